@@ -1,0 +1,95 @@
+#include "app/SingleApplication.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTimer>
+
+#include <cstring>
+
+namespace
+{
+QString ownerLockPath(const QString& key)
+{
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(QDir::tempPath()).absoluteFilePath("tw-instance-" + QString::fromLatin1(hash.left(16)) + ".lock");
+}
+} // namespace
+
+SingleApplication::SingleApplication(int& argc, char** argv, const QString& key)
+    : QApplication(argc, argv)
+{
+    m_sharedMemory.setKey(key);
+    m_ownerLock = std::make_unique<QLockFile>(ownerLockPath(key));
+    m_ownerLock->setStaleLockTime(0);
+
+    // A live owner holds the lock: this is a later start.
+    if (!m_ownerLock->tryLock(0))
+    {
+        m_ownerLock.reset();
+        m_running = true;
+        m_sharedMemory.attach(QSharedMemory::ReadWrite);
+        return;
+    }
+
+    if (m_sharedMemory.attach(QSharedMemory::ReadWrite))
+    {
+        // The segment outlived the instance that made it (a crash): take it over.
+        m_tookOver = true;
+    }
+    else if (!m_sharedMemory.create(kSegmentSize, QSharedMemory::ReadWrite))
+    {
+        // Without a segment this instance runs alone and never polls.
+        return;
+    }
+    writeSegment(QByteArray("0", 1));
+
+    m_pollTimer = new QTimer(this);
+    connect(m_pollTimer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
+    m_pollTimer->start(1000);
+}
+
+SingleApplication::~SingleApplication()
+{
+    if (m_pollTimer)
+        m_pollTimer->stop();
+    if (m_sharedMemory.isAttached())
+        m_sharedMemory.detach();
+    m_ownerLock.reset();
+}
+
+bool SingleApplication::writeSegment(const QByteArray& bytes)
+{
+    if (!m_sharedMemory.isAttached() || !m_sharedMemory.lock())
+        return false;
+    const qsizetype n = std::min<qsizetype>(bytes.size(), m_sharedMemory.size());
+    std::memcpy(m_sharedMemory.data(), bytes.constData(), static_cast<size_t>(n));
+    m_sharedMemory.unlock();
+    return true;
+}
+
+bool SingleApplication::sendMessage(const QString& message)
+{
+    if (!m_running)
+        return false;
+    QByteArray bytes("1", 1);
+    bytes.append(message.toUtf8());
+    bytes.append('\0');
+    return writeSegment(bytes);
+}
+
+void SingleApplication::checkForMessage()
+{
+    if (!m_sharedMemory.isAttached() || !m_sharedMemory.lock())
+        return;
+    const QByteArray buffer(static_cast<const char*>(m_sharedMemory.constData()), m_sharedMemory.size());
+    m_sharedMemory.unlock();
+    if (buffer.isEmpty() || buffer.at(0) == '0')
+        return;
+
+    QByteArray text = buffer.mid(1);
+    const qsizetype end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    emit messageAvailable(QString::fromUtf8(text));
+    writeSegment(QByteArray("0", 1));
+}

@@ -1,0 +1,51 @@
+// Entry point of the desktop program TW_V21.
+#include "app/CApplicationSettings.h"
+#include "app/Log.h"
+#include "app/SingleApplication.h"
+#include "platform/TerminationHandler.h"
+#include "platform/UserMessages.h"
+#include "platform/WidgetMessagePresenter.h"
+
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    const QString key = QStringLiteral("Vjlktkxu lcqpfi fhcefd vnf");
+
+    {
+        SingleApplication app(argc, argv, key);
+
+        // A later start hands its message to the running instance and leaves that instance's
+        // log alone: the single-instance question is settled before the log is touched.
+        if (app.isRunning())
+        {
+            app.sendMessage(QStringLiteral(
+                "There has been an attempt to start a new\r\ninstance of the Tarnwick 3D Pro application."));
+            return 0;
+        }
+
+        installMessageHandler();
+        logVersionBanner();
+        if (app.tookOverStaleSegment())
+            qWarning() << "The single-instance segment of an ended instance was taken over.";
+
+        platform::installWidgetMessagePresenter();
+        platform::installTerminationHandler(&app);
+
+        QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick Inc."));
+        QCoreApplication::setOrganizationDomain(getOrganisationDomain());
+        QCoreApplication::setApplicationName(QStringLiteral("Tarnwick 3D Pro"));
+
+        {
+            QMainWindow window;
+            window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
+            QObject::connect(&app, &SingleApplication::messageAvailable, &window, [&window](const QString& message) {
+                platform::warning(&window, QStringLiteral("Warning"),
+                                  message + QStringLiteral("\r\nOnly one instance of application can run at one time."));
+            });
+            window.showMaximized();
+            app.exec();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,10 @@
+// Turns SIGTERM, SIGINT and SIGHUP into an orderly quit of the Qt event loop, so that a session
+// logout or a kill from the shell still runs the normal shut-down.
+#pragma once
+
+class QCoreApplication;
+
+namespace platform
+{
+void installTerminationHandler(QCoreApplication* app);
+}

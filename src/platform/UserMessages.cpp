@@ -1,0 +1,89 @@
+#include "platform/UserMessages.h"
+
+#include <QDebug>
+
+#include <mutex>
+
+namespace platform
+{
+namespace
+{
+std::mutex g_presenterMutex;
+MessagePresenter g_presenter;
+
+MessageButton fallbackAnswer(const MessageRequest& request)
+{
+    if (request.defaultButton != NoButton)
+        return request.defaultButton;
+    for (unsigned bit = Ok; bit <= Cancel; bit <<= 1)
+        if (request.buttons & bit)
+            return static_cast<MessageButton>(bit);
+    return Escape;
+}
+} // namespace
+
+MessagePresenter setMessagePresenter(MessagePresenter presenter)
+{
+    std::lock_guard<std::mutex> lock(g_presenterMutex);
+    MessagePresenter previous = std::move(g_presenter);
+    g_presenter = std::move(presenter);
+    return previous;
+}
+
+MessageButton showMessage(const MessageRequest& request)
+{
+    MessagePresenter presenter;
+    {
+        std::lock_guard<std::mutex> lock(g_presenterMutex);
+        presenter = g_presenter;
+    }
+    if (presenter)
+        return presenter(request);
+    qWarning().noquote() << "Message box without a presenter:" << request.title << "-" << request.text;
+    return fallbackAnswer(request);
+}
+
+static MessageButton show(MessageKind kind, QObject* parent, const QString& title, const QString& text,
+                          unsigned buttons, MessageButton defaultButton)
+{
+    MessageRequest request;
+    request.kind = kind;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return showMessage(request);
+}
+
+MessageButton information(QObject* parent, const QString& title, const QString& text, unsigned buttons)
+{
+    return show(MessageKind::Information, parent, title, text, buttons, NoButton);
+}
+
+MessageButton warning(QObject* parent, const QString& title, const QString& text, unsigned buttons)
+{
+    return show(MessageKind::Warning, parent, title, text, buttons, NoButton);
+}
+
+MessageButton critical(QObject* parent, const QString& title, const QString& text, unsigned buttons)
+{
+    return show(MessageKind::Critical, parent, title, text, buttons, NoButton);
+}
+
+MessageButton question(QObject* parent, const QString& title, const QString& text, unsigned buttons,
+                       MessageButton defaultButton)
+{
+    return show(MessageKind::Question, parent, title, text, buttons, defaultButton);
+}
+
+ScopedMessagePresenter::ScopedMessagePresenter(MessagePresenter presenter)
+    : m_previous(setMessagePresenter(std::move(presenter)))
+{
+}
+
+ScopedMessagePresenter::~ScopedMessagePresenter()
+{
+    setMessagePresenter(std::move(m_previous));
+}
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/WidgetMessagePresenter.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace platform
+{
+MessageButton showMessageBox(const MessageRequest& request)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (request.kind)
+    {
+    case MessageKind::Information: icon = QMessageBox::Information; break;
+    case MessageKind::Warning: icon = QMessageBox::Warning; break;
+    case MessageKind::Critical: icon = QMessageBox::Critical; break;
+    case MessageKind::Question: icon = QMessageBox::Question; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    if (request.buttons & Ok) buttons |= QMessageBox::Ok;
+    if (request.buttons & Yes) buttons |= QMessageBox::Yes;
+    if (request.buttons & No) buttons |= QMessageBox::No;
+    if (request.buttons & Cancel) buttons |= QMessageBox::Cancel;
+    QMessageBox box(icon, request.title, request.text, buttons, qobject_cast<QWidget*>(request.parent));
+    switch (request.defaultButton)
+    {
+    case Ok: box.setDefaultButton(QMessageBox::Ok); break;
+    case Yes: box.setDefaultButton(QMessageBox::Yes); break;
+    case No: box.setDefaultButton(QMessageBox::No); break;
+    case Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    default: break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    switch (box.standardButton(clicked))
+    {
+    case QMessageBox::Ok: return Ok;
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    case QMessageBox::Cancel: return Cancel;
+    default: return Escape;
+    }
+}
+
+void installWidgetMessagePresenter()
+{
+    setMessagePresenter(&showMessageBox);
+}
+} // namespace platform

@@ -1,0 +1,104 @@
+#include "e2e/ProgramRunner.h"
+
+#include "common/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+
+ProgramRunner::ProgramRunner()
+{
+    QDir(m_home.path()).mkpath("tmp");
+}
+
+ProgramRunner::~ProgramRunner()
+{
+    for (auto& process : m_processes)
+        if (process->state() != QProcess::NotRunning)
+        {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+}
+
+QString ProgramRunner::dataFolder() const { return m_home.filePath(".local/share/Tarnwick 3D"); }
+QString ProgramRunner::configFile() const { return m_home.filePath(".config/Tarnwick 3D/TW_V21.config"); }
+QString ProgramRunner::logFile() const { return dataFolder() + "/Log.txt"; }
+
+QProcess* ProgramRunner::start()
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", m_home.path());
+    // The private TMPDIR also gives this HOME its own single-instance segment.
+    env.insert("TMPDIR", m_home.filePath("tmp"));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(name);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(m_home.path());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(testsupport::programFolder() + "/TW_V21", {});
+    process->waitForStarted(10000);
+    m_processes.push_back(std::move(process));
+    return m_processes.back().get();
+}
+
+QStringList ProgramRunner::windowTitles(qint64 pid)
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-root", "-tree"});
+    xwininfo.waitForFinished(10000);
+    QStringList titles;
+    const QRegularExpression title(R"re(0x[0-9a-f]+ "([^"]*)")re");
+    auto it = title.globalMatch(QString::fromUtf8(xwininfo.readAllStandardOutput()));
+    while (it.hasNext())
+    {
+        const QRegularExpressionMatch match = it.next();
+        if (pid == 0 || windowPid(match.captured(0).section(' ', 0, 0)) == pid)
+            titles << match.captured(1);
+    }
+    return titles;
+}
+
+qint64 ProgramRunner::windowPid(const QString& windowId)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", windowId, "_NET_WM_PID"});
+    xprop.waitForFinished(10000);
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+    return out.section('=', 1).trimmed().toLongLong();
+}
+
+bool ProgramRunner::waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired())
+    {
+        if (condition())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(100);
+    }
+    return condition();
+}
+
+QString ProgramRunner::screenshot(const QString& name)
+{
+    QDir().mkpath(TW_SCREENSHOT_DIR);
+    const QString path = QString(TW_SCREENSHOT_DIR) + "/" + name + ".png";
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(path);
+    return path;
+}
+
+bool ProgramRunner::terminate(QProcess* process, int timeoutMs)
+{
+    process->terminate();
+    return process->waitForFinished(timeoutMs);
+}

@@ -1,0 +1,38 @@
+// Starts the desktop program in a private HOME under the current X display and watches what it
+// shows and writes.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class ProgramRunner
+{
+public:
+    ProgramRunner();
+    ~ProgramRunner();
+
+    QString home() const { return m_home.path(); }
+    QString dataFolder() const;
+    QString configFile() const;
+    QString logFile() const;
+
+    // Starts one more instance of the program; returns its process.
+    QProcess* start();
+    // Titles of the windows on the display, of all processes or of the one with the given id.
+    static QStringList windowTitles(qint64 pid = 0);
+    static qint64 windowPid(const QString& windowId);
+    // Waits up to timeoutMs for the condition, running the event loop meanwhile.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
+    // Saves a picture of the whole screen under the build's screenshot folder.
+    static QString screenshot(const QString& name);
+    // Asks a process to end as a session logout would, and waits for it.
+    static bool terminate(QProcess* process, int timeoutMs = 30000);
+
+private:
+    QTemporaryDir m_home;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
