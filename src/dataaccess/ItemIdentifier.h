@@ -1,0 +1,43 @@
+// Names one item of the project tree (assembly, board, door, drawer, hardware item) by the chain of
+// collection keys from the assembly down, without holding a pointer to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ItemIdentifier
+{
+public:
+    ItemIdentifier() = default;
+    ItemIdentifier(const ItemIdentifier&) = default;
+    ItemIdentifier& operator=(const ItemIdentifier&) = default;
+    virtual ~ItemIdentifier() = default;
+
+    // 0 item, 1 face, 2 attribute.
+    virtual int getIdentifierClass() const { return 0; }
+
+    // A plain identifier of the first itemLevelCount path entries of the source, with its kind.
+    static ItemIdentifier fromItemPart(const ItemIdentifier& source);
+    static ItemIdentifier makeOneLevel(int key, int kind);
+    static ItemIdentifier makeTwoLevels(int key1, int key2, int kind);
+    static ItemIdentifier makeThreeLevels(int key1, int key2, int key3, int kind);
+
+    // Turns the identifier into that of its parent item (kinds -1 and 5-16).
+    void moveToParent();
+    // Number of path entries that are not -1.
+    int getDepth() const;
+
+    // The ordering text: every path entry followed by ".", then the item kind.
+    std::string keyText() const;
+
+    bool operator<(const ItemIdentifier& other) const;
+    bool operator==(const ItemIdentifier& other) const;
+    bool operator!=(const ItemIdentifier& other) const;
+
+    std::vector<int> path;
+    int itemLevelCount = 0;
+    int itemKind = -1;
+
+protected:
+    std::string pathText() const;
+};
