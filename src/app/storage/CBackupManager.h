@@ -1,0 +1,61 @@
+// Rotating copies of the database file in the backups folder, and their restore.
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CBackupManager
+{
+public:
+    static constexpr int kMaximumBackups = 15;
+
+    enum RestoreResult
+    {
+        RestoreDone = 0,
+        RestoreCopyFailed = 1,
+        RestoreDatabaseInUse = 2
+    };
+
+    using Clock = std::function<QDateTime()>;
+
+    // Backs up databaseFile into the backups folder of the application settings.
+    explicit CBackupManager(const QString& databaseFile);
+    // Backs up into backupsFolder; the clock gives the time a backup is named after.
+    CBackupManager(const QString& databaseFile, const QString& backupsFolder, Clock clock = Clock());
+
+    int countBackups() const;
+    // Copies the database file to a new backup named for the current time; does not prune.
+    bool makeBackupCopy();
+    // Makes the folder when needed, makes a backup copy and prunes to the newest kMaximumBackups.
+    bool createBackup();
+    // Newest first: the backup file names and their labels.
+    void listBackups(QStringList& names, QStringList& labels) const;
+    // Puts a copy of the named backup in place of the database file.
+    RestoreResult restoreBackup(const QString& backupName);
+    // The restore box with its questions; true when a backup was restored.
+    bool showRestoreBackupDialog();
+
+    QString backupsFolder() const { return m_backupsFolder.path(); }
+    QString databaseFile() const { return m_databaseFile; }
+
+    // The backup name for a time, and the time a backup name carries (invalid when it carries none).
+    static QString backupFileName(const QDateTime& time);
+    static QDateTime parseBackupFileName(const QString& name);
+    // The date an earlier installation wrote into its backup names (invalid when there is none).
+    static QDateTime parseOldInstallationBackupName(const QString& name);
+    // Matching files of a folder, newest first by the date each name carries; names giving the same
+    // date keep one entry, names without a date come last.
+    static QStringList orderedBackupFiles(const QDir& folder, QDateTime (*parse)(const QString&));
+    static QStringList backupNameFilters();
+
+private:
+    bool deleteBackup(const QString& name);
+
+    QDir m_backupsFolder;
+    QString m_databaseFile;
+    Clock m_clock;
+};

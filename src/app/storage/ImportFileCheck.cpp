@@ -1,0 +1,190 @@
+// Import check and in-place conversion of a database file, worked out on a temporary copy.
+#include "app/storage/ImportFileCheck.h"
+
+#include "app/IDatabase.h"
+#include "app/storage/FileReplacement.h"
+#include "app/storage/SchemaConversion.h"
+#include "app/storage/StorageDialogs.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace
+{
+const char* const kValidityConnection = "__VALIDITY__";
+const char* const kTempConnection = "LOCAL_TEMP";
+
+int schemaEpoch(int version)
+{
+    static const int kBoundaries[] = {644, 764, 814, 951};
+    int index = 0;
+    while (index < 4 && version >= kBoundaries[index])
+        ++index;
+    return index;
+}
+
+int readUserVersion(QSqlQuery query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version;")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+int localSchemaVersion(IDatabase& local)
+{
+    if (!local.open())
+        return -1;
+    const int version = readUserVersion(local.newQuery());
+    local.close();
+    return version;
+}
+
+int fileSchemaVersion(const QString& path)
+{
+    int version = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kTempConnection));
+        db.setDatabaseName(path);
+        if (db.open())
+            version = readUserVersion(QSqlQuery(db));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kTempConnection));
+    return version;
+}
+
+bool hasSqliteHeader(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+bool isIntact(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
+           query.value(0).toString() == QLatin1String("ok");
+}
+
+bool hasRow(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return query.exec(sql) && query.next();
+}
+
+// Runs the conversion statements in one transaction, with the progress display.
+bool runStatements(QSqlDatabase& db, const QStringList& statements)
+{
+    storage::beginProgress(QStringLiteral("Database Import"),
+                           QStringLiteral("Trying to convert a database... Please wait."),
+                           static_cast<int>(statements.size()));
+    bool ok = db.transaction();
+    for (int i = 0; ok && i < statements.size(); ++i)
+    {
+        storage::setProgress(i);
+        if (statements.at(i).isEmpty())
+            continue;
+        QSqlQuery query(db);
+        if (!query.exec(statements.at(i)))
+        {
+            qWarning().noquote() << "Conversion statement failed:" << statements.at(i) << "-"
+                                 << query.lastError().text();
+            ok = false;
+        }
+    }
+    if (ok)
+        ok = db.commit();
+    else
+        db.rollback();
+    storage::setProgress(static_cast<int>(statements.size()));
+    storage::endProgress();
+    return ok;
+}
+
+// Checks and converts the copy; sets modified when the copy no longer equals the file.
+int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modified)
+{
+    if (!db.open() || !isIntact(db))
+        return ImportConversionFailed;
+
+    QStringList statements;
+    if (!local.open())
+        return ImportUnknownError;
+    const bool equal = storage::compareSchemas(local, db, &statements);
+    local.close();
+    if (!equal)
+    {
+        if (statements.isEmpty() || !runStatements(db, statements))
+            return ImportConversionFailed;
+        modified = true;
+    }
+
+    if (!wholeDatabase)
+    {
+        if (!hasRow(db, QStringLiteral("SELECT * FROM project")))
+            return ImportProjectEmpty;
+        if (hasRow(db, QStringLiteral("SELECT * FROM customer_info")))
+        {
+            db.transaction();
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("DELETE FROM customer_info")) && db.commit())
+                modified = true;
+            else
+                db.rollback();
+        }
+    }
+    return ImportReady;
+}
+} // namespace
+
+int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
+{
+    if (!QFileInfo(path).isFile())
+        return ImportFileNotFound;
+    if (!local)
+        return ImportUnknownError;
+
+    // The user's file is never touched by a check that fails, nor by a conversion half done.
+    QTemporaryDir work;
+    const QString copy = work.filePath(QStringLiteral("import.db3"));
+    if (!work.isValid() || !QFile::copy(path, copy))
+        return ImportUnknownError;
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const int localVersion = localSchemaVersion(*local);
+    const int fileVersion = hasSqliteHeader(copy) ? fileSchemaVersion(copy) : -1;
+    qDebug().noquote() << QStringLiteral("Trying to determine the version of imported database ") + path +
+                              QStringLiteral(". Current version is ") + QString::number(localVersion) +
+                              QStringLiteral(". Candidate version is ") + QString::number(fileVersion);
+    if (fileVersion >= 1 && schemaEpoch(localVersion) != schemaEpoch(fileVersion))
+        return ImportOtherEpoch;
+    if (!hasSqliteHeader(copy))
+        return ImportConversionFailed;
+
+    storage::setBusy(true);
+    bool modified = false;
+    int result = ImportUnknownError;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kValidityConnection));
+        db.setDatabaseName(copy);
+        result = checkCopy(*local, db, wholeDatabase, modified);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kValidityConnection));
+    storage::setBusy(false);
+
+    if (result == ImportReady && modified &&
+        storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
+    {
+        qWarning().noquote() << "The converted file cannot be written back to" << path;
+        return ImportConversionFailed;
+    }
+    return result;
+}

@@ -1,0 +1,207 @@
+// Rotating backups: names, listing, pruning, restore and the restore box.
+#include "StorageDialogsFake.h"
+#include "StorageTestSupport.h"
+#include "app/storage/CBackupManager.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using storagetest::FakeStorageDialogs;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace
+{
+const QDateTime kStart(QDate(2026, 12, 16), QTime(7, 5, 3, 45));
+
+struct BackupFixture : ::testing::Test
+{
+    QTemporaryDir dir;
+    int tick = 0;
+    QString database() const { return dir.filePath("Tarnwick 3D/woodworking.local.db3"); }
+    QString folder() const { return dir.filePath("Tarnwick 3D/DBBackups"); }
+    // Each backup one second after the previous one.
+    CBackupManager manager()
+    {
+        return CBackupManager(database(), folder(), [this] { return kStart.addSecs(tick++); });
+    }
+    QStringList names()
+    {
+        QStringList n, l;
+        manager().listBackups(n, l);
+        return n;
+    }
+    // Fifteen backups whose contents name their number; the database then holds "current".
+    void makeFifteen()
+    {
+        for (int i = 1; i <= 15; ++i)
+        {
+            ASSERT_TRUE(writeFile(database(), QByteArray("db-") + QByteArray::number(i)));
+            ASSERT_TRUE(manager().createBackup());
+        }
+        ASSERT_TRUE(writeFile(database(), "current"));
+    }
+};
+} // namespace
+
+TEST(BackupNames, CarryTheTimeWithMillisecondsWithoutLeadingZeros)
+{
+    const struct
+    {
+        QDateTime time;
+        const char* name;
+    } cases[] = {
+        {kStart, "backup16.12.2026 07-05-03-45.woodworking.local.db3"},
+        {QDateTime(QDate(2027, 2, 1), QTime(23, 59, 59, 0)), "backup01.02.2027 23-59-59-0.woodworking.local.db3"},
+        {QDateTime(QDate(2027, 2, 1), QTime(0, 0, 0, 999)), "backup01.02.2027 00-00-00-999.woodworking.local.db3"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CBackupManager::backupFileName(c.time), c.name);
+        EXPECT_EQ(CBackupManager::parseBackupFileName(c.name), c.time);
+    }
+    for (const char* undated : {"backup.woodworking.local.db3", "backup32.01.2026 00-00-00-0.woodworking.local.db3",
+                                "backup16.12.2026 07-05-03-1000.woodworking.local.db3",
+                                "backup 12.16.2026 (070503).woodworking.local.db3"})
+        EXPECT_FALSE(CBackupManager::parseBackupFileName(undated).isValid()) << undated;
+    // Earlier installations wrote the month first and the time in parentheses.
+    EXPECT_EQ(CBackupManager::parseOldInstallationBackupName("backup 12.16.2026 (070503).woodworking.local.db3"),
+              QDateTime(QDate(2026, 12, 16), QTime(7, 5, 3)));
+    EXPECT_FALSE(CBackupManager::parseOldInstallationBackupName("backup16.12.2026 07-05-03-45.woodworking.local.db3")
+                     .isValid());
+}
+
+TEST_F(BackupFixture, SixteenBackupsLeaveTheNewestFifteen)
+{
+    ASSERT_TRUE(writeFile(database(), "12345"));
+    EXPECT_EQ(manager().countBackups(), 0);
+    for (int i = 0; i < 16; ++i)
+        ASSERT_TRUE(manager().createBackup());
+
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 15);
+    QStringList expected;
+    for (int i = 15; i >= 1; --i)
+        expected << CBackupManager::backupFileName(kStart.addSecs(i));
+    QStringList n, labels;
+    manager().listBackups(n, labels);
+    EXPECT_EQ(n, expected);
+    EXPECT_EQ(labels.first(), "Backup created on: 16.12.2026 07:05:18, backup size: 5");
+    EXPECT_EQ(readFile(QDir(folder()).filePath(n.first())), "12345");
+}
+
+TEST_F(BackupFixture, OrderComesFromTheNamesAndUndatedNamesGoFirst)
+{
+    ASSERT_TRUE(writeFile(database(), "12345"));
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(manager().createBackup());
+    QDir backups(folder());
+    // The newest file renamed to an older date moves down, whatever its file time.
+    const QString older = CBackupManager::backupFileName(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    ASSERT_TRUE(backups.rename(names().first(), older));
+    ASSERT_TRUE(writeFile(backups.filePath("backup-copy.woodworking.local.db3"), "abc"));
+    ASSERT_TRUE(writeFile(backups.filePath("backup.txt"), "not a backup"));
+
+    QStringList n, labels;
+    manager().listBackups(n, labels);
+    ASSERT_EQ(n.size(), 15);
+    EXPECT_EQ(n.at(13), older);
+    EXPECT_EQ(n.last(), "backup-copy.woodworking.local.db3");
+    EXPECT_EQ(labels.last(), "Backup created on: , backup size: 3");
+
+    ASSERT_TRUE(manager().createBackup());
+    EXPECT_EQ(manager().countBackups(), 15);
+    EXPECT_FALSE(backups.exists("backup-copy.woodworking.local.db3"));
+    EXPECT_TRUE(backups.exists("backup.txt"));
+}
+
+TEST_F(BackupFixture, NoDatabaseNoBackupAndOneMillisecondApartNoClash)
+{
+    EXPECT_FALSE(manager().makeBackupCopy());
+    EXPECT_FALSE(manager().createBackup());
+    EXPECT_EQ(manager().countBackups(), 0);
+
+    ASSERT_TRUE(writeFile(database(), "12345"));
+    CBackupManager sameTime(database(), folder(), [] { return kStart; });
+    EXPECT_TRUE(sameTime.makeBackupCopy());
+    EXPECT_TRUE(sameTime.makeBackupCopy());
+    EXPECT_EQ(sameTime.countBackups(), 2);
+}
+
+TEST_F(BackupFixture, RestoreResults)
+{
+    makeFifteen();
+    const QString chosen = names().at(3);
+    EXPECT_EQ(manager().restoreBackup("no such backup"), CBackupManager::RestoreCopyFailed);
+    EXPECT_EQ(manager().restoreBackup("../woodworking.local.db3"), CBackupManager::RestoreCopyFailed);
+    {
+        storagetest::ScopedConnection open("restore_open", database());
+        EXPECT_EQ(manager().restoreBackup(chosen), CBackupManager::RestoreDatabaseInUse);
+    }
+    EXPECT_EQ(readFile(database()), "current");
+    EXPECT_EQ(manager().restoreBackup(chosen), CBackupManager::RestoreDone);
+    EXPECT_EQ(readFile(database()), "db-12");
+    EXPECT_EQ(QDir(dir.filePath("Tarnwick 3D")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(BackupFixture, EmptyRestoreListIsShownAgainUntilCancel)
+{
+    FakeStorageDialogs dialogs;
+    dialogs.answers = {FakeStorageDialogs::accept(-1), FakeStorageDialogs::accept(-1), FakeStorageDialogs::reject()};
+    storage::ScopedStorageDialogs scoped(&dialogs);
+    storagetest::MessageLog log;
+    platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
+
+    EXPECT_FALSE(manager().showRestoreBackupDialog());
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    const storage::ListChoiceRequest& box = dialogs.shown.front();
+    EXPECT_EQ(box.title, "Restore Backup");
+    EXPECT_EQ(box.text, "Available backups are listed below. Newest backups are on the top of the list.");
+    EXPECT_EQ(box.informativeText, "Press \"Restore Backup\" to load selected database.");
+    EXPECT_EQ(box.acceptButton, "Restore Backup");
+    EXPECT_EQ(box.rejectButton, "Cancel");
+    EXPECT_EQ(box.fontPixelSize, 14);
+    EXPECT_EQ(box.listHeight, 320);
+    EXPECT_TRUE(log.boxes.isEmpty());
+}
+
+TEST_F(BackupFixture, RestoreWithABackupFirstKeepsSixteenOnSuccessAndFifteenOnFailure)
+{
+    for (const bool databaseOpen : {false, true})
+    {
+        SCOPED_TRACE(databaseOpen ? "failed restore" : "successful restore");
+        QDir(folder()).removeRecursively();
+        makeFifteen();
+        QStringList n, labels;
+        manager().listBackups(n, labels);
+
+        FakeStorageDialogs dialogs;
+        // "No" to the first question leads back to the list; the second choice is restored.
+        dialogs.answers = {FakeStorageDialogs::accept(0), FakeStorageDialogs::accept(2)};
+        storage::ScopedStorageDialogs scoped(&dialogs);
+        storagetest::MessageLog log;
+        log.answers = {platform::No, platform::Yes, platform::Yes};
+        platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
+        std::unique_ptr<storagetest::ScopedConnection> open;
+        if (databaseOpen)
+            open = std::make_unique<storagetest::ScopedConnection>("restore_dialog_open", database());
+
+        EXPECT_EQ(manager().showRestoreBackupDialog(), !databaseOpen);
+        EXPECT_EQ(dialogs.shown.size(), 2u);
+        const QString ask = "Restore Backup|Replace current database with the selected backup.\n%1\nAre you sure?";
+        QStringList expected{ask.arg(labels.at(0)), ask.arg(labels.at(2)),
+                             "Restore Backup|Would you like to make a backup of the current database before "
+                             "continuing with restore?"};
+        expected << (databaseOpen ? "Restore Backup|Error while copying backup.\nCurrent database is opened and "
+                                    "cannot be overwritten."
+                                  : "Restore Backup|Backup successfully loaded.");
+        EXPECT_EQ(log.boxes, expected);
+        EXPECT_EQ(readFile(database()), databaseOpen ? "current" : "db-13");
+        EXPECT_EQ(manager().countBackups(), databaseOpen ? 15 : 16);
+        // The backup taken first holds the database as it was.
+        EXPECT_EQ(readFile(QDir(folder()).filePath(names().first())), "current");
+    }
+}
