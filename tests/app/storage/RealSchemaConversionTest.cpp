@@ -1,0 +1,59 @@
+// An older file of the program's own schema converts into exactly the local schema, keeping its rows.
+#include "StorageTestSupport.h"
+#include "app/storage/ImportFileCheck.h"
+#include "app/storage/SchemaConversion.h"
+#include "common/TestSupport.h"
+#include "dataaccess/SchemaScript.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using storagetest::makeDatabase;
+using storagetest::queryRows;
+
+TEST(RealSchemaConversion, OlderFileBecomesTheLocalSchemaWithItsRows)
+{
+    QTemporaryDir dir;
+    const QString localPath = dir.filePath("woodworking.local.db3");
+    const QString filePath = dir.filePath("older.db3");
+    QStringList local = schema::schemaStatements();
+    ASSERT_GT(local.size(), 20);
+    ASSERT_TRUE(makeDatabase(localPath, local << "PRAGMA user_version = 3304"));
+
+    // The older layout: no walls yet, no preview picture, another units default, a column and a
+    // table since given up.
+    QStringList older;
+    for (QString statement : schema::schemaStatements())
+    {
+        if (statement.contains("wall"))
+            continue;
+        statement.replace("project_units INTEGER DEFAULT 1", "project_units INTEGER DEFAULT 0");
+        statement.replace(",\nproject_preview_image BLOB", "");
+        statement.replace("CREATE TABLE board (", "CREATE TABLE board (\nboard_legacy TEXT,");
+        older << statement;
+    }
+    ASSERT_FALSE(older.join(";").contains("project_preview_image"));
+    ASSERT_TRUE(older.join(";").contains("project_units INTEGER DEFAULT 0"));
+    older << "CREATE TABLE \"old\"\"settings\"(a)"
+          << "INSERT INTO project(project_id, project_project_name, project_units) VALUES(1, 'Kitchen', 0)"
+          << "INSERT INTO board(board_id, board_legacy, board_board_name, board_width) VALUES(3, 'x', 'Side', 560)";
+    ASSERT_TRUE(makeDatabase(filePath, older));
+    const QByteArray localBefore = testsupport::readFile(localPath);
+
+    storagetest::FileDatabase localDb("LOCAL_REAL", localPath);
+    EXPECT_EQ(importProject(&localDb, filePath, false), ImportReady);
+
+    {
+        storagetest::ScopedConnection l("real_local", localPath);
+        storagetest::ScopedConnection f("real_file", filePath);
+        EXPECT_TRUE(storage::compareSchemas(l.database(), f.database(), nullptr));
+    }
+    // project_units was re-added with the local default, so the file's own value is gone.
+    EXPECT_EQ(queryRows(filePath, "SELECT project_project_name, project_units, project_project_notes FROM project"),
+              "Kitchen|1|");
+    EXPECT_EQ(queryRows(filePath, "SELECT board_id, board_board_name, board_width FROM board"), "3|Side|560");
+    EXPECT_EQ(queryRows(filePath, "INSERT INTO wall(project_id) VALUES(1) RETURNING wall_wall_name, wall_end_depth"),
+              "|0");
+    EXPECT_EQ(testsupport::readFile(localPath), localBefore);
+}
