@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -57,10 +58,24 @@ storage::ListChoice CWidgetStorageDialogs::chooseFromList(const storage::ListCho
         list->setFixedHeight(request.listHeight);
     if (list->count() > 0)
         list->setCurrentRow(0);
+    // Wide enough for the longest entry, within reason.
+    list->setMinimumWidth(qMin(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 900));
     QObject::connect(list, &QListWidget::itemDoubleClicked, accept, &QAbstractButton::click);
     layout->addWidget(list);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addWidget(panel, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+    // The box lays its buttons out in its last grid row: the panel takes that row, the buttons go below.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    const int index = grid && buttons ? grid->indexOf(buttons) : -1;
+    if (index >= 0)
+    {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(buttons);
+        grid->addWidget(panel, row, 1, 1, grid->columnCount() - 1);
+        grid->addWidget(buttons, row + 1, 0, 1, grid->columnCount());
+    }
+    else
+        box.layout()->addWidget(panel);
 
     box.exec();
     storage::ListChoice choice;
