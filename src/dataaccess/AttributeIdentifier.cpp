@@ -10,8 +10,9 @@ AttributeIdentifier AttributeIdentifier::fromAttributePart(const ItemIdentifier&
     if (const auto* attribute = dynamic_cast<const AttributeIdentifier*>(&source))
     {
         const std::size_t begin = result.path.size();
-        const std::size_t end = std::min(
-            source.path.size(), begin + static_cast<std::size_t>(std::max(0, attribute->attributeLevelCount)));
+        const std::size_t end =
+            std::min(source.path.size(),
+                     begin + static_cast<std::size_t>(std::max(0, attribute->attributeLevelCount)));
         for (std::size_t i = begin; i < end; ++i)
             result.path.push_back(source.path[i]);
         result.attributeKind = attribute->attributeKind;

@@ -5,7 +5,7 @@
 
 class AttributeIdentifier : public FaceIdentifier
 {
-public:
+  public:
     AttributeIdentifier() = default;
     AttributeIdentifier(const AttributeIdentifier&) = default;
     AttributeIdentifier& operator=(const AttributeIdentifier&) = default;

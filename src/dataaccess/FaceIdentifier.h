@@ -5,7 +5,7 @@
 
 class FaceIdentifier : public ItemIdentifier
 {
-public:
+  public:
     FaceIdentifier() = default;
     FaceIdentifier(const FaceIdentifier&) = default;
     FaceIdentifier& operator=(const FaceIdentifier&) = default;

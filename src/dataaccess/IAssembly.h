@@ -11,7 +11,7 @@ class QPixmap;
 
 class IAssembly : public IEntity
 {
-public:
+  public:
     IAssembly() = default;
     IAssembly(const IAssembly&) = default;
     IAssembly& operator=(const IAssembly&) = default;

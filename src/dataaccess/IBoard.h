@@ -11,7 +11,7 @@ class QPixmap;
 
 class IBoard : public IEntity
 {
-public:
+  public:
     IBoard() = default;
     IBoard(const IBoard&) = default;
     IBoard& operator=(const IBoard&) = default;

@@ -8,7 +8,7 @@
 
 class IContouring : public IEntity
 {
-public:
+  public:
     IContouring() = default;
     IContouring(const IContouring&) = default;
     IContouring& operator=(const IContouring&) = default;

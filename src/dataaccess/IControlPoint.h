@@ -7,7 +7,7 @@
 
 class IControlPoint : public IEntity
 {
-public:
+  public:
     IControlPoint() = default;
     IControlPoint(const IControlPoint&) = default;
     IControlPoint& operator=(const IControlPoint&) = default;

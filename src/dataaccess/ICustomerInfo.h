@@ -7,7 +7,7 @@
 
 class ICustomerInfo : public IEntity
 {
-public:
+  public:
     ICustomerInfo() = default;
     ICustomerInfo(const ICustomerInfo&) = default;
     ICustomerInfo& operator=(const ICustomerInfo&) = default;

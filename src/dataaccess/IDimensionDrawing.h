@@ -12,7 +12,7 @@ class QPixmap;
 
 class IDimensionDrawing : public IEntity
 {
-public:
+  public:
     IDimensionDrawing() = default;
     IDimensionDrawing(const IDimensionDrawing&) = default;
     IDimensionDrawing& operator=(const IDimensionDrawing&) = default;

@@ -8,7 +8,7 @@
 
 class IDimensionLine : public IEntity
 {
-public:
+  public:
     IDimensionLine() = default;
     IDimensionLine(const IDimensionLine&) = default;
     IDimensionLine& operator=(const IDimensionLine&) = default;

@@ -11,7 +11,7 @@ class QPixmap;
 
 class IDoor : public IEntity
 {
-public:
+  public:
     IDoor() = default;
     IDoor(const IDoor&) = default;
     IDoor& operator=(const IDoor&) = default;

@@ -11,7 +11,7 @@ class QPixmap;
 
 class IDrawer : public IEntity
 {
-public:
+  public:
     IDrawer() = default;
     IDrawer(const IDrawer&) = default;
     IDrawer& operator=(const IDrawer&) = default;

@@ -7,7 +7,7 @@
 
 class IEdge : public IEntity
 {
-public:
+  public:
     IEdge() = default;
     IEdge(const IEdge&) = default;
     IEdge& operator=(const IEdge&) = default;

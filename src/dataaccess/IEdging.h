@@ -7,7 +7,7 @@
 
 class IEdging : public IEntity
 {
-public:
+  public:
     IEdging() = default;
     IEdging(const IEdging&) = default;
     IEdging& operator=(const IEdging&) = default;

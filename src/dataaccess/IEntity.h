@@ -11,7 +11,7 @@ struct StandardItemCollections;
 
 class IEntity
 {
-public:
+  public:
     // A new entity has no parent, collection key -1 and the common flag cleared.
     IEntity();
     // Copies keep the source's parent and collection key; the common flag is not copied.
@@ -44,7 +44,7 @@ public:
     int getCollectionKey() const { return m_collectionKey; }
     void setCollectionKey(int key) { m_collectionKey = key; }
 
-private:
+  private:
     IEntity* m_parent;
     int m_collectionKey;
     bool m_commonFlag;

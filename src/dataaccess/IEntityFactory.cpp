@@ -31,30 +31,55 @@ IEntity* IEntityFactory::createByType(int entityType)
 {
     switch (entityType)
     {
-    case EntityType::SoftwareUser: return createSoftwareUser();
-    case EntityType::Personnel: return createPersonnel();
-    case EntityType::Machines: return createMachines();
-    case EntityType::CustomerInfo: return createCustomerInfo();
-    case EntityType::Project: return createProject();
-    case EntityType::Assembly: return createAssembly();
-    case EntityType::Door: return createDoor();
-    case EntityType::Drawer: return createDrawer();
-    case EntityType::Hardware: return createHardware();
-    case EntityType::Board: return createBoard();
-    case EntityType::Material: return createMaterial();
-    case EntityType::Texture: return createTexture();
-    case EntityType::Edge: return createEdge();
-    case EntityType::ControlPoint: return createControlPoint();
-    case EntityType::Edging: return createEdging();
-    case EntityType::Contouring: return createContouring();
-    case EntityType::Surface: return createSurface();
-    case EntityType::Surfacing: return createSurfacing();
-    case EntityType::Hole: return createHole();
-    case EntityType::NonslantedControlPoint: return createNonslantedControlPoint();
-    case EntityType::SlantingData: return createSlantingData();
-    case EntityType::Wall: return createWall();
-    case EntityType::DimensionLine: return createDimensionLine();
-    case EntityType::DimensionDrawing: return createDimensionDrawing();
-    default: return nullptr;
+    case EntityType::SoftwareUser:
+        return createSoftwareUser();
+    case EntityType::Personnel:
+        return createPersonnel();
+    case EntityType::Machines:
+        return createMachines();
+    case EntityType::CustomerInfo:
+        return createCustomerInfo();
+    case EntityType::Project:
+        return createProject();
+    case EntityType::Assembly:
+        return createAssembly();
+    case EntityType::Door:
+        return createDoor();
+    case EntityType::Drawer:
+        return createDrawer();
+    case EntityType::Hardware:
+        return createHardware();
+    case EntityType::Board:
+        return createBoard();
+    case EntityType::Material:
+        return createMaterial();
+    case EntityType::Texture:
+        return createTexture();
+    case EntityType::Edge:
+        return createEdge();
+    case EntityType::ControlPoint:
+        return createControlPoint();
+    case EntityType::Edging:
+        return createEdging();
+    case EntityType::Contouring:
+        return createContouring();
+    case EntityType::Surface:
+        return createSurface();
+    case EntityType::Surfacing:
+        return createSurfacing();
+    case EntityType::Hole:
+        return createHole();
+    case EntityType::NonslantedControlPoint:
+        return createNonslantedControlPoint();
+    case EntityType::SlantingData:
+        return createSlantingData();
+    case EntityType::Wall:
+        return createWall();
+    case EntityType::DimensionLine:
+        return createDimensionLine();
+    case EntityType::DimensionDrawing:
+        return createDimensionDrawing();
+    default:
+        return nullptr;
     }
 }

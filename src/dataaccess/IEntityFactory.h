@@ -31,7 +31,7 @@ class IDimensionDrawing;
 
 class IEntityFactory
 {
-public:
+  public:
     // Each returns a new default-constructed entity (database id 0) that the caller owns.
     virtual INonslantedControlPoint* createNonslantedControlPoint() = 0;
     virtual ISlantingData* createSlantingData() = 0;

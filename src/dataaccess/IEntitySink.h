@@ -2,10 +2,9 @@
 // it, so the library needs no knowledge of them.
 #pragma once
 
-template <class T>
-class IEntitySink
+template <class T> class IEntitySink
 {
-public:
+  public:
     virtual ~IEntitySink() = default;
     // Takes ownership of a newly loaded entity and stores it under the next free key; returns the key.
     virtual int appendLoaded(T* entity) = 0;

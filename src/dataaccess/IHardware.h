@@ -11,7 +11,7 @@ class QPixmap;
 
 class IHardware : public IEntity
 {
-public:
+  public:
     IHardware() = default;
     IHardware(const IHardware&) = default;
     IHardware& operator=(const IHardware&) = default;

@@ -7,7 +7,7 @@
 
 class IHole : public IEntity
 {
-public:
+  public:
     IHole() = default;
     IHole(const IHole&) = default;
     IHole& operator=(const IHole&) = default;

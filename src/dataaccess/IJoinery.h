@@ -8,7 +8,7 @@
 
 class IJoinery : public IEntity
 {
-public:
+  public:
     IJoinery() = default;
     IJoinery(const IJoinery&) = default;
     IJoinery& operator=(const IJoinery&) = default;

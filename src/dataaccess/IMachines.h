@@ -7,7 +7,7 @@
 
 class IMachines : public IEntity
 {
-public:
+  public:
     IMachines() = default;
     IMachines(const IMachines&) = default;
     IMachines& operator=(const IMachines&) = default;

@@ -9,7 +9,7 @@
 
 class IMaterial : public IEntity
 {
-public:
+  public:
     IMaterial() = default;
     IMaterial(const IMaterial&) = default;
     IMaterial& operator=(const IMaterial&) = default;

@@ -7,7 +7,7 @@
 
 class INonslantedControlPoint : public IEntity
 {
-public:
+  public:
     INonslantedControlPoint() = default;
     INonslantedControlPoint(const INonslantedControlPoint&) = default;
     INonslantedControlPoint& operator=(const INonslantedControlPoint&) = default;

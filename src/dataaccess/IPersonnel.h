@@ -7,7 +7,7 @@
 
 class IPersonnel : public IEntity
 {
-public:
+  public:
     IPersonnel() = default;
     IPersonnel(const IPersonnel&) = default;
     IPersonnel& operator=(const IPersonnel&) = default;

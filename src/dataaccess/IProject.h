@@ -13,7 +13,7 @@ class QPixmap;
 
 class IProject : public IEntity
 {
-public:
+  public:
     IProject() = default;
     IProject(const IProject&) = default;
     IProject& operator=(const IProject&) = default;

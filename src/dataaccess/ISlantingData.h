@@ -8,7 +8,7 @@
 
 class ISlantingData : public IEntity
 {
-public:
+  public:
     ISlantingData() = default;
     ISlantingData(const ISlantingData&) = default;
     ISlantingData& operator=(const ISlantingData&) = default;

@@ -7,7 +7,7 @@
 
 class ISoftwareUser : public IEntity
 {
-public:
+  public:
     ISoftwareUser() = default;
     ISoftwareUser(const ISoftwareUser&) = default;
     ISoftwareUser& operator=(const ISoftwareUser&) = default;

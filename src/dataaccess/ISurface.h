@@ -7,7 +7,7 @@
 
 class ISurface : public IEntity
 {
-public:
+  public:
     ISurface() = default;
     ISurface(const ISurface&) = default;
     ISurface& operator=(const ISurface&) = default;

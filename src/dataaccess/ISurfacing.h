@@ -7,7 +7,7 @@
 
 class ISurfacing : public IEntity
 {
-public:
+  public:
     ISurfacing() = default;
     ISurfacing(const ISurfacing&) = default;
     ISurfacing& operator=(const ISurfacing&) = default;

@@ -12,7 +12,7 @@ class QPixmap;
 
 class ITexture : public IEntity
 {
-public:
+  public:
     ITexture() = default;
     ITexture(const ITexture&) = default;
     ITexture& operator=(const ITexture&) = default;

@@ -7,7 +7,7 @@
 
 class IWall : public IEntity
 {
-public:
+  public:
     IWall() = default;
     IWall(const IWall&) = default;
     IWall& operator=(const IWall&) = default;

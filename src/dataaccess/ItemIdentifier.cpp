@@ -6,8 +6,8 @@
 ItemIdentifier ItemIdentifier::fromItemPart(const ItemIdentifier& source)
 {
     ItemIdentifier result;
-    const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, source.itemLevelCount)), 0,
-                                               source.path.size());
+    const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, source.itemLevelCount)),
+                                               0, source.path.size());
     result.path.assign(source.path.begin(), source.path.begin() + static_cast<std::ptrdiff_t>(count));
     result.itemLevelCount = source.itemLevelCount;
     result.itemKind = source.itemKind;

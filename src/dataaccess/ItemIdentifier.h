@@ -7,7 +7,7 @@
 
 class ItemIdentifier
 {
-public:
+  public:
     ItemIdentifier() = default;
     ItemIdentifier(const ItemIdentifier&) = default;
     ItemIdentifier& operator=(const ItemIdentifier&) = default;
@@ -38,6 +38,6 @@ public:
     int itemLevelCount = 0;
     int itemKind = -1;
 
-protected:
+  protected:
     std::string pathText() const;
 };

@@ -54,12 +54,18 @@ const char* standardColumnOfType(int entityType)
 {
     switch (entityType)
     {
-    case 6: return "assembly_standard";
-    case 7: return "door_standard";
-    case 8: return "drawer_standard";
-    case 9: return "hardware_standard";
-    case 10: return "board_standard";
-    default: return nullptr;
+    case 6:
+        return "assembly_standard";
+    case 7:
+        return "door_standard";
+    case 8:
+        return "drawer_standard";
+    case 9:
+        return "hardware_standard";
+    case 10:
+        return "board_standard";
+    default:
+        return nullptr;
     }
 }
 

@@ -388,8 +388,10 @@ CREATE TABLE wall (
 );
 CREATE INDEX wall_project_id_index ON wall (project_id);
 
--- dimension_drawing_owner_path: the owner's chain of database ids from its project down, each
--- followed by "." (the stored form of the owner identifier); dimension_drawing_owner_kind its kind.
+-- The element a drawing belongs to: its entity type and database id (dimension_drawing_owner_type,
+-- dimension_drawing_owner_id), and the stored form of its identifier: the owner's chain of database
+-- ids from the outermost parent down, each followed by "." (dimension_drawing_owner_path), with
+-- its item kind (dimension_drawing_owner_kind).
 CREATE TABLE dimension_drawing (
     dimension_drawing_id INTEGER PRIMARY KEY,
     dimension_drawing_name TEXT DEFAULT '',
@@ -397,9 +399,11 @@ CREATE TABLE dimension_drawing (
     dimension_drawing_view_number INTEGER DEFAULT 0,
     dimension_drawing_view_type INTEGER DEFAULT 0,
     dimension_drawing_owner_path TEXT DEFAULT '',
-    dimension_drawing_owner_kind INTEGER DEFAULT -1
+    dimension_drawing_owner_kind INTEGER DEFAULT -1,
+    dimension_drawing_owner_type INTEGER,
+    dimension_drawing_owner_id INTEGER
 );
-CREATE INDEX dimension_drawing_owner_index ON dimension_drawing (dimension_drawing_owner_path, dimension_drawing_owner_kind);
+CREATE INDEX dimension_drawing_owner_index ON dimension_drawing (dimension_drawing_owner_type, dimension_drawing_owner_id);
 
 -- The two references are stored in their widest (attribute) form; paths as keys each followed by ".".
 CREATE TABLE dimension_line (

@@ -1,0 +1,15 @@
+// The custom queries of customer records: name uniqueness and deleting a customer with its projects.
+#pragma once
+
+#include "dataaccess/CCustomerInfoService.h"
+
+class CCustomerInfoCustomService : public CCustomerInfoService
+{
+  public:
+    // True when no customer other than the given one (0: a new customer) bears the name.
+    bool isCustomerInfoNameUnique(IDatabase* database, int customerId, const std::string& name);
+    bool isCustomerInfoNameUnique(int customerId, const std::string& name);
+    // Deletes the customer, its projects and everything below them.
+    bool deleteWithChildrenById(IDatabase* database, int id);
+    bool deleteWithChildrenById(int id);
+};

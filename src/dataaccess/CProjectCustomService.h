@@ -1,0 +1,23 @@
+// The custom queries of projects: name uniqueness per customer, the list of project names and
+// deleting a project with its children.
+#pragma once
+
+#include "dataaccess/CProjectService.h"
+
+#include <map>
+#include <string>
+
+class CProjectCustomService : public CProjectService
+{
+  public:
+    // True when no project of the customer other than the given one (0: a new project) bears the name.
+    bool isProjectNameUnique(IDatabase* database, int customerId, int projectId, const std::string& name);
+    bool isProjectNameUnique(int customerId, int projectId, const std::string& name);
+    // Deletes the project with its assemblies, walls, drawings and everything below them, inside
+    // the caller's transaction when there is one.
+    bool deleteWithChildrenById(IDatabase* database, int id);
+    bool deleteWithChildrenById(int id);
+    // Project id -> project name, for every stored project.
+    bool getProjectNames(IDatabase* database, std::map<int, std::string>& names);
+    bool getProjectNames(std::map<int, std::string>& names);
+};
