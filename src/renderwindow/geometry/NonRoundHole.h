@@ -1,0 +1,51 @@
+// A rectangular pocket or slot, with a profile round its rim and one along a single side.
+#pragma once
+
+#include "EdgeProfile.h"
+#include "Hole.h"
+
+class NonRoundHole : public Hole
+{
+public:
+    // position: the corner with the smallest X and Z; size: X extent, depth, Z extent.
+    NonRoundHole(int kind, const Ogre::Vector3& position, const Ogre::Vector3& size);
+    NonRoundHole(int kind, int quadrant, const Ogre::Vector3& position, const Ogre::Vector3& size);
+
+    Hole* clone() const override { return new NonRoundHole(*this); }
+    void getBoundingBox(Ogre::AxisAlignedBox& box) override;
+    void update() override;
+    int getContourType() override { return 4; }
+    Ogre::Vector2 getDepthRange() override;
+    void getWallMeshSize(int& vertices, int& indices) override;
+    bool buildWallMesh(const SweepSegmentRequest& buffers, float thickness) override;
+    void setProfileMapping(const std::string& materialName, float scale, Ogre::Radian rotation,
+                           const Ogre::Vector2& offset) override;
+    TextureSettings getProfileMapping() override { return m_profiles[0].getTextureMapping(); }
+    Ogre::Vector3 getPosition() const override { return m_position; }
+    float getDepth() const override { return m_size.y; }
+
+    void setPosition(const Ogre::Vector3& position);
+    void setSize(const Ogre::Vector3& size);
+    const Ogre::Vector3& getSize() const { return m_size; }
+    void setKind(int kind);
+    int getKind() const { return m_kind; }
+    void setQuadrant(int quadrant) { m_quadrant = quadrant; }
+    int getQuadrant() const { return m_quadrant; }
+    // Profile 0 runs round the whole rectangle, profile 1 along one side.
+    EdgeProfile& getProfile(int index) { return m_profiles[index == 1 ? 1 : 0]; }
+    // Resets that profile to a new record (dropping its texture mapping), then sets type and parameters.
+    void setEdgeProfile(int index, int type, const float* R, int countR, const float* V, int countV,
+                        const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
+
+    // The two rectangles share exactly two points on each other's outline and neither reaches inside.
+    bool abutsAlong(NonRoundHole& other);
+
+private:
+    float rimWidth();
+
+    Ogre::Vector3 m_position;
+    Ogre::Vector3 m_size;
+    int m_kind;
+    int m_quadrant = -1;
+    EdgeProfile m_profiles[2];
+};
