@@ -1,0 +1,36 @@
+// One entry of the shop's personnel table.
+#include "model/CPersonnel.h"
+
+#include "dataaccess/CPersonnelService.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/EntityTypes.h"
+
+int CPersonnel::getEntityType() const
+{
+    return EntityType::Personnel;
+}
+
+bool CPersonnel::deleteFromDatabase(IDatabase* database)
+{
+    if (getDatabaseId() <= 0)
+        return true;
+    return CDatabaseServiceManager::PersonnelService()->deleteById(database, getDatabaseId());
+}
+
+bool CPersonnel::save(IDatabase* database, int, int)
+{
+    return CDatabaseServiceManager::PersonnelService()->save(database, *this);
+}
+
+bool CPersonnel::prepareForImport(ImportNameMap&)
+{
+    return true;
+}
+
+IPersonnel* CPersonnel::clone(bool, bool keepDatabaseIds) const
+{
+    auto* copy = new CPersonnel(*this);
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    return copy;
+}
