@@ -1,0 +1,44 @@
+// The scene object of one board: a box whose two surfaces and four edges can be picked and
+// highlighted one by one.
+#pragma once
+
+#include "renderwindow/scene/Object.h"
+
+class EngineMaterial;
+
+class Board : public Object
+{
+    Q_OBJECT
+
+public:
+    // size in model axes; orientation is the axis of size that is the board's thickness.
+    Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation,
+          const Ogre::ColourValue& colour = Ogre::ColourValue(0.85f, 0.7f, 0.5f, 1.0f));
+
+    std::string getTypeName() const override { return "Board"; }
+    int getOrientation() const { return m_orientation; }
+    Ogre::Vector3 getSize() const override { return m_size; }
+    bool isValid() const { return m_entity != nullptr; }
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden) { m_hidden = hidden; }
+
+    virtual bool isSlanted(bool includeArc) const;
+    void setSlanting(float angle, float arc);
+
+    // The edge (0-3) or surface (0-1) whose index range holds a hit triangle's position, or -1.
+    virtual int getEdgeAtTriangle(int position, int subMesh) const;
+    virtual int getSurfaceAtTriangle(int position, int subMesh) const;
+    virtual void setEdgeHighlight(int edge, bool on, const Ogre::ColourValue& colour);
+    virtual void setSurfaceHighlight(int surface, bool on, const Ogre::ColourValue& colour);
+
+    EngineMaterial* getMaterial() const { return m_material; }
+
+private:
+    void colourFace(int face, const Ogre::ColourValue& colour);
+
+    int m_orientation;
+    bool m_hidden = false;
+    float m_slantAngle = 0.0f;
+    float m_arc = 0.0f;
+    EngineMaterial* m_material = nullptr;
+};

@@ -1,0 +1,80 @@
+// The base of every scene object: an id registered with the engine, a kind, a parent, a scene
+// node and the entities that carry the object back to picking and selection.
+#pragma once
+
+#include <OGRE/OgreColourValue.h>
+#include <OGRE/OgreVector.h>
+
+#include <QObject>
+
+#include <string>
+
+namespace Ogre
+{
+class SceneNode;
+class Entity;
+class MovableObject;
+} // namespace Ogre
+
+class Object : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Object kinds; they double as the Ogre query flags of the object's entities.
+    enum ObjectKind
+    {
+        KindProject = 1,
+        KindAssembly = 2,
+        KindBoard = 4,
+        KindDoor = 8,
+        KindDrawer = 16,
+        KindHardware = 32,
+        KindAuxiliary = 256
+    };
+
+    // Makes the object's scene node under the parent's (or under the scene root) and registers
+    // the object with the engine.
+    Object(Object* parent, int kind);
+    ~Object() override;
+
+    int getId() const { return m_id; }
+    virtual int getObjectKind() const { return m_kind; }
+    // As the object kind, except that hardware is selected like an assembly.
+    virtual int getSelectionKind() const { return m_kind == KindHardware ? KindAssembly : m_kind; }
+    Object* getParent() const { return m_parent; }
+    Ogre::SceneNode* getSceneNode() const { return m_node; }
+    Ogre::Entity* getEntity() const { return m_entity; }
+    virtual std::string getTypeName() const { return "Object"; }
+
+    // Positions and sizes in model axes; the scene keeps them with Y and Z exchanged.
+    Ogre::Vector3 getPosition() const;
+    void setPosition(const Ogre::Vector3& position);
+    Ogre::Vector3 getAbsolutePosition() const;
+    virtual Ogre::Vector3 getSize() const { return m_size; }
+
+    virtual void setSelected(bool selected, const Ogre::ColourValue& colour);
+    bool isSelected() const { return m_selected; }
+    virtual void setVisible(bool visible, bool recursive);
+
+    // The scene object an Ogre entity belongs to, or null for an entity without one.
+    static Object* fromMovable(const Ogre::MovableObject* movable);
+    static Ogre::Vector3 swapYZ(const Ogre::Vector3& v) { return Ogre::Vector3(v.x, v.z, v.y); }
+
+protected:
+    // Gives the entity this object as its user value and the kind as its query flags.
+    void attachEntity(Ogre::Entity* entity, int queryFlags);
+    // Writes one colour into every vertex colour of the main entity's mesh.
+    void colourMesh(const Ogre::ColourValue& colour);
+    std::string meshName(int suffix) const;
+
+    Ogre::Vector3 m_size = Ogre::Vector3::ZERO;
+    Ogre::Entity* m_entity = nullptr;
+
+private:
+    int m_id;
+    int m_kind;
+    Object* m_parent;
+    Ogre::SceneNode* m_node = nullptr;
+    bool m_selected = false;
+};

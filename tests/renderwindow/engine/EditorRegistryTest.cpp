@@ -1,0 +1,52 @@
+// Reference counts of the shared in-view editors.
+#include "renderwindow/engine/EditorRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FakeEditor
+{
+    explicit FakeEditor(int* alive_)
+        : alive(alive_)
+    {
+        ++*alive;
+    }
+    ~FakeEditor() { --*alive; }
+    int* alive;
+};
+} // namespace
+
+TEST(EditorRegistryTest, EditorLivesUntilItsLastRelease)
+{
+    int alive = 0;
+    EditorRegistry<FakeEditor> registry;
+    auto* board = reinterpret_cast<Object*>(0x10);
+    EXPECT_EQ(registry.acquire(board), nullptr) << "no editor library has registered a maker";
+
+    registry.setFactory([&](Object*) { return new FakeEditor(&alive); }, [](FakeEditor* e) { delete e; });
+    FakeEditor* first = registry.acquire(board);
+    EXPECT_EQ(registry.acquire(board), first);
+    EXPECT_EQ(alive, 1);
+    registry.release(board);
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(registry.find(board), first);
+    registry.release(board);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(registry.find(board), nullptr);
+    registry.release(board); // unknown objects are ignored
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(EditorRegistryTest, ClearDeletesEveryEditorStillHeld)
+{
+    int alive = 0;
+    {
+        EditorRegistry<FakeEditor> registry;
+        registry.setFactory([&](Object*) { return new FakeEditor(&alive); }, [](FakeEditor* e) { delete e; });
+        registry.acquire(reinterpret_cast<Object*>(0x10));
+        registry.acquire(reinterpret_cast<Object*>(0x20));
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 0);
+}

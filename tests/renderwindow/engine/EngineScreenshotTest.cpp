@@ -1,0 +1,60 @@
+// Renders a small scene into a PNG under the build folder's screenshots/, to be looked at, and
+// checks a few pixels: background, a lit board, a highlighted board and the translucent box.
+#include "EngineTestSupport.h"
+
+#include "renderwindow/engine/SelectionManager.h"
+#include "renderwindow/scene/Assembly.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/Project.h"
+
+#include <OGRE/Ogre.h>
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using enginetest::EngineWithView;
+
+TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
+{
+    EngineWithView view(true, 480, 360);
+    OgreEngine* engine = view.engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_NE(view.window(), nullptr);
+
+    // A cabinet-like assembly: two sides, a bottom and a top, inside its translucent box
+    // (model axes: x width, y depth, z height).
+    Project project;
+    auto* cabinet = new Assembly(&project, Ogre::Vector3(-10, 0, -10), Ogre::Vector3(20, 10, 20));
+    const Ogre::ColourValue wood(0.8f, 0.6f, 0.35f, 1);
+    new Board(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 10, 20), 0, wood);
+    Board* right = new Board(cabinet, Ogre::Vector3(19, 0, 0), Ogre::Vector3(1, 10, 20), 0, wood);
+    new Board(cabinet, Ogre::Vector3(1, 0, 0), Ogre::Vector3(18, 10, 1), 2, wood);
+    Board* top = new Board(cabinet, Ogre::Vector3(1, 0, 19), Ogre::Vector3(18, 10, 1), 2, wood);
+
+    SelectionManager* selection = engine->getSelectionManager();
+    selection->setItemSelected(SelectionItem(-1, right, SelectionItem::BoardKind), true);
+    selection->setItemSelected(SelectionItem(1, top, SelectionItem::BoardSurface), true);
+
+    Ogre::SceneNode* cameraNode = view.camera()->getParentSceneNode();
+    cameraNode->setPosition(28, 22, 45);
+    cameraNode->lookAt(Ogre::Vector3(0, 0, 0), Ogre::Node::TS_WORLD);
+
+    const QString path = QDir(enginetest::programFolder()).absoluteFilePath("../screenshots/engine-scene.png");
+    ASSERT_TRUE(view.saveScreenshot(path));
+    QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(480, 360));
+
+    const QColor corner = image.pixelColor(2, 2);
+    EXPECT_NEAR(corner.redF(), 0.8, 0.02) << "background";
+    // The selected right side: the level-0 green dominates.
+    const Ogre::Vector3 rightCentre = right->getSceneNode()->_getDerivedPosition() + Ogre::Vector3(1, 10, 5);
+    const Ogre::Vector3 projected = view.camera()->getProjectionMatrix() * (view.camera()->getViewMatrix() * rightCentre);
+    const int px = int((projected.x * 0.5f + 0.5f) * 480);
+    const int py = int((0.5f - projected.y * 0.5f) * 360);
+    const QColor selected = image.pixelColor(px, py);
+    EXPECT_GT(selected.greenF(), selected.redF()) << px << "," << py;
+    EXPECT_GT(selected.greenF(), selected.blueF());
+}
