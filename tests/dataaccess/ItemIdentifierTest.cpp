@@ -1,0 +1,201 @@
+// Item, face and attribute identifiers: defaults, parts, moving to the parent and key-text ordering.
+#include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/AttributeIdentifier.h"
+#include "dataaccess/FaceIdentifier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace
+{
+ItemIdentifier item(std::vector<int> path, int count, int kind)
+{
+    ItemIdentifier id;
+    id.path = std::move(path);
+    id.itemLevelCount = count;
+    id.itemKind = kind;
+    return id;
+}
+
+// A hole in the edge 0 of board 12 of assembly 3: path 3, 12, 0, 4.
+AttributeIdentifier holeIdentifier()
+{
+    AttributeIdentifier id;
+    id.path = {3, 12, 0, 4};
+    id.itemLevelCount = 2;
+    id.itemKind = 6;
+    id.faceKind = 17;
+    id.faceLevelCount = 1;
+    id.attributeKind = 26;
+    id.attributeLevelCount = 1;
+    return id;
+}
+} // namespace
+
+TEST(ItemIdentifierTest, DefaultsAndClasses)
+{
+    const ItemIdentifier id;
+    EXPECT_THAT(id.path, IsEmpty());
+    EXPECT_EQ(id.itemLevelCount, 0);
+    EXPECT_EQ(id.itemKind, -1);
+    EXPECT_EQ(id.getDepth(), 0);
+
+    const FaceIdentifier face;
+    const AttributeIdentifier attribute;
+    EXPECT_EQ(face.faceKind, -1);
+    EXPECT_EQ(face.faceLevelCount, 0);
+    EXPECT_EQ(attribute.attributeKind, -1);
+    EXPECT_EQ(attribute.attributeLevelCount, 0);
+
+    const ItemIdentifier* asItem = &attribute;
+    EXPECT_EQ(id.getIdentifierClass(), 0);
+    EXPECT_EQ(static_cast<const ItemIdentifier&>(face).getIdentifierClass(), 1);
+    EXPECT_EQ(asItem->getIdentifierClass(), 2);
+}
+
+TEST(ItemIdentifierTest, DepthCountsAssignedKeysOnly)
+{
+    EXPECT_EQ(item({2, -1}, 2, 6).getDepth(), 1);
+    EXPECT_EQ(item({-1, -1}, 2, 6).getDepth(), 0);
+    EXPECT_EQ(item({0, 7, 1, 3}, 4, 15).getDepth(), 4);
+}
+
+TEST(ItemIdentifierTest, MakeLevels)
+{
+    const ItemIdentifier one = ItemIdentifier::makeOneLevel(4, 5);
+    EXPECT_THAT(one.path, ElementsAre(4));
+    EXPECT_EQ(one.itemLevelCount, 1);
+    EXPECT_EQ(one.itemKind, 5);
+    const ItemIdentifier two = ItemIdentifier::makeTwoLevels(4, 2, 8);
+    EXPECT_THAT(two.path, ElementsAre(4, 2));
+    EXPECT_EQ(two.itemLevelCount, 2);
+    const ItemIdentifier three = ItemIdentifier::makeThreeLevels(4, 2, 9, 10);
+    EXPECT_THAT(three.path, ElementsAre(4, 2, 9));
+    EXPECT_EQ(three.itemLevelCount, 3);
+    EXPECT_EQ(three.itemKind, 10);
+}
+
+struct MoveCase
+{
+    int kindBefore;
+    int countBefore;
+    int kindAfter;
+    int countAfter;
+};
+
+class MoveToParentTest : public ::testing::TestWithParam<MoveCase>
+{
+};
+
+TEST_P(MoveToParentTest, DropsTheLastKeyAndNamesTheParent)
+{
+    const MoveCase c = GetParam();
+    std::vector<int> path(static_cast<std::size_t>(c.countBefore));
+    for (int i = 0; i < c.countBefore; ++i)
+        path[static_cast<std::size_t>(i)] = 10 + i;
+    ItemIdentifier id = item(path, c.countBefore, c.kindBefore);
+    id.moveToParent();
+    EXPECT_EQ(id.itemKind, c.kindAfter);
+    EXPECT_EQ(id.itemLevelCount, c.countAfter);
+    path.pop_back();
+    EXPECT_THAT(id.path, ElementsAreArray(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MoveToParentTest,
+                         ::testing::Values(MoveCase{5, 1, -1, 0}, MoveCase{6, 2, 5, 1}, MoveCase{7, 2, 5, 1},
+                                           MoveCase{8, 2, 5, 1}, MoveCase{9, 2, 5, 1}, MoveCase{10, 3, 8, 2},
+                                           MoveCase{12, 3, 8, 2}, MoveCase{11, 3, 9, 2},
+                                           MoveCase{13, 3, 9, 2}, MoveCase{14, 3, 7, 2},
+                                           MoveCase{15, 4, 12, 3}, MoveCase{16, 4, 13, 3}));
+
+TEST(ItemIdentifierTest, MoveToParentEdgeCases)
+{
+    ItemIdentifier board = item({2, 7, 1, 3}, 4, 15);
+    board.moveToParent();
+    EXPECT_THAT(board.path, ElementsAre(2, 7, 1));
+    EXPECT_EQ(board.itemLevelCount, 3);
+    EXPECT_EQ(board.itemKind, 12);
+
+    ItemIdentifier none = item({2, 7}, 2, -1);
+    none.moveToParent();
+    EXPECT_THAT(none.path, ElementsAre(2, 7));
+    EXPECT_EQ(none.itemLevelCount, 2);
+    EXPECT_EQ(none.itemKind, -1);
+
+    // Dropping from an empty path does nothing.
+    ItemIdentifier emptyAssembly = item({}, 1, 5);
+    emptyAssembly.moveToParent();
+    EXPECT_THAT(emptyAssembly.path, IsEmpty());
+    EXPECT_EQ(emptyAssembly.itemKind, -1);
+}
+
+TEST(ItemIdentifierTest, PartsOfAHoleIdentifier)
+{
+    const AttributeIdentifier hole = holeIdentifier();
+
+    const ItemIdentifier boardPart = ItemIdentifier::fromItemPart(hole);
+    EXPECT_THAT(boardPart.path, ElementsAre(3, 12));
+    EXPECT_EQ(boardPart.itemLevelCount, 2);
+    EXPECT_EQ(boardPart.itemKind, 6);
+    EXPECT_EQ(boardPart.getIdentifierClass(), 0);
+
+    const FaceIdentifier facePart = FaceIdentifier::fromFacePart(hole);
+    EXPECT_THAT(facePart.path, ElementsAre(3, 12, 0));
+    EXPECT_EQ(facePart.faceKind, 17);
+    EXPECT_EQ(facePart.faceLevelCount, 1);
+
+    const AttributeIdentifier copy = AttributeIdentifier::fromAttributePart(hole);
+    EXPECT_THAT(copy.path, ElementsAre(3, 12, 0, 4));
+    EXPECT_EQ(copy.attributeKind, 26);
+    EXPECT_EQ(copy.attributeLevelCount, 1);
+    EXPECT_EQ(copy, hole);
+
+    // From a plain item identifier the face and attribute parts keep their defaults.
+    const FaceIdentifier fromItem = FaceIdentifier::fromFacePart(item({3, 12}, 2, 6));
+    EXPECT_THAT(fromItem.path, ElementsAre(3, 12));
+    EXPECT_EQ(fromItem.faceKind, -1);
+    EXPECT_EQ(fromItem.faceLevelCount, 0);
+    const AttributeIdentifier fromFace = AttributeIdentifier::fromAttributePart(facePart);
+    EXPECT_THAT(fromFace.path, ElementsAre(3, 12, 0));
+    EXPECT_EQ(fromFace.faceKind, 17);
+    EXPECT_EQ(fromFace.attributeKind, -1);
+}
+
+TEST(ItemIdentifierTest, KeyTextsAndOrder)
+{
+    EXPECT_EQ(item({3, 12}, 2, 6).keyText(), "3.12.6");
+    EXPECT_EQ(holeIdentifier().attributeKeyText(), "3.12.0.4.626");
+
+    // Equal paths with different kinds differ; the texts compare character by character.
+    EXPECT_NE(item({3, 12}, 2, 6), item({3, 12}, 2, 7));
+    EXPECT_EQ(item({3, 12}, 2, 6), item({3, 12}, 2, 6));
+    EXPECT_LT(item({10}, 1, 5), item({9}, 1, 5));
+    EXPECT_LT(item({3, 12, 6}, 3, 10), item({3, 5, 6}, 3, 10));
+
+    FaceIdentifier edge;
+    edge.path = {3, 12, 1};
+    edge.faceKind = 17;
+    FaceIdentifier surface = edge;
+    surface.faceKind = 18;
+    EXPECT_LT(edge, surface);
+
+    AttributeIdentifier inEdge = holeIdentifier();
+    AttributeIdentifier inSurface = inEdge;
+    inSurface.attributeKind = 27;
+    EXPECT_NE(inEdge, inSurface);
+    EXPECT_LT(inEdge, inSurface);
+
+    // Ordered maps keyed by identifiers iterate in key-text order.
+    std::map<ItemIdentifier, int> byIdentifier{
+        {item({9}, 1, 5), 9}, {item({10}, 1, 5), 10}, {item({2}, 1, 5), 2}};
+    std::vector<int> order;
+    for (const auto& entry : byIdentifier)
+        order.push_back(entry.second);
+    EXPECT_THAT(order, ElementsAre(10, 2, 9));
+}

@@ -1,0 +1,42 @@
+// The IEntity part of the entity test doubles: database id, constant type code and inert
+// operations; save and loadChildren can be replaced per test through function members.
+#pragma once
+
+#include "dataaccess/IEntity.h"
+
+#include <functional>
+
+template <class I, int TypeCode> class TestEntityBase : public I
+{
+  public:
+    void setDatabaseId(int id) override { m_databaseId = id; }
+    int getDatabaseId() const override { return m_databaseId; }
+    int getEntityType() const override { return TypeCode; }
+    bool loadStandardChildren(IDatabase*, StandardItemCollections&) override { return true; }
+    bool loadChildren(IDatabase* database, bool notify) override
+    {
+        ++loadChildrenCalls;
+        return onLoadChildren ? onLoadChildren(database, notify) : true;
+    }
+    bool deleteFromDatabase(IDatabase*) override { return true; }
+    bool deleteChildren(IDatabase*) override { return true; }
+    bool save(IDatabase* database, int parentId, int parentType) override
+    {
+        return onSave ? onSave(database, parentId, parentType) : false;
+    }
+    bool prepareForImport(ImportNameMap&) override { return true; }
+    bool traverse(IItemDelegate*) override { return true; }
+    int getItemKind() const override { return itemKind; }
+    bool makeIdentifier(ItemIdentifier*) const override { return false; }
+    void setDefaultName(const int&) override {}
+
+    virtual void fill(int seed) = 0;
+
+    std::function<bool(IDatabase*, int, int)> onSave;
+    std::function<bool(IDatabase*, bool)> onLoadChildren;
+    int loadChildrenCalls = 0;
+    int itemKind = -1;
+
+  private:
+    int m_databaseId = 0;
+};
