@@ -292,9 +292,11 @@ void OgreEngine::clearMaterials()
             ++it;
             continue;
         }
-        if (Ogre::MaterialManager::getSingletonPtr())
+        // A record still queued has no Ogre material yet.
+        if (Ogre::MaterialManager::getSingletonPtr() &&
+            Ogre::MaterialManager::getSingleton().resourceExists(it->first, defaultGroup()))
             Ogre::MaterialManager::getSingleton().remove(it->first, defaultGroup());
-        // A record still waiting for the first view must not be applied after it is gone.
+        // Nor may it be applied after it is gone.
         m_pendingMaterials.remove(it->second);
         delete it->second;
         it = m_materials.erase(it);

@@ -141,6 +141,8 @@ Ogre::Entity* OgreEngine::pickEntityByRay(const Ogre::Ray& ray, Ogre::uint32 mas
 {
     if (!m_rayQuery)
         return nullptr;
+    // Bounds of nodes moved or made since the last frame are brought up to date first.
+    m_sceneManager->getRootSceneNode()->_update(true, false);
     m_rayQuery->setQueryMask(mask);
     m_rayQuery->setRay(ray);
     m_rayQuery->setSortByDistance(true);

@@ -1,11 +1,13 @@
 // The engine's message sink, and start-up failures that happen before any render system loads.
 #include "EngineTestSupport.h"
 
+#include "app/CApplicationSettings.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/engine/DefaultLogManager.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,20 @@ TEST(EngineMessagesTest, DefaultSinkShowsOneBoxPerMessageAndNoLogLines)
     EXPECT_EQ(shown[1].text, "w");
     EXPECT_EQ(shown[1].parent, nullptr);
     EXPECT_EQ(shown[1].buttons, unsigned(platform::Ok));
+}
+
+TEST(EngineStartupFailureTest, DefaultsNameThePlatformPluginsByPathAndThePerUserLog)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const OgreEngine::Options options = OgreEngine::defaultOptions();
+    EXPECT_EQ(options.plugins, (std::vector<std::string>{"RenderSystem_GL", "Codec_STBI"}));
+    const QString folder = QString::fromStdString(options.pluginFolder);
+    EXPECT_TRUE(QDir::isAbsolutePath(folder));
+    for (const std::string& plugin : options.plugins)
+        EXPECT_TRUE(QFile::exists(QDir(folder).absoluteFilePath(QString::fromStdString(plugin) + ".so"))) << plugin;
+    EXPECT_EQ(QString::fromStdString(options.logFile), joinPath(getUserDataFolder(), "Ogre.log"));
+    EXPECT_EQ(QString::fromStdString(options.resourceFolder), getProgramFolder() + "/");
+    EXPECT_EQ(options.logManager, nullptr);
 }
 
 namespace

@@ -5,9 +5,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace enginetest
 {
+namespace
+{
+// Ogre draws into the window; Qt paints nothing there.
+class NativeWidget : public QWidget
+{
+public:
+    QPaintEngine* paintEngine() const override { return nullptr; }
+};
+} // namespace
+
 QString programFolder()
 {
     const QString folder = qEnvironmentVariable("TW_TEST_PROGRAM_DIR");
@@ -16,6 +27,8 @@ QString programFolder()
 
 OgreEngine::Options testOptions(const QString& logFolder, const std::shared_ptr<std::vector<Message>>& messages)
 {
+    // The defaults read the per-user folders: keep the tests out of the real ones.
+    QStandardPaths::setTestModeEnabled(true);
     OgreEngine::Options options = OgreEngine::defaultOptions();
     options.resourceFolder = QDir(programFolder()).absolutePath().toStdString() + "/";
     options.logFile = QDir(logFolder).absoluteFilePath(QStringLiteral("Ogre.log")).toStdString();
@@ -28,7 +41,7 @@ EngineWithView::EngineWithView(bool complete, int width, int height)
     m_engine = OgreEngine::create(testOptions(m_folder.path(), m_messages));
     if (!m_engine)
         return;
-    m_widget = std::make_unique<QWidget>();
+    m_widget = std::make_unique<NativeWidget>();
     m_widget->setAttribute(Qt::WA_NativeWindow);
     m_widget->setAttribute(Qt::WA_PaintOnScreen);
     m_widget->setAttribute(Qt::WA_NoSystemBackground);
@@ -59,7 +72,8 @@ void EngineWithView::completeStartup()
 
 EngineWithView::~EngineWithView()
 {
-    if (m_engine && m_window)
+    // A test may have destroyed the engine itself.
+    if (m_engine && m_window && OgreEngine::getInstance() == m_engine)
     {
         m_window->removeAllViewports();
         m_engine->getRoot()->destroyRenderTarget(m_window);
