@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -147,6 +148,24 @@ bool isTimerShown() { return CApplicationSettings::instance().showTimer(); }
 bool isAutoUpdateEnabled() { return CApplicationSettings::instance().showAutoupdater(); }
 void setShowWizardAtStartup(bool on) { CApplicationSettings::instance().setConfigurationWizard(on); }
 void setAutoUpdateEnabled(bool on) { CApplicationSettings::instance().setShowAutoupdater(on); }
+
+namespace
+{
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Tarnwick Inc."), QStringLiteral("Tarnwick 3D Pro"));
+}
+} // namespace
+
+QString getGlobalDatabaseUserName()
+{
+    return programSettings().value(QStringLiteral("GlobalDatabase/userName"), QStringLiteral("tw")).toString();
+}
+
+QString getGlobalDatabasePassword()
+{
+    return programSettings().value(QStringLiteral("GlobalDatabase/password"), QString()).toString();
+}
 
 QString getOrganisationDomain() { return QStringLiteral("tarnwick.com"); }
 QString getSupportEMail() { return QStringLiteral("support@tarnwick.com"); }

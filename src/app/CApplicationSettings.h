@@ -75,6 +75,11 @@ bool isAutoUpdateEnabled();
 void setShowWizardAtStartup(bool on);
 void setAutoUpdateEnabled(bool on);
 
+// Account of the "GLOBAL" server connection, from the Qt settings store ("GlobalDatabase/userName",
+// "GlobalDatabase/password"). No password is built into the program: its default is empty.
+QString getGlobalDatabaseUserName();
+QString getGlobalDatabasePassword();
+
 // Values of the maker that the program hands to others.
 QString getOrganisationDomain();
 QString getSupportEMail();

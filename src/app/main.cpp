@@ -1,5 +1,7 @@
 // Entry point of the desktop program TW_V21.
 #include "app/CApplicationSettings.h"
+#include "app/CCommandDB.h"
+#include "app/DatabaseFunctions.h"
 #include "app/Log.h"
 #include "app/SingleApplication.h"
 #include "platform/TerminationHandler.h"
@@ -32,9 +34,22 @@ int main(int argc, char* argv[])
         platform::installWidgetMessagePresenter();
         platform::installTerminationHandler(&app);
 
+        ensureDataFolderAndDatabase();
+        IDatabase* db = currentDatabase();
+        if (!db)
+        {
+            platform::warning(nullptr, QStringLiteral("Database not found"),
+                              QStringLiteral("Cannot start Tarnwick 3D because database was not found.\r\n"
+                                             "Please, repair Tarnwick 3D Pro by re-installing it."));
+            return 0;
+        }
+
         QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick Inc."));
         QCoreApplication::setOrganizationDomain(getOrganisationDomain());
         QCoreApplication::setApplicationName(QStringLiteral("Tarnwick 3D Pro"));
+
+        // A failed stamp has shown its box; start-up goes on.
+        setSchemaVersion(db, true);
 
         {
             QMainWindow window;

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <X11/Xlib.h>
+
 ProgramRunner::ProgramRunner()
 {
     QDir(m_home.path()).mkpath("tmp");
@@ -32,6 +34,11 @@ QString ProgramRunner::logFile() const { return dataFolder() + "/Log.txt"; }
 
 QProcess* ProgramRunner::start()
 {
+    return start(testsupport::programFolder() + "/TW_V21");
+}
+
+QProcess* ProgramRunner::start(const QString& program)
+{
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", m_home.path());
@@ -43,27 +50,75 @@ QProcess* ProgramRunner::start()
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(m_home.path());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(testsupport::programFolder() + "/TW_V21", {});
+    process->start(program, {});
     process->waitForStarted(10000);
     m_processes.push_back(std::move(process));
     return m_processes.back().get();
 }
 
-QStringList ProgramRunner::windowTitles(qint64 pid)
+namespace
+{
+// (window id, title) of every titled window on the display.
+QList<std::pair<QString, QString>> titledWindows()
 {
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-root", "-tree"});
     xwininfo.waitForFinished(10000);
-    QStringList titles;
-    const QRegularExpression title(R"re(0x[0-9a-f]+ "([^"]*)")re");
+    QList<std::pair<QString, QString>> windows;
+    const QRegularExpression title(R"re((0x[0-9a-f]+) "([^"]*)")re");
     auto it = title.globalMatch(QString::fromUtf8(xwininfo.readAllStandardOutput()));
     while (it.hasNext())
     {
         const QRegularExpressionMatch match = it.next();
-        if (pid == 0 || windowPid(match.captured(0).section(' ', 0, 0)) == pid)
-            titles << match.captured(1);
+        windows.append({match.captured(1), match.captured(2)});
     }
+    return windows;
+}
+} // namespace
+
+QStringList ProgramRunner::windowTitles(qint64 pid)
+{
+    QStringList titles;
+    for (const auto& [id, title] : titledWindows())
+        if (pid == 0 || windowPid(id) == pid)
+            titles << title;
     return titles;
+}
+
+QStringList ProgramRunner::windowIds(qint64 pid, const QString& title)
+{
+    QStringList ids;
+    for (const auto& [id, windowTitle] : titledWindows())
+        if (windowTitle == title && (pid == 0 || windowPid(id) == pid))
+            ids << id;
+    return ids;
+}
+
+bool ProgramRunner::pressKey(qint64 pid, const QString& title, unsigned long keySymbol)
+{
+    const QStringList ids = windowIds(pid, title);
+    if (ids.isEmpty())
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    for (const QString& id : ids)
+    {
+        XKeyEvent event{};
+        event.display = display;
+        event.window = id.toULong(nullptr, 16);
+        event.root = DefaultRootWindow(display);
+        event.time = CurrentTime;
+        event.same_screen = True;
+        event.keycode = XKeysymToKeycode(display, keySymbol);
+        event.type = KeyPress;
+        XSendEvent(display, event.window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+        event.type = KeyRelease;
+        XSendEvent(display, event.window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+    return true;
 }
 
 qint64 ProgramRunner::windowPid(const QString& windowId)

@@ -22,6 +22,8 @@ public:
 
     // Starts one more instance of the program; returns its process.
     QProcess* start();
+    // Starts the given executable in the same private HOME.
+    QProcess* start(const QString& program);
     // Titles of the windows on the display, of all processes or of the one with the given id.
     static QStringList windowTitles(qint64 pid = 0);
     static qint64 windowPid(const QString& windowId);
@@ -31,6 +33,11 @@ public:
     static QString screenshot(const QString& name);
     // Asks a process to end as a session logout would, and waits for it.
     static bool terminate(QProcess* process, int timeoutMs = 30000);
+    // Ids of the windows of a process (or of all processes) that bear the title.
+    static QStringList windowIds(qint64 pid, const QString& title);
+    // Sends a key press and release of the X key symbol to each window of the process with that
+    // title, as a user typing into it would; false when there is no such window.
+    static bool pressKey(qint64 pid, const QString& title, unsigned long keySymbol);
 
 private:
     QTemporaryDir m_home;

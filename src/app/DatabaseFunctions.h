@@ -1,0 +1,18 @@
+// Work on a whole database file: the schema version stamp, its epochs, vacuuming, and making
+// sure that the per-user database exists.
+#pragma once
+
+class IDatabase;
+
+// Runs VACUUM on the connection; true when the statement succeeded.
+bool vacuumDatabase(IDatabase* db);
+// Writes the build number into the file's schema version (SQLite user_version). With openFirst
+// the connection is opened before and closed after; a file that fails to open is left unwritten.
+void setSchemaVersion(IDatabase* db, bool openFirst);
+// The file's schema version, or -1 when it cannot be read.
+int getSchemaVersion(IDatabase* db, bool openFirst);
+// The epoch of a schema version: how many of the boundaries 644, 764, 814 and 951 it has reached.
+int schemaEpoch(int version);
+bool isSameSchemaEpoch(int version1, int version2);
+// Creates the per-user data folder and copies the default database into it when they are missing.
+void ensureDataFolderAndDatabase();

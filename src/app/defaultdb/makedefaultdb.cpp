@@ -1,0 +1,25 @@
+// tw_makedefaultdb: writes the default database at build time.
+// Usage: tw_makedefaultdb <schema.sql> <seed folder> <output .db3>
+#include "app/defaultdb/DefaultDatabaseBuilder.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QTextStream err(stderr);
+    if (args.size() != 4)
+    {
+        err << "Usage: tw_makedefaultdb <schema.sql> <seed folder> <output .db3>\n";
+        return 2;
+    }
+    DefaultDatabaseBuilder builder(args[1], args[2]);
+    if (!builder.build(args[3]))
+    {
+        err << "tw_makedefaultdb: " << builder.errorText() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+// The default database that ships beside the program, as the program will open it.
+#include "app/CCommandDB.h"
+#include "app/DatabaseFunctions.h"
+#include "common/TestSupport.h"
+#include "platform/UserMessages.h"
+
+#include <QImage>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+int count(IDatabase* db, const QString& sql)
+{
+    QSqlQuery query = db->newQuery();
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+} // namespace
+
+TEST(DefaultDatabaseTest, ShipsAStampedStarterLibrary)
+{
+    std::unique_ptr<CDatabase> db(
+        CCommandDB::getLocalTemp(testsupport::programFolder() + "/DefaultDatabase/woodworking.local.db3"));
+    platform::ScopedMessagePresenter noBoxes([](const platform::MessageRequest& request) {
+        ADD_FAILURE() << request.text.toStdString();
+        return platform::Ok;
+    });
+    ASSERT_TRUE(db->open());
+    EXPECT_EQ(getSchemaVersion(db.get(), false), 3304);
+
+    EXPECT_GE(count(db.get(), "SELECT COUNT(*) FROM material"), 60);
+    // Each group, and metric and imperial sheet goods, are there to start from.
+    for (const char* where : {"material_material_group = 0 AND material_metrics = 0",
+                              "material_material_group = 0 AND material_metrics = 1",
+                              "material_material_group = 1", "material_material_group = 2",
+                              "material_material_type = 1", "material_material_type = 2"})
+        EXPECT_GT(count(db.get(), QString("SELECT COUNT(*) FROM material WHERE ") + where), 0) << where;
+    // Nothing half-filled: sizes, prices, suppliers, dates and a texture that exists.
+    EXPECT_EQ(count(db.get(), "SELECT COUNT(*) FROM material LEFT JOIN texture USING (texture_id)"
+                              " WHERE texture.texture_id IS NULL OR material_thickness <= 0 OR material_width <= 0"
+                              " OR material_length <= 0 OR material_cost_per_units <= 0 OR material_supplier = ''"
+                              " OR material_cost_last_update_date IS NULL"),
+              0);
+    EXPECT_EQ(count(db.get(), "SELECT COUNT(DISTINCT material_material_name) - COUNT(*) FROM material"), 0);
+
+    QSqlQuery textures = db->newQuery();
+    ASSERT_TRUE(textures.exec("SELECT texture_name, texture_image, texture_file_name FROM texture"));
+    while (textures.next())
+    {
+        const QImage picture = QImage::fromData(textures.value(1).toByteArray());
+        EXPECT_FALSE(picture.isNull()) << textures.value(0).toString().toStdString();
+        EXPECT_EQ(textures.value(2).toString(), "");
+    }
+
+    EXPECT_GT(count(db.get(), "SELECT COUNT(*) FROM machines WHERE machines_hourly_cost > 0"), 0);
+    EXPECT_EQ(count(db.get(), "SELECT COUNT(*) FROM machines WHERE machines_hourly_cost <= 0"), 0);
+    EXPECT_GT(count(db.get(), "SELECT COUNT(*) FROM personnel WHERE personnel_hourly_cost > 0"), 0);
+    EXPECT_EQ(count(db.get(), "SELECT COUNT(*) FROM software_user"), 1);
+    EXPECT_EQ(count(db.get(), "SELECT COUNT(*) FROM software_user WHERE software_user_name = ''"
+                              " AND software_user_company = '' AND software_user_email = ''"),
+              1);
+    for (const char* table : {"project", "customer_info", "assembly", "board"})
+        EXPECT_EQ(count(db.get(), QString("SELECT COUNT(*) FROM ") + table), 0) << table;
+    db->close();
+}
