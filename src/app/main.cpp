@@ -4,6 +4,8 @@
 #include "app/DatabaseFunctions.h"
 #include "app/Log.h"
 #include "app/SingleApplication.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "model/CEntityFactory.h"
 #include "platform/TerminationHandler.h"
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
@@ -47,6 +49,9 @@ int main(int argc, char* argv[])
         QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick Inc."));
         QCoreApplication::setOrganizationDomain(getOrganisationDomain());
         QCoreApplication::setApplicationName(QStringLiteral("Tarnwick 3D Pro"));
+
+        // The data-access library keeps both for the whole run; neither is freed here.
+        CDatabaseServiceManager::init(db, new CEntityFactory());
 
         // A failed stamp has shown its box; start-up goes on.
         setSchemaVersion(db, true);
