@@ -86,6 +86,26 @@ TEST(DatabaseStartupTest, AnExistingDatabaseIsKeptAndStampedWithTheBuildNumber)
     EXPECT_FALSE(QString::fromUtf8(testsupport::readFile(runner.logFile())).contains("not found. Copying"));
 }
 
+TEST(DatabaseStartupTest, ADamagedDatabaseIsReportedLeftAloneAndStartUpGoesOn)
+{
+    ProgramRunner runner;
+    const QString file = runner.dataFolder() + "/woodworking.local.db3";
+    const QByteArray damaged = QByteArray("this is not a database\n").repeated(100);
+    ASSERT_TRUE(testsupport::writeFile(file, damaged));
+
+    QProcess* program = runner.start();
+    ASSERT_TRUE(ProgramRunner::waitFor([&] { return windowShown(program, "Database Error"); }));
+    ProgramRunner::screenshot("startup-database-error");
+    // Every such box is answered with OK; the main window follows.
+    ASSERT_TRUE(ProgramRunner::waitFor([&] {
+        ProgramRunner::pressKey(program->processId(), "Database Error", XK_Return);
+        return windowShown(program, "Tarnwick 3D Pro");
+    }));
+    ASSERT_TRUE(ProgramRunner::terminate(program));
+    EXPECT_EQ(program->exitCode(), 0);
+    EXPECT_EQ(testsupport::readFile(file), damaged);
+}
+
 TEST(DatabaseStartupTest, WithoutADefaultDatabaseTheProgramSaysSoAndEnds)
 {
     ProgramRunner runner;
