@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 CGraphicalOptionsDialog::CGraphicalOptionsDialog(float value, QWidget* parent)
-    : QDialog(parent)
-    , m_value(value)
+    : QDialog(parent), m_value(value)
 {
     setupUi();
     m_slider->setValue(static_cast<int>(value));

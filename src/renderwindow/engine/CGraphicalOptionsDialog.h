@@ -13,7 +13,7 @@ class CGraphicalOptionsDialog : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     // value: the model's graphical option, the explosion distance.
     CGraphicalOptionsDialog(float value, QWidget* parent = nullptr);
 
@@ -24,7 +24,7 @@ public:
     QSlider* slider() const { return m_slider; }
     QSpinBox* spinBox() const { return m_spinBox; }
 
-private:
+  private:
     void setupUi();
 
     float m_value;

@@ -24,6 +24,4 @@ void DefaultLogManager::message(int kind, const std::string& title, const std::s
     platform::showMessage(request);
 }
 
-void DefaultLogManager::log(int, const std::string&)
-{
-}
+void DefaultLogManager::log(int, const std::string&) {}

@@ -6,7 +6,7 @@
 
 class DefaultLogManager : public LogManager
 {
-public:
+  public:
     void message(int kind, const std::string& title, const std::string& text) override;
     void log(int kind, const std::string& text) override;
 };

@@ -8,10 +8,9 @@
 
 class Object;
 
-template <class Editor>
-class EditorRegistry
+template <class Editor> class EditorRegistry
 {
-public:
+  public:
     using Maker = std::function<Editor*(Object*)>;
     using Disposer = std::function<void(Editor*)>;
 
@@ -79,7 +78,7 @@ public:
             dispose(entry.second.first);
     }
 
-private:
+  private:
     void dispose(Editor* editor)
     {
         if (m_disposer)

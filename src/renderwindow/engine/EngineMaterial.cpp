@@ -3,17 +3,13 @@
 
 #include "renderwindow/engine/OgreEngine.h"
 
-EngineMaterial::EngineMaterial(int kind_, const std::string& name_)
-    : kind(kind_)
-    , name(name_)
+EngineMaterial::EngineMaterial(int kind_, const std::string& name_) : kind(kind_), name(name_)
 {
     applyKindDefaults();
 }
 
 EngineMaterial::EngineMaterial(int kind_, const std::string& name_, const Ogre::ColourValue& colour_)
-    : kind(kind_)
-    , name(name_)
-    , colour(colour_)
+    : kind(kind_), name(name_), colour(colour_)
 {
     applyKindDefaults();
 }

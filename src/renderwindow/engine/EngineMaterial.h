@@ -8,7 +8,7 @@
 
 class EngineMaterial
 {
-public:
+  public:
     // Material kinds 0-11; the names are those of the built-in records where one exists.
     enum Kind
     {

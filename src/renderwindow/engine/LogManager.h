@@ -6,7 +6,7 @@
 
 class LogManager
 {
-public:
+  public:
     enum Kind
     {
         Information = 0,

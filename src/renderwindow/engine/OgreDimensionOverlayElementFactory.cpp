@@ -7,10 +7,12 @@
 
 OgreDimensionOverlayElementFactory::~OgreDimensionOverlayElementFactory() = default;
 
-Ogre::OverlayElement* OgreDimensionOverlayElementFactory::createOverlayElement(const Ogre::String& instanceName)
+Ogre::OverlayElement*
+OgreDimensionOverlayElementFactory::createOverlayElement(const Ogre::String& instanceName)
 {
     if (!maker())
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "No element class is installed for overlay type " + getTypeName(),
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "No element class is installed for overlay type " + getTypeName(),
                     "OgreDimensionOverlayElementFactory::createOverlayElement");
     return maker()(instanceName);
 }

@@ -8,7 +8,7 @@
 
 class OgreDimensionOverlayElementFactory : public Ogre::OverlayElementFactory
 {
-public:
+  public:
     using Maker = std::function<Ogre::OverlayElement*(const Ogre::String& instanceName)>;
 
     ~OgreDimensionOverlayElementFactory() override;
@@ -18,6 +18,6 @@ public:
     // Installs the maker of the element class; without one, creating an element throws.
     static void setMaker(Maker maker);
 
-private:
+  private:
     static Maker& maker();
 };

@@ -75,8 +75,7 @@ void OgreEngine::destroy()
     g_instance = nullptr;
 }
 
-OgreEngine::OgreEngine(const Options& options)
-    : m_options(options)
+OgreEngine::OgreEngine(const Options& options) : m_options(options)
 {
     m_viewSettings = new ViewSettings();
     m_selectionManager = new SelectionManager();
@@ -147,9 +146,10 @@ bool OgreEngine::initialise()
     }
     catch (const Ogre::Exception& e)
     {
-        showError("OpenGL renderer Error", "Error description: \" " + e.getDescription() +
-                                               " \" \n This can be caused by obsoleteness of your video card. \n"
-                                               "It is recommended to modernize your system.");
+        showError("OpenGL renderer Error",
+                  "Error description: \" " + e.getDescription() +
+                      " \" \n This can be caused by obsoleteness of your video card. \n"
+                      "It is recommended to modernize your system.");
     }
 
     const Ogre::RenderSystemList& renderers = m_root->getAvailableRenderers();
@@ -174,7 +174,8 @@ bool OgreEngine::initialise()
         return false;
     }
 
-    m_sceneManager = m_root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
+    m_sceneManager =
+        m_root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
     // Overlays need their system before any resource group is initialised (fonts are parsed then).
     m_overlaySystem = new Ogre::OverlaySystem();
     m_sceneManager->addRenderQueueListener(m_overlaySystem);
@@ -235,8 +236,8 @@ void OgreEngine::loadResources()
         for (const auto& setting : section.second)
         {
             const QString location = joinPath(base, QString::fromStdString(setting.second));
-            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(location.toStdString(), setting.first,
-                                                                           section.first, false);
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
+                location.toStdString(), setting.first, section.first, false);
         }
     }
 }
@@ -244,7 +245,8 @@ void OgreEngine::loadResources()
 Ogre::RenderWindow* OgreEngine::createRenderWindow(const std::string& name, QWidget* widget)
 {
     Ogre::NameValuePairList params;
-    params["externalWindowHandle"] = Ogre::StringConverter::toString(static_cast<unsigned long>(widget->winId()));
+    params["externalWindowHandle"] =
+        Ogre::StringConverter::toString(static_cast<unsigned long>(widget->winId()));
 
     Ogre::RenderWindow* window = nullptr;
     try

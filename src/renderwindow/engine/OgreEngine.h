@@ -7,11 +7,11 @@
 #include "renderwindow/engine/EngineMaterial.h"
 
 #include <OGRE/OgreColourValue.h>
+#include <OGRE/OgreMesh.h>
+#include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreString.h>
 #include <OGRE/OgreVector.h>
-#include <OGRE/OgreQuaternion.h>
-#include <OGRE/OgreMesh.h>
 
 #include <QPixmap>
 
@@ -43,7 +43,7 @@ class Entity;
 
 class OgreEngine
 {
-public:
+  public:
     // Where the engine finds its plug-ins, resources and log. create() uses defaultOptions().
     struct Options
     {
@@ -138,7 +138,8 @@ public:
                                   std::string* materialName = nullptr, int* triangle = nullptr,
                                   int* subMesh = nullptr);
     Object* pickObjectByRay(const Ogre::Ray& ray, Ogre::uint32 mask);
-    Ogre::Entity* pickNearestVertex(const Ogre::Ray& ray, int kindMask, Ogre::Vector3& point, float maxDistance);
+    Ogre::Entity* pickNearestVertex(const Ogre::Ray& ray, int kindMask, Ogre::Vector3& point,
+                                    float maxDistance);
     static float distanceToRay(const Ogre::Ray& ray, const Ogre::Vector3& point, Ogre::Vector3& foot);
     static bool findSubMeshOfIndex(const Ogre::MeshPtr& mesh, size_t position, int& positionInSubMesh,
                                    int& subMesh);
@@ -147,7 +148,7 @@ public:
                                     std::vector<Ogre::uint32>& indices, const Ogre::Vector3& position,
                                     const Ogre::Quaternion& orientation, const Ogre::Vector3& scale);
 
-private:
+  private:
     explicit OgreEngine(const Options& options);
     ~OgreEngine();
     OgreEngine(const OgreEngine&) = delete;

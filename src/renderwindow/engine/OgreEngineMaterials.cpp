@@ -16,7 +16,8 @@ const Ogre::String& defaultGroup()
 
 Ogre::MaterialPtr takeOrCreate(const std::string& name)
 {
-    Ogre::ResourcePtr resource = Ogre::MaterialManager::getSingleton().createOrRetrieve(name, defaultGroup()).first;
+    Ogre::ResourcePtr resource =
+        Ogre::MaterialManager::getSingleton().createOrRetrieve(name, defaultGroup()).first;
     return Ogre::static_pointer_cast<Ogre::Material>(resource);
 }
 
@@ -59,8 +60,8 @@ EngineMaterial* OgreEngine::getMaterial(const std::string& name, int kind)
     return material;
 }
 
-EngineMaterial* OgreEngine::getColourMaterial(const std::string& name, int kind, const Ogre::ColourValue& colour,
-                                              double transparency)
+EngineMaterial* OgreEngine::getColourMaterial(const std::string& name, int kind,
+                                              const Ogre::ColourValue& colour, double transparency)
 {
     EngineMaterial* existing = findMaterial(name);
     if (existing && existing->colour == colour)
@@ -224,8 +225,10 @@ bool OgreEngine::loadTexture(const std::string& name, const std::shared_ptr<QPix
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!pixmap || !pixmap->save(&buffer, "bmp"))
-            OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "The image cannot be written", "OgreEngine::loadTexture");
-        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(bytes.data(), static_cast<size_t>(bytes.size()), false));
+            OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "The image cannot be written",
+                        "OgreEngine::loadTexture");
+        Ogre::DataStreamPtr stream(
+            new Ogre::MemoryDataStream(bytes.data(), static_cast<size_t>(bytes.size()), false));
         Ogre::Image image;
         image.load(stream, "bmp");
 
@@ -233,12 +236,15 @@ bool OgreEngine::loadTexture(const std::string& name, const std::shared_ptr<QPix
         const Ogre::uint32 height = image.getHeight();
         const float aspect = static_cast<float>(width) / static_cast<float>(height);
         if (aspect >= 1.0f && width > kMaxTextureSize)
-            image.resize(kMaxTextureSize, static_cast<Ogre::ushort>(kMaxTextureSize / aspect), Ogre::Image::FILTER_BILINEAR);
+            image.resize(kMaxTextureSize, static_cast<Ogre::ushort>(kMaxTextureSize / aspect),
+                         Ogre::Image::FILTER_BILINEAR);
         else if (aspect < 1.0f && height > kMaxTextureSize)
-            image.resize(static_cast<Ogre::ushort>(aspect * kMaxTextureSize), kMaxTextureSize, Ogre::Image::FILTER_BILINEAR);
+            image.resize(static_cast<Ogre::ushort>(aspect * kMaxTextureSize), kMaxTextureSize,
+                         Ogre::Image::FILTER_BILINEAR);
 
         Ogre::TextureManager::getSingleton().loadImage(name, defaultGroup(), image, Ogre::TEX_TYPE_2D,
-                                                       Ogre::MIP_DEFAULT, 1.0f, false, Ogre::PF_UNKNOWN, false);
+                                                       Ogre::MIP_DEFAULT, 1.0f, false, Ogre::PF_UNKNOWN,
+                                                       false);
         m_textures[name] = TextureEntry{std::string(), pixmap};
         return true;
     }
@@ -257,8 +263,8 @@ bool OgreEngine::loadTextureFile(const std::string& name, const std::string& fil
         return false;
     try
     {
-        Ogre::TextureManager::getSingleton().load(fileName, defaultGroup(), Ogre::TEX_TYPE_2D, Ogre::MIP_DEFAULT, 1.0f,
-                                                  Ogre::PF_UNKNOWN, false);
+        Ogre::TextureManager::getSingleton().load(fileName, defaultGroup(), Ogre::TEX_TYPE_2D,
+                                                  Ogre::MIP_DEFAULT, 1.0f, Ogre::PF_UNKNOWN, false);
         m_textures[name] = TextureEntry{fileName, nullptr};
         return true;
     }
@@ -310,11 +316,13 @@ void OgreEngine::createSystemMaterials()
 {
     m_materialsReady = true;
 
-    buildBlendedMaterial("SystemAssemblyMaterial", Ogre::ColourValue(0.9f, 0.9f, 0.9f, 0.15f), true, std::string());
-    buildBlendedMaterial("SystemSelectedAssemblyMaterial", Ogre::ColourValue(0.11f, 0.67f, 0.25f, 0.15f), true,
+    buildBlendedMaterial("SystemAssemblyMaterial", Ogre::ColourValue(0.9f, 0.9f, 0.9f, 0.15f), true,
                          std::string());
+    buildBlendedMaterial("SystemSelectedAssemblyMaterial", Ogre::ColourValue(0.11f, 0.67f, 0.25f, 0.15f),
+                         true, std::string());
 
-    Ogre::MaterialPtr project = Ogre::MaterialManager::getSingleton().create("SystemProjectMaterial", defaultGroup());
+    Ogre::MaterialPtr project =
+        Ogre::MaterialManager::getSingleton().create("SystemProjectMaterial", defaultGroup());
     addTintPass(project->getTechnique(0));
 
     buildBlendedMaterial("SystemProjectTransparentMaterial", Ogre::ColourValue(0.9f, 0.9f, 0.9f, 0.3f), false,
@@ -362,8 +370,10 @@ void OgreEngine::createLights()
         Ogre::ColourValue specular;
     };
     const LightSpec lights[] = {
-        {"MainLight", Ogre::Vector3(0.65f, -0.75f, -0.5f), Ogre::ColourValue(0.8f, 0.8f, 0.8f), Ogre::ColourValue(1, 1, 1)},
-        {"ConterLight", Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::ColourValue(0.5f, 0.5f, 0.5f), Ogre::ColourValue(0, 0, 0)},
+        {"MainLight", Ogre::Vector3(0.65f, -0.75f, -0.5f), Ogre::ColourValue(0.8f, 0.8f, 0.8f),
+         Ogre::ColourValue(1, 1, 1)},
+        {"ConterLight", Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::ColourValue(0.5f, 0.5f, 0.5f),
+         Ogre::ColourValue(0, 0, 0)},
     };
     for (const LightSpec& spec : lights)
     {
@@ -371,7 +381,8 @@ void OgreEngine::createLights()
         light->setType(Ogre::Light::LT_DIRECTIONAL);
         light->setDiffuseColour(spec.diffuse);
         light->setSpecularColour(spec.specular);
-        Ogre::SceneNode* node = m_sceneManager->getRootSceneNode()->createChildSceneNode(std::string(spec.name) + "Node");
+        Ogre::SceneNode* node =
+            m_sceneManager->getRootSceneNode()->createChildSceneNode(std::string(spec.name) + "Node");
         node->attachObject(light);
         node->setDirection(spec.direction.normalisedCopy(), Ogre::Node::TS_WORLD);
     }

@@ -66,7 +66,8 @@ void OgreEngine::extractMeshGeometry(const Ogre::MeshPtr& mesh, size_t& vertexCo
     for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
     {
         const Ogre::SubMesh* subMesh = mesh->getSubMesh(i);
-        const Ogre::VertexData* vertexData = subMesh->useSharedVertices ? mesh->sharedVertexData : subMesh->vertexData;
+        const Ogre::VertexData* vertexData =
+            subMesh->useSharedVertices ? mesh->sharedVertexData : subMesh->vertexData;
 
         if (vertexData && (!subMesh->useSharedVertices || !sharedAdded))
         {
@@ -82,7 +83,8 @@ void OgreEngine::extractMeshGeometry(const Ogre::MeshPtr& mesh, size_t& vertexCo
                 Ogre::HardwareVertexBufferSharedPtr buffer =
                     vertexData->vertexBufferBinding->getBuffer(element->getSource());
                 Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
-                auto* base = static_cast<unsigned char*>(lock.pData) + vertexData->vertexStart * buffer->getVertexSize();
+                auto* base = static_cast<unsigned char*>(lock.pData) +
+                             vertexData->vertexStart * buffer->getVertexSize();
                 for (size_t j = 0; j < vertexData->vertexCount; ++j, base += buffer->getVertexSize())
                 {
                     float* p = nullptr;
@@ -111,14 +113,16 @@ void OgreEngine::extractMeshGeometry(const Ogre::MeshPtr& mesh, size_t& vertexCo
             {
                 const auto* source = static_cast<const Ogre::uint16*>(lock.pData) + indexData->indexStart;
                 for (size_t k = 0; k < indexData->indexCount; ++k)
-                    indices[indexOffset++] = static_cast<Ogre::uint32>(source[k]) + static_cast<Ogre::uint32>(offset);
+                    indices[indexOffset++] =
+                        static_cast<Ogre::uint32>(source[k]) + static_cast<Ogre::uint32>(offset);
             }
         }
         currentOffset = nextOffset;
     }
 }
 
-bool OgreEngine::findSubMeshOfIndex(const Ogre::MeshPtr& mesh, size_t position, int& positionInSubMesh, int& subMesh)
+bool OgreEngine::findSubMeshOfIndex(const Ogre::MeshPtr& mesh, size_t position, int& positionInSubMesh,
+                                    int& subMesh)
 {
     size_t start = 0;
     for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
@@ -179,9 +183,8 @@ Ogre::Entity* OgreEngine::pickEntityByRay(const Ogre::Ray& ray, Ogre::uint32 mas
         {
             if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
                 continue;
-            const std::pair<bool, Ogre::Real> hit =
-                Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
-                                       true, true);
+            const std::pair<bool, Ogre::Real> hit = Ogre::Math::intersects(
+                ray, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], true, true);
             if (hit.first && (closest < 0.0f || hit.second < closest))
             {
                 closest = hit.second;
@@ -246,7 +249,8 @@ float OgreEngine::distanceToRay(const Ogre::Ray& ray, const Ogre::Vector3& point
     return foot.distance(point);
 }
 
-Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, Ogre::Vector3& point, float maxDistance)
+Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, Ogre::Vector3& point,
+                                            float maxDistance)
 {
     if (!m_sceneManager)
         return nullptr;
@@ -254,7 +258,8 @@ Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, 
     Ogre::Entity* result = nullptr;
     Ogre::Vector3 candidate;
 
-    auto consider = [&](const Ogre::Vector3& vertex) {
+    auto consider = [&](const Ogre::Vector3& vertex)
+    {
         Ogre::Vector3 foot;
         const float d = distanceToRay(ray, vertex, foot);
         if (best < 0.0f || d < best)
@@ -281,8 +286,8 @@ Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, 
         size_t vertexCount = 0, indexCount = 0;
         std::vector<Ogre::Vector3> vertices;
         std::vector<Ogre::uint32> indices;
-        extractMeshGeometry(entity->getMesh(), vertexCount, vertices, indexCount, indices, position, orientation,
-                            scale);
+        extractMeshGeometry(entity->getMesh(), vertexCount, vertices, indexCount, indices, position,
+                            orientation, scale);
         for (size_t i = 0; i < indexCount; ++i)
         {
             if (indices[i] < vertexCount && consider(vertices[indices[i]]))

@@ -7,10 +7,12 @@
 
 OgreTextAreaOverlayElementExFactory::~OgreTextAreaOverlayElementExFactory() = default;
 
-Ogre::OverlayElement* OgreTextAreaOverlayElementExFactory::createOverlayElement(const Ogre::String& instanceName)
+Ogre::OverlayElement*
+OgreTextAreaOverlayElementExFactory::createOverlayElement(const Ogre::String& instanceName)
 {
     if (!maker())
-        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "No element class is installed for overlay type " + getTypeName(),
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    "No element class is installed for overlay type " + getTypeName(),
                     "OgreTextAreaOverlayElementExFactory::createOverlayElement");
     return maker()(instanceName);
 }

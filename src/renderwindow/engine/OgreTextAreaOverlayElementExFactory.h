@@ -1,5 +1,5 @@
-// Overlay element factory registered under "TextAreaEx": makes the extended text area (captions that can be turned).
-// The element class lives with the views, whose library hands the factory its maker.
+// Overlay element factory registered under "TextAreaEx": makes the extended text area (captions that can be
+// turned). The element class lives with the views, whose library hands the factory its maker.
 #pragma once
 
 #include <OGRE/Overlay/OgreOverlayElementFactory.h>
@@ -8,7 +8,7 @@
 
 class OgreTextAreaOverlayElementExFactory : public Ogre::OverlayElementFactory
 {
-public:
+  public:
     using Maker = std::function<Ogre::OverlayElement*(const Ogre::String& instanceName)>;
 
     ~OgreTextAreaOverlayElementExFactory() override;
@@ -18,6 +18,6 @@ public:
     // Installs the maker of the element class; without one, creating an element throws.
     static void setMaker(Maker maker);
 
-private:
+  private:
     static Maker& maker();
 };

@@ -24,12 +24,7 @@ struct SelectionItem
     };
 
     SelectionItem() = default;
-    SelectionItem(int index_, Object* object_, int kind_)
-        : index(index_)
-        , object(object_)
-        , kind(kind_)
-    {
-    }
+    SelectionItem(int index_, Object* object_, int kind_) : index(index_), object(object_), kind(kind_) {}
 
     bool isEmpty() const { return kind == None && object == nullptr && index == -1; }
     bool operator==(const SelectionItem& other) const

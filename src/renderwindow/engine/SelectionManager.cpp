@@ -194,7 +194,8 @@ void SelectionManager::refreshHighlight(Object* object)
                 applyHighlight(item, true, getLevelColour(level));
 }
 
-bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, bool additive, Ogre::Vector3* hitPoint)
+bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, bool additive,
+                                 Ogre::Vector3* hitPoint)
 {
     // The scene's entities carry their object's kind as query flags.
     Ogre::uint32 mask = 255;
@@ -230,7 +231,8 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, b
     }
 
     SelectionItem item;
-    auto pickBoardFace = [&]() {
+    auto pickBoardFace = [&]()
+    {
         auto* board = dynamic_cast<Board*>(findUpwards(hit, Object::KindBoard));
         if (!board)
             return;
@@ -245,7 +247,8 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, b
             item = SelectionItem(surface, board, SelectionItem::BoardSurface);
     };
     // Takes the nearest object of that kind upwards as an item of that selection bit.
-    auto tryKind = [&](int objectKind, int bit, bool allowRoot) {
+    auto tryKind = [&](int objectKind, int bit, bool allowRoot)
+    {
         if (item.kind != SelectionItem::None || !isSelectable(bit))
             return;
         Object* found = findUpwards(hit, objectKind);
@@ -301,7 +304,8 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, b
         if (item.kind != SelectionItem::None && position >= 0)
         {
             // Clicked a second time: the click takes the item out again.
-            change.deselected[m_currentLevel].push_back(getSelectionList(m_currentLevel)[static_cast<size_t>(position)]);
+            change.deselected[m_currentLevel].push_back(
+                getSelectionList(m_currentLevel)[static_cast<size_t>(position)]);
             deselectAt(position);
             m_lastItem = SelectionItem();
             item = SelectionItem();

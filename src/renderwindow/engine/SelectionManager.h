@@ -18,7 +18,7 @@ class SelectionManager : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     // What one change selected and deselected, by level.
     struct ActionData
     {
@@ -58,13 +58,14 @@ public:
     void clearSelection(bool allLevels);
     bool isObjectSelected(const Object* object) const;
     void refreshHighlight(Object* object);
-    bool pickByRay(const Ogre::Ray& ray, int mode, Object* root, bool additive, Ogre::Vector3* hitPoint = nullptr);
+    bool pickByRay(const Ogre::Ray& ray, int mode, Object* root, bool additive,
+                   Ogre::Vector3* hitPoint = nullptr);
     void notifyChanged();
 
-signals:
+  signals:
     void selectionChanged(SelectionManager::ActionData data);
 
-private:
+  private:
     bool isSelectable(int bit) const { return (m_selectableMask & bit) != 0; }
     static int levelIndex(int level);
 

@@ -9,7 +9,7 @@
 
 class ViewSettings
 {
-public:
+  public:
     // The new settings become the process-wide instance.
     ViewSettings();
     ~ViewSettings();
@@ -50,7 +50,7 @@ public:
     float aaPixelWidth = 1.5f;
     Ogre::ColourValue backgroundColour = Ogre::ColourValue(0.8f, 0.8f, 0.8f, 1.0f);
 
-private:
+  private:
     // The snap step for a scale; not positive when values pass unchanged.
     float snapStep(float scale) const;
 };

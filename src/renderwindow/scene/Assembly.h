@@ -7,9 +7,10 @@ class Assembly : public Object
 {
     Q_OBJECT
 
-public:
+  public:
     // kind is KindAssembly, KindDoor or KindDrawer; a zero size makes no box.
-    Assembly(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int kind = KindAssembly);
+    Assembly(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size,
+             int kind = KindAssembly);
 
     std::string getTypeName() const override { return "Assembly"; }
     void setSelected(bool selected, const Ogre::ColourValue& colour) override;
@@ -17,6 +18,6 @@ public:
     virtual void setContourHighlight(bool on) { m_contourHighlight = on; }
     bool isContourHighlight() const { return m_contourHighlight; }
 
-private:
+  private:
     bool m_contourHighlight = false;
 };

@@ -27,8 +27,7 @@ std::string colourName(const Ogre::ColourValue& c)
 
 Board::Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation,
              const Ogre::ColourValue& colour)
-    : Object(parent, KindBoard)
-    , m_orientation(orientation)
+    : Object(parent, KindBoard), m_orientation(orientation)
 {
     m_size = size;
     setPosition(position);

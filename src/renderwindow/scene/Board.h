@@ -10,7 +10,7 @@ class Board : public Object
 {
     Q_OBJECT
 
-public:
+  public:
     // size in model axes; orientation is the axis of size that is the board's thickness.
     Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation,
           const Ogre::ColourValue& colour = Ogre::ColourValue(0.85f, 0.7f, 0.5f, 1.0f));
@@ -33,7 +33,7 @@ public:
 
     EngineMaterial* getMaterial() const { return m_material; }
 
-private:
+  private:
     void colourFace(int face, const Ogre::ColourValue& colour);
 
     int m_orientation;

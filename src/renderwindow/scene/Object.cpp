@@ -13,11 +13,7 @@ namespace
 int g_nextId = 1;
 }
 
-Object::Object(Object* parent, int kind)
-    : QObject(parent)
-    , m_id(g_nextId++)
-    , m_kind(kind)
-    , m_parent(parent)
+Object::Object(Object* parent, int kind) : QObject(parent), m_id(g_nextId++), m_kind(kind), m_parent(parent)
 {
     OgreEngine* engine = OgreEngine::getInstance();
     if (engine && engine->getSceneManager())

@@ -20,7 +20,7 @@ class Object : public QObject
 {
     Q_OBJECT
 
-public:
+  public:
     // Object kinds; they double as the Ogre query flags of the object's entities.
     enum ObjectKind
     {
@@ -61,7 +61,7 @@ public:
     static Object* fromMovable(const Ogre::MovableObject* movable);
     static Ogre::Vector3 swapYZ(const Ogre::Vector3& v) { return Ogre::Vector3(v.x, v.z, v.y); }
 
-protected:
+  protected:
     // Gives the entity this object as its user value and the kind as its query flags.
     void attachEntity(Ogre::Entity* entity, int queryFlags);
     // Writes one colour into every vertex colour of the main entity's mesh.
@@ -71,7 +71,7 @@ protected:
     Ogre::Vector3 m_size = Ogre::Vector3::ZERO;
     Ogre::Entity* m_entity = nullptr;
 
-private:
+  private:
     int m_id;
     int m_kind;
     Object* m_parent;

@@ -5,10 +5,7 @@
 
 #include <OGRE/Ogre.h>
 
-Project::Project()
-    : Object(nullptr, KindProject)
-{
-}
+Project::Project() : Object(nullptr, KindProject) {}
 
 int Project::getPartCount() const
 {
@@ -31,11 +28,13 @@ void Project::setPartHighlight(int part, bool on, const Ogre::ColourValue& colou
         return;
     const Ogre::ColourValue value = on ? colour : Ogre::ColourValue::White;
     // Colour just that sub-mesh's own vertices.
-    const Ogre::VertexElement* element = sub->vertexData->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
+    const Ogre::VertexElement* element =
+        sub->vertexData->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
     if (!element)
         return;
     const Ogre::uint32 packed = Ogre::VertexElement::convertColourValue(value, element->getType());
-    Ogre::HardwareVertexBufferSharedPtr buffer = sub->vertexData->vertexBufferBinding->getBuffer(element->getSource());
+    Ogre::HardwareVertexBufferSharedPtr buffer =
+        sub->vertexData->vertexBufferBinding->getBuffer(element->getSource());
     Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_NORMAL);
     auto* base = static_cast<unsigned char*>(lock.pData);
     for (size_t v = 0; v < std::min<size_t>(24, sub->vertexData->vertexCount); ++v)

@@ -7,7 +7,7 @@ class Project : public Object
 {
     Q_OBJECT
 
-public:
+  public:
     Project();
 
     std::string getTypeName() const override { return "Project"; }

@@ -70,7 +70,8 @@ Ogre::MeshPtr SceneMesh::createBox(const std::string& name, const Ogre::Vector3&
     sub->vertexData->vertexBufferBinding->setBinding(0, vbuf);
 
     Ogre::HardwareIndexBufferSharedPtr ibuf = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
-        Ogre::HardwareIndexBuffer::IT_16BIT, indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        Ogre::HardwareIndexBuffer::IT_16BIT, indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
+        true);
     ibuf->writeData(0, ibuf->getSizeInBytes(), indices.data(), true);
     sub->indexData->indexBuffer = ibuf;
     sub->indexData->indexStart = 0;
@@ -83,7 +84,8 @@ Ogre::MeshPtr SceneMesh::createBox(const std::string& name, const Ogre::Vector3&
     return mesh;
 }
 
-void SceneMesh::setVertexColours(const Ogre::MeshPtr& mesh, size_t first, size_t count, const Ogre::ColourValue& colour)
+void SceneMesh::setVertexColours(const Ogre::MeshPtr& mesh, size_t first, size_t count,
+                                 const Ogre::ColourValue& colour)
 {
     if (!mesh)
         return;
@@ -93,11 +95,13 @@ void SceneMesh::setVertexColours(const Ogre::MeshPtr& mesh, size_t first, size_t
         Ogre::VertexData* data = sub->useSharedVertices ? mesh->sharedVertexData : sub->vertexData;
         if (!data)
             continue;
-        const Ogre::VertexElement* element = data->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
+        const Ogre::VertexElement* element =
+            data->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
         if (!element || first >= data->vertexCount)
             continue;
         const Ogre::uint32 value = Ogre::VertexElement::convertColourValue(colour, element->getType());
-        Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(element->getSource());
+        Ogre::HardwareVertexBufferSharedPtr buffer =
+            data->vertexBufferBinding->getBuffer(element->getSource());
         Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_NORMAL);
         auto* base = static_cast<unsigned char*>(lock.pData);
         const size_t last = std::min(first + count, data->vertexCount);
@@ -113,5 +117,6 @@ void SceneMesh::setVertexColours(const Ogre::MeshPtr& mesh, size_t first, size_t
 void SceneMesh::destroy(const std::string& name)
 {
     if (Ogre::MeshManager::getSingletonPtr())
-        Ogre::MeshManager::getSingleton().remove(name, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        Ogre::MeshManager::getSingleton().remove(name,
+                                                 Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 }

@@ -10,7 +10,7 @@
 
 class SceneMesh
 {
-public:
+  public:
     // Vertices and indices of one box face: faces are quads of 4 vertices and 6 indices.
     static constexpr int VerticesPerFace = 4;
     static constexpr int IndicesPerFace = 6;
@@ -21,6 +21,7 @@ public:
     static Ogre::MeshPtr createBox(const std::string& name, const Ogre::Vector3& size, int firstAxis,
                                    const std::string& material);
     // Writes a colour into count vertex colours from first, in the render system's format.
-    static void setVertexColours(const Ogre::MeshPtr& mesh, size_t first, size_t count, const Ogre::ColourValue& colour);
+    static void setVertexColours(const Ogre::MeshPtr& mesh, size_t first, size_t count,
+                                 const Ogre::ColourValue& colour);
     static void destroy(const std::string& name);
 };

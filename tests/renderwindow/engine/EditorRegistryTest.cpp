@@ -7,11 +7,7 @@ namespace
 {
 struct FakeEditor
 {
-    explicit FakeEditor(int* alive_)
-        : alive(alive_)
-    {
-        ++*alive;
-    }
+    explicit FakeEditor(int* alive_) : alive(alive_) { ++*alive; }
     ~FakeEditor() { --*alive; }
     int* alive;
 };

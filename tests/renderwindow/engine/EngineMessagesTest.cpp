@@ -17,10 +17,12 @@ using enginetest::Message;
 TEST(EngineMessagesTest, DefaultSinkShowsOneBoxPerMessageAndNoLogLines)
 {
     std::vector<platform::MessageRequest> shown;
-    platform::ScopedMessagePresenter scope([&](const platform::MessageRequest& r) {
-        shown.push_back(r);
-        return platform::Ok;
-    });
+    platform::ScopedMessagePresenter scope(
+        [&](const platform::MessageRequest& r)
+        {
+            shown.push_back(r);
+            return platform::Ok;
+        });
     DefaultLogManager sink;
     sink.message(0, "Info", "i");
     sink.message(1, "Error loading", "w");
@@ -44,7 +46,8 @@ TEST(EngineStartupFailureTest, DefaultsNameThePlatformPluginsByPathAndThePerUser
     const QString folder = QString::fromStdString(options.pluginFolder);
     EXPECT_TRUE(QDir::isAbsolutePath(folder));
     for (const std::string& plugin : options.plugins)
-        EXPECT_TRUE(QFile::exists(QDir(folder).absoluteFilePath(QString::fromStdString(plugin) + ".so"))) << plugin;
+        EXPECT_TRUE(QFile::exists(QDir(folder).absoluteFilePath(QString::fromStdString(plugin) + ".so")))
+            << plugin;
     EXPECT_EQ(QString::fromStdString(options.logFile), joinPath(getUserDataFolder(), "Ogre.log"));
     EXPECT_EQ(QString::fromStdString(options.resourceFolder), getProgramFolder() + "/");
     EXPECT_EQ(options.logManager, nullptr);
@@ -81,8 +84,9 @@ TEST(EngineStartupFailureTest, MissingPluginWarnsByNameThenNoRendererEndsStartup
     const Message& missing = (*start.messages)[0];
     EXPECT_EQ(missing.kind, 1);
     EXPECT_EQ(missing.title, "Error loading plugin");
-    EXPECT_EQ(missing.text, "Could not load dynamic library RenderSystem_Direct3D9.  System Error: The specified "
-                            "module could not be found.");
+    EXPECT_EQ(missing.text,
+              "Could not load dynamic library RenderSystem_Direct3D9.  System Error: The specified "
+              "module could not be found.");
     const Message& none = (*start.messages)[1];
     EXPECT_EQ(none.kind, 2);
     EXPECT_EQ(none.title, "Error loading");
@@ -102,8 +106,8 @@ TEST(EngineStartupFailureTest, PluginsAreNeverTakenFromTheLibrarySearchPath)
     FailedStart start({"libOgreMain"}, emptyPluginFolder.path());
     EXPECT_EQ(start.engine, nullptr);
     ASSERT_EQ(start.messages->size(), 2u);
-    EXPECT_EQ((*start.messages)[0].text,
-              "Could not load dynamic library libOgreMain.  System Error: The specified module could not be found.");
+    EXPECT_EQ((*start.messages)[0].text, "Could not load dynamic library libOgreMain.  System Error: The "
+                                         "specified module could not be found.");
     EXPECT_EQ((*start.messages)[1].text, kNoRenderers);
 }
 

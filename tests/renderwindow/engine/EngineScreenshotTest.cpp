@@ -41,7 +41,8 @@ TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
     cameraNode->setPosition(28, 22, 45);
     cameraNode->lookAt(Ogre::Vector3(0, 0, 0), Ogre::Node::TS_WORLD);
 
-    const QString path = QDir(enginetest::programFolder()).absoluteFilePath("../screenshots/engine-scene.png");
+    const QString path =
+        QDir(enginetest::programFolder()).absoluteFilePath("../screenshots/engine-scene.png");
     ASSERT_TRUE(view.saveScreenshot(path));
     QImage image(path);
     ASSERT_FALSE(image.isNull());
@@ -51,7 +52,8 @@ TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
     EXPECT_NEAR(corner.redF(), 0.8, 0.02) << "background";
     // The selected right side: the level-0 green dominates.
     const Ogre::Vector3 rightCentre = right->getSceneNode()->_getDerivedPosition() + Ogre::Vector3(1, 10, 5);
-    const Ogre::Vector3 projected = view.camera()->getProjectionMatrix() * (view.camera()->getViewMatrix() * rightCentre);
+    const Ogre::Vector3 projected =
+        view.camera()->getProjectionMatrix() * (view.camera()->getViewMatrix() * rightCentre);
     const int px = int((projected.x * 0.5f + 0.5f) * 480);
     const int py = int((0.5f - projected.y * 0.5f) * 360);
     const QColor selected = image.pixelColor(px, py);

@@ -14,7 +14,7 @@ namespace
 // Ogre draws into the window; Qt paints nothing there.
 class NativeWidget : public QWidget
 {
-public:
+  public:
     QPaintEngine* paintEngine() const override { return nullptr; }
 };
 } // namespace
@@ -25,7 +25,8 @@ QString programFolder()
     return folder.isEmpty() ? QStringLiteral(TW_TEST_PROGRAM_DIR) : folder;
 }
 
-OgreEngine::Options testOptions(const QString& logFolder, const std::shared_ptr<std::vector<Message>>& messages)
+OgreEngine::Options testOptions(const QString& logFolder,
+                                const std::shared_ptr<std::vector<Message>>& messages)
 {
     // The defaults read the per-user folders: keep the tests out of the real ones.
     QStandardPaths::setTestModeEnabled(true);
@@ -120,7 +121,8 @@ Ogre::MeshPtr makeTriangleMesh(const std::string& name, const std::vector<Ogre::
         sub->vertexData->vertexBufferBinding->setBinding(0, vbuf);
         const auto& indices = subMeshIndices[s];
         auto ibuf = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
-            Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+            Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
+            true);
         ibuf->writeData(0, ibuf->getSizeInBytes(), indices.data(), true);
         sub->indexData->indexBuffer = ibuf;
         sub->indexData->indexCount = indices.size();

@@ -35,18 +35,18 @@ struct Message
 // Records into a list that outlives the sink (the engine deletes its sink).
 class RecordingLogManager : public LogManager
 {
-public:
-    explicit RecordingLogManager(std::shared_ptr<std::vector<Message>> list)
-        : m_list(std::move(list))
-    {
-    }
+  public:
+    explicit RecordingLogManager(std::shared_ptr<std::vector<Message>> list) : m_list(std::move(list)) {}
     void message(int kind, const std::string& title, const std::string& text) override
     {
         m_list->push_back({kind, title, text, false});
     }
-    void log(int kind, const std::string& text) override { m_list->push_back({kind, std::string(), text, true}); }
+    void log(int kind, const std::string& text) override
+    {
+        m_list->push_back({kind, std::string(), text, true});
+    }
 
-private:
+  private:
     std::shared_ptr<std::vector<Message>> m_list;
 };
 
@@ -54,13 +54,14 @@ private:
 QString programFolder();
 
 // Default options with the log in logFolder and a recording sink writing into messages.
-OgreEngine::Options testOptions(const QString& logFolder, const std::shared_ptr<std::vector<Message>>& messages);
+OgreEngine::Options testOptions(const QString& logFolder,
+                                const std::shared_ptr<std::vector<Message>>& messages);
 
 // An engine with its first view: a native widget, a render window, the resource groups, the
 // system materials and lights, a camera looking down -Z from (0, 0, 50) at the origin.
 class EngineWithView
 {
-public:
+  public:
     // completeStartup false stops after the render window: materials stay queued.
     explicit EngineWithView(bool completeStartup = true, int width = 320, int height = 240);
     ~EngineWithView();
@@ -74,7 +75,7 @@ public:
     // Renders one frame and writes it as a PNG.
     bool saveScreenshot(const QString& path);
 
-private:
+  private:
     QTemporaryDir m_folder;
     std::shared_ptr<std::vector<Message>> m_messages = std::make_shared<std::vector<Message>>();
     OgreEngine* m_engine = nullptr;

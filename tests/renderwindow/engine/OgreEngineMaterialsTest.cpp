@@ -41,10 +41,11 @@ TEST(OgreEngineMaterialsTest, SystemMaterialsBuiltInRecordsAndLightsExist)
     ASSERT_NE(engine, nullptr);
     EXPECT_TRUE(engine->isMaterialsReady());
 
-    for (const char* name : {"SystemAssemblyMaterial", "SystemSelectedAssemblyMaterial", "SystemProjectMaterial",
-                             "SystemProjectTransparentMaterial", "SystemProjectHiddenMaterial",
-                             "SystemProjectContourMaterial", "SystemHoleContourMaterial",
-                             "SystemInvalidHoleContourMaterial", "SystemSelectedProjectContourMaterial"})
+    for (const char* name :
+         {"SystemAssemblyMaterial", "SystemSelectedAssemblyMaterial", "SystemProjectMaterial",
+          "SystemProjectTransparentMaterial", "SystemProjectHiddenMaterial", "SystemProjectContourMaterial",
+          "SystemHoleContourMaterial", "SystemInvalidHoleContourMaterial",
+          "SystemSelectedProjectContourMaterial"})
         EXPECT_TRUE(ogreMaterial(name)) << name;
 
     // Two-sided blended: back faces, then front faces without depth writes.
@@ -56,8 +57,11 @@ TEST(OgreEngineMaterialsTest, SystemMaterialsBuiltInRecordsAndLightsExist)
     EXPECT_FLOAT_EQ(assembly->getPass(0)->getDiffuse().a, 0.15f);
     EXPECT_EQ(assembly->getPass(0)->getDestBlendFactor(), Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
     // Contour materials carry their colour in a manual colour operation.
-    const Ogre::LayerBlendModeEx& contour =
-        ogreMaterial("SystemInvalidHoleContourMaterial")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getColourBlendMode();
+    const Ogre::LayerBlendModeEx& contour = ogreMaterial("SystemInvalidHoleContourMaterial")
+                                                ->getTechnique(0)
+                                                ->getPass(0)
+                                                ->getTextureUnitState(0)
+                                                ->getColourBlendMode();
     EXPECT_EQ(contour.operation, Ogre::LBX_SOURCE1);
     EXPECT_EQ(contour.source1, Ogre::LBS_MANUAL);
     EXPECT_EQ(contour.colourArg1, Ogre::ColourValue(1, 0, 0, 1));
@@ -72,10 +76,12 @@ TEST(OgreEngineMaterialsTest, SystemMaterialsBuiltInRecordsAndLightsExist)
     EXPECT_EQ(scene->getAmbientLight(), Ogre::ColourValue(0.3f, 0.3f, 0.3f, 1.0f));
     Ogre::Light* main = scene->getLight("MainLight");
     EXPECT_EQ(main->getType(), Ogre::Light::LT_DIRECTIONAL);
-    EXPECT_TRUE(main->getDerivedDirection().positionEquals(Ogre::Vector3(0.65f, -0.75f, -0.5f).normalisedCopy(), 1e-4f));
+    EXPECT_TRUE(main->getDerivedDirection().positionEquals(
+        Ogre::Vector3(0.65f, -0.75f, -0.5f).normalisedCopy(), 1e-4f));
     EXPECT_EQ(main->getDiffuseColour(), Ogre::ColourValue(0.8f, 0.8f, 0.8f));
     Ogre::Light* counter = scene->getLight("ConterLight");
-    EXPECT_TRUE(counter->getDerivedDirection().positionEquals(Ogre::Vector3(-0.5f, 0.5f, 0.5f).normalisedCopy(), 1e-4f));
+    EXPECT_TRUE(counter->getDerivedDirection().positionEquals(
+        Ogre::Vector3(-0.5f, 0.5f, 0.5f).normalisedCopy(), 1e-4f));
     EXPECT_EQ(counter->getSpecularColour(), Ogre::ColourValue(0, 0, 0));
 }
 
@@ -151,7 +157,8 @@ TEST(OgreEngineMaterialsTest, TexturesFromImagesAreLimitedTo2048)
     {
         int width, height, expectedWidth, expectedHeight;
     };
-    const Case cases[] = {{4096, 1024, 2048, 512}, {1000, 3000, 682, 2048}, {2048, 300, 2048, 300}, {64, 32, 64, 32}};
+    const Case cases[] = {
+        {4096, 1024, 2048, 512}, {1000, 3000, 682, 2048}, {2048, 300, 2048, 300}, {64, 32, 64, 32}};
     int n = 0;
     for (const Case& c : cases)
     {
@@ -170,7 +177,8 @@ TEST(OgreEngineMaterialsTest, TexturesFromImagesAreLimitedTo2048)
 
     // A texture material gets a texture unit for a registered texture, none for an unknown one.
     engine->getTextureMaterial("Veneer", 0, "Image3", 0.0);
-    EXPECT_EQ(ogreMaterial("Veneer")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(), "Image3");
+    EXPECT_EQ(ogreMaterial("Veneer")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(),
+              "Image3");
     engine->getTextureMaterial("Bare", 0, "NoSuchTexture", 0.0);
     EXPECT_EQ(ogreMaterial("Bare")->getTechnique(0)->getPass(0)->getNumTextureUnitStates(), 0u);
 
@@ -209,7 +217,8 @@ TEST(OgreEngineMaterialsTest, RequestsBeforeTheFirstViewAreQueuedThenBuilt)
     EXPECT_TRUE(engine->getPendingTextures().empty());
     EXPECT_EQ(engine->getTexturePixmap("Grain"), first);
     ASSERT_TRUE(ogreMaterial("Veneer"));
-    EXPECT_EQ(ogreMaterial("Veneer")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(), "Grain");
+    EXPECT_EQ(ogreMaterial("Veneer")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(),
+              "Grain");
     EXPECT_FALSE(ogreMaterial("Dropped"));
     // The file texture could not be read when it was registered at last.
     ASSERT_EQ(view.messages().size(), 1u);

@@ -35,8 +35,8 @@ Ogre::Entity* gridEntity(OgreEngine* engine, const std::string& name, float z, s
             const Ogre::uint32 a = y * 5 + x, b = a + 1, c = a + 6, d = a + 5;
             all.insert(all.end(), {a, b, c, a, c, d});
         }
-    std::vector<std::vector<Ogre::uint32>> subMeshes{
-        std::vector<Ogre::uint32>(all.begin(), all.begin() + static_cast<long>(3 * std::min<size_t>(firstOfSecond, 32)))};
+    std::vector<std::vector<Ogre::uint32>> subMeshes{std::vector<Ogre::uint32>(
+        all.begin(), all.begin() + static_cast<long>(3 * std::min<size_t>(firstOfSecond, 32)))};
     if (firstOfSecond < 32)
         subMeshes.emplace_back(all.begin() + static_cast<long>(3 * firstOfSecond), all.end());
     enginetest::makeTriangleMesh(name, positions, subMeshes, {"Default", "Plastic"});
@@ -60,7 +60,8 @@ TEST(OgreEnginePickingTest, RayFindsTheTrianglesBehindANearBoundingBox)
 
     Ogre::Vector3 hit;
     std::string material;
-    EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), 0xFFFFFFFF, &hit, &material), far->getEntity());
+    EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), 0xFFFFFFFF, &hit, &material),
+              far->getEntity());
     EXPECT_TRUE(hit.positionEquals(Ogre::Vector3(8, 8, 1), 1e-4f));
     EXPECT_EQ(material, far->getMaterial()->name);
     EXPECT_EQ(engine->pickObjectByRay(Ogre::Ray({8, 8, 50}, kDown), 0xFFFFFFFF), far);

@@ -89,9 +89,7 @@ TEST(OgreEngineStartupTest, SinkCanBeReplacedAndEveryChannelReachesIt)
 
     struct CountingSink : LogManager
     {
-        explicit CountingSink(int* alive_, std::vector<Message>* seen_)
-            : alive(alive_)
-            , seen(seen_)
+        explicit CountingSink(int* alive_, std::vector<Message>* seen_) : alive(alive_), seen(seen_)
         {
             ++*alive;
         }
@@ -100,7 +98,10 @@ TEST(OgreEngineStartupTest, SinkCanBeReplacedAndEveryChannelReachesIt)
         {
             seen->push_back({kind, title, text, false});
         }
-        void log(int kind, const std::string& text) override { seen->push_back({kind, std::string(), text, true}); }
+        void log(int kind, const std::string& text) override
+        {
+            seen->push_back({kind, std::string(), text, true});
+        }
         int* alive;
         std::vector<Message>* seen;
     };

@@ -20,7 +20,7 @@ const Ogre::Vector3 kDown(0, 0, -1);
 // Scene axes: x right, y up, z towards the camera. Boards lie in z 0..1.
 class SelectionTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_NE(view.engine(), nullptr);
@@ -28,7 +28,8 @@ protected:
         project = new Project();
         assembly = new Assembly(project, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
         board = board_(assembly, Ogre::Vector3(0, 0, 0));
-        door = new Assembly(assembly, Object::swapYZ(Ogre::Vector3(15, 0, 0)), Ogre::Vector3::ZERO, Object::KindDoor);
+        door = new Assembly(assembly, Object::swapYZ(Ogre::Vector3(15, 0, 0)), Ogre::Vector3::ZERO,
+                            Object::KindDoor);
         doorBoard = board_(door, Ogre::Vector3(0, 0, 0));
         QObject::connect(manager, &SelectionManager::selectionChanged,
                          [this](const SelectionManager::ActionData& data) { changes.push_back(data); });
@@ -56,16 +57,19 @@ protected:
     static Ogre::uint32 vertexColour(Board* b, size_t vertex)
     {
         Ogre::SubMesh* sub = b->getEntity()->getMesh()->getSubMesh(0);
-        const Ogre::VertexElement* e = sub->vertexData->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
+        const Ogre::VertexElement* e =
+            sub->vertexData->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
         auto buffer = sub->vertexData->vertexBufferBinding->getBuffer(e->getSource());
         Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
         Ogre::uint32* value = nullptr;
-        e->baseVertexPointerToElement(static_cast<unsigned char*>(lock.pData) + vertex * buffer->getVertexSize(), &value);
+        e->baseVertexPointerToElement(
+            static_cast<unsigned char*>(lock.pData) + vertex * buffer->getVertexSize(), &value);
         return *value;
     }
     static Ogre::uint32 packed(const Ogre::ColourValue& c)
     {
-        return Ogre::VertexElement::convertColourValue(c, Ogre::VertexElement::getBestColourVertexElementType());
+        return Ogre::VertexElement::convertColourValue(c,
+                                                       Ogre::VertexElement::getBestColourVertexElementType());
     }
 
     EngineWithView view;
@@ -218,7 +222,8 @@ TEST_F(SelectionTest, SelectingTwiceStoresTwiceAndMaskZeroSelectsNothing)
 
 TEST_F(SelectionTest, AssemblySelectionSwitchesItsContourHighlightWithTheMode)
 {
-    auto* boxed = new Assembly(project, Object::swapYZ(Ogre::Vector3(0, 30, 0)), Object::swapYZ(Ogre::Vector3(10, 10, 10)));
+    auto* boxed = new Assembly(project, Object::swapYZ(Ogre::Vector3(0, 30, 0)),
+                               Object::swapYZ(Ogre::Vector3(10, 10, 10)));
     board_(boxed, Ogre::Vector3(0, 0, 0));
     manager->setSelectionMode(1);
     EXPECT_TRUE(click(5, 35, 1));

@@ -15,12 +15,11 @@ TEST(ViewSettingsTest, SnapValueFollowsTheScaleUpToTheLimit)
         {-1.26f, 5.0f, -1.5f}, // halves and more away from zero on both sides
         {1.26f, 20.0f, 1.0f},  // step capped at 1.0
         {1.5f, 20.0f, 2.0f},   // a half rounds away from zero
-        {-1.5f, 20.0f, -2.0f},
-        {0.0f, 5.0f, 0.0f},
-        {0.24f, 5.0f, 0.0f},
+        {-1.5f, 20.0f, -2.0f}, {0.0f, 5.0f, 0.0f}, {0.24f, 5.0f, 0.0f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(settings.snapValue(c.value, c.scale), c.expected) << c.value << " at scale " << c.scale;
+        EXPECT_FLOAT_EQ(settings.snapValue(c.value, c.scale), c.expected)
+            << c.value << " at scale " << c.scale;
 
     EXPECT_EQ(settings.snapPoint(Ogre::Vector3(1.26f, -1.26f, 0.3f), 5.0f), Ogre::Vector3(1.5f, -1.5f, 0.5f));
 }

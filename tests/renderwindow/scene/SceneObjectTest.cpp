@@ -16,7 +16,8 @@ TEST(SceneObjectTest, PositionsAreInModelAxesAndAddUpToTheProject)
     Project project;
     auto* assembly = new Assembly(&project, Ogre::Vector3(1, 2, 3), Ogre::Vector3::ZERO);
     auto* board = new Board(assembly, Ogre::Vector3(10, 20, 30), Ogre::Vector3(5, 1, 7), 1);
-    EXPECT_EQ(board->getSceneNode()->getPosition(), Ogre::Vector3(10, 30, 20)) << "scene axes exchange Y and Z";
+    EXPECT_EQ(board->getSceneNode()->getPosition(), Ogre::Vector3(10, 30, 20))
+        << "scene axes exchange Y and Z";
     EXPECT_EQ(board->getPosition(), Ogre::Vector3(10, 20, 30));
     EXPECT_EQ(board->getAbsolutePosition(), Ogre::Vector3(11, 22, 33));
     EXPECT_EQ(board->getParent(), assembly);
@@ -41,7 +42,7 @@ TEST(SceneObjectTest, BoardFacesMapToSurfacesAndEdges)
     {
         int position, subMesh, edge, surface;
     };
-    const Case cases[] = {{0, 0, -1, 0},  {5, 0, -1, 0},  {6, 0, -1, 1}, {11, 0, -1, 1}, {12, 0, 0, -1},
+    const Case cases[] = {{0, 0, -1, 0},  {5, 0, -1, 0},  {6, 0, -1, 1},   {11, 0, -1, 1}, {12, 0, 0, -1},
                           {29, 0, 2, -1}, {35, 0, 3, -1}, {36, 0, -1, -1}, {2, 1, -1, -1}, {-1, 0, -1, -1}};
     for (const Case& c : cases)
     {
