@@ -6,7 +6,7 @@
 
 class CCommandDB
 {
-public:
+  public:
     // The "LOCAL" connection on the database file, or null while no file exists at its path.
     static IDatabase* getLocal();
     // A new "LOCAL_TEMP" connection on the given file; the caller owns it.

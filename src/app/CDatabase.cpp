@@ -14,9 +14,9 @@ namespace
 // Tables of every schema the program has written; a database holding tables but none of these
 // belongs to another program.
 const std::array<const char*, 20> kProgramTables = {
-    "software_user", "personnel", "machines", "customer_info", "project", "assembly", "door",
-    "drawer",        "hardware",  "board",    "material",      "texture", "edge",     "control_point",
-    "edging",        "contouring", "surface", "surfacing",     "hole",    "wall"};
+    "software_user", "personnel",  "machines", "customer_info", "project", "assembly", "door",
+    "drawer",        "hardware",   "board",    "material",      "texture", "edge",     "control_point",
+    "edging",        "contouring", "surface",  "surfacing",     "hole",    "wall"};
 } // namespace
 
 CDatabase::CDatabase(const QString& driverName, const QString& connectionName, const QString& databaseFile)
@@ -98,7 +98,8 @@ void CDatabase::close()
 
 bool CDatabase::isOpen() const
 {
-    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+    return QSqlDatabase::contains(m_connectionName) &&
+           QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
 QSqlQuery CDatabase::newQuery()

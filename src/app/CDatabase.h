@@ -9,7 +9,7 @@
 
 class CDatabase : public IDatabase
 {
-public:
+  public:
     // File form: an SQLite file.
     CDatabase(const QString& driverName, const QString& connectionName, const QString& databaseFile);
     // Server form.
@@ -39,7 +39,7 @@ public:
     QString databaseName() const { return m_databaseName; }
     QString userName() const { return m_userName; }
 
-private:
+  private:
     // Why the opened SQLite file cannot be used, or an empty text when it can.
     QString checkSqliteFile();
     void fail(const QString& text);

@@ -83,6 +83,7 @@ void ensureDataFolderAndDatabase()
     if (QFile::copy(joinPath(source, "woodworking.local.db3"), path))
     {
         // An installed default copy may be read-only; the user's own database must not be.
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(path,
+                              QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }

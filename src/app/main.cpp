@@ -59,10 +59,15 @@ int main(int argc, char* argv[])
         {
             QMainWindow window;
             window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
-            QObject::connect(&app, &SingleApplication::messageAvailable, &window, [&window](const QString& message) {
-                platform::warning(&window, QStringLiteral("Warning"),
-                                  message + QStringLiteral("\r\nOnly one instance of application can run at one time."));
-            });
+            QObject::connect(
+                &app, &SingleApplication::messageAvailable, &window,
+                [&window](const QString& message)
+                {
+                    platform::warning(
+                        &window, QStringLiteral("Warning"),
+                        message +
+                            QStringLiteral("\r\nOnly one instance of application can run at one time."));
+                });
             window.showMaximized();
             app.exec();
         }

@@ -1,7 +1,7 @@
 // The "LOCAL" connection follows the database file of the settings, and the first-run set-up of
 // the data folder. The settings are the process-wide ones, pointed at a private folder.
-#include "app/CApplicationSettings.h"
 #include "app/CCommandDB.h"
+#include "app/CApplicationSettings.h"
 #include "app/DatabaseFunctions.h"
 #include "common/TestSupport.h"
 

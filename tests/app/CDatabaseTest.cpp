@@ -1,7 +1,7 @@
 // Connections on database files: schema stamp and epochs, open and close in Qt's registry, and
 // files that must be refused without being written.
-#include "app/CCommandDB.h"
 #include "app/CDatabase.h"
+#include "app/CCommandDB.h"
 #include "app/DatabaseFunctions.h"
 #include "common/TestSupport.h"
 #include "platform/UserMessages.h"
@@ -35,33 +35,41 @@ void makeDatabase(const QString& path, const QStringList& statements)
 // A small database of the program's own kind, never stamped.
 void makeProgramDatabase(const QString& path)
 {
-    makeDatabase(path, {"CREATE TABLE material (material_id INTEGER PRIMARY KEY, material_material_name TEXT)",
-                        "CREATE TABLE project (project_id INTEGER PRIMARY KEY, project_project_name TEXT)",
-                        "INSERT INTO material (material_material_name) VALUES ('Oak')"});
+    makeDatabase(path,
+                 {"CREATE TABLE material (material_id INTEGER PRIMARY KEY, material_material_name TEXT)",
+                  "CREATE TABLE project (project_id INTEGER PRIMARY KEY, project_project_name TEXT)",
+                  "INSERT INTO material (material_material_name) VALUES ('Oak')"});
 }
 
 struct Boxes
 {
     std::vector<platform::MessageRequest> seen;
-    platform::ScopedMessagePresenter scope{[this](const platform::MessageRequest& request) {
-        seen.push_back(request);
-        return platform::Ok;
-    }};
+    platform::ScopedMessagePresenter scope{[this](const platform::MessageRequest& request)
+                                           {
+                                               seen.push_back(request);
+                                               return platform::Ok;
+                                           }};
 };
 
 struct DatabaseFixture : ::testing::Test
 {
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(name); }
-    std::unique_ptr<CDatabase> temp(const QString& file) { return std::unique_ptr<CDatabase>(CCommandDB::getLocalTemp(file)); }
+    std::unique_ptr<CDatabase> temp(const QString& file)
+    {
+        return std::unique_ptr<CDatabase>(CCommandDB::getLocalTemp(file));
+    }
 };
 } // namespace
 
 TEST(SchemaEpochTest, VersionsCompareByTheirEpoch)
 {
-    const struct { int a, b; bool same; } cases[] = {
-        {643, 0, true},    {644, 643, false}, {951, 3304, true}, {950, 951, false}, {-1, 0, true},
-        {763, 644, true},  {764, 763, false}, {813, 764, true},  {814, 813, false}, {814, 950, true}};
+    const struct
+    {
+        int a, b;
+        bool same;
+    } cases[] = {{643, 0, true},   {644, 643, false}, {951, 3304, true}, {950, 951, false}, {-1, 0, true},
+                 {763, 644, true}, {764, 763, false}, {813, 764, true},  {814, 813, false}, {814, 950, true}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(isSameSchemaEpoch(c.a, c.b), c.same) << c.a << " " << c.b;
@@ -126,15 +134,20 @@ TEST_F(DatabaseFixture, UnusableFilesAreRefusedWithABoxAndLeftUntouched)
     // A database big enough that its first page (the schema) reads fine when later pages are gone.
     QStringList rows = {"CREATE TABLE board (board_id INTEGER PRIMARY KEY, board_board_name TEXT)"};
     for (int i = 0; i < 40; ++i)
-        rows << QString("INSERT INTO board (board_board_name) VALUES ('%1')").arg(QString(900, QChar('a' + i % 26)));
+        rows << QString("INSERT INTO board (board_board_name) VALUES ('%1')")
+                    .arg(QString(900, QChar('a' + i % 26)));
     makeDatabase(path("full.db3"), rows);
     const QByteArray full = testsupport::readFile(path("full.db3"));
     ASSERT_EQ(full.size() % 4096, 0);
     ASSERT_GE(full.size(), 8 * 4096);
-    makeDatabase(path("foreign.db3"), {"CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT)",
-                                       "PRAGMA user_version = 7"});
+    makeDatabase(path("foreign.db3"),
+                 {"CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT)", "PRAGMA user_version = 7"});
 
-    const struct { const char* name; QByteArray bytes; } cases[] = {
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
         {"not SQLite", QByteArray("Tarnwick 3D project notes\n").repeated(200)},
         {"truncated at a page boundary", full.left(full.size() / 2 / 4096 * 4096)},
         {"truncated inside a page", full.left(full.size() / 2 + 1000)},

@@ -89,14 +89,27 @@ TEST_F(BuilderFixture, SeedGoesInWithTexturesLinkedAndStamped)
         db.setDatabaseName(output());
         ASSERT_TRUE(db.open());
         EXPECT_EQ(row(db, "PRAGMA user_version").value(0).toInt(), 3304);
-        const QVariantList material = row(db,
-            "SELECT material_material_group, material_material_type, material_material_grain_direction,"
-            " material_metrics, material_thickness, material_width, material_length, material_units,"
-            " material_cost_per_units, material_currency_units, material_cost_last_update_date,"
-            " material_supplier, material_material_notes, material_material_name, t.texture_name"
-            " FROM material JOIN texture t USING (texture_id)");
-        const QVariantList expected = {0, 1, 2, 1, 0.75, 48.0, 96.0, 2, 92.5, 0, "2014-10-01", "Panel Co.", "z",
-                                       "Oak Plywood 3/4\" 48 x 96", "Oak"};
+        const QVariantList material = row(
+            db, "SELECT material_material_group, material_material_type, material_material_grain_direction,"
+                " material_metrics, material_thickness, material_width, material_length, material_units,"
+                " material_cost_per_units, material_currency_units, material_cost_last_update_date,"
+                " material_supplier, material_material_notes, material_material_name, t.texture_name"
+                " FROM material JOIN texture t USING (texture_id)");
+        const QVariantList expected = {0,
+                                       1,
+                                       2,
+                                       1,
+                                       0.75,
+                                       48.0,
+                                       96.0,
+                                       2,
+                                       92.5,
+                                       0,
+                                       "2014-10-01",
+                                       "Panel Co.",
+                                       "z",
+                                       "Oak Plywood 3/4\" 48 x 96",
+                                       "Oak"};
         ASSERT_EQ(material.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(material[i].toString(), expected[i].toString()) << "column " << i;
@@ -121,11 +134,21 @@ TEST_F(BuilderFixture, SeedGoesInWithTexturesLinkedAndStamped)
 
 TEST_F(BuilderFixture, BrokenSeedFailsWithTheCauseAndLeavesNoFile)
 {
-    const struct { const char* name; const char* schema; const char* textures; const char* materials; const char* cause; } cases[] = {
-        {"unknown texture", kSchema, R"([{"name": "White", "pattern": "plain", "colour": "#fff"}])", kMaterials, "unknown texture Oak"},
-        {"unknown code word", kSchema, kTextures, R"({"families": [{"items": [{"name": "A", "group": "boards"}]}]})", "group \"boards\""},
-        {"column not in the schema", "CREATE TABLE texture (texture_id INTEGER PRIMARY KEY, texture_name TEXT);",
-         kTextures, kMaterials, "no column texture_image"},
+    const struct
+    {
+        const char* name;
+        const char* schema;
+        const char* textures;
+        const char* materials;
+        const char* cause;
+    } cases[] = {
+        {"unknown texture", kSchema, R"([{"name": "White", "pattern": "plain", "colour": "#fff"}])",
+         kMaterials, "unknown texture Oak"},
+        {"unknown code word", kSchema, kTextures,
+         R"({"families": [{"items": [{"name": "A", "group": "boards"}]}]})", "group \"boards\""},
+        {"column not in the schema",
+         "CREATE TABLE texture (texture_id INTEGER PRIMARY KEY, texture_name TEXT);", kTextures, kMaterials,
+         "no column texture_image"},
         {"schema that fails", "CREATE TABLE texture (;", kTextures, kMaterials, "syntax error"},
         {"seed that is not JSON", kSchema, "[{", kMaterials, "textures.json"},
     };

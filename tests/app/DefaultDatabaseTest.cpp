@@ -24,25 +24,28 @@ TEST(DefaultDatabaseTest, ShipsAStampedStarterLibrary)
 {
     std::unique_ptr<CDatabase> db(
         CCommandDB::getLocalTemp(testsupport::programFolder() + "/DefaultDatabase/woodworking.local.db3"));
-    platform::ScopedMessagePresenter noBoxes([](const platform::MessageRequest& request) {
-        ADD_FAILURE() << request.text.toStdString();
-        return platform::Ok;
-    });
+    platform::ScopedMessagePresenter noBoxes(
+        [](const platform::MessageRequest& request)
+        {
+            ADD_FAILURE() << request.text.toStdString();
+            return platform::Ok;
+        });
     ASSERT_TRUE(db->open());
     EXPECT_EQ(getSchemaVersion(db.get(), false), 3304);
 
     EXPECT_GE(count(db.get(), "SELECT COUNT(*) FROM material"), 60);
     // Each group, and metric and imperial sheet goods, are there to start from.
-    for (const char* where : {"material_material_group = 0 AND material_metrics = 0",
-                              "material_material_group = 0 AND material_metrics = 1",
-                              "material_material_group = 1", "material_material_group = 2",
-                              "material_material_type = 1", "material_material_type = 2"})
+    for (const char* where :
+         {"material_material_group = 0 AND material_metrics = 0",
+          "material_material_group = 0 AND material_metrics = 1", "material_material_group = 1",
+          "material_material_group = 2", "material_material_type = 1", "material_material_type = 2"})
         EXPECT_GT(count(db.get(), QString("SELECT COUNT(*) FROM material WHERE ") + where), 0) << where;
     // Nothing half-filled: sizes, prices, suppliers, dates and a texture that exists.
-    EXPECT_EQ(count(db.get(), "SELECT COUNT(*) FROM material LEFT JOIN texture USING (texture_id)"
-                              " WHERE texture.texture_id IS NULL OR material_thickness <= 0 OR material_width <= 0"
-                              " OR material_length <= 0 OR material_cost_per_units <= 0 OR material_supplier = ''"
-                              " OR material_cost_last_update_date IS NULL"),
+    EXPECT_EQ(count(db.get(),
+                    "SELECT COUNT(*) FROM material LEFT JOIN texture USING (texture_id)"
+                    " WHERE texture.texture_id IS NULL OR material_thickness <= 0 OR material_width <= 0"
+                    " OR material_length <= 0 OR material_cost_per_units <= 0 OR material_supplier = ''"
+                    " OR material_cost_last_update_date IS NULL"),
               0);
     EXPECT_EQ(count(db.get(), "SELECT COUNT(DISTINCT material_material_name) - COUNT(*) FROM material"), 0);
 

@@ -16,7 +16,10 @@
 
 namespace
 {
-QString defaultDatabase() { return testsupport::programFolder() + "/DefaultDatabase/woodworking.local.db3"; }
+QString defaultDatabase()
+{
+    return testsupport::programFolder() + "/DefaultDatabase/woodworking.local.db3";
+}
 
 // Runs statements on a database file; returns the first column of the last statement's first row.
 QVariant onFile(const QString& path, const QStringList& statements)
@@ -64,7 +67,8 @@ TEST(DatabaseStartupTest, FirstStartCopiesTheDefaultDatabaseAndStampsIt)
     EXPECT_EQ(onFile(file, {"SELECT COUNT(*) FROM software_user"}).toInt(), 1);
     const QString log = QString::fromUtf8(testsupport::readFile(runner.logFile()));
     const QString programFolder = QDir(testsupport::programFolder()).canonicalPath();
-    EXPECT_TRUE(log.contains("Warning: File '" + file + "' not found. Copying from " + programFolder + "/DefaultDatabase"))
+    EXPECT_TRUE(log.contains("Warning: File '" + file + "' not found. Copying from " + programFolder +
+                             "/DefaultDatabase"))
         << log.toStdString();
 }
 
@@ -82,7 +86,8 @@ TEST(DatabaseStartupTest, AnExistingDatabaseIsKeptAndStampedWithTheBuildNumber)
     ASSERT_TRUE(ProgramRunner::waitFor([&] { return windowShown(program, "Tarnwick 3D Pro"); }));
     ASSERT_TRUE(ProgramRunner::terminate(program));
     EXPECT_EQ(onFile(file, {"PRAGMA user_version"}).toInt(), 3304);
-    EXPECT_EQ(onFile(file, {"SELECT COUNT(*) FROM material WHERE material_supplier <> 'Our own yard'"}).toInt(), 0);
+    EXPECT_EQ(
+        onFile(file, {"SELECT COUNT(*) FROM material WHERE material_supplier <> 'Our own yard'"}).toInt(), 0);
     EXPECT_FALSE(QString::fromUtf8(testsupport::readFile(runner.logFile())).contains("not found. Copying"));
 }
 
@@ -97,10 +102,12 @@ TEST(DatabaseStartupTest, ADamagedDatabaseIsReportedLeftAloneAndStartUpGoesOn)
     ASSERT_TRUE(ProgramRunner::waitFor([&] { return windowShown(program, "Database Error"); }));
     ProgramRunner::screenshot("startup-database-error");
     // Every such box is answered with OK; the main window follows.
-    ASSERT_TRUE(ProgramRunner::waitFor([&] {
-        ProgramRunner::pressKey(program->processId(), "Database Error", XK_Return);
-        return windowShown(program, "Tarnwick 3D Pro");
-    }));
+    ASSERT_TRUE(ProgramRunner::waitFor(
+        [&]
+        {
+            ProgramRunner::pressKey(program->processId(), "Database Error", XK_Return);
+            return windowShown(program, "Tarnwick 3D Pro");
+        }));
     ASSERT_TRUE(ProgramRunner::terminate(program));
     EXPECT_EQ(program->exitCode(), 0);
     EXPECT_EQ(testsupport::readFile(file), damaged);

@@ -28,9 +28,18 @@ ProgramRunner::~ProgramRunner()
         }
 }
 
-QString ProgramRunner::dataFolder() const { return m_home.filePath(".local/share/Tarnwick 3D"); }
-QString ProgramRunner::configFile() const { return m_home.filePath(".config/Tarnwick 3D/TW_V21.config"); }
-QString ProgramRunner::logFile() const { return dataFolder() + "/Log.txt"; }
+QString ProgramRunner::dataFolder() const
+{
+    return m_home.filePath(".local/share/Tarnwick 3D");
+}
+QString ProgramRunner::configFile() const
+{
+    return m_home.filePath(".config/Tarnwick 3D/TW_V21.config");
+}
+QString ProgramRunner::logFile() const
+{
+    return dataFolder() + "/Log.txt";
+}
 
 QProcess* ProgramRunner::start()
 {

@@ -11,7 +11,7 @@
 
 class ProgramRunner
 {
-public:
+  public:
     ProgramRunner();
     ~ProgramRunner();
 
@@ -39,7 +39,7 @@ public:
     // title, as a user typing into it would; false when there is no such window.
     static bool pressKey(qint64 pid, const QString& title, unsigned long keySymbol);
 
-private:
+  private:
     QTemporaryDir m_home;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSet>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -82,22 +82,24 @@ bool DefaultDatabaseBuilder::build(const QString& outputFile)
             fail("Cannot create " + part + ": " + db.lastError().text());
         else
         {
-            ok = runSchema(db) && db.transaction() && insertTextures(db) && insertMaterials(db) &&
-                 insertRecords(db, "machines.json", "machines",
-                               {{"name", "machines_machines_name"}, {"hourlyCost", "machines_hourly_cost"}}) &&
-                 insertRecords(db, "personnel.json", "personnel",
-                               {{"name", "personnel_personnel_name"}, {"hourlyCost", "personnel_hourly_cost"}}) &&
-                 insertRecords(db, "software_user.json", "software_user",
-                               {{"name", "software_user_name"},
-                                {"address", "software_user_address"},
-                                {"city", "software_user_city"},
-                                {"state", "software_user_state"},
-                                {"postalCode", "software_user_postal_code"},
-                                {"phone", "software_user_phone"},
-                                {"fax", "software_user_fax"},
-                                {"email", "software_user_email"},
-                                {"taxpayerId", "software_user_taxpayer_id"},
-                                {"company", "software_user_company"}});
+            ok =
+                runSchema(db) && db.transaction() && insertTextures(db) && insertMaterials(db) &&
+                insertRecords(db, "machines.json", "machines",
+                              {{"name", "machines_machines_name"}, {"hourlyCost", "machines_hourly_cost"}}) &&
+                insertRecords(
+                    db, "personnel.json", "personnel",
+                    {{"name", "personnel_personnel_name"}, {"hourlyCost", "personnel_hourly_cost"}}) &&
+                insertRecords(db, "software_user.json", "software_user",
+                              {{"name", "software_user_name"},
+                               {"address", "software_user_address"},
+                               {"city", "software_user_city"},
+                               {"state", "software_user_state"},
+                               {"postalCode", "software_user_postal_code"},
+                               {"phone", "software_user_phone"},
+                               {"fax", "software_user_fax"},
+                               {"email", "software_user_email"},
+                               {"taxpayerId", "software_user_taxpayer_id"},
+                               {"company", "software_user_company"}});
             if (ok && !db.commit())
                 ok = fail("Cannot commit the seed data: " + db.lastError().text());
             if (ok)
@@ -191,7 +193,8 @@ bool DefaultDatabaseBuilder::insertTextures(QSqlDatabase& db)
         const QJsonObject item = value.toObject();
         const QString name = item["name"].toString();
         TextureDescription description;
-        if (name.isEmpty() || !TexturePainter::patternFromName(item["pattern"].toString(), &description.pattern))
+        if (name.isEmpty() ||
+            !TexturePainter::patternFromName(item["pattern"].toString(), &description.pattern))
             return fail("textures.json: a texture needs a name and the pattern plain, grain or speckle.");
         description.colour = QColor(item["colour"].toString());
         description.detail = QColor(item["detail"].toString(item["colour"].toString()));
@@ -200,7 +203,8 @@ bool DefaultDatabaseBuilder::insertTextures(QSqlDatabase& db)
         description.rings = item["rings"].toInt(description.rings);
         description.figure = item["figure"].toDouble(description.figure);
         description.seed = quint32(item["seed"].toInt(int(description.seed)));
-        description.size = item["size"].toInt(description.pattern == TextureDescription::Pattern::Plain ? 64 : 256);
+        description.size =
+            item["size"].toInt(description.pattern == TextureDescription::Pattern::Plain ? 64 : 256);
         if (m_textureIds.contains(name))
             return fail("textures.json: the texture " + name + " is listed twice.");
 
@@ -219,7 +223,8 @@ bool DefaultDatabaseBuilder::insertTextures(QSqlDatabase& db)
 bool DefaultDatabaseBuilder::materialRow(const QJsonObject& item, Row* row)
 {
     const QString name = item["name"].toString();
-    auto code = [&](const char* field, const QHash<QString, int>& codes, int* result) {
+    auto code = [&](const char* field, const QHash<QString, int>& codes, int* result)
+    {
         const QString word = item[field].toString();
         if (!codes.contains(word))
             return fail(QString("materials.json: %1 has the %2 \"%3\", which is not one of: %4")
@@ -259,7 +264,8 @@ bool DefaultDatabaseBuilder::materialRow(const QJsonObject& item, Row* row)
             {"material_units", units},
             {"material_cost_per_units", item["cost"].toDouble()},
             {"material_currency_units", currency},
-            {"material_cost_last_update_date", item["costDate"].isString() ? item["costDate"].toVariant() : QVariant()},
+            {"material_cost_last_update_date",
+             item["costDate"].isString() ? item["costDate"].toVariant() : QVariant()},
             {"material_units_on_hand", item["onHand"].toInt(0)},
             {"material_supplier", text(item["supplier"].toString())},
             {"material_material_notes", text(item["notes"].toString())}};

@@ -14,7 +14,7 @@
 
 class DefaultDatabaseBuilder
 {
-public:
+  public:
     DefaultDatabaseBuilder(const QString& schemaFile, const QString& seedFolder);
 
     // Writes a new database at outputFile (replacing any file there) stamped with the build
@@ -22,7 +22,7 @@ public:
     bool build(const QString& outputFile);
     QString errorText() const { return m_error; }
 
-private:
+  private:
     using Row = std::vector<std::pair<QString, QVariant>>;
 
     bool runSchema(QSqlDatabase& db);

@@ -26,7 +26,10 @@ double lattice(int x, int y, int periodX, int periodY, quint32 seed)
     return (hash(quint32(px), quint32(py), seed) & 0xffffff) / double(0x1000000);
 }
 
-double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double smooth(double t)
+{
+    return t * t * (3.0 - 2.0 * t);
+}
 
 // Value noise in [0, 1) that repeats every periodX and periodY lattice cells.
 double noise(double x, double y, int periodX, int periodY, quint32 seed)
@@ -75,9 +78,12 @@ QImage TexturePainter::paint(const TextureDescription& description)
 {
     switch (description.pattern)
     {
-    case TextureDescription::Pattern::Grain: return paintGrain(description);
-    case TextureDescription::Pattern::Speckle: return paintSpeckle(description);
-    case TextureDescription::Pattern::Plain: break;
+    case TextureDescription::Pattern::Grain:
+        return paintGrain(description);
+    case TextureDescription::Pattern::Speckle:
+        return paintSpeckle(description);
+    case TextureDescription::Pattern::Plain:
+        break;
     }
     QImage image(description.size, description.size, QImage::Format_RGB32);
     image.fill(description.colour);
@@ -90,7 +96,8 @@ QImage TexturePainter::paint(const TextureDescription& description)
 QImage TexturePainter::paintGrain(const TextureDescription& d)
 {
     QImage image(d.size, d.size, QImage::Format_RGB32);
-    auto band = [](double e0, double e1, double x) { return smooth(std::clamp((x - e0) / (e1 - e0), 0.0, 1.0)); };
+    auto band = [](double e0, double e1, double x)
+    { return smooth(std::clamp((x - e0) / (e1 - e0), 0.0, 1.0)); };
     for (int y = 0; y < d.size; ++y)
     {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -100,7 +107,8 @@ QImage TexturePainter::paintGrain(const TextureDescription& d)
             const double u = double(x) / d.size;
             const double drift = (noise(u * 2, v * 1, 2, 1, d.seed) - 0.5) +
                                  0.5 * (noise(u * 4, v * 2, 4, 2, d.seed + 1) - 0.5);
-            const double t = d.rings * u + d.figure * 2.0 * drift + 0.08 * noise(u * 24, v * 3, 24, 3, d.seed + 2);
+            const double t =
+                d.rings * u + d.figure * 2.0 * drift + 0.08 * noise(u * 24, v * 3, 24, 3, d.seed + 2);
             const double phase = t - std::floor(t);
             const double late = band(0.55, 0.9, phase) * (1.0 - band(0.93, 1.0, phase));
             const double streak = noise(u * 160, v * 4, 160, 4, d.seed + 7);

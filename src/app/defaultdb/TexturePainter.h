@@ -20,19 +20,19 @@ struct TextureDescription
     int rings = 9;        // growth rings across the picture (grain)
     double figure = 0.35; // how far the rings wander (grain)
     quint32 seed = 1;
-    int size = 256;       // edge length in pixels; the picture is square
+    int size = 256; // edge length in pixels; the picture is square
 };
 
 class TexturePainter
 {
-public:
+  public:
     static QImage paint(const TextureDescription& description);
     // The picture as PNG bytes.
     static QByteArray paintPng(const TextureDescription& description);
     // "plain", "grain" or "speckle"; false for another word.
     static bool patternFromName(const QString& name, TextureDescription::Pattern* pattern);
 
-private:
+  private:
     static QImage paintGrain(const TextureDescription& description);
     static QImage paintSpeckle(const TextureDescription& description);
 };
