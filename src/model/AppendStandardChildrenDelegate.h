@@ -8,11 +8,11 @@ struct StandardItemCollections;
 
 class AppendStandardChildrenDelegate : public IItemDelegate
 {
-public:
+  public:
     AppendStandardChildrenDelegate(IDatabase* database, StandardItemCollections& standardItems);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     IDatabase* m_database;
     StandardItemCollections& m_standardItems;
 };

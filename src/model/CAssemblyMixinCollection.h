@@ -8,6 +8,6 @@ class CAssembly;
 
 class CAssemblyMixinCollection : public CMixinCollection<IAssembly, CAssembly>
 {
-public:
+  public:
     explicit CAssemblyMixinCollection(IEntity* owner) : CMixinCollection<IAssembly, CAssembly>(owner) {}
 };

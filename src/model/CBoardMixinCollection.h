@@ -8,6 +8,6 @@ class CBoard;
 
 class CBoardMixinCollection : public CMixinCollection<IBoard, CBoard>
 {
-public:
+  public:
     explicit CBoardMixinCollection(IEntity* owner) : CMixinCollection<IBoard, CBoard>(owner) {}
 };

@@ -8,7 +8,7 @@
 
 class CContouring : public CEntityBase<IContouring>, public IClonable<IContouring>
 {
-public:
+  public:
     CContouring() = default;
     // Copies every property, the parameters included; not the parent or collection key.
     CContouring(const CContouring& other);
@@ -42,7 +42,7 @@ public:
     IContouring* clone(bool deep, bool keepDatabaseIds) const override;
     IContouring* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     double m_firstReal = 0.0;
     std::string m_notes;
     std::vector<double> m_parameters = std::vector<double>(3, 0.0);

@@ -8,7 +8,7 @@
 
 class CControlPoint : public CEntityBase<IControlPoint>, public IClonable<IControlPoint>
 {
-public:
+  public:
     CControlPoint() = default;
     // Copies the id, board id, point, handles and flags; not the parent or collection key (the board
     // that adds the copy sets them).
@@ -44,7 +44,7 @@ public:
     IControlPoint* clone(bool deep, bool keepDatabaseIds) const override;
     IControlPoint* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     int m_boardId = 0;
     double m_x = 0.0;
     double m_y = 0.0;

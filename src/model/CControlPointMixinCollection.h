@@ -8,8 +8,9 @@ class CControlPoint;
 
 class CControlPointMixinCollection : public CMixinCollection<IControlPoint, CControlPoint>
 {
-public:
-    explicit CControlPointMixinCollection(IEntity* owner) : CMixinCollection<IControlPoint, CControlPoint>(owner)
+  public:
+    explicit CControlPointMixinCollection(IEntity* owner)
+        : CMixinCollection<IControlPoint, CControlPoint>(owner)
     {
     }
     using CMixinCollection<IControlPoint, CControlPoint>::add;

@@ -10,7 +10,7 @@
 
 class CCustomerInfo : public CEntityBase<ICustomerInfo>, public IClonable<ICustomerInfo>
 {
-public:
+  public:
     CCustomerInfo() = default;
     // The interface's copy (parent and key), then the id, the eight strings and the value list.
     CCustomerInfo(const CCustomerInfo& other) = default;
@@ -42,7 +42,7 @@ public:
     ICustomerInfo* clone(bool deep, bool keepDatabaseIds) const override;
     ICustomerInfo* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     std::string m_name;
     std::string m_address;
     std::string m_city;

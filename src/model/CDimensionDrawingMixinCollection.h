@@ -11,7 +11,7 @@ class CDimensionDrawing;
 
 class CDimensionDrawingMixinCollection : public CMixinCollection<IDimensionDrawing, CDimensionDrawing>
 {
-public:
+  public:
     using Base = CMixinCollection<IDimensionDrawing, CDimensionDrawing>;
     static constexpr int kViewCount = 10;
 
@@ -47,7 +47,7 @@ public:
         return count;
     }
 
-private:
+  private:
     static bool isView(int view) { return view >= 0 && view < kViewCount; }
 
     std::array<int, kViewCount> m_viewDrawingKeys;

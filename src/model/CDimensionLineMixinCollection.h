@@ -8,6 +8,9 @@ class CDimensionLine;
 
 class CDimensionLineMixinCollection : public CMixinCollection<IDimensionLine, CDimensionLine>
 {
-public:
-    explicit CDimensionLineMixinCollection(IEntity* owner) : CMixinCollection<IDimensionLine, CDimensionLine>(owner) {}
+  public:
+    explicit CDimensionLineMixinCollection(IEntity* owner)
+        : CMixinCollection<IDimensionLine, CDimensionLine>(owner)
+    {
+    }
 };

@@ -8,6 +8,6 @@ class CDoor;
 
 class CDoorMixinCollection : public CMixinCollection<IDoor, CDoor>
 {
-public:
+  public:
     explicit CDoorMixinCollection(IEntity* owner) : CMixinCollection<IDoor, CDoor>(owner) {}
 };

@@ -8,6 +8,6 @@ class CDrawer;
 
 class CDrawerMixinCollection : public CMixinCollection<IDrawer, CDrawer>
 {
-public:
+  public:
     explicit CDrawerMixinCollection(IEntity* owner) : CMixinCollection<IDrawer, CDrawer>(owner) {}
 };

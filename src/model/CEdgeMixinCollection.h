@@ -14,11 +14,11 @@ class CEdge;
 
 class CEdgeMixinCollection : public CMixinCollectionBase
 {
-public:
+  public:
     // The edge collection; clearing it (also through the board's collection list) forgets the order.
     class EdgeCollection : public EntityCollection<IEdge>
     {
-    public:
+      public:
         void clear() override
         {
             EntityCollection<IEdge>::clear();
@@ -56,43 +56,33 @@ public:
     // collection are dropped.
     void setOutlineKeys(const std::vector<int>& keys);
 
-    template <class E = CEdge>
-    E* getEdgeInOrder(int index) const
+    template <class E = CEdge> E* getEdgeInOrder(int index) const
     {
         return dynamic_cast<E*>(m_edges.getById(getKeyAt(index)));
     }
-    template <class E = CEdge>
-    E* getEdgeInOrderWithKey(int index, int& key) const
+    template <class E = CEdge> E* getEdgeInOrderWithKey(int index, int& key) const
     {
         key = getKeyAt(index);
         return dynamic_cast<E*>(m_edges.getById(key));
     }
-    template <class E = CEdge>
-    E* getEdgeAt(int index, int* key) const
+    template <class E = CEdge> E* getEdgeAt(int index, int* key) const
     {
         const int found = getKeyAt(index);
         if (key)
             *key = found;
         return dynamic_cast<E*>(m_edges.getById(found));
     }
-    template <class E = CEdge>
-    E* getById(int key) const
-    {
-        return dynamic_cast<E*>(m_edges.getById(key));
-    }
-    template <class E = CEdge>
-    E* getCurrent(int* key) const
+    template <class E = CEdge> E* getById(int key) const { return dynamic_cast<E*>(m_edges.getById(key)); }
+    template <class E = CEdge> E* getCurrent(int* key) const
     {
         return dynamic_cast<E*>(m_edges.getCurrent(key));
     }
-    template <class E = CEdge>
-    E* getCurrent(int& key) const
+    template <class E = CEdge> E* getCurrent(int& key) const
     {
         return dynamic_cast<E*>(m_edges.getCurrent(&key));
     }
     // The edge whose stored edge index is n; null when none.
-    template <class E = CEdge>
-    E* getEdgeByIndex(int n) const
+    template <class E = CEdge> E* getEdgeByIndex(int n) const
     {
         for (const auto& entry : m_edges.items())
             if (entry.second && entry.second->getEdgeIndex() == n)
@@ -105,6 +95,6 @@ public:
     EntityCollection<IEdge>& getCollection() { return m_edges; }
     const EntityCollection<IEdge>& getCollection() const { return m_edges; }
 
-private:
+  private:
     EdgeCollection m_edges;
 };

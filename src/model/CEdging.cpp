@@ -1,8 +1,8 @@
 // The edge banding record of a board edge.
 #include "model/CEdging.h"
 
-#include "dataaccess/CEdgingService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CEdgingService.h"
 #include "dataaccess/EntityTypes.h"
 #include "model/ImportNameMapHooks.h"
 

@@ -7,7 +7,7 @@
 
 class CEdging : public CEntityBase<IEdging>, public IClonable<IEdging>
 {
-public:
+  public:
     CEdging() = default;
     // Copies the database id, material id and value; not the parent or collection key.
     CEdging(const CEdging& other);
@@ -28,7 +28,7 @@ public:
     IEdging* clone(bool deep, bool keepDatabaseIds) const override;
     IEdging* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     int m_materialId = 0;
     double m_value = 0.0;
 };

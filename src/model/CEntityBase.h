@@ -10,10 +10,9 @@ class IItemDelegate;
 class ItemIdentifier;
 struct StandardItemCollections;
 
-template <class TInterface>
-class CEntityBase : public TInterface
+template <class TInterface> class CEntityBase : public TInterface
 {
-public:
+  public:
     void setDatabaseId(int id) override { m_databaseId = id; }
     int getDatabaseId() const override { return m_databaseId; }
 
@@ -31,12 +30,12 @@ public:
         return std::string(typeWord) + std::to_string(number);
     }
 
-protected:
+  protected:
     CEntityBase() = default;
     // Keeps the source's parent, collection key and database id; the common flag starts cleared.
     CEntityBase(const CEntityBase&) = default;
     CEntityBase& operator=(const CEntityBase&) = default;
 
-private:
+  private:
     int m_databaseId = 0;
 };

@@ -19,8 +19,7 @@ namespace
 {
 // The classes of the design tree that are not part of the model yet; the library treats null as a
 // failed load.
-template <class T>
-T* notYetAvailable(const char* className)
+template <class T> T* notYetAvailable(const char* className)
 {
     qWarning("CEntityFactory: %s cannot be created yet.", className);
     return nullptr;

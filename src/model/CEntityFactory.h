@@ -6,7 +6,7 @@
 
 class CEntityFactory : public IEntityFactory
 {
-public:
+  public:
     CEntityFactory() = default;
 
     INonslantedControlPoint* createNonslantedControlPoint() override;

@@ -8,6 +8,6 @@ class CHardware;
 
 class CHardwareMixinCollection : public CMixinCollection<IHardware, CHardware>
 {
-public:
+  public:
     explicit CHardwareMixinCollection(IEntity* owner) : CMixinCollection<IHardware, CHardware>(owner) {}
 };

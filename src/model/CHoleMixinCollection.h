@@ -8,7 +8,7 @@ class CHole;
 
 class CHoleMixinCollection : public CMixinCollection<IHole, CHole>
 {
-public:
+  public:
     using Base = CMixinCollection<IHole, CHole>;
     explicit CHoleMixinCollection(IEntity* owner) : Base(owner) {}
 

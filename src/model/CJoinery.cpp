@@ -1,8 +1,8 @@
 // The joinery record of a board edge.
 #include "model/CJoinery.h"
 
-#include "dataaccess/CJoineryService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CJoineryService.h"
 #include "dataaccess/EntityTypes.h"
 
 CJoinery::CJoinery(const CJoinery& other) : CEntityBase<IJoinery>(other), IClonable<IJoinery>()

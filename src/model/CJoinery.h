@@ -8,7 +8,7 @@
 
 class CJoinery : public CEntityBase<IJoinery>, public IClonable<IJoinery>
 {
-public:
+  public:
     CJoinery() = default;
     // The interface's copy (parent and key), then copyProperties.
     CJoinery(const CJoinery& other);
@@ -53,7 +53,7 @@ public:
     IJoinery* clone(bool deep, bool keepDatabaseIds) const override;
     IJoinery* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     std::string m_label;
     double m_firstReal = 0.0;
     std::string m_notes;

@@ -1,8 +1,8 @@
 // One entry of the shop's machine table.
 #include "model/CMachines.h"
 
-#include "dataaccess/CMachinesService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CMachinesService.h"
 #include "dataaccess/EntityTypes.h"
 
 int CMachines::getEntityType() const

@@ -7,7 +7,7 @@
 
 class CMachines : public CEntityBase<IMachines>, public IClonable<IMachines>
 {
-public:
+  public:
     CMachines() = default;
     CMachines(const CMachines& other) = default;
     CMachines& operator=(const CMachines&) = delete;
@@ -27,7 +27,7 @@ public:
     IMachines* clone(bool deep, bool keepDatabaseIds) const override;
     IMachines* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     std::string m_name;
     double m_hourlyCost = 0.0;
 };

@@ -1,8 +1,8 @@
 // One entry of the material list, with its code limits.
 #include "model/CMaterial.h"
 
-#include "dataaccess/CMaterialService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CMaterialService.h"
 #include "dataaccess/EntityTypes.h"
 
 #include <QtGlobal>

@@ -8,7 +8,7 @@
 
 class CMaterial : public CEntityBase<IMaterial>, public IClonable<IMaterial>
 {
-public:
+  public:
     // Highest codes; a larger value is stored as the highest, a negative one unchanged.
     static constexpr int kMaxMaterialGroup = 3;
     static constexpr int kMaxMaterialType = 3;
@@ -70,7 +70,7 @@ public:
     IMaterial* clone(bool deep, bool keepDatabaseIds) const override;
     IMaterial* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     // The value kept for a code: above the highest code the highest; logs any value outside 0..highest.
     int limitCode(const char* what, int value, int highest) const;
 

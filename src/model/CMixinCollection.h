@@ -6,10 +6,9 @@
 #include "model/CMixinCollectionBase.h"
 #include "model/EntityCollection.h"
 
-template <class TInterface, class TConcrete>
-class CMixinCollection : public CMixinCollectionBase
+template <class TInterface, class TConcrete> class CMixinCollection : public CMixinCollectionBase
 {
-public:
+  public:
     explicit CMixinCollection(IEntity* owner) : CMixinCollectionBase(owner) {}
 
     // Sets the child's parent to the owner, then adds it under the key (-1: the next free key).
@@ -26,7 +25,10 @@ public:
     bool isRemoved(int key) const { return m_collection.isRemoved(key); }
 
     int getCount() const { return m_collection.getCount(); }
-    TConcrete* getAt(int index, int* key) const { return dynamic_cast<TConcrete*>(m_collection.getAt(index, key)); }
+    TConcrete* getAt(int index, int* key) const
+    {
+        return dynamic_cast<TConcrete*>(m_collection.getAt(index, key));
+    }
     TConcrete* getAt(int index, int& key) const { return getAt(index, &key); }
     TConcrete* getById(int key) const { return dynamic_cast<TConcrete*>(m_collection.getById(key)); }
     TConcrete* getCurrent(int* key) const { return dynamic_cast<TConcrete*>(m_collection.getCurrent(key)); }
@@ -37,6 +39,6 @@ public:
     EntityCollection<TInterface>& getCollection() { return m_collection; }
     const EntityCollection<TInterface>& getCollection() const { return m_collection; }
 
-protected:
+  protected:
     EntityCollection<TInterface> m_collection;
 };

@@ -5,7 +5,7 @@ class IEntity;
 
 class CMixinCollectionBase
 {
-public:
+  public:
     explicit CMixinCollectionBase(IEntity* owner) : m_owner(owner) {}
     CMixinCollectionBase(const CMixinCollectionBase&) = delete;
     CMixinCollectionBase& operator=(const CMixinCollectionBase&) = delete;
@@ -13,6 +13,6 @@ public:
 
     IEntity* getOwner() const { return m_owner; }
 
-private:
+  private:
     IEntity* m_owner;
 };

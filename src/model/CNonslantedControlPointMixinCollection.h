@@ -9,7 +9,7 @@ class CNonslantedControlPoint;
 class CNonslantedControlPointMixinCollection
     : public CMixinCollection<INonslantedControlPoint, CNonslantedControlPoint>
 {
-public:
+  public:
     using Base = CMixinCollection<INonslantedControlPoint, CNonslantedControlPoint>;
     explicit CNonslantedControlPointMixinCollection(IEntity* owner) : Base(owner) {}
     using Base::add;

@@ -1,8 +1,8 @@
 // One entry of the shop's personnel table.
 #include "model/CPersonnel.h"
 
-#include "dataaccess/CPersonnelService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CPersonnelService.h"
 #include "dataaccess/EntityTypes.h"
 
 int CPersonnel::getEntityType() const

@@ -7,7 +7,7 @@
 
 class CPersonnel : public CEntityBase<IPersonnel>, public IClonable<IPersonnel>
 {
-public:
+  public:
     CPersonnel() = default;
     CPersonnel(const CPersonnel& other) = default;
     CPersonnel& operator=(const CPersonnel&) = delete;
@@ -27,7 +27,7 @@ public:
     IPersonnel* clone(bool deep, bool keepDatabaseIds) const override;
     IPersonnel* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     std::string m_name;
     double m_hourlyCost = 0.0;
 };

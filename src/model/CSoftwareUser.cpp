@@ -1,8 +1,8 @@
 // The shop's own general information record.
 #include "model/CSoftwareUser.h"
 
-#include "dataaccess/CSoftwareUserService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CSoftwareUserService.h"
 #include "dataaccess/EntityTypes.h"
 
 int CSoftwareUser::getEntityType() const

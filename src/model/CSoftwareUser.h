@@ -7,7 +7,7 @@
 
 class CSoftwareUser : public CEntityBase<ISoftwareUser>, public IClonable<ISoftwareUser>
 {
-public:
+  public:
     CSoftwareUser() = default;
     CSoftwareUser(const CSoftwareUser& other) = default;
     CSoftwareUser& operator=(const CSoftwareUser&) = delete;
@@ -44,7 +44,7 @@ public:
     ISoftwareUser* clone(bool deep, bool keepDatabaseIds) const override;
     ISoftwareUser* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     std::string m_name;
     std::string m_address;
     std::string m_city;

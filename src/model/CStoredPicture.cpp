@@ -41,7 +41,8 @@ std::shared_ptr<QPixmap> CStoredPicture::getPixmap() const
         else
         {
             m_decodeFailed = true;
-            qWarning("A stored picture of %lld bytes could not be decoded.", static_cast<long long>(m_data.size()));
+            qWarning("A stored picture of %lld bytes could not be decoded.",
+                     static_cast<long long>(m_data.size()));
         }
     }
     return m_pixmap;

@@ -11,7 +11,7 @@ class QPixmap;
 
 class CStoredPicture
 {
-public:
+  public:
     CStoredPicture() = default;
     // The copy gets its own pixmap (a copy of the source's picture) or the same bytes.
     CStoredPicture(const CStoredPicture& other);
@@ -28,7 +28,7 @@ public:
     void setData(const QByteArray& data);
     void clear();
 
-private:
+  private:
     mutable QByteArray m_data;
     mutable std::shared_ptr<QPixmap> m_pixmap;
     mutable bool m_decodeFailed = false;

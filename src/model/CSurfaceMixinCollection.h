@@ -8,6 +8,6 @@ class CSurface;
 
 class CSurfaceMixinCollection : public CMixinCollection<ISurface, CSurface>
 {
-public:
+  public:
     explicit CSurfaceMixinCollection(IEntity* owner) : CMixinCollection<ISurface, CSurface>(owner) {}
 };

@@ -8,7 +8,8 @@
 #include <QPixmap>
 #include <QtGlobal>
 
-CTexture::CTexture(const CTexture& other) : CEntityBase<ITexture>(other), IClonable<ITexture>(), m_picture(other.m_picture)
+CTexture::CTexture(const CTexture& other)
+    : CEntityBase<ITexture>(other), IClonable<ITexture>(), m_picture(other.m_picture)
 {
     setDatabaseId(other.getDatabaseId());
     setFileName(other.getFileName());
@@ -49,9 +50,10 @@ QString CTexture::getDisplayImagePath() const
     QString fileName = QFileInfo(stored).fileName();
     fileName = fileName.mid(fileName.lastIndexOf(QLatin1Char('\\')) + 1);
     if (fileName != stored)
-        qWarning("Texture \"%s\": the file name \"%s\" names another folder; \"%s\" in the textures folder is "
-                 "read instead.",
-                 m_name.c_str(), m_fileName.c_str(), qPrintable(fileName));
+        qWarning(
+            "Texture \"%s\": the file name \"%s\" names another folder; \"%s\" in the textures folder is "
+            "read instead.",
+            m_name.c_str(), m_fileName.c_str(), qPrintable(fileName));
     if (fileName.isEmpty() || fileName == QLatin1String("..") || fileName == QLatin1String("."))
         return QString();
     return joinPath(getTexturesFolder(), fileName);
@@ -69,7 +71,8 @@ std::shared_ptr<QPixmap> CTexture::getDisplayImage() const
         if (!path.isEmpty() && pixmap->load(path))
             m_displayImage = pixmap;
         else
-            qWarning("Texture \"%s\": the picture file \"%s\" could not be read.", m_name.c_str(), qPrintable(path));
+            qWarning("Texture \"%s\": the picture file \"%s\" could not be read.", m_name.c_str(),
+                     qPrintable(path));
     }
     return m_displayImage;
 }

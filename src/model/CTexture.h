@@ -9,7 +9,7 @@
 
 class CTexture : public CEntityBase<ITexture>, public IClonable<ITexture>
 {
-public:
+  public:
     CTexture() = default;
     // Copies parent, key and every property; the copy gets its own picture. The display picture cache
     // is not copied.
@@ -48,7 +48,7 @@ public:
     ITexture* clone(bool deep, bool keepDatabaseIds) const override;
     ITexture* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     CStoredPicture m_picture;
     std::string m_fileName;
     std::string m_name;

@@ -1,8 +1,8 @@
 // One wall of a project's room.
 #include "model/CWall.h"
 
-#include "dataaccess/CWallService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CWallService.h"
 #include "dataaccess/EntityTypes.h"
 
 CWall::CWall(const CWall& other) : CEntityBase<IWall>(other), IClonable<IWall>()

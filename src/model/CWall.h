@@ -8,7 +8,7 @@
 
 class CWall : public CEntityBase<IWall>, public IClonable<IWall>
 {
-public:
+  public:
     CWall() = default;
     // The interface's copy (parent and key), then copyProperties.
     CWall(const CWall& other);
@@ -41,7 +41,7 @@ public:
     IWall* clone(bool deep, bool keepDatabaseIds) const override;
     IWall* cloneShallow() const override { return clone(false, false); }
 
-private:
+  private:
     int m_projectId = 0;
     double m_startWidth = 0.0;
     double m_startDepth = 0.0;

@@ -8,6 +8,6 @@ class CWall;
 
 class CWallMixinCollection : public CMixinCollection<IWall, CWall>
 {
-public:
+  public:
     explicit CWallMixinCollection(IEntity* owner) : CMixinCollection<IWall, CWall>(owner) {}
 };

@@ -7,10 +7,10 @@ class IDatabase;
 
 class DeleteWithChildrenDelegate : public IItemDelegate
 {
-public:
+  public:
     explicit DeleteWithChildrenDelegate(IDatabase* database);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     IDatabase* m_database;
 };

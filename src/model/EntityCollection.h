@@ -14,10 +14,9 @@
 #include <map>
 #include <vector>
 
-template <class T>
-class EntityCollection : public EntityCollectionBase, public IEntitySink<T>
+template <class T> class EntityCollection : public EntityCollectionBase, public IEntitySink<T>
 {
-public:
+  public:
     using Map = std::map<int, T*>;
 
     EntityCollection() = default;
@@ -157,7 +156,8 @@ public:
             if (!clonable)
             {
                 if (entry.second)
-                    qWarning("EntityCollection::cloneFrom: the entity under key %d cannot be cloned.", entry.first);
+                    qWarning("EntityCollection::cloneFrom: the entity under key %d cannot be cloned.",
+                             entry.first);
                 continue;
             }
             T* copy = clonable->clone(true, keepDatabaseIds);
@@ -188,7 +188,7 @@ public:
     bool traverseItems(IItemDelegate* delegate) override { return walk(m_items, delegate); }
     bool traverseRemoved(IItemDelegate* delegate) override { return walk(m_removed, delegate); }
 
-private:
+  private:
     // Each entry becomes current while it is visited; the current key is restored afterwards. The
     // keys are taken first, so a visitor that changes the map does not upset the walk.
     bool walk(Map& map, IItemDelegate* delegate)

@@ -7,7 +7,7 @@ class IItemDelegate;
 
 class EntityCollectionBase
 {
-public:
+  public:
     virtual ~EntityCollectionBase() = default;
     // Deletes every item and every removed entry; the next free key becomes 0, the current key -1.
     virtual void clear() = 0;

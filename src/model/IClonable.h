@@ -1,10 +1,9 @@
 // The clone interface of every entity class, templated on the entity's library interface.
 #pragma once
 
-template <class T>
-class IClonable
+template <class T> class IClonable
 {
-public:
+  public:
     virtual ~IClonable() = default;
     // A new entity of the same class; without keepDatabaseIds the copy (and with deep every copied
     // child) has database id 0. The caller owns the result.

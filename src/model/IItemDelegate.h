@@ -5,7 +5,7 @@ class IEntity;
 
 class IItemDelegate
 {
-public:
+  public:
     virtual ~IItemDelegate() = default;
     virtual bool visit(IEntity* entity) = 0;
 };

@@ -9,7 +9,7 @@ class ICommand;
 
 class IVerifiable
 {
-public:
+  public:
     virtual ~IVerifiable() = default;
     // parent: the entity's parent (null for the project); command: the command under verification
     // (may be null); kind: the change source. Returns false when the entity no longer fits.

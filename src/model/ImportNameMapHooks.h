@@ -10,7 +10,8 @@ class ImportNameMap;
 namespace importhooks
 {
 using RemapMaterialFunction = std::function<int(ImportNameMap& map, int sourceMaterialId)>;
-using UniqueNameFunction = std::function<std::string(ImportNameMap& map, const std::string& name, int entityType)>;
+using UniqueNameFunction =
+    std::function<std::string(ImportNameMap& map, const std::string& name, int entityType)>;
 
 void install(RemapMaterialFunction remapMaterial, UniqueNameFunction uniqueName);
 bool isInstalled();

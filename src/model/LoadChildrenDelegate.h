@@ -7,11 +7,11 @@ class IDatabase;
 
 class LoadChildrenDelegate : public IItemDelegate
 {
-public:
+  public:
     LoadChildrenDelegate(IDatabase* database, bool notify);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     IDatabase* m_database;
     bool m_notify;
 };

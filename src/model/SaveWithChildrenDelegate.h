@@ -7,11 +7,11 @@ class IDatabase;
 
 class SaveWithChildrenDelegate : public IItemDelegate
 {
-public:
+  public:
     SaveWithChildrenDelegate(IDatabase* database, int parentId, int parentType);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     IDatabase* m_database;
     int m_parentId;
     int m_parentType;

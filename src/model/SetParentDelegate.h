@@ -5,10 +5,10 @@
 
 class SetParentDelegate : public IItemDelegate
 {
-public:
+  public:
     explicit SetParentDelegate(IEntity* parent);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     IEntity* m_parent;
 };

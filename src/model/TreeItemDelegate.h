@@ -6,10 +6,10 @@
 
 class TreeItemDelegate : public IItemDelegate
 {
-public:
+  public:
     explicit TreeItemDelegate(IItemDelegate* inner);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     IItemDelegate* m_inner;
 };

@@ -7,10 +7,10 @@ class ImportNameMap;
 
 class traverseWithChildrenDelegate : public IItemDelegate
 {
-public:
+  public:
     explicit traverseWithChildrenDelegate(ImportNameMap& context);
     bool visit(IEntity* entity) override;
 
-private:
+  private:
     ImportNameMap& m_context;
 };

@@ -1,6 +1,6 @@
 // The child collection: keys, current key, next free key, the removed map, walks and deep copies.
-#include "model/CWall.h"
 #include "model/EntityCollection.h"
+#include "model/CWall.h"
 #include "model/IItemDelegate.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ struct RecordingDelegate : IItemDelegate
 
 class EntityCollectionTest : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { EXPECT_EQ(TrackedWall::alive, 0) << "entities leaked or deleted twice"; }
 };
 

@@ -1,10 +1,10 @@
 // The visitors and the whole-children steps of container entities, on a small tree of test nodes
 // that record what was done to them.
-#include "model/ChildCollectionOperations.h"
+#include "TestImportNameMap.h"
 #include "model/CWall.h"
+#include "model/ChildCollectionOperations.h"
 #include "model/EntityCollection.h"
 #include "model/IItemDelegate.h"
-#include "TestImportNameMap.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 // A container entity whose library calls are replaced by log lines and switchable failures.
 class TestNode : public CWall
 {
-public:
+  public:
     TestNode(Log& log, const std::string& name, int databaseId = 0) : m_log(log)
     {
         setName(name);
@@ -75,7 +75,7 @@ public:
         return false;
     }
 
-private:
+  private:
     Log& m_log;
     EntityCollection<IWall> m_children;
     EntityCollectionList m_collections;

@@ -13,7 +13,7 @@ namespace
 {
 class TestEdge : public CEntityBase<IEdge>
 {
-public:
+  public:
     explicit TestEdge(int edgeIndex = 0) : m_edgeIndex(edgeIndex) {}
     int getEntityType() const override { return 13; }
     bool deleteFromDatabase(IDatabase*) override { return true; }
@@ -34,13 +34,13 @@ public:
     int getJoineryId() const override { return 0; }
     void setJoineryId(int) override {}
 
-private:
+  private:
     int m_edgeIndex;
 };
 
 class TestBoard : public CWall, public CEdgeMixinCollection
 {
-public:
+  public:
     TestBoard() : CEdgeMixinCollection(this) {}
 };
 
@@ -73,8 +73,8 @@ TEST(MixinCollectionTest, AddMakesTheOwnerTheParentAndLookupsGiveTheConcreteClas
 TEST(MixinCollectionTest, EdgesKeepTheirOutlineOrderThroughInsertAndRemove)
 {
     TestBoard board;
-    board.append(new TestEdge);   // key 0
-    board.append(new TestEdge);   // key 1
+    board.append(new TestEdge);      // key 0
+    board.append(new TestEdge);      // key 1
     board.insertAt(new TestEdge, 1); // key 2 between them
     board.insertAt(new TestEdge, 0); // key 3 in front
     EXPECT_EQ(outlineKeys(board), (std::vector<int>{3, 0, 2, 1}));

@@ -43,14 +43,14 @@ namespace
 {
 class RecordEntitiesTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(db.isReady()); }
 
     // Saves the record, reads it into a fresh object and compares; then updates it through a second
     // save and deletes it.
     template <class C, class Service>
-    void roundTrip(C& original, Service* service, int parentId, const std::function<void(const C&, const C&)>& same,
-                   const std::function<void(C&)>& change)
+    void roundTrip(C& original, Service* service, int parentId,
+                   const std::function<void(const C&, const C&)>& same, const std::function<void(C&)>& change)
     {
         ASSERT_TRUE(original.save(&db, parentId, 6));
         const int id = original.getDatabaseId();
@@ -89,12 +89,12 @@ QByteArray pngBytes(QRgb colour)
 // Collects the warnings logged while it lives.
 class WarningCatcher
 {
-public:
+  public:
     WarningCatcher() { s_messages.clear(), m_previous = qInstallMessageHandler(&WarningCatcher::handle); }
     ~WarningCatcher() { qInstallMessageHandler(m_previous); }
     const QStringList& messages() const { return s_messages; }
 
-private:
+  private:
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
         if (type == QtWarningMsg)
@@ -480,8 +480,7 @@ struct CloneCase
     bool keepsParentAndKey;
 };
 
-template <class C, class I>
-CloneCase cloneCase(const char* name, bool keepsParentAndKey)
+template <class C, class I> CloneCase cloneCase(const char* name, bool keepsParentAndKey)
 {
     return {name, [] { return new C; },
             [](IEntity* e, bool keepIds) -> IEntity* { return dynamic_cast<C*>(e)->clone(true, keepIds); },
@@ -625,9 +624,9 @@ TEST(RecordEntityRulesTest, UnstoredRecordsDeleteWithoutTouchingTheDatabase)
 {
     // No database at all: any library call would fail.
     std::unique_ptr<IEntity> records[] = {
-        std::make_unique<CEdging>(),   std::make_unique<CContouring>(), std::make_unique<CControlPoint>(),
-        std::make_unique<CCustomerInfo>(), std::make_unique<CMaterial>(), std::make_unique<CJoinery>(),
-        std::make_unique<CWall>(),     std::make_unique<CPersonnel>(),  std::make_unique<CMachines>(),
+        std::make_unique<CEdging>(),       std::make_unique<CContouring>(), std::make_unique<CControlPoint>(),
+        std::make_unique<CCustomerInfo>(), std::make_unique<CMaterial>(),   std::make_unique<CJoinery>(),
+        std::make_unique<CWall>(),         std::make_unique<CPersonnel>(),  std::make_unique<CMachines>(),
         std::make_unique<CSoftwareUser>()};
     for (auto& record : records)
         EXPECT_TRUE(record->deleteFromDatabase(nullptr)) << typeid(*record).name();

@@ -10,7 +10,7 @@
 
 class TestDatabase : public IDatabase
 {
-public:
+  public:
     TestDatabase();
     ~TestDatabase() override;
 
@@ -28,7 +28,7 @@ public:
     bool rollback() override;
     bool commit() override;
 
-private:
+  private:
     QTemporaryDir m_folder;
     QString m_connectionName;
     CEntityFactory m_factory;

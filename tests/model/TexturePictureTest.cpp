@@ -17,7 +17,7 @@ namespace
 // A picture file in the textures folder for the span of a test.
 class TextureFile
 {
-public:
+  public:
     TextureFile(const QString& name, QRgb colour) : m_path(joinPath(getTexturesFolder(), name))
     {
         QDir().mkpath(getTexturesFolder());
@@ -29,7 +29,7 @@ public:
     bool saved() const { return m_saved; }
     bool remove() { return QFile::remove(m_path); }
 
-private:
+  private:
     QString m_path;
     bool m_saved = false;
 };
