@@ -1,6 +1,7 @@
 // Import check and in-place conversion of a database file, worked out on a temporary copy.
 #include "app/storage/ImportFileCheck.h"
 
+#include "app/DatabaseFunctions.h"
 #include "app/IDatabase.h"
 #include "app/storage/FileReplacement.h"
 #include "app/storage/SchemaConversion.h"
@@ -19,15 +20,6 @@ namespace
 const char* const kValidityConnection = "__VALIDITY__";
 const char* const kTempConnection = "LOCAL_TEMP";
 
-int schemaEpoch(int version)
-{
-    static const int kBoundaries[] = {644, 764, 814, 951};
-    int index = 0;
-    while (index < 4 && version >= kBoundaries[index])
-        ++index;
-    return index;
-}
-
 int readUserVersion(QSqlQuery query)
 {
     if (!query.exec(QStringLiteral("PRAGMA user_version;")) || !query.next())
@@ -35,15 +27,8 @@ int readUserVersion(QSqlQuery query)
     return query.value(0).toInt();
 }
 
-int localSchemaVersion(IDatabase& local)
-{
-    if (!local.open())
-        return -1;
-    const int version = readUserVersion(local.newQuery());
-    local.close();
-    return version;
-}
-
+// Read through a plain connection: a file that is no database gives -1 here and is reported by the
+// import's own result, not by a connection box.
 int fileSchemaVersion(const QString& path)
 {
     int version = -1;
@@ -157,12 +142,12 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         return ImportUnknownError;
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    const int localVersion = localSchemaVersion(*local);
+    const int localVersion = getSchemaVersion(local, true);
     const int fileVersion = hasSqliteHeader(copy) ? fileSchemaVersion(copy) : -1;
     qDebug().noquote() << QStringLiteral("Trying to determine the version of imported database ") + path +
                               QStringLiteral(". Current version is ") + QString::number(localVersion) +
                               QStringLiteral(". Candidate version is ") + QString::number(fileVersion);
-    if (fileVersion >= 1 && schemaEpoch(localVersion) != schemaEpoch(fileVersion))
+    if (fileVersion >= 1 && !isSameSchemaEpoch(localVersion, fileVersion))
         return ImportOtherEpoch;
     if (!hasSqliteHeader(copy))
         return ImportConversionFailed;

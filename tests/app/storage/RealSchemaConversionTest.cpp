@@ -1,10 +1,15 @@
 // An older file of the program's own schema converts into exactly the local schema, keeping its rows.
+#include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
+#include "app/CDatabase.h"
+#include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ImportFileCheck.h"
 #include "app/storage/SchemaConversion.h"
 #include "common/TestSupport.h"
 #include "dataaccess/SchemaScript.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,4 +61,43 @@ TEST(RealSchemaConversion, OlderFileBecomesTheLocalSchemaWithItsRows)
     EXPECT_EQ(queryRows(filePath, "INSERT INTO wall(project_id) VALUES(1) RETURNING wall_wall_name, wall_end_depth"),
               "|0");
     EXPECT_EQ(testsupport::readFile(localPath), localBefore);
+}
+
+// With the program's own connection on a copy of the default database, an older backup of it is
+// converted and taken over without any box.
+TEST(RealSchemaConversion, OfferTakesOverAnOlderBackupOfTheDefaultDatabase)
+{
+    const QString defaultDatabase = QStringLiteral(TW_DEFAULT_DATABASE_FILE);
+    if (!QFile::exists(defaultDatabase))
+        GTEST_SKIP() << "no default database at " << defaultDatabase.toStdString();
+    QTemporaryDir dir;
+    const QString userData = dir.filePath("Tarnwick 3D");
+    const QString database = userData + "/woodworking.local.db3";
+    const QString old = userData + "/backup 03.04.2013 (101500).woodworking.local.db3";
+    ASSERT_TRUE(QDir().mkpath(userData));
+    ASSERT_TRUE(QFile::copy(defaultDatabase, database));
+    ASSERT_TRUE(QFile::copy(defaultDatabase, old));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(makeDatabase(old, {"ALTER TABLE project DROP COLUMN project_project_notes", "DROP TABLE wall",
+                                   "INSERT INTO project(project_id, project_project_name) VALUES(1, 'From 2013')",
+                                   "PRAGMA user_version = 0"}));
+
+    storagetest::FakeStorageDialogs dialogs;
+    dialogs.answers = {storagetest::FakeStorageDialogs::accept(0)};
+    storage::ScopedStorageDialogs scopedDialogs(&dialogs);
+    storagetest::MessageLog log;
+    platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
+    CDatabase local("QSQLITE", "LOCAL_REAL_OFFER", database);
+
+    offerOldBackupsAtStartup(&local, userData, database, userData + "/DBBackups",
+                             [] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0)); });
+
+    EXPECT_TRUE(log.boxes.isEmpty()) << log.boxes.join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_EQ(queryRows(database, "SELECT project_project_name, project_project_notes FROM project"), "From 2013|");
+    EXPECT_EQ(QDir(userData + "/DBBackups").entryList(QDir::Files).size(), 2);
+    storagetest::ScopedConnection l("real_offer_default", defaultDatabase);
+    storagetest::ScopedConnection f("real_offer_taken", database);
+    EXPECT_TRUE(storage::compareSchemas(l.database(), f.database(), nullptr));
 }
