@@ -34,6 +34,10 @@ template <class T> class EntityCollection : public EntityCollectionBase, public 
             key = m_nextFreeKey++;
         else if (key >= m_nextFreeKey)
             m_nextFreeKey = key + 1;
+        // One object is held once: a re-added child leaves its old entry (an undo that forgot
+        // forgetRemoved, or a key change), so that clear never deletes it twice.
+        dropEntriesOf(m_items, child);
+        dropEntriesOf(m_removed, child);
         child->setCollectionKey(key);
         auto found = m_items.find(key);
         if (found != m_items.end() && found->second && found->second != child)
@@ -215,6 +219,12 @@ template <class T> class EntityCollection : public EntityCollectionBase, public 
         }
         m_currentKey = rememberedKey;
         return result;
+    }
+
+    static void dropEntriesOf(Map& map, const T* child)
+    {
+        for (auto it = map.begin(); it != map.end();)
+            it = it->second == child ? map.erase(it) : std::next(it);
     }
 
     int spareRemovedKey() const

@@ -298,3 +298,21 @@ TEST_F(EntityCollectionTest, LoadedEntitiesArriveUnderNextFreeKeys)
     EXPECT_EQ(sink.appendLoaded(new TrackedWall(2)), 1);
     EXPECT_EQ(collection.getById(1)->getDatabaseId(), 2);
 }
+
+// Re-adding a removed stored child without forgetRemoved left it in both maps, and clear deleted it twice.
+TEST_F(EntityCollectionTest, ReAddingAChildLeavesItsOldEntry)
+{
+    EntityCollection<IWall> collection;
+    auto* stored = new TrackedWall(15);
+    collection.add(stored, 2);
+    collection.remove(2);
+    collection.add(stored, 2);
+    EXPECT_FALSE(collection.isRemoved(2));
+    EXPECT_EQ(collection.getById(2), stored);
+
+    collection.add(stored, 6); // moved to another key
+    EXPECT_EQ(collection.getById(2), nullptr);
+    EXPECT_EQ(collection.getCount(), 1);
+    collection.clear();
+    EXPECT_EQ(TrackedWall::alive, 0);
+}
