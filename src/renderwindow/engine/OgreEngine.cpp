@@ -10,6 +10,7 @@
 #include "renderwindow/scene/Object.h"
 
 #include <OGRE/Ogre.h>
+#include <OGRE/OgreDefaultHardwareBufferManager.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OGRE/Overlay/OgreOverlaySystem.h>
 
@@ -120,6 +121,9 @@ OgreEngine::~OgreEngine()
     }
     m_root = nullptr;
     m_sceneManager = nullptr;
+    // Meshes release their buffers with the root, so the buffer manager goes after it.
+    delete m_headlessBuffers;
+    m_headlessBuffers = nullptr;
 
     delete m_textAreaFactory;
     delete m_dimensionFactory;
@@ -139,6 +143,45 @@ bool OgreEngine::initialise()
     // "ogre.cfg" is neither read nor written.
     m_root = new Ogre::Root("", "ogre.cfg", m_options.logFile);
 
+    if (m_options.headless)
+    {
+        m_headlessBuffers = new Ogre::DefaultHardwareBufferManager();
+        Ogre::MaterialManager::getSingleton().initialise();
+    }
+    else if (!startRenderSystem())
+    {
+        return false;
+    }
+
+    m_sceneManager =
+        m_root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
+    // Overlays need their system before any resource group is initialised (fonts are parsed then).
+    m_overlaySystem = new Ogre::OverlaySystem();
+    m_sceneManager->addRenderQueueListener(m_overlaySystem);
+
+    try
+    {
+        loadResources();
+    }
+    catch (const Ogre::Exception&)
+    {
+        showWarning("Error loading", "Unable to load resources for 3d engine.");
+        return false;
+    }
+
+    m_rayQuery = m_sceneManager->createRayQuery(Ogre::Ray(), 0xFFFFFFFF);
+
+    m_textAreaFactory = new OgreTextAreaOverlayElementExFactory();
+    Ogre::OverlayManager::getSingleton().addOverlayElementFactory(m_textAreaFactory);
+    m_dimensionFactory = new OgreDimensionOverlayElementFactory();
+    Ogre::OverlayManager::getSingleton().addOverlayElementFactory(m_dimensionFactory);
+
+    Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0.0f);
+    return true;
+}
+
+bool OgreEngine::startRenderSystem()
+{
     try
     {
         for (const std::string& plugin : m_options.plugins)
@@ -173,31 +216,6 @@ bool OgreEngine::initialise()
         showWarning("Error loading", "Unable to initialise 3d engine.");
         return false;
     }
-
-    m_sceneManager =
-        m_root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
-    // Overlays need their system before any resource group is initialised (fonts are parsed then).
-    m_overlaySystem = new Ogre::OverlaySystem();
-    m_sceneManager->addRenderQueueListener(m_overlaySystem);
-
-    try
-    {
-        loadResources();
-    }
-    catch (const Ogre::Exception&)
-    {
-        showWarning("Error loading", "Unable to load resources for 3d engine.");
-        return false;
-    }
-
-    m_rayQuery = m_sceneManager->createRayQuery(Ogre::Ray(), 0xFFFFFFFF);
-
-    m_textAreaFactory = new OgreTextAreaOverlayElementExFactory();
-    Ogre::OverlayManager::getSingleton().addOverlayElementFactory(m_textAreaFactory);
-    m_dimensionFactory = new OgreDimensionOverlayElementFactory();
-    Ogre::OverlayManager::getSingleton().addOverlayElementFactory(m_dimensionFactory);
-
-    Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0.0f);
     return true;
 }
 

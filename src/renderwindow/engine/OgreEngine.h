@@ -39,6 +39,7 @@ class RaySceneQuery;
 class RenderWindow;
 class OverlaySystem;
 class Entity;
+class DefaultHardwareBufferManager;
 } // namespace Ogre
 
 class OgreEngine
@@ -56,6 +57,9 @@ class OgreEngine
         std::string logFile;
         // A sink installed before start-up, so start-up messages reach it (ownership passes).
         LogManager* logManager = nullptr;
+        // No render system and no window: scene nodes, meshes, materials and picking only, for
+        // scene logic without a display. Textures cannot be registered.
+        bool headless = false;
     };
 
     // A registered texture: read from a file (pixmap null) or made from an image in memory.
@@ -154,6 +158,8 @@ class OgreEngine
     OgreEngine(const OgreEngine&) = delete;
     OgreEngine& operator=(const OgreEngine&) = delete;
 
+    // Loads the plug-ins, chooses and initialises the render system.
+    bool startRenderSystem();
     bool queueTexture(const std::string& name, const TextureEntry& entry);
 
     Options m_options;
@@ -164,6 +170,7 @@ class OgreEngine
     OgreTextAreaOverlayElementExFactory* m_textAreaFactory = nullptr;
     OgreDimensionOverlayElementFactory* m_dimensionFactory = nullptr;
     Ogre::OverlaySystem* m_overlaySystem = nullptr;
+    Ogre::DefaultHardwareBufferManager* m_headlessBuffers = nullptr;
     ViewSettings* m_viewSettings = nullptr;
     SelectionManager* m_selectionManager = nullptr;
     LogManager* m_logManager = nullptr;

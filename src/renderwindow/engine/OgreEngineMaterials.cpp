@@ -218,6 +218,12 @@ bool OgreEngine::loadTexture(const std::string& name, const std::shared_ptr<QPix
     auto registered = m_textures.find(name);
     if (registered != m_textures.end() && registered->second.pixmap == pixmap)
         return false;
+    if (!Ogre::TextureManager::getSingletonPtr())
+    {
+        // Without a render system there is nothing to hold textures.
+        showWarning("Error loading", "Unable to load texture: " + name);
+        return false;
+    }
 
     try
     {
@@ -261,6 +267,11 @@ bool OgreEngine::loadTextureFile(const std::string& name, const std::string& fil
         return queueTexture(name, TextureEntry{fileName, nullptr});
     if (m_textures.count(name))
         return false;
+    if (!Ogre::TextureManager::getSingletonPtr())
+    {
+        showWarning("Error loading", "Unable to load texture: " + name);
+        return false;
+    }
     try
     {
         Ogre::TextureManager::getSingleton().load(fileName, defaultGroup(), Ogre::TEX_TYPE_2D,
@@ -334,8 +345,12 @@ void OgreEngine::createSystemMaterials()
     buildContourMaterial("SystemInvalidHoleContourMaterial", Ogre::ColourValue(1.0f, 0.0f, 0.0f, 1.0f));
     buildContourMaterial("SystemSelectedProjectContourMaterial", Ogre::ColourValue(0.5f, 1.0f, 0.5f, 1.0f));
 
-    Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
-    Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(8);
+    // Texture filtering lives with the textures, which need a render system.
+    if (Ogre::TextureManager::getSingletonPtr())
+    {
+        Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
+        Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(8);
+    }
 
     getMaterial("Default", EngineMaterial::KindDefault);
     getMaterial("Glass", EngineMaterial::KindGlass);
