@@ -38,8 +38,7 @@ QDateTime makeDateTime(int year, int month, int day, int hour, int minute, int s
 }
 } // namespace
 
-CBackupManager::CBackupManager(const QString& databaseFile)
-    : CBackupManager(databaseFile, getBackupsFolder())
+CBackupManager::CBackupManager(const QString& databaseFile) : CBackupManager(databaseFile, getBackupsFolder())
 {
 }
 
@@ -62,8 +61,9 @@ QString CBackupManager::backupFileName(const QDateTime& time)
 
 QDateTime CBackupManager::parseBackupFileName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^backup(\\d{2})\\.(\\d{2})\\.(\\d{4}) (\\d{2})-(\\d{2})-(\\d{2})-(\\d{1,3})\\.woodworking\\.local\\.db3$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^backup(\\d{2})\\.(\\d{2})\\.(\\d{4}) "
+                       "(\\d{2})-(\\d{2})-(\\d{2})-(\\d{1,3})\\.woodworking\\.local\\.db3$"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return QDateTime();
@@ -73,8 +73,9 @@ QDateTime CBackupManager::parseBackupFileName(const QString& name)
 
 QDateTime CBackupManager::parseOldInstallationBackupName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^backup (\\d{2})\\.(\\d{2})\\.(\\d{4}) \\((\\d{2})(\\d{2})(\\d{2})\\)\\.woodworking\\.local\\.db3$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^backup (\\d{2})\\.(\\d{2})\\.(\\d{4}) "
+                       "\\((\\d{2})(\\d{2})(\\d{2})\\)\\.woodworking\\.local\\.db3$"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return QDateTime();
@@ -159,7 +160,8 @@ void CBackupManager::listBackups(QStringList& names, QStringList& labels) const
     {
         const QDateTime date = parseBackupFileName(name);
         names << name;
-        labels << QStringLiteral("Backup created on: ") + date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
+        labels << QStringLiteral("Backup created on: ") +
+                      date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
                       QStringLiteral(", backup size: ") +
                       QString::number(QFileInfo(m_backupsFolder.absoluteFilePath(name)).size());
     }
@@ -197,7 +199,8 @@ bool CBackupManager::showRestoreBackupDialog()
 
     storage::ListChoiceRequest request;
     request.title = title;
-    request.text = QStringLiteral("Available backups are listed below. Newest backups are on the top of the list.");
+    request.text =
+        QStringLiteral("Available backups are listed below. Newest backups are on the top of the list.");
     request.informativeText = QStringLiteral("Press \"Restore Backup\" to load selected database.");
     request.items = labels;
     request.acceptButton = QStringLiteral("Restore Backup");
@@ -215,16 +218,17 @@ bool CBackupManager::showRestoreBackupDialog()
         const QString name = names.at(choice.row);
         const QString label = labels.at(choice.row);
         if (platform::question(nullptr, title,
-                               QStringLiteral("Replace current database with the selected backup.\n") + label +
-                                   QStringLiteral("\nAre you sure?"),
+                               QStringLiteral("Replace current database with the selected backup.\n") +
+                                   label + QStringLiteral("\nAre you sure?"),
                                platform::Yes | platform::No) != platform::Yes)
             continue;
 
         bool madeBackup = false;
-        if (platform::question(nullptr, title,
-                               QStringLiteral("Would you like to make a backup of the current database before "
-                                              "continuing with restore?"),
-                               platform::Yes | platform::No, platform::Yes) == platform::Yes)
+        if (platform::question(
+                nullptr, title,
+                QStringLiteral("Would you like to make a backup of the current database before "
+                               "continuing with restore?"),
+                platform::Yes | platform::No, platform::Yes) == platform::Yes)
             madeBackup = makeBackupCopy();
 
         const RestoreResult result = restoreBackup(name);

@@ -10,7 +10,7 @@
 
 class CBackupManager
 {
-public:
+  public:
     static constexpr int kMaximumBackups = 15;
 
     enum RestoreResult
@@ -52,7 +52,7 @@ public:
     static QStringList orderedBackupFiles(const QDir& folder, QDateTime (*parse)(const QString&));
     static QStringList backupNameFilters();
 
-private:
+  private:
     bool deleteBackup(const QString& name);
 
     QDir m_backupsFolder;

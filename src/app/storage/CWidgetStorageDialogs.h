@@ -10,7 +10,7 @@ class QProgressDialog;
 
 class CWidgetStorageDialogs : public storage::IStorageDialogs
 {
-public:
+  public:
     CWidgetStorageDialogs();
     ~CWidgetStorageDialogs() override;
 
@@ -20,7 +20,7 @@ public:
     void setProgress(int value) override;
     void endProgress() override;
 
-private:
+  private:
     std::unique_ptr<QProgressDialog> m_progress;
     int m_busyDepth = 0;
 };

@@ -8,8 +8,8 @@ namespace storage
 enum class ReplaceResult
 {
     Done,
-    CopyFailed,    // the source could not be read or the copy not written; the target is untouched
-    TargetFailed   // the target could not be replaced; it is untouched
+    CopyFailed,  // the source could not be read or the copy not written; the target is untouched
+    TargetFailed // the target could not be replaced; it is untouched
 };
 
 // Copies source beside target and then renames the copy over target in one step. With removeSource

@@ -33,7 +33,8 @@ int fileSchemaVersion(const QString& path)
 {
     int version = -1;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kTempConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kTempConnection));
         db.setDatabaseName(path);
         if (db.open())
             version = readUserVersion(QSqlQuery(db));

@@ -12,8 +12,8 @@ enum ImportCheckResult
     ImportConversionFailed = 1, // not a usable database, no conversion possible, or a statement failed
     ImportProjectEmpty = 2,     // the file holds no project
     ImportFileNotFound = 3,
-    ImportOtherEpoch = 4,       // the file's schema version belongs to another epoch
-    ImportUnknownError = 5      // the file could not be worked on (copy or write-back failed)
+    ImportOtherEpoch = 4,  // the file's schema version belongs to another epoch
+    ImportUnknownError = 5 // the file could not be worked on (copy or write-back failed)
 };
 
 // Checks the file against the local database and converts it to the local schema. With

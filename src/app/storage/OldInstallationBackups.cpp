@@ -58,18 +58,20 @@ void offerOldBackupsAtStartup(IDatabase* local, const QString& userDataFolder, c
 {
     CBackupManager backups(databaseFile, backupsFolder, clock);
     const QDir folder(userDataFolder);
-    QStringList names = CBackupManager::orderedBackupFiles(folder, &CBackupManager::parseOldInstallationBackupName);
+    QStringList names =
+        CBackupManager::orderedBackupFiles(folder, &CBackupManager::parseOldInstallationBackupName);
 
     if (!names.isEmpty())
     {
         storage::ListChoiceRequest request;
         request.title = QStringLiteral("Backups found");
         request.text = QStringLiteral(
-            "Database backups from the uninstalled versions of Tarnwick 3D Pro were found.\n(Newest backups are on "
+            "Database backups from the uninstalled versions of Tarnwick 3D Pro were found.\n(Newest backups "
+            "are on "
             "the top of the list)\nDo you want to load one of them or replace it with a new database?");
-        request.informativeText = QStringLiteral(
-            "Press \"Keep old database\" to load selected database.\nPress \"Overwrite data with blank database\" "
-            "to use a blank database.");
+        request.informativeText = QStringLiteral("Press \"Keep old database\" to load selected "
+                                                 "database.\nPress \"Overwrite data with blank database\" "
+                                                 "to use a blank database.");
         request.questionIcon = true;
         request.acceptButton = QStringLiteral("Keep old database");
         request.rejectButton = QStringLiteral("Overwrite data with blank database");

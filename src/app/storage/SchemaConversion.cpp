@@ -65,14 +65,16 @@ void appendRebuild(QStringList& statements, const QString& table, const ColumnRe
                << QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(backup, names, quoted)
                << QStringLiteral("DROP TABLE %1").arg(quoted)
                << QStringLiteral("CREATE TABLE %1(%2)").arg(quoted, newDefinitions)
-               << (namedInsert ? QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(quoted, names, backup)
-                               : QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(quoted, names, backup))
+               << (namedInsert
+                       ? QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(quoted, names, backup)
+                       : QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3").arg(quoted, names, backup))
                << QStringLiteral("DROP TABLE %1").arg(backup);
 }
 
 CatalogueQuery runnerFor(const QSqlDatabase& database)
 {
-    return [database](const QString& sql) {
+    return [database](const QString& sql)
+    {
         QSqlQuery query(database);
         query.setForwardOnly(true);
         query.exec(sql);
@@ -99,8 +101,9 @@ QString columnDefinition(const ColumnRecord& column)
     // PRAGMA table_info reports the default as SQL text (a quoted string, a number, NULL, an
     // expression without its outer parentheses). In parentheses it is valid SQL again and reads back
     // unchanged.
-    const QString defaultPart =
-        column.dfltValue.isEmpty() ? QString() : QStringLiteral("DEFAULT (") + column.dfltValue + QLatin1Char(')');
+    const QString defaultPart = column.dfltValue.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("DEFAULT (") + column.dfltValue + QLatin1Char(')');
     return QStringLiteral("%1 %2 %3 %4 %5")
         .arg(quoteIdentifier(column.name), column.type, QString(), primaryKey, defaultPart);
 }
@@ -210,7 +213,8 @@ bool compareSchemas(const CatalogueQuery& local, const CatalogueQuery& file, QSt
 {
     if (!local || !file)
         return false;
-    auto fail = [statements] {
+    auto fail = [statements]
+    {
         if (statements)
             statements->clear();
         return false;
@@ -239,8 +243,8 @@ bool compareSchemas(const CatalogueQuery& local, const CatalogueQuery& file, QSt
         QSqlQuery fileColumns = file(sql);
         if (failed(localColumns) || failed(fileColumns))
             return fail();
-        const bool sameColumns =
-            buildSchemaConversionSql(&localColumns, &fileColumns, statements, nullptr, tablesToCreate, &table);
+        const bool sameColumns = buildSchemaConversionSql(&localColumns, &fileColumns, statements, nullptr,
+                                                          tablesToCreate, &table);
         if (localColumns.lastError().isValid() || fileColumns.lastError().isValid())
             return fail();
         if (!sameColumns)
@@ -264,7 +268,8 @@ bool compareSchemas(IDatabase& local, const QSqlDatabase& file, QStringList* sta
 {
     if (!file.isValid())
         return false;
-    CatalogueQuery localRunner = [&local](const QString& sql) {
+    CatalogueQuery localRunner = [&local](const QString& sql)
+    {
         QSqlQuery query = local.newQuery();
         query.setForwardOnly(true);
         query.exec(sql);

@@ -42,8 +42,7 @@ bool isPrimaryKeyGreater(const ColumnRecord& first, const ColumnRecord& second);
 // Compares two executed queries: table records without a table name, the column records of that
 // table with one. Appends conversion statements when a list is given; true when the rows are equal.
 bool buildSchemaConversionSql(QSqlQuery* localQuery, QSqlQuery* fileQuery, QStringList* statements,
-                              QStringList* tableNames, QStringList& tablesToCreate,
-                              const QString* tableName);
+                              QStringList* tableNames, QStringList& tablesToCreate, const QString* tableName);
 
 // True when both databases have the same tables with the same columns. With a statement list every
 // difference is collected as conversion SQL; without one the comparison stops at the first difference.

@@ -13,9 +13,9 @@ struct ListChoiceRequest
     QString title;
     QString text;
     QString informativeText;
-    QString hint;          // shown in red above the list; empty for none
+    QString hint; // shown in red above the list; empty for none
     QStringList items;
-    QString acceptButton;  // the default button; a double click on a row presses it
+    QString acceptButton; // the default button; a double click on a row presses it
     QString rejectButton;
     bool questionIcon = false;
     int fontPixelSize = 0; // 0 keeps the default font
@@ -30,7 +30,7 @@ struct ListChoice
 
 class IStorageDialogs
 {
-public:
+  public:
     virtual ~IStorageDialogs() = default;
     virtual ListChoice chooseFromList(const ListChoiceRequest& request) = 0;
     // The wait cursor while a database file is checked.
@@ -53,13 +53,13 @@ void endProgress();
 // Installs dialogs for the lifetime of the object, then restores the previous ones.
 class ScopedStorageDialogs
 {
-public:
+  public:
     explicit ScopedStorageDialogs(IStorageDialogs* dialogs);
     ~ScopedStorageDialogs();
     ScopedStorageDialogs(const ScopedStorageDialogs&) = delete;
     ScopedStorageDialogs& operator=(const ScopedStorageDialogs&) = delete;
 
-private:
+  private:
     IStorageDialogs* m_previous;
 };
 } // namespace storage

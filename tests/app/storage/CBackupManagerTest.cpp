@@ -1,7 +1,7 @@
 // Rotating backups: names, listing, pruning, restore and the restore box.
+#include "app/storage/CBackupManager.h"
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
-#include "app/storage/CBackupManager.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -56,23 +56,28 @@ TEST(BackupNames, CarryTheTimeWithMillisecondsWithoutLeadingZeros)
         const char* name;
     } cases[] = {
         {kStart, "backup16.12.2026 07-05-03-45.woodworking.local.db3"},
-        {QDateTime(QDate(2027, 2, 1), QTime(23, 59, 59, 0)), "backup01.02.2027 23-59-59-0.woodworking.local.db3"},
-        {QDateTime(QDate(2027, 2, 1), QTime(0, 0, 0, 999)), "backup01.02.2027 00-00-00-999.woodworking.local.db3"},
+        {QDateTime(QDate(2027, 2, 1), QTime(23, 59, 59, 0)),
+         "backup01.02.2027 23-59-59-0.woodworking.local.db3"},
+        {QDateTime(QDate(2027, 2, 1), QTime(0, 0, 0, 999)),
+         "backup01.02.2027 00-00-00-999.woodworking.local.db3"},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(CBackupManager::backupFileName(c.time), c.name);
         EXPECT_EQ(CBackupManager::parseBackupFileName(c.name), c.time);
     }
-    for (const char* undated : {"backup.woodworking.local.db3", "backup32.01.2026 00-00-00-0.woodworking.local.db3",
-                                "backup16.12.2026 07-05-03-1000.woodworking.local.db3",
-                                "backup 12.16.2026 (070503).woodworking.local.db3"})
+    for (const char* undated :
+         {"backup.woodworking.local.db3", "backup32.01.2026 00-00-00-0.woodworking.local.db3",
+          "backup16.12.2026 07-05-03-1000.woodworking.local.db3",
+          "backup 12.16.2026 (070503).woodworking.local.db3"})
         EXPECT_FALSE(CBackupManager::parseBackupFileName(undated).isValid()) << undated;
     // Earlier installations wrote the month first and the time in parentheses.
-    EXPECT_EQ(CBackupManager::parseOldInstallationBackupName("backup 12.16.2026 (070503).woodworking.local.db3"),
-              QDateTime(QDate(2026, 12, 16), QTime(7, 5, 3)));
-    EXPECT_FALSE(CBackupManager::parseOldInstallationBackupName("backup16.12.2026 07-05-03-45.woodworking.local.db3")
-                     .isValid());
+    EXPECT_EQ(
+        CBackupManager::parseOldInstallationBackupName("backup 12.16.2026 (070503).woodworking.local.db3"),
+        QDateTime(QDate(2026, 12, 16), QTime(7, 5, 3)));
+    EXPECT_FALSE(
+        CBackupManager::parseOldInstallationBackupName("backup16.12.2026 07-05-03-45.woodworking.local.db3")
+            .isValid());
 }
 
 TEST_F(BackupFixture, SixteenBackupsLeaveTheNewestFifteen)
@@ -150,7 +155,8 @@ TEST_F(BackupFixture, RestoreResults)
 TEST_F(BackupFixture, EmptyRestoreListIsShownAgainUntilCancel)
 {
     FakeStorageDialogs dialogs;
-    dialogs.answers = {FakeStorageDialogs::accept(-1), FakeStorageDialogs::accept(-1), FakeStorageDialogs::reject()};
+    dialogs.answers = {FakeStorageDialogs::accept(-1), FakeStorageDialogs::accept(-1),
+                       FakeStorageDialogs::reject()};
     storage::ScopedStorageDialogs scoped(&dialogs);
     storagetest::MessageLog log;
     platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
@@ -191,13 +197,15 @@ TEST_F(BackupFixture, RestoreWithABackupFirstKeepsSixteenOnSuccessAndFifteenOnFa
 
         EXPECT_EQ(manager().showRestoreBackupDialog(), !databaseOpen);
         EXPECT_EQ(dialogs.shown.size(), 2u);
-        const QString ask = "Restore Backup|Replace current database with the selected backup.\n%1\nAre you sure?";
+        const QString ask =
+            "Restore Backup|Replace current database with the selected backup.\n%1\nAre you sure?";
         QStringList expected{ask.arg(labels.at(0)), ask.arg(labels.at(2)),
                              "Restore Backup|Would you like to make a backup of the current database before "
                              "continuing with restore?"};
-        expected << (databaseOpen ? "Restore Backup|Error while copying backup.\nCurrent database is opened and "
-                                    "cannot be overwritten."
-                                  : "Restore Backup|Backup successfully loaded.");
+        expected << (databaseOpen
+                         ? "Restore Backup|Error while copying backup.\nCurrent database is opened and "
+                           "cannot be overwritten."
+                         : "Restore Backup|Backup successfully loaded.");
         EXPECT_EQ(log.boxes, expected);
         EXPECT_EQ(readFile(database()), databaseOpen ? "current" : "db-13");
         EXPECT_EQ(manager().countBackups(), databaseOpen ? 15 : 16);

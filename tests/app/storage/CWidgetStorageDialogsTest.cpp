@@ -32,11 +32,13 @@ storage::ListChoiceRequest request()
 // Runs work on the box once it is shown.
 void whenShown(std::function<void(QMessageBox*)> work)
 {
-    QTimer::singleShot(0, [work] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        work(box);
-    });
+    QTimer::singleShot(0,
+                       [work]
+                       {
+                           auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           work(box);
+                       });
 }
 } // namespace
 
@@ -45,21 +47,23 @@ TEST(CWidgetStorageDialogs, DoubleClickOnARowPressesTheAcceptButton)
     CWidgetStorageDialogs dialogs;
     QString hint;
     int height = 0;
-    whenShown([&](QMessageBox* box) {
-        auto* list = box->findChild<QListWidget*>("backupList");
-        ASSERT_NE(list, nullptr);
-        for (QLabel* label : box->findChildren<QLabel*>())
-            if (label->text() == "Please select backup with proper date")
-                hint = label->styleSheet();
-        height = list->height();
-        EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-        const QRect rect = list->visualItemRect(list->item(2));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        if (box->isVisible())
-            box->reject();
-    });
+    whenShown(
+        [&](QMessageBox* box)
+        {
+            auto* list = box->findChild<QListWidget*>("backupList");
+            ASSERT_NE(list, nullptr);
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == "Please select backup with proper date")
+                    hint = label->styleSheet();
+            height = list->height();
+            EXPECT_EQ(list->currentRow(), 0);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            const QRect rect = list->visualItemRect(list->item(2));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            if (box->isVisible())
+                box->reject();
+        });
     const storage::ListChoice choice = dialogs.chooseFromList(request());
     EXPECT_TRUE(choice.accepted);
     EXPECT_EQ(choice.row, 2);
@@ -70,10 +74,12 @@ TEST(CWidgetStorageDialogs, DoubleClickOnARowPressesTheAcceptButton)
 TEST(CWidgetStorageDialogs, TheOtherButtonDeclines)
 {
     CWidgetStorageDialogs dialogs;
-    whenShown([](QMessageBox* box) {
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == "Overwrite data with blank database")
-                button->click();
-    });
+    whenShown(
+        [](QMessageBox* box)
+        {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Overwrite data with blank database")
+                    button->click();
+        });
     EXPECT_FALSE(dialogs.chooseFromList(request()).accepted);
 }

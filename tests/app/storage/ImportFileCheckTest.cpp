@@ -1,6 +1,6 @@
 // The import check of a database file: result codes, conversion, and what it leaves untouched.
-#include "StorageTestSupport.h"
 #include "app/storage/ImportFileCheck.h"
+#include "StorageTestSupport.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -16,7 +16,8 @@ namespace
 {
 const QStringList kSchema = {
     "CREATE TABLE customer_info(customer_info_id INTEGER PRIMARY KEY, customer_info_name TEXT)",
-    "CREATE TABLE project(project_id INTEGER PRIMARY KEY, customer_info_id INTEGER, project_project_name TEXT)",
+    "CREATE TABLE project(project_id INTEGER PRIMARY KEY, customer_info_id INTEGER, project_project_name "
+    "TEXT)",
     "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT, board_width REAL DEFAULT 0)"};
 
 QStringList withRows(QStringList statements, int version)
@@ -53,7 +54,8 @@ TEST_F(ImportFixture, ExportedFileOfThisEpochIsReadyAndLosesItsCustomers)
 TEST_F(ImportFixture, WholeDatabaseCheckNeedsNoProjectAndKeepsAnUnchangedFileAsItIs)
 {
     QStringList schema = kSchema;
-    schema << "PRAGMA user_version = 3304" << "INSERT INTO customer_info VALUES(4, 'Kept')";
+    schema << "PRAGMA user_version = 3304"
+           << "INSERT INTO customer_info VALUES(4, 'Kept')";
     ASSERT_TRUE(makeDatabase(filePath(), schema));
     const QByteArray before = readFile(filePath());
 
@@ -63,20 +65,22 @@ TEST_F(ImportFixture, WholeDatabaseCheckNeedsNoProjectAndKeepsAnUnchangedFileAsI
 
 TEST_F(ImportFixture, OlderUnstampedFileIsConvertedInPlaceKeepingItsData)
 {
-    ASSERT_TRUE(makeDatabase(filePath(),
-                             {"CREATE TABLE customer_info(customer_info_id INTEGER PRIMARY KEY, customer_info_name TEXT)",
-                              "CREATE TABLE project(project_id INTEGER PRIMARY KEY, customer_info_id INTEGER, "
-                              "project_project_name TEXT, project_legacy TEXT)",
-                              "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT)",
-                              "CREATE TABLE legacy_settings(a)",
-                              "INSERT INTO project VALUES(1, 0, 'Old kitchen', 'x')",
-                              "INSERT INTO board VALUES(5, 'Shelf')"}));
+    ASSERT_TRUE(makeDatabase(
+        filePath(),
+        {"CREATE TABLE customer_info(customer_info_id INTEGER PRIMARY KEY, customer_info_name TEXT)",
+         "CREATE TABLE project(project_id INTEGER PRIMARY KEY, customer_info_id INTEGER, "
+         "project_project_name TEXT, project_legacy TEXT)",
+         "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT)",
+         "CREATE TABLE legacy_settings(a)", "INSERT INTO project VALUES(1, 0, 'Old kitchen', 'x')",
+         "INSERT INTO board VALUES(5, 'Shelf')"}));
     const QByteArray localBefore = readFile(localPath());
 
     EXPECT_EQ(importProject(&local, filePath(), false), ImportReady);
     EXPECT_EQ(queryRows(filePath(), "SELECT * FROM project"), "1|0|Old kitchen");
-    EXPECT_EQ(queryRows(filePath(), "SELECT board_id, board_board_name, board_width FROM board"), "5|Shelf|0");
-    EXPECT_EQ(queryRows(filePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'legacy_settings'"), "0");
+    EXPECT_EQ(queryRows(filePath(), "SELECT board_id, board_board_name, board_width FROM board"),
+              "5|Shelf|0");
+    EXPECT_EQ(queryRows(filePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'legacy_settings'"),
+              "0");
     EXPECT_EQ(readFile(localPath()), localBefore);
 }
 
@@ -85,11 +89,12 @@ TEST_F(ImportFixture, RefusedFilesLeaveBothDatabasesUnchanged)
 {
     ASSERT_TRUE(makeDatabase(dir.filePath("big.db3"), withRows(kSchema, 3304)));
     for (int i = 0; i < 300; ++i)
-        makeDatabase(dir.filePath("big.db3"),
-                     {QString("INSERT INTO board(board_board_name) VALUES('%1')").arg(QString(200, QChar('a' + i % 26)))});
+        makeDatabase(dir.filePath("big.db3"), {QString("INSERT INTO board(board_board_name) VALUES('%1')")
+                                                   .arg(QString(200, QChar('a' + i % 26)))});
     const QByteArray big = readFile(dir.filePath("big.db3"));
 
-    const auto noProject = [](QStringList extra) {
+    const auto noProject = [](QStringList extra)
+    {
         QStringList s = kSchema;
         s << "PRAGMA user_version = 3304" << extra;
         return s;
@@ -102,24 +107,33 @@ TEST_F(ImportFixture, RefusedFilesLeaveBothDatabasesUnchanged)
         bool wholeDatabase;
         int expected;
     } cases[] = {
-        {"plain text", QByteArray("Kitchen project, not a database\n").repeated(100), {}, false, ImportConversionFailed},
+        {"plain text",
+         QByteArray("Kitchen project, not a database\n").repeated(100),
+         {},
+         false,
+         ImportConversionFailed},
         {"empty file", QByteArray(""), {}, true, ImportConversionFailed},
         {"truncated database", big.left(big.size() / 2), {}, true, ImportConversionFailed},
         {"header only", big.left(100), {}, false, ImportConversionFailed},
         {"another epoch", {}, withRows(kSchema, 700), false, ImportOtherEpoch},
         {"the earliest epoch", {}, withRows(kSchema, 1), false, ImportOtherEpoch},
         {"no project rows", {}, noProject({}), false, ImportProjectEmpty},
-        {"hostile names and no project rows", {},
+        {"hostile names and no project rows",
+         {},
          noProject({"CREATE TABLE \"board\"\"; DROP TABLE board; --\"(\"a'); DROP TABLE project;--\")",
                     "INSERT INTO customer_info VALUES(1, 'c')"}),
-         false, ImportProjectEmpty},
-        {"a conversion statement fails (a view in the way of the backup table)", {},
+         false,
+         ImportProjectEmpty},
+        {"a conversion statement fails (a view in the way of the backup table)",
+         {},
          {kSchema[0], kSchema[1],
-          "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT, board_width REAL DEFAULT 0, "
+          "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT, board_width REAL DEFAULT "
+          "0, "
           "surplus TEXT)",
           "CREATE VIEW board_backup AS SELECT 1", "INSERT INTO project VALUES(1, 1, 'Kitchen')",
           "PRAGMA user_version = 3304"},
-         false, ImportConversionFailed},
+         false,
+         ImportConversionFailed},
     };
     const QByteArray localBefore = readFile(localPath());
     for (const auto& c : cases)

@@ -1,7 +1,7 @@
 // The start-up offer of an earlier installation's backups, and the dated backup after it.
+#include "app/storage/OldInstallationBackups.h"
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
-#include "app/storage/OldInstallationBackups.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -36,7 +36,8 @@ struct OfferFixture : ::testing::Test
     {
         ASSERT_TRUE(QDir().mkpath(userData()));
         QStringList schema = kSchema;
-        schema << "INSERT INTO material VALUES(1, 'Blank database')" << "PRAGMA user_version = 3304";
+        schema << "INSERT INTO material VALUES(1, 'Blank database')"
+               << "PRAGMA user_version = 3304";
         ASSERT_TRUE(makeDatabase(database(), schema));
     }
     void offer()
@@ -44,7 +45,8 @@ struct OfferFixture : ::testing::Test
         storage::ScopedStorageDialogs scoped(&dialogs);
         platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
         offerOldBackupsAtStartup(&local, userData(), database(), backups(),
-                                 [this] { return QDateTime(QDate(2026, 12, 16), QTime(8, 0)).addSecs(tick++); });
+                                 [this]
+                                 { return QDateTime(QDate(2026, 12, 16), QTime(8, 0)).addSecs(tick++); });
     }
     QStringList backupFiles() const { return QDir(backups()).entryList(QDir::Files, QDir::Name); }
 };
@@ -70,9 +72,10 @@ TEST_F(OfferFixture, FailedBackupIsReportedAndKeptAndTheNextBecomesTheDatabase)
     const QByteArray broken = QByteArray("this was never a database").repeated(50);
     ASSERT_TRUE(testsupport::writeFile(old(kNewest), broken));
     // An older layout: the conversion adds project_units and keeps the rows.
-    ASSERT_TRUE(makeDatabase(old(kMiddle), {"CREATE TABLE project(project_id INTEGER PRIMARY KEY, project_project_name TEXT)",
-                                            kSchema[1], "INSERT INTO project VALUES(1, 'Old kitchen')",
-                                            "INSERT INTO material VALUES(1, 'Oak')"}));
+    ASSERT_TRUE(makeDatabase(
+        old(kMiddle),
+        {"CREATE TABLE project(project_id INTEGER PRIMARY KEY, project_project_name TEXT)", kSchema[1],
+         "INSERT INTO project VALUES(1, 'Old kitchen')", "INSERT INTO material VALUES(1, 'Oak')"}));
     ASSERT_TRUE(makeDatabase(old(kOldest), kSchema));
     const QByteArray current = readFile(database());
     dialogs.answers = {FakeStorageDialogs::accept(0), FakeStorageDialogs::accept(0)};
@@ -82,19 +85,22 @@ TEST_F(OfferFixture, FailedBackupIsReportedAndKeptAndTheNextBecomesTheDatabase)
     ASSERT_EQ(dialogs.shown.size(), 2u);
     const storage::ListChoiceRequest& box = dialogs.shown.front();
     EXPECT_EQ(box.title, "Backups found");
-    EXPECT_EQ(box.text, "Database backups from the uninstalled versions of Tarnwick 3D Pro were found.\n(Newest "
-                        "backups are on the top of the list)\nDo you want to load one of them or replace it with a "
-                        "new database?");
-    EXPECT_EQ(box.informativeText, "Press \"Keep old database\" to load selected database.\nPress \"Overwrite data "
-                                   "with blank database\" to use a blank database.");
+    EXPECT_EQ(box.text,
+              "Database backups from the uninstalled versions of Tarnwick 3D Pro were found.\n(Newest "
+              "backups are on the top of the list)\nDo you want to load one of them or replace it with a "
+              "new database?");
+    EXPECT_EQ(box.informativeText,
+              "Press \"Keep old database\" to load selected database.\nPress \"Overwrite data "
+              "with blank database\" to use a blank database.");
     EXPECT_EQ(box.acceptButton, "Keep old database");
     EXPECT_EQ(box.rejectButton, "Overwrite data with blank database");
     EXPECT_TRUE(box.questionIcon);
     EXPECT_EQ(box.hint, "Please select backup with proper date");
     EXPECT_EQ(box.items, QStringList({kNewest, kMiddle, kOldest}));
     EXPECT_EQ(dialogs.shown.back().items, QStringList({kMiddle, kOldest}));
-    EXPECT_EQ(log.boxes, QStringList({"Import Projects|File format is not valid. Conversion failed due to the "
-                                      "following reason:\r\nUnable to generate conversion script."}));
+    EXPECT_EQ(log.boxes,
+              QStringList({"Import Projects|File format is not valid. Conversion failed due to the "
+                           "following reason:\r\nUnable to generate conversion script."}));
 
     // The failed file is the user's own and stays as it was; the chosen one moved; the rest are gone.
     EXPECT_EQ(readFile(old(kNewest)), broken);

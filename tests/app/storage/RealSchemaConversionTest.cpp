@@ -2,8 +2,8 @@
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "app/CDatabase.h"
-#include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ImportFileCheck.h"
+#include "app/storage/OldInstallationBackups.h"
 #include "app/storage/SchemaConversion.h"
 #include "common/TestSupport.h"
 #include "dataaccess/SchemaScript.h"
@@ -42,7 +42,8 @@ TEST(RealSchemaConversion, OlderFileBecomesTheLocalSchemaWithItsRows)
     ASSERT_TRUE(older.join(";").contains("project_units INTEGER DEFAULT 0"));
     older << "CREATE TABLE \"old\"\"settings\"(a)"
           << "INSERT INTO project(project_id, project_project_name, project_units) VALUES(1, 'Kitchen', 0)"
-          << "INSERT INTO board(board_id, board_legacy, board_board_name, board_width) VALUES(3, 'x', 'Side', 560)";
+          << "INSERT INTO board(board_id, board_legacy, board_board_name, board_width) VALUES(3, 'x', "
+             "'Side', 560)";
     ASSERT_TRUE(makeDatabase(filePath, older));
     const QByteArray localBefore = testsupport::readFile(localPath);
 
@@ -55,10 +56,12 @@ TEST(RealSchemaConversion, OlderFileBecomesTheLocalSchemaWithItsRows)
         EXPECT_TRUE(storage::compareSchemas(l.database(), f.database(), nullptr));
     }
     // project_units was re-added with the local default, so the file's own value is gone.
-    EXPECT_EQ(queryRows(filePath, "SELECT project_project_name, project_units, project_project_notes FROM project"),
-              "Kitchen|1|");
+    EXPECT_EQ(
+        queryRows(filePath, "SELECT project_project_name, project_units, project_project_notes FROM project"),
+        "Kitchen|1|");
     EXPECT_EQ(queryRows(filePath, "SELECT board_id, board_board_name, board_width FROM board"), "3|Side|560");
-    EXPECT_EQ(queryRows(filePath, "INSERT INTO wall(project_id) VALUES(1) RETURNING wall_wall_name, wall_end_depth"),
+    EXPECT_EQ(queryRows(filePath,
+                        "INSERT INTO wall(project_id) VALUES(1) RETURNING wall_wall_name, wall_end_depth"),
               "|0");
     EXPECT_EQ(testsupport::readFile(localPath), localBefore);
 }
@@ -79,9 +82,10 @@ TEST(RealSchemaConversion, OfferTakesOverAnOlderBackupOfTheDefaultDatabase)
     ASSERT_TRUE(QFile::copy(defaultDatabase, old));
     QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(makeDatabase(old, {"ALTER TABLE project DROP COLUMN project_project_notes", "DROP TABLE wall",
-                                   "INSERT INTO project(project_id, project_project_name) VALUES(1, 'From 2013')",
-                                   "PRAGMA user_version = 0"}));
+    ASSERT_TRUE(
+        makeDatabase(old, {"ALTER TABLE project DROP COLUMN project_project_notes", "DROP TABLE wall",
+                           "INSERT INTO project(project_id, project_project_name) VALUES(1, 'From 2013')",
+                           "PRAGMA user_version = 0"}));
 
     storagetest::FakeStorageDialogs dialogs;
     dialogs.answers = {storagetest::FakeStorageDialogs::accept(0)};
@@ -95,7 +99,8 @@ TEST(RealSchemaConversion, OfferTakesOverAnOlderBackupOfTheDefaultDatabase)
 
     EXPECT_TRUE(log.boxes.isEmpty()) << log.boxes.join("\n").toStdString();
     EXPECT_FALSE(QFile::exists(old));
-    EXPECT_EQ(queryRows(database, "SELECT project_project_name, project_project_notes FROM project"), "From 2013|");
+    EXPECT_EQ(queryRows(database, "SELECT project_project_name, project_project_notes FROM project"),
+              "From 2013|");
     EXPECT_EQ(QDir(userData + "/DBBackups").entryList(QDir::Files).size(), 2);
     storagetest::ScopedConnection l("real_offer_default", defaultDatabase);
     storagetest::ScopedConnection f("real_offer_taken", database);

@@ -1,6 +1,6 @@
 // Conversion SQL between a file's schema and the local one: the statements, and the file they make.
-#include "StorageTestSupport.h"
 #include "app/storage/SchemaConversion.h"
+#include "StorageTestSupport.h"
 #include "common/TestSupport.h"
 
 #include <QSqlQuery>
@@ -20,9 +20,9 @@ struct ConversionCase
     QStringList localSchema;
     QStringList fileSchema; // with its rows
     QStringList expected;
-    const char* dataQuery;  // run on the converted file
+    const char* dataQuery; // run on the converted file
     const char* expectedRows;
-    bool sameAfterwards;    // false where the conversion drops NOT NULL on purpose
+    bool sameAfterwards; // false where the conversion drops NOT NULL on purpose
 };
 
 struct SchemaFixture : ::testing::Test
@@ -62,15 +62,18 @@ TEST_F(SchemaFixture, ConversionCases)
 {
     const ConversionCase cases[] = {
         {"missing table: created with its key, then one column at a time; NOT NULL dropped, defaults as SQL",
-         {kProject, "CREATE TABLE wall(wall_id INTEGER PRIMARY KEY, project_id INTEGER NOT NULL DEFAULT 0, "
-                    "wall_wall_name TEXT DEFAULT 'Wall', wall_notes TEXT DEFAULT NULL, wall_x REAL DEFAULT (1.5*2))"},
+         {kProject,
+          "CREATE TABLE wall(wall_id INTEGER PRIMARY KEY, project_id INTEGER NOT NULL DEFAULT 0, "
+          "wall_wall_name TEXT DEFAULT 'Wall', wall_notes TEXT DEFAULT NULL, wall_x REAL DEFAULT (1.5*2))"},
          {kProject},
          {"CREATE TABLE \"wall\" (\"wall_id\" INTEGER  PRIMARY KEY )",
           "ALTER TABLE \"wall\" ADD \"project_id\" INTEGER   DEFAULT (0)",
           "ALTER TABLE \"wall\" ADD \"wall_wall_name\" TEXT   DEFAULT ('Wall')",
           "ALTER TABLE \"wall\" ADD \"wall_notes\" TEXT   DEFAULT (NULL)",
           "ALTER TABLE \"wall\" ADD \"wall_x\" REAL   DEFAULT (1.5*2)"},
-         "INSERT INTO wall(wall_id) VALUES(7) RETURNING *", "7|0|Wall|NULL|3", false},
+         "INSERT INTO wall(wall_id) VALUES(7) RETURNING *",
+         "7|0|Wall|NULL|3",
+         false},
         {"surplus column: rebuilt through its backup table, shared values kept",
          {kProject},
          {"CREATE TABLE project(project_id INTEGER PRIMARY KEY, project_project_name TEXT, old_col INTEGER)",
@@ -83,27 +86,36 @@ TEST_F(SchemaFixture, ConversionCases)
           "CREATE TABLE \"project\"(\"project_id\" INTEGER  PRIMARY KEY ,\"project_project_name\" TEXT   )",
           "INSERT INTO \"project\" SELECT \"project_id\",\"project_project_name\" FROM \"project_backup\"",
           "DROP TABLE \"project_backup\""},
-         "SELECT * FROM project", "1|P", true},
+         "SELECT * FROM project",
+         "1|P",
+         true},
         {"another default: the column counts as missing on both sides and comes back with the local default",
-         {"CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT DEFAULT 'it''s', board_width REAL)"},
-         {"CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT DEFAULT 'Panel', board_width REAL)",
+         {"CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT DEFAULT 'it''s', "
+          "board_width REAL)"},
+         {"CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT DEFAULT 'Panel', "
+          "board_width REAL)",
           "INSERT INTO board VALUES(1, 'B1', 600)"},
          {"DROP TABLE IF EXISTS \"board_backup\"",
-          "CREATE TEMPORARY TABLE \"board_backup\"(\"board_id\" INTEGER  PRIMARY KEY ,\"board_width\" REAL   )",
+          "CREATE TEMPORARY TABLE \"board_backup\"(\"board_id\" INTEGER  PRIMARY KEY ,\"board_width\" REAL   "
+          ")",
           "INSERT INTO \"board_backup\" SELECT \"board_id\",\"board_width\" FROM \"board\"",
           "DROP TABLE \"board\"",
           "CREATE TABLE \"board\"(\"board_id\" INTEGER  PRIMARY KEY ,\"board_width\" REAL   )",
           "INSERT INTO \"board\" SELECT \"board_id\",\"board_width\" FROM \"board_backup\"",
           "DROP TABLE \"board_backup\"",
           "ALTER TABLE \"board\" ADD \"board_board_name\" TEXT   DEFAULT ('it''s')"},
-         "SELECT board_id, board_board_name, board_width FROM board", "1|it's|600", true},
+         "SELECT board_id, board_board_name, board_width FROM board",
+         "1|it's|600",
+         true},
         // Regression: a table sharing no column was dropped and then altered, which cannot run.
         {"no shared column: dropped and made anew",
          {"CREATE TABLE wall(wall_id INTEGER PRIMARY KEY, wall_wall_name TEXT)"},
          {"CREATE TABLE wall(id INTEGER PRIMARY KEY, name TEXT)", "INSERT INTO wall VALUES(1, 'W')"},
          {"DROP TABLE \"wall\"", "CREATE TABLE \"wall\" (\"wall_id\" INTEGER  PRIMARY KEY )",
           "ALTER TABLE \"wall\" ADD \"wall_wall_name\" TEXT   "},
-         "SELECT count(*) FROM wall", "0", true},
+         "SELECT count(*) FROM wall",
+         "0",
+         true},
         {"missing primary key: rebuilt with the shared columns and the key",
          {"CREATE TABLE door(door_id INTEGER PRIMARY KEY, door_door_name TEXT)"},
          {"CREATE TABLE door(door_door_name TEXT)", "INSERT INTO door VALUES('D')"},
@@ -113,18 +125,24 @@ TEST_F(SchemaFixture, ConversionCases)
           "CREATE TABLE \"door\"(\"door_door_name\" TEXT   ,\"door_id\" INTEGER  PRIMARY KEY )",
           "INSERT INTO \"door\" (\"door_door_name\") SELECT \"door_door_name\" FROM \"door_backup\"",
           "DROP TABLE \"door_backup\""},
-         "SELECT door_id, door_door_name FROM door", "1|D", true},
+         "SELECT door_id, door_door_name FROM door",
+         "1|D",
+         true},
         {"surplus tables with hostile names are dropped as the names they are",
          {kProject},
-         {kProject, "INSERT INTO project VALUES(1, 'P')",
-          "CREATE TABLE \"x\"\"; DROP TABLE project; --\"(a)", "CREATE TABLE \"t2');DROP TABLE project;--\"(a)"},
+         {kProject, "INSERT INTO project VALUES(1, 'P')", "CREATE TABLE \"x\"\"; DROP TABLE project; --\"(a)",
+          "CREATE TABLE \"t2');DROP TABLE project;--\"(a)"},
          {"DROP TABLE \"x\"\"; DROP TABLE project; --\"", "DROP TABLE \"t2');DROP TABLE project;--\""},
-         "SELECT * FROM project", "1|P", true},
+         "SELECT * FROM project",
+         "1|P",
+         true},
         {"quotes inside table and column names",
          {"CREATE TABLE \"we\"\"ird\"(id INTEGER PRIMARY KEY, \"co\"\"l\" TEXT)"},
          {"CREATE TABLE \"we\"\"ird\"(id INTEGER PRIMARY KEY)", "INSERT INTO \"we\"\"ird\" VALUES(3)"},
          {"ALTER TABLE \"we\"\"ird\" ADD \"co\"\"l\" TEXT   "},
-         "SELECT * FROM \"we\"\"ird\"", "3|NULL", true},
+         "SELECT * FROM \"we\"\"ird\"",
+         "3|NULL",
+         true},
     };
     for (const ConversionCase& c : cases)
     {
@@ -148,7 +166,8 @@ TEST_F(SchemaFixture, ConversionCases)
 TEST_F(SchemaFixture, UnreadableCatalogueEmptiesTheStatements)
 {
     ASSERT_TRUE(makeDatabase(local(), {kProject}));
-    ASSERT_TRUE(testsupport::writeFile(file(), QByteArray("not a database at all, just some text").repeated(200)));
+    ASSERT_TRUE(
+        testsupport::writeFile(file(), QByteArray("not a database at all, just some text").repeated(200)));
     QStringList statements{"left over"};
     EXPECT_FALSE(compare(&statements));
     EXPECT_TRUE(statements.isEmpty());

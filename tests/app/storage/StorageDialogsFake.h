@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/storage/StorageDialogs.h"
+#include "platform/UserMessages.h"
 
 #include <QList>
 
@@ -12,7 +13,7 @@ namespace storagetest
 {
 class FakeStorageDialogs : public storage::IStorageDialogs
 {
-public:
+  public:
     // Each answer: accepted with a row, or rejected (row -1). When the script runs out, boxes are rejected.
     std::deque<storage::ListChoice> answers;
     std::vector<storage::ListChoiceRequest> shown;
@@ -44,13 +45,13 @@ struct MessageLog
 };
 } // namespace storagetest
 
-#include "platform/UserMessages.h"
 
 namespace storagetest
 {
 inline platform::MessagePresenter scripted(MessageLog& log)
 {
-    return [&log](const platform::MessageRequest& request) {
+    return [&log](const platform::MessageRequest& request)
+    {
         log.boxes << request.title + "|" + request.text;
         if (!log.answers.empty())
         {

@@ -39,44 +39,53 @@ QString rowsOf(QSqlQuery& query)
 
 bool makeDatabase(const QString& path, const QStringList& statements)
 {
-    return withConnection(path, [&statements](QSqlDatabase& db) {
-        for (const QString& sql : statements)
-        {
-            QSqlQuery query(db);
-            if (!query.exec(sql))
-                return false;
-        }
-        return true;
-    });
+    return withConnection(path,
+                          [&statements](QSqlDatabase& db)
+                          {
+                              for (const QString& sql : statements)
+                              {
+                                  QSqlQuery query(db);
+                                  if (!query.exec(sql))
+                                      return false;
+                              }
+                              return true;
+                          });
 }
 
 QString queryRows(const QString& path, const QString& sql)
 {
-    return withConnection(path, [&sql](QSqlDatabase& db) {
-        QSqlQuery query(db);
-        if (!query.exec(sql))
-            return QStringLiteral("error: ") + query.lastError().text();
-        return rowsOf(query);
-    });
+    return withConnection(path,
+                          [&sql](QSqlDatabase& db)
+                          {
+                              QSqlQuery query(db);
+                              if (!query.exec(sql))
+                                  return QStringLiteral("error: ") + query.lastError().text();
+                              return rowsOf(query);
+                          });
 }
 
 QString describeSchema(const QString& path)
 {
-    return withConnection(path, [](QSqlDatabase& db) {
-        QSqlQuery tables(db);
-        tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-        QStringList out;
-        while (tables.next())
+    return withConnection(
+        path,
+        [](QSqlDatabase& db)
         {
-            const QString table = tables.value(0).toString();
-            QSqlQuery columns(db);
-            QString quoted = table;
-            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            columns.exec(QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(\"%1\")").arg(quoted));
-            out << table + QStringLiteral(": ") + rowsOf(columns);
-        }
-        return out.join(QLatin1Char('\n'));
-    });
+            QSqlQuery tables(db);
+            tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+            QStringList out;
+            while (tables.next())
+            {
+                const QString table = tables.value(0).toString();
+                QSqlQuery columns(db);
+                QString quoted = table;
+                quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+                columns.exec(
+                    QStringLiteral("SELECT name, type, pk, dflt_value FROM pragma_table_info(\"%1\")")
+                        .arg(quoted));
+                out << table + QStringLiteral(": ") + rowsOf(columns);
+            }
+            return out.join(QLatin1Char('\n'));
+        });
 }
 
 FileDatabase::FileDatabase(const QString& connectionName, const QString& file)

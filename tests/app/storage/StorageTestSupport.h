@@ -20,7 +20,7 @@ QString describeSchema(const QString& path);
 // An IDatabase on an SQLite file under its own connection name, bracketed by open and close.
 class FileDatabase : public IDatabase
 {
-public:
+  public:
     FileDatabase(const QString& connectionName, const QString& file);
     QString getDriverName() const override { return QStringLiteral("QSQLITE"); }
     bool open() override;
@@ -31,7 +31,7 @@ public:
     bool rollback() override;
     bool commit() override;
 
-private:
+  private:
     QString m_name;
     QString m_file;
 };
@@ -39,12 +39,12 @@ private:
 // A connection registered and opened for the lifetime of the object.
 class ScopedConnection
 {
-public:
+  public:
     ScopedConnection(const QString& name, const QString& file);
     ~ScopedConnection();
     QSqlDatabase database() const;
 
-private:
+  private:
     QString m_name;
 };
 } // namespace storagetest
