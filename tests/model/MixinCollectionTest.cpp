@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 class TestEdge : public CEntityBase<IEdge>
@@ -82,6 +84,7 @@ TEST(MixinCollectionTest, EdgesKeepTheirOutlineOrderThroughInsertAndRemove)
 
     board.setCurrentId(2);
     EXPECT_EQ(board.getCurrentEdgeIndex(), 2);
+    std::unique_ptr<IEdge> removed(board.getById<IEdge>(0)); // unstored: handed back to the caller
     board.removeByKey(0);
     EXPECT_EQ(outlineKeys(board), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(board.getCurrentKey(), 1) << "the collection picks the new current edge in key order";
