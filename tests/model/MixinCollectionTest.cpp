@@ -1,11 +1,24 @@
 // The mixin collections through which entity classes own their children: the owner becomes the parent,
 // the edges keep their outline order, and drawings keep a per-view state.
+// Every mixin header, so that each compiles on its own terms before its owner classes exist.
+#include "model/CAssemblyMixinCollection.h"
+#include "model/CBoardMixinCollection.h"
+#include "model/CControlPointMixinCollection.h"
 #include "model/CDimensionDrawingMixinCollection.h"
+#include "model/CDimensionLineMixinCollection.h"
+#include "model/CDoorMixinCollection.h"
+#include "model/CDrawerMixinCollection.h"
 #include "model/CEdgeMixinCollection.h"
 #include "model/CEntityBase.h"
+#include "model/CHardwareMixinCollection.h"
+#include "model/CHoleMixinCollection.h"
+#include "model/CNonslantedControlPointMixinCollection.h"
+#include "model/CSurfaceMixinCollection.h"
 #include "model/CWall.h"
 #include "model/CWallMixinCollection.h"
 #include "model/EntityCollectionBase.h"
+#include "model/IVerifiable.h"
+#include "model/StandardItemCollections.h"
 
 #include <gtest/gtest.h>
 
