@@ -4,6 +4,8 @@
 #include "app/DatabaseFunctions.h"
 #include "app/Log.h"
 #include "app/SingleApplication.h"
+#include "app/storage/CWidgetStorageDialogs.h"
+#include "app/storage/OldInstallationBackups.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CEntityFactory.h"
 #include "platform/TerminationHandler.h"
@@ -34,6 +36,7 @@ int main(int argc, char* argv[])
             qWarning() << "The single-instance segment of an ended instance was taken over.";
 
         platform::installWidgetMessagePresenter();
+        storage::installWidgetStorageDialogs();
         platform::installTerminationHandler(&app);
 
         ensureDataFolderAndDatabase();
@@ -55,6 +58,9 @@ int main(int argc, char* argv[])
 
         // A failed stamp has shown its box; start-up goes on.
         setSchemaVersion(db, true);
+
+        // Offers the backups of an earlier installation, then takes a dated backup.
+        offerOldBackupsAtStartup(db);
 
         {
             QMainWindow window;

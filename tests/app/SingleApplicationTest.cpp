@@ -1,6 +1,7 @@
 // The guard's protocol, seen from a writer that attaches to the first instance's segment the way a
 // later start does.
 #include "app/SingleApplication.h"
+#include "common/TestSupport.h"
 
 #include <QSharedMemory>
 #include <QSignalSpy>
@@ -74,6 +75,7 @@ TEST(SingleApplicationTest, TheInstanceMessageFitsTheSegment)
 
 int main(int argc, char** argv)
 {
+    testsupport::isolateUserFolders();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     g_key = QString("tw-guard-test-%1").arg(::getpid());
     SingleApplication app(argc, argv, g_key);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace testsupport
 {
@@ -12,7 +13,16 @@ QString programFolder()
     const QString folder = qEnvironmentVariable("TW_TEST_PROGRAM_DIR");
     if (!folder.isEmpty())
         return folder;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../bin");
+    return QStringLiteral(TW_PROGRAM_DIR);
+}
+
+void isolateUserFolders()
+{
+    // Lives as long as the test process; removed at exit.
+    static QTemporaryDir folder;
+    qputenv("XDG_DATA_HOME", folder.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", folder.filePath("cache").toUtf8());
 }
 
 QByteArray readFile(const QString& path)
