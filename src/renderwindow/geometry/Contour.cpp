@@ -43,13 +43,23 @@ void traceBoundary(Contour& a, std::vector<int>& codesA, Contour& b, std::vector
     const int opposite = wanted == -2 ? -1 : -2;
     const int previous = a.previousPointIndex(start);
     const int next = a.nextPointIndex(start);
+    // Walk towards the wanted side: a wanted or opposite neighbour decides, else the side whose
+    // midpoint lies in the wanted region of b (outside for -2, inside for -1). Deciding by a visited
+    // neighbour instead can walk away from the point where the loop closes.
+    const int wantedRegion = wanted == -2 ? -1 : 1;
     int direction = 1;
-    if (codesA[size_t(previous)] == opposite || codesA[size_t(next)] == wanted || codesA[size_t(previous)] == -4)
+    if (codesA[size_t(next)] == wanted)
         direction = 1;
-    else if (codesA[size_t(next)] == opposite || codesA[size_t(previous)] == wanted || codesA[size_t(next)] == -4)
+    else if (codesA[size_t(previous)] == wanted)
         direction = -1;
-    else
-        direction = b.pointInPolygon(midpoint(points[size_t(start)], points[size_t(previous)])) == 1 ? -1 : 1;
+    else if (codesA[size_t(next)] == opposite)
+        direction = -1;
+    else if (codesA[size_t(previous)] == opposite)
+        direction = 1;
+    else if (b.pointInPolygon(midpoint(points[size_t(start)], points[size_t(next)])) == wantedRegion)
+        direction = 1;
+    else if (b.pointInPolygon(midpoint(points[size_t(start)], points[size_t(previous)])) == wantedRegion)
+        direction = -1;
 
     bool collected = false;
     int cur = start;

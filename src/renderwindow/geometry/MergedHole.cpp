@@ -174,7 +174,8 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
         else if (codesA[i] == -3)
         {
             walk.push_back(pa[i]);
-            if (codesA[(i + 1) % pa.size()] != -3)
+            // Where a runs on into b (along its outline or inside it), the union follows b's outside.
+            if (codesA[(i + 1) % pa.size()] == -2)
                 continue;
             const auto it = std::find(pb.begin(), pb.end(), pa[i]);
             if (it == pb.end())

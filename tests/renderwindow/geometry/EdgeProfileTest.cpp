@@ -1,0 +1,291 @@
+// Edge profile records: validation limits, widths, cross-sections per type, mirrors and tilt, and
+// copies that own their holes.
+#include "EdgeProfile.h"
+
+#include "GeometryHelpers.h"
+#include "GeometrySettings.h"
+#include "RoundHole.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Ogre::Vector2;
+
+namespace
+{
+EdgeProfile makeProfile(int type, std::vector<float> R, std::vector<float> V, std::vector<float> A,
+                        bool mirrorH = false, bool mirrorV = false)
+{
+    EdgeProfile p;
+    p.setProfileType(type);
+    p.setParameters(R.data(), int(R.size()), V.data(), int(V.size()), A.data(), int(A.size()), mirrorH, mirrorV);
+    return p;
+}
+
+bool valid(float h, int type, std::vector<float> R, std::vector<float> V, std::vector<float> A)
+{
+    R.resize(3, 0.0f);
+    V.resize(3, 0.0f);
+    A.resize(2, 0.0f);
+    return EdgeProfile::isProfileValid(h, type, R.data(), V.data(), A.data());
+}
+} // namespace
+
+TEST(EdgeProfile, ValidityLimits)
+{
+    struct Case
+    {
+        const char* name;
+        float h;
+        int type;
+        std::vector<float> R, V, A;
+        bool expected;
+    };
+    const float halfPi = Ogre::Math::HALF_PI;
+    const Case cases[] = {
+        {"height 0, no profile", 0, 0, {}, {}, {}, false},
+        {"height 0, round-over", 0, 1, {5}, {15}, {}, false},
+        {"no profile", 20, 0, {}, {}, {}, true},
+        {"unused code", 20, 5, {}, {}, {}, true},
+        {"round-over within 0.001", 20, 1, {5}, {15.0005f}, {}, true},
+        {"round-over off by 0.002", 20, 1, {5}, {15.002f}, {}, false},
+        {"round-over radius too small", 0.0005f, 13, {0.0005f}, {0}, {}, false},
+        {"cove above the height", 10, 2, {3}, {11}, {}, false},
+        {"cove without radius", 10, 14, {0}, {5}, {}, false},
+        {"chamfer", 18, 3, {}, {6}, {0.5f}, true},
+        {"chamfer at a right angle", 18, 15, {}, {6}, {halfPi}, false},
+        {"chamfer negative angle", 18, 23, {}, {6}, {-0.1f}, false},
+        {"V groove", 18, 4, {}, {3, 3}, {1.0f}, true},
+        {"V groove of nearly no angle", 18, 4, {}, {3, 3}, {0.0005f}, false},
+        {"V groove steps above the height", 18, 24, {}, {10, 10}, {1.0f}, false},
+        {"bead", 18, 6, {4}, {2, 2}, {}, true},
+        {"bead steps fill the height", 18, 18, {4}, {9, 9}, {}, false},
+        {"Roman", 18, 8, {3, 3, 2}, {2, 4}, {}, true},
+        {"Roman without radii", 18, 19, {0, 0, 0}, {2, 4}, {}, false},
+        {"tongue", 18, 9, {6}, {6, 6}, {}, true},
+        {"tongue too shallow", 18, 10, {0.0005f}, {6, 6}, {}, false},
+        {"joinery without angle", 20, 11, {10}, {8, -1}, {-1}, true},
+        {"joinery with angle 0", 20, 11, {10}, {8, -1}, {0}, false},
+        {"joinery taller than the edge", 20, 11, {10}, {21, -1}, {-1}, false},
+        {"slanted wall", 10, 12, {}, {}, {0.2f}, true},
+        {"slanted wall without slant", 10, 12, {}, {}, {0}, false},
+        {"slanted wall at the vertical limit", 10, 12, {}, {}, {-halfPi}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(valid(c.h, c.type, c.R, c.V, c.A), c.expected) << c.name;
+}
+
+TEST(EdgeProfile, WidthsAndDepth)
+{
+    EXPECT_FLOAT_EQ(makeProfile(1, {5}, {15}, {}).getCrossSectionWidth(20), 5.0f);
+    EXPECT_FLOAT_EQ(makeProfile(1, {5}, {15.002f}, {}).getCrossSectionWidth(20), 0.0f);
+    EXPECT_NEAR(makeProfile(3, {}, {6}, {0.5f}).getCrossSectionWidth(18), std::tan(0.5f) * 12.0f, 1e-4f);
+    EXPECT_NEAR(makeProfile(12, {}, {}, {1.5f}).getCrossSectionWidth(10),
+                std::tan(0.95f * Ogre::Math::HALF_PI) * 10.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(makeProfile(9, {6}, {6, 6}, {}).getCrossSectionWidth(18), 6.0f);
+    EXPECT_FLOAT_EQ(makeProfile(8, {3, 3, 2}, {2, 4}, {}).getCrossSectionWidth(18), 8.0f);
+    EdgeProfile joinery = makeProfile(11, {10}, {8, -1}, {-1});
+    EXPECT_FLOAT_EQ(joinery.getCrossSectionWidth(20), 10.0f);
+    EXPECT_FLOAT_EQ(joinery.getDepth(20), 0.0f);
+    EdgeProfile cove = makeProfile(2, {4}, {6}, {});
+    cove.setDepthAllowance(1.0f);
+    EXPECT_FLOAT_EQ(cove.getDepth(18), 3.0f);
+}
+
+TEST(EdgeProfile, CrossSectionPointCounts)
+{
+    ASSERT_FLOAT_EQ(GeometrySettings::getCurveTolerance(), 0.005f);
+    struct Case
+    {
+        const char* name;
+        int type;
+        std::vector<float> R, V, A;
+        float h;
+        size_t points;
+    };
+    const Case cases[] = {
+        {"round-over: two flats and 18 arc samples", 1, {5}, {15}, {}, 20, 20},
+        {"round-over as high as the edge", 1, {20}, {0}, {}, 20, 1 + 36},
+        {"chamfer with a straight part", 3, {}, {6}, {0.5f}, 18, 4},
+        {"chamfer at a right angle is empty", 3, {}, {6}, {Ogre::Math::HALF_PI}, 18, 0},
+        {"V groove", 4, {}, {3, 3}, {1}, 18, 7},
+        {"V groove steps above the height is empty", 4, {}, {10, 10}, {1}, 18, 0},
+        {"counter V groove", 16, {}, {3, 3}, {1}, 18, 3},
+        {"tongue with both cuts", 9, {6}, {4, 4}, {}, 18, 6},
+        {"channel with both blocks", 10, {6}, {4, 4}, {}, 18, 8},
+        {"joinery block", 11, {10}, {8, -1}, {-1}, 20, 4},
+        {"slanted wall", 12, {}, {}, {-0.2f}, 10, 3},
+        {"slanted wall without slant is empty", 12, {}, {}, {0}, 10, 0},
+        {"unused code is empty", 7, {1}, {1}, {1}, 10, 0},
+    };
+    for (const Case& c : cases)
+    {
+        EdgeProfile p = makeProfile(c.type, c.R, c.V, c.A);
+        p.buildCrossSection(c.h);
+        EXPECT_EQ(p.getPoints().size(), c.points) << c.name;
+        EXPECT_EQ(p.getNormals().size(), c.points) << c.name;
+        if (c.points >= 3)
+        {
+            EXPECT_GT(geometry::signedArea(p.getPoints()), 0.0f) << c.name;
+            EXPECT_EQ(p.getCapTriangles().size(), (c.points - 2) * 3) << c.name;
+        }
+        else
+            EXPECT_TRUE(p.getCapTriangles().empty()) << c.name;
+    }
+}
+
+TEST(EdgeProfile, RoundOverShapeAndCreases)
+{
+    EdgeProfile p = makeProfile(1, {5}, {15}, {});
+    p.buildCrossSection(20);
+    const auto& points = p.getPoints();
+    ASSERT_EQ(points.size(), 20u);
+    EXPECT_EQ(points[0], Vector2(0, 0));
+    EXPECT_EQ(points[1], Vector2(5, 0));
+    EXPECT_TRUE(points.back().positionEquals(Vector2(0, 20), 1e-4f));
+    for (size_t i = 2; i < points.size(); ++i)
+        EXPECT_NEAR(points[i].distance(Vector2(0, 15)), 5.0f, 1e-4f);
+    EXPECT_EQ(p.getNormals()[1].arriving, Vector2(0, -1));
+    EXPECT_TRUE(p.getNormals().back().leaving.positionEquals(Vector2(-1, 0), 1e-6f));
+    EXPECT_TRUE(p.getNormals()[2].arriving.positionEquals(Vector2(1, 0), 1e-6f)); // smooth arc normal
+
+    // As high as the edge: no (R, 0) point, the crease at the first arc sample.
+    EdgeProfile full = makeProfile(1, {20}, {0}, {});
+    full.buildCrossSection(20);
+    EXPECT_TRUE(full.getPoints()[1].positionEquals(Vector2(20, 0), 1e-5f));
+    EXPECT_EQ(full.getNormals()[1].arriving, Vector2(0, -1));
+}
+
+TEST(EdgeProfile, JoineryBlockAndSlantedWallPoints)
+{
+    EdgeProfile tenon = makeProfile(11, {10}, {8, -1}, {0.3f});
+    tenon.setJoineryType(3); // a tenon ignores the angle
+    tenon.buildCrossSection(20);
+    std::vector<float> ys;
+    for (const Vector2& p : tenon.getPoints())
+        ys.push_back(p.y);
+    EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), 6.0f);
+    EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 14.0f);
+    for (const Vector2& p : tenon.getPoints())
+        EXPECT_TRUE(p.y == 6.0f || p.y == 14.0f);
+
+    EdgeProfile dovetail = makeProfile(11, {10}, {8, -1}, {0.3f});
+    dovetail.setJoineryType(8);
+    dovetail.buildCrossSection(20);
+    bool narrowed = false;
+    for (const Vector2& p : dovetail.getPoints())
+        narrowed = narrowed || (p.x == 0.0f && p.y > 6.0f && p.y < 14.0f);
+    EXPECT_TRUE(narrowed);
+
+    EdgeProfile wall = makeProfile(12, {}, {}, {-0.2f});
+    wall.buildCrossSection(10);
+    ASSERT_EQ(wall.getPoints().size(), 3u);
+    const float d = 10.0f * std::tan(0.2f);
+    std::vector<Vector2> expected{{0, 0}, {d, 0}, {0, 10}};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(wall.getPoints()[i].positionEquals(expected[i], 1e-5f)) << i;
+}
+
+TEST(EdgeProfile, MirrorsAndTilt)
+{
+    // One mirror turns the polygon clockwise; both together turn it back. It stays in [0, d] x [0, h].
+    const float d = std::tan(0.5f) * 12.0f;
+    for (const auto& flags : {std::make_pair(true, false), std::make_pair(false, true), std::make_pair(true, true)})
+    {
+        EdgeProfile mirrored = makeProfile(3, {}, {6}, {0.5f}, flags.first, flags.second);
+        mirrored.buildCrossSection(18);
+        for (const Vector2& p : mirrored.getPoints())
+        {
+            EXPECT_GE(p.x, -1e-4f);
+            EXPECT_LE(p.x, d + 1e-4f);
+            EXPECT_GE(p.y, -1e-4f);
+            EXPECT_LE(p.y, 18.0f + 1e-4f);
+        }
+        const bool once = flags.first != flags.second;
+        EXPECT_EQ(geometry::signedArea(mirrored.getPoints()) < 0.0f, once);
+    }
+
+    // A quarter turn: the vertical mirror uses the cross-section width, not the height.
+    EdgeProfile turned = makeProfile(12, {}, {}, {0.2f}, false, true);
+    turned.setTilt(Ogre::Math::HALF_PI);
+    turned.buildCrossSection(10);
+    const float width = turned.getCrossSectionWidth(10);
+    float maxY = -1e9f, minY = 1e9f;
+    for (const Vector2& p : turned.getPoints())
+    {
+        maxY = std::max(maxY, p.y);
+        minY = std::min(minY, p.y);
+    }
+    EXPECT_NEAR(maxY - minY, width, 1e-4f);
+    EXPECT_NEAR(minY, 0.0f, 1e-4f);
+}
+
+TEST(EdgeProfile, RebuildsOnlyWhenDirty)
+{
+    EdgeProfile p = makeProfile(1, {5}, {15}, {});
+    p.buildCrossSection(20);
+    EXPECT_FALSE(p.isDirty());
+    p.buildCrossSection(40); // no parameter change: the first result stays
+    EXPECT_EQ(p.getLastHeight(), 20.0f);
+    EXPECT_EQ(p.getPoints().size(), 20u);
+    p.setProfileType(1);
+    EXPECT_FALSE(p.isDirty());
+    p.setProfileType(2);
+    EXPECT_TRUE(p.isDirty());
+    // Parameters that stop fitting empty all three lists.
+    EdgeProfile q = makeProfile(1, {5}, {15}, {});
+    q.buildCrossSection(20);
+    const float R[1] = {5}, V[1] = {30};
+    q.setParameters(R, 1, V, 1, nullptr, 0, false, false);
+    q.buildCrossSection(20);
+    EXPECT_TRUE(q.getPoints().empty());
+    EXPECT_TRUE(q.getNormals().empty());
+    EXPECT_TRUE(q.getCapTriangles().empty());
+}
+
+TEST(EdgeProfile, DiffersFromIgnoresMirrorsAndStretch)
+{
+    EdgeProfile a = makeProfile(3, {}, {6}, {0.5f});
+    EdgeProfile b = makeProfile(3, {}, {6}, {0.5f}, false, true);
+    b.setStretch(10, 20);
+    EXPECT_FALSE(a.differsFrom(b));
+    EXPECT_TRUE(a.differsFrom(makeProfile(3, {}, {6}, {0.6f})));
+    EXPECT_TRUE(a.differsFrom(makeProfile(23, {}, {6}, {0.5f})));
+    EdgeProfile stretch;
+    stretch.setEdgeLength(600);
+    stretch.setStretch(100, 200);
+    EXPECT_TRUE(stretch.stopsShort(true));
+    EXPECT_TRUE(stretch.stopsShort(false));
+    stretch.setStretch(0, 0);
+    EXPECT_FALSE(stretch.stopsShort(true));
+    EXPECT_FALSE(stretch.stopsShort(false));
+}
+
+// Copies of a record once shared its hole pointers, and both destructors deleted them.
+TEST(EdgeProfile, CopiesOwnTheirHoles)
+{
+    auto original = std::make_unique<EdgeProfile>();
+    const int round = original->addRoundHole({10, 5}, {0, 0}, 8, 12, true);
+    const int slot = original->addNonRoundHole(2, 1, {30, 5}, {0, 0}, {10, 4, 6}, true);
+    EXPECT_EQ(original->getHoleCount(), 2);
+
+    EdgeProfile copy(*original);
+    EdgeProfile assigned;
+    assigned = *original;
+    ASSERT_NE(copy.findHole(round), nullptr);
+    EXPECT_NE(copy.findHole(round), original->findHole(round));
+    EXPECT_EQ(copy.findHole(round)->getId(), round);
+    EXPECT_NE(assigned.findHole(slot), original->findHole(slot));
+    original.reset(); // the copies' holes outlive the original
+    EXPECT_EQ(static_cast<RoundHole*>(copy.findHole(round))->getDiameter(), 8.0f);
+
+    copy.removeHole(12345);
+    EXPECT_EQ(copy.getHoleCount(), 2);
+    copy.updateRoundHole(slot, {0, 0}, {0, 0}, 5, 5, true); // wrong kind: nothing happens
+    EXPECT_EQ(copy.findHole(slot)->getContourType(), 4);
+    copy.removeHole(round);
+    EXPECT_EQ(copy.findHole(round), nullptr);
+    EdgeProfile moved(std::move(copy));
+    EXPECT_EQ(moved.getHoleCount(), 1);
+}
