@@ -31,14 +31,21 @@ QSqlQuery* CStatementCache::prepared(IDatabase* database, const QString& sql)
 {
     if (!database)
         return nullptr;
+    ConnectionStatements& entry = connections()[database];
+    // While the driver the statements were prepared on lives and is open, the connection is the
+    // same one: a connection registered anew gets a new driver and the old one is deleted.
+    if (!entry.driver.isNull() && entry.driver->isOpen())
+    {
+        auto found = entry.queries.constFind(sql);
+        if (found != entry.queries.constEnd())
+            return found.value().get();
+    }
     QSqlQuery probe = database->newQuery();
     auto* driver = const_cast<QSqlDriver*>(probe.driver());
     if (!driver || !driver->isOpen())
         return nullptr;
-    ConnectionStatements& entry = connections()[database];
     if (entry.driver.isNull() || entry.driver.data() != driver)
     {
-        // The connection was registered anew (or this pointer now names another connection).
         entry.queries.clear();
         entry.driver = driver;
     }
