@@ -3,6 +3,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 
 #include <OGRE/Ogre.h>
+#include <OGRE/Overlay/OgreFontManager.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -48,6 +49,7 @@ bool isBuiltIn(const std::string& name)
 }
 
 const int kMaxTextureSize = 2048;
+const char* const kOverlayFont = "BlueHighway";
 } // namespace
 
 EngineMaterial* OgreEngine::getMaterial(const std::string& name, int kind)
@@ -350,6 +352,17 @@ void OgreEngine::createSystemMaterials()
     {
         Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
         Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(8);
+    }
+
+    // The overlay font's glyphs are only known once its texture is loaded; a text laid out
+    // before that draws nothing, so the font is made ready here, with the other system material.
+    if (Ogre::TextureManager::getSingletonPtr() && Ogre::FontManager::getSingletonPtr())
+    {
+        if (Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(kOverlayFont))
+        {
+            font->load();
+            font->getMaterial()->load();
+        }
     }
 
     getMaterial("Default", EngineMaterial::KindDefault);

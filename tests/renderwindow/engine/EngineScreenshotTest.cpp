@@ -1,5 +1,5 @@
 // Renders a small scene into a PNG under the build folder's screenshots/, to be looked at, and
-// checks a few pixels: background, a lit board, a highlighted board and the translucent box.
+// checks a few pixels: the background, a highlighted board and a caption in the overlay font.
 #include "EngineTestSupport.h"
 
 #include "renderwindow/engine/SelectionManager.h"
@@ -8,6 +8,9 @@
 #include "renderwindow/scene/Project.h"
 
 #include <OGRE/Ogre.h>
+#include <OGRE/Overlay/OgreOverlay.h>
+#include <OGRE/Overlay/OgreOverlayContainer.h>
+#include <OGRE/Overlay/OgreOverlayManager.h>
 
 #include <QDir>
 #include <QImage>
@@ -37,6 +40,24 @@ TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
     selection->setItemSelected(SelectionItem(-1, right, SelectionItem::BoardKind), true);
     selection->setItemSelected(SelectionItem(1, top, SelectionItem::BoardSurface), true);
 
+    // A caption in the overlay font, as the view overlays draw their texts.
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* overlay = overlays.create("TestCaption");
+    auto* panel =
+        static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", "TestCaptionPanel"));
+    panel->setMetricsMode(Ogre::GMM_PIXELS);
+    panel->setDimensions(200, 20);
+    auto* caption = overlays.createOverlayElement("TextArea", "TestCaptionText");
+    caption->setMetricsMode(Ogre::GMM_PIXELS);
+    caption->setPosition(10, 10);
+    caption->setParameter("font_name", "BlueHighway");
+    caption->setParameter("char_height", "16");
+    caption->setColour(Ogre::ColourValue(0.7f, 0, 0));
+    caption->setCaption("Tarnwick 3D Pro");
+    panel->addChild(caption);
+    overlay->add2D(panel);
+    overlay->show();
+
     Ogre::SceneNode* cameraNode = view.camera()->getParentSceneNode();
     cameraNode->setPosition(28, 22, 45);
     cameraNode->lookAt(Ogre::Vector3(0, 0, 0), Ogre::Node::TS_WORLD);
@@ -59,4 +80,15 @@ TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
     const QColor selected = image.pixelColor(px, py);
     EXPECT_GT(selected.greenF(), selected.redF()) << px << "," << py;
     EXPECT_GT(selected.greenF(), selected.blueF());
+
+    // Some caption pixels are dark red.
+    int captionPixels = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 150; ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 100 && c.green() < 80 && c.blue() < 80)
+                ++captionPixels;
+        }
+    EXPECT_GT(captionPixels, 20);
 }
