@@ -128,3 +128,25 @@ TEST(OgreEngineStartupTest, SinkCanBeReplacedAndEveryChannelReachesIt)
     OgreEngine::destroy();
     EXPECT_EQ(alive, 0) << "the engine deletes its sink";
 }
+
+TEST(OgreEngineStartupTest, RenderWindowThatCannotBeMadeIsReportedAndNull)
+{
+    EngineWithView view;
+    OgreEngine* engine = view.engine();
+    ASSERT_NE(engine, nullptr);
+    QWidget widget;
+    widget.setAttribute(Qt::WA_NativeWindow);
+    widget.resize(100, 80);
+    // Ogre refuses a second render target of the same name.
+    EXPECT_EQ(engine->createRenderWindow("OgreView_0", &widget), nullptr);
+    ASSERT_EQ(view.messages().size(), 1u);
+    EXPECT_EQ(view.messages()[0].kind, 1);
+    EXPECT_EQ(view.messages()[0].title, "Error loading");
+    EXPECT_EQ(view.messages()[0].text, "Could not initialize render window");
+
+    Ogre::RenderWindow* second = engine->createRenderWindow("OgreView_1", &widget);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getWidth(), 100u);
+    EXPECT_EQ(second->getHeight(), 80u);
+    engine->getRoot()->destroyRenderTarget(second);
+}
