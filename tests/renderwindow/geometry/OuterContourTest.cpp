@@ -378,3 +378,59 @@ TEST(OuterContour, OpeningsOfAHoleAcrossAnEdge)
     EXPECT_EQ(cp.endIndex, 3);
     EXPECT_EQ(outline.getControlPoint(1)->firstIndex, 3);
 }
+
+TEST(OuterContour, SmoothCornerGetsAStepFace)
+{
+    // A straight control point splits the bottom side; only its first half is profiled.
+    OuterContour outline;
+    outline.setThickness(18);
+    for (const Vector2& p : {Vector2(0, 0), Vector2(300, 0), Vector2(600, 0), Vector2(600, 400), Vector2(0, 400)})
+        outline.addEdge(p, nullptr, nullptr);
+    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    const float depth = std::tan(0.5f) * 12.0f;
+    const auto& p = points(outline);
+    const std::vector<Vector2> expected{{0, depth}, {300, depth}, {300, 0}, {600, 0}, {600, 400}, {0, 400}};
+    ASSERT_EQ(p.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(near(p[i], expected[i])) << i;
+    EXPECT_TRUE(outline.getEdge(0)->isValid());
+    EXPECT_TRUE(near(outline.getNormals()[1].leaving, Vector2(-1, 0))); // the step faces the cut-away side
+}
+
+TEST(OuterContour, ProfileStartingWithinThePreviousDepthStartsAtTheCorner)
+{
+    OuterContour outline = rectangle();
+    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    setProfile(outline, 1, 3, {}, {6}, {0.5f});
+    const float depth = std::tan(0.5f) * 12.0f;
+    outline.setEdgeProfileRange(1, depth - 0.5f, 100);
+    const auto& p = points(outline);
+    EXPECT_TRUE(near(p[1], Vector2(600 - depth, depth)));
+    EXPECT_EQ(outline.getControlPoint(1)->profileStart, -1);
+    EXPECT_GE(outline.getControlPoint(1)->profileEnd, 0);
+    EXPECT_TRUE(outline.getEdge(1)->isValid());
+}
+
+TEST(OuterContour, GentleCurveIsInset)
+{
+    OuterContour outline;
+    outline.setThickness(18);
+    const Vector2 t2(200, -30), t1(400, -30);
+    outline.addEdge(Vector2(0, 0), nullptr, &t2);
+    outline.addEdge(Vector2(600, 0), &t1, nullptr);
+    outline.addEdge(Vector2(600, 400), nullptr, nullptr);
+    outline.addEdge(Vector2(0, 400), nullptr, nullptr);
+    outline.setProfilesSuppressed(true);
+    const std::vector<Vector2> plain = points(outline);
+    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    outline.setProfilesSuppressed(false);
+    const auto& inset = points(outline);
+    EXPECT_TRUE(outline.getEdge(0)->isValid());
+    EXPECT_TRUE(outline.isOutlineValid());
+    // Every point of the curved edge moved inward (up) from the plain curve.
+    const ShapePoint& cp = *outline.getControlPoint(0);
+    for (int i = cp.firstIndex + 1; i < cp.endIndex; ++i)
+        EXPECT_GT(inset[size_t(i)].y, -22.5f);
+    EXPECT_GT(geometry::signedArea(inset), 0.0f);
+    EXPECT_LT(geometry::signedArea(inset), geometry::signedArea(plain));
+}
