@@ -5,6 +5,7 @@
 #include "GeometryHelpers.h"
 #include "MergedHole.h"
 #include "NonRoundHole.h"
+#include "TextureSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -198,4 +199,29 @@ TEST(Contour, CombinedContourCutsOutAHoleAndTriangulatesItsPieces)
     EXPECT_NEAR(area, 40.0 - 8.0 - 1.0, 1e-4);
     NonRoundHole away(0, Ogre::Vector3(50, 0, 50), Ogre::Vector3(1, 1, 1));
     EXPECT_FALSE(combined.cutOut(away));
+}
+
+TEST(Contour, TextureCoordinatesAndMaterialLookup)
+{
+    TextureSettings mapping;
+    mapping.setScale(Vector2(2, 4));
+    mapping.setOffset(Vector2(1, 1));
+    mapping.setRotation(Ogre::Radian(Ogre::Math::HALF_PI));
+    // (3, 1) turns about (1, 1) to (1, 3), then divides by the scale.
+    EXPECT_TRUE(mapping.mapPoint(Vector2(3, 1)).positionEquals(Vector2(0.5f, 0.75f), 1e-5f));
+    CachedContour c = square(0, 0, 2, 2);
+    c.computeTextureCoordinates(TextureSettings());
+    EXPECT_EQ(c.getTextureCoordinates().size(), 4u);
+    EXPECT_EQ(c.getTextureCoordinates()[2], Vector2(2, 2));
+
+    EXPECT_EQ(TextureSettings::findMaterial("Oak"), nullptr); // no engine: no material
+    mapping.setMaterialByName("Oak");
+    EXPECT_TRUE(mapping.getMaterialName().empty());
+    static int token = 0;
+    auto* oak = reinterpret_cast<EngineMaterial*>(&token);
+    TextureSettings::setMaterialLookup([oak](const std::string& name) { return name == "Oak" ? oak : nullptr; });
+    mapping.setMaterialByName("Oak");
+    EXPECT_EQ(mapping.getMaterial(), oak);
+    EXPECT_EQ(mapping.getMaterialName(), "Oak");
+    TextureSettings::setMaterialLookup(nullptr);
 }

@@ -1,6 +1,7 @@
 // The board outline: building from control points, reversal, merging, self-intersection, editing
 // operations and the profile insets.
 #include "GeometryHelpers.h"
+#include "GeometrySettings.h"
 #include "NonRoundHole.h"
 #include "OuterContour.h"
 #include "RoundHole.h"
@@ -433,4 +434,23 @@ TEST(OuterContour, GentleCurveIsInset)
         EXPECT_GT(inset[size_t(i)].y, -22.5f);
     EXPECT_GT(geometry::signedArea(inset), 0.0f);
     EXPECT_LT(geometry::signedArea(inset), geometry::signedArea(plain));
+}
+
+TEST(OuterContour, CurvedEdgesFollowTheOutlineToleranceNotTheProfileOne)
+{
+    const auto count = [] {
+        OuterContour outline = rectangle(100, 18, 100);
+        const Vector2 t2(30, -40), t1(70, -40);
+        outline.setControlPoint(0, Vector2(0, 0), nullptr, &t2);
+        outline.setControlPoint(1, Vector2(100, 0), &t1, nullptr);
+        return points(outline).size();
+    };
+    const size_t usual = count();
+    const float curveTolerance = GeometrySettings::getCurveTolerance();
+    GeometrySettings::setCurveTolerance(0.5f);
+    EXPECT_EQ(count(), usual);
+    GeometrySettings::setCurveTolerance(curveTolerance);
+    GeometrySettings::setOutlineCurveTolerance(0.001f);
+    EXPECT_GT(count(), usual);
+    GeometrySettings::setOutlineCurveTolerance(0.01f);
 }
