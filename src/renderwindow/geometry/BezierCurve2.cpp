@@ -74,4 +74,7 @@ float BezierCurve2::getLength(float t0, float t1) const
     return float(boost::math::quadrature::gauss_kronrod<double, 15>::integrate(speed, t0, t1, 8, 1e-7));
 }
 
-float BezierCurve2::getTotalLength() const { return getLength(0.0f, 1.0f); }
+float BezierCurve2::getTotalLength() const
+{
+    return getLength(0.0f, 1.0f);
+}

@@ -8,7 +8,7 @@
 
 class BezierCurve2
 {
-public:
+  public:
     BezierCurve2(const Ogre::Vector2& p0, const Ogre::Vector2& p1, const Ogre::Vector2& p2,
                  const Ogre::Vector2& p3);
 
@@ -28,6 +28,6 @@ public:
     float getLength(float t0, float t1) const;
     float getTotalLength() const;
 
-private:
+  private:
     std::array<Ogre::Vector2, 4> m_points;
 };

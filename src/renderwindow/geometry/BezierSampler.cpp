@@ -108,7 +108,8 @@ bool BezierSampler::findNearestParameter(const Ogre::Vector2& point, float& t) c
 {
     float best = 10000.0f;
     float bestT = 0.0f;
-    const auto consider = [&](float parameter) {
+    const auto consider = [&](float parameter)
+    {
         const float d = m_curve->getPosition(parameter).squaredDistance(point);
         if (d < best)
         {

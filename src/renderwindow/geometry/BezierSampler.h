@@ -7,7 +7,7 @@
 
 class BezierSampler
 {
-public:
+  public:
     BezierSampler(const Ogre::Vector2& p0, const Ogre::Vector2& p1, const Ogre::Vector2& p2,
                   const Ogre::Vector2& p3);
     ~BezierSampler();
@@ -28,7 +28,7 @@ public:
     float getStep() const { return m_step; }
     const BezierCurve2& getCurve() const { return *m_curve; }
 
-private:
+  private:
     void output(float t, Ogre::Vector2& point, Ogre::Vector2& normal, float& curvature) const;
 
     std::unique_ptr<BezierCurve2> m_curve;

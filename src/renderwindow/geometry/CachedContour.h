@@ -6,7 +6,7 @@
 
 class CachedContour : public Contour
 {
-public:
+  public:
     void getBoundingBox(Ogre::AxisAlignedBox& box) override;
     void update() override {}
     bool isBoundary() override { return true; }
@@ -19,7 +19,7 @@ public:
     std::vector<Hole*>& getHoles() { return m_holes; }
     const std::vector<Hole*>& getHoles() const { return m_holes; }
 
-private:
+  private:
     Ogre::Vector2 m_heightRange = Ogre::Vector2::ZERO; // lowest, highest
     std::vector<Hole*> m_holes;
 };

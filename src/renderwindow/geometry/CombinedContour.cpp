@@ -100,9 +100,8 @@ bool CombinedContour::cutOut(Contour& other)
         std::vector<CachedContour> results;
         if (!m_pieces[k].intersects(other, results, true) || results.empty())
             return false;
-        const Ogre::Vector2 range = m_box.isNull()
-                                        ? Ogre::Vector2::ZERO
-                                        : Ogre::Vector2(m_box.getMinimum().y, m_box.getMaximum().y);
+        const Ogre::Vector2 range =
+            m_box.isNull() ? Ogre::Vector2::ZERO : Ogre::Vector2(m_box.getMinimum().y, m_box.getMaximum().y);
         for (CachedContour& result : results)
             result.setHeightRange(range);
         m_pieces.erase(m_pieces.begin() + long(k));

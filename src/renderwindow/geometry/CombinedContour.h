@@ -6,7 +6,7 @@
 
 class CombinedContour : public Contour
 {
-public:
+  public:
     CombinedContour() = default;
     // One piece holding a copy of the source's points over the height range of its box.
     explicit CombinedContour(Contour& source);
@@ -26,7 +26,7 @@ public:
 
     std::vector<CachedContour>& getPieces() { return m_pieces; }
 
-private:
+  private:
     std::vector<CachedContour> m_pieces;
     Ogre::AxisAlignedBox m_box;
 };

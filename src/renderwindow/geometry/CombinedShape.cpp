@@ -3,7 +3,10 @@
 
 #include "MeshShape.h"
 
-CombinedShape::~CombinedShape() { clear(); }
+CombinedShape::~CombinedShape()
+{
+    clear();
+}
 
 bool CombinedShape::intersects(const Shape& other, float tolerance) const
 {
@@ -15,7 +18,10 @@ bool CombinedShape::intersects(const Shape& other, float tolerance) const
     return false;
 }
 
-bool CombinedShape::crosses(const Shape& other) const { return intersects(other, 0.001f); }
+bool CombinedShape::crosses(const Shape& other) const
+{
+    return intersects(other, 0.001f);
+}
 
 void CombinedShape::setTransform(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
 {

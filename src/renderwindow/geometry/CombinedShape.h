@@ -9,7 +9,7 @@
 
 class CombinedShape : public Shape
 {
-public:
+  public:
     CombinedShape() = default;
     ~CombinedShape() override;
 
@@ -36,7 +36,7 @@ public:
     // Writes every mesh member as folder/meshN.obj, N its position among all members (diagnostics).
     void dumpMeshes(const std::string& folder) const;
 
-private:
+  private:
     std::vector<Shape*> m_members;
     std::map<std::string, Shape*> m_names;
 };

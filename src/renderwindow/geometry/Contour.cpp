@@ -29,7 +29,10 @@ int classificationCode(int inside)
     return -3;
 }
 
-Ogre::Vector2 midpoint(const Ogre::Vector2& a, const Ogre::Vector2& b) { return (a + b) * 0.5f; }
+Ogre::Vector2 midpoint(const Ogre::Vector2& a, const Ogre::Vector2& b)
+{
+    return (a + b) * 0.5f;
+}
 
 // Walks outline a from start collecting the points coded wanted, and crosses to outline b at every
 // crossing point, until the walk closes at the first point collected.
@@ -299,7 +302,8 @@ const std::vector<int>& Contour::getTriangles(const std::vector<Hole*>& holes)
     for (size_t i = 0; i < outer.size(); ++i)
         outer[i] = int(i);
     std::vector<std::vector<int>> inners;
-    const auto appendInner = [&](const std::vector<Ogre::Vector2>& points) {
+    const auto appendInner = [&](const std::vector<Ogre::Vector2>& points)
+    {
         std::vector<int> inner;
         const int first = int(positions.size());
         positions.insert(positions.end(), points.begin(), points.end());
@@ -396,7 +400,10 @@ int Contour::previousPointIndex(int i) const
     return i - 1 < 0 ? int(getPoints().size()) - 1 : i - 1;
 }
 
-int Contour::nextPointIndex(int i) const { return i + 1 >= int(getPoints().size()) ? 0 : i + 1; }
+int Contour::nextPointIndex(int i) const
+{
+    return i + 1 >= int(getPoints().size()) ? 0 : i + 1;
+}
 
 void Contour::computeSharpNormals()
 {

@@ -15,7 +15,7 @@ class TextureSettings;
 
 class Contour
 {
-public:
+  public:
     Contour() = default;
     Contour(const Contour&) = default;
     Contour& operator=(const Contour&) = default;
@@ -69,7 +69,7 @@ public:
     bool isTrianglesDirty() const { return m_trianglesDirty; }
     void setTrianglesDirty(bool dirty = true) { m_trianglesDirty = dirty; }
 
-protected:
+  protected:
     std::vector<int> m_triangles;
     std::vector<Ogre::Vector2> m_points;
     std::vector<Ogre::Vector2> m_textureCoordinates;

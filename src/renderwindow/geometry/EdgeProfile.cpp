@@ -13,12 +13,18 @@ namespace
 const float pi = Ogre::Math::PI;
 const float halfPi = Ogre::Math::HALF_PI;
 
-float tangent(float a) { return Ogre::Math::Tan(Ogre::Radian(a)); }
+float tangent(float a)
+{
+    return Ogre::Math::Tan(Ogre::Radian(a));
+}
 } // namespace
 
 EdgeProfile::EdgeProfile() = default;
 
-EdgeProfile::EdgeProfile(const EdgeProfile& other) { copyFrom(other); }
+EdgeProfile::EdgeProfile(const EdgeProfile& other)
+{
+    copyFrom(other);
+}
 
 EdgeProfile& EdgeProfile::operator=(const EdgeProfile& other)
 {
@@ -30,7 +36,10 @@ EdgeProfile& EdgeProfile::operator=(const EdgeProfile& other)
     return *this;
 }
 
-EdgeProfile::EdgeProfile(EdgeProfile&& other) noexcept { *this = std::move(other); }
+EdgeProfile::EdgeProfile(EdgeProfile&& other) noexcept
+{
+    *this = std::move(other);
+}
 
 EdgeProfile& EdgeProfile::operator=(EdgeProfile&& other) noexcept
 {
@@ -64,7 +73,10 @@ EdgeProfile& EdgeProfile::operator=(EdgeProfile&& other) noexcept
     return *this;
 }
 
-EdgeProfile::~EdgeProfile() { deleteHoles(); }
+EdgeProfile::~EdgeProfile()
+{
+    deleteHoles();
+}
 
 void EdgeProfile::copyFrom(const EdgeProfile& other)
 {
@@ -112,7 +124,8 @@ void EdgeProfile::setProfileType(int code)
 void EdgeProfile::setParameters(const float* R, int countR, const float* V, int countV, const float* A,
                                 int countA, bool mirrorHorizontal, bool mirrorVertical)
 {
-    const auto fill = [](float* target, int size, const float* source, int count) {
+    const auto fill = [](float* target, int size, const float* source, int count)
+    {
         for (int i = 0; i < size; ++i)
             target[i] = (source && i < count) ? source[i] : 0.0f;
     };
@@ -124,9 +137,18 @@ void EdgeProfile::setParameters(const float* R, int countR, const float* V, int 
     m_dirty = true;
 }
 
-float EdgeProfile::getR(int i) const { return i >= 0 && i < 3 ? m_R[i] : 0.0f; }
-float EdgeProfile::getV(int i) const { return i >= 0 && i < 3 ? m_V[i] : 0.0f; }
-float EdgeProfile::getA(int i) const { return i >= 0 && i < 2 ? m_A[i] : 0.0f; }
+float EdgeProfile::getR(int i) const
+{
+    return i >= 0 && i < 3 ? m_R[i] : 0.0f;
+}
+float EdgeProfile::getV(int i) const
+{
+    return i >= 0 && i < 3 ? m_V[i] : 0.0f;
+}
+float EdgeProfile::getA(int i) const
+{
+    return i >= 0 && i < 2 ? m_A[i] : 0.0f;
+}
 
 void EdgeProfile::setTilt(float radians)
 {
@@ -330,8 +352,8 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
     {
         if (V[0] + V[1] > h || A[0] < 0.0f || A[0] >= pi - 0.001f)
             return false;
-        const float g = (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f
-                                                             : ((h - V[1] - V[0]) / 2.0f) / tangent(A[0] / 2.0f);
+        const float g =
+            (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / tangent(A[0] / 2.0f);
         return g > 0.0f;
     }
     case 6:
@@ -348,7 +370,8 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
     case 11:
         return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
     case 12:
-        return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f || h * tangent(std::fabs(A[0])) <= 0.001f);
+        return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f ||
+                 h * tangent(std::fabs(A[0])) <= 0.001f);
     default:
         return true;
     }

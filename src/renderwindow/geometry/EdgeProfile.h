@@ -18,7 +18,7 @@ class Hole;
 
 class EdgeProfile
 {
-public:
+  public:
     EdgeProfile();
     // Copies are independent: each holds its own copies of the holes (same ids), so every hole is
     // owned and deleted by exactly one record.
@@ -101,7 +101,7 @@ public:
 
     static bool isProfileValid(float height, int type, const float* R, const float* V, const float* A);
 
-private:
+  private:
     void copyFrom(const EdgeProfile& other);
     void deleteHoles();
     float widthForType(float height) const;

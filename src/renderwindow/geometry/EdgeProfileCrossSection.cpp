@@ -47,7 +47,7 @@ std::vector<double> arcAngles(double first, double end, double step)
 
 class Builder
 {
-public:
+  public:
     std::vector<Vector2> points;
     std::vector<NormalPair> normals;
 
@@ -82,7 +82,10 @@ public:
     }
 };
 
-Vector2 v2(double x, double y) { return Vector2(float(x), float(y)); }
+Vector2 v2(double x, double y)
+{
+    return Vector2(float(x), float(y));
+}
 
 // The samples of a cove arc, which run down from -pi/2 starting one step below it, to -pi.
 std::vector<double> coveAngles(double R)
@@ -120,22 +123,25 @@ bool EdgeProfile::buildPoints(float height)
             b.flat(0, 0);
             if (h > R)
                 b.flat(R, 0);
-            b.arc(angles, [&](double t) { return v2(R * std::cos(t), v + R * std::sin(t)); },
-                  [](double t) { return v2(std::cos(t), std::sin(t)); });
+            b.arc(
+                angles, [&](double t) { return v2(R * std::cos(t), v + R * std::sin(t)); },
+                [](double t) { return v2(std::cos(t), std::sin(t)); });
         }
         else if (m_profileType == 13)
         {
             b.flat(0, h);
-            b.arc(angles, [&](double t) { return v2(R * (1.0 - std::cos(t)), v + R * std::sin(t)); },
-                  [](double t) { return v2(std::cos(t), -std::sin(t)); });
+            b.arc(
+                angles, [&](double t) { return v2(R * (1.0 - std::cos(t)), v + R * std::sin(t)); },
+                [](double t) { return v2(std::cos(t), -std::sin(t)); });
         }
         else
         {
             b.flat(0, h);
             if (h > R)
                 b.flat(R, h);
-            b.arc(angles, [&](double t) { return v2(R * std::cos(t), R - R * std::sin(t)); },
-                  [](double t) { return v2(std::cos(t), -std::sin(t)); });
+            b.arc(
+                angles, [&](double t) { return v2(R * std::cos(t), R - R * std::sin(t)); },
+                [](double t) { return v2(std::cos(t), -std::sin(t)); });
         }
         b.unsetArriving(1);
         b.unsetLeaving(b.last());
@@ -155,11 +161,13 @@ bool EdgeProfile::buildPoints(float height)
         {
             b.normals.back().leaving = up ? Vector2(0, 1) : Vector2(0, -1);
             if (up)
-                b.arc(coveAngles(R), [&](double p) { return v2(R + R * std::cos(p), v + R + R * std::sin(p)); },
-                      [](double p) { return v2(-std::cos(p), -std::sin(p)); });
+                b.arc(
+                    coveAngles(R), [&](double p) { return v2(R + R * std::cos(p), v + R + R * std::sin(p)); },
+                    [](double p) { return v2(-std::cos(p), -std::sin(p)); });
             else
-                b.arc(coveAngles(R), [&](double p) { return v2(R + R * std::cos(p), -R * std::sin(p)); },
-                      [](double p) { return v2(-std::cos(p), std::sin(p)); });
+                b.arc(
+                    coveAngles(R), [&](double p) { return v2(R + R * std::cos(p), -R * std::sin(p)); },
+                    [](double p) { return v2(-std::cos(p), std::sin(p)); });
             b.unsetLeaving(b.last());
         }
         b.flat(0, up ? h : 0);
@@ -172,9 +180,10 @@ bool EdgeProfile::buildPoints(float height)
         if (R <= 0)
             return false;
         b.flat(0, h);
-        b.arc(arcAngles(0.0, halfPi, arcStep(R, halfPi)),
-              [&](double t) { return v2(R * std::cos(t), v + R * (1.0 - std::sin(t))); },
-              [](double t) { return v2(std::cos(t), -std::sin(t)); });
+        b.arc(
+            arcAngles(0.0, halfPi, arcStep(R, halfPi)),
+            [&](double t) { return v2(R * std::cos(t), v + R * (1.0 - std::sin(t))); },
+            [](double t) { return v2(std::cos(t), -std::sin(t)); });
         b.unsetArriving(1);
         b.unsetLeaving(b.last());
         break;
@@ -276,15 +285,17 @@ bool EdgeProfile::buildPoints(float height)
             }
             else
                 b.flat(0, bottom);
-            const int first =
-                b.arc(angles, [&](double p) { return v2(r * (1.0 - std::cos(p)), bottom + r * (1.0 + std::sin(p))); },
-                      [](double p) { return v2(std::cos(p), -std::sin(p)); });
+            const int first = b.arc(
+                angles,
+                [&](double p) { return v2(r * (1.0 - std::cos(p)), bottom + r * (1.0 + std::sin(p))); },
+                [](double p) { return v2(std::cos(p), -std::sin(p)); });
             b.unsetArriving(first);
         }
         else
         {
-            b.arc(angles, [&](double p) { return v2(r * std::cos(p), bottom + r * (1.0 + std::sin(p))); },
-                  [](double p) { return v2(std::cos(p), std::sin(p)); });
+            b.arc(
+                angles, [&](double p) { return v2(r * std::cos(p), bottom + r * (1.0 + std::sin(p))); },
+                [](double p) { return v2(std::cos(p), std::sin(p)); });
             b.unsetArriving(0);
         }
         b.unsetLeaving(b.last());
@@ -298,7 +309,8 @@ bool EdgeProfile::buildPoints(float height)
         const double W = R1 + R2 + R3 > 0 ? R1 + R2 + R3 : 0.0;
         const double hh = h <= V1 + V2 ? V1 + V2 : h;
         const double R3p = (R3 < 0 || V2 <= 0) ? 0.0 : R3;
-        const auto downward = [&](double start, double end, double r) {
+        const auto downward = [&](double start, double end, double r)
+        {
             const double step = arcStep(r, halfPi);
             const double first = (V1 == 0 && std::isfinite(step)) ? start - step : start;
             return arcAngles(first, end, step);
@@ -309,16 +321,18 @@ bool EdgeProfile::buildPoints(float height)
             b.flat(0, hh);
             if (R1 > 0)
             {
-                firstArcStart = b.arc(arcAngles(0.0, halfPi, arcStep(R1, halfPi)),
-                                      [&](double t) { return v2(R3p + R2 + R1 * std::cos(t), hh - R1 * std::sin(t)); },
-                                      [](double t) { return v2(std::cos(t), -std::sin(t)); });
+                firstArcStart = b.arc(
+                    arcAngles(0.0, halfPi, arcStep(R1, halfPi)),
+                    [&](double t) { return v2(R3p + R2 + R1 * std::cos(t), hh - R1 * std::sin(t)); },
+                    [](double t) { return v2(std::cos(t), -std::sin(t)); });
                 firstArcEnd = b.last();
             }
             if (R2 > 0)
             {
-                secondArcStart = b.arc(downward(halfPi, 0.0, R2),
-                                       [&](double p) { return v2(R3p + R2 - R2 * std::cos(p), V2 + R2 * std::sin(p)); },
-                                       [](double p) { return v2(std::cos(p), -std::sin(p)); });
+                secondArcStart = b.arc(
+                    downward(halfPi, 0.0, R2),
+                    [&](double p) { return v2(R3p + R2 - R2 * std::cos(p), V2 + R2 * std::sin(p)); },
+                    [](double p) { return v2(std::cos(p), -std::sin(p)); });
                 secondArcEnd = b.last();
             }
             if (R3p > 0)
@@ -336,12 +350,14 @@ bool EdgeProfile::buildPoints(float height)
             {
                 const auto angles = arcAngles(0.0, halfPi, arcStep(R2, halfPi));
                 if (up)
-                    firstArcStart = b.arc(angles, [&](double t) { return v2(R1 + R2 * std::cos(t), V2 + R2 * std::sin(t)); },
-                                          [](double t) { return v2(std::cos(t), std::sin(t)); });
+                    firstArcStart = b.arc(
+                        angles, [&](double t) { return v2(R1 + R2 * std::cos(t), V2 + R2 * std::sin(t)); },
+                        [](double t) { return v2(std::cos(t), std::sin(t)); });
                 else
-                    firstArcStart =
-                        b.arc(angles, [&](double t) { return v2(R1 + R2 * std::cos(t), hh - V2 - R2 * std::sin(t)); },
-                              [](double t) { return v2(std::cos(t), -std::sin(t)); });
+                    firstArcStart = b.arc(
+                        angles,
+                        [&](double t) { return v2(R1 + R2 * std::cos(t), hh - V2 - R2 * std::sin(t)); },
+                        [](double t) { return v2(std::cos(t), -std::sin(t)); });
                 firstArcEnd = b.last();
             }
             if (R1 > 0)
@@ -349,11 +365,14 @@ bool EdgeProfile::buildPoints(float height)
                 const auto angles = downward(-halfPi, -pi, R1);
                 if (up)
                     secondArcStart = b.arc(
-                        angles, [&](double p) { return v2(R1 + R1 * std::cos(p), R1 + V1 + V2 + R2 + R1 * std::sin(p)); },
+                        angles,
+                        [&](double p)
+                        { return v2(R1 + R1 * std::cos(p), R1 + V1 + V2 + R2 + R1 * std::sin(p)); },
                         [](double p) { return v2(-std::cos(p), -std::sin(p)); });
                 else
-                    secondArcStart = b.arc(angles, [&](double p) { return v2(R1 + R1 * std::cos(p), -R1 * std::sin(p)); },
-                                           [](double p) { return v2(-std::cos(p), std::sin(p)); });
+                    secondArcStart = b.arc(
+                        angles, [&](double p) { return v2(R1 + R1 * std::cos(p), -R1 * std::sin(p)); },
+                        [](double p) { return v2(-std::cos(p), std::sin(p)); });
                 secondArcEnd = b.last();
             }
             if (R1 == 0 && R2 == 0)

@@ -41,7 +41,10 @@ void writeVertex(const SweepSegmentRequest& r, int index, Vector3 position, Vect
     v[7] = texture.y;
 }
 
-Vector2 plan(const Vector3& p) { return Vector2(p.x, p.z); }
+Vector2 plan(const Vector3& p)
+{
+    return Vector2(p.x, p.z);
+}
 } // namespace
 
 void EdgeProfile::getSweepSize(int& vertices, int& indices, int& points, int& capIndices) const
@@ -70,7 +73,8 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
         flipExtent = quarterTurn ? widthForType(m_lastHeight) : m_lastHeight;
         mirrorHeights(flipExtent);
     }
-    const auto restore = [&]() {
+    const auto restore = [&]()
+    {
         if (r.flipHeights)
             mirrorHeights(flipExtent);
     };
@@ -102,7 +106,8 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
     int written = 0;
     int l = base;
     const auto emit = [&](int index) { out[written++] = uint16_t(index); };
-    const auto writeCap = [&](bool forward) {
+    const auto writeCap = [&](bool forward)
+    {
         if (forward)
             for (int k = 0; k < t; ++k)
                 emit(m_capTriangles[size_t(k)] + l);
@@ -155,8 +160,9 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
     Ogre::AxisAlignedBox box;
     int next = base;
 
-    const auto writeCapVertices = [&](const std::vector<Vector3>& ring, const std::vector<Vector2>& plans,
-                                      const Vector2& cut) {
+    const auto writeCapVertices =
+        [&](const std::vector<Vector3>& ring, const std::vector<Vector2>& plans, const Vector2& cut)
+    {
         const Vector2 k = geometry::rotateVector2(cut, -Ogre::Math::HALF_PI);
         for (int i = 0; i < n; ++i)
         {
@@ -165,10 +171,10 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
                         mapping.mapPoint(plans[size_t(i)] + k * height), box);
         }
     };
-    const auto vertical = [](const Vector3& p, const Vector3& q) {
-        return geometry::pointsEqual(plan(p), plan(q), 0.001f);
-    };
-    const auto writeRing = [&](const std::vector<Vector3>& ring, const Vector2& outlineNormal) {
+    const auto vertical = [](const Vector3& p, const Vector3& q)
+    { return geometry::pointsEqual(plan(p), plan(q), 0.001f); };
+    const auto writeRing = [&](const std::vector<Vector3>& ring, const Vector2& outlineNormal)
+    {
         const Ogre::Quaternion q = geometry::rotationFromDirection(outlineNormal);
         for (int o = 0; o < n; ++o)
         {

@@ -62,7 +62,8 @@ bool pointsEqual(const Ogre::Vector2& a, const Ogre::Vector2& b, float tolerance
     return Ogre::Math::RealEqual(a.x, b.x, tolerance) && Ogre::Math::RealEqual(a.y, b.y, tolerance);
 }
 
-float distanceToLine(const Ogre::Vector2& p, const Ogre::Vector2& a, const Ogre::Vector2& b, Ogre::Vector2& foot)
+float distanceToLine(const Ogre::Vector2& p, const Ogre::Vector2& a, const Ogre::Vector2& b,
+                     Ogre::Vector2& foot)
 {
     const Ogre::Vector2 d = normalised(b - a);
     const float t = d.dotProduct(p - a);
@@ -284,8 +285,8 @@ bool intersectLinePlane(const Ogre::Vector3& p, const Ogre::Vector3& dir, const 
     return true;
 }
 
-int projectOntoPolygon(const Ogre::Vector3& p, const Ogre::Vector3& dir, const std::vector<Ogre::Vector3>& polygon,
-                       Ogre::Vector3& out)
+int projectOntoPolygon(const Ogre::Vector3& p, const Ogre::Vector3& dir,
+                       const std::vector<Ogre::Vector3>& polygon, Ogre::Vector3& out)
 {
     if (polygon.size() < 3)
         return -1;

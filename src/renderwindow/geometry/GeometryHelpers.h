@@ -63,8 +63,8 @@ bool intersectLinePlane(const Ogre::Vector3& p, const Ogre::Vector3& dir, const 
                         Ogre::Vector3& out);
 // Moves p along dir onto the plane of the polygon and classifies it there; -1 when p already lies in the
 // plane or the polygon has fewer than three points.
-int projectOntoPolygon(const Ogre::Vector3& p, const Ogre::Vector3& dir, const std::vector<Ogre::Vector3>& polygon,
-                       Ogre::Vector3& out);
+int projectOntoPolygon(const Ogre::Vector3& p, const Ogre::Vector3& dir,
+                       const std::vector<Ogre::Vector3>& polygon, Ogre::Vector3& out);
 // 1 when the angles seen from p sum to a full turn, 0 on a corner, -1 otherwise.
 int classifyPointInPolygon3D(const Ogre::Vector3& p, const std::vector<Ogre::Vector3>& polygon);
 // True when the segment p0-p1 pierces the triangle a, b, c farther than tolerance from its sides.
@@ -77,10 +77,16 @@ float distanceToTriangle(const Ogre::Vector3& p, const Ogre::Vector3& a, const O
 Ogre::Matrix4 rotationAboutPoint(const Ogre::Vector3& point, const Ogre::Vector3& axis, float angle);
 
 // perp(v) = (-v.y, v.x); for a counter-clockwise outline perp(p[i] - p[i+1]) points outward.
-inline Ogre::Vector2 perp(const Ogre::Vector2& v) { return Ogre::Vector2(-v.y, v.x); }
+inline Ogre::Vector2 perp(const Ogre::Vector2& v)
+{
+    return Ogre::Vector2(-v.y, v.x);
+}
 // Normalised copy; the zero vector stays zero.
 Ogre::Vector2 normalised(const Ogre::Vector2& v);
-inline float cross(const Ogre::Vector2& a, const Ogre::Vector2& b) { return a.x * b.y - a.y * b.x; }
+inline float cross(const Ogre::Vector2& a, const Ogre::Vector2& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 // Half the sum of cross(p[i], p[i+1]) over the closed polygon; positive when counter-clockwise.
 float signedArea(const std::vector<Ogre::Vector2>& points);
 } // namespace geometry

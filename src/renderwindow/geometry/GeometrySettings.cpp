@@ -7,7 +7,10 @@ float curveTolerance = 0.005f;
 float outlineCurveTolerance = 0.01f;
 } // namespace
 
-float GeometrySettings::getCurveTolerance() { return curveTolerance; }
+float GeometrySettings::getCurveTolerance()
+{
+    return curveTolerance;
+}
 
 void GeometrySettings::setCurveTolerance(float tolerance)
 {
@@ -15,7 +18,10 @@ void GeometrySettings::setCurveTolerance(float tolerance)
         curveTolerance = tolerance;
 }
 
-float GeometrySettings::getOutlineCurveTolerance() { return outlineCurveTolerance; }
+float GeometrySettings::getOutlineCurveTolerance()
+{
+    return outlineCurveTolerance;
+}
 
 void GeometrySettings::setOutlineCurveTolerance(float tolerance)
 {

@@ -3,7 +3,7 @@
 
 class GeometrySettings
 {
-public:
+  public:
     // Chord tolerance for profile arcs and hole circles (0.005 by default).
     static float getCurveTolerance();
     static void setCurveTolerance(float tolerance);

@@ -16,7 +16,7 @@ class MeshShape;
 
 class Hole : public Contour
 {
-public:
+  public:
     Hole();
     // A copy takes the same id and belongs to no merged hole.
     Hole(const Hole& other);
@@ -60,7 +60,7 @@ public:
     // the caller owns it. Null when the outline cannot be triangulated.
     MeshShape* buildCollisionShape(bool surfaceForm);
 
-protected:
+  protected:
     // Sharp outward normals of the current points.
     void computeOutlineNormals();
     // Sweeps every wall side of the outline with the profile, walking it backwards.
@@ -69,7 +69,7 @@ protected:
     void countWalls(const class EdgeProfile& profile, bool interiorJoins, int& vertices, int& indices) const;
     bool isSideSwept(int segment) const;
 
-private:
+  private:
     friend class MergedHole;
 
     int m_id = 0;

@@ -8,7 +8,7 @@ class Hole;
 
 class MergedHole : public Contour
 {
-public:
+  public:
     MergedHole() = default;
     MergedHole(const MergedHole&) = delete;
     MergedHole& operator=(const MergedHole&) = delete;
@@ -32,7 +32,7 @@ public:
     void depthRangeAt(const Ogre::Vector2& point, Ogre::Vector2& out);
     const std::vector<Hole*>& getMembers() const { return m_members; }
 
-private:
+  private:
     friend class Hole;
     void removeMember(Hole* hole);
 

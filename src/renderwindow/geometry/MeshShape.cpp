@@ -52,8 +52,8 @@ bool MeshShape::intersects(const Shape& other, float tolerance) const
         const Ogre::Vector3& c = mesh.m_vertices[mesh.m_indices[t + 2]];
         for (int e = 0; e < m_edgeCount; ++e)
         {
-            if (geometry::segmentCrossesTriangle(m_vertices[m_edges[e].first], m_vertices[m_edges[e].second], a, b,
-                                                 c, tolerance))
+            if (geometry::segmentCrossesTriangle(m_vertices[m_edges[e].first], m_vertices[m_edges[e].second],
+                                                 a, b, c, tolerance))
                 return true;
         }
     }
@@ -98,7 +98,7 @@ bool MeshShape::writeObj(const std::string& fileName) const
         file << "v " << m_vertices[i].x << " " << m_vertices[i].y << " " << m_vertices[i].z << "\n";
     file << "\n";
     for (int t = 0; t + 2 < m_indexCount; t += 3)
-        file << "f " << (m_indices[t] + 1) << "// " << (m_indices[t + 1] + 1) << "// " << (m_indices[t + 2] + 1)
-             << "//\n";
+        file << "f " << (m_indices[t] + 1) << "// " << (m_indices[t + 1] + 1) << "// "
+             << (m_indices[t + 2] + 1) << "//\n";
     return bool(file);
 }

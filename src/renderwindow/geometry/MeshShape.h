@@ -8,7 +8,7 @@
 
 class MeshShape : public Shape
 {
-public:
+  public:
     MeshShape() = default;
     // Takes ownership of the arrays (allocated with new[]); without edges they are derived from the
     // triangles.
@@ -34,7 +34,7 @@ public:
     const int* getIndices() const { return m_indices; }
     const std::pair<int, int>* getEdges() const { return m_edges; }
 
-private:
+  private:
     Ogre::Vector3* m_vertices = nullptr;
     int* m_indices = nullptr;
     std::pair<int, int>* m_edges = nullptr;

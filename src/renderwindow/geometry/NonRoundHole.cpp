@@ -48,7 +48,10 @@ void NonRoundHole::getBoundingBox(Ogre::AxisAlignedBox& box)
     box.setExtents(p - v, p + m_size + v);
 }
 
-Ogre::Vector2 NonRoundHole::getDepthRange() { return Ogre::Vector2(m_position.y, m_position.y + m_size.y); }
+Ogre::Vector2 NonRoundHole::getDepthRange()
+{
+    return Ogre::Vector2(m_position.y, m_position.y + m_size.y);
+}
 
 void NonRoundHole::setPosition(const Ogre::Vector3& position)
 {
@@ -66,7 +69,8 @@ void NonRoundHole::setSize(const Ogre::Vector3& size)
         const float R[3] = {profile.getR(0), profile.getR(1), profile.getR(2)};
         const float V[3] = {profile.getV(0), profile.getV(1), profile.getV(2)};
         const float A[2] = {profile.getA(0), profile.getA(1)};
-        profile.setParameters(R, 3, V, 3, A, 2, profile.isMirroredHorizontally(), profile.isMirroredVertically());
+        profile.setParameters(R, 3, V, 3, A, 2, profile.isMirroredHorizontally(),
+                              profile.isMirroredVertically());
     }
 }
 
@@ -177,7 +181,8 @@ bool NonRoundHole::abutsAlong(NonRoundHole& other)
     if (!isValid() || !other.isValid())
         return false;
     std::vector<Ogre::Vector2> shared;
-    const auto collect = [&shared](const std::vector<Ogre::Vector2>& points, const Contour& against) {
+    const auto collect = [&shared](const std::vector<Ogre::Vector2>& points, const Contour& against)
+    {
         for (const Ogre::Vector2& p : points)
         {
             const int where = against.pointInPolygon(p);

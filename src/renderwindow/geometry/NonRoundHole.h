@@ -6,7 +6,7 @@
 
 class NonRoundHole : public Hole
 {
-public:
+  public:
     // position: the corner with the smallest X and Z; size: X extent, depth, Z extent.
     NonRoundHole(int kind, const Ogre::Vector3& position, const Ogre::Vector3& size);
     NonRoundHole(int kind, int quadrant, const Ogre::Vector3& position, const Ogre::Vector3& size);
@@ -40,7 +40,7 @@ public:
     // The two rectangles share exactly two points on each other's outline and neither reaches inside.
     bool abutsAlong(NonRoundHole& other);
 
-private:
+  private:
     float rimWidth();
 
     Ogre::Vector3 m_position;

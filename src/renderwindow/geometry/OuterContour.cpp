@@ -14,7 +14,10 @@
 using geometry::normalised;
 using geometry::perp;
 
-OuterContour::OuterContour(const OuterContour& other) : Contour() { copyFrom(other); }
+OuterContour::OuterContour(const OuterContour& other) : Contour()
+{
+    copyFrom(other);
+}
 
 OuterContour& OuterContour::operator=(const OuterContour& other)
 {
@@ -23,7 +26,10 @@ OuterContour& OuterContour::operator=(const OuterContour& other)
     return *this;
 }
 
-OuterContour::~OuterContour() { deleteControlPoints(); }
+OuterContour::~OuterContour()
+{
+    deleteControlPoints();
+}
 
 void OuterContour::copyFrom(const OuterContour& other)
 {
@@ -97,7 +103,8 @@ void OuterContour::setRectangle(const Ogre::Vector3& size)
     m_thickness = size.y;
 }
 
-void OuterContour::addEdge(const Ogre::Vector2& point, const Ogre::Vector2* tangent1, const Ogre::Vector2* tangent2)
+void OuterContour::addEdge(const Ogre::Vector2& point, const Ogre::Vector2* tangent1,
+                           const Ogre::Vector2* tangent2)
 {
     m_pointsDirty = true;
     m_controlPoints.push_back(new ShapePoint(point, tangent1, tangent2));
@@ -119,7 +126,10 @@ ShapePoint* OuterContour::getControlPoint(int k) const
     return k >= 0 && k < int(m_controlPoints.size()) ? m_controlPoints[size_t(k)] : nullptr;
 }
 
-int OuterContour::nextEdgeIndex(int k) const { return k + 1 >= int(m_controlPoints.size()) ? 0 : k + 1; }
+int OuterContour::nextEdgeIndex(int k) const
+{
+    return k + 1 >= int(m_controlPoints.size()) ? 0 : k + 1;
+}
 
 int OuterContour::previousEdgeIndex(int k) const
 {
@@ -132,7 +142,10 @@ int OuterContour::findEdgeIndex(const ShapePoint* point) const
     return it == m_controlPoints.end() ? -1 : int(it - m_controlPoints.begin());
 }
 
-bool OuterContour::isCurvedEdge(int k) const { return m_controlPoints[size_t(k)]->hasFlagBit1(); }
+bool OuterContour::isCurvedEdge(int k) const
+{
+    return m_controlPoints[size_t(k)]->hasFlagBit1();
+}
 
 void OuterContour::update()
 {
@@ -154,11 +167,13 @@ void OuterContour::update()
         {
             const ShapePoint& next = *m_controlPoints[size_t(nextEdgeIndex(k))];
             cp.firstIndex = int(m_points.size());
-            BezierSampler sampler(cp.point, cp.tangent2, next.hasFlagBit0() ? next.tangent1 : next.point, next.point);
+            BezierSampler sampler(cp.point, cp.tangent2, next.hasFlagBit0() ? next.tangent1 : next.point,
+                                  next.point);
             const size_t s = m_normals.size();
             Ogre::Vector2 position, normal;
             float curvature = 0.0f;
-            while (sampler.nextPoint(position, normal, GeometrySettings::getOutlineCurveTolerance(), curvature))
+            while (
+                sampler.nextPoint(position, normal, GeometrySettings::getOutlineCurveTolerance(), curvature))
             {
                 if (sampler.getParameter() < 1.0f)
                 {
@@ -222,9 +237,11 @@ void OuterContour::update()
 void OuterContour::mergeClosePoints()
 {
     const int count = int(m_controlPoints.size());
-    const auto tooClose = [this](int i, int j) { return m_points[size_t(i)].distance(m_points[size_t(j)]) < 0.1f; };
+    const auto tooClose = [this](int i, int j)
+    { return m_points[size_t(i)].distance(m_points[size_t(j)]) < 0.1f; };
     // Merges the points of [from, to) with their successors; the point at keep stays in place.
-    const auto mergeRange = [&](int k, int from, int& to, bool rangeIsStretch) {
+    const auto mergeRange = [&](int k, int from, int& to, bool rangeIsStretch)
+    {
         int i = from;
         while (i < to && m_points.size() > 3)
         {
@@ -385,7 +402,8 @@ bool OuterContour::isSelfIntersecting(bool usePoints)
         for (size_t j = i + 2; j < last; ++j)
         {
             Ogre::Vector2 x;
-            if (geometry::segmentsIntersect(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n], x))
+            if (geometry::segmentsIntersect(polygon[i], polygon[(i + 1) % n], polygon[j],
+                                            polygon[(j + 1) % n], x))
                 return true;
         }
     }
@@ -450,7 +468,8 @@ void OuterContour::markOpenings(Contour& hole)
         {
             const Ogre::Vector2 a1 = m_points[i], a2 = m_points[(i + 1) % m_points.size()];
             Ogre::Vector2 x;
-            if (!geometry::segmentsIntersect(a1, a2, holePoints[j], holePoints[(j + 1) % holePoints.size()], x))
+            if (!geometry::segmentsIntersect(a1, a2, holePoints[j], holePoints[(j + 1) % holePoints.size()],
+                                             x))
                 continue;
             if (merged)
                 merged->depthRangeAt(holePoints[j], heightRange);

@@ -10,7 +10,7 @@
 
 class OuterContour : public Contour
 {
-public:
+  public:
     OuterContour() = default;
     OuterContour(const OuterContour& other);
     OuterContour& operator=(const OuterContour& other);
@@ -70,11 +70,13 @@ public:
     bool convertEdgeToCurve(int k, int* indices = nullptr, ShapePoint* copies = nullptr);
     bool convertEdgeToSegment(int k, int* indices = nullptr, ShapePoint* copies = nullptr);
     bool convertPointToCurve(int k, int* indices = nullptr, ShapePoint* copies = nullptr);
-    void insertPointOnEdge(int a, const Ogre::Vector2& point, int* indices = nullptr, ShapePoint* copies = nullptr);
+    void insertPointOnEdge(int a, const Ogre::Vector2& point, int* indices = nullptr,
+                           ShapePoint* copies = nullptr);
     void insertCurvePointOnEdge(int a, const Ogre::Vector2& point, int* indices = nullptr,
                                 ShapePoint* copies = nullptr);
     void insertSplinePoint(int a, const Ogre::Vector2& point, const Ogre::Vector2* tangent1,
-                           const Ogre::Vector2* tangent2, int* indices = nullptr, ShapePoint* copies = nullptr);
+                           const Ogre::Vector2* tangent2, int* indices = nullptr,
+                           ShapePoint* copies = nullptr);
     bool removeControlPoint(int a, int* index = nullptr, ShapePoint* copy = nullptr);
     bool convertToInscribedOval(bool circle);
     // Shears and turns the outline of a w x h board (size.x, size.y) as one side is slanted by amount;
@@ -92,8 +94,9 @@ public:
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
     void updateNonRoundEdgeHole(int k, int id, int kind, int quadrant, const Ogre::Vector2& position,
                                 const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR, const float* V, int countV,
-                                 const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
+    void setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR, const float* V,
+                                 int countV, const float* A, int countA, bool mirrorHorizontal,
+                                 bool mirrorVertical);
     void setNonRoundEdgeHoleProfile(int k, int id, int profileIndex, int type, const float* R, int countR,
                                     const float* V, int countV, const float* A, int countA,
                                     bool mirrorHorizontal, bool mirrorVertical);
@@ -112,7 +115,7 @@ public:
     void recomputeEdgeNormals(int first, int end);
     void simplifyEdge(int k);
 
-private:
+  private:
     void copyFrom(const OuterContour& other);
     void deleteControlPoints();
     bool isCurvedEdge(int k) const;

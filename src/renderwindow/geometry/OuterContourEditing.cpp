@@ -22,7 +22,8 @@ void OuterContour::record(int count, const int* which, int* indices, ShapePoint*
     }
 }
 
-void OuterContour::setControlPoint(int k, const Vector2& point, const Vector2* tangent1, const Vector2* tangent2)
+void OuterContour::setControlPoint(int k, const Vector2& point, const Vector2* tangent1,
+                                   const Vector2* tangent2)
 {
     ShapePoint* cp = getControlPoint(k);
     if (!cp)
@@ -207,8 +208,9 @@ void OuterContour::insertCurvePointOnEdge(int a, const Vector2& point, int* indi
         const Vector2 H = Q.tangent2 + (S.tangent1 - Q.tangent2) * t;
         const Vector2 O = S.tangent1 + (S.point - S.tangent1) * t;
         Vector2 t1, t2;
-        const bool straight = std::fabs(geometry::cross(Q.tangent2 - Q.point, S.tangent1 - Q.tangent2)) < 0.001f &&
-                              std::fabs(geometry::cross(Q.tangent2 - Q.point, S.point - S.tangent1)) < 0.001f;
+        const bool straight =
+            std::fabs(geometry::cross(Q.tangent2 - Q.point, S.tangent1 - Q.tangent2)) < 0.001f &&
+            std::fabs(geometry::cross(Q.tangent2 - Q.point, S.point - S.tangent1)) < 0.001f;
         if (straight)
         {
             t1 = point * 0.6f + Q.point * 0.4f;
@@ -239,8 +241,8 @@ void OuterContour::insertCurvePointOnEdge(int a, const Vector2& point, int* indi
     m_pointsDirty = true;
 }
 
-void OuterContour::insertSplinePoint(int a, const Vector2& point, const Vector2* tangent1, const Vector2* tangent2,
-                                     int* indices, ShapePoint* copies)
+void OuterContour::insertSplinePoint(int a, const Vector2& point, const Vector2* tangent1,
+                                     const Vector2* tangent2, int* indices, ShapePoint* copies)
 {
     const int count = int(m_controlPoints.size());
     if (count == 0 || a < 0 || a > count)
@@ -350,7 +352,10 @@ Vector2 shear(int s, float amount, float w, float h, const Vector2& q)
     }
 }
 
-int slantCase(int side) { return ((side + 2) % 4 + 4) % 4; }
+int slantCase(int side)
+{
+    return ((side + 2) % 4 + 4) % 4;
+}
 
 void shearShapePoint(int s, float amount, float w, float h, ShapePoint& cp)
 {
@@ -446,8 +451,8 @@ void OuterContour::updateRoundEdgeHole(int k, int id, const Vector2& position, c
         edge->updateRoundHole(id, position, offset, diameter, depth, valid);
 }
 
-int OuterContour::addNonRoundEdgeHole(int k, int kind, int quadrant, const Vector2& position, const Vector2& offset,
-                                      const Ogre::Vector3& size, bool valid)
+int OuterContour::addNonRoundEdgeHole(int k, int kind, int quadrant, const Vector2& position,
+                                      const Vector2& offset, const Ogre::Vector3& size, bool valid)
 {
     EdgeProfile* edge = getEdge(k);
     return edge ? edge->addNonRoundHole(kind, quadrant, position, offset, size, valid) : -1;
@@ -460,9 +465,9 @@ void OuterContour::updateNonRoundEdgeHole(int k, int id, int kind, int quadrant,
         edge->updateNonRoundHole(id, kind, quadrant, position, offset, size, valid);
 }
 
-void OuterContour::setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR, const float* V,
-                                           int countV, const float* A, int countA, bool mirrorHorizontal,
-                                           bool mirrorVertical)
+void OuterContour::setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR,
+                                           const float* V, int countV, const float* A, int countA,
+                                           bool mirrorHorizontal, bool mirrorVertical)
 {
     EdgeProfile* edge = getEdge(k);
     auto* hole = edge ? dynamic_cast<RoundHole*>(edge->findHole(id)) : nullptr;
@@ -471,8 +476,8 @@ void OuterContour::setRoundEdgeHoleProfile(int k, int id, int type, const float*
 }
 
 void OuterContour::setNonRoundEdgeHoleProfile(int k, int id, int profileIndex, int type, const float* R,
-                                              int countR, const float* V, int countV, const float* A, int countA,
-                                              bool mirrorHorizontal, bool mirrorVertical)
+                                              int countR, const float* V, int countV, const float* A,
+                                              int countA, bool mirrorHorizontal, bool mirrorVertical)
 {
     EdgeProfile* edge = getEdge(k);
     auto* hole = edge ? dynamic_cast<NonRoundHole*>(edge->findHole(id)) : nullptr;
@@ -504,8 +509,8 @@ void OuterContour::setEdgeContouring(int k, int type, const float* R, int countR
     edge->setParameters(R, countR, V, countV, A, countA, mirrorHorizontal, mirrorVertical);
 }
 
-void OuterContour::setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V, int countV,
-                                  const float* A, int countA)
+void OuterContour::setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V,
+                                  int countV, const float* A, int countA)
 {
     EdgeProfile* edge = getEdge(k);
     if (!edge)
@@ -541,8 +546,9 @@ void OuterContour::getProfileMeshSize(int k, int& vertexCount, int& indexCount)
     int first = cp.firstIndex;
     if (first < previousCp.endIndex)
         first += int(m_points.size());
-    const bool joinsPrevious = previous.hasProfile() && !previous.stopsShort(true) && !edge->stopsShort(false) &&
-                               !edge->differsFrom(previous) && first == previousCp.endIndex;
+    const bool joinsPrevious = previous.hasProfile() && !previous.stopsShort(true) &&
+                               !edge->stopsShort(false) && !edge->differsFrom(previous) &&
+                               first == previousCp.endIndex;
     if (!joinsPrevious)
         ++caps;
     const bool joinsNext =

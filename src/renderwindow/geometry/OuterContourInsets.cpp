@@ -75,7 +75,8 @@ void OuterContour::applyEdgeProfiles()
         const Vector2 nextDirection =
             m_points[size_t((next.firstIndex + 1) % n)] - m_points[size_t(next.firstIndex % n)];
         const NormalPair& pair = m_normals[size_t(cp.endIndex % n)];
-        smoothEnd[size_t(k)] = anglesEqual(lastDirection, nextDirection) || anglesEqual(pair.leaving, pair.arriving);
+        smoothEnd[size_t(k)] =
+            anglesEqual(lastDirection, nextDirection) || anglesEqual(pair.leaving, pair.arriving);
         float length = 0.0f;
         for (int i = cp.firstIndex; i < cp.endIndex; ++i)
         {
@@ -137,8 +138,9 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
     if (k != 0)
     {
         const EdgeProfile& prevEdge = m_edges[size_t(previous)];
-        const bool prevStopsShort = prevEdge.getLength() > 0.001f &&
-                                    prevEdge.getOffset() + prevEdge.getLength() < prevEdge.getEdgeLength() - 0.001f;
+        const bool prevStopsShort =
+            prevEdge.getLength() > 0.001f &&
+            prevEdge.getOffset() + prevEdge.getLength() < prevEdge.getEdgeLength() - 0.001f;
         prevDepth = prevStopsShort ? 0.0f : insetDepths[size_t(previous)];
     }
     if (hasStart && offset - prevDepth < 0.001f)
@@ -155,7 +157,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
     for (int i = cp.firstIndex; i < cp.endIndex;)
     {
         const int n = int(m_points.size());
-        const auto segment = [&](int at, Vector2& d) {
+        const auto segment = [&](int at, Vector2& d)
+        {
             const Vector2 delta = m_points[size_t((at + 1) % n)] - m_points[size_t(at % n)];
             d = normalised(delta);
             return delta.length();
@@ -261,7 +264,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
     }
 
     // f, g. Find the corners with the neighbours.
-    const auto thisSides = [&](bool forEnd) {
+    const auto thisSides = [&](bool forEnd)
+    {
         const int n = int(m_points.size());
         std::vector<SearchSide> sides;
         const int segments = cp.endIndex - cp.firstIndex;
@@ -342,7 +346,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
                     Vector2 x;
                     if (!crossSides(mine, theirs, x))
                         continue;
-                    if (theirs.index == 0 && geometry::pointsEqual(x, m_points[size_t(prevCp.firstIndex % n)], 0.001f))
+                    if (theirs.index == 0 &&
+                        geometry::pointsEqual(x, m_points[size_t(prevCp.firstIndex % n)], 0.001f))
                         return false;
                     startCorner.point = x;
                     startCorner.thisSegment = mine.index;
@@ -399,7 +404,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
                 if (s == 0)
                     nextSides.push_back(SearchSide{m_points[size_t((j + 1) % n)], C, true, s});
                 else
-                    nextSides.push_back(SearchSide{m_points[size_t(j % n)], m_points[size_t((j + 1) % n)], false, s});
+                    nextSides.push_back(
+                        SearchSide{m_points[size_t(j % n)], m_points[size_t((j + 1) % n)], false, s});
             }
             std::vector<SearchSide> mine = thisSides(true);
             bool found = false;
@@ -425,8 +431,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
         }
     }
     // h. Corners that cross each other.
-    if (startCorner.searched && endCorner.searched && startCorner.thisSegment >= 0 && endCorner.thisSegment >= 0 &&
-        endCorner.thisSegment < startCorner.thisSegment)
+    if (startCorner.searched && endCorner.searched && startCorner.thisSegment >= 0 &&
+        endCorner.thisSegment >= 0 && endCorner.thisSegment < startCorner.thisSegment)
         return false;
 
     // i. Apply the start corner.
@@ -510,7 +516,8 @@ bool OuterContour::canInsetCurve(int k, float depth)
 {
     const ShapePoint& cp = *m_controlPoints[size_t(k)];
     const int n = int(m_points.size());
-    const auto moved = [&](int i) {
+    const auto moved = [&](int i)
+    {
         const NormalPair& pair = m_normals[size_t(i % n)];
         return m_points[size_t(i % n)] - (i == cp.firstIndex ? pair.leaving : pair.arriving) * depth;
     };
@@ -519,7 +526,8 @@ bool OuterContour::canInsetCurve(int k, float depth)
         for (int j = i + 1; j < cp.endIndex; ++j)
         {
             Vector2 x;
-            if (geometry::segmentsIntersect(m_points[size_t(i % n)], moved(i), m_points[size_t(j % n)], moved(j), x))
+            if (geometry::segmentsIntersect(m_points[size_t(i % n)], moved(i), m_points[size_t(j % n)],
+                                            moved(j), x))
                 return false;
         }
     }

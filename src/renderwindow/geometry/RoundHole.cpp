@@ -58,7 +58,10 @@ void RoundHole::getBoundingBox(Ogre::AxisAlignedBox& box)
     box.setExtents(p - Ogre::Vector3(radius, 0.0f, radius), p + Ogre::Vector3(radius, m_depth, radius));
 }
 
-Ogre::Vector2 RoundHole::getDepthRange() { return Ogre::Vector2(m_position.y, m_position.y + m_depth); }
+Ogre::Vector2 RoundHole::getDepthRange()
+{
+    return Ogre::Vector2(m_position.y, m_position.y + m_depth);
+}
 
 void RoundHole::setPosition(const Ogre::Vector3& position)
 {
@@ -80,7 +83,8 @@ void RoundHole::setDepth(float depth)
     const float R[3] = {m_profile.getR(0), m_profile.getR(1), m_profile.getR(2)};
     const float V[3] = {m_profile.getV(0), m_profile.getV(1), m_profile.getV(2)};
     const float A[2] = {m_profile.getA(0), m_profile.getA(1)};
-    m_profile.setParameters(R, 3, V, 3, A, 2, m_profile.isMirroredHorizontally(), m_profile.isMirroredVertically());
+    m_profile.setParameters(R, 3, V, 3, A, 2, m_profile.isMirroredHorizontally(),
+                            m_profile.isMirroredVertically());
 }
 
 void RoundHole::setProfile(int type, const float* R, int countR, const float* V, int countV, const float* A,

@@ -6,7 +6,7 @@
 
 class RoundHole : public Hole
 {
-public:
+  public:
     RoundHole(const Ogre::Vector3& position, float diameter, float depth);
 
     Hole* clone() const override { return new RoundHole(*this); }
@@ -27,14 +27,14 @@ public:
     float getDiameter() const { return m_diameter; }
     void setDepth(float depth);
     EdgeProfile& getProfile() { return m_profile; }
-    void setProfile(int type, const float* R, int countR, const float* V, int countV, const float* A, int countA,
-                    bool mirrorHorizontal, bool mirrorVertical);
+    void setProfile(int type, const float* R, int countR, const float* V, int countV, const float* A,
+                    int countA, bool mirrorHorizontal, bool mirrorVertical);
 
     // Points of a circle of this diameter: floor(pi / acos(1 - 2t/d)) for the curve tolerance t, and at
     // least three (a hole smaller than four tolerances would otherwise get fewer, or none).
     static int circlePointCount(float diameter, float tolerance);
 
-private:
+  private:
     // The rim profile's width at the hole depth, 0 without an active profile.
     float profileWidth();
 

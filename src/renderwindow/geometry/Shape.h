@@ -8,7 +8,7 @@
 
 class Shape
 {
-public:
+  public:
     Shape() = default;
     Shape(const Shape&) = delete;
     Shape& operator=(const Shape&) = delete;
@@ -28,6 +28,6 @@ public:
     void setOwner(void* owner) { m_owner = owner; }
     void* getOwner() const { return m_owner; }
 
-private:
+  private:
     void* m_owner = nullptr;
 };

@@ -16,7 +16,7 @@ struct Opening
 
 class ShapePoint
 {
-public:
+  public:
     ShapePoint() = default;
     ShapePoint(const Ogre::Vector2& point, const Ogre::Vector2* tangent1, const Ogre::Vector2* tangent2);
 

@@ -12,7 +12,10 @@ TextureSettings::MaterialLookup& materialLookup()
 }
 } // namespace
 
-void TextureSettings::setMaterialLookup(MaterialLookup lookup) { materialLookup() = std::move(lookup); }
+void TextureSettings::setMaterialLookup(MaterialLookup lookup)
+{
+    materialLookup() = std::move(lookup);
+}
 
 EngineMaterial* TextureSettings::findMaterial(const std::string& name)
 {
@@ -23,7 +26,8 @@ EngineMaterial* TextureSettings::findMaterial(const std::string& name)
 Ogre::Vector2 TextureSettings::mapPoint(const Ogre::Vector2& p) const
 {
     const Ogre::Vector2 q = geometry::rotateVector2(p - m_offset, m_rotation.valueRadians()) + m_offset;
-    return Ogre::Vector2(m_scale.x != 0.0f ? q.x / m_scale.x : q.x, m_scale.y != 0.0f ? q.y / m_scale.y : q.y);
+    return Ogre::Vector2(m_scale.x != 0.0f ? q.x / m_scale.x : q.x,
+                         m_scale.y != 0.0f ? q.y / m_scale.y : q.y);
 }
 
 void TextureSettings::setMaterial(EngineMaterial* material, const std::string& name)
@@ -32,4 +36,7 @@ void TextureSettings::setMaterial(EngineMaterial* material, const std::string& n
     m_materialName = material ? name : std::string();
 }
 
-void TextureSettings::setMaterialByName(const std::string& name) { setMaterial(findMaterial(name), name); }
+void TextureSettings::setMaterialByName(const std::string& name)
+{
+    setMaterial(findMaterial(name), name);
+}

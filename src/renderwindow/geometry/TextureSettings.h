@@ -11,7 +11,7 @@ class EngineMaterial;
 
 class TextureSettings
 {
-public:
+  public:
     // How a material name becomes the engine's material; the 3D engine installs it. Without one,
     // names resolve to no material.
     using MaterialLookup = std::function<EngineMaterial*(const std::string&)>;
@@ -36,7 +36,7 @@ public:
     Ogre::Radian getRotation() const { return m_rotation; }
     void setRotation(Ogre::Radian rotation) { m_rotation = rotation; }
 
-private:
+  private:
     EngineMaterial* m_material = nullptr; // owned by the engine
     std::string m_materialName;
     Ogre::Vector2 m_offset = Ogre::Vector2::ZERO;

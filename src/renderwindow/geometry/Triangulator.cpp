@@ -85,7 +85,10 @@ struct Vertex
     int index = 0; // index into the caller's positions
 };
 
-bool samePlace(const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; }
+bool samePlace(const Vertex& a, const Vertex& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
 int orient(const Vertex& a, const Vertex& b, const Vertex& c)
 {
@@ -101,7 +104,8 @@ bool segmentsTouch(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     const int o4 = orient(c, d, b);
     if (o1 * o2 < 0 && o3 * o4 < 0)
         return true;
-    const auto within = [](const Vertex& p, const Vertex& q, const Vertex& r) {
+    const auto within = [](const Vertex& p, const Vertex& q, const Vertex& r)
+    {
         return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
                r.y <= std::max(p.y, q.y);
     };
@@ -152,7 +156,8 @@ bool bridgeHole(std::vector<Vertex>& ring, const std::vector<Vertex>& hole,
     }
     std::sort(candidates.begin(), candidates.end());
 
-    const auto blockedBy = [](const Vertex& a, const Vertex& b, const std::vector<Vertex>& polygon) {
+    const auto blockedBy = [](const Vertex& a, const Vertex& b, const std::vector<Vertex>& polygon)
+    {
         const size_t n = polygon.size();
         for (size_t i = 0; i < n; ++i)
         {
@@ -217,16 +222,19 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         prev[size_t(i)] = (i + n - 1) % n;
         next[size_t(i)] = (i + 1) % n;
     }
-    std::vector<int> turn(static_cast<size_t>(n)); // orientation at each vertex: 1 convex, 0 straight, -1 reflex
+    std::vector<int> turn(
+        static_cast<size_t>(n)); // orientation at each vertex: 1 convex, 0 straight, -1 reflex
     const auto updateTurn = [&](int i) {
-        turn[size_t(i)] = orient(ring[size_t(prev[size_t(i)])], ring[size_t(i)], ring[size_t(next[size_t(i)])]);
+        turn[size_t(i)] =
+            orient(ring[size_t(prev[size_t(i)])], ring[size_t(i)], ring[size_t(next[size_t(i)])]);
     };
     for (int i = 0; i < n; ++i)
         updateTurn(i);
 
     // No vertex of the ring that is not convex lies in the triangle at i (on its sides counts unless
     // strictInterior); vertices placed on one of the triangle's corners do not count.
-    const auto isEar = [&](int i, bool strictInterior) {
+    const auto isEar = [&](int i, bool strictInterior)
+    {
         if (turn[size_t(i)] <= 0)
             return false;
         const Vertex& a = ring[size_t(prev[size_t(i)])];
@@ -359,7 +367,8 @@ std::vector<int> Triangulator::triangulate(const std::vector<Ogre::Vector2>& pos
     std::vector<size_t> order(holes.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto maxX = [](const std::vector<Vertex>& h) {
+    const auto maxX = [](const std::vector<Vertex>& h)
+    {
         double x = -std::numeric_limits<double>::infinity();
         for (const Vertex& v : h)
             x = std::max(x, v.x);

@@ -39,7 +39,8 @@ TEST(BezierSampler, ArcSamplesStayOnTheCurveAndTighterToleranceGivesMore)
 {
     // Quarter circle of radius 100 with the usual handle factor.
     const float k = 0.551784f * 100.0f;
-    const auto sample = [&](float tolerance) {
+    const auto sample = [&](float tolerance)
+    {
         BezierSampler sampler({100, 0}, {100, k}, {k, 100}, {0, 100});
         return sampleAll(sampler, tolerance);
     };

@@ -219,7 +219,8 @@ TEST(Contour, TextureCoordinatesAndMaterialLookup)
     EXPECT_TRUE(mapping.getMaterialName().empty());
     static int token = 0;
     auto* oak = reinterpret_cast<EngineMaterial*>(&token);
-    TextureSettings::setMaterialLookup([oak](const std::string& name) { return name == "Oak" ? oak : nullptr; });
+    TextureSettings::setMaterialLookup([oak](const std::string& name)
+                                       { return name == "Oak" ? oak : nullptr; });
     mapping.setMaterialByName("Oak");
     EXPECT_EQ(mapping.getMaterial(), oak);
     EXPECT_EQ(mapping.getMaterialName(), "Oak");

@@ -19,7 +19,8 @@ EdgeProfile makeProfile(int type, std::vector<float> R, std::vector<float> V, st
 {
     EdgeProfile p;
     p.setProfileType(type);
-    p.setParameters(R.data(), int(R.size()), V.data(), int(V.size()), A.data(), int(A.size()), mirrorH, mirrorV);
+    p.setParameters(R.data(), int(R.size()), V.data(), int(V.size()), A.data(), int(A.size()), mirrorH,
+                    mirrorV);
     return p;
 }
 
@@ -191,7 +192,8 @@ TEST(EdgeProfile, MirrorsAndTilt)
 {
     // One mirror turns the polygon clockwise; both together turn it back. It stays in [0, d] x [0, h].
     const float d = std::tan(0.5f) * 12.0f;
-    for (const auto& flags : {std::make_pair(true, false), std::make_pair(false, true), std::make_pair(true, true)})
+    for (const auto& flags :
+         {std::make_pair(true, false), std::make_pair(false, true), std::make_pair(true, true)})
     {
         EdgeProfile mirrored = makeProfile(3, {}, {6}, {0.5f}, flags.first, flags.second);
         mirrored.buildCrossSection(18);

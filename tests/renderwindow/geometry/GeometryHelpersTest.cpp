@@ -57,7 +57,7 @@ TEST(GeometryHelpers, LineAndRayIntersections)
     EXPECT_FALSE(intersectLineSegment({0, 0}, {1, 0}, {5, 1}, {5, 2}, out));
     EXPECT_TRUE(intersectRays({0, 0}, {1, 0}, {5, -1}, {5, 1}, out));
     EXPECT_FALSE(intersectRays({0, 0}, {1, 0}, {-5, -1}, {-5, 1}, out)); // behind the first ray
-    EXPECT_FALSE(intersectRays({0, 0}, {1, 0}, {5, 1}, {5, 2}, out));   // behind the second ray
+    EXPECT_FALSE(intersectRays({0, 0}, {1, 0}, {5, 1}, {5, 2}, out));    // behind the second ray
     EXPECT_TRUE(intersectRaySegment({0, 0}, {1, 0}, {5, -1}, {5, 1}, out));
     EXPECT_FALSE(intersectRaySegment({0, 0}, {1, 0}, {5, 1}, {5, 2}, out));
     EXPECT_TRUE(intersectLineRay({0, 0}, {1, 0}, {-5, -1}, {-5, 1}, out));
@@ -107,14 +107,14 @@ TEST(GeometryHelpers, DistanceToTriangleRegions)
         float expected;
     };
     const Case cases[] = {
-        {{1, 1, 3}, 3.0f},                    // above the inside
-        {{-2, -2, 0}, std::sqrt(8.0f)},       // beyond corner a
-        {{6, -1, 0}, std::sqrt(5.0f)},        // beyond corner b
-        {{2, -3, 0}, 3.0f},                   // below side ab
-        {{-1, 2, 0}, 1.0f},                   // left of side ac
-        {{3, 3, 0}, std::sqrt(2.0f)},         // beyond the hypotenuse
-        {{-1, 6, 0}, std::sqrt(5.0f)},        // beyond corner c
-        {{2, 2, 0}, 0.0f},                    // on the hypotenuse
+        {{1, 1, 3}, 3.0f},              // above the inside
+        {{-2, -2, 0}, std::sqrt(8.0f)}, // beyond corner a
+        {{6, -1, 0}, std::sqrt(5.0f)},  // beyond corner b
+        {{2, -3, 0}, 3.0f},             // below side ab
+        {{-1, 2, 0}, 1.0f},             // left of side ac
+        {{3, 3, 0}, std::sqrt(2.0f)},   // beyond the hypotenuse
+        {{-1, 6, 0}, std::sqrt(5.0f)},  // beyond corner c
+        {{2, 2, 0}, 0.0f},              // on the hypotenuse
     };
     for (const Case& k : cases)
         EXPECT_NEAR(distanceToTriangle(k.p, a, b, c), k.expected, 1e-4f) << k.p;
@@ -123,11 +123,12 @@ TEST(GeometryHelpers, DistanceToTriangleRegions)
 TEST(GeometryHelpers, SegmentCrossesTriangle)
 {
     const Vector3 a(0, 0, 0), b(3, 0, 0), c(0, 3, 0);
-    EXPECT_TRUE(segmentCrossesTriangle({1, 1, -1}, {1, 1, 1}, a, b, c, 0.001f));       // through the centroid
-    EXPECT_FALSE(segmentCrossesTriangle({0, 0, -1}, {0, 0, 1}, a, b, c, 0.001f));      // through a corner
+    EXPECT_TRUE(segmentCrossesTriangle({1, 1, -1}, {1, 1, 1}, a, b, c, 0.001f));  // through the centroid
+    EXPECT_FALSE(segmentCrossesTriangle({0, 0, -1}, {0, 0, 1}, a, b, c, 0.001f)); // through a corner
     EXPECT_FALSE(segmentCrossesTriangle({0.5f, 0.5f, 0}, {2, 0.5f, 0}, a, b, c, 0.001f)); // in the plane
-    EXPECT_FALSE(segmentCrossesTriangle({1, 1, 0.5f}, {1, 1, 2}, a, b, c, 0.001f));    // stops short
-    EXPECT_FALSE(segmentCrossesTriangle({1, 0.0005f, -1}, {1, 0.0005f, 1}, a, b, c, 0.001f)); // within tolerance
+    EXPECT_FALSE(segmentCrossesTriangle({1, 1, 0.5f}, {1, 1, 2}, a, b, c, 0.001f));       // stops short
+    EXPECT_FALSE(
+        segmentCrossesTriangle({1, 0.0005f, -1}, {1, 0.0005f, 1}, a, b, c, 0.001f)); // within tolerance
 }
 
 TEST(GeometryHelpers, PlaneAndPolygonProjection)

@@ -176,7 +176,8 @@ TEST(Hole, CollisionShapeSizes)
 
 TEST(Hole, WallMeshSizesMatchWhatIsWritten)
 {
-    const auto build = [](Hole& hole, int& vertices, int& indices) {
+    const auto build = [](Hole& hole, int& vertices, int& indices)
+    {
         std::vector<float> v(8 * 20000);
         std::vector<uint32_t> c(20000);
         std::vector<uint16_t> i(60000);

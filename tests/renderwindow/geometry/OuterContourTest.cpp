@@ -1,9 +1,9 @@
 // The board outline: building from control points, reversal, merging, self-intersection, editing
 // operations and the profile insets.
+#include "OuterContour.h"
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
 #include "NonRoundHole.h"
-#include "OuterContour.h"
 #include "RoundHole.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +28,16 @@ const std::vector<Vector2>& points(OuterContour& outline)
     return static_cast<const Contour&>(outline).getPoints();
 }
 
-bool near(const Vector2& a, const Vector2& b, float tolerance = 1e-3f) { return a.positionEquals(b, tolerance); }
+bool near(const Vector2& a, const Vector2& b, float tolerance = 1e-3f)
+{
+    return a.positionEquals(b, tolerance);
+}
 
 void setProfile(OuterContour& outline, int edge, int type, std::vector<float> R, std::vector<float> V,
                 std::vector<float> A)
 {
-    outline.setEdgeContouring(edge, type, R.data(), int(R.size()), V.data(), int(V.size()), A.data(), int(A.size()),
-                              false, false);
+    outline.setEdgeContouring(edge, type, R.data(), int(R.size()), V.data(), int(V.size()), A.data(),
+                              int(A.size()), false, false);
 }
 } // namespace
 
@@ -80,7 +83,8 @@ TEST(OuterContour, CloseLeftPointsMergeAndSelfIntersectingOutlinesGetNoTriangles
 {
     OuterContour outline;
     outline.setThickness(18);
-    for (const Vector2& p : {Vector2(0, 0), Vector2(100, 0), Vector2(100.05f, 0.02f), Vector2(100, 100), Vector2(0, 100)})
+    for (const Vector2& p :
+         {Vector2(0, 0), Vector2(100, 0), Vector2(100.05f, 0.02f), Vector2(100, 100), Vector2(0, 100)})
         outline.addEdge(p, nullptr, nullptr);
     EXPECT_EQ(points(outline).size(), 5u); // stretches of a single point are left alone
 
@@ -385,7 +389,8 @@ TEST(OuterContour, SmoothCornerGetsAStepFace)
     // A straight control point splits the bottom side; only its first half is profiled.
     OuterContour outline;
     outline.setThickness(18);
-    for (const Vector2& p : {Vector2(0, 0), Vector2(300, 0), Vector2(600, 0), Vector2(600, 400), Vector2(0, 400)})
+    for (const Vector2& p :
+         {Vector2(0, 0), Vector2(300, 0), Vector2(600, 0), Vector2(600, 400), Vector2(0, 400)})
         outline.addEdge(p, nullptr, nullptr);
     setProfile(outline, 0, 3, {}, {6}, {0.5f});
     const float depth = std::tan(0.5f) * 12.0f;
@@ -438,7 +443,8 @@ TEST(OuterContour, GentleCurveIsInset)
 
 TEST(OuterContour, CurvedEdgesFollowTheOutlineToleranceNotTheProfileOne)
 {
-    const auto count = [] {
+    const auto count = []
+    {
         OuterContour outline = rectangle(100, 18, 100);
         const Vector2 t2(30, -40), t1(70, -40);
         outline.setControlPoint(0, Vector2(0, 0), nullptr, &t2);

@@ -48,7 +48,10 @@ struct Buffers
         r.bounds = &box;
         return r;
     }
-    Vector3 position(int v) const { return Vector3(vertices[size_t(v) * 8], vertices[size_t(v) * 8 + 1], vertices[size_t(v) * 8 + 2]); }
+    Vector3 position(int v) const
+    {
+        return Vector3(vertices[size_t(v) * 8], vertices[size_t(v) * 8 + 1], vertices[size_t(v) * 8 + 2]);
+    }
 };
 } // namespace
 
@@ -104,7 +107,8 @@ TEST(ProfileSweep, CutDirectionsPlaceTheRing)
     for (int v = 0; v < 4; ++v)
     {
         const float x = p.getPoints()[size_t(v)].x;
-        EXPECT_TRUE(square.position(v).positionEquals(Vector3(0, p.getPoints()[size_t(v)].y, -x), 1e-5f)) << v;
+        EXPECT_TRUE(square.position(v).positionEquals(Vector3(0, p.getPoints()[size_t(v)].y, -x), 1e-5f))
+            << v;
     }
     // A 45 degree cut: start + x (e - c).
     Buffers mitre;
@@ -114,7 +118,8 @@ TEST(ProfileSweep, CutDirectionsPlaceTheRing)
     for (int v = 0; v < 4; ++v)
     {
         const float x = p.getPoints()[size_t(v)].x;
-        EXPECT_TRUE(mitre.position(v).positionEquals(Vector3(-x, p.getPoints()[size_t(v)].y, -x), 1e-5f)) << v;
+        EXPECT_TRUE(mitre.position(v).positionEquals(Vector3(-x, p.getPoints()[size_t(v)].y, -x), 1e-5f))
+            << v;
     }
     // A cut along the segment meets no ring line: nothing advances.
     Buffers parallel;

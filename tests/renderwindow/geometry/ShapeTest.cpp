@@ -32,8 +32,14 @@ MeshShape* box(const Vector3& lo, const Vector3& hi)
 }
 
 // A single triangle in the plane z = 0 and a stick along z through a point of it.
-MeshShape* triangle() { return makeMesh({{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}, {0, 1, 2}); }
-MeshShape* stick(float x, float y) { return makeMesh({{x, y, -1}, {x, y, 1}, {x, y, 1}}, {0, 1, 2}); }
+MeshShape* triangle()
+{
+    return makeMesh({{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}, {0, 1, 2});
+}
+MeshShape* stick(float x, float y)
+{
+    return makeMesh({{x, y, -1}, {x, y, 1}, {x, y, 1}}, {0, 1, 2});
+}
 } // namespace
 
 TEST(Shape, EdgeLists)

@@ -15,7 +15,8 @@ namespace
 {
 // A star-shaped polygon about centre: jittered angles (every gap below half a turn), random radii;
 // counter-clockwise.
-std::vector<Vector2> randomStar(std::mt19937& rng, const Vector2& centre, float minRadius, float maxRadius, int n)
+std::vector<Vector2> randomStar(std::mt19937& rng, const Vector2& centre, float minRadius, float maxRadius,
+                                int n)
 {
     std::uniform_real_distribution<float> jitter(0.3f, 0.7f);
     std::uniform_real_distribution<float> radius(minRadius, maxRadius);
@@ -107,12 +108,12 @@ TEST(Triangulator, CollinearPointsAndNonConvexShapes)
     // A square with a point in the middle of every side, and a comb with deep notches.
     const std::vector<Vector2> square{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
     expectTriangulation(square, Triangulator::triangulate(square), 6, 4.0);
-    const std::vector<Vector2> comb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3},
-                                    {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const std::vector<Vector2> comb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
+                                    {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
     expectTriangulation(comb, Triangulator::triangulate(comb), 10, geometry::signedArea(comb));
     // A hole touching nothing, its bridge vertex shared by two holes side by side.
-    std::vector<Vector2> positions{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {2, 4}, {4, 4}, {4, 2},
-                                   {6, 2}, {6, 4}, {8, 4}, {8, 2}};
+    std::vector<Vector2> positions{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {2, 4},
+                                   {4, 4}, {4, 2},  {6, 2},   {6, 4},  {8, 4}, {8, 2}};
     const auto triangles = Triangulator::triangulate(positions, {0, 1, 2, 3}, {{4, 5, 6, 7}, {8, 9, 10, 11}});
     expectTriangulation(positions, triangles, 12 + 4 - 2, 100.0 - 8.0);
 }
