@@ -22,10 +22,26 @@ template <class I> class CTableService : public CServiceBase
     using Sink = IEntitySink<I>;
     using Create = I* (IEntityFactory::*)();
 
-    // A new entity (database id 0) is inserted and gets its id; any other is updated.
+    // A new entity (database id 0) is inserted and gets its id; any other is updated, and written
+    // anew under its id when its row is gone (a caller that deleted the rows before saving them again
+    // keeps its records).
     bool save(IDatabase* database, I& entity)
     {
-        return entity.getDatabaseId() > 0 ? update(database, entity) : insert(database, entity);
+        if (entity.getDatabaseId() <= 0)
+            return insert(database, entity);
+        QVariantList values;
+        readFields(entity, values);
+        values << entity.getDatabaseId();
+        QSqlQuery* query = execute(database, m_updateSql, values);
+        if (!query)
+            return false;
+        const int changed = query->numRowsAffected();
+        query->finish();
+        if (changed == 1)
+            return true;
+        values.removeLast();
+        values.prepend(entity.getDatabaseId());
+        return run(database, m_insertWithIdSql, values);
     }
     bool save(I& entity)
     {
@@ -151,6 +167,9 @@ template <class I> class CTableService : public CServiceBase
         }
         m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                           .arg(m_table, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        m_insertWithIdSql =
+            QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                .arg(m_table, m_idColumn, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
         m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(m_table, assignments.join(QLatin1String(", ")), m_idColumn);
         m_deleteSql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, m_idColumn);
@@ -257,6 +276,7 @@ template <class I> class CTableService : public CServiceBase
     Create m_create;
     std::vector<FieldBinding<I>> m_fields;
     QString m_insertSql;
+    QString m_insertWithIdSql;
     QString m_updateSql;
     QString m_deleteSql;
     QString m_selectSql;

@@ -124,6 +124,11 @@ TYPED_TEST(ServiceRoundTripTest, InsertReadUpdateDelete)
     EXPECT_FALSE(service->getById(db, id, loaded));
     EXPECT_EQ(service->getById(db, id, found), nullptr);
     EXPECT_FALSE(found);
-    // Updating a record that is gone fails instead of silently writing nothing.
+    // Updating a record that is gone fails instead of silently writing nothing; saving it writes it
+    // anew under its id.
     EXPECT_FALSE(service->update(db, entity));
+    ASSERT_TRUE(service->save(db, entity));
+    EXPECT_EQ(entity.getDatabaseId(), id);
+    ASSERT_TRUE(service->getById(db, id, loaded));
+    EXPECT_THAT(loaded.differences(entity), IsEmpty());
 }
