@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace
 {
 const char* const kBoardStatements[] = {
@@ -103,15 +105,30 @@ bool CCascadeDelete::deleteByType(IDatabase* database, int entityType, int id)
 
 bool CCascadeDelete::boardTree(IDatabase* database, int boardId)
 {
-    for (const char* statement : kBoardStatements)
+    // The statements name the board once or twice: each ":b" becomes a positional parameter.
+    struct Statement
     {
-        QString sql = QString::fromLatin1(statement);
-        const int uses = static_cast<int>(sql.count(QLatin1String(":b")));
-        sql.replace(QLatin1String(":b"), QLatin1String("?"));
+        QString sql;
+        int uses;
+    };
+    static const std::vector<Statement> statements = []
+    {
+        std::vector<Statement> prepared;
+        for (const char* text : kBoardStatements)
+        {
+            QString sql = QString::fromLatin1(text);
+            const int uses = static_cast<int>(sql.count(QLatin1String(":b")));
+            sql.replace(QLatin1String(":b"), QLatin1String("?"));
+            prepared.push_back({sql, uses});
+        }
+        return prepared;
+    }();
+    for (const Statement& statement : statements)
+    {
         QVariantList values;
-        for (int i = 0; i < uses; ++i)
+        for (int i = 0; i < statement.uses; ++i)
             values << boardId;
-        if (!run(database, sql, values))
+        if (!run(database, statement.sql, values))
             return false;
     }
     return drawingsOf(database, EntityType::Board, boardId) &&
