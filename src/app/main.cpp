@@ -8,6 +8,8 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CEntityFactory.h"
+#include "platform/CrashReporter.h"
+#include "renderwindow/engine/OgreEngine.h"
 #include "platform/TerminationHandler.h"
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
@@ -53,6 +55,14 @@ int main(int argc, char* argv[])
         QCoreApplication::setOrganizationDomain(getOrganisationDomain());
         QCoreApplication::setApplicationName(QStringLiteral("Tarnwick 3D Pro"));
 
+        // The 3D engine; when it cannot start it has already told the user why.
+        if (!OgreEngine::create())
+        {
+            OgreEngine::destroy();
+            return 0;
+        }
+        BT_InstallSehFilter();
+
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
 
@@ -77,6 +87,7 @@ int main(int argc, char* argv[])
             window.showMaximized();
             app.exec();
         }
+        OgreEngine::destroy();
     }
     return 0;
 }
