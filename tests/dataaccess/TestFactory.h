@@ -1,6 +1,7 @@
 // The entity factory of the tests: creates the test doubles.
 #pragma once
 
+#include "TestBoardEntity.h"
 #include "TestBoardPartEntities.h"
 #include "TestContainerEntities.h"
 #include "TestRecordEntities.h"
