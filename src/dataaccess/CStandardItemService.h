@@ -109,7 +109,7 @@ template <class I, class TableService> class CStandardItemService : public Table
     {
         if (element.getDatabaseId() <= 0)
             return true;
-        return deleteWithChildrenById(database, element.getDatabaseId());
+        return CCascadeDelete::deleteByType(database, element.getEntityType(), element.getDatabaseId());
     }
     bool deleteWithChildren(IEntity& element)
     {
