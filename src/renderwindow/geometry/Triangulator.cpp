@@ -256,19 +256,37 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         return true;
     };
 
+    // A collinear vertex that does not lie between its neighbours, or repeats one of them.
+    const auto isSpike = [&](int i)
+    {
+        const Vertex& a = ring[size_t(prev[size_t(i)])];
+        const Vertex& b = ring[size_t(i)];
+        const Vertex& c = ring[size_t(next[size_t(i)])];
+        if (samePlace(a, b) || samePlace(b, c))
+            return true;
+        return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
+    };
+
     int remaining = n;
     int cursor = 0;
     while (remaining > 3)
     {
         int ear = -1;
-        for (int pass = 0; pass < 3 && ear < 0; ++pass)
+        for (int pass = 0; pass < 4 && ear < 0; ++pass)
         {
             int i = cursor;
             for (int count = 0; count < remaining; ++count, i = next[size_t(i)])
             {
-                // Pass 0: proper ears; pass 1: ears with a vertex on a side; pass 2: a straight vertex
-                // whose removal leaves the area unchanged (a zero-area triangle).
-                const bool found = pass < 2 ? isEar(i, pass == 1) : turn[size_t(i)] == 0;
+                // Pass 0: the tip of a spike or a repeated point, cut off as a zero-area triangle (an ear
+                // next to a spike could otherwise span outside the polygon); pass 1: proper ears; pass 2:
+                // ears with a vertex on a side; pass 3: a straight vertex, again a zero-area triangle.
+                bool found = false;
+                if (pass == 0)
+                    found = turn[size_t(i)] == 0 && isSpike(i);
+                else if (pass < 3)
+                    found = isEar(i, pass == 2);
+                else
+                    found = turn[size_t(i)] == 0;
                 if (found)
                 {
                     ear = i;

@@ -111,7 +111,13 @@ TEST(Triangulator, CollinearPointsAndNonConvexShapes)
     const std::vector<Vector2> comb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
                                     {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
     expectTriangulation(comb, Triangulator::triangulate(comb), 10, geometry::signedArea(comb));
-    // A hole touching nothing, its bridge vertex shared by two holes side by side.
+    // A repeated point and a spike (as a cove profile gives when its arc ends at the top) still give
+    // n - 2 triangles; an ear beside the spike once spanned outside the polygon and the result was lost.
+    const std::vector<Vector2> repeated{{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, 4}, {0, 4}};
+    expectTriangulation(repeated, Triangulator::triangulate(repeated), 4, 16.0);
+    const std::vector<Vector2> spike{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 8}, {0, 4}};
+    expectTriangulation(spike, Triangulator::triangulate(spike), 4, 16.0);
+    // Two holes side by side.
     std::vector<Vector2> positions{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {2, 4},
                                    {4, 4}, {4, 2},  {6, 2},   {6, 4},  {8, 4}, {8, 2}};
     const auto triangles = Triangulator::triangulate(positions, {0, 1, 2, 3}, {{4, 5, 6, 7}, {8, 9, 10, 11}});
