@@ -121,6 +121,8 @@ OgreEngine::~OgreEngine()
     }
     m_root = nullptr;
     m_sceneManager = nullptr;
+    delete m_ogreLogManager;
+    m_ogreLogManager = nullptr;
     // Meshes release their buffers with the root, so the buffer manager goes after it.
     delete m_headlessBuffers;
     m_headlessBuffers = nullptr;
@@ -141,6 +143,12 @@ bool OgreEngine::initialise()
 
     // No plug-in list file and no configuration dialog: the plug-ins are named here and
     // "ogre.cfg" is neither read nor written.
+    // Ogre's log goes to its file only, not to the console as well.
+    if (!Ogre::LogManager::getSingletonPtr())
+    {
+        m_ogreLogManager = new Ogre::LogManager();
+        m_ogreLogManager->createLog(m_options.logFile, true, false, false);
+    }
     m_root = new Ogre::Root("", "ogre.cfg", m_options.logFile);
 
     if (m_options.headless)

@@ -164,6 +164,7 @@ class OgreEngine
 
     Options m_options;
     Ogre::Root* m_root = nullptr;
+    Ogre::LogManager* m_ogreLogManager = nullptr;
     Ogre::SceneManager* m_sceneManager = nullptr;
     std::string m_resourceFolder;
     Ogre::RaySceneQuery* m_rayQuery = nullptr;
