@@ -132,6 +132,12 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
     for (const Ogre::Vector2& p : static_cast<const Contour*>(b)->getPoints())
         codesB.push_back(classificationCode(a->pointInPolygon(p)));
 
+    // One inside the other (touching or not) leaves nothing to unite: the outer hole covers the inner.
+    const auto allInside = [](const std::vector<int>& codes)
+    { return std::find(codes.begin(), codes.end(), -2) == codes.end(); };
+    if (allInside(codesA) || allInside(codesB))
+        return false;
+
     // Crossings become points of both outlines (with a full-wall flag where flags are kept).
     std::vector<Ogre::Vector2>& pa = a->getPoints();
     std::vector<Ogre::Vector2>& pb = b->getPoints();
@@ -167,6 +173,7 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
 
     // The union: a's outside and shared points, leaving a for b's outside where a runs into b.
     std::vector<Ogre::Vector2> walk;
+    bool enteredB = false;
     for (size_t i = 0; i < pa.size(); ++i)
     {
         if (codesA[i] == -2)
@@ -187,7 +194,10 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
                 if (codesB[j] == -3)
                     break;
                 if (codesB[j] == -2)
+                {
                     walk.push_back(pb[j]);
+                    enteredB = true;
+                }
             }
         }
     }
@@ -205,6 +215,9 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
         else
             ++k;
     }
+    // Outlines that only touch at a corner have no common side or area: no union to build.
+    if (!enteredB || unique.size() < 3)
+        return false;
     m_points = unique;
     m_normals.assign(m_points.size(), NormalPair());
     computeSharpNormals();

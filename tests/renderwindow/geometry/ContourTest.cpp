@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using Ogre::Vector2;
 
 namespace
@@ -225,4 +227,41 @@ TEST(Contour, TextureCoordinatesAndMaterialLookup)
     EXPECT_EQ(mapping.getMaterial(), oak);
     EXPECT_EQ(mapping.getMaterialName(), "Oak");
     TextureSettings::setMaterialLookup(nullptr);
+}
+
+// Random rectangles cut out of a board face: the pieces and the clipped rectangle together keep the
+// face's area (a walk that once chose its direction by a visited point joined two pieces into one).
+TEST(Contour, CuttingRandomRectanglesKeepsTheArea)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(-5, 15);
+    int cuts = 0;
+    for (int round = 0; round < 600; ++round)
+    {
+        CachedContour board = square(0, 0, 10, 6);
+        float x0 = u(rng), x1 = u(rng), y0 = u(rng) * 0.6f, y1 = u(rng) * 0.6f;
+        if (x0 > x1)
+            std::swap(x0, x1);
+        if (y0 > y1)
+            std::swap(y0, y1);
+        if (x1 - x0 < 0.5f || y1 - y0 < 0.5f)
+            continue;
+        CachedContour hole = square(x0, y0, x1, y1);
+        std::vector<CachedContour> pieces;
+        if (!board.intersects(hole, pieces, true))
+            continue;
+        ++cuts;
+        const float overlap =
+            (std::min(10.0f, x1) - std::max(0.0f, x0)) * (std::min(6.0f, y1) - std::max(0.0f, y0));
+        float area = 0.0f;
+        for (const CachedContour& piece : pieces)
+        {
+            EXPECT_GT(geometry::signedArea(piece.getPoints()), 0.0f);
+            area += geometry::signedArea(piece.getPoints());
+        }
+        SCOPED_TRACE(round);
+        EXPECT_NEAR(area, 60.0f - overlap, 1e-2f);
+        EXPECT_NEAR(geometry::signedArea(static_cast<const Contour&>(hole).getPoints()), overlap, 1e-2f);
+    }
+    EXPECT_GT(cuts, 200);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using Ogre::Vector2;
 using Ogre::Vector3;
@@ -239,4 +240,39 @@ TEST(Hole, CopiesKeepTheIdAndLeaveTheMergedHole)
         ASSERT_TRUE(merged.tryAdd(&c));
     } // c leaves the merged hole when it goes
     EXPECT_EQ(merged.getMembers().size(), 2u);
+}
+
+// Random pairs of rectangles: a merge builds the union (area of both less the overlap); holes that
+// only touch at a corner, or lie one inside the other, are not merged (once they gave a union of one
+// hole alone, or an empty one).
+TEST(Hole, MergingRandomRectanglesBuildsTheirUnion)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> u(0, 20);
+    int merges = 0;
+    for (int round = 0; round < 600; ++round)
+    {
+        const float ax = float(u(rng)), az = float(u(rng)), aw = 2.0f + float(u(rng) / 2),
+                    ad = 2.0f + float(u(rng) / 2);
+        const float bx = float(u(rng)), bz = float(u(rng)), bw = 2.0f + float(u(rng) / 2),
+                    bd = 2.0f + float(u(rng) / 2);
+        NonRoundHole a(0, Vector3(ax, 0, az), Vector3(aw, 5, ad));
+        NonRoundHole b(0, Vector3(bx, 0, bz), Vector3(bw, 3, bd));
+        MergedHole merged;
+        ASSERT_TRUE(merged.tryAdd(&a));
+        const float ox = std::min(ax + aw, bx + bw) - std::max(ax, bx);
+        const float oz = std::min(az + ad, bz + bd) - std::max(az, bz);
+        const bool contained = (ax >= bx && az >= bz && ax + aw <= bx + bw && az + ad <= bz + bd) ||
+                               (bx >= ax && bz >= az && bx + bw <= ax + aw && bz + bd <= az + ad);
+        const bool shareSideOrArea = ox >= 0.0f && oz >= 0.0f && (ox > 0.0f || oz > 0.0f);
+        const bool added = merged.tryAdd(&b);
+        SCOPED_TRACE(round);
+        EXPECT_EQ(added, shareSideOrArea && !contained);
+        if (!added)
+            continue;
+        ++merges;
+        const float expected = aw * ad + bw * bd - std::max(0.0f, ox) * std::max(0.0f, oz);
+        EXPECT_NEAR(geometry::signedArea(static_cast<const Contour&>(merged).getPoints()), expected, 1e-3f);
+    }
+    EXPECT_GT(merges, 100);
 }
