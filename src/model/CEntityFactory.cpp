@@ -1,15 +1,22 @@
 // The program's entity factory.
 #include "model/CEntityFactory.h"
 
+#include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CControlPoint.h"
 #include "model/CCustomerInfo.h"
+#include "model/CEdge.h"
 #include "model/CEdging.h"
+#include "model/CHole.h"
 #include "model/CJoinery.h"
 #include "model/CMachines.h"
 #include "model/CMaterial.h"
+#include "model/CNonslantedControlPoint.h"
 #include "model/CPersonnel.h"
+#include "model/CSlantingData.h"
 #include "model/CSoftwareUser.h"
+#include "model/CSurface.h"
+#include "model/CSurfacing.h"
 #include "model/CTexture.h"
 #include "model/CWall.h"
 
@@ -28,12 +35,12 @@ template <class T> T* notYetAvailable(const char* className)
 
 INonslantedControlPoint* CEntityFactory::createNonslantedControlPoint()
 {
-    return notYetAvailable<INonslantedControlPoint>("CNonslantedControlPoint");
+    return new CNonslantedControlPoint;
 }
 
 ISlantingData* CEntityFactory::createSlantingData()
 {
-    return notYetAvailable<ISlantingData>("CSlantingData");
+    return new CSlantingData;
 }
 
 IJoinery* CEntityFactory::createJoinery()
@@ -48,7 +55,7 @@ IControlPoint* CEntityFactory::createControlPoint()
 
 IHole* CEntityFactory::createHole()
 {
-    return notYetAvailable<IHole>("CHole");
+    return new CHole;
 }
 
 IWall* CEntityFactory::createWall()
@@ -58,12 +65,12 @@ IWall* CEntityFactory::createWall()
 
 ISurface* CEntityFactory::createSurface()
 {
-    return notYetAvailable<ISurface>("CSurface");
+    return new CSurface;
 }
 
 IEdge* CEntityFactory::createEdge()
 {
-    return notYetAvailable<IEdge>("CEdge");
+    return new CEdge;
 }
 
 IContouring* CEntityFactory::createContouring()
@@ -73,7 +80,7 @@ IContouring* CEntityFactory::createContouring()
 
 ISurfacing* CEntityFactory::createSurfacing()
 {
-    return notYetAvailable<ISurfacing>("CSurfacing");
+    return new CSurfacing;
 }
 
 IEdging* CEntityFactory::createEdging()
@@ -98,7 +105,8 @@ IAssembly* CEntityFactory::createAssembly()
 
 IBoard* CEntityFactory::createBoard()
 {
-    return notYetAvailable<IBoard>("CBoard");
+    // The stored children are loaded next: a loaded board starts without the new-board defaults.
+    return new CBoard(false);
 }
 
 ICustomerInfo* CEntityFactory::createCustomerInfo()

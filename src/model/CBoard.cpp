@@ -1,0 +1,642 @@
+// A board with its outline, surfaces, dimension drawings and slanting data.
+#include "model/CBoard.h"
+
+#include "dataaccess/CBoardService.h"
+#include "dataaccess/CControlPointService.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CDimensionDrawingCustomService.h"
+#include "dataaccess/CEdgeService.h"
+#include "dataaccess/CSlantingDataService.h"
+#include "dataaccess/CSurfaceService.h"
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "model/CBoardMixinCollection.h"
+#include "model/CControlPoint.h"
+#include "model/CEdge.h"
+#include "model/CSlantingData.h"
+#include "model/CSurface.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/IBoardEnvironment.h"
+#include "model/ImportNameMapHooks.h"
+#include "model/LoadChildrenDelegate.h"
+#include "model/SaveWithChildrenDelegate.h"
+#include "model/TreeItemDelegate.h"
+
+#include <QPixmap>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace
+{
+IBoardEnvironment* g_environment = nullptr;
+
+void copyTriple(const double* from, double* to)
+{
+    if (from)
+        std::copy(from, from + 3, to);
+}
+} // namespace
+
+CBoard::CBoard() : CBoard(true) {}
+
+CBoard::CBoard(bool createDefaults)
+    : CEdgeMixinCollection(this), CSurfaceMixinCollection(this), CControlPointMixinCollection(this),
+      CDimensionDrawingMixinCollection(this)
+{
+    if (createDefaults)
+        createDefaultChildren();
+    m_displayImperial = g_environment && g_environment->isModelImperial();
+    m_childCollections = {&CEdgeMixinCollection::getCollection(), &CSurfaceMixinCollection::getCollection(),
+                          &CControlPointMixinCollection::getCollection(),
+                          &CDimensionDrawingMixinCollection::getCollection()};
+}
+
+CBoard::CBoard(const CBoard& other)
+    : CEntityBase<IBoard>(other), IClonable<IBoard>(), CEdgeMixinCollection(this),
+      CSurfaceMixinCollection(this), CControlPointMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), IVerifiable()
+{
+    copyProperties(other);
+    m_childCollections = {&CEdgeMixinCollection::getCollection(), &CSurfaceMixinCollection::getCollection(),
+                          &CControlPointMixinCollection::getCollection(),
+                          &CDimensionDrawingMixinCollection::getCollection()};
+}
+
+CBoard::~CBoard()
+{
+    // The edges point at the control points: both go with their collections.
+    delete m_slantingData;
+}
+
+void CBoard::setEnvironment(IBoardEnvironment* environment)
+{
+    g_environment = environment;
+}
+
+IBoardEnvironment* CBoard::getEnvironment()
+{
+    return g_environment;
+}
+
+void CBoard::createDefaultChildren()
+{
+    createDefaultControlPoints();
+    const std::vector<CControlPoint*> points = getControlPoints();
+    const int count = static_cast<int>(points.size());
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* edge = new CEdge;
+        if (count > 0)
+        {
+            edge->setStartPoint(points[i % count]);
+            edge->setEndPoint(points[(i + 1) % count]);
+        }
+        CEdgeMixinCollection::add(edge, -1);
+    }
+    for (int i = 0; i < 2; ++i)
+        CSurfaceMixinCollection::add(new CSurface, -1);
+}
+
+void CBoard::getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis)
+{
+    switch (thicknessDirection)
+    {
+    case 1:
+        xAxis = 0;
+        yAxis = 2;
+        break;
+    case 2:
+        xAxis = 1;
+        yAxis = 0;
+        break;
+    default:
+        xAxis = 1;
+        yAxis = 2;
+        break;
+    }
+}
+
+void CBoard::createDefaultControlPoints()
+{
+    int xAxis = 1;
+    int yAxis = 2;
+    getOutlineAxes(getThicknessDirection(), xAxis, yAxis);
+    const double a = static_cast<double>(static_cast<long long>(m_dimensions[xAxis]));
+    const double b = static_cast<double>(static_cast<long long>(m_dimensions[yAxis]));
+    const double corners[4][2] = {{0.0, 0.0}, {a, 0.0}, {a, b}, {0.0, b}};
+    for (const auto& corner : corners)
+    {
+        auto* point = new CControlPoint;
+        point->setX(corner[0]);
+        point->setY(corner[1]);
+        CControlPointMixinCollection::add(point);
+    }
+}
+
+int CBoard::getEntityType() const
+{
+    return EntityType::Board;
+}
+
+void CBoard::setLocation(const double* values)
+{
+    copyTriple(values, m_location);
+}
+
+void CBoard::setDimensions(const double* values)
+{
+    copyTriple(values, m_dimensions);
+}
+
+void CBoard::setPivotPoint(const double* values)
+{
+    copyTriple(values, m_pivotPoint);
+}
+
+void CBoard::setHandlePoint(const double* values)
+{
+    copyTriple(values, m_handlePoint);
+}
+
+QPixmap* CBoard::getPreviewImage() const
+{
+    // The picture object keeps the pixmap alive as long as the picture is not replaced.
+    return m_preview.getPixmap().get();
+}
+
+void CBoard::setPreviewImage(QPixmap* value)
+{
+    m_preview.setPixmap(value);
+}
+
+void CBoard::setDefaultName(const int& number)
+{
+    setName(makeDefaultName("Board", number));
+}
+
+int CBoard::getItemKind() const
+{
+    const IEntity* parent = getParent();
+    if (!parent)
+        return -1;
+    switch (parent->getItemKind())
+    {
+    case 5:
+        return 6;
+    case 8:
+        return 10;
+    case 9:
+        return 11;
+    case 7:
+        return 14;
+    case 12:
+        return 15;
+    case 13:
+        return 16;
+    default:
+        return -1;
+    }
+}
+
+bool CBoard::makeIdentifier(ItemIdentifier* identifier) const
+{
+    const IEntity* parent = getParent();
+    if (!parent || !identifier)
+        return false;
+    const int parentKind = parent->getItemKind();
+    if (!parent->makeIdentifier(identifier))
+        return false;
+    identifier->path.push_back(getCollectionKey());
+    if (parentKind == 5)
+        identifier->itemLevelCount = 2;
+    else if (parentKind == 12 || parentKind == 13)
+        identifier->itemLevelCount = 4;
+    else
+        identifier->itemLevelCount = 3;
+    identifier->itemKind = getItemKind();
+    return true;
+}
+
+// ---- slanting data
+
+void CBoard::dropSlantingData()
+{
+    m_detached.add(m_slantingData);
+    m_slantingData = nullptr;
+    m_slantingDataId = 0;
+}
+
+CSlantingData* CBoard::getSlantingData(bool take)
+{
+    if (!take)
+        return m_slantingData;
+    CSlantingData* taken = m_slantingData;
+    m_slantingData = nullptr;
+    m_slantingDataId = 0;
+    if (taken && taken->getDatabaseId() > 0)
+    {
+        // The stored rows stay with the board until its next save deletes them.
+        m_detached.add(taken->clone(true, true));
+        taken->resetDatabaseIds();
+    }
+    return taken;
+}
+
+void CBoard::setSlantingData(CSlantingData* slantingData)
+{
+    if (m_slantingData != slantingData)
+    {
+        m_detached.add(m_slantingData);
+        m_slantingData = slantingData;
+    }
+    if (m_slantingData && m_detached.holdsId(m_slantingData->getDatabaseId()))
+        m_slantingData->resetDatabaseIds();
+    m_slantingDataId = m_slantingData ? m_slantingData->getDatabaseId() : 0;
+}
+
+// ---- copies
+
+void CBoard::copyProperties(const CBoard& other)
+{
+    dropSlantingData();
+    setDatabaseId(other.getDatabaseId());
+    setAuxiliaryId(other.getAuxiliaryId());
+    setAssemblyId(other.getAssemblyId());
+    setDoorId(other.getDoorId());
+    setDrawerId(other.getDrawerId());
+    setHardwareId(other.getHardwareId());
+    setSlantingDataId(other.getSlantingDataId());
+    setAuxiliaryValue(other.getAuxiliaryValue());
+    setThicknessDirection(other.getThicknessDirection());
+    setGrainDirection(other.getGrainDirection());
+    setMaterialId(other.getMaterialId());
+    setName(other.getName());
+    setLocation(other.getLocation());
+    setDimensions(other.getDimensions());
+    setNotes(other.getNotes());
+    setPivotPoint(other.getPivotPoint());
+    setHandlePoint(other.getHandlePoint());
+    setRotationDirection(other.getRotationDirection());
+    setRotationAngle(other.getRotationAngle());
+    setStandard(other.isStandard());
+    setCostEnabled(other.isCostEnabled());
+    setDisplayed(other.isDisplayed());
+    m_preview = other.m_preview;
+    m_displayImperial = other.m_displayImperial;
+    m_displayUnitsChosen = other.m_displayUnitsChosen;
+    m_quarterTurns = other.m_quarterTurns;
+    m_color = other.m_color;
+    setCollectionKey(other.getCollectionKey());
+    setParent(other.getParent());
+}
+
+void CBoard::rebuildOutlineFrom(const CBoard& source)
+{
+    setOutlineKeys(source.getOutlineKeys());
+    const auto& sourcePoints = source.CControlPointMixinCollection::getCollection();
+    const auto& ownPoints = CControlPointMixinCollection::getCollection();
+    // The key under which the source holds a point, so that the copy's edge gets the point under it.
+    auto keyOf = [&sourcePoints](const CControlPoint* point)
+    {
+        if (!point)
+            return -1;
+        for (const auto& entry : sourcePoints.items())
+            if (entry.second == point)
+                return entry.first;
+        return -1;
+    };
+    for (const auto& entry : source.CEdgeMixinCollection::getCollection().items())
+    {
+        auto* sourceEdge = dynamic_cast<const CEdge*>(entry.second);
+        CEdge* edge = CEdgeMixinCollection::getById(entry.first);
+        if (!sourceEdge || !edge)
+            continue;
+        const int startKey = keyOf(sourceEdge->getStartPoint());
+        const int endKey = keyOf(sourceEdge->getEndPoint());
+        edge->setStartPoint(dynamic_cast<CControlPoint*>(ownPoints.getById(startKey)));
+        edge->setEndPoint(dynamic_cast<CControlPoint*>(ownPoints.getById(endKey)));
+    }
+}
+
+IBoard* CBoard::clone(bool deep, bool keepDatabaseIds) const
+{
+    auto* copy = new CBoard(*this);
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    // The slanting data is one record with its points: it is always copied whole.
+    if (m_slantingData)
+        copy->setSlantingData(dynamic_cast<CSlantingData*>(m_slantingData->clone(true, keepDatabaseIds)));
+    else if (!keepDatabaseIds)
+        copy->m_slantingDataId = 0;
+    if (deep)
+    {
+        copy->CEdgeMixinCollection::getCollection().cloneFrom(CEdgeMixinCollection::getCollection(),
+                                                               keepDatabaseIds);
+        copy->CSurfaceMixinCollection::getCollection().cloneFrom(CSurfaceMixinCollection::getCollection(),
+                                                                  keepDatabaseIds);
+        copy->CControlPointMixinCollection::getCollection().cloneFrom(
+            CControlPointMixinCollection::getCollection(), keepDatabaseIds);
+        copy->CDimensionDrawingMixinCollection::getCollection().cloneFrom(
+            CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
+        copy->rebuildOutlineFrom(*this);
+        childops::setParentOfChildren(copy->m_childCollections, copy);
+    }
+    return copy;
+}
+
+void CBoard::copyFrom(const CBoard& other, bool deep, bool keepDatabaseIds)
+{
+    if (&other == this)
+        return;
+    const int ownId = getDatabaseId();
+    copyProperties(other);
+    if (!keepDatabaseIds)
+        setDatabaseId(ownId);
+    if (other.m_slantingData)
+        setSlantingData(dynamic_cast<CSlantingData*>(other.m_slantingData->clone(true, keepDatabaseIds)));
+    else if (!keepDatabaseIds)
+        m_slantingDataId = 0;
+    if (deep)
+    {
+        CEdgeMixinCollection::getCollection().cloneFrom(other.CEdgeMixinCollection::getCollection(),
+                                                        keepDatabaseIds);
+        CSurfaceMixinCollection::getCollection().cloneFrom(other.CSurfaceMixinCollection::getCollection(),
+                                                           keepDatabaseIds);
+        CControlPointMixinCollection::getCollection().cloneFrom(
+            other.CControlPointMixinCollection::getCollection(), keepDatabaseIds);
+        CDimensionDrawingMixinCollection::getCollection().cloneFrom(
+            other.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
+        rebuildOutlineFrom(other);
+        childops::setParentOfChildren(m_childCollections, this);
+    }
+}
+
+// ---- outline
+
+std::vector<CControlPoint*> CBoard::getControlPoints() const
+{
+    std::vector<CControlPoint*> points;
+    const auto& items = CControlPointMixinCollection::getCollection().items();
+    points.reserve(items.size());
+    for (const auto& entry : items)
+        if (auto* point = dynamic_cast<CControlPoint*>(entry.second))
+            points.push_back(point);
+    return points;
+}
+
+void CBoard::assignControlPoints(const std::vector<CControlPoint*>& points)
+{
+    const std::vector<CControlPoint*> own = getControlPoints();
+    const std::size_t count = std::min(own.size(), points.size());
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const CControlPoint* from = points[i];
+        CControlPoint* to = own[i];
+        if (!from || !to)
+            continue;
+        to->setDatabaseId(from->getDatabaseId());
+        to->setBoardId(from->getBoardId());
+        to->setX(from->getX());
+        to->setY(from->getY());
+        to->setTangent1X(from->getTangent1X());
+        to->setTangent1Y(from->getTangent1Y());
+        to->setTangent2X(from->getTangent2X());
+        to->setTangent2Y(from->getTangent2Y());
+        to->setHasTangent1(from->hasTangent1());
+        to->setHasTangent2(from->hasTangent2());
+    }
+}
+
+CControlPoint* CBoard::getEdgeStartPoint(int index) const
+{
+    const CEdge* edge = getEdgeInOrder(index);
+    return edge ? edge->getStartPoint() : nullptr;
+}
+
+bool CBoard::rebuildOutlineFromStoredIndices()
+{
+    const auto& edges = CEdgeMixinCollection::getCollection().items();
+    const int count = static_cast<int>(edges.size());
+    std::vector<int> order(edges.size(), -1);
+    for (const auto& entry : edges)
+    {
+        const int index = entry.second->getEdgeIndex();
+        // A database not written by this program: refuse it rather than guess an outline.
+        if (index < 0 || index >= count || order[index] != -1)
+        {
+            qWarning("CBoard: board %d has an edge with index %d outside its %d edges or taken twice.",
+                     getDatabaseId(), index, count);
+            return false;
+        }
+        order[index] = entry.first;
+    }
+    setOutlineKeys(order);
+
+    std::unordered_map<int, CControlPoint*> pointsById;
+    for (CControlPoint* point : getControlPoints())
+        pointsById.emplace(point->getDatabaseId(), point);
+    for (const auto& entry : edges)
+    {
+        auto* edge = dynamic_cast<CEdge*>(entry.second);
+        if (!edge)
+            continue;
+        auto start = pointsById.find(edge->getStartPointId());
+        if (start != pointsById.end())
+            edge->setStartPoint(start->second);
+        auto end = pointsById.find(edge->getEndPointId());
+        if (end != pointsById.end())
+            edge->setEndPoint(end->second);
+    }
+    return true;
+}
+
+// ---- persistence
+
+bool CBoard::failLoad()
+{
+    clearCollections(m_childCollections);
+    delete m_slantingData;
+    m_slantingData = nullptr;
+    return false;
+}
+
+bool CBoard::loadChildren(IDatabase* database, bool notify)
+{
+    // What is read replaces what is in memory, the children made with the board included.
+    m_detached.clear();
+    clearCollections(m_childCollections);
+    delete m_slantingData;
+    m_slantingData = nullptr;
+
+    if (getSlantingDataId() != 0)
+    {
+        bool found = false;
+        ISlantingData* loaded =
+            CDatabaseServiceManager::SlantingDataService()->getById(database, getSlantingDataId(), found);
+        m_slantingData = dynamic_cast<CSlantingData*>(loaded);
+        if (!m_slantingData)
+            delete loaded;
+        if (!found || !m_slantingData)
+            return failLoad();
+        if (!m_slantingData->loadChildren(database, notify))
+            return failLoad();
+    }
+
+    if (getDatabaseId() > 0)
+    {
+        const int id = getDatabaseId();
+        if (!CDatabaseServiceManager::EdgeService()->getByBoardId(database, id,
+                                                                   CEdgeMixinCollection::getCollection()) ||
+            !CDatabaseServiceManager::SurfaceService()->getByBoardId(database, id,
+                                                                      CSurfaceMixinCollection::getCollection()) ||
+            !CDatabaseServiceManager::ControlPointService()->getByBoardId(
+                database, id, CControlPointMixinCollection::getCollection()) ||
+            !CDatabaseServiceManager::DimensionDrawingCustomService()->getByItemIdentifier(
+                database, this, CDimensionDrawingMixinCollection::getCollection()))
+            return failLoad();
+        childops::setParentOfChildren(m_childCollections, this);
+    }
+
+    if (!rebuildOutlineFromStoredIndices())
+        return failLoad();
+
+    LoadChildrenDelegate load(database, notify);
+    if (!traverseCollections(m_childCollections, &load))
+        return failLoad();
+
+    if (notify)
+    {
+        if (auto* container = dynamic_cast<CBoardMixinCollection*>(getParent()))
+            container->setCurrentId(getCollectionKey());
+        if (g_environment)
+            g_environment->announceLoadedBoard(*this);
+    }
+    return true;
+}
+
+bool CBoard::save(IDatabase* database, int parentId, int parentType)
+{
+    if (!childops::deleteRemovedOnSave(m_childCollections, database))
+        return false;
+    if (!m_detached.deleteFromDatabase(database))
+        return false;
+    if (m_slantingData)
+    {
+        if (!m_slantingData->save(database, 0, 0))
+            return false;
+        m_slantingDataId = m_slantingData->getDatabaseId();
+    }
+    switch (parentType)
+    {
+    case EntityType::Assembly:
+        setAssemblyId(parentId);
+        break;
+    case EntityType::Door:
+        setDoorId(parentId);
+        break;
+    case EntityType::Drawer:
+        setDrawerId(parentId);
+        break;
+    case EntityType::Hardware:
+        setHardwareId(parentId);
+        break;
+    default:
+        break;
+    }
+    if (!CDatabaseServiceManager::BoardService()->save(database, *this))
+        return false;
+
+    // The control points go first so that each edge is written once, already numbered in outline
+    // order and naming its points' ids.
+    SaveWithChildrenDelegate saveChild(database, getDatabaseId(), EntityType::Board);
+    if (!CControlPointMixinCollection::getCollection().traverseItems(&saveChild))
+        return false;
+    const std::vector<int> outline = getOutlineKeys();
+    for (std::size_t n = 0; n < outline.size(); ++n)
+    {
+        CEdge* edge = CEdgeMixinCollection::getById(outline[n]);
+        if (!edge)
+            continue;
+        edge->setEdgeIndex(static_cast<int>(n));
+        if (CControlPoint* start = edge->getStartPoint())
+            edge->setStartPointId(start->getDatabaseId());
+        if (CControlPoint* end = edge->getEndPoint())
+            edge->setEndPointId(end->getDatabaseId());
+    }
+    return CEdgeMixinCollection::getCollection().traverseItems(&saveChild) &&
+           CSurfaceMixinCollection::getCollection().traverseItems(&saveChild) &&
+           CDimensionDrawingMixinCollection::getCollection().traverseItems(&saveChild);
+}
+
+bool CBoard::deleteFromDatabase(IDatabase* database)
+{
+    if (!m_detached.deleteFromDatabase(database))
+        return false;
+    if (getDatabaseId() <= 0)
+        return true;
+    if (m_slantingData)
+    {
+        if (!m_slantingData->deleteFromDatabase(database))
+            return false;
+        delete m_slantingData;
+        m_slantingData = nullptr;
+        m_slantingDataId = 0;
+    }
+    if (!childops::deleteChildCollections(m_childCollections, database))
+        return false;
+    return CDatabaseServiceManager::BoardService()->deleteById(database, getDatabaseId());
+}
+
+bool CBoard::prepareForImport(ImportNameMap& context)
+{
+    setMaterialId(importhooks::remapImportedMaterial(context, getMaterialId()));
+    if (isStandard())
+        setName(importhooks::makeUniqueName(context, getName(), EntityType::Board));
+    if (m_slantingData)
+        m_slantingData->prepareForImport(context);
+    // The import writes new rows: nothing read from the source names a row of the target.
+    m_slantingDataId = 0;
+    m_detached.clear();
+    setDatabaseId(0);
+    childops::prepareChildCollectionsForImport(m_childCollections, context);
+    return true;
+}
+
+bool CBoard::traverse(IItemDelegate* delegate)
+{
+    childops::traverseChildCollections(m_childCollections, delegate);
+    if (m_slantingData && delegate)
+        TreeItemDelegate(delegate).visit(m_slantingData);
+    return true;
+}
+
+bool CBoard::verify(IEntity*, ICommand*, int, std::list<std::string>*)
+{
+    return true;
+}
+
+// ---- scene
+
+void CBoard::setColor(const QColor& color)
+{
+    m_color = color;
+    if (g_environment && g_environment->hasSceneBoard(*this))
+        g_environment->applySceneColor(*this, color);
+}
+
+void CBoard::setHiddenInScene(bool hidden)
+{
+    if (g_environment && g_environment->hasSceneBoard(*this))
+        g_environment->setSceneHidden(*this, hidden);
+}
+
+bool CBoard::isHiddenInScene() const
+{
+    return g_environment && g_environment->hasSceneBoard(*this) && g_environment->isSceneHidden(*this);
+}
+
+bool CBoard::hasColorInScene() const
+{
+    return g_environment && g_environment->hasSceneBoard(*this) && g_environment->hasSceneColor(*this);
+}

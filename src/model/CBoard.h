@@ -1,0 +1,217 @@
+// A board (panel) of an assembly, door, drawer or hardware item: its placement, size, material and
+// orientation, the edges and control points of its outline, its two surfaces, its dimension
+// drawings and its slanting data, with their loading, saving, deleting and cloning.
+#pragma once
+
+#include "dataaccess/IBoard.h"
+#include "model/CControlPointMixinCollection.h"
+#include "model/CDetachedRecords.h"
+#include "model/CDimensionDrawingMixinCollection.h"
+#include "model/CEdgeMixinCollection.h"
+#include "model/CEntityBase.h"
+#include "model/CStoredPicture.h"
+#include "model/CSurfaceMixinCollection.h"
+#include "model/EntityCollectionBase.h"
+#include "model/IClonable.h"
+#include "model/IVerifiable.h"
+
+#include <QColor>
+
+#include <vector>
+
+class CControlPoint;
+class CEdge;
+class CSlantingData;
+class CSurface;
+class IBoardEnvironment;
+
+class CBoard : public CEntityBase<IBoard>,
+               public IClonable<IBoard>,
+               public CEdgeMixinCollection,
+               public CSurfaceMixinCollection,
+               public CControlPointMixinCollection,
+               public CDimensionDrawingMixinCollection,
+               public IVerifiable
+{
+  public:
+    // A new board: four corner control points, four edges around them and two surfaces.
+    CBoard();
+    // createDefaultChildren false: a board without any child, as the data-access library makes it
+    // before it loads the stored children.
+    explicit CBoard(bool createDefaultChildren);
+    // Copies the properties (copyProperties); no children and no slanting data.
+    CBoard(const CBoard& other);
+    CBoard& operator=(const CBoard&) = delete;
+    ~CBoard() override;
+
+    // The environment of every board (not owned; null for none).
+    static void setEnvironment(IBoardEnvironment* environment);
+    static IBoardEnvironment* getEnvironment();
+
+    // IEntity
+    int getEntityType() const override;
+    // Replaces the slanting data and the children by those stored. False when the slanting data,
+    // a child query, a child's own load or the stored outline order fails; the board is then left
+    // without children and slanting data, so that a save writes no child rows.
+    bool loadChildren(IDatabase* database, bool notify) override;
+    bool deleteFromDatabase(IDatabase* database) override;
+    // Parent type 6, 7, 8 or 9 writes the assembly, door, drawer or hardware id; the edges are
+    // numbered in outline order and linked to their control points' ids.
+    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool prepareForImport(ImportNameMap& context) override;
+    // The whole subtree below the board, then the slanting data.
+    bool traverse(IItemDelegate* delegate) override;
+    // From the parent's kind: 5 -> 6, 8 -> 10, 9 -> 11, 7 -> 14, 12 -> 15, 13 -> 16; else -1.
+    int getItemKind() const override;
+    bool makeIdentifier(ItemIdentifier* identifier) const override;
+    // "Board" followed by the number.
+    void setDefaultName(const int& number) override;
+
+    // IBoard
+    int getAuxiliaryId() const override { return m_auxiliaryId; }
+    void setAuxiliaryId(int value) override { m_auxiliaryId = value; }
+    int getAssemblyId() const override { return m_assemblyId; }
+    void setAssemblyId(int value) override { m_assemblyId = value; }
+    int getDoorId() const override { return m_doorId; }
+    void setDoorId(int value) override { m_doorId = value; }
+    int getDrawerId() const override { return m_drawerId; }
+    void setDrawerId(int value) override { m_drawerId = value; }
+    int getHardwareId() const override { return m_hardwareId; }
+    void setHardwareId(int value) override { m_hardwareId = value; }
+    int getSlantingDataId() const override { return m_slantingDataId; }
+    void setSlantingDataId(int value) override { m_slantingDataId = value; }
+    double getAuxiliaryValue() const override { return m_auxiliaryValue; }
+    void setAuxiliaryValue(double value) override { m_auxiliaryValue = value; }
+    int getThicknessDirection() const override { return m_thicknessDirection; }
+    void setThicknessDirection(int value) override { m_thicknessDirection = value; }
+    int getGrainDirection() const override { return m_grainDirection; }
+    void setGrainDirection(int value) override { m_grainDirection = value; }
+    int getMaterialId() const override { return m_materialId; }
+    void setMaterialId(int value) override { m_materialId = value; }
+    std::string getName() const override { return m_name; }
+    void setName(const std::string& value) override { m_name = value; }
+    const double* getLocation() const override { return m_location; }
+    void setLocation(const double* values) override;
+    const double* getDimensions() const override { return m_dimensions; }
+    void setDimensions(const double* values) override;
+    std::string getNotes() const override { return m_notes; }
+    void setNotes(const std::string& value) override { m_notes = value; }
+    const double* getPivotPoint() const override { return m_pivotPoint; }
+    void setPivotPoint(const double* values) override;
+    const double* getHandlePoint() const override { return m_handlePoint; }
+    void setHandlePoint(const double* values) override;
+    int getRotationDirection() const override { return m_rotationDirection; }
+    void setRotationDirection(int value) override { m_rotationDirection = value; }
+    double getRotationAngle() const override { return m_rotationAngle; }
+    void setRotationAngle(double value) override { m_rotationAngle = value; }
+    bool isStandard() const override { return m_standard; }
+    void setStandard(bool value) override { m_standard = value; }
+    bool isCostEnabled() const override { return m_costEnabled; }
+    void setCostEnabled(bool value) override { m_costEnabled = value; }
+    bool isDisplayed() const override { return m_displayed; }
+    void setDisplayed(bool value) override { m_displayed = value; }
+    // Owned by the board; null for none.
+    QPixmap* getPreviewImage() const override;
+    // Takes ownership and releases the previous picture.
+    void setPreviewImage(QPixmap* value) override;
+    QByteArray getPreviewImageData() const override { return m_preview.getData(); }
+    void setPreviewImageData(const QByteArray& data) override { m_preview.setData(data); }
+
+    // IClonable: a copy of the properties and the slanting data (with its points); with deep also
+    // every child under the same key, the outline order and the edge-to-point links. Without
+    // keepDatabaseIds nothing of the copy names a stored row.
+    IBoard* clone(bool deep, bool keepDatabaseIds) const override;
+    IBoard* cloneShallow() const override { return clone(false, false); }
+    // Takes over the other board's properties and slanting data (and with deep its children); keeps
+    // its own database id unless keepDatabaseIds.
+    void copyFrom(const CBoard& other, bool deep, bool keepDatabaseIds);
+    // Drops the own slanting data, then copies the database id, every property, the picture, the
+    // display-units flags, the quarter-turn counter, the colour, the collection key and the parent.
+    void copyProperties(const CBoard& other);
+
+    // IVerifiable: the board checks come with the board geometry; nothing is checked yet.
+    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+
+    // The slanting data (null for none). With take the caller owns it; it then names no stored row
+    // and the stored rows are deleted at the board's next save.
+    CSlantingData* getSlantingData(bool take = false);
+    const CSlantingData* getSlantingData() const { return m_slantingData; }
+    // Owns the slanting data (or none) and takes its id; the rows of the previous one are deleted at
+    // the next save. Slanting data that names rows set aside so is written as new rows.
+    void setSlantingData(CSlantingData* slantingData);
+
+    // Appends the four corner points of the outline: (0, 0), (A, 0), (A, B), (0, B) with A and B the
+    // board's dimensions on the outline axes, truncated to whole numbers.
+    void createDefaultControlPoints();
+    // The two dimension indices that span the outline (x, y) for the thickness direction.
+    static void getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis);
+    // The control points in key order.
+    std::vector<CControlPoint*> getControlPoints() const;
+    // Copies the i-th point of the list into the i-th control point (ids, coordinates, handles and
+    // flags), for the shorter of the two counts.
+    void assignControlPoints(const std::vector<CControlPoint*>& points);
+    // The start point of the index-th edge of the outline; null when there is none.
+    CControlPoint* getEdgeStartPoint(int index) const;
+    // The collection list in its fixed order: edges, surfaces, control points, dimension drawings.
+    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
+
+    // Shown with the project's units (false) or imperial units (true) in the board panel.
+    bool isDisplayImperial() const { return m_displayImperial; }
+    void setDisplayImperial(bool value) { m_displayImperial = value; }
+    // Once set, the board panel uses the board's own display units.
+    bool isDisplayUnitsChosen() const { return m_displayUnitsChosen; }
+    void setDisplayUnitsChosen(bool value) { m_displayUnitsChosen = value; }
+    // Quarter turns about the height axis made so far (0-3).
+    int getQuarterTurns() const { return m_quarterTurns; }
+    void setQuarterTurns(int value) { m_quarterTurns = value; }
+
+    // The override colour; all components 0 means none. Setting it recolours the scene object.
+    QColor getColor() const { return m_color; }
+    void setColor(const QColor& color);
+    void setHiddenInScene(bool hidden);
+    bool isHiddenInScene() const;
+    bool hasColorInScene() const;
+
+  private:
+    void createDefaultChildren();
+    // Rebuilds the outline order from the source's and links each edge to the points that have the
+    // keys of the source edge's points.
+    void rebuildOutlineFrom(const CBoard& source);
+    // Orders the edges by their stored index and links them to the points by id; false when an
+    // index is outside the outline or taken twice.
+    bool rebuildOutlineFromStoredIndices();
+    // Forgets what a failed load left: children and slanting data.
+    bool failLoad();
+    void dropSlantingData();
+
+    int m_auxiliaryId = 0;
+    int m_assemblyId = 0;
+    int m_doorId = 0;
+    int m_drawerId = 0;
+    int m_hardwareId = 0;
+    int m_slantingDataId = 0;
+    double m_auxiliaryValue = 0.0;
+    int m_thicknessDirection = 0;
+    int m_grainDirection = 0;
+    int m_materialId = 0;
+    std::string m_name;
+    double m_location[3] = {0.0, 0.0, 0.0};
+    double m_dimensions[3] = {1.0, 1.0, 1.0};
+    std::string m_notes;
+    double m_pivotPoint[3] = {0.0, 0.0, 0.0};
+    double m_handlePoint[3] = {0.0, 0.0, 0.0};
+    int m_rotationDirection = 1;
+    double m_rotationAngle = 0.0;
+    bool m_standard = false;
+    bool m_costEnabled = false;
+    bool m_displayed = false;
+    CStoredPicture m_preview;
+
+    CSlantingData* m_slantingData = nullptr;
+    bool m_displayImperial = false;
+    bool m_displayUnitsChosen = false;
+    QColor m_color{0, 0, 0, 0};
+    int m_quarterTurns = 0;
+    EntityCollectionList m_childCollections;
+    CDetachedRecords m_detached;
+};

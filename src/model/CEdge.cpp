@@ -1,0 +1,318 @@
+// A board edge with its edging, profile, joinery and holes.
+#include "model/CEdge.h"
+
+#include "dataaccess/CContouringService.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CEdgeService.h"
+#include "dataaccess/CEdgingService.h"
+#include "dataaccess/CHoleService.h"
+#include "dataaccess/CJoineryService.h"
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/FaceIdentifier.h"
+#include "model/CContouring.h"
+#include "model/CControlPoint.h"
+#include "model/CEdging.h"
+#include "model/CHole.h"
+#include "model/CJoinery.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/LoadChildrenDelegate.h"
+#include "model/TreeItemDelegate.h"
+
+namespace
+{
+// Reads the record of the id into held (replacing what was held); false when it is not found.
+template <class C, class Service> bool fetch(Service* service, IDatabase* database, int& id, C*& held)
+{
+    if (id == 0)
+        return true;
+    bool found = false;
+    auto* loaded = service->getById(database, id, found);
+    auto* record = dynamic_cast<C*>(loaded);
+    if (!record)
+        delete loaded;
+    if (!found || !record)
+        return false;
+    delete held;
+    held = record;
+    id = record->getDatabaseId();
+    return true;
+}
+
+// Saves the record, when there is one, and takes its id.
+template <class C> bool saveRecord(C* record, IDatabase* database, int& id)
+{
+    if (!record)
+        return true;
+    if (!record->save(database, 0, 0))
+        return false;
+    id = record->getDatabaseId();
+    return true;
+}
+} // namespace
+
+CEdge::CEdge() : CHoleMixinCollection(this), m_childCollections{&CHoleMixinCollection::getCollection()} {}
+
+CEdge::CEdge(const CEdge& other)
+    : CEntityBase<IEdge>(other), IClonable<IEdge>(), CHoleMixinCollection(this),
+      m_boardId(other.m_boardId), m_edgingId(other.m_edgingId), m_contouringId(other.m_contouringId),
+      m_joineryId(other.m_joineryId), m_edgeIndex(other.m_edgeIndex), m_startPointId(other.m_startPointId),
+      m_endPointId(other.m_endPointId), m_childCollections{&CHoleMixinCollection::getCollection()}
+{
+}
+
+CEdge::~CEdge()
+{
+    delete m_edging;
+    delete m_contouring;
+    delete m_joinery;
+}
+
+int CEdge::getEntityType() const
+{
+    return EntityType::Edge;
+}
+
+int CEdge::add(IHole* hole, int key)
+{
+    return CHoleMixinCollection::add(hole, key);
+}
+
+template <class C> C* CEdge::take(C*& held, int& id)
+{
+    C* taken = held;
+    held = nullptr;
+    id = 0;
+    if (taken && taken->getDatabaseId() > 0)
+    {
+        // The row stays with the edge until its next save deletes it; the caller's object is new.
+        m_detached.add(taken->clone(false, true));
+        taken->setDatabaseId(0);
+    }
+    return taken;
+}
+
+template <class C> void CEdge::hold(C*& held, int& id, C* record)
+{
+    if (held != record)
+    {
+        m_detached.add(held);
+        held = record;
+    }
+    if (held && m_detached.holdsId(held->getDatabaseId()))
+        held->setDatabaseId(0);
+    id = held ? held->getDatabaseId() : 0;
+}
+
+CEdging* CEdge::getEdging(bool takeIt)
+{
+    return takeIt ? take(m_edging, m_edgingId) : m_edging;
+}
+
+void CEdge::setEdging(CEdging* edging)
+{
+    hold(m_edging, m_edgingId, edging);
+}
+
+CContouring* CEdge::getContouring(bool takeIt)
+{
+    return takeIt ? take(m_contouring, m_contouringId) : m_contouring;
+}
+
+void CEdge::setContouring(CContouring* contouring)
+{
+    hold(m_contouring, m_contouringId, contouring);
+}
+
+CJoinery* CEdge::getJoinery(bool takeIt)
+{
+    return takeIt ? take(m_joinery, m_joineryId) : m_joinery;
+}
+
+void CEdge::setJoinery(CJoinery* joinery)
+{
+    hold(m_joinery, m_joineryId, joinery);
+}
+
+void CEdge::setStartPoint(CControlPoint* point)
+{
+    m_startPoint = point;
+    m_startPointId = point ? point->getDatabaseId() : 0;
+}
+
+CControlPoint* CEdge::getStartPoint(bool reset)
+{
+    if (reset)
+        m_startPointId = 0;
+    return m_startPoint;
+}
+
+void CEdge::setEndPoint(CControlPoint* point)
+{
+    m_endPoint = point;
+    m_endPointId = point ? point->getDatabaseId() : 0;
+}
+
+CControlPoint* CEdge::getEndPoint(bool reset)
+{
+    if (reset)
+        m_endPointId = 0;
+    return m_endPoint;
+}
+
+bool CEdge::hasContouring() const
+{
+    return m_contouring && m_contouring->getContourType() != 0;
+}
+
+bool CEdge::hasJoinery() const
+{
+    return m_joinery && m_joinery->getJoineryType() != 0;
+}
+
+bool CEdge::isCurved() const
+{
+    return m_startPoint && m_startPoint->hasTangent2();
+}
+
+bool CEdge::loadChildren(IDatabase* database, bool notify)
+{
+    // What is read replaces what is in memory; rows set aside before are the stored ones again.
+    m_detached.clear();
+    if (!fetch(CDatabaseServiceManager::EdgingService(), database, m_edgingId, m_edging) ||
+        !fetch(CDatabaseServiceManager::ContouringService(), database, m_contouringId, m_contouring) ||
+        !fetch(CDatabaseServiceManager::JoineryService(), database, m_joineryId, m_joinery))
+        return false;
+    clearCollections(m_childCollections);
+    if (getDatabaseId() <= 0)
+        return true;
+    if (!CDatabaseServiceManager::HoleService()->getByEdgeId(database, getDatabaseId(),
+                                                              CHoleMixinCollection::getCollection()))
+        return false;
+    childops::setParentOfChildren(m_childCollections, this);
+    LoadChildrenDelegate load(database, notify);
+    return traverseCollections(m_childCollections, &load);
+}
+
+bool CEdge::save(IDatabase* database, int boardId, int)
+{
+    if (!childops::deleteRemovedOnSave(m_childCollections, database))
+        return false;
+    if (!m_detached.deleteFromDatabase(database))
+        return false;
+    if (!saveRecord(m_edging, database, m_edgingId) || !saveRecord(m_contouring, database, m_contouringId) ||
+        !saveRecord(m_joinery, database, m_joineryId))
+        return false;
+    setBoardId(boardId);
+    if (!CDatabaseServiceManager::EdgeService()->save(database, *this))
+        return false;
+    return childops::saveChildCollections(m_childCollections, database, getDatabaseId(), EntityType::Edge);
+}
+
+bool CEdge::deleteFromDatabase(IDatabase* database)
+{
+    if (!m_detached.deleteFromDatabase(database))
+        return false;
+    if (getDatabaseId() <= 0)
+        return true;
+    if (m_edging && !m_edging->deleteFromDatabase(database))
+        return false;
+    setEdging(nullptr);
+    if (m_contouring && !m_contouring->deleteFromDatabase(database))
+        return false;
+    setContouring(nullptr);
+    if (m_joinery && !m_joinery->deleteFromDatabase(database))
+        return false;
+    setJoinery(nullptr);
+    // The records just deleted are set aside by the setters; their rows are gone already.
+    m_detached.clear();
+    if (!childops::deleteChildCollections(m_childCollections, database))
+        return false;
+    return CDatabaseServiceManager::EdgeService()->deleteById(database, getDatabaseId());
+}
+
+bool CEdge::prepareForImport(ImportNameMap& context)
+{
+    if (m_edging)
+        m_edging->prepareForImport(context);
+    if (m_contouring)
+        m_contouring->prepareForImport(context);
+    if (m_joinery)
+        m_joinery->prepareForImport(context);
+    m_edgingId = 0;
+    m_contouringId = 0;
+    m_joineryId = 0;
+    m_detached.clear();
+    setDatabaseId(0);
+    childops::prepareChildCollectionsForImport(m_childCollections, context);
+    return true;
+}
+
+bool CEdge::traverse(IItemDelegate* delegate)
+{
+    childops::traverseChildCollections(m_childCollections, delegate);
+    if (!delegate)
+        return true;
+    TreeItemDelegate tree(delegate);
+    if (m_edging)
+        tree.visit(m_edging);
+    if (m_contouring)
+        tree.visit(m_contouring);
+    return true;
+}
+
+bool CEdge::makeIdentifier(ItemIdentifier* identifier) const
+{
+    FaceIdentifier scratch;
+    if (!identifier)
+        identifier = &scratch;
+    const IEntity* parent = getParent();
+    if (!parent || !parent->makeIdentifier(identifier))
+        return false;
+    identifier->path.push_back(getCollectionKey());
+    if (auto* face = dynamic_cast<FaceIdentifier*>(identifier))
+    {
+        face->faceLevelCount = 1;
+        face->faceKind = 17;
+    }
+    return true;
+}
+
+void CEdge::replaceHoles(std::map<int, CHole*> holes)
+{
+    CHoleMixinCollection::getCollection().clear();
+    for (auto& entry : holes)
+    {
+        if (!entry.second)
+            continue;
+        add(entry.second, -1);
+        // An edge hole names no surface: the surfaces load their holes by that id.
+        entry.second->setSurfaceId(0);
+    }
+}
+
+IEdge* CEdge::clone(bool deep, bool keepDatabaseIds) const
+{
+    auto* copy = new CEdge(*this);
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    // A record the source names but does not hold is not shared by a copy that gets new rows.
+    if (m_edging)
+        copy->setEdging(dynamic_cast<CEdging*>(m_edging->clone(deep, keepDatabaseIds)));
+    else if (!keepDatabaseIds)
+        copy->m_edgingId = 0;
+    if (m_contouring)
+        copy->setContouring(dynamic_cast<CContouring*>(m_contouring->clone(deep, keepDatabaseIds)));
+    else if (!keepDatabaseIds)
+        copy->m_contouringId = 0;
+    if (m_joinery)
+        copy->setJoinery(dynamic_cast<CJoinery*>(m_joinery->clone(deep, keepDatabaseIds)));
+    else if (!keepDatabaseIds)
+        copy->m_joineryId = 0;
+    if (deep)
+    {
+        copy->CHoleMixinCollection::getCollection().cloneFrom(CHoleMixinCollection::getCollection(),
+                                                               keepDatabaseIds);
+        childops::setParentOfChildren(copy->m_childCollections, copy);
+    }
+    return copy;
+}
