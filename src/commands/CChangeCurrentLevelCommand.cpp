@@ -1,0 +1,79 @@
+// Level command and the level-change composite.
+#include "commands/CChangeCurrentLevelCommand.h"
+
+#include "commands/CChangeCurrentElement.h"
+#include "commands/CChangeCurrentFace.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSwitchOnOffEditSlantingCommand.h"
+#include "commands/CSwitchOnOffEditSurfaceCommand.h"
+#include "commands/CToggleExplodeModeCommand.h"
+#include "commands/IController.h"
+#include "model/CAssembly.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+
+ActionDetails* CChangeCurrentLevelCommand::swap(IModel* model)
+{
+    const int previous = model->getLevel();
+    model->setLevel(m_level);
+    m_level = previous;
+    m_details = std::make_unique<ActionDetails>(ActionDetails::CurrentChanged, nullptr);
+    return m_details.get();
+}
+
+bool isBoardLevel(int level)
+{
+    switch (level)
+    {
+    case 2:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace
+{
+ICommand* noCurrentFace(const ItemIdentifier& element, int faceKind)
+{
+    FaceIdentifier face;
+    static_cast<ItemIdentifier&>(face) = ItemIdentifier::fromItemPart(element);
+    face.path.push_back(-1);
+    face.faceKind = faceKind;
+    face.faceLevelCount = 1;
+    ICommand* command = createChangeCurrentFaceCommand(face);
+    command->setNotifying(false);
+    return command;
+}
+} // namespace
+
+CNestedCommands* createChangeLevelCommand(int level)
+{
+    IModel* model = getController()->getModel();
+    auto* composite = new CNestedCommands;
+    const ItemIdentifier current = model->getCurrentIdentifier();
+    composite->addCommand(createChangeCurrentElementCommand(current, false));
+
+    if (const CProject* project = model->getProject())
+    {
+        if (project->isEditSurfaceMode())
+            composite->addCommand(createSwitchEditSurfaceCommand(false));
+        if (project->isEditSlantingMode())
+            composite->addCommand(createSwitchEditSlantingCommand(false));
+    }
+    if (const CAssembly* assembly = model->getCurrentAssembly(); assembly && assembly->isExploded())
+        composite->addCommand(createToggleExplodeModeCommand(false));
+
+    if (isBoardLevel(level) && model->getCurrentEntity())
+    {
+        composite->addCommand(noCurrentFace(current, 17));
+        composite->addCommand(noCurrentFace(current, 18));
+    }
+    composite->addCommand(new CChangeCurrentLevelCommand(level));
+    return composite;
+}

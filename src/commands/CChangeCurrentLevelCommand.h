@@ -1,0 +1,37 @@
+// Sets the model's editing level; execute and undo exchange the command's level with the model's.
+// createChangeLevelCommand bundles everything that goes with a level change into one composite.
+#pragma once
+
+#include "commands/ActionDetails.h"
+#include "commands/ICommand.h"
+
+#include <memory>
+
+class CNestedCommands;
+
+class CChangeCurrentLevelCommand : public ICommand
+{
+  public:
+    explicit CChangeCurrentLevelCommand(int level) : m_level(level) {}
+
+    ActionDetails* execute(IModel* model) override { return swap(model); }
+    ActionDetails* undo(IModel* model) override { return swap(model); }
+    int getChangeSource() override { return 1; }
+
+    int getLevel() const { return m_level; }
+
+  private:
+    // The record is never marked undone.
+    ActionDetails* swap(IModel* model);
+
+    int m_level;
+    std::unique_ptr<ActionDetails> m_details;
+};
+
+// True for the editing levels on which a board is edited (2, 6, 8, 9, 11, 12).
+bool isBoardLevel(int level);
+
+// In order: the current element made current again; surface-edit, slanting-edit and explode modes
+// switched off where they are on; on a board level, no current edge and no current surface; the
+// level itself. Undo runs them in reverse, the level first.
+CNestedCommands* createChangeLevelCommand(int level);

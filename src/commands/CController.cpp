@@ -1,0 +1,371 @@
+// The controller: command execution with verification, the undo history, announcements and the model.
+#include "commands/CController.h"
+
+#include "commands/CNegateWrapperCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/ICommandSelectionPredicate.h"
+#include "dataaccess/IEntity.h"
+#include "model/CModel.h"
+#include "model/CProject.h"
+#include "model/IVerifiable.h"
+
+#include <QtDebug>
+
+#include <iostream>
+#include <typeinfo>
+
+namespace
+{
+CNestedCommands* asExactComposite(ICommand* command)
+{
+    return typeid(*command) == typeid(CNestedCommands) ? static_cast<CNestedCommands*>(command) : nullptr;
+}
+
+// The composite inside a negate wrapper, when the command is exactly such a wrapper.
+CNestedCommands* asWrappedComposite(ICommand* command)
+{
+    if (typeid(*command) != typeid(CNegateWrapperCommand))
+        return nullptr;
+    ICommand* wrapped = static_cast<CNegateWrapperCommand*>(command)->getWrapped();
+    return wrapped ? asExactComposite(wrapped) : nullptr;
+}
+
+bool isItemSource(int source)
+{
+    return (source >= ecsAssembly && source <= ecsBoardInHardwareInDrawer) || source == ecsHoleInEdge ||
+           source == ecsHoleInSurface;
+}
+} // namespace
+
+// Counts nested controller operations so that commands taken off the history are freed only after
+// every announcement that may still hand out their records has been delivered.
+class CController::OperationScope
+{
+  public:
+    explicit OperationScope(CController& controller) : m_controller(controller) { ++m_controller.m_operationDepth; }
+    ~OperationScope()
+    {
+        if (--m_controller.m_operationDepth == 0)
+            m_controller.freeDropped();
+    }
+
+  private:
+    CController& m_controller;
+};
+
+CController::CController() : m_model(new CModel)
+{
+}
+
+CController::~CController()
+{
+    clearHistory();
+    freeDropped();
+    delete m_model;
+}
+
+IModel* CController::getModel()
+{
+    return m_model;
+}
+
+bool CController::canUndo()
+{
+    return m_position > 0;
+}
+
+bool CController::canRedo()
+{
+    return m_position < m_history.size();
+}
+
+bool CController::isRedoing()
+{
+    return m_redoing;
+}
+
+int CController::getCurrentCommandId() const
+{
+    return m_position == 0 ? -1 : m_history[m_position - 1]->getId();
+}
+
+bool CController::isModified()
+{
+    return getCurrentCommandId() != m_savedCommandId;
+}
+
+void CController::trace(const char* label)
+{
+    std::cout << label << m_position << " of " << m_history.size() << '\n';
+}
+
+void CController::traceOpening(const char* label)
+{
+    std::cout << '\n';
+    trace(label);
+    std::cout.flush();
+}
+
+void CController::traceClosing(const char* label)
+{
+    trace(label);
+    std::cout << '\n';
+    std::cout.flush();
+}
+
+bool CController::verifyRecord(int source, ActionDetails* record, ICommand* command,
+                               std::list<std::string>* messages)
+{
+    if (!record)
+        return true;
+    if (record->action != ActionDetails::Inserted && record->action != ActionDetails::Cloned &&
+        record->action != ActionDetails::Updated)
+        return true;
+    IEntity* entity = nullptr;
+    IEntity* parent = nullptr;
+    if (source == ecsProject)
+        entity = m_model->getProject();
+    else if (isItemSource(source))
+    {
+        entity = m_model->getEntityFromId(record->getItemIdentifier());
+        if (entity)
+            parent = entity->getParent();
+    }
+    auto* verifiable = dynamic_cast<IVerifiable*>(entity);
+    if (!verifiable)
+        return true;
+    if (messages)
+        return verifiable->verify(parent, command, source, messages);
+    std::list<std::string> scratch;
+    return verifiable->verify(parent, nullptr, source, &scratch);
+}
+
+bool CController::verifyResults(ICommand* command, std::list<std::string>* messages)
+{
+    CNestedCommands* composite = asExactComposite(command);
+    ICommand* passed = command;
+    if (!composite)
+    {
+        composite = asWrappedComposite(command);
+        passed = nullptr;
+    }
+    for (const CNestedCommands::ChildResult& result : composite->getChildResults())
+        if (!verifyRecord(result.first, result.second, passed, messages))
+            return false;
+    return true;
+}
+
+bool CController::executeCommand(ICommand* command, std::list<std::string>* messages)
+{
+    if (!command)
+        return false;
+    OperationScope scope(*this);
+    traceOpening("executeCommand before: ");
+    std::cout << "Update source: " << command->getChangeSource() << '\n';
+    std::cout.flush();
+
+    CNestedCommands* composite = asExactComposite(command);
+    CNestedCommands* wrappedComposite = composite ? nullptr : asWrappedComposite(command);
+    bool ok = true;
+    ActionDetails* record = nullptr;
+    if (composite || wrappedComposite)
+    {
+        (composite ? composite : wrappedComposite)->setNotifyPerChild(false);
+        command->execute(m_model);
+        ++m_appliedCount;
+        ok = verifyResults(command, messages);
+    }
+    else
+    {
+        record = command->execute(m_model);
+        ++m_appliedCount;
+        ok = verifyRecord(command->getChangeSource(), record, nullptr, messages);
+    }
+
+    if (!ok || m_executionBlocked)
+    {
+        // A composite's undo clears the block; the announcement that set it is still running.
+        const bool blocked = m_executionBlocked;
+        command->undo(m_model);
+        m_executionBlocked = blocked;
+        --m_appliedCount;
+        delete command;
+        return false;
+    }
+
+    dropFromPosition();
+    m_history.push_back(command);
+    m_position = m_history.size();
+
+    if (composite || wrappedComposite)
+    {
+        // Run it once more, this time announcing every child but the last one.
+        command->undo(m_model);
+        --m_appliedCount;
+        (composite ? composite : wrappedComposite)->setNotifyPerChild(true);
+        record = command->execute(m_model);
+        ++m_appliedCount;
+    }
+    emit ModelChanged(static_cast<eElementChangeSource>(command->getChangeSource()), record);
+    traceClosing("executeCommand after: ");
+    return true;
+}
+
+void CController::Undo(bool bCanRedo)
+{
+    // A receiver of an undo or redo announcement must not step the history again.
+    if (!m_historyMutex.tryLock())
+    {
+        qWarning("Undo ignored: an undo or redo is still being announced.");
+        return;
+    }
+    {
+        OperationScope scope(*this);
+        traceOpening("Undo before: ");
+        if (canUndo())
+        {
+            --m_position;
+            ICommand* command = m_history[m_position];
+            if (CNestedCommands* composite = asExactComposite(command))
+                composite->setNotifyPerChild(true);
+            ActionDetails* record = command->undo(m_model);
+            --m_appliedCount;
+            const int source = command->getChangeSource();
+            if (!bCanRedo || !command->isRedoable())
+                dropFromPosition();
+            emit ModelChanged(static_cast<eElementChangeSource>(source), record);
+        }
+        traceClosing("Undo after: ");
+    }
+    m_historyMutex.unlock();
+}
+
+void CController::Undo()
+{
+    Undo(true);
+}
+
+void CController::Redo()
+{
+    if (!m_historyMutex.tryLock())
+    {
+        qWarning("Redo ignored: an undo or redo is still being announced.");
+        return;
+    }
+    {
+        OperationScope scope(*this);
+        m_redoing = true;
+        traceOpening("Redo before: ");
+        if (canRedo())
+        {
+            ICommand* command = m_history[m_position];
+            if (CNestedCommands* composite = asExactComposite(command))
+                composite->setNotifyPerChild(true);
+            ActionDetails* record = command->execute(m_model);
+            ++m_appliedCount;
+            ++m_position;
+            emit ModelChanged(static_cast<eElementChangeSource>(command->getChangeSource()), record);
+        }
+        traceClosing("Redo after: ");
+        m_redoing = false;
+    }
+    m_historyMutex.unlock();
+}
+
+void CController::undoMatching(int count, ICommandSelectionPredicate& predicate)
+{
+    if (count <= 0)
+        return;
+    std::vector<ICommand*> collected;
+    for (size_t index = m_position; index > 0 && count > 0; --index, --count)
+        if (predicate(m_history[index - 1]))
+            collected.push_back(m_history[index - 1]);
+    if (collected.empty())
+        return;
+    // The composite only refers to history commands; the wrapper frees the composite, not them.
+    auto* composite = new CNestedCommands(false);
+    for (auto it = collected.rbegin(); it != collected.rend(); ++it)
+        composite->addCommand(*it);
+    executeCommand(new CNegateWrapperCommand(composite, true), nullptr);
+}
+
+void CController::dropFromPosition()
+{
+    m_dropped.insert(m_dropped.end(), m_history.begin() + m_position, m_history.end());
+    m_history.erase(m_history.begin() + m_position, m_history.end());
+    m_position = m_history.size();
+}
+
+void CController::freeDropped()
+{
+    // Oldest first, so that a wrapper goes after the commands its composite refers to.
+    std::vector<ICommand*> dropped;
+    dropped.swap(m_dropped);
+    for (ICommand* command : dropped)
+        delete command;
+}
+
+void CController::clearHistory()
+{
+    m_position = 0;
+    dropFromPosition();
+    m_savedCommandId = -1;
+    if (m_operationDepth == 0)
+        freeDropped();
+}
+
+bool CController::saveModel()
+{
+    const bool saved = m_model->save();
+    if (saved)
+        m_savedCommandId = getCurrentCommandId();
+    return saved;
+}
+
+void CController::notifyModelChanged(int source, ActionDetails* details)
+{
+    emit ModelChanged(static_cast<eElementChangeSource>(source), details);
+}
+
+void CController::replaceModel()
+{
+    CModel* previous = m_model;
+    m_model = new CModel;
+    delete previous;
+    clearHistory();
+    emit ModelChanged(ecsModelReplaced, nullptr);
+}
+
+void CController::newModel()
+{
+    OperationScope scope(*this);
+    replaceModel();
+    if (m_clearMaterials)
+        m_clearMaterials();
+    emit ModelChanged(ecsGeneralRefresh, nullptr);
+    emit ModelChanged(ecsCurrentLevel, nullptr);
+    emit ModelChanged(ecsRepaint, nullptr);
+}
+
+void CController::loadModel(int unused, int projectId)
+{
+    OperationScope scope(*this);
+    replaceModel();
+    m_model->load(unused, projectId);
+    emit ModelChanged(ecsProjectLoaded, nullptr);
+    emit ModelChanged(ecsGeneralRefresh, nullptr);
+    emit ModelChanged(ecsCurrentLevel, nullptr);
+}
+
+void CController::setProjectRelatedCoords(bool relative)
+{
+    if (relative == m_relativeToProject)
+        return;
+    m_relativeToProject = relative;
+    emit relativeToProjectChanged(relative);
+}
+
+void CController::postInfoMessage(const QString& text)
+{
+    emit broadcastInfoMessage(text);
+}

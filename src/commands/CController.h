@@ -1,0 +1,91 @@
+// The controller: owns the model and the undo history, runs and verifies every command, announces
+// every change, replaces, loads and saves the model. Traces its history on standard output.
+#pragma once
+
+#include "commands/IController.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CModel;
+class ICommandSelectionPredicate;
+
+class CController : public IController
+{
+    Q_OBJECT
+
+  public:
+    CController();
+    ~CController() override;
+
+    IModel* getModel() override;
+    bool executeCommand(ICommand* command, std::list<std::string>* messages) override;
+    bool canUndo() override;
+    bool canRedo() override;
+    void newModel() override;
+    void loadModel(int unused, int projectId) override;
+    void notifyModelChanged(int source, ActionDetails* details) override;
+    bool isModified() override;
+    bool isRedoing() override;
+    void setExecutionBlocked(bool blocked) override { m_executionBlocked = blocked; }
+    bool isExecutionBlocked() const { return m_executionBlocked; }
+
+    // -1 with nothing applied, else the serial number of the last applied command.
+    int getCurrentCommandId() const;
+    // +1 per execution, -1 per undo, never reset: only differences between readings mean anything.
+    int getAppliedCount() const { return m_appliedCount; }
+    // Frees every command of the history; nothing counts as modified afterwards.
+    void clearHistory();
+    // Undoes, as one new history step, those of the last count applied commands that the predicate
+    // chooses (newest first); undoing that step applies them again oldest first.
+    void undoMatching(int count, ICommandSelectionPredicate& predicate);
+    void postInfoMessage(const QString& text);
+
+    int getHistorySize() const { return static_cast<int>(m_history.size()); }
+    int getPosition() const { return static_cast<int>(m_position); }
+
+    // Set by the 3D engine once it exists: clears its materials when a new model replaces the old.
+    void setClearMaterialsHook(std::function<void()> hook) { m_clearMaterials = std::move(hook); }
+
+  signals:
+    void relativeToProjectChanged(bool relativeToProjectNow);
+    void broadcastInfoMessage(QString msg);
+
+  public slots:
+    void Redo() override;
+    void Undo(bool bCanRedo) override;
+    void Undo() override;
+    bool saveModel() override;
+    void setProjectRelatedCoords(bool relative);
+
+  private:
+    class OperationScope;
+
+    bool verifyResults(ICommand* composite, std::list<std::string>* messages);
+    bool verifyRecord(int source, ActionDetails* record, ICommand* command, std::list<std::string>* messages);
+    void replaceModel();
+    // Takes the commands from position to the end off the history; they are freed once the outermost
+    // controller operation has finished announcing.
+    void dropFromPosition();
+    void freeDropped();
+    void trace(const char* label);
+    void traceOpening(const char* label);
+    void traceClosing(const char* label);
+
+    bool m_executionBlocked = false;
+    std::vector<ICommand*> m_history;
+    size_t m_position = 0;
+    CModel* m_model;
+    int m_savedCommandId = -1;
+    bool m_redoing = false;
+    int m_appliedCount = -1;
+    QMutex m_historyMutex;
+    bool m_relativeToProject = false;
+
+    int m_operationDepth = 0;
+    std::vector<ICommand*> m_dropped;
+    std::function<void()> m_clearMaterials;
+};

@@ -1,0 +1,95 @@
+// The composite command and its per-child announcements.
+#include "commands/CNestedCommands.h"
+
+#include "commands/IController.h"
+
+#include <typeinfo>
+
+namespace
+{
+CNestedCommands* asExactComposite(ICommand* command)
+{
+    return typeid(*command) == typeid(CNestedCommands) ? static_cast<CNestedCommands*>(command) : nullptr;
+}
+} // namespace
+
+CNestedCommands::CNestedCommands(bool ownsChildren) : m_ownsChildren(ownsChildren)
+{
+}
+
+CNestedCommands::~CNestedCommands()
+{
+    if (m_ownsChildren)
+        for (ICommand* child : m_children)
+            delete child;
+}
+
+void CNestedCommands::addCommand(ICommand* command)
+{
+    if (command)
+        m_children.push_back(command);
+}
+
+bool CNestedCommands::hasNotifyingChild() const
+{
+    for (ICommand* child : m_children)
+        if (child->isNotifying())
+            return true;
+    return false;
+}
+
+ActionDetails* CNestedCommands::execute(IModel* model)
+{
+    m_undone = false;
+    m_results.clear();
+    ActionDetails* record = nullptr;
+    const size_t count = m_children.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        ICommand* child = m_children[i];
+        CNestedCommands* nested = asExactComposite(child);
+        if (nested)
+            nested->setNotifyPerChild(m_notifyPerChild);
+        record = child->execute(model);
+        const int source = child->getChangeSource();
+        if (nested)
+            m_results.insert(m_results.end(), nested->m_results.begin(), nested->m_results.end());
+        else
+            m_results.emplace_back(source, record);
+        if (m_notifyPerChild && i + 1 < count)
+            getController()->notifyModelChanged(source, record);
+    }
+    return record;
+}
+
+ActionDetails* CNestedCommands::undo(IModel* model)
+{
+    m_undone = true;
+    IController* controller = getController();
+    for (size_t i = m_children.size(); i-- > 1;)
+    {
+        ICommand* child = m_children[i];
+        if (CNestedCommands* nested = asExactComposite(child))
+            nested->setNotifyPerChild(m_notifyPerChild);
+        ActionDetails* record = child->undo(model);
+        // Receivers of the announcements below must not run commands while earlier children are
+        // still applied.
+        controller->setExecutionBlocked(true);
+        if (m_notifyPerChild)
+            controller->notifyModelChanged(child->getChangeSource(), record);
+    }
+    if (m_children.empty())
+        return nullptr;
+    ICommand* first = m_children.front();
+    if (CNestedCommands* nested = asExactComposite(first))
+        nested->setNotifyPerChild(m_notifyPerChild);
+    controller->setExecutionBlocked(false);
+    return first->undo(model);
+}
+
+int CNestedCommands::getChangeSource()
+{
+    if (m_children.empty())
+        return -1;
+    return m_undone ? m_children.front()->getChangeSource() : m_children.back()->getChangeSource();
+}

@@ -1,0 +1,44 @@
+// A list of commands run as one undo step: children execute in order and undo in reverse order. The
+// composite owns its children unless it was made as a view onto commands owned elsewhere.
+#pragma once
+
+#include "commands/CCommand.h"
+
+#include <utility>
+#include <vector>
+
+class CNestedCommands : public CCommand
+{
+  public:
+    using ChildResult = std::pair<int, ActionDetails*>;
+
+    // ownsChildren false: the children belong to someone else (the history) and are not freed here.
+    explicit CNestedCommands(bool ownsChildren = true);
+    ~CNestedCommands() override;
+
+    // Appends a child and takes ownership; null is ignored.
+    void addCommand(ICommand* command);
+    const std::vector<ICommand*>& getCommands() const { return m_children; }
+    // (change source, record) of every leaf command of the last execute, in execution order; the
+    // records stay owned by the children.
+    std::vector<ChildResult> getChildResults() const { return m_results; }
+    void setNotifyPerChild(bool notify) { m_notifyPerChild = notify; }
+    bool isNotifyPerChild() const { return m_notifyPerChild; }
+    bool hasNotifyingChild() const;
+
+    // With notifyPerChild set, every child but the last is announced through the controller; the
+    // last one is left to the caller. Expects at least one child.
+    ActionDetails* execute(IModel* model) override;
+    // The reverse: children n-1 to 1 are announced under the controller's execution block, child 0
+    // is left to the caller.
+    ActionDetails* undo(IModel* model) override;
+    // The first child's source after an undo, else the last child's.
+    int getChangeSource() override;
+
+  private:
+    bool m_undone = false;
+    std::vector<ICommand*> m_children;
+    bool m_notifyPerChild = false;
+    std::vector<ChildResult> m_results;
+    bool m_ownsChildren;
+};

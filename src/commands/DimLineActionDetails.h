@@ -1,0 +1,21 @@
+// The change record of dimension drawings and lines: the owner element, the drawing key and the line
+// key (-1 when the record is about the drawing). Receivers recognise it by its dynamic type.
+#pragma once
+
+#include "commands/ActionDetails.h"
+#include "dataaccess/ItemIdentifier.h"
+
+class DimLineActionDetails : public ActionDetails
+{
+  public:
+    DimLineActionDetails() = default;
+    DimLineActionDetails(int source, const ItemIdentifier& owner, int drawingKey, int lineKey = -1)
+        : ownerIdentifier(owner), drawingKey(drawingKey), lineKey(lineKey)
+    {
+        this->source = source;
+    }
+
+    ItemIdentifier ownerIdentifier;
+    int drawingKey = -1;
+    int lineKey = -1;
+};

@@ -1,0 +1,34 @@
+// The undoable command: applies its change to the model, reverts it, names its change source and
+// returns a change record from both directions. Every edit of the design is one.
+#pragma once
+
+class ActionDetails;
+class IModel;
+
+class ICommand
+{
+  public:
+    ICommand();
+    ICommand(const ICommand&) = delete;
+    ICommand& operator=(const ICommand&) = delete;
+    virtual ~ICommand() = default;
+
+    // The record of what the command did, owned by the command; null when it changed nothing.
+    virtual ActionDetails* execute(IModel* model) = 0;
+    virtual ActionDetails* undo(IModel* model) = 0;
+    // The eElementChangeSource to announce for the last execute or undo.
+    virtual int getChangeSource() = 0;
+    virtual void setNotifying(bool notifying) { m_notifying = notifying; }
+    virtual bool isNotifying() { return m_notifying; }
+    virtual void setRedoable(bool redoable) { m_redoable = redoable; }
+    virtual bool isRedoable() { return m_redoable; }
+
+    // Serial number from a process-wide counter; the controller compares them to tell whether the
+    // model was saved.
+    int getId() const { return m_id; }
+
+  private:
+    int m_id;
+    bool m_notifying = true;
+    bool m_redoable = true;
+};

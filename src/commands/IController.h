@@ -1,0 +1,51 @@
+// The controller as the rest of the program sees it: runs commands on the model, keeps the undo
+// history and announces every change with ModelChanged, the one change notification of the system.
+#pragma once
+
+#include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
+
+#include <QObject>
+
+#include <list>
+#include <string>
+
+class ICommand;
+class IModel;
+
+class IController : public QObject
+{
+    Q_OBJECT
+
+  public:
+    IController() = default;
+
+    virtual IModel* getModel() = 0;
+    // Takes ownership of the command whatever the outcome. Executes it, verifies what it inserted,
+    // cloned or updated and, on success, puts it on the history and announces it. On failure the
+    // command is undone and freed and the verifiers' messages are appended to the list (may be null).
+    virtual bool executeCommand(ICommand* command, std::list<std::string>* messages) = 0;
+    virtual bool canUndo() = 0;
+    virtual bool canRedo() = 0;
+    virtual void newModel() = 0;
+    virtual void loadModel(int unused, int projectId) = 0;
+    virtual bool saveModel() = 0;
+    // Emits ModelChanged with both arguments; the record stays the caller's.
+    virtual void notifyModelChanged(int source, ActionDetails* details) = 0;
+    virtual bool isModified() = 0;
+    virtual bool isRedoing() = 0;
+    // Set by a composite while it announces the undo of its later children: commands executed
+    // meanwhile are rejected.
+    virtual void setExecutionBlocked(bool blocked) = 0;
+
+  signals:
+    void ModelChanged(eElementChangeSource source, ActionDetails* details);
+
+  public slots:
+    virtual void Redo() = 0;
+    virtual void Undo(bool bCanRedo) = 0;
+    virtual void Undo() = 0;
+};
+
+// The one controller of the process, created before main and freed at exit; never null.
+IController* getController();
