@@ -187,3 +187,21 @@ TEST(ProfileSweep, EmptyCrossSectionWritesNothing)
     EXPECT_EQ(b.vertexCount, 0);
     EXPECT_EQ(b.indexCount, 0);
 }
+
+TEST(ProfileSweep, VerticalFacesGetTwoTexturePoints)
+{
+    EdgeProfile p = squareProfile();
+    Buffers b;
+    ASSERT_TRUE(p.buildSweepSegment(b.request({0, 0}, {10, 0})));
+    // The start ring follows the start cap; its vertices 2o and 2o + 1 belong to the side o -> o + 1.
+    const auto texture = [&b](int v)
+    { return Vector2(b.vertices[size_t(v) * 8 + 6], b.vertices[size_t(v) * 8 + 7]); };
+    for (int o = 0; o < 4; ++o)
+    {
+        const Vector2& from = p.getPoints()[size_t(o)];
+        const Vector2& to = p.getPoints()[size_t((o + 1) % 4)];
+        if (from.x != to.x)
+            continue; // a face lying flat maps its two plan points
+        EXPECT_GT(texture(4 + 2 * o).distance(texture(4 + 2 * o + 1)), 1.0f) << o;
+    }
+}
