@@ -1,37 +1,31 @@
 // The program's entity factory.
 #include "model/CEntityFactory.h"
 
+#include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CControlPoint.h"
 #include "model/CCustomerInfo.h"
+#include "model/CDimensionDrawing.h"
+#include "model/CDimensionLine.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
 #include "model/CEdge.h"
 #include "model/CEdging.h"
+#include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CJoinery.h"
 #include "model/CMachines.h"
 #include "model/CMaterial.h"
 #include "model/CNonslantedControlPoint.h"
 #include "model/CPersonnel.h"
+#include "model/CProject.h"
 #include "model/CSlantingData.h"
 #include "model/CSoftwareUser.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
 #include "model/CTexture.h"
 #include "model/CWall.h"
-
-#include <QtGlobal>
-
-namespace
-{
-// The classes of the design tree that are not part of the model yet; the library treats null as a
-// failed load.
-template <class T> T* notYetAvailable(const char* className)
-{
-    qWarning("CEntityFactory: %s cannot be created yet.", className);
-    return nullptr;
-}
-} // namespace
 
 INonslantedControlPoint* CEntityFactory::createNonslantedControlPoint()
 {
@@ -95,12 +89,12 @@ ITexture* CEntityFactory::createTexture()
 
 IProject* CEntityFactory::createProject()
 {
-    return notYetAvailable<IProject>("CProject");
+    return new CProject;
 }
 
 IAssembly* CEntityFactory::createAssembly()
 {
-    return notYetAvailable<IAssembly>("CAssembly");
+    return new CAssembly;
 }
 
 IBoard* CEntityFactory::createBoard()
@@ -121,17 +115,17 @@ IMaterial* CEntityFactory::createMaterial()
 
 IDrawer* CEntityFactory::createDrawer()
 {
-    return notYetAvailable<IDrawer>("CDrawer");
+    return new CDrawer;
 }
 
 IDoor* CEntityFactory::createDoor()
 {
-    return notYetAvailable<IDoor>("CDoor");
+    return new CDoor;
 }
 
 IHardware* CEntityFactory::createHardware()
 {
-    return notYetAvailable<IHardware>("CHardware");
+    return new CHardware;
 }
 
 ISoftwareUser* CEntityFactory::createSoftwareUser()
@@ -151,10 +145,10 @@ IMachines* CEntityFactory::createMachines()
 
 IDimensionLine* CEntityFactory::createDimensionLine()
 {
-    return notYetAvailable<IDimensionLine>("CDimensionLine");
+    return new CDimensionLine;
 }
 
 IDimensionDrawing* CEntityFactory::createDimensionDrawing()
 {
-    return notYetAvailable<IDimensionDrawing>("CDimensionDrawing");
+    return new CDimensionDrawing;
 }

@@ -15,8 +15,10 @@ bool loadChildCollections(const EntityCollectionList& collections, IEntity* pare
 {
     setParentOfChildren(collections, parent);
     LoadChildrenDelegate load(database, notify);
-    traverseCollections(collections, &load);
-    return true;
+    if (traverseCollections(collections, &load))
+        return true;
+    clearCollections(collections);
+    return false;
 }
 
 bool deleteRemovedOnSave(const EntityCollectionList& collections, IDatabase* database)

@@ -11,8 +11,8 @@ class ImportNameMap;
 
 namespace childops
 {
-// Makes the entity the parent of every child, then loads each child's subtree. Always true: a
-// child's failed load does not stop its siblings from being set up.
+// Makes the entity the parent of every child, then loads each child's subtree. False when a child's
+// load failed; the collections are then cleared, so that a half-loaded tree is never saved back.
 bool loadChildCollections(const EntityCollectionList& collections, IEntity* parent, IDatabase* database,
                           bool notify);
 // Deletes from the database the children waiting in the removed maps; on success the removed maps

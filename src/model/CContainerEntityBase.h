@@ -1,0 +1,111 @@
+// The positioned box that assemblies, doors, drawers and hardware items share: auxiliary id, name,
+// location, dimensions, notes, rotation settings, standard flag, preview picture and the panel flags.
+// The parent ids, the children and everything kind-specific stay with each class.
+#pragma once
+
+#include "model/CEntityBase.h"
+#include "model/CStoredPicture.h"
+
+#include <QPixmap>
+
+#include <string>
+#include <utility>
+
+template <class TInterface> class CContainerEntityBase : public CEntityBase<TInterface>
+{
+  public:
+    int getAuxiliaryId() const override { return m_auxiliaryId; }
+    void setAuxiliaryId(int value) override { m_auxiliaryId = value; }
+    std::string getName() const override { return m_name; }
+    void setName(const std::string& value) override { m_name = value; }
+    const double* getLocation() const override { return m_location; }
+    void setLocation(const double* values) override { copy3(values, m_location); }
+    const double* getDimensions() const override { return m_dimensions; }
+    // Copies the three values when any differs (exact comparison); the dimensions-changed flag tells
+    // whether they did.
+    void setDimensions(const double* values) override
+    {
+        if (!values)
+            return;
+        bool changed = false;
+        for (int i = 0; i < 3 && !changed; ++i)
+            changed = values[i] != m_dimensions[i];
+        if (changed)
+            copy3(values, m_dimensions);
+        m_dimensionsChanged = changed;
+    }
+    std::string getNotes() const override { return m_notes; }
+    void setNotes(const std::string& value) override { m_notes = value; }
+    const double* getPivotPoint() const override { return m_pivotPoint; }
+    void setPivotPoint(const double* values) override { copy3(values, m_pivotPoint); }
+    const double* getHandlePoint() const override { return m_handlePoint; }
+    void setHandlePoint(const double* values) override { copy3(values, m_handlePoint); }
+    int getRotationDirection() const override { return m_rotationDirection; }
+    void setRotationDirection(int value) override { m_rotationDirection = value; }
+    double getRotationAngle() const override { return m_rotationAngle; }
+    void setRotationAngle(double value) override { m_rotationAngle = value; }
+    bool isStandard() const override { return m_standard; }
+    void setStandard(bool value) override { m_standard = value; }
+    QPixmap* getPreviewImage() const override { return m_picture.getPixmap().get(); }
+    void setPreviewImage(QPixmap* value) override { m_picture.setPixmap(value); }
+    QByteArray getPreviewImageData() const override { return m_picture.getData(); }
+    void setPreviewImageData(const QByteArray& data) override { m_picture.setData(data); }
+
+    // The result of the last setDimensions.
+    bool isDimensionsChanged() const { return m_dimensionsChanged; }
+    // Panel state, neither stored nor copied.
+    bool getDisplayUnits() const { return m_displayUnits; }
+    void setDisplayUnits(bool value) { m_displayUnits = value; }
+    bool getPanelEdit() const { return m_panelEdit; }
+    void setPanelEdit(bool value) { m_panelEdit = value; }
+
+  protected:
+    CContainerEntityBase() = default;
+    // Keeps the source's parent and key; the properties are copied by copyBoxProperties.
+    CContainerEntityBase(const CContainerEntityBase& other) : CEntityBase<TInterface>(other) {}
+    CContainerEntityBase& operator=(const CContainerEntityBase&) = delete;
+
+    // Name to preview picture through the setters, in slot order (the dimensions through
+    // setDimensions, so the flag says whether they differ from this entity's). The picture is a copy.
+    void copyBoxProperties(const CContainerEntityBase& source)
+    {
+        setAuxiliaryId(source.getAuxiliaryId());
+        setName(source.getName());
+        setLocation(source.getLocation());
+        setDimensions(source.getDimensions());
+        setNotes(source.getNotes());
+        setPivotPoint(source.getPivotPoint());
+        setHandlePoint(source.getHandlePoint());
+        setRotationDirection(source.getRotationDirection());
+        setRotationAngle(source.getRotationAngle());
+        setStandard(source.isStandard());
+        m_picture = source.m_picture;
+    }
+    // Writes the dimensions without touching the dimensions-changed flag (a turn swaps them).
+    void swapWidthAndDepth() { std::swap(m_dimensions[1], m_dimensions[2]); }
+
+    static void copy3(const double* from, double* to)
+    {
+        if (!from || from == to)
+            return;
+        for (int i = 0; i < 3; ++i)
+            to[i] = from[i];
+    }
+
+    bool m_displayUnits = false;
+
+  private:
+    int m_auxiliaryId = 0;
+    std::string m_name;
+    double m_location[3] = {0.0, 0.0, 0.0};
+    double m_dimensions[3] = {1.0, 1.0, 1.0};
+    std::string m_notes;
+    double m_pivotPoint[3] = {0.0, 0.0, 0.0};
+    double m_handlePoint[3] = {0.0, 0.0, 0.0};
+    int m_rotationDirection = 1;
+    double m_rotationAngle = 0.0;
+    bool m_standard = false;
+    CStoredPicture m_picture;
+    bool m_dimensionsChanged = false;
+    bool m_panelEdit = false;
+};

@@ -1,0 +1,163 @@
+// A dimension drawing with its lines and preview picture.
+#include "model/CDimensionDrawing.h"
+
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CDimensionDrawingService.h"
+#include "dataaccess/CDimensionLineService.h"
+#include "dataaccess/CollectIdentifier.h"
+#include "dataaccess/EntityTypes.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/ContainerSupport.h"
+
+#include <QPixmap>
+
+namespace
+{
+CDimensionDrawing::PreviewRenderer& previewRenderer()
+{
+    static CDimensionDrawing::PreviewRenderer renderer;
+    return renderer;
+}
+} // namespace
+
+CDimensionDrawing::CDimensionDrawing()
+    : CDimensionLineMixinCollection(this), m_childCollections{&CDimensionLineMixinCollection::getCollection()}
+{
+}
+
+CDimensionDrawing::CDimensionDrawing(const CDimensionDrawing& other)
+    : CEntityBase<IDimensionDrawing>(other), IClonable<IDimensionDrawing>(), CDimensionLineMixinCollection(this),
+      m_name(other.m_name), m_preview(other.m_preview), m_viewNumber(other.m_viewNumber),
+      m_viewType(other.m_viewType), m_owner(other.m_owner), m_previewDirect(other.m_previewDirect),
+      m_childCollections{&CDimensionLineMixinCollection::getCollection()}
+{
+}
+
+CDimensionDrawing::~CDimensionDrawing() = default;
+
+int CDimensionDrawing::getEntityType() const
+{
+    return EntityType::DimensionDrawing;
+}
+
+int CDimensionDrawing::getItemKind() const
+{
+    return 31;
+}
+
+QPixmap* CDimensionDrawing::getPreviewImage() const
+{
+    return m_preview.getPixmap().get();
+}
+
+void CDimensionDrawing::setOwnerPath(const std::vector<int>& value)
+{
+    m_owner.path = value;
+    m_owner.itemLevelCount = static_cast<int>(value.size());
+}
+
+bool CDimensionDrawing::loadChildren(IDatabase* database, bool notify)
+{
+    clearCollections(m_childCollections);
+    // The owner was stored by the database ids of its chain; in memory it is named by its keys.
+    if (getParent())
+        collectIdentifier(m_owner, getParent(), false);
+    if (getDatabaseId() <= 0)
+        return true;
+    const bool queried = CDatabaseServiceManager::DimensionLineService()->getByDimensionDrawingId(
+        database, getDatabaseId(), CDimensionLineMixinCollection::getCollection());
+    return containersupport::finishLoad(m_childCollections, this, database, notify, queried);
+}
+
+bool CDimensionDrawing::save(IDatabase* database, int, int)
+{
+    if (!childops::deleteRemovedOnSave(m_childCollections, database))
+        return false;
+    if (m_name.empty())
+        return true;
+    IEntity* owner = getParent();
+    if (owner)
+    {
+        ItemIdentifier stored;
+        if (collectIdentifier(stored, owner, true))
+            m_owner = stored;
+    }
+    const bool saved = CDatabaseServiceManager::DimensionDrawingService()->save(database, *this);
+    if (owner)
+        collectIdentifier(m_owner, owner, false);
+    if (!saved)
+        return false;
+    return childops::saveChildCollections(m_childCollections, database, getDatabaseId(),
+                                          EntityType::DimensionDrawing);
+}
+
+bool CDimensionDrawing::deleteChildren(IDatabase* database)
+{
+    return childops::deleteRemovedNow(m_childCollections, database);
+}
+
+bool CDimensionDrawing::deleteFromDatabase(IDatabase* database)
+{
+    if (getDatabaseId() <= 0)
+        return true;
+    if (!childops::deleteChildCollections(m_childCollections, database))
+        return false;
+    return CDatabaseServiceManager::DimensionDrawingService()->deleteById(database, getDatabaseId());
+}
+
+bool CDimensionDrawing::prepareForImport(ImportNameMap& context)
+{
+    setDatabaseId(0);
+    childops::prepareChildCollectionsForImport(m_childCollections, context);
+    return true;
+}
+
+bool CDimensionDrawing::traverse(IItemDelegate* delegate)
+{
+    return childops::traverseChildCollections(m_childCollections, delegate);
+}
+
+IDimensionDrawing* CDimensionDrawing::clone(bool deep, bool keepDatabaseIds) const
+{
+    auto* copy = new CDimensionDrawing(*this);
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    if (deep)
+    {
+        copy->CDimensionLineMixinCollection::getCollection().cloneFrom(
+            CDimensionLineMixinCollection::getCollection(), keepDatabaseIds);
+        childops::setParentOfChildren(copy->m_childCollections, copy);
+    }
+    return copy;
+}
+
+void CDimensionDrawing::setPreviewRenderer(PreviewRenderer renderer)
+{
+    previewRenderer() = std::move(renderer);
+}
+
+void CDimensionDrawing::renderPreview(int width, int height)
+{
+    if (!previewRenderer() || width <= 0 || height <= 0)
+        return;
+    QPixmap picture(width, height);
+    if (previewRenderer()(*this, width, height, picture))
+        m_preview.setPixmap(new QPixmap(picture.copy()));
+}
+
+void CDimensionDrawing::refreshPreview()
+{
+    const QPixmap* current = getPreviewImage();
+    if (current && !current->isNull())
+        renderPreview(current->width(), current->height());
+    else
+        renderPreview(100, 100);
+}
+
+QPixmap* CDimensionDrawing::getPreview(int width, int height)
+{
+    const QPixmap* current = getPreviewImage();
+    if (!current || current->width() != width || current->height() != height)
+        renderPreview(width, height);
+    return getPreviewImage();
+}

@@ -1,0 +1,127 @@
+// A dimension line of a dimension drawing.
+#include "model/CDimensionLine.h"
+
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CDimensionLineService.h"
+#include "dataaccess/EntityTypes.h"
+
+int itemLevelCountForKind(int kind)
+{
+    if (kind == 5)
+        return 1;
+    if (kind >= 6 && kind <= 9)
+        return 2;
+    if (kind >= 10 && kind <= 14)
+        return 3;
+    if (kind == 15 || kind == 16)
+        return 4;
+    return 0;
+}
+
+CDimensionLine::CDimensionLine(const CDimensionLine& other)
+    : CEntityBase<IDimensionLine>(other), IClonable<IDimensionLine>(), m_drawingId(other.m_drawingId),
+      m_firstPoint(other.m_firstPoint), m_secondPoint(other.m_secondPoint),
+      m_orientation(other.m_orientation), m_offset(other.m_offset), m_first(other.m_first),
+      m_second(other.m_second), m_firstClass(other.m_firstClass), m_secondClass(other.m_secondClass)
+{
+}
+
+int CDimensionLine::getEntityType() const
+{
+    return EntityType::DimensionLine;
+}
+
+int CDimensionLine::getItemKind() const
+{
+    return 32;
+}
+
+bool CDimensionLine::deleteFromDatabase(IDatabase* database)
+{
+    if (getDatabaseId() <= 0)
+        return true;
+    return CDatabaseServiceManager::DimensionLineService()->deleteById(database, getDatabaseId());
+}
+
+bool CDimensionLine::save(IDatabase* database, int drawingId, int)
+{
+    setDimensionDrawingId(drawingId);
+    return CDatabaseServiceManager::DimensionLineService()->save(database, *this);
+}
+
+bool CDimensionLine::prepareForImport(ImportNameMap&)
+{
+    setDatabaseId(0);
+    return true;
+}
+
+void CDimensionLine::setFirstKind(int value)
+{
+    m_first.itemKind = value;
+    m_first.itemLevelCount = itemLevelCountForKind(value);
+}
+
+void CDimensionLine::setSecondKind(int value)
+{
+    m_second.itemKind = value;
+    m_second.itemLevelCount = itemLevelCountForKind(value);
+}
+
+void CDimensionLine::storeReference(const ItemIdentifier& identifier, AttributeIdentifier& reference,
+                                    int& referenceClass)
+{
+    reference = AttributeIdentifier::fromAttributePart(identifier);
+    reference.path = identifier.path;
+    referenceClass = identifier.getIdentifierClass();
+}
+
+std::unique_ptr<ItemIdentifier> CDimensionLine::makeReference(const AttributeIdentifier& reference,
+                                                              int referenceClass)
+{
+    std::unique_ptr<ItemIdentifier> result;
+    switch (referenceClass)
+    {
+    case 2:
+        result = std::make_unique<AttributeIdentifier>(reference);
+        break;
+    case 1:
+        result = std::make_unique<FaceIdentifier>(static_cast<const FaceIdentifier&>(reference));
+        break;
+    default:
+        result = std::make_unique<ItemIdentifier>(static_cast<const ItemIdentifier&>(reference));
+        break;
+    }
+    return result;
+}
+
+void CDimensionLine::setFirstReference(const ItemIdentifier& identifier, int point)
+{
+    storeReference(identifier, m_first, m_firstClass);
+    m_firstPoint = point;
+}
+
+void CDimensionLine::setSecondReference(const ItemIdentifier& identifier, int point)
+{
+    storeReference(identifier, m_second, m_secondClass);
+    m_secondPoint = point;
+}
+
+std::unique_ptr<ItemIdentifier> CDimensionLine::getFirstReference(int& point) const
+{
+    point = m_firstPoint;
+    return makeReference(m_first, m_firstClass);
+}
+
+std::unique_ptr<ItemIdentifier> CDimensionLine::getSecondReference(int& point) const
+{
+    point = m_secondPoint;
+    return makeReference(m_second, m_secondClass);
+}
+
+IDimensionLine* CDimensionLine::clone(bool, bool keepDatabaseIds) const
+{
+    auto* copy = new CDimensionLine(*this);
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    return copy;
+}

@@ -1,0 +1,69 @@
+// A door of an assembly: a positioned box holding boards, hardware items and dimension drawings.
+#pragma once
+
+#include "dataaccess/IDoor.h"
+#include "model/CBoardMixinCollection.h"
+#include "model/CContainerEntityBase.h"
+#include "model/CDimensionDrawingMixinCollection.h"
+#include "model/CHardwareMixinCollection.h"
+#include "model/EntityCollectionBase.h"
+#include "model/IClonable.h"
+
+class ItemIdentifier;
+
+class CDoor : public CContainerEntityBase<IDoor>,
+              public IClonable<IDoor>,
+              public CBoardMixinCollection,
+              public CHardwareMixinCollection,
+              public CDimensionDrawingMixinCollection
+{
+  public:
+    CDoor();
+    // Every property of the source, its key and parent; no children and none of the panel flags.
+    CDoor(const CDoor& other);
+    CDoor& operator=(const CDoor&) = delete;
+    ~CDoor() override;
+
+    int getEntityType() const override;
+    bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
+    // False when a query or a child's load failed; the door is then left without children.
+    bool loadChildren(IDatabase* database, bool notify) override;
+    bool deleteFromDatabase(IDatabase* database) override;
+    bool deleteChildren(IDatabase* database) override;
+    // Deletes the removed children, stores the assembly id and the door, then its children.
+    bool save(IDatabase* database, int assemblyId, int parentType) override;
+    bool prepareForImport(ImportNameMap& context) override;
+    bool traverse(IItemDelegate* delegate) override;
+    int getItemKind() const override;
+    // The assembly's identifier plus the door's key; false without a parent.
+    bool makeIdentifier(ItemIdentifier* identifier) const override;
+    void setDefaultName(const int& number) override;
+
+    int getAssemblyId() const override { return m_assemblyId; }
+    void setAssemblyId(int value) override { m_assemblyId = value; }
+
+    IDoor* clone(bool deep, bool keepDatabaseIds) const override;
+    IDoor* cloneShallow() const override { return clone(false, false); }
+
+    // Copies every property of the source (keeping this door's database id unless keepDatabaseIds);
+    // with deep the children become clones of the source's, with this door as their parent.
+    void copyFrom(const CDoor& source, bool deep, bool keepDatabaseIds);
+    // The sums of the locations of the door's containers up to the project: the origin of its parent
+    // in project coordinates (height, width, depth).
+    void getParentOrigin(double& height, double& width, double& depth) const;
+
+    // Children by identifier: kind 10 a board, 12 a hardware item, the key at path index 2.
+    void setCurrentChild(const ItemIdentifier& identifier);
+    void removeChild(const ItemIdentifier& identifier);
+    void forgetRemovedChild(const ItemIdentifier& identifier);
+    // A board or hardware item under the key (-1: the next free); -1 for anything else.
+    int addChild(IEntity* entity, int key);
+
+    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
+
+  private:
+    void cloneChildrenFrom(const CDoor& source, bool keepDatabaseIds);
+
+    int m_assemblyId = 0;
+    EntityCollectionList m_childCollections;
+};

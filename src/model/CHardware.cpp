@@ -1,0 +1,229 @@
+// A hardware item of an assembly, door or drawer.
+#include "model/CHardware.h"
+
+#include "dataaccess/CBoardCustomService.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CDimensionDrawingCustomService.h"
+#include "dataaccess/CHardwareService.h"
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "model/AppendStandardChildrenDelegate.h"
+#include "model/CHardwareMixinCollection.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/ContainerSupport.h"
+#include "model/ImportNameMapHooks.h"
+#include "model/StandardItemCollections.h"
+
+CHardware::CHardware()
+    : CBoardMixinCollection(this), CDimensionDrawingMixinCollection(this),
+      m_childCollections{&CBoardMixinCollection::getCollection(),
+                         &CDimensionDrawingMixinCollection::getCollection()}
+{
+    m_displayUnits = containersupport::modelIsImperial();
+}
+
+CHardware::CHardware(const CHardware& other)
+    : CContainerEntityBase<IHardware>(other), IClonable<IHardware>(), CBoardMixinCollection(this),
+      CDimensionDrawingMixinCollection(this),
+      m_childCollections{&CBoardMixinCollection::getCollection(),
+                         &CDimensionDrawingMixinCollection::getCollection()}
+{
+    m_displayUnits = containersupport::modelIsImperial();
+    setDatabaseId(other.getDatabaseId());
+    setAssemblyId(other.getAssemblyId());
+    setDoorId(other.getDoorId());
+    setDrawerId(other.getDrawerId());
+    copyBoxProperties(other);
+}
+
+CHardware::~CHardware() = default;
+
+int CHardware::getEntityType() const
+{
+    return EntityType::Hardware;
+}
+
+int CHardware::getItemKind() const
+{
+    switch (getParent() ? getParent()->getItemKind() : -1)
+    {
+    case 5:
+        return 7;
+    case 8:
+        return 12;
+    case 9:
+        return 13;
+    default:
+        return -1;
+    }
+}
+
+bool CHardware::makeIdentifier(ItemIdentifier* identifier) const
+{
+    const int levels = getParent() && getParent()->getItemKind() == 5 ? 2 : 3;
+    return containersupport::makeChildIdentifier(*this, identifier, levels, getItemKind());
+}
+
+void CHardware::setDefaultName(const int& number)
+{
+    setName(makeDefaultName("Hardware", number));
+}
+
+bool CHardware::loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems)
+{
+    if (getDatabaseId() <= 0)
+        return true;
+    CDatabaseServiceManager::BoardCustomService()->getByHardwareIdStandard(database, getDatabaseId(),
+                                                                           standardItems.boards);
+    AppendStandardChildrenDelegate append(database, standardItems);
+    traverseCollections(m_childCollections, &append);
+    return true;
+}
+
+bool CHardware::loadChildren(IDatabase* database, bool notify)
+{
+    clearCollections(m_childCollections);
+    if (getDatabaseId() <= 0)
+        return true;
+    bool queried = CDatabaseServiceManager::BoardCustomService()->getByHardwareIdNotStandard(
+        database, getDatabaseId(), CBoardMixinCollection::getCollection());
+    queried = CDatabaseServiceManager::DimensionDrawingCustomService()->getByItemIdentifier(
+                  database, this, CDimensionDrawingMixinCollection::getCollection()) &&
+              queried;
+    return containersupport::finishLoad(
+        m_childCollections, this, database, notify, queried,
+        [this] { containersupport::announceLoaded<CHardwareMixinCollection>(this, getItemKind()); });
+}
+
+bool CHardware::save(IDatabase* database, int parentId, int parentType)
+{
+    if (!childops::deleteRemovedOnSave(m_childCollections, database))
+        return false;
+    switch (parentType)
+    {
+    case EntityType::Assembly:
+        setAssemblyId(parentId);
+        break;
+    case EntityType::Door:
+        setDoorId(parentId);
+        break;
+    case EntityType::Drawer:
+        setDrawerId(parentId);
+        break;
+    default:
+        break;
+    }
+    if (!CDatabaseServiceManager::HardwareService()->save(database, *this))
+        return false;
+    return childops::saveChildCollections(m_childCollections, database, getDatabaseId(),
+                                          EntityType::Hardware);
+}
+
+bool CHardware::deleteChildren(IDatabase* database)
+{
+    return childops::deleteRemovedNow(m_childCollections, database);
+}
+
+bool CHardware::deleteFromDatabase(IDatabase* database)
+{
+    if (getDatabaseId() <= 0)
+        return true;
+    if (!childops::deleteChildCollections(m_childCollections, database))
+        return false;
+    return CDatabaseServiceManager::HardwareService()->deleteById(database, getDatabaseId());
+}
+
+bool CHardware::prepareForImport(ImportNameMap& context)
+{
+    if (isStandard())
+        setName(importhooks::makeUniqueName(context, getName(), EntityType::Hardware));
+    setDatabaseId(0);
+    childops::prepareChildCollectionsForImport(m_childCollections, context);
+    return true;
+}
+
+bool CHardware::traverse(IItemDelegate* delegate)
+{
+    return childops::traverseChildCollections(m_childCollections, delegate);
+}
+
+IHardware* CHardware::clone(bool deep, bool keepDatabaseIds) const
+{
+    auto* copy = new CHardware(*this);
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    if (deep)
+        copy->cloneChildrenFrom(*this, keepDatabaseIds);
+    return copy;
+}
+
+void CHardware::copyFrom(const CHardware& source, bool deep, bool keepDatabaseIds)
+{
+    if (&source == this)
+        return;
+    const int ownId = getDatabaseId();
+    setDatabaseId(source.getDatabaseId());
+    setAssemblyId(source.getAssemblyId());
+    setDoorId(source.getDoorId());
+    setDrawerId(source.getDrawerId());
+    copyBoxProperties(source);
+    setCollectionKey(source.getCollectionKey());
+    setParent(source.getParent());
+    if (!keepDatabaseIds)
+        setDatabaseId(ownId);
+    if (deep)
+        cloneChildrenFrom(source, keepDatabaseIds);
+}
+
+void CHardware::cloneChildrenFrom(const CHardware& source, bool keepDatabaseIds)
+{
+    CBoardMixinCollection::getCollection().cloneFrom(source.CBoardMixinCollection::getCollection(),
+                                                     keepDatabaseIds);
+    CDimensionDrawingMixinCollection::getCollection().cloneFrom(
+        source.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
+    childops::setParentOfChildren(m_childCollections, this);
+}
+
+void CHardware::getParentOrigin(double& height, double& width, double& depth) const
+{
+    containersupport::sumParentLocations(this, height, width, depth);
+}
+
+int CHardware::boardKey(const ItemIdentifier& identifier)
+{
+    switch (identifier.itemKind)
+    {
+    case 14:
+        return containersupport::keyAt(identifier, 2);
+    case 15:
+    case 16:
+        return containersupport::keyAt(identifier, 3);
+    default:
+        return -1;
+    }
+}
+
+void CHardware::setCurrentChild(const ItemIdentifier& identifier)
+{
+    if (identifier.itemKind >= 14 && identifier.itemKind <= 16)
+        CBoardMixinCollection::setCurrentId(boardKey(identifier));
+}
+
+void CHardware::removeChild(const ItemIdentifier& identifier)
+{
+    if (identifier.itemKind >= 14 && identifier.itemKind <= 16)
+        CBoardMixinCollection::remove(boardKey(identifier));
+}
+
+void CHardware::forgetRemovedChild(const ItemIdentifier& identifier)
+{
+    if (identifier.itemKind >= 14 && identifier.itemKind <= 16)
+        CBoardMixinCollection::forgetRemoved(boardKey(identifier));
+}
+
+int CHardware::addChild(IEntity* entity, int key)
+{
+    if (auto* board = dynamic_cast<IBoard*>(entity))
+        return CBoardMixinCollection::add(board, key);
+    return -1;
+}

@@ -1,0 +1,74 @@
+// A hardware item of an assembly, a door or a drawer: a positioned box holding boards and dimension
+// drawings. Its item kind and the parent id it stores follow its parent.
+#pragma once
+
+#include "dataaccess/IHardware.h"
+#include "model/CBoardMixinCollection.h"
+#include "model/CContainerEntityBase.h"
+#include "model/CDimensionDrawingMixinCollection.h"
+#include "model/EntityCollectionBase.h"
+#include "model/IClonable.h"
+
+class ItemIdentifier;
+
+class CHardware : public CContainerEntityBase<IHardware>,
+                  public IClonable<IHardware>,
+                  public CBoardMixinCollection,
+                  public CDimensionDrawingMixinCollection
+{
+  public:
+    CHardware();
+    // Every property of the source, its key and parent; no children and none of the panel flags.
+    CHardware(const CHardware& other);
+    CHardware& operator=(const CHardware&) = delete;
+    ~CHardware() override;
+
+    int getEntityType() const override;
+    bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
+    // False when a query or a child's load failed; the item is then left without children.
+    bool loadChildren(IDatabase* database, bool notify) override;
+    bool deleteFromDatabase(IDatabase* database) override;
+    bool deleteChildren(IDatabase* database) override;
+    // The parent type picks the id field written: 6 assembly, 7 door, 8 drawer, other types none.
+    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool prepareForImport(ImportNameMap& context) override;
+    bool traverse(IItemDelegate* delegate) override;
+    // 7 under an assembly, 12 under a door, 13 under a drawer, else -1.
+    int getItemKind() const override;
+    // The parent's identifier plus the key; 2 levels under an assembly, else 3.
+    bool makeIdentifier(ItemIdentifier* identifier) const override;
+    void setDefaultName(const int& number) override;
+
+    int getAssemblyId() const override { return m_assemblyId; }
+    void setAssemblyId(int value) override { m_assemblyId = value; }
+    int getDoorId() const override { return m_doorId; }
+    void setDoorId(int value) override { m_doorId = value; }
+    int getDrawerId() const override { return m_drawerId; }
+    void setDrawerId(int value) override { m_drawerId = value; }
+
+    IHardware* clone(bool deep, bool keepDatabaseIds) const override;
+    IHardware* cloneShallow() const override { return clone(false, false); }
+
+    // As CDoor::copyFrom, over the boards and dimension drawings.
+    void copyFrom(const CHardware& source, bool deep, bool keepDatabaseIds);
+    void getParentOrigin(double& height, double& width, double& depth) const;
+
+    // Boards by identifier: kind 14 with the key at path index 2, kinds 15 and 16 at index 3.
+    void setCurrentChild(const ItemIdentifier& identifier);
+    void removeChild(const ItemIdentifier& identifier);
+    void forgetRemovedChild(const ItemIdentifier& identifier);
+    // A board under the key (-1: the next free); -1 for anything else.
+    int addChild(IEntity* entity, int key);
+
+    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
+
+  private:
+    void cloneChildrenFrom(const CHardware& source, bool keepDatabaseIds);
+    // The key of a board identifier's board; -1 for other kinds.
+    static int boardKey(const ItemIdentifier& identifier);
+
+    int m_assemblyId = 0;
+    int m_doorId = 0;
+    int m_drawerId = 0;
+    EntityCollectionList m_childCollections;
+};

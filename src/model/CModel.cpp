@@ -1,0 +1,646 @@
+// The model root: load, save, current item and identifier resolution.
+#include "model/CModel.h"
+
+#include "app/CCommandDB.h"
+#include "app/TimeManager.h"
+#include "dataaccess/AttributeIdentifier.h"
+#include "dataaccess/CCustomerInfoService.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CMaterialService.h"
+#include "dataaccess/CProjectService.h"
+#include "dataaccess/CTextureService.h"
+#include "dataaccess/CWallService.h"
+#include "dataaccess/FaceIdentifier.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CCustomerInfo.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CEdgeMixinCollection.h"
+#include "model/CHardware.h"
+#include "model/CHoleMixinCollection.h"
+#include "model/CMaterial.h"
+#include "model/CProject.h"
+#include "model/CSurfaceMixinCollection.h"
+#include "model/CTexture.h"
+#include "model/FloatSetting.h"
+#include "model/IItemDelegate.h"
+#include "model/ModelHooks.h"
+
+#include <QtGlobal>
+
+namespace
+{
+CModel::FilterFactory& filterFactory()
+{
+    static CModel::FilterFactory factory;
+    return factory;
+}
+
+// Opens the connection for one piece of work unless it is open already, and closes it afterwards
+// only in that case.
+class OpenScope
+{
+  public:
+    explicit OpenScope(IDatabase* database) : m_database(database)
+    {
+        if (!m_database)
+            return;
+        if (m_database->isOpen())
+            m_open = true;
+        else
+            m_open = m_openedHere = m_database->open();
+    }
+    ~OpenScope()
+    {
+        if (m_openedHere)
+            m_database->close();
+    }
+    OpenScope(const OpenScope&) = delete;
+    OpenScope& operator=(const OpenScope&) = delete;
+    bool isOpen() const { return m_open; }
+
+  private:
+    IDatabase* m_database;
+    bool m_open = false;
+    bool m_openedHere = false;
+};
+
+// Remembers the database id of every entity of the tree, so that a rolled-back save can give back
+// the ids the failed transaction handed out.
+class IdSnapshot : public IItemDelegate
+{
+  public:
+    bool visit(IEntity* entity) override
+    {
+        if (entity)
+            m_ids.emplace_back(entity, entity->getDatabaseId());
+        return true;
+    }
+    void add(IEntity* entity) { visit(entity); }
+    void restore() const
+    {
+        for (const auto& entry : m_ids)
+            entry.first->setDatabaseId(entry.second);
+    }
+
+  private:
+    std::vector<std::pair<IEntity*, int>> m_ids;
+};
+
+int pathAt(const ItemIdentifier& identifier, int index)
+{
+    return index >= 0 && index < static_cast<int>(identifier.path.size()) ? identifier.path[index] : -1;
+}
+} // namespace
+
+CModel::CModel(IDatabase* database) : m_database(database) {}
+
+CModel::~CModel()
+{
+    m_filters.clear();
+    m_currentEntity = nullptr;
+    m_project.reset();
+    m_customer.reset();
+}
+
+IDatabase* CModel::getDatabase() const
+{
+    return m_database ? m_database : currentDatabase();
+}
+
+void CModel::setFilterFactory(FilterFactory factory)
+{
+    filterFactory() = std::move(factory);
+}
+
+void CModel::setProject(CProject* project)
+{
+    if (project == m_project.get())
+        return;
+    m_currentEntity = nullptr;
+    m_currentIdentifier = ItemIdentifier();
+    m_project.reset(project);
+}
+
+void CModel::setCustomerInfo(CCustomerInfo* customer)
+{
+    if (customer != m_customer.get())
+        m_customer.reset(customer);
+}
+
+void CModel::resetFilters()
+{
+    for (int key = 0; key < 3; ++key)
+    {
+        m_filters.erase(key);
+        if (filterFactory())
+            m_filters[key] = filterFactory()();
+    }
+}
+
+SHFilter* CModel::getFilter(int key) const
+{
+    auto found = m_filters.find(key);
+    return found == m_filters.end() ? nullptr : found->second.get();
+}
+
+int CModel::getUnits() const
+{
+    return m_project ? m_project->getUnits() : 2;
+}
+
+void CModel::startEmptyProject()
+{
+    m_graphicalOptions = std::make_unique<FloatSetting>();
+    setProject(new CProject);
+    setCustomerInfo(new CCustomerInfo);
+    resetFilters();
+}
+
+void CModel::abandonLoad()
+{
+    setProject(nullptr);
+    setCustomerInfo(nullptr);
+}
+
+void CModel::makeLoadedAssemblyCurrent()
+{
+    int key = -1;
+    if (m_project->CAssemblyMixinCollection::getCurrent(&key))
+        setCurrentItem(ItemIdentifier::makeOneLevel(key, 5));
+}
+
+bool CModel::readProject(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead)
+{
+    if (!CDatabaseServiceManager::ProjectService()->getById(database, projectId, *m_project))
+    {
+        qWarning("The project %d is not stored in the database; nothing was loaded.", projectId);
+        return false;
+    }
+    if (afterProjectRead)
+        afterProjectRead();
+    // On the heap: GCC 12 mistakes the inlined destructor of a local collection for a dangling pointer.
+    auto walls = std::make_unique<EntityCollection<IWall>>();
+    CDatabaseServiceManager::WallService()->getByProjectId(database, m_project->getDatabaseId(), *walls);
+    m_project->copyWallsFrom(*walls);
+    if (!m_project->loadChildren(database, false))
+    {
+        qWarning("The project %d could not be loaded completely; nothing was loaded.", projectId);
+        return false;
+    }
+    makeLoadedAssemblyCurrent();
+    CDatabaseServiceManager::CustomerInfoService()->getById(database, m_project->getCustomerInfoId(),
+                                                            *m_customer);
+    return true;
+}
+
+bool CModel::load(int, int projectId)
+{
+    modelhooks::announce(0, 5, nullptr);
+    m_loading = true;
+    startEmptyProject();
+    IDatabase* database = getDatabase();
+    OpenScope scope(database);
+    bool loaded = false;
+    if (scope.isOpen())
+    {
+        modelhooks::clearEngineMaterials();
+        loadTextures(database);
+        loadMaterials(database);
+        loaded = readProject(database, projectId,
+                             [this]
+                             {
+                                 modelhooks::setViewsImperial(m_project->getUnits() == 1);
+                                 modelhooks::announce(4, 5, nullptr);
+                             });
+    }
+    else
+        qWarning("The database could not be opened; the project %d was not loaded.", projectId);
+    m_loading = false;
+    if (!loaded)
+    {
+        abandonLoad();
+        return false;
+    }
+    getTimeManager().setElapsed(m_project->getTimeSpent());
+    return true;
+}
+
+bool CModel::loadProjectForCopy(IDatabase* source, int customerId, int projectId)
+{
+    m_loading = true;
+    startEmptyProject();
+    OpenScope scope(source);
+    bool loaded = false;
+    if (scope.isOpen())
+    {
+        loadTextures(source);
+        loadMaterials(source);
+        loaded = readProject(source, projectId, [this, customerId] { m_project->setCustomerInfoId(customerId); });
+    }
+    m_loading = false;
+    if (!loaded)
+        abandonLoad();
+    return loaded;
+}
+
+bool CModel::save()
+{
+    if (!m_project)
+        return false;
+    m_project->setTimeSpent(getTimeManager().getElapsed());
+    IDatabase* database = getDatabase();
+    OpenScope scope(database);
+    if (!scope.isOpen() || !database->transaction())
+        return false;
+
+    IdSnapshot ids;
+    if (m_customer)
+        ids.add(m_customer.get());
+    ids.add(m_project.get());
+    m_project->traverse(&ids);
+
+    bool saved = true;
+    if (m_customer)
+        saved = m_customer->save(database, 0, 0);
+    if (saved)
+        saved = m_project->save(database, m_customer ? m_customer->getDatabaseId() : 0, 4);
+    if (saved && database->commit())
+        return true;
+    database->rollback();
+    ids.restore();
+    qWarning("The project could not be saved; the database is left as it was.");
+    return false;
+}
+
+bool CModel::saveProjectCopy(IDatabase* target, ImportNameMap& map,
+                             const std::function<std::string(const std::string&)>& uniqueProjectName)
+{
+    if (!m_project)
+        return false;
+    OpenScope scope(target);
+    if (!scope.isOpen() || !target->transaction())
+        return false;
+    m_project->prepareForImport(map);
+    if (m_project->getCustomerInfoId() != 0 && uniqueProjectName)
+    {
+        const std::string name = uniqueProjectName(m_project->getName());
+        if (name != m_project->getName())
+            m_project->setName(name);
+    }
+    const bool saved = m_project->save(target, m_customer ? m_customer->getDatabaseId() : 0, 4);
+    if (saved && target->commit())
+        return true;
+    target->rollback();
+    return false;
+}
+
+void CModel::deleteRemovedChildren(IEntity* entity)
+{
+    IDatabase* database = getDatabase();
+    if (!entity || !database)
+        return;
+    OpenScope scope(database);
+    if (!scope.isOpen() || !database->transaction())
+        return;
+    if (entity->deleteChildren(database))
+        database->commit();
+    else
+        database->rollback();
+}
+
+void CModel::loadTextures(IDatabase* database)
+{
+    m_textures.clear();
+    m_textureIds.clear();
+    CDatabaseServiceManager::TextureService()->getAll(database, m_textures);
+    for (const auto& entry : m_textures.items())
+        if (entry.second)
+            m_textureIds[entry.second->getDatabaseId()] = entry.first;
+}
+
+void CModel::loadMaterials(IDatabase* database)
+{
+    m_materials.clear();
+    m_materialIds.clear();
+    CDatabaseServiceManager::MaterialService()->getAll(database, m_materials);
+    for (const auto& entry : m_materials.items())
+        if (entry.second)
+            m_materialIds[entry.second->getDatabaseId()] = entry.first;
+}
+
+CMaterial* CModel::getMaterialById(int databaseId) const
+{
+    auto found = m_materialIds.find(databaseId);
+    return found == m_materialIds.end() ? nullptr : dynamic_cast<CMaterial*>(m_materials.getById(found->second));
+}
+
+CTexture* CModel::getTextureById(int databaseId) const
+{
+    auto found = m_textureIds.find(databaseId);
+    return found == m_textureIds.end() ? nullptr : dynamic_cast<CTexture*>(m_textures.getById(found->second));
+}
+
+bool CModel::traverseProject(IItemDelegate* delegate)
+{
+    if (!m_project)
+        return false;
+    if (delegate)
+        delegate->visit(m_project.get());
+    m_project->traverse(delegate);
+    return true;
+}
+
+// Current containers and boards.
+
+CAssembly* CModel::getCurrentAssembly() const
+{
+    return m_project ? m_project->CAssemblyMixinCollection::getCurrent(nullptr) : nullptr;
+}
+
+CDoor* CModel::getCurrentDoor() const
+{
+    CAssembly* assembly = m_level == 3 || m_level == 6 ? getCurrentAssembly() : nullptr;
+    return assembly ? assembly->CDoorMixinCollection::getCurrent(nullptr) : nullptr;
+}
+
+CDrawer* CModel::getCurrentDrawer() const
+{
+    CAssembly* assembly = m_level == 4 || m_level == 9 ? getCurrentAssembly() : nullptr;
+    return assembly ? assembly->CDrawerMixinCollection::getCurrent(nullptr) : nullptr;
+}
+
+namespace
+{
+CDoor* currentDoorOf(CAssembly* assembly)
+{
+    return assembly ? assembly->CDoorMixinCollection::getCurrent(nullptr) : nullptr;
+}
+
+CDrawer* currentDrawerOf(CAssembly* assembly)
+{
+    return assembly ? assembly->CDrawerMixinCollection::getCurrent(nullptr) : nullptr;
+}
+
+template <class TContainer> CHardware* currentHardwareOf(TContainer* container)
+{
+    return container ? container->CHardwareMixinCollection::getCurrent(nullptr) : nullptr;
+}
+
+template <class TContainer> CBoard* currentBoardOf(TContainer* container)
+{
+    return container ? container->CBoardMixinCollection::getCurrent(nullptr) : nullptr;
+}
+} // namespace
+
+CHardware* CModel::getCurrentHardware() const
+{
+    switch (m_level)
+    {
+    case 5:
+    case 12:
+        return currentHardwareOf(getCurrentAssembly());
+    case 7:
+    case 8:
+        return currentHardwareOf(currentDoorOf(getCurrentAssembly()));
+    case 10:
+    case 11:
+        return currentHardwareOf(currentDrawerOf(getCurrentAssembly()));
+    default:
+        return nullptr;
+    }
+}
+
+CBoard* CModel::getCurrentAssemblyBoard() const
+{
+    return currentBoardOf(getCurrentAssembly());
+}
+
+CBoard* CModel::getCurrentBoard() const
+{
+    CAssembly* assembly = getCurrentAssembly();
+    switch (m_level)
+    {
+    case 1:
+    case 2:
+        return currentBoardOf(assembly);
+    case 3:
+    case 6:
+        return currentBoardOf(currentDoorOf(assembly));
+    case 4:
+    case 9:
+        return currentBoardOf(currentDrawerOf(assembly));
+    case 5:
+    case 12:
+        return currentBoardOf(currentHardwareOf(assembly));
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    {
+        if (auto* board = dynamic_cast<CBoard*>(m_currentEntity))
+            return board;
+        CAssembly* parent = assembly;
+        CHardware* hardware = m_level <= 8 ? currentHardwareOf(currentDoorOf(parent))
+                                           : currentHardwareOf(currentDrawerOf(parent));
+        return currentBoardOf(hardware);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The current item.
+
+void CModel::setCurrentItem(const ItemIdentifier& identifier)
+{
+    m_currentIdentifier = identifier;
+    makePathCurrent(identifier);
+    m_currentEntity = getEntityFromId(&identifier);
+}
+
+IEntity* CModel::setCurrentEntity(IEntity* entity)
+{
+    IEntity* previous = m_currentEntity;
+    if (!entity)
+    {
+        m_currentIdentifier = ItemIdentifier();
+        m_currentEntity = nullptr;
+        return nullptr;
+    }
+    ItemIdentifier identifier;
+    entity->makeIdentifier(&identifier);
+    makePathCurrent(identifier);
+    m_currentIdentifier = identifier;
+    m_currentEntity = entity;
+    return previous;
+}
+
+void CModel::makePathCurrent(const ItemIdentifier& identifier)
+{
+    if (!m_project)
+        return;
+    const int kind = identifier.itemKind;
+    if (kind < 5 || kind > 16)
+        return;
+    const int assemblyKey = pathAt(identifier, 0);
+    if (kind == 15 || kind == 16)
+    {
+        m_project->CAssemblyMixinCollection::setCurrentId(assemblyKey);
+        CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(assemblyKey);
+        if (!assembly)
+            return;
+        CHardware* hardware = nullptr;
+        if (kind == 15)
+        {
+            assembly->CDoorMixinCollection::setCurrentId(pathAt(identifier, 1));
+            CDoor* door = assembly->CDoorMixinCollection::getById(pathAt(identifier, 1));
+            if (!door)
+                return;
+            door->CHardwareMixinCollection::setCurrentId(pathAt(identifier, 2));
+            hardware = door->CHardwareMixinCollection::getById(pathAt(identifier, 2));
+        }
+        else
+        {
+            assembly->CDrawerMixinCollection::setCurrentId(pathAt(identifier, 1));
+            CDrawer* drawer = assembly->CDrawerMixinCollection::getById(pathAt(identifier, 1));
+            if (!drawer)
+                return;
+            drawer->CHardwareMixinCollection::setCurrentId(pathAt(identifier, 2));
+            hardware = drawer->CHardwareMixinCollection::getById(pathAt(identifier, 2));
+        }
+        if (hardware)
+            hardware->CBoardMixinCollection::setCurrentId(pathAt(identifier, 3));
+        return;
+    }
+    // From the element up: each container makes its child current, then is made current itself.
+    if (kind >= 10 && kind <= 14)
+    {
+        ItemIdentifier parent = ItemIdentifier::fromItemPart(identifier);
+        parent.moveToParent();
+        IEntity* container = getItemEntityFromId(parent);
+        if (!container)
+            return;
+        if (auto* door = dynamic_cast<CDoor*>(container))
+            door->setCurrentChild(identifier);
+        else if (auto* drawer = dynamic_cast<CDrawer*>(container))
+            drawer->setCurrentChild(identifier);
+        else if (auto* hardware = dynamic_cast<CHardware*>(container))
+            hardware->setCurrentChild(identifier);
+        makePathCurrent(parent);
+        return;
+    }
+    if (kind >= 6 && kind <= 9)
+    {
+        CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(assemblyKey);
+        if (!assembly)
+            return;
+        assembly->setCurrentChild(identifier);
+    }
+    m_project->CAssemblyMixinCollection::setCurrentId(assemblyKey);
+}
+
+// Identifier resolution.
+
+IEntity* CModel::getEntityFromId(const ItemIdentifier* identifier) const
+{
+    if (!identifier)
+        return nullptr;
+    switch (identifier->getIdentifierClass())
+    {
+    case 0:
+        return getItemEntityFromId(*identifier);
+    case 1:
+        return getFaceEntityFromId(*identifier);
+    case 2:
+        return getAttributeEntityFromId(*identifier);
+    default:
+        return nullptr;
+    }
+}
+
+IEntity* CModel::getItemEntityFromId(const ItemIdentifier& identifier) const
+{
+    const int kind = identifier.itemKind;
+    if (!m_project || kind < 4 || kind > 16)
+        return nullptr;
+    if (kind == 4)
+        return m_project.get();
+    CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(pathAt(identifier, 0));
+    if (kind == 5 || !assembly)
+        return assembly;
+    switch (kind)
+    {
+    case 6:
+        return assembly->CBoardMixinCollection::getById(pathAt(identifier, 1));
+    case 7:
+        return assembly->CHardwareMixinCollection::getById(pathAt(identifier, 1));
+    case 8:
+        return assembly->CDoorMixinCollection::getById(pathAt(identifier, 1));
+    case 9:
+        return assembly->CDrawerMixinCollection::getById(pathAt(identifier, 1));
+    default:
+        break;
+    }
+    ItemIdentifier parentIdentifier = ItemIdentifier::fromItemPart(identifier);
+    parentIdentifier.moveToParent();
+    IEntity* parent = getItemEntityFromId(parentIdentifier);
+    if (!parent)
+        return nullptr;
+    const int key = pathAt(identifier, kind >= 15 ? 3 : 2);
+    switch (kind)
+    {
+    case 10:
+        return static_cast<CDoor*>(parent)->CBoardMixinCollection::getById(key);
+    case 12:
+        return static_cast<CDoor*>(parent)->CHardwareMixinCollection::getById(key);
+    case 11:
+        return static_cast<CDrawer*>(parent)->CBoardMixinCollection::getById(key);
+    case 13:
+        return static_cast<CDrawer*>(parent)->CHardwareMixinCollection::getById(key);
+    default:
+        return static_cast<CHardware*>(parent)->CBoardMixinCollection::getById(key);
+    }
+}
+
+IEntity* CModel::getFaceEntityFromId(const ItemIdentifier& identifier) const
+{
+    auto* board = dynamic_cast<CBoard*>(getItemEntityFromId(ItemIdentifier::fromItemPart(identifier)));
+    if (!board)
+    {
+        qDebug("Error: In function getFaceEntityFromId, call getItemEntityFromId() returned NULL.");
+        return nullptr;
+    }
+    const auto* face = dynamic_cast<const FaceIdentifier*>(&identifier);
+    if (!face)
+        return nullptr;
+    const int key = pathAt(identifier, identifier.itemLevelCount);
+    switch (face->faceKind)
+    {
+    case 17:
+        return board->CEdgeMixinCollection::getCollection().getById(key);
+    case 18:
+        return board->CSurfaceMixinCollection::getCollection().getById(key);
+    default:
+        return nullptr;
+    }
+}
+
+IEntity* CModel::getAttributeEntityFromId(const ItemIdentifier& identifier) const
+{
+    IEntity* face = getFaceEntityFromId(FaceIdentifier::fromFacePart(identifier));
+    if (!face)
+    {
+        qDebug("Error: In function getAttributeEntityFromId, call getFaceEntityFromId() returned NULL.");
+        return nullptr;
+    }
+    const auto* attribute = dynamic_cast<const AttributeIdentifier*>(&identifier);
+    if (!attribute || (attribute->attributeKind != 26 && attribute->attributeKind != 27))
+        return nullptr;
+    auto* holes = dynamic_cast<CHoleMixinCollection*>(face);
+    if (!holes)
+        return nullptr;
+    return holes->getCollection().getById(
+        pathAt(identifier, identifier.itemLevelCount + attribute->faceLevelCount));
+}

@@ -1,0 +1,88 @@
+// Steps shared by the container entities.
+#include "model/ContainerSupport.h"
+
+#include "dataaccess/IAssembly.h"
+#include "dataaccess/IDoor.h"
+#include "dataaccess/IDrawer.h"
+#include "dataaccess/IHardware.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/IModel.h"
+#include "model/LoadChildrenDelegate.h"
+
+namespace containersupport
+{
+bool modelIsImperial()
+{
+    IModel* model = modelhooks::currentModel();
+    return model && model->getUnits() == 1;
+}
+
+bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, int kind)
+{
+    if (!identifier || !entity.getParent())
+        return false;
+    entity.getParent()->makeIdentifier(identifier);
+    identifier->path.push_back(entity.getCollectionKey());
+    identifier->itemLevelCount = levelCount;
+    identifier->itemKind = kind;
+    return true;
+}
+
+bool finishLoad(const EntityCollectionList& collections, IEntity* parent, IDatabase* database, bool notify,
+                bool queried, const std::function<void()>& onParented)
+{
+    if (!queried)
+    {
+        clearCollections(collections);
+        return false;
+    }
+    if (!notify || !onParented)
+        return childops::loadChildCollections(collections, parent, database, notify);
+    childops::setParentOfChildren(collections, parent);
+    onParented();
+    LoadChildrenDelegate load(database, notify);
+    if (traverseCollections(collections, &load))
+        return true;
+    clearCollections(collections);
+    return false;
+}
+
+void sumParentLocations(const IEntity* entity, double& height, double& width, double& depth)
+{
+    height = width = depth = 0.0;
+    for (const IEntity* parent = entity ? entity->getParent() : nullptr; parent && parent->getItemKind() != 4;
+         parent = parent->getParent())
+    {
+        const double* location = nullptr;
+        switch (parent->getItemKind())
+        {
+        case 5:
+            if (auto* assembly = dynamic_cast<const IAssembly*>(parent))
+                location = assembly->getLocation();
+            break;
+        case 7:
+        case 12:
+        case 13:
+            if (auto* hardware = dynamic_cast<const IHardware*>(parent))
+                location = hardware->getLocation();
+            break;
+        case 8:
+            if (auto* door = dynamic_cast<const IDoor*>(parent))
+                location = door->getLocation();
+            break;
+        case 9:
+            if (auto* drawer = dynamic_cast<const IDrawer*>(parent))
+                location = drawer->getLocation();
+            break;
+        default:
+            break;
+        }
+        if (location)
+        {
+            height += location[0];
+            width += location[1];
+            depth += location[2];
+        }
+    }
+}
+} // namespace containersupport

@@ -1,0 +1,48 @@
+// Steps that the container entities (project, assembly, door, drawer, hardware item, dimension
+// drawing) share beyond the whole-children walks: the checked load, identifiers, parent origins.
+#pragma once
+
+#include "dataaccess/IEntity.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "model/EntityCollectionBase.h"
+#include "model/ModelHooks.h"
+
+#include <functional>
+
+namespace containersupport
+{
+// True when the program's current model has a project in imperial units.
+bool modelIsImperial();
+
+// Fills the parent's identifier, appends the entity's key and sets the level count and kind; false
+// (identifier unchanged) without a parent.
+bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, int kind);
+
+// The end of a container's loadChildren once its queries ran: makes it the parent of its children,
+// runs onParented (the notify step) when notify is set, then loads each child's subtree. When a query
+// failed (queried false) or a child's load failed, the collections are cleared and the result is
+// false, so that a half-loaded tree is never saved back.
+bool finishLoad(const EntityCollectionList& collections, IEntity* parent, IDatabase* database, bool notify,
+                bool queried, const std::function<void()>& onParented = {});
+
+// The notify step of a loaded item: it becomes the current child of a parent of the mixin type and
+// is announced as inserted with its item kind as the change source.
+template <class TMixin> void announceLoaded(IEntity* entity, int changeSource)
+{
+    if (auto* mixin = dynamic_cast<TMixin*>(entity->getParent()))
+        mixin->setCurrentId(entity->getCollectionKey());
+    ItemIdentifier identifier;
+    entity->makeIdentifier(&identifier);
+    modelhooks::announce(changeSource, 0, &identifier);
+}
+
+// Adds the locations of the assemblies, doors, drawers and hardware items above the entity, up to
+// the project: the origin of the entity's parent in project coordinates.
+void sumParentLocations(const IEntity* entity, double& height, double& width, double& depth);
+
+// The path entry at the index, -1 when the path is shorter.
+inline int keyAt(const ItemIdentifier& identifier, int index)
+{
+    return index >= 0 && index < static_cast<int>(identifier.path.size()) ? identifier.path[index] : -1;
+}
+} // namespace containersupport

@@ -1,0 +1,36 @@
+// What the model asks of the layers above it (controller, 3D engine, views), installed by them at
+// start: the program's current model, the change announcement and the two load-time view updates.
+// Nothing is installed in model tests; every call then does nothing or answers null.
+#pragma once
+
+#include <functional>
+
+class IModel;
+class ItemIdentifier;
+
+namespace modelhooks
+{
+// The model the controller holds (getController()->getModel()), or null.
+using CurrentModelFunction = std::function<IModel*()>;
+// IController::notifyModelChanged: the change source and, when there are details, the action
+// (0 inserted ... 5 none) and the identifier; identifier null means no details.
+using AnnounceFunction = std::function<void(int changeSource, int action, const ItemIdentifier* identifier)>;
+// OgreEngine::clearMaterials, before a model loads its material library.
+using ClearEngineMaterialsFunction = std::function<void()>;
+// OgreView::setImperialUnits on every view of the layout.
+using SetViewsImperialFunction = std::function<void(bool imperial)>;
+// The wall thickness of the 3D-view settings used by the assembly-against-wall test.
+using WallToleranceFunction = std::function<double()>;
+
+void installCurrentModel(CurrentModelFunction function);
+void installAnnouncer(AnnounceFunction function);
+void installViewUpdates(ClearEngineMaterialsFunction clearMaterials, SetViewsImperialFunction setImperial);
+void installWallTolerance(WallToleranceFunction function);
+
+IModel* currentModel();
+void announce(int changeSource, int action, const ItemIdentifier* identifier);
+void clearEngineMaterials();
+void setViewsImperial(bool imperial);
+// 2.0 when nothing is installed.
+double wallTolerance();
+} // namespace modelhooks
