@@ -1,0 +1,12 @@
+// The holes of an edge (item kind 26): named, without notes; isChildRemoved keeps the base answer.
+#pragma once
+
+#include "helpers/CCollectionChildHelper.h"
+#include "helpers/ChildNameAccess.h"
+#include "model/CEdge.h"
+#include "model/CHole.h"
+
+class CHoleInEdgeHelper
+    : public CCollectionChildHelper<CEdge, CHole, 26, CHoleMixinCollection, NameOnlyAccess, false>
+{
+};

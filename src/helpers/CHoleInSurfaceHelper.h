@@ -1,0 +1,12 @@
+// The holes of a surface (item kind 27): named, without notes; isChildRemoved keeps the base answer.
+#pragma once
+
+#include "helpers/CCollectionChildHelper.h"
+#include "helpers/ChildNameAccess.h"
+#include "model/CHole.h"
+#include "model/CSurface.h"
+
+class CHoleInSurfaceHelper
+    : public CCollectionChildHelper<CSurface, CHole, 27, CHoleMixinCollection, NameOnlyAccess, false>
+{
+};
