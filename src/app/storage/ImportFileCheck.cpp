@@ -1,4 +1,4 @@
-// Import check and in-place conversion of a database file, worked out on a temporary copy.
+// Import check and conversion of a database file, worked out on a temporary copy.
 #include "app/storage/ImportFileCheck.h"
 
 #include "app/DatabaseFunctions.h"
@@ -7,6 +7,7 @@
 #include "app/storage/SchemaConversion.h"
 #include "app/storage/StorageDialogs.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace
 {
@@ -42,6 +45,32 @@ int fileSchemaVersion(const QString& path)
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kTempConnection));
     return version;
+}
+
+// What the file held when it was checked: its size and a digest of its bytes.
+QByteArray fingerprint(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return QByteArray::number(file.size()) + ':' + hash.result().toHex();
+}
+
+struct PreparedImport
+{
+    QString path;
+    QByteArray fingerprint;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString copy;
+};
+
+PreparedImport& prepared()
+{
+    static PreparedImport kept;
+    return kept;
 }
 
 bool hasSqliteHeader(const QString& path)
@@ -135,11 +164,14 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         return ImportFileNotFound;
     if (!local)
         return ImportUnknownError;
+    if (!wholeDatabase)
+        storage::releasePreparedImport();
 
-    // The user's file is never touched by a check that fails, nor by a conversion half done.
-    QTemporaryDir work;
-    const QString copy = work.filePath(QStringLiteral("import.db3"));
-    if (!work.isValid() || !QFile::copy(path, copy))
+    // The user's file is never touched by the check: all of it happens on a private copy.
+    auto work = std::make_unique<QTemporaryDir>();
+    const QString copy = work->filePath(QStringLiteral("import.db3"));
+    const QByteArray checked = fingerprint(path);
+    if (!work->isValid() || checked.isEmpty() || !QFile::copy(path, copy))
         return ImportUnknownError;
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
@@ -165,12 +197,44 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kValidityConnection));
     storage::setBusy(false);
+    if (result != ImportReady)
+        return result;
 
-    if (result == ImportReady && modified &&
-        storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
+    if (!wholeDatabase)
+    {
+        PreparedImport& kept = prepared();
+        kept.path = storage::canonicalOrAbsolute(path);
+        kept.fingerprint = checked;
+        kept.folder = std::move(work);
+        kept.copy = copy;
+        return ImportReady;
+    }
+    if (modified && storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
     {
         qWarning().noquote() << "The converted file cannot be written back to" << path;
         return ImportConversionFailed;
     }
-    return result;
+    return ImportReady;
 }
+
+namespace storage
+{
+QString preparedImportCopy(const QString& path)
+{
+    const PreparedImport& kept = prepared();
+    if (!kept.folder || kept.path != canonicalOrAbsolute(path) || !QFileInfo(kept.copy).isFile())
+        return QString();
+    if (fingerprint(path) != kept.fingerprint)
+        return QString();
+    return kept.copy;
+}
+
+void releasePreparedImport()
+{
+    PreparedImport& kept = prepared();
+    kept.folder.reset();
+    kept.path.clear();
+    kept.copy.clear();
+    kept.fingerprint.clear();
+}
+} // namespace storage

@@ -16,8 +16,21 @@ enum ImportCheckResult
     ImportUnknownError = 5 // the file could not be worked on (copy or write-back failed)
 };
 
-// Checks the file against the local database and converts it to the local schema. With
-// wholeDatabase the project-content test is skipped and the customer records are kept. The work is
-// done on a temporary copy: the file itself changes only when the check succeeds and the copy had
-// to be converted (or its customer records deleted); the local database is only read.
+// Checks the file against the local database and converts it to the local schema. The work is done
+// on a temporary copy and the local database is only read.
+// - A project file (wholeDatabase false) must hold a project; the copy loses its customer records.
+//   The file itself is never changed: a successful check keeps the copy ready for the project copy
+//   (preparedImportCopy), in place of any copy kept before.
+// - A whole database file from an earlier installation (wholeDatabase true) keeps its customers and
+//   needs no project; when the check succeeds and the copy had to be converted, the converted copy
+//   replaces the file, which is about to be taken over as the database.
 int importProject(IDatabase* local, const QString& path, bool wholeDatabase);
+
+namespace storage
+{
+// The converted copy that the last successful project check of this file left ready; empty when
+// there is none or the file has changed since the check.
+QString preparedImportCopy(const QString& path);
+// Deletes the copy kept ready, if any.
+void releasePreparedImport();
+} // namespace storage
