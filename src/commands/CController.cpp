@@ -8,6 +8,7 @@
 #include "model/CModel.h"
 #include "model/CProject.h"
 #include "model/IVerifiable.h"
+#include "model/ModelHooks.h"
 
 #include <QtDebug>
 
@@ -55,10 +56,23 @@ class CController::OperationScope
 
 CController::CController() : m_model(new CModel)
 {
+    // The model reaches its controller only through these hooks.
+    modelhooks::installCurrentModel([this] { return getModel(); });
+    modelhooks::installAnnouncer([this](int source, int action, const ItemIdentifier* identifier) {
+        if (!identifier)
+        {
+            notifyModelChanged(source, nullptr);
+            return;
+        }
+        ActionDetails details(action, identifier);
+        notifyModelChanged(source, &details);
+    });
 }
 
 CController::~CController()
 {
+    modelhooks::installCurrentModel(nullptr);
+    modelhooks::installAnnouncer(nullptr);
     clearHistory();
     freeDropped();
     delete m_model;
@@ -330,7 +344,7 @@ void CController::notifyModelChanged(int source, ActionDetails* details)
 void CController::replaceModel()
 {
     CModel* previous = m_model;
-    m_model = new CModel;
+    m_model = m_modelFactory ? m_modelFactory() : new CModel;
     delete previous;
     clearHistory();
     emit ModelChanged(ecsModelReplaced, nullptr);
@@ -340,8 +354,7 @@ void CController::newModel()
 {
     OperationScope scope(*this);
     replaceModel();
-    if (m_clearMaterials)
-        m_clearMaterials();
+    modelhooks::clearEngineMaterials();
     emit ModelChanged(ecsGeneralRefresh, nullptr);
     emit ModelChanged(ecsCurrentLevel, nullptr);
     emit ModelChanged(ecsRepaint, nullptr);

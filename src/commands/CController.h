@@ -44,11 +44,12 @@ class CController : public IController
     void undoMatching(int count, ICommandSelectionPredicate& predicate);
     void postInfoMessage(const QString& text);
 
+    // How newModel and loadModel make the empty model (tests point it at their own database);
+    // null restores the default, a CModel on the program's local database.
+    void setModelFactory(std::function<CModel*()> factory) { m_modelFactory = std::move(factory); }
+
     int getHistorySize() const { return static_cast<int>(m_history.size()); }
     int getPosition() const { return static_cast<int>(m_position); }
-
-    // Set by the 3D engine once it exists: clears its materials when a new model replaces the old.
-    void setClearMaterialsHook(std::function<void()> hook) { m_clearMaterials = std::move(hook); }
 
   signals:
     void relativeToProjectChanged(bool relativeToProjectNow);
@@ -87,5 +88,5 @@ class CController : public IController
 
     int m_operationDepth = 0;
     std::vector<ICommand*> m_dropped;
-    std::function<void()> m_clearMaterials;
+    std::function<CModel*()> m_modelFactory;
 };

@@ -73,14 +73,17 @@ class AnnouncementRecorder
         ActionDetails* details;
         int action;
         bool undone;
+        int effectiveAction;
     };
 
     AnnouncementRecorder()
     {
         QObject::connect(controller(), &IController::ModelChanged, &m_context,
                          [this](eElementChangeSource source, ActionDetails* details) {
+                             // The record is valid only during the announcement: keep what it says.
                              entries.push_back({source, details, details ? details->action : -1,
-                                                details ? details->undone : false});
+                                                details ? details->undone : false,
+                                                details ? details->getEffectiveAction() : -1});
                              if (onAnnouncement)
                                  onAnnouncement(source, details);
                          });
