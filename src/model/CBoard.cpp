@@ -552,6 +552,11 @@ bool CBoard::save(IDatabase* database, int parentId, int parentType)
     SaveWithChildrenDelegate saveChild(database, getDatabaseId(), EntityType::Board);
     if (!CControlPointMixinCollection::getCollection().traverseItems(&saveChild))
         return false;
+    // A link to a point that is no longer the board's (removed, perhaps freed) is dropped; the
+    // pointers are only compared here, never followed.
+    const std::vector<CControlPoint*> points = getControlPoints();
+    auto owned = [&points](CControlPoint* point)
+    { return point && std::find(points.begin(), points.end(), point) != points.end(); };
     const std::vector<int> outline = getOutlineKeys();
     for (std::size_t n = 0; n < outline.size(); ++n)
     {
@@ -559,10 +564,10 @@ bool CBoard::save(IDatabase* database, int parentId, int parentType)
         if (!edge)
             continue;
         edge->setEdgeIndex(static_cast<int>(n));
-        if (CControlPoint* start = edge->getStartPoint())
-            edge->setStartPointId(start->getDatabaseId());
-        if (CControlPoint* end = edge->getEndPoint())
-            edge->setEndPointId(end->getDatabaseId());
+        CControlPoint* start = edge->getStartPoint();
+        CControlPoint* end = edge->getEndPoint();
+        edge->setStartPoint(owned(start) ? start : nullptr);
+        edge->setEndPoint(owned(end) ? end : nullptr);
     }
     return CEdgeMixinCollection::getCollection().traverseItems(&saveChild) &&
            CSurfaceMixinCollection::getCollection().traverseItems(&saveChild) &&
