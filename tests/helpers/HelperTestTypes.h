@@ -1,8 +1,7 @@
 // The helper classes that the typed tests run over, with what each kind's contract says.
 #pragma once
 
-#include "helpers/CHoleInEdgeHelper.h"
-#include "helpers/CHoleInSurfaceHelper.h"
+#include "helpers/createModelHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -22,4 +21,8 @@ template <class H> struct HelperTraits
     static std::unique_ptr<Parent> makeParent() { return std::make_unique<Parent>(); }
 };
 
-using CollectionHelperTypes = ::testing::Types<CHoleInEdgeHelper, CHoleInSurfaceHelper>;
+using CollectionHelperTypes =
+    ::testing::Types<CAssemblyHelper, CBoardInAssemblyHelper, CHardwareInAssemblyHelper, CDoorHelper,
+                     CDrawerHelper, CBoardInDoorHelper, CBoardInDrawerHelper, CHardwareInDoorHelper,
+                     CHardwareInDrawerHelper, CBoardInHardwareHelper<14>, CBoardInHardwareHelper<15>,
+                     CBoardInHardwareHelper<16>, CHoleInEdgeHelper, CHoleInSurfaceHelper>;
