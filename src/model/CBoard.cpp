@@ -17,8 +17,10 @@
 #include "model/CSurface.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/IBoardEnvironment.h"
+#include "model/IModel.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/LoadChildrenDelegate.h"
+#include "model/ModelHooks.h"
 #include "model/SaveWithChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
 
@@ -46,7 +48,8 @@ CBoard::CBoard(bool createDefaults)
 {
     if (createDefaults)
         createDefaultChildren();
-    m_displayImperial = g_environment && g_environment->isModelImperial();
+    IModel* model = modelhooks::currentModel();
+    m_displayImperial = model && model->getUnits() == 1;
     m_childCollections = {&CEdgeMixinCollection::getCollection(), &CSurfaceMixinCollection::getCollection(),
                           &CControlPointMixinCollection::getCollection(),
                           &CDimensionDrawingMixinCollection::getCollection()};
@@ -508,9 +511,15 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
     if (notify)
     {
         if (auto* container = dynamic_cast<CBoardMixinCollection*>(getParent()))
+        {
             container->setCurrentId(getCollectionKey());
-        if (g_environment)
-            g_environment->announceLoadedBoard(*this);
+            if (IModel* model = modelhooks::currentModel())
+                model->setCurrentEntity(this);
+            ItemIdentifier identifier;
+            makeIdentifier(&identifier);
+            modelhooks::announce(getItemKind(), 0, &identifier);
+            modelhooks::announce(getItemKind(), 3, &identifier);
+        }
     }
     return true;
 }

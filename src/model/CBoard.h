@@ -44,7 +44,7 @@ class CBoard : public CEntityBase<IBoard>,
     CBoard& operator=(const CBoard&) = delete;
     ~CBoard() override;
 
-    // The environment of every board (not owned; null for none).
+    // The scene link of every board (not owned; null for none).
     static void setEnvironment(IBoardEnvironment* environment);
     static IBoardEnvironment* getEnvironment();
 

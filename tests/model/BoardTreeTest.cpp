@@ -14,6 +14,7 @@
 #include "model/CSlantingData.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
+#include "model/ModelHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -308,8 +309,18 @@ TEST(BoardTreeTest, TakingAnAttributeHandsItOver)
     EXPECT_EQ(face.getSurfacingId(), 0);
 }
 
-TEST(BoardTreeTest, NotifyingLoadMakesTheBoardCurrentInItsContainer)
+TEST(BoardTreeTest, NotifyingLoadMakesTheBoardCurrentAndAnnouncesIt)
 {
+    struct Announcement
+    {
+        int source;
+        int action;
+        std::vector<int> path;
+    };
+    std::vector<Announcement> heard;
+    modelhooks::installAnnouncer([&heard](int source, int action, const ItemIdentifier* identifier)
+                                 { heard.push_back({source, action, identifier ? identifier->path : std::vector<int>{}}); });
+
     TestParent parent(5, {1}, 1);
     auto* first = new CBoard;
     auto* second = new CBoard;
@@ -317,6 +328,15 @@ TEST(BoardTreeTest, NotifyingLoadMakesTheBoardCurrentInItsContainer)
     parent.CBoardMixinCollection::add(second, 1);
     ASSERT_EQ(parent.CBoardMixinCollection::getCurrentKey(), 1);
     // An unstored board loads nothing and needs no database.
+    ASSERT_TRUE(first->loadChildren(nullptr, false));
+    EXPECT_TRUE(heard.empty());
     ASSERT_TRUE(first->loadChildren(nullptr, true));
+    modelhooks::installAnnouncer({});
+
     EXPECT_EQ(parent.CBoardMixinCollection::getCurrentKey(), 0);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].source, 6);
+    EXPECT_EQ(heard[0].action, 0);
+    EXPECT_EQ(heard[1].action, 3);
+    EXPECT_EQ(heard[1].path, (std::vector<int>{1, 0}));
 }
