@@ -11,8 +11,8 @@ CChangeCurrentAttribute::CChangeCurrentAttribute(const AttributeIdentifier& attr
 
 ActionDetails* CChangeCurrentAttribute::swap(IModel* model, bool undone)
 {
-    m_details =
-        std::make_unique<AttributeActionDetails>(ActionDetails::CurrentChanged, &m_attributeIdentifier, undone);
+    m_details = std::make_unique<AttributeActionDetails>(ActionDetails::CurrentChanged,
+                                                         &m_attributeIdentifier, undone);
 
     const FaceIdentifier face = FaceIdentifier::fromFacePart(m_attributeIdentifier);
     auto* holes = dynamic_cast<CHoleMixinCollection*>(model->getEntityFromId(&face));

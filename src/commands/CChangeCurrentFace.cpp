@@ -17,9 +17,7 @@ template <class TCollection> IEntity* swapCurrent(TCollection* faces, int key)
 }
 } // namespace
 
-CChangeCurrentFace::CChangeCurrentFace(const FaceIdentifier& face) : m_faceIdentifier(face)
-{
-}
+CChangeCurrentFace::CChangeCurrentFace(const FaceIdentifier& face) : m_faceIdentifier(face) {}
 
 ActionDetails* CChangeCurrentFace::swap(IModel* model, bool undone)
 {

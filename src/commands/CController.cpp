@@ -43,7 +43,10 @@ bool isItemSource(int source)
 class CController::OperationScope
 {
   public:
-    explicit OperationScope(CController& controller) : m_controller(controller) { ++m_controller.m_operationDepth; }
+    explicit OperationScope(CController& controller) : m_controller(controller)
+    {
+        ++m_controller.m_operationDepth;
+    }
     ~OperationScope()
     {
         if (--m_controller.m_operationDepth == 0)
@@ -58,15 +61,17 @@ CController::CController() : m_model(new CModel)
 {
     // The model reaches its controller only through these hooks.
     modelhooks::installCurrentModel([this] { return getModel(); });
-    modelhooks::installAnnouncer([this](int source, int action, const ItemIdentifier* identifier) {
-        if (!identifier)
+    modelhooks::installAnnouncer(
+        [this](int source, int action, const ItemIdentifier* identifier)
         {
-            notifyModelChanged(source, nullptr);
-            return;
-        }
-        ActionDetails details(action, identifier);
-        notifyModelChanged(source, &details);
-    });
+            if (!identifier)
+            {
+                notifyModelChanged(source, nullptr);
+                return;
+            }
+            ActionDetails details(action, identifier);
+            notifyModelChanged(source, &details);
+        });
 }
 
 CController::~CController()

@@ -13,9 +13,7 @@ CNestedCommands* asExactComposite(ICommand* command)
 }
 } // namespace
 
-CNestedCommands::CNestedCommands(bool ownsChildren) : m_ownsChildren(ownsChildren)
-{
-}
+CNestedCommands::CNestedCommands(bool ownsChildren) : m_ownsChildren(ownsChildren) {}
 
 CNestedCommands::~CNestedCommands()
 {

@@ -1,5 +1,5 @@
-// Switches the current project's surface-edit (outline editing) mode; execute and undo exchange the command's value with
-// the project's, so undo restores the previous mode.
+// Switches the current project's surface-edit (outline editing) mode; execute and undo exchange the command's
+// value with the project's, so undo restores the previous mode.
 #pragma once
 
 #include "commands/ICommand.h"

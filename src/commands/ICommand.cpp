@@ -6,6 +6,4 @@ namespace
 int g_nextCommandId = 0;
 }
 
-ICommand::ICommand() : m_id(g_nextCommandId++)
-{
-}
+ICommand::ICommand() : m_id(g_nextCommandId++) {}

@@ -12,6 +12,9 @@
 
 namespace
 {
+// Taken while the test program's static objects are made, before main.
+IController* const g_controllerAtStart = getController();
+
 class ControllerHistoryTest : public ::testing::Test
 {
   protected:
@@ -68,7 +71,8 @@ TEST_F(ControllerHistoryTest, UndoWithoutRedoDropsAndFreesTheUndoneCommandsAfter
     controller->Undo();
     AnnouncementRecorder recorder;
     std::set<std::string> freedDuringAnnouncement;
-    recorder.onAnnouncement = [&](int, ActionDetails* details) {
+    recorder.onAnnouncement = [&](int, ActionDetails* details)
+    {
         freedDuringAnnouncement = log.freed;
         EXPECT_TRUE(details->undone) << "the undone command's record is still alive";
     };
@@ -167,7 +171,8 @@ TEST_F(ControllerHistoryTest, ReceiverCannotStepTheHistoryDuringAnUndoAnnounceme
 {
     execute({"a", "b"});
     AnnouncementRecorder recorder;
-    recorder.onAnnouncement = [&](int, ActionDetails*) {
+    recorder.onAnnouncement = [&](int, ActionDetails*)
+    {
         controller->Undo();
         controller->Redo();
     };
@@ -181,7 +186,8 @@ TEST_F(ControllerHistoryTest, CommandRunByAReceiverOfUndoKeepsTheAnnouncedRecord
     execute({"a", "b"});
     AnnouncementRecorder recorder;
     bool executed = false;
-    recorder.onAnnouncement = [&](int, ActionDetails* details) {
+    recorder.onAnnouncement = [&](int, ActionDetails* details)
+    {
         if (executed)
             return;
         executed = true;
@@ -235,4 +241,11 @@ TEST_F(ControllerHistoryTest, TraceLinesOnStandardOutput)
                                                       "\n"
                                                       "executeCommand before: 1 of 1\n"
                                                       "Update source: 7\n");
+}
+
+TEST(ControllerHolderTest, OneControllerWithAModelExistsBeforeMain)
+{
+    ASSERT_NE(g_controllerAtStart, nullptr);
+    EXPECT_EQ(getController(), g_controllerAtStart);
+    EXPECT_NE(getController()->getModel(), nullptr);
 }

@@ -106,7 +106,8 @@ TEST_F(ControllerModelTest, InsertIsAnnouncedWithTheEffectiveActionOfEachDirecti
     std::vector<int> effective;
     for (const auto& entry : recorder.entries)
         effective.push_back(entry.effectiveAction);
-    EXPECT_EQ(effective, (std::vector<int>{ActionDetails::Inserted, ActionDetails::Removed, ActionDetails::Inserted}));
+    EXPECT_EQ(effective,
+              (std::vector<int>{ActionDetails::Inserted, ActionDetails::Removed, ActionDetails::Inserted}));
 }
 
 TEST_F(ControllerModelTest, OnlyInsertsClonesAndUpdatesOfItemsAreVerified)
@@ -126,10 +127,11 @@ TEST_F(ControllerModelTest, OnlyInsertsClonesAndUpdatesOfItemsAreVerified)
     {
         probe->calls.clear();
         std::list<std::string> messages;
-        const bool accepted =
-            controller->executeCommand(new ScriptedCommand(log, "c", c.source, c.action, &probeId), &messages);
+        const bool accepted = controller->executeCommand(
+            new ScriptedCommand(log, "c", c.source, c.action, &probeId), &messages);
         EXPECT_EQ(accepted, !c.verified) << "source " << c.source << " action " << c.action;
-        EXPECT_EQ(probe->calls.size(), c.verified ? 1u : 0u) << "source " << c.source << " action " << c.action;
+        EXPECT_EQ(probe->calls.size(), c.verified ? 1u : 0u)
+            << "source " << c.source << " action " << c.action;
     }
 }
 
@@ -148,7 +150,8 @@ TEST_F(ControllerModelTest, RejectedCompositeIsUndoneInReverseFreedAndNotAnnounc
     std::list<std::string> messages{"earlier"};
     EXPECT_FALSE(controller->executeCommand(composite, &messages));
 
-    EXPECT_EQ(log.events, (std::vector<std::string>{"exec a", "exec b", "exec c", "undo c", "undo b", "undo a"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"exec a", "exec b", "exec c", "undo c", "undo b", "undo a"}));
     EXPECT_EQ(log.freed, (std::set<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_EQ(messages, (std::list<std::string>{"earlier", "Board \"Probe\" does not fit."}));
@@ -171,7 +174,8 @@ TEST_F(ControllerModelTest, NewModelAnnouncesReplacementRefreshLevelAndRepaint)
     std::vector<int> sequence;
     modelhooks::installViewUpdates([&] { sequence.push_back(-100); }, nullptr);
     AnnouncementRecorder recorder;
-    recorder.onAnnouncement = [&](int source, ActionDetails* details) {
+    recorder.onAnnouncement = [&](int source, ActionDetails* details)
+    {
         sequence.push_back(source);
         EXPECT_EQ(details, nullptr);
     };

@@ -136,7 +136,8 @@ TEST_F(CurrentElementCommandsTest, LevelChangeSwitchesOffTheModesThatAreOn)
     assembly->setExploded(true);
 
     CNestedCommands* change = createChangeLevelCommand(1);
-    ASSERT_EQ(change->getCommands().size(), 5u) << "element, three switches, level; no faces off a board level";
+    ASSERT_EQ(change->getCommands().size(), 5u)
+        << "element, three switches, level; no faces off a board level";
     AnnouncementRecorder recorder;
     ASSERT_TRUE(controller->executeCommand(change, nullptr));
     EXPECT_EQ(recorder.sources(), (std::vector<int>{5, 22, 23, 21, 1}));

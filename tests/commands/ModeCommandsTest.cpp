@@ -77,10 +77,10 @@ TEST_F(ModeCommandsTest, EditModeSwitchesExchangeTheProjectFlag)
         void (CProject::*set)(bool);
         int source;
     };
-    const Case cases[] = {
-        {"surface", createSwitchEditSurfaceCommand, &CProject::isEditSurfaceMode, &CProject::setEditSurfaceMode, 22},
-        {"slanting", createSwitchEditSlantingCommand, &CProject::isEditSlantingMode, &CProject::setEditSlantingMode,
-         23}};
+    const Case cases[] = {{"surface", createSwitchEditSurfaceCommand, &CProject::isEditSurfaceMode,
+                           &CProject::setEditSurfaceMode, 22},
+                          {"slanting", createSwitchEditSlantingCommand, &CProject::isEditSlantingMode,
+                           &CProject::setEditSlantingMode, 23}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -103,12 +103,14 @@ TEST_F(ModeCommandsTest, EditModeSwitchesExchangeTheProjectFlag)
 
 TEST_F(ModeCommandsTest, FilterUndoRestoresTheColumnListInItsOrder)
 {
-    CApplyFilterCommand::installColumnExchange([](SHFilter& filter, int column, const QStringList& values) {
-        const QStringList previous = filter.hiddenValues[column];
-        filter.currentColumn = column;
-        filter.hiddenValues[column] = values;
-        return previous;
-    });
+    CApplyFilterCommand::installColumnExchange(
+        [](SHFilter& filter, int column, const QStringList& values)
+        {
+            const QStringList previous = filter.hiddenValues[column];
+            filter.currentColumn = column;
+            filter.hiddenValues[column] = values;
+            return previous;
+        });
     CModel::setFilterFactory([] { return std::make_shared<SHFilter>(); });
     static_cast<CModel*>(model)->resetFilters();
     SHFilter* filter = model->getFilter(1);

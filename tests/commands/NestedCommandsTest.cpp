@@ -52,8 +52,8 @@ TEST_F(NestedCommandsTest, ChildrenRunInOrderAndResultsAreFlattened)
     EXPECT_EQ(outer->getChangeSource(), 5);
     EXPECT_EQ(outer->getChildResults().size(), 4u) << "undo leaves the results of the execute";
     EXPECT_FALSE(controller->isExecutionBlocked());
-    EXPECT_EQ(log.events, (std::vector<std::string>{"exec a", "exec b", "exec c", "exec d", "undo d", "undo c",
-                                                    "undo b", "undo a"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"exec a", "exec b", "exec c", "exec d", "undo d",
+                                                    "undo c", "undo b", "undo a"}));
 
     delete outer;
     EXPECT_EQ(log.freed, (std::set<std::string>{"a", "b", "c", "d"}));
@@ -98,7 +98,8 @@ TEST_F(NestedCommandsTest, CommandsRunByReceiversAreRejectedWhileLaterChildrenAr
     std::vector<bool> blocked;
     std::vector<bool> accepted;
     int intruders = 0;
-    recorder.onAnnouncement = [&](int, ActionDetails*) {
+    recorder.onAnnouncement = [&](int, ActionDetails*)
+    {
         blocked.push_back(controller->isExecutionBlocked());
         if (blocked.back())
             accepted.push_back(controller->executeCommand(

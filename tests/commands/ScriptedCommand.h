@@ -50,8 +50,8 @@ class ScriptedCommand : public ICommand
             onExecute();
         if (!returnsRecord)
             return nullptr;
-        m_record = std::make_unique<ActionDetails>(m_action, m_identifier.path.empty() ? nullptr : &m_identifier,
-                                                   undone);
+        m_record = std::make_unique<ActionDetails>(
+            m_action, m_identifier.path.empty() ? nullptr : &m_identifier, undone);
         return m_record.get();
     }
 
@@ -79,7 +79,8 @@ class AnnouncementRecorder
     AnnouncementRecorder()
     {
         QObject::connect(controller(), &IController::ModelChanged, &m_context,
-                         [this](eElementChangeSource source, ActionDetails* details) {
+                         [this](eElementChangeSource source, ActionDetails* details)
+                         {
                              // The record is valid only during the announcement: keep what it says.
                              entries.push_back({source, details, details ? details->action : -1,
                                                 details ? details->undone : false,

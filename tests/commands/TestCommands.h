@@ -29,7 +29,8 @@ class SwapBoardWidthCommand : public ICommand
         auto* board = dynamic_cast<CBoard*>(model->getEntityFromId(&m_identifier));
         if (!board)
             return nullptr;
-        double dimensions[3] = {board->getDimensions()[0], board->getDimensions()[1], board->getDimensions()[2]};
+        double dimensions[3] = {board->getDimensions()[0], board->getDimensions()[1],
+                                board->getDimensions()[2]};
         std::swap(dimensions[1], m_width);
         board->setDimensions(dimensions);
         m_details = std::make_unique<ActionDetails>(ActionDetails::Updated, &m_identifier, undone);
