@@ -17,18 +17,13 @@
 
 namespace
 {
-CNestedCommands* asExactComposite(ICommand* command)
-{
-    return typeid(*command) == typeid(CNestedCommands) ? static_cast<CNestedCommands*>(command) : nullptr;
-}
-
 // The composite inside a negate wrapper, when the command is exactly such a wrapper.
 CNestedCommands* asWrappedComposite(ICommand* command)
 {
     if (typeid(*command) != typeid(CNegateWrapperCommand))
         return nullptr;
     ICommand* wrapped = static_cast<CNegateWrapperCommand*>(command)->getWrapped();
-    return wrapped ? asExactComposite(wrapped) : nullptr;
+    return CNestedCommands::exactly(wrapped);
 }
 
 bool isItemSource(int source)
@@ -161,7 +156,7 @@ bool CController::verifyRecord(int source, ActionDetails* record, ICommand* comm
 
 bool CController::verifyResults(ICommand* command, std::list<std::string>* messages)
 {
-    CNestedCommands* composite = asExactComposite(command);
+    CNestedCommands* composite = CNestedCommands::exactly(command);
     ICommand* passed = command;
     if (!composite)
     {
@@ -183,7 +178,7 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     std::cout << "Update source: " << command->getChangeSource() << '\n';
     std::cout.flush();
 
-    CNestedCommands* composite = asExactComposite(command);
+    CNestedCommands* composite = CNestedCommands::exactly(command);
     CNestedCommands* wrappedComposite = composite ? nullptr : asWrappedComposite(command);
     bool ok = true;
     ActionDetails* record = nullptr;
@@ -245,7 +240,7 @@ void CController::Undo(bool bCanRedo)
         {
             --m_position;
             ICommand* command = m_history[m_position];
-            if (CNestedCommands* composite = asExactComposite(command))
+            if (CNestedCommands* composite = CNestedCommands::exactly(command))
                 composite->setNotifyPerChild(true);
             ActionDetails* record = command->undo(m_model);
             --m_appliedCount;
@@ -278,7 +273,7 @@ void CController::Redo()
         if (canRedo())
         {
             ICommand* command = m_history[m_position];
-            if (CNestedCommands* composite = asExactComposite(command))
+            if (CNestedCommands* composite = CNestedCommands::exactly(command))
                 composite->setNotifyPerChild(true);
             ActionDetails* record = command->execute(m_model);
             ++m_appliedCount;

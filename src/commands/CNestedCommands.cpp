@@ -5,15 +5,13 @@
 
 #include <typeinfo>
 
-namespace
-{
-CNestedCommands* asExactComposite(ICommand* command)
-{
-    return typeid(*command) == typeid(CNestedCommands) ? static_cast<CNestedCommands*>(command) : nullptr;
-}
-} // namespace
-
 CNestedCommands::CNestedCommands(bool ownsChildren) : m_ownsChildren(ownsChildren) {}
+
+CNestedCommands* CNestedCommands::exactly(ICommand* command)
+{
+    return command && typeid(*command) == typeid(CNestedCommands) ? static_cast<CNestedCommands*>(command)
+                                                                  : nullptr;
+}
 
 CNestedCommands::~CNestedCommands()
 {
@@ -45,7 +43,7 @@ ActionDetails* CNestedCommands::execute(IModel* model)
     for (size_t i = 0; i < count; ++i)
     {
         ICommand* child = m_children[i];
-        CNestedCommands* nested = asExactComposite(child);
+        CNestedCommands* nested = exactly(child);
         if (nested)
             nested->setNotifyPerChild(m_notifyPerChild);
         record = child->execute(model);
@@ -67,7 +65,7 @@ ActionDetails* CNestedCommands::undo(IModel* model)
     for (size_t i = m_children.size(); i-- > 1;)
     {
         ICommand* child = m_children[i];
-        if (CNestedCommands* nested = asExactComposite(child))
+        if (CNestedCommands* nested = exactly(child))
             nested->setNotifyPerChild(m_notifyPerChild);
         ActionDetails* record = child->undo(model);
         // Receivers of the announcements below must not run commands while earlier children are
@@ -79,7 +77,7 @@ ActionDetails* CNestedCommands::undo(IModel* model)
     if (m_children.empty())
         return nullptr;
     ICommand* first = m_children.front();
-    if (CNestedCommands* nested = asExactComposite(first))
+    if (CNestedCommands* nested = exactly(first))
         nested->setNotifyPerChild(m_notifyPerChild);
     controller->setExecutionBlocked(false);
     return first->undo(model);

@@ -16,6 +16,9 @@ class CNestedCommands : public CCommand
     explicit CNestedCommands(bool ownsChildren = true);
     ~CNestedCommands() override;
 
+    // The command as a composite when its dynamic type is exactly CNestedCommands, else null.
+    static CNestedCommands* exactly(ICommand* command);
+
     // Appends a child and takes ownership; null is ignored.
     void addCommand(ICommand* command);
     const std::vector<ICommand*>& getCommands() const { return m_children; }

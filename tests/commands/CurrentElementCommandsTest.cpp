@@ -205,6 +205,11 @@ TEST_F(CurrentElementCommandsTest, HoleSelectionAlternatesBetweenTwoHoles)
     EXPECT_EQ(surface->CHoleMixinCollection::getCurrentKey(), firstHole);
     controller->Redo();
     EXPECT_EQ(surface->CHoleMixinCollection::getCurrentKey(), secondHole);
+
+    // A hole that is gone is not selected; the face keeps its current hole.
+    hole.path.back() = secondHole + 10;
+    ASSERT_TRUE(controller->executeCommand(createChangeCurrentHoleCommand(hole), nullptr));
+    EXPECT_EQ(surface->CHoleMixinCollection::getCurrentKey(), secondHole);
 }
 
 TEST_F(CurrentElementCommandsTest, SelectionByTypeFindsTheAncestorOnceAndKeepsIt)
