@@ -11,7 +11,6 @@
 #include "dataaccess/SchemaRegistry.h"
 #include "model/CMaterial.h"
 #include "model/CTexture.h"
-#include "model/ImportNameMapHooks.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -151,13 +150,3 @@ int remapImportedMaterial(ImportNameMap& map, int sourceMaterialId)
     map.setMappedMaterialId(sourceMaterialId, result);
     return result;
 }
-
-namespace storage
-{
-void installImportHooks()
-{
-    importhooks::install([](ImportNameMap& map, int id) { return remapImportedMaterial(map, id); },
-                         [](ImportNameMap& map, const std::string& name, int type)
-                         { return map.makeUniqueName(name, type); });
-}
-} // namespace storage

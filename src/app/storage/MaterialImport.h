@@ -13,9 +13,3 @@ int remapImportedMaterial(ImportNameMap& map, int sourceMaterialId);
 // The id of a target material equal to the given one in the fifteen compared columns (everything but
 // the texture and the cost date); -1 when there is none or the query failed.
 int findEquivalentMaterial(ImportNameMap& map, const IMaterial& material);
-
-// Installs the import name map's calls in the model; call once at start.
-namespace storage
-{
-void installImportHooks();
-}

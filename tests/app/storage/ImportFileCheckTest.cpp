@@ -40,15 +40,29 @@ struct ImportFixture : ::testing::Test
 };
 } // namespace
 
-TEST_F(ImportFixture, ExportedFileOfThisEpochIsReadyAndLosesItsCustomers)
+// The user's file is never changed: its checked copy loses the customers and is kept for the copy.
+TEST_F(ImportFixture, ExportedFileOfThisEpochIsReadyAndItsCopyLosesItsCustomers)
 {
     ASSERT_TRUE(makeDatabase(filePath(), withRows(kSchema, 951)));
     const QByteArray localBefore = readFile(localPath());
+    const QByteArray before = readFile(filePath());
 
     EXPECT_EQ(importProject(&local, filePath(), false), ImportReady);
-    EXPECT_EQ(queryRows(filePath(), "SELECT count(*) FROM customer_info"), "0");
-    EXPECT_EQ(queryRows(filePath(), "SELECT project_project_name FROM project"), "Kitchen");
+    const QString copy = storage::preparedImportCopy(filePath());
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(queryRows(copy, "SELECT count(*) FROM customer_info"), "0");
+    EXPECT_EQ(queryRows(copy, "SELECT project_project_name FROM project"), "Kitchen");
+    EXPECT_EQ(readFile(filePath()), before);
     EXPECT_EQ(readFile(localPath()), localBefore);
+
+    // A file changed after its check has no copy ready; a new check replaces the copy.
+    ASSERT_TRUE(makeDatabase(filePath(), {"UPDATE project SET project_project_name = 'Changed'"}));
+    EXPECT_TRUE(storage::preparedImportCopy(filePath()).isEmpty());
+    EXPECT_EQ(importProject(&local, filePath(), false), ImportReady);
+    EXPECT_EQ(queryRows(storage::preparedImportCopy(filePath()), "SELECT project_project_name FROM project"),
+              "Changed");
+    storage::releasePreparedImport();
+    EXPECT_TRUE(storage::preparedImportCopy(filePath()).isEmpty());
 }
 
 TEST_F(ImportFixture, WholeDatabaseCheckNeedsNoProjectAndKeepsAnUnchangedFileAsItIs)
@@ -63,7 +77,7 @@ TEST_F(ImportFixture, WholeDatabaseCheckNeedsNoProjectAndKeepsAnUnchangedFileAsI
     EXPECT_EQ(readFile(filePath()), before);
 }
 
-TEST_F(ImportFixture, OlderUnstampedFileIsConvertedInPlaceKeepingItsData)
+TEST_F(ImportFixture, OlderUnstampedFileIsConvertedInItsCopyKeepingItsData)
 {
     ASSERT_TRUE(makeDatabase(
         filePath(),
@@ -74,14 +88,20 @@ TEST_F(ImportFixture, OlderUnstampedFileIsConvertedInPlaceKeepingItsData)
          "CREATE TABLE legacy_settings(a)", "INSERT INTO project VALUES(1, 0, 'Old kitchen', 'x')",
          "INSERT INTO board VALUES(5, 'Shelf')"}));
     const QByteArray localBefore = readFile(localPath());
+    const QByteArray before = readFile(filePath());
 
     EXPECT_EQ(importProject(&local, filePath(), false), ImportReady);
-    EXPECT_EQ(queryRows(filePath(), "SELECT * FROM project"), "1|0|Old kitchen");
-    EXPECT_EQ(queryRows(filePath(), "SELECT board_id, board_board_name, board_width FROM board"),
-              "5|Shelf|0");
-    EXPECT_EQ(queryRows(filePath(), "SELECT count(*) FROM sqlite_master WHERE name = 'legacy_settings'"),
-              "0");
+    const QString copy = storage::preparedImportCopy(filePath());
+    EXPECT_EQ(queryRows(copy, "SELECT * FROM project"), "1|0|Old kitchen");
+    EXPECT_EQ(queryRows(copy, "SELECT board_id, board_board_name, board_width FROM board"), "5|Shelf|0");
+    EXPECT_EQ(queryRows(copy, "SELECT count(*) FROM sqlite_master WHERE name = 'legacy_settings'"), "0");
+    EXPECT_EQ(readFile(filePath()), before);
     EXPECT_EQ(readFile(localPath()), localBefore);
+
+    // An old installation's whole database is converted where it lies, to be taken over.
+    EXPECT_EQ(importProject(&local, filePath(), true), ImportReady);
+    EXPECT_EQ(queryRows(filePath(), "SELECT * FROM project"), "1|0|Old kitchen");
+    storage::releasePreparedImport();
 }
 
 // Every refused file leaves the local database and the file itself byte for byte as they were.

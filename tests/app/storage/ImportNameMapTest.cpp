@@ -5,6 +5,7 @@
 
 #include "app/storage/ImportNameMap.h"
 #include "app/storage/MaterialImport.h"
+#include "app/storage/ProjectExchange.h"
 #include "dataaccess/EntityTypes.h"
 #include "model/CMaterial.h"
 #include "model/ImportNameMapHooks.h"

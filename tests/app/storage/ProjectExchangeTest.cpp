@@ -1,0 +1,252 @@
+// Project export and import end to end: the export file's content, repeated imports under one
+// customer, material reuse, and the files that must leave both databases as they were.
+#include "ExchangeTestSupport.h"
+#include "StorageTestSupport.h"
+#include "common/TestSupport.h"
+
+#include "app/CDatabase.h"
+#include "app/storage/ImportFileCheck.h"
+#include "app/storage/ProjectExchange.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CEdge.h"
+#include "model/CEdging.h"
+#include "model/CProject.h"
+#include "model/CSurface.h"
+#include "model/CSurfacing.h"
+#include "model/CWall.h"
+#include "platform/UserMessages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using exchangetest::insertRow;
+using exchangetest::sheetMaterial;
+using storagetest::makeDatabase;
+using storagetest::queryRows;
+using testsupport::readFile;
+
+namespace
+{
+QByteArray pngBytes()
+{
+    QPixmap picture(4, 4);
+    picture.fill(Qt::darkYellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+struct ExchangeFixture : ::testing::Test
+{
+    QTemporaryDir dir;
+    QString localPath() const { return dir.filePath("woodworking.local.db3"); }
+    QString exportPath() const { return dir.filePath("Kitchen.db3"); }
+    CDatabase local{"QSQLITE", "LOCAL_EXCHANGE_TEST", dir.filePath("woodworking.local.db3")};
+    std::unique_ptr<exchangetest::LibraryScope> library;
+    std::vector<platform::MessageRequest> boxes;
+    platform::ScopedMessagePresenter presenter{[this](const platform::MessageRequest& request)
+                                               {
+                                                   boxes.push_back(request);
+                                                   return platform::Ok;
+                                               }};
+    int kitchen = 0;
+    int bath = 0;
+    int oak = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(exchangetest::makeSchemaFile(localPath()));
+        library = std::make_unique<exchangetest::LibraryScope>(&local);
+        insertRow(localPath(), "customer_info", {{"customer_info_id", 7}, {"customer_info_name", "Smith"}});
+        insertRow(localPath(), "customer_info", {{"customer_info_id", 8}, {"customer_info_name", "Jones"}});
+        insertRow(localPath(), "machines", {{"machines_machines_name", "Panel saw"}});
+        const int grain =
+            insertRow(localPath(), "texture", {{"texture_name", "Grain"}, {"texture_image", pngBytes()}});
+        QVariantMap oakRow = sheetMaterial("Oak");
+        oakRow["texture_id"] = grain;
+        oak = insertRow(localPath(), "material", oakRow);
+        const int birch = insertRow(localPath(), "material", sheetMaterial("Birch"));
+        QVariantMap banding = sheetMaterial("Banding");
+        banding["material_material_group"] = 1;
+        const int bandingId = insertRow(localPath(), "material", banding);
+        const int walnut = insertRow(localPath(), "material", sheetMaterial("Walnut"));
+
+        kitchen = saveProject("Kitchen", 7, "Base", {{"Side", oak}, {"Shelf", birch}}, bandingId);
+        bath = saveProject("Bath", 8, "Vanity", {{"Top", walnut}}, 0);
+        ASSERT_GT(kitchen, 0);
+        ASSERT_GT(bath, 0);
+    }
+
+    void TearDown() override { storage::releasePreparedImport(); }
+
+    // A project with one assembly of boards; the first board gets an edging and a surfacing.
+    int saveProject(const char* name, int customer, const char* assemblyName,
+                    const std::vector<std::pair<const char*, int>>& boards, int edgingMaterial)
+    {
+        CProject project;
+        project.setName(name);
+        project.setCustomerInfoId(customer);
+        auto* assembly = new CAssembly;
+        assembly->setName(assemblyName);
+        for (const auto& [boardName, material] : boards)
+        {
+            auto* board = new CBoard;
+            board->setName(boardName);
+            board->setMaterialId(material);
+            if (edgingMaterial != 0 && assembly->CBoardMixinCollection::getCount() == 0)
+            {
+                auto* edging = new CEdging;
+                edging->setMaterialId(edgingMaterial);
+                board->getEdgeInOrder(0)->setEdging(edging);
+                auto* surfacing = new CSurfacing;
+                surfacing->setMaterialId(material);
+                int key = -1;
+                board->CSurfaceMixinCollection::getAt(0, &key)->setSurfacing(surfacing);
+            }
+            assembly->CBoardMixinCollection::add(board);
+        }
+        project.CAssemblyMixinCollection::add(assembly);
+        auto* wall = new CWall;
+        wall->setName("North");
+        project.setWalls({wall});
+        if (!local.open() || !local.transaction())
+            return -1;
+        const bool saved = project.save(&local, customer, 4) && local.commit();
+        local.close();
+        return saved ? project.getDatabaseId() : -1;
+    }
+
+    QString localRows(const QString& sql) const { return queryRows(localPath(), sql); }
+};
+} // namespace
+
+TEST_F(ExchangeFixture, ExportHoldsOneProjectWithId1CustomerId0AndOnlyWhatItUses)
+{
+    ASSERT_TRUE(testsupport::writeFile(exportPath(), "an earlier export"));
+    const QByteArray localBefore = readFile(localPath());
+
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(readFile(localPath()), localBefore);
+
+    const QString file = exportPath();
+    EXPECT_EQ(queryRows(file, "SELECT project_id, customer_info_id, project_project_name FROM project"),
+              "1|0|Kitchen");
+    EXPECT_EQ(queryRows(file, "SELECT count(*) FROM customer_info"), "0");
+    EXPECT_EQ(queryRows(file, "SELECT count(*) FROM machines"), "0");
+    EXPECT_EQ(queryRows(file, "SELECT assembly_assembly_name FROM assembly"), "Base");
+    EXPECT_EQ(queryRows(file, "SELECT board_board_name FROM board ORDER BY board_id"), "Side;Shelf");
+    EXPECT_EQ(queryRows(file, "SELECT wall_wall_name FROM wall"), "North");
+    EXPECT_EQ(queryRows(file, "SELECT material_material_name FROM material ORDER BY material_material_name"),
+              "Banding;Birch;Oak");
+    EXPECT_EQ(queryRows(file, "SELECT texture_name FROM texture"), "Grain");
+    // The boards, edging and surfacing refer to the file's own materials.
+    EXPECT_EQ(queryRows(file,
+                        "SELECT b.board_board_name, m.material_material_name FROM board b JOIN material m "
+                        "USING (material_id) ORDER BY b.board_id"),
+              "Side|Oak;Shelf|Birch");
+    EXPECT_EQ(
+        queryRows(file, "SELECT m.material_material_name FROM edging e JOIN material m USING (material_id)"),
+        "Banding");
+    EXPECT_EQ(queryRows(file, "SELECT m.material_material_name FROM surfacing s JOIN material m USING "
+                              "(material_id)"),
+              "Oak");
+    EXPECT_EQ(queryRows(file, "PRAGMA user_version"), "3304");
+    // The other customers' data is gone from the file's bytes too, not only from its tables.
+    const QByteArray bytes = readFile(file);
+    for (const char* other : {"Jones", "Vanity", "Walnut", "Panel saw"})
+        EXPECT_FALSE(bytes.contains(other)) << other;
+}
+
+TEST_F(ExchangeFixture, ImportingOneExportTwiceUnderOneCustomerNumbersTheCopiesAndReusesMaterials)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    const QByteArray exported = readFile(exportPath());
+    const QString materialsBefore = localRows("SELECT count(*) FROM material");
+    const QString texturesBefore = localRows("SELECT count(*) FROM texture");
+
+    for (const char* expected : {"Kitchen_import_1", "Kitchen_import_2"})
+    {
+        QString name;
+        ASSERT_EQ(importProject(&local, exportPath(), false), ImportReady);
+        ASSERT_TRUE(importProjectFile(&local, exportPath(), 7, &name));
+        EXPECT_EQ(name, expected);
+    }
+    QString name;
+    ASSERT_EQ(importProject(&local, exportPath(), false), ImportReady);
+    ASSERT_TRUE(importProjectFile(&local, exportPath(), 8, &name));
+    EXPECT_EQ(name, "Kitchen"); // Jones has no Kitchen yet
+
+    EXPECT_EQ(readFile(exportPath()), exported);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(localRows("SELECT customer_info_id, project_project_name FROM project ORDER BY project_id"),
+              "7|Kitchen;8|Bath;7|Kitchen_import_1;7|Kitchen_import_2;8|Kitchen");
+    EXPECT_EQ(localRows("SELECT count(*) FROM material"), materialsBefore);
+    EXPECT_EQ(localRows("SELECT count(*) FROM texture"), texturesBefore);
+    EXPECT_EQ(
+        localRows("SELECT count(*) FROM board b JOIN assembly a USING (assembly_id) JOIN project p USING "
+                  "(project_id) WHERE p.project_project_name = 'Kitchen_import_2' AND b.material_id = " +
+                  QString::number(oak)),
+        "1");
+    EXPECT_EQ(localRows("SELECT count(*) FROM customer_info"), "2");
+}
+
+TEST_F(ExchangeFixture, AMaterialThatDiffersOnlyInItsNotesIsCopiedUnderANewName)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    ASSERT_TRUE(makeDatabase(localPath(), {"UPDATE material SET material_material_notes = 'reordered' WHERE "
+                                           "material_material_name = 'Oak'"}));
+
+    QString name;
+    ASSERT_EQ(importProject(&local, exportPath(), false), ImportReady);
+    ASSERT_TRUE(importProjectFile(&local, exportPath(), 7, &name));
+    EXPECT_EQ(localRows("SELECT material_material_name, material_material_notes FROM material WHERE "
+                        "material_material_name LIKE 'Oak%' ORDER BY material_id"),
+              "Oak|reordered;Oak_import_1|FSC");
+    // The copied material brought its texture; Birch and Banding were reused.
+    EXPECT_EQ(localRows("SELECT count(*) FROM material"), "5");
+    EXPECT_EQ(localRows("SELECT count(*) FROM texture"), "2");
+}
+
+TEST_F(ExchangeFixture, AFailedExportLeavesNoFileAndKeepsWhatWasThere)
+{
+    // A table that refuses to be emptied stands for any failing delete.
+    ASSERT_TRUE(makeDatabase(localPath(), {"CREATE TRIGGER keep_machines BEFORE DELETE ON machines BEGIN "
+                                           "SELECT RAISE(ABORT, 'kept'); END"}));
+    const QByteArray localBefore = readFile(localPath());
+    ASSERT_TRUE(testsupport::writeFile(exportPath(), "an earlier export"));
+
+    EXPECT_FALSE(exportProject(&local, localPath(), exportPath(), kitchen));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_EQ(boxes[0].text, "Unable to create new database file.");
+    EXPECT_EQ(readFile(exportPath()), "an earlier export");
+    EXPECT_EQ(readFile(localPath()), localBefore);
+
+    // A project that is not stored: the copy fails after the file was made.
+    ASSERT_TRUE(makeDatabase(localPath(), {"DROP TRIGGER keep_machines"}));
+    boxes.clear();
+    const QString other = dir.filePath("Nothing.db3");
+    EXPECT_FALSE(exportProject(&local, localPath(), other, 999));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Export Project");
+    EXPECT_EQ(boxes[0].text, "Failed to export project \"\".");
+    EXPECT_FALSE(QFileInfo::exists(other));
+
+    // The database itself is never the export file.
+    boxes.clear();
+    const QByteArray localNow = readFile(localPath());
+    EXPECT_FALSE(exportProject(&local, localPath(), localPath(), kitchen));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(readFile(localPath()), localNow);
+    EXPECT_FALSE(exportProject(&local, localPath(), exportPath(), -1));
+}
