@@ -180,6 +180,12 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
 
     CNestedCommands* composite = CNestedCommands::exactly(command);
     CNestedCommands* wrappedComposite = composite ? nullptr : asWrappedComposite(command);
+    if ((composite || wrappedComposite) && (composite ? composite : wrappedComposite)->getCommands().empty())
+    {
+        // An empty step would only make Undo do nothing once.
+        delete command;
+        return false;
+    }
     bool ok = true;
     ActionDetails* record = nullptr;
     if (composite || wrappedComposite)

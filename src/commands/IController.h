@@ -24,6 +24,7 @@ class IController : public QObject
     // Takes ownership of the command whatever the outcome. Executes it, verifies what it inserted,
     // cloned or updated and, on success, puts it on the history and announces it. On failure the
     // command is undone and freed and the verifiers' messages are appended to the list (may be null).
+    // A composite without children is refused.
     virtual bool executeCommand(ICommand* command, std::list<std::string>* messages) = 0;
     virtual bool canUndo() = 0;
     virtual bool canRedo() = 0;

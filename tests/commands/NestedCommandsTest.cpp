@@ -115,6 +115,14 @@ TEST_F(NestedCommandsTest, CommandsRunByReceiversAreRejectedWhileLaterChildrenAr
     EXPECT_FALSE(controller->isExecutionBlocked());
 }
 
+TEST_F(NestedCommandsTest, EmptyCompositeIsRefused)
+{
+    AnnouncementRecorder recorder;
+    EXPECT_FALSE(controller->executeCommand(new CNestedCommands, nullptr));
+    EXPECT_EQ(controller->getHistorySize(), 0);
+    EXPECT_TRUE(recorder.entries.empty());
+}
+
 TEST_F(NestedCommandsTest, NegateWrapperTurnsTheCommandAround)
 {
     ScriptedCommand wrapped(log, "w", 12);
