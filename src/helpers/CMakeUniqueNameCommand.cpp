@@ -307,6 +307,9 @@ int CMakeUniqueNameCommand::getChangeSource()
 std::unique_ptr<CMakeUniqueNameCommand>
 createMakeUniqueNameCommand(const std::string& proposedName, const ItemIdentifier& identifier, IModel* model)
 {
+    // Faces and holes carry their board's item kind; they have no names to check.
+    if (identifier.getIdentifierClass() != 0)
+        return nullptr;
     const int kind = identifier.itemKind;
     const int level = itemLevel(kind);
     if (level < 0)

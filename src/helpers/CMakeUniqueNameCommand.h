@@ -63,7 +63,8 @@ class CMakeUniqueNameCommand
 
 // The check of a name typed for the item (kinds 5-16): reads the item's stored name and adds one
 // verifier per collection in which the name must be free, the item's own collection first. Null for
-// other kinds and when the item is not in the model's project. A null model means the current model.
+// other kinds, for face and hole identifiers and when the item is not in the model's project. A null
+// model means the current model.
 std::unique_ptr<CMakeUniqueNameCommand> createMakeUniqueNameCommand(const std::string& proposedName,
                                                                     const ItemIdentifier& identifier,
                                                                     IModel* model = nullptr);
