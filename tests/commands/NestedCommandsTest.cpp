@@ -1,6 +1,8 @@
 // The composite command: order of children, flattened results, per-child announcements through the
 // controller in both directions and the execution block while later children are announced undone.
 #include "ScriptedCommand.h"
+#include "TestCommands.h"
+#include "TestProject.h"
 
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CNestedCommands.h"
@@ -94,6 +96,10 @@ TEST_F(NestedCommandsTest, CommandsRunByReceiversAreRejectedWhileLaterChildrenAr
     const int applied = controller->getAppliedCount();
     const int historySize = controller->getHistorySize();
 
+    CProject* project = installTestProject(1, 1);
+    CBoard* board = project->CAssemblyMixinCollection::getById(0)->CBoardMixinCollection::getById(0);
+    const double width = board->getDimensions()[1];
+
     AnnouncementRecorder recorder;
     std::vector<bool> blocked;
     std::vector<bool> accepted;
@@ -101,15 +107,18 @@ TEST_F(NestedCommandsTest, CommandsRunByReceiversAreRejectedWhileLaterChildrenAr
     recorder.onAnnouncement = [&](int, ActionDetails*)
     {
         blocked.push_back(controller->isExecutionBlocked());
-        if (blocked.back())
-            accepted.push_back(controller->executeCommand(
-                new ScriptedCommand(log, "intruder" + std::to_string(intruders++), 5), nullptr));
+        if (!blocked.back())
+            return;
+        accepted.push_back(controller->executeCommand(
+            new ScriptedCommand(log, "intruder" + std::to_string(intruders++), 5), nullptr));
+        accepted.push_back(controller->executeCommand(new SwapBoardWidthCommand(0, 0, 5.0), nullptr));
     };
     controller->Undo();
 
     EXPECT_EQ(blocked, (std::vector<bool>{true, true, false})) << "cleared before child 0 is undone";
-    EXPECT_EQ(accepted, (std::vector<bool>{false, false}));
+    EXPECT_EQ(accepted, (std::vector<bool>(4, false)));
     EXPECT_EQ(log.freed.count("intruder0") + log.freed.count("intruder1"), 2u);
+    EXPECT_EQ(board->getDimensions()[1], width) << "the refused edits are taken back";
     EXPECT_EQ(controller->getAppliedCount(), applied - 1) << "rejected commands leave the count alone";
     EXPECT_EQ(controller->getHistorySize(), historySize);
     EXPECT_FALSE(controller->isExecutionBlocked());
