@@ -6,8 +6,15 @@
 #include "dataaccess/CDimensionLineService.h"
 #include "dataaccess/CollectIdentifier.h"
 #include "dataaccess/EntityTypes.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
+#include "model/IModel.h"
 
 #include <QPixmap>
 
@@ -160,4 +167,43 @@ QPixmap* CDimensionDrawing::getPreview(int width, int height)
     if (!current || current->width() != width || current->height() != height)
         renderPreview(width, height);
     return getPreviewImage();
+}
+
+IEntity* getLevelDimensionDrawingOwner(const IModel& model)
+{
+    switch (model.getLevel())
+    {
+    case 0:
+        return model.getProject();
+    case 1:
+        return model.getCurrentAssembly();
+    case 2:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+        return model.getCurrentBoard();
+    case 3:
+        return model.getCurrentDoor();
+    case 4:
+        return model.getCurrentDrawer();
+    case 5:
+    case 7:
+    case 10:
+        return model.getCurrentHardware();
+    default:
+        return nullptr;
+    }
+}
+
+CDimensionDrawingMixinCollection* getLevelDimensionDrawings(const IModel& model)
+{
+    return dynamic_cast<CDimensionDrawingMixinCollection*>(getLevelDimensionDrawingOwner(model));
+}
+
+CDimensionDrawingMixinCollection* getDimensionDrawingCollection(const IModel& model,
+                                                                const ItemIdentifier& identifier)
+{
+    return dynamic_cast<CDimensionDrawingMixinCollection*>(model.getEntityFromId(&identifier));
 }

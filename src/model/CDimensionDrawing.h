@@ -86,3 +86,12 @@ class CDimensionDrawing : public CEntityBase<IDimensionDrawing>,
     bool m_previewDirect = false;
     EntityCollectionList m_childCollections;
 };
+// The dimension drawings of the element the model's editing level works on: level 0 the project's,
+// 1 the current assembly's, 2, 6, 8, 9, 11 and 12 the current board's, 3 the current door's, 4 the
+// current drawer's, 5, 7 and 10 the current hardware item's; null above 12 or without that element.
+CDimensionDrawingMixinCollection* getLevelDimensionDrawings(const IModel& model);
+// That element itself, by the same table.
+IEntity* getLevelDimensionDrawingOwner(const IModel& model);
+// The dimension drawings of the element the identifier names; null when it has none.
+CDimensionDrawingMixinCollection* getDimensionDrawingCollection(const IModel& model,
+                                                                const ItemIdentifier& identifier);

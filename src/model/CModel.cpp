@@ -12,17 +12,23 @@
 #include "dataaccess/CWallService.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CAssembly.h"
+#include "model/CAssemblyMixinCollection.h"
 #include "model/CBoard.h"
+#include "model/CControlPointMixinCollection.h"
 #include "model/CCustomerInfo.h"
+#include "model/CDimensionDrawingMixinCollection.h"
+#include "model/CDimensionLineMixinCollection.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CEdgeMixinCollection.h"
 #include "model/CHardware.h"
 #include "model/CHoleMixinCollection.h"
 #include "model/CMaterial.h"
+#include "model/CNonslantedControlPointMixinCollection.h"
 #include "model/CProject.h"
 #include "model/CSurfaceMixinCollection.h"
 #include "model/CTexture.h"
+#include "model/CWallMixinCollection.h"
 #include "model/FloatSetting.h"
 #include "model/IItemDelegate.h"
 #include "model/ModelHooks.h"
@@ -86,6 +92,106 @@ class IdSnapshot : public IItemDelegate
 
   private:
     std::vector<std::pair<IEntity*, int>> m_ids;
+};
+
+// The children waiting in the removed maps of the tree. A save takes them out and deletes their rows
+// before it writes the tree; when the transaction is rolled back they go back into their removed
+// maps, as deep copies with ids (deleting an entity's rows also drops its loaded children), so that
+// the next save deletes them again.
+class PendingRemovals : public IItemDelegate
+{
+  public:
+    PendingRemovals() = default;
+    PendingRemovals(const PendingRemovals&) = delete;
+    PendingRemovals& operator=(const PendingRemovals&) = delete;
+    ~PendingRemovals()
+    {
+        for (Entry& entry : m_entries)
+        {
+            delete entry.entity;
+            delete entry.backup;
+        }
+    }
+
+    bool visit(IEntity* entity) override
+    {
+        takeFrom<IAssembly, CAssemblyMixinCollection>(entity);
+        takeFrom<IWall, CWallMixinCollection>(entity);
+        takeFrom<IDimensionDrawing, CDimensionDrawingMixinCollection>(entity);
+        takeFrom<IBoard, CBoardMixinCollection>(entity);
+        takeFrom<IDoor, CDoorMixinCollection>(entity);
+        takeFrom<IDrawer, CDrawerMixinCollection>(entity);
+        takeFrom<IHardware, CHardwareMixinCollection>(entity);
+        takeFrom<IEdge, CEdgeMixinCollection>(entity);
+        takeFrom<ISurface, CSurfaceMixinCollection>(entity);
+        takeFrom<IControlPoint, CControlPointMixinCollection>(entity);
+        takeFrom<IHole, CHoleMixinCollection>(entity);
+        takeFrom<IDimensionLine, CDimensionLineMixinCollection>(entity);
+        takeFrom<INonslantedControlPoint, CNonslantedControlPointMixinCollection>(entity);
+        return true;
+    }
+
+    bool deleteRows(IDatabase* database)
+    {
+        for (Entry& entry : m_entries)
+            if (!entry.entity->deleteFromDatabase(database))
+                return false;
+        return true;
+    }
+
+    // After a rollback: the copies go back where the removed children were.
+    void putBack()
+    {
+        for (Entry& entry : m_entries)
+        {
+            if (entry.backup && entry.putBack)
+                entry.putBack(entry.backup);
+            entry.backup = nullptr;
+        }
+    }
+
+  private:
+    struct Entry
+    {
+        IEntity* entity;
+        IEntity* backup;
+        std::function<void(IEntity*)> putBack;
+    };
+
+    template <class I, class TMixin> void takeFrom(IEntity* entity)
+    {
+        auto* mixin = dynamic_cast<TMixin*>(entity);
+        if (!mixin)
+            return;
+        EntityCollection<I>& collection = mixin->getCollection();
+        if (collection.getRemovedCount() == 0)
+            return;
+        const std::vector<std::pair<int, I*>> removed(collection.removedItems().begin(),
+                                                      collection.removedItems().end());
+        for (const auto& entry : removed)
+        {
+            collection.forgetRemoved(entry.first);
+            auto* clonable = dynamic_cast<const IClonable<I>*>(entry.second);
+            I* backup = clonable ? clonable->clone(true, true) : nullptr;
+            const int key = entry.first;
+            m_entries.push_back({entry.second, backup,
+                                 [&collection, key](IEntity* copy)
+                                 { putBackInto(collection, key, static_cast<I*>(copy)); }});
+        }
+    }
+
+    template <class I> static void putBackInto(EntityCollection<I>& collection, int key, I* copy)
+    {
+        const int currentKey = collection.getCurrentKey();
+        const int nextFreeKey = collection.getNextFreeKey();
+        // The former key, unless a live child holds it meanwhile; then one past the keys in use.
+        const int slot = key >= 0 && !collection.getById(key) ? key : nextFreeKey;
+        collection.add(copy, slot);
+        collection.remove(slot);
+        collection.setCurrentId(currentKey);
+    }
+
+    std::vector<Entry> m_entries;
 };
 
 int pathAt(const ItemIdentifier& identifier, int index)
@@ -260,16 +366,21 @@ bool CModel::save()
         ids.add(m_customer.get());
     ids.add(m_project.get());
     m_project->traverse(&ids);
+    PendingRemovals removals;
+    removals.visit(m_project.get());
+    m_project->traverse(&removals);
 
     bool saved = true;
     if (m_customer)
         saved = m_customer->save(database, 0, 0);
+    saved = saved && removals.deleteRows(database);
     if (saved)
         saved = m_project->save(database, m_customer ? m_customer->getDatabaseId() : 0, 4);
     if (saved && database->commit())
         return true;
     database->rollback();
     ids.restore();
+    removals.putBack();
     qWarning("The project could not be saved; the database is left as it was.");
     return false;
 }
