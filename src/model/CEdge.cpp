@@ -18,6 +18,8 @@
 #include "model/LoadChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
 
+#include <cmath>
+
 namespace
 {
 // Reads the record of the id into held (replacing what was held); false when it is not found.
@@ -172,6 +174,30 @@ bool CEdge::hasJoinery() const
 bool CEdge::isCurved() const
 {
     return m_startPoint && m_startPoint->hasTangent2();
+}
+
+Ogre::Vector2 CEdge::getVector() const
+{
+    if (!m_startPoint || !m_endPoint)
+        return Ogre::Vector2::ZERO;
+    return Ogre::Vector2(static_cast<float>(m_endPoint->getX() - m_startPoint->getX()),
+                         static_cast<float>(m_endPoint->getY() - m_startPoint->getY()));
+}
+
+int CEdge::getDirectionCode() const
+{
+    const Ogre::Vector2 vector = getVector();
+    const double degrees = std::atan2(vector.y, vector.x) * 180.0 / M_PI;
+    int angle = static_cast<int>(degrees) % 360;
+    if (angle < 0)
+        angle += 360;
+    if (angle < 45 || angle >= 315)
+        return 0;
+    if (angle < 135)
+        return 1;
+    if (angle < 225)
+        return 2;
+    return 3;
 }
 
 bool CEdge::loadChildren(IDatabase* database, bool notify)

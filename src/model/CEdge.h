@@ -9,6 +9,8 @@
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 
+#include <OgreVector.h>
+
 #include <map>
 
 class CContouring;
@@ -90,6 +92,11 @@ class CEdge : public CEntityBase<IEdge>, public IClonable<IEdge>, public CHoleMi
     bool hasJoinery() const;
     // The start point's second tangent is in use: the edge is a curve.
     bool isCurved() const;
+    // End point minus start point in the outline plane; zero without both links.
+    Ogre::Vector2 getVector() const;
+    // The edge's direction in quarters: 0 along +x (angles below 45 or from 315 degrees), 1 along +y
+    // (45-134), 2 along -x (135-224), 3 along -y (225-314); whole degrees truncated toward zero.
+    int getDirectionCode() const;
     EntityCollection<IHole>& getHoleCollection() { return CHoleMixinCollection::getCollection(); }
     // Replaces the holes by those of the map, added in key order under new keys.
     void replaceHoles(std::map<int, CHole*> holes);

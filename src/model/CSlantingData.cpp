@@ -92,6 +92,29 @@ void CSlantingData::setOriginAndExtent(const double origin[3], const double exte
     }
 }
 
+Ogre::AxisAlignedBox CSlantingData::getBox() const
+{
+    const Ogre::Vector3 minimum(static_cast<float>(m_boxMinimum[1]), static_cast<float>(m_boxMinimum[2]),
+                                static_cast<float>(m_boxMinimum[0]));
+    const Ogre::Vector3 maximum(static_cast<float>(m_boxMaximum[1]), static_cast<float>(m_boxMaximum[2]),
+                                static_cast<float>(m_boxMaximum[0]));
+    Ogre::AxisAlignedBox box;
+    box.setExtents(minimum, maximum);
+    return box;
+}
+
+void CSlantingData::setBox(const Ogre::AxisAlignedBox& box)
+{
+    const Ogre::Vector3& minimum = box.getMinimum();
+    const Ogre::Vector3& maximum = box.getMaximum();
+    m_boxMinimum[0] = minimum.z;
+    m_boxMinimum[1] = minimum.x;
+    m_boxMinimum[2] = minimum.y;
+    m_boxMaximum[0] = maximum.z;
+    m_boxMaximum[1] = maximum.x;
+    m_boxMaximum[2] = maximum.y;
+}
+
 void CSlantingData::resetDatabaseIds()
 {
     setDatabaseId(0);

@@ -8,6 +8,8 @@
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 
+#include <OgreAxisAlignedBox.h>
+
 class CSlantingData : public CEntityBase<ISlantingData>,
                       public IClonable<ISlantingData>,
                       public CNonslantedControlPointMixinCollection
@@ -55,6 +57,11 @@ class CSlantingData : public CEntityBase<ISlantingData>,
     void getOriginAndExtent(double origin[3], double extent[3]) const;
     // First corner = origin, second corner = origin + extent.
     void setOriginAndExtent(const double origin[3], const double extent[3]);
+
+    // The box in scene axes: x is corner component 1, y component 2, z component 0.
+    Ogre::AxisAlignedBox getBox() const;
+    // The inverse of getBox.
+    void setBox(const Ogre::AxisAlignedBox& box);
 
     // Copies the database id and every property of the other.
     void copyProperties(const CSlantingData& other);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace boardfixtures;
@@ -258,9 +259,40 @@ TEST(BoardTreeTest, SlantingModeWordAndBox)
     EXPECT_EQ(std::vector<double>(gotOrigin, gotOrigin + 3), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(std::vector<double>(gotExtent, gotExtent + 3), (std::vector<double>{4, 5, 6}));
 
+    const Ogre::AxisAlignedBox box = data.getBox();
+    EXPECT_EQ(box.getMinimum(), Ogre::Vector3(2, 3, 1));
+    EXPECT_EQ(box.getMaximum(), Ogre::Vector3(7, 9, 5));
+    CSlantingData fromBox;
+    fromBox.setBox(box);
+    EXPECT_EQ(std::vector<double>(fromBox.getBoxMinimum(), fromBox.getBoxMinimum() + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std::vector<double>(fromBox.getBoxMaximum(), fromBox.getBoxMaximum() + 3), (std::vector<double>{5, 7, 9}));
+
     // A copy keeps the whole code byte, not only what the mode word shows.
     std::unique_ptr<CSlantingData> copy(dynamic_cast<CSlantingData*>(data.clone(false, true)));
     EXPECT_EQ(copy->getSlantedEdgeCode(), 7);
+}
+
+TEST(BoardTreeTest, EdgeDirectionCodes)
+{
+    struct Case
+    {
+        double x, y;
+        int code;
+    };
+    const double d449 = 44.9 * M_PI / 180.0;
+    const double d45 = 45.0 * M_PI / 180.0;
+    for (const Case& c : {Case{1, 0, 0}, Case{0, 1, 1}, Case{-1, 0, 2}, Case{0, -1, 3}, Case{cos(d449), sin(d449), 0},
+                          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, 1}, Case{1, -0.01, 0}})
+    {
+        CControlPoint start;
+        CControlPoint end;
+        end.setX(c.x);
+        end.setY(c.y);
+        CEdge edge;
+        edge.setStartPoint(&start);
+        edge.setEndPoint(&end);
+        EXPECT_EQ(edge.getDirectionCode(), c.code) << c.x << ", " << c.y;
+    }
 }
 
 TEST(BoardTreeTest, HoleDefaultsAndClones)
