@@ -154,17 +154,10 @@ bool CController::verifyRecord(int source, ActionDetails* record, ICommand* comm
     return verifiable->verify(parent, nullptr, source, &scratch);
 }
 
-bool CController::verifyResults(ICommand* command, std::list<std::string>* messages)
+bool CController::verifyResults(CNestedCommands* steps, ICommand* command, std::list<std::string>* messages)
 {
-    CNestedCommands* composite = CNestedCommands::exactly(command);
-    ICommand* passed = command;
-    if (!composite)
-    {
-        composite = asWrappedComposite(command);
-        passed = nullptr;
-    }
-    for (const CNestedCommands::ChildResult& result : composite->getChildResults())
-        if (!verifyRecord(result.first, result.second, passed, messages))
+    for (const CNestedCommands::ChildResult& result : steps->getChildResults())
+        if (!verifyRecord(result.first, result.second, command, messages))
             return false;
     return true;
 }
@@ -179,8 +172,9 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     std::cout.flush();
 
     CNestedCommands* composite = CNestedCommands::exactly(command);
-    CNestedCommands* wrappedComposite = composite ? nullptr : asWrappedComposite(command);
-    if ((composite || wrappedComposite) && (composite ? composite : wrappedComposite)->getCommands().empty())
+    // A wrapper of a composite runs like the composite it turns around.
+    CNestedCommands* steps = composite ? composite : asWrappedComposite(command);
+    if (steps && steps->getCommands().empty())
     {
         // An empty step would only make Undo do nothing once.
         delete command;
@@ -188,12 +182,13 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     }
     bool ok = true;
     ActionDetails* record = nullptr;
-    if (composite || wrappedComposite)
+    if (steps)
     {
-        (composite ? composite : wrappedComposite)->setNotifyPerChild(false);
+        steps->setNotifyPerChild(false);
         command->execute(m_model);
         ++m_appliedCount;
-        ok = verifyResults(command, messages);
+        // The verifiers see the composite itself, never a wrapper.
+        ok = verifyResults(steps, composite, messages);
     }
     else
     {
@@ -217,12 +212,12 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     m_history.push_back(command);
     m_position = m_history.size();
 
-    if (composite || wrappedComposite)
+    if (steps)
     {
         // Run it once more, this time announcing every child but the last one.
         command->undo(m_model);
         --m_appliedCount;
-        (composite ? composite : wrappedComposite)->setNotifyPerChild(true);
+        steps->setNotifyPerChild(true);
         record = command->execute(m_model);
         ++m_appliedCount;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CModel;
+class CNestedCommands;
 class ICommandSelectionPredicate;
 
 class CController : public IController
@@ -65,7 +66,8 @@ class CController : public IController
   private:
     class OperationScope;
 
-    bool verifyResults(ICommand* composite, std::list<std::string>* messages);
+    // Verifies the child results of a composite's last execute; command is handed to the verifiers.
+    bool verifyResults(CNestedCommands* steps, ICommand* command, std::list<std::string>* messages);
     bool verifyRecord(int source, ActionDetails* record, ICommand* command, std::list<std::string>* messages);
     void replaceModel();
     // Takes the commands from position to the end off the history; they are freed once the outermost
