@@ -7,6 +7,7 @@
 #include "app/CDatabase.h"
 #include "app/storage/ImportFileCheck.h"
 #include "app/storage/ProjectExchange.h"
+#include "app/storage/ProjectTransferCommands.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
@@ -249,4 +250,154 @@ TEST_F(ExchangeFixture, AFailedExportLeavesNoFileAndKeepsWhatWasThere)
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(readFile(localPath()), localNow);
     EXPECT_FALSE(exportProject(&local, localPath(), exportPath(), -1));
+}
+
+// Whatever the file holds, a refused or failed import changes neither the local database nor the file.
+TEST_F(ExchangeFixture, CorruptedAndHostileFilesLeaveBothDatabasesUnchanged)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    const QByteArray exported = readFile(exportPath());
+    const QString hostileTable =
+        "CREATE TABLE \"x\"\"; DROP TABLE material; --\"(\"a'); DROP TABLE project;--\")";
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;       // the file as bytes, or
+        QStringList statements; // the export changed by these statements
+        int expected;
+    } cases[] = {
+        {"plain text", QByteArray("Kitchen;Side;Oak\n").repeated(50), {}, ImportConversionFailed},
+        {"truncated export", exported.left(exported.size() / 2), {}, ImportConversionFailed},
+        {"header only", exported.left(100), {}, ImportConversionFailed},
+        {"another epoch", {}, {"PRAGMA user_version = 900"}, ImportOtherEpoch},
+        {"no project rows and a hostile table",
+         {},
+         {"DELETE FROM project", hostileTable},
+         ImportProjectEmpty},
+        {"no project 1",
+         {},
+         {"UPDATE project SET project_id = 2", "UPDATE assembly SET project_id = 2"},
+         ImportReady},
+        {"a board whose slanting data is missing",
+         {},
+         {"UPDATE board SET slanting_data_id = 77"},
+         ImportReady},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::writeFile(exportPath(), c.bytes.isEmpty() ? exported : c.bytes));
+        if (!c.statements.isEmpty())
+            ASSERT_TRUE(makeDatabase(exportPath(), c.statements));
+        const QByteArray fileBefore = readFile(exportPath());
+        const QByteArray localBefore = readFile(localPath());
+
+        EXPECT_EQ(importProject(&local, exportPath(), false), c.expected);
+        QString name;
+        EXPECT_FALSE(importProjectFile(&local, exportPath(), 7, &name));
+        EXPECT_EQ(readFile(exportPath()), fileBefore);
+        EXPECT_EQ(readFile(localPath()), localBefore);
+    }
+}
+
+TEST_F(ExchangeFixture, HostileNamesInAnAcceptedFileAreDroppedWithoutRunningAnything)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    ASSERT_TRUE(makeDatabase(
+        exportPath(), {"CREATE TABLE \"x\"\"; DROP TABLE material; --\"(\"a'); DROP TABLE project;--\")",
+                       "ALTER TABLE project ADD COLUMN \"p\"\"); DELETE FROM board; --\" TEXT"}));
+    const QByteArray fileBefore = readFile(exportPath());
+    const QString tablesBefore =
+        localRows("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'");
+
+    QString name;
+    ASSERT_EQ(importProject(&local, exportPath(), false), ImportReady);
+    ASSERT_TRUE(importProjectFile(&local, exportPath(), 7, &name));
+    EXPECT_EQ(name, "Kitchen_import_1");
+    EXPECT_EQ(readFile(exportPath()), fileBefore);
+    EXPECT_EQ(localRows("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"), tablesBefore);
+    EXPECT_EQ(localRows("SELECT count(*) FROM board"), "5");
+}
+
+// A write that fails half-way through the copy leaves the local database as it was, also when the
+// failing write is a material the boards would have referred to.
+TEST_F(ExchangeFixture, AFailedWriteDuringTheImportRollsEverythingBack)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    // Oak differs now, so the import has to copy it.
+    ASSERT_TRUE(makeDatabase(localPath(), {"UPDATE material SET material_material_notes = 'reordered' WHERE "
+                                           "material_material_name = 'Oak'"}));
+    for (const char* table : {"wall", "material", "texture"})
+    {
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(makeDatabase(localPath(), {QString("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN "
+                                                       "SELECT RAISE(ABORT, 'refused'); END")
+                                                   .arg(table)}));
+        const QByteArray localBefore = readFile(localPath());
+        QString name;
+        ASSERT_EQ(importProject(&local, exportPath(), false), ImportReady);
+        EXPECT_FALSE(importProjectFile(&local, exportPath(), 7, &name));
+        EXPECT_EQ(readFile(localPath()), localBefore);
+        ASSERT_TRUE(makeDatabase(localPath(), {"DROP TRIGGER refuse"}));
+    }
+}
+
+// What the project manager's commands tell the user for each outcome.
+TEST_F(ExchangeFixture, CommandsReportEveryOutcomeInOneBox)
+{
+    ASSERT_TRUE(exportProjectCommand(nullptr, &local, localPath(), exportPath(), kitchen));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Export Project");
+    EXPECT_EQ(boxes[0].text, "Project successfully exported");
+    const QByteArray exported = readFile(exportPath());
+
+    const QString path = dir.filePath("import.db3");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList statements;
+        bool imported;
+        QString text;
+    } cases[] = {
+        {"missing", {}, {}, false, "File not found:\r\n" + path},
+        {"not a database",
+         "text",
+         {},
+         false,
+         "File format is not valid. Conversion failed due to the following reason:\r\nUnable to generate "
+         "conversion script."},
+        {"empty",
+         exported,
+         {"DELETE FROM project"},
+         false,
+         "Import failed due to the following reason:\r\nImported project is empty."},
+        {"too old",
+         exported,
+         {"PRAGMA user_version = 700"},
+         false,
+         "File structure is not valid anymore. Imported project is too old."},
+        {"no project 1",
+         exported,
+         {"UPDATE project SET project_id = 5"},
+         false,
+         "Failed to import project \"\"."},
+        {"good", exported, {}, true, "Project \"Kitchen_import_1\" was successfully imported."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        if (!c.bytes.isEmpty())
+            ASSERT_TRUE(testsupport::writeFile(path, c.bytes));
+        if (!c.statements.isEmpty())
+            ASSERT_TRUE(makeDatabase(path, c.statements));
+        boxes.clear();
+        QString name;
+        EXPECT_EQ(importProjectCommand(nullptr, &local, path, 7, &name), c.imported);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Import Project");
+        EXPECT_EQ(boxes[0].text, c.text);
+    }
+    EXPECT_EQ(importResultText(ImportUnknownError, path), "Unknown error occured.");
 }
