@@ -212,12 +212,18 @@ TEST(MakeUniqueNameCommand, WhenTheLastCheckFindsNoParentTheResultStaysUnsettled
 TEST(MakeUniqueNameCommand, WithoutAModelItChecksTheCurrentModel)
 {
     FixtureProject f;
-    modelhooks::installCurrentModel([&f]() -> IModel* { return &f.model(); });
+    struct CurrentModel
+    {
+        explicit CurrentModel(IModel* model)
+        {
+            modelhooks::installCurrentModel([model] { return model; });
+        }
+        ~CurrentModel() { modelhooks::installCurrentModel(nullptr); }
+    } current(&f.model());
     AnsweringUser user(platform::Yes);
     auto command = createMakeUniqueNameCommand("Back", FixtureProject::identifierOf(f.side));
     ASSERT_TRUE(command);
     command->execute(nullptr);
-    modelhooks::installCurrentModel(nullptr);
     EXPECT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(command->resultName, "Back_1");
 }
