@@ -279,6 +279,17 @@ void CModel::makeLoadedAssemblyCurrent()
 
 bool CModel::readProject(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead)
 {
+    // One read transaction: every query sees the same state of the file, and SQLite takes its lock
+    // once instead of once per query (a large project runs thousands of them).
+    const bool inTransaction = database->transaction();
+    const bool read = readProjectTree(database, projectId, afterProjectRead);
+    if (inTransaction)
+        database->commit();
+    return read;
+}
+
+bool CModel::readProjectTree(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead)
+{
     if (!CDatabaseServiceManager::ProjectService()->getById(database, projectId, *m_project))
     {
         qWarning("The project %d is not stored in the database; nothing was loaded.", projectId);

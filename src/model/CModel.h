@@ -92,6 +92,7 @@ class CModel : public IModel
     // Reads the project, its walls, its tree and its customer; false when the project is not
     // stored or its tree failed to load.
     bool readProject(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead);
+    bool readProjectTree(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead);
     void makeLoadedAssemblyCurrent();
 
     IDatabase* m_database;
