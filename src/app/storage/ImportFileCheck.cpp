@@ -170,8 +170,11 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
     // The user's file is never touched by the check: all of it happens on a private copy.
     auto work = std::make_unique<QTemporaryDir>();
     const QString copy = work->filePath(QStringLiteral("import.db3"));
-    const QByteArray checked = fingerprint(path);
-    if (!work->isValid() || checked.isEmpty() || !QFile::copy(path, copy))
+    if (!work->isValid() || !QFile::copy(path, copy))
+        return ImportUnknownError;
+    // The bytes the check sees; the file must still hold them when its project is copied.
+    const QByteArray checked = fingerprint(copy);
+    if (checked.isEmpty())
         return ImportUnknownError;
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 

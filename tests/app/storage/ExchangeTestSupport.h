@@ -7,7 +7,15 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <ostream>
+
 class IDatabase;
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace exchangetest
 {

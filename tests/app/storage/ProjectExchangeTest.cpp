@@ -199,6 +199,28 @@ TEST_F(ExchangeFixture, ImportingOneExportTwiceUnderOneCustomerNumbersTheCopiesA
                   QString::number(oak)),
         "1");
     EXPECT_EQ(localRows("SELECT count(*) FROM customer_info"), "2");
+
+    // The copy carries the whole tree: every board's edges, surfaces and outline points.
+    const auto treeOf = [this](const QString& projectCondition)
+    {
+        QStringList counts;
+        for (const char* table : {"board", "edge", "surface", "control_point", "edging", "surfacing", "wall"})
+        {
+            const QString viaBoard = QString("JOIN board USING (board_id) JOIN assembly USING (assembly_id)");
+            const QString via = QString(table) == "board"    ? "JOIN assembly USING (assembly_id)"
+                                : QString(table) == "wall"   ? ""
+                                : QString(table) == "edging" ? "JOIN edge USING (edging_id) " + viaBoard
+                                : QString(table) == "surfacing"
+                                    ? "JOIN surface USING (surfacing_id) " + viaBoard
+                                    : viaBoard;
+            counts << localRows(QString("SELECT count(*) FROM %1 %2 JOIN project USING (project_id) WHERE %3")
+                                    .arg(table, via, projectCondition));
+        }
+        return counts.join(',');
+    };
+    const QString original = "project_id = " + QString::number(kitchen);
+    EXPECT_EQ(treeOf("project_project_name = 'Kitchen_import_2'"), treeOf(original));
+    EXPECT_EQ(treeOf(original), "2,8,4,8,1,1,1");
 }
 
 TEST_F(ExchangeFixture, AMaterialThatDiffersOnlyInItsNotesIsCopiedUnderANewName)
