@@ -84,6 +84,36 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     // Writes the dimensions without touching the dimensions-changed flag (a turn swaps them).
     void swapWidthAndDepth() { std::swap(m_dimensions[1], m_dimensions[2]); }
 
+    // A turn about the height axis inside a parent of the given dimensions (null: only the
+    // dimensions turn): 0 a quarter turn, 1 a half turn, 2 the opposite quarter turn.
+    void turnInParent(const double* parent, int turnType)
+    {
+        const double* l = m_location;
+        const double* d = m_dimensions;
+        if (parent && turnType >= 0 && turnType <= 2)
+        {
+            double turned[3] = {l[0], l[1], l[2]};
+            if (turnType == 0)
+            {
+                turned[1] = parent[1] - l[2] - d[2];
+                turned[2] = l[1];
+            }
+            else if (turnType == 1)
+            {
+                turned[1] = parent[1] - l[1] - d[1];
+                turned[2] = parent[2] - l[2] - d[2];
+            }
+            else
+            {
+                turned[1] = l[2];
+                turned[2] = parent[2] - l[1] - d[1];
+            }
+            setLocation(turned);
+        }
+        if (turnType == 0 || turnType == 2)
+            swapWidthAndDepth();
+    }
+
     static void copy3(const double* from, double* to)
     {
         if (!from || from == to)

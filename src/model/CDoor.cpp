@@ -7,6 +7,7 @@
 #include "dataaccess/CDoorService.h"
 #include "dataaccess/CHardwareCustomService.h"
 #include "dataaccess/EntityTypes.h"
+#include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/ChildCollectionOperations.h"
@@ -211,4 +212,10 @@ int CDoor::addChild(IEntity* entity, int key)
     if (auto* hardware = dynamic_cast<IHardware*>(entity))
         return CHardwareMixinCollection::add(hardware, key);
     return -1;
+}
+
+void CDoor::rotateInParent(int turnType)
+{
+    const auto* assembly = dynamic_cast<const IAssembly*>(getParent());
+    turnInParent(assembly ? assembly->getDimensions() : nullptr, turnType);
 }

@@ -52,6 +52,11 @@ class CDoor : public CContainerEntityBase<IDoor>,
     // in project coordinates (height, width, depth).
     void getParentOrigin(double& height, double& width, double& depth) const;
 
+    // A turn about the height axis inside the parent assembly (0 a quarter turn, 1 a half turn, 2 the
+    // opposite quarter turn): the location moves, width and depth swap on a quarter turn; the
+    // children stay where they are in the item.
+    void rotateInParent(int turnType);
+
     // Children by identifier: kind 10 a board, 12 a hardware item, the key at path index 2.
     void setCurrentChild(const ItemIdentifier& identifier);
     void removeChild(const ItemIdentifier& identifier);

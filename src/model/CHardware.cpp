@@ -227,3 +227,11 @@ int CHardware::addChild(IEntity* entity, int key)
         return CBoardMixinCollection::add(board, key);
     return -1;
 }
+
+void CHardware::rotateInParent(int turnType)
+{
+    const IEntity* parent = getParent();
+    const int parentKind = parent ? parent->getItemKind() : -1;
+    const bool container = parentKind == 5 || parentKind == 8 || parentKind == 9;
+    turnInParent(container ? containersupport::containerDimensions(parent) : nullptr, turnType);
+}

@@ -53,6 +53,11 @@ class CHardware : public CContainerEntityBase<IHardware>,
     void copyFrom(const CHardware& source, bool deep, bool keepDatabaseIds);
     void getParentOrigin(double& height, double& width, double& depth) const;
 
+    // A turn about the height axis inside the parent assembly, door or drawer (0 a quarter turn,
+    // 1 a half turn, 2 the opposite quarter turn): the location moves, width and depth swap on a
+    // quarter turn; the boards stay where they are in the item.
+    void rotateInParent(int turnType);
+
     // Boards by identifier: kind 14 with the key at path index 2, kinds 15 and 16 at index 3.
     void setCurrentChild(const ItemIdentifier& identifier);
     void removeChild(const ItemIdentifier& identifier);

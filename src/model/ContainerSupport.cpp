@@ -85,4 +85,16 @@ void sumParentLocations(const IEntity* entity, double& height, double& width, do
         }
     }
 }
+const double* containerDimensions(const IEntity* container)
+{
+    if (auto* assembly = dynamic_cast<const IAssembly*>(container))
+        return assembly->getDimensions();
+    if (auto* door = dynamic_cast<const IDoor*>(container))
+        return door->getDimensions();
+    if (auto* drawer = dynamic_cast<const IDrawer*>(container))
+        return drawer->getDimensions();
+    if (auto* hardware = dynamic_cast<const IHardware*>(container))
+        return hardware->getDimensions();
+    return nullptr;
+}
 } // namespace containersupport

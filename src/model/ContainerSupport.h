@@ -40,6 +40,9 @@ template <class TMixin> void announceLoaded(IEntity* entity, int changeSource)
 // the project: the origin of the entity's parent in project coordinates.
 void sumParentLocations(const IEntity* entity, double& height, double& width, double& depth);
 
+// The dimensions of an assembly, door, drawer or hardware item; null for anything else.
+const double* containerDimensions(const IEntity* container);
+
 // The path entry at the index, -1 when the path is shorter.
 inline int keyAt(const ItemIdentifier& identifier, int index)
 {

@@ -123,6 +123,70 @@ TYPED_TEST(SubContainerTest, DeepCopyAndCloneAreTheParentsOfTheirChildren)
     expectParentOfAll(source.getChildCollections(), &source);
 }
 
+TYPED_TEST(SubContainerTest, TurnsInsideItsAssembly)
+{
+    CAssembly assembly;
+    const double room[3] = {10.0, 100.0, 100.0};
+    assembly.setDimensions(room);
+    auto* item = new TypeParam;
+    ASSERT_GE(assembly.addChild(item, -1), 0);
+    const double location[3] = {1.0, 2.0, 3.0};
+    const double dimensions[3] = {4.0, 5.0, 6.0};
+    item->setLocation(location);
+    item->setDimensions(dimensions);
+    item->setDimensions(dimensions);
+    ASSERT_FALSE(item->isDimensionsChanged());
+
+    item->rotateInParent(0);
+    EXPECT_EQ(item->getLocation()[1], 91.0);
+    EXPECT_EQ(item->getLocation()[2], 2.0);
+    EXPECT_EQ(item->getDimensions()[1], 6.0);
+    EXPECT_EQ(item->getDimensions()[2], 5.0);
+    EXPECT_FALSE(item->isDimensionsChanged()) << "a turn leaves the flag alone";
+    // Two quarter turns and a half turn bring it back where it was, width and depth being equal.
+    item->rotateInParent(0);
+    item->rotateInParent(1);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(item->getLocation()[i], location[i]) << i;
+        EXPECT_EQ(item->getDimensions()[i], dimensions[i]) << i;
+    }
+    item->rotateInParent(2);
+    EXPECT_EQ(item->getLocation()[1], 3.0);
+    EXPECT_EQ(item->getLocation()[2], 93.0);
+}
+
+TYPED_TEST(SubContainerTest, NotifyingLoadMakesItCurrentAndAnnouncesIt)
+{
+    TestDatabase db;
+    ASSERT_TRUE(db.isReady());
+    CAssembly assembly;
+    auto* item = new TypeParam;
+    const int key = assembly.addChild(item, 3);
+    assembly.addChild(new TypeParam, -1);
+    ASSERT_TRUE(assembly.save(&db, 0, 5));
+    std::vector<std::pair<int, ItemIdentifier>> announced;
+    modelhooks::installAnnouncer([&announced](int source, int action, const ItemIdentifier* identifier)
+                                 {
+                                     EXPECT_EQ(action, 0);
+                                     announced.emplace_back(source, identifier ? *identifier : ItemIdentifier());
+                                 });
+    EXPECT_TRUE(item->loadChildren(&db, true));
+    modelhooks::installAnnouncer({});
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].first, item->getItemKind());
+    EXPECT_EQ(announced[0].second.path, (std::vector<int>{-1, key}));
+    EXPECT_EQ(assembly.CBoardMixinCollection::getCount(), 0);
+    int current = -1;
+    if (item->getEntityType() == EntityType::Door)
+        current = assembly.CDoorMixinCollection::getCurrentKey();
+    else if (item->getEntityType() == EntityType::Drawer)
+        current = assembly.CDrawerMixinCollection::getCurrentKey();
+    else
+        current = assembly.CHardwareMixinCollection::getCurrentKey();
+    EXPECT_EQ(current, key);
+}
+
 TEST(ContainerEntitiesTest, AssemblyAndProjectCopiesAreTheParentsOfTheirChildren)
 {
     std::unique_ptr<CProject> project(projectfixtures::makeProject());
