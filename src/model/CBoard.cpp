@@ -253,7 +253,7 @@ void CBoard::setSlantingData(CSlantingData* slantingData)
         m_detached.add(m_slantingData);
         m_slantingData = slantingData;
     }
-    if (m_slantingData && m_detached.holdsId(m_slantingData->getDatabaseId()))
+    if (m_slantingData && m_detached.holdsRowOf(m_slantingData))
         m_slantingData->resetDatabaseIds();
     m_slantingDataId = m_slantingData ? m_slantingData->getDatabaseId() : 0;
 }
@@ -535,6 +535,7 @@ bool CBoard::save(IDatabase* database, int parentId, int parentType)
         if (!m_slantingData->save(database, 0, 0))
             return false;
         m_slantingDataId = m_slantingData->getDatabaseId();
+        m_detached.forgetRowOf(m_slantingData);
     }
     switch (parentType)
     {

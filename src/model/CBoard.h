@@ -13,6 +13,7 @@
 #include "model/CSurfaceMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IHoldsDetachedRecords.h"
 #include "model/IVerifiable.h"
 
 #include <QColor>
@@ -31,7 +32,8 @@ class CBoard : public CEntityBase<IBoard>,
                public CSurfaceMixinCollection,
                public CControlPointMixinCollection,
                public CDimensionDrawingMixinCollection,
-               public IVerifiable
+               public IVerifiable,
+               public IHoldsDetachedRecords
 {
   public:
     // A new board: four corner control points, four edges around them and two surfaces.
@@ -139,6 +141,9 @@ class CBoard : public CEntityBase<IBoard>,
     // Owns the slanting data (or none) and takes its id; the rows of the previous one are deleted at
     // the next save. Slanting data that names rows set aside so is written as new rows.
     void setSlantingData(CSlantingData* slantingData);
+
+    // The slanting data replaced or handed away since the last save.
+    CDetachedRecords& getDetachedRecords() override { return m_detached; }
 
     // Appends the four corner points of the outline: (0, 0), (A, 0), (A, B), (0, B) with A and B the
     // board's dimensions on the outline axes, truncated to whole numbers.

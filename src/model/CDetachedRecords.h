@@ -1,11 +1,15 @@
 // Owned records an entity has replaced or handed away since its last save (profiles, edgings,
 // joineries, surfacings, slanting data): their rows are deleted at the owner's next save or with the
-// owner, so that no row is left behind without a holder.
+// owner, so that no row is left behind without a holder. Records whose rows a save deleted are kept
+// until the owner goes: a rolled-back save can put them back, and a copy that names such a row is
+// recognised and written anew.
 #pragma once
 
 #include "dataaccess/IEntity.h"
 
 #include <memory>
+#include <iterator>
+#include <typeinfo>
 #include <vector>
 
 class CDetachedRecords
@@ -25,38 +29,92 @@ class CDetachedRecords
             delete record;
             return;
         }
-        m_records.emplace_back(record);
+        m_pending.emplace_back(record);
     }
 
-    // Whether a detached record still holds the row of that id.
-    bool holdsId(int id) const
+    // Whether the row of the record (same class, same id) was set aside or deleted by this owner.
+    bool holdsRowOf(const IEntity* record) const
     {
-        if (id <= 0)
+        if (!record || record->getDatabaseId() <= 0)
             return false;
-        for (const auto& record : m_records)
-            if (record->getDatabaseId() == id)
+        for (const auto& held : m_pending)
+            if (sameRow(*held, *record))
+                return true;
+        for (const Row& row : m_goneRows)
+            if (row.id == record->getDatabaseId() && *row.type == typeid(*record))
                 return true;
         return false;
     }
 
-    bool isEmpty() const { return m_records.empty(); }
-    int getCount() const { return static_cast<int>(m_records.size()); }
+    // The owner stored the record under an id the database handed out again: that row is live.
+    void forgetRowOf(const IEntity* record)
+    {
+        if (!record)
+            return;
+        for (auto it = m_goneRows.begin(); it != m_goneRows.end();)
+            it = it->id == record->getDatabaseId() && *it->type == typeid(*record) ? m_goneRows.erase(it)
+                                                                                      : std::next(it);
+    }
 
-    // Deletes the rows in the order the records were detached, freeing each record once its row is
-    // gone; false at the first failure (that record and the later ones stay).
+    // The records whose rows the next save deletes.
+    int getCount() const { return static_cast<int>(m_pending.size()); }
+
+    // Deletes the rows in the order the records were set aside; false at the first failure (that
+    // record and the later ones stay pending).
     bool deleteFromDatabase(IDatabase* database)
     {
-        while (!m_records.empty())
+        m_lastDeleted.clear();
+        while (!m_pending.empty())
         {
-            if (!m_records.front()->deleteFromDatabase(database))
+            IEntity& record = *m_pending.front();
+            if (!record.deleteFromDatabase(database))
                 return false;
-            m_records.erase(m_records.begin());
+            m_goneRows.push_back({&typeid(record), record.getDatabaseId()});
+            m_lastDeleted.push_back(std::move(m_pending.front()));
+            m_pending.erase(m_pending.begin());
         }
         return true;
     }
 
-    void clear() { m_records.clear(); }
+    // After a rolled-back save: the rows its deletes removed are there again and wait for the next
+    // save.
+    void restoreAfterRollback()
+    {
+        for (auto& record : m_lastDeleted)
+        {
+            for (auto it = m_goneRows.begin(); it != m_goneRows.end();)
+                it = sameRow(*it, *record) ? m_goneRows.erase(it) : std::next(it);
+            m_pending.push_back(std::move(record));
+        }
+        m_lastDeleted.clear();
+    }
+
+    // Forgets everything (the owner was read anew or is about to be written as new rows).
+    void clear()
+    {
+        m_pending.clear();
+        m_lastDeleted.clear();
+        m_goneRows.clear();
+    }
 
   private:
-    std::vector<std::unique_ptr<IEntity>> m_records;
+    struct Row
+    {
+        const std::type_info* type;
+        int id;
+    };
+
+    static bool sameRow(const IEntity& a, const IEntity& b)
+    {
+        return a.getDatabaseId() == b.getDatabaseId() && typeid(a) == typeid(b);
+    }
+    static bool sameRow(const Row& row, const IEntity& record)
+    {
+        return row.id == record.getDatabaseId() && *row.type == typeid(record);
+    }
+
+    std::vector<std::unique_ptr<IEntity>> m_pending;
+    std::vector<std::unique_ptr<IEntity>> m_lastDeleted;
+    // Every row this owner deleted, by record class and id.
+    std::vector<Row> m_goneRows;
 };

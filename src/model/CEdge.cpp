@@ -41,13 +41,14 @@ template <class C, class Service> bool fetch(Service* service, IDatabase* databa
 }
 
 // Saves the record, when there is one, and takes its id.
-template <class C> bool saveRecord(C* record, IDatabase* database, int& id)
+template <class C> bool saveRecord(C* record, IDatabase* database, int& id, CDetachedRecords& detached)
 {
     if (!record)
         return true;
     if (!record->save(database, 0, 0))
         return false;
     id = record->getDatabaseId();
+    detached.forgetRowOf(record);
     return true;
 }
 } // namespace
@@ -100,7 +101,7 @@ template <class C> void CEdge::hold(C*& held, int& id, C* record)
         m_detached.add(held);
         held = record;
     }
-    if (held && m_detached.holdsId(held->getDatabaseId()))
+    if (held && m_detached.holdsRowOf(held))
         held->setDatabaseId(0);
     id = held ? held->getDatabaseId() : 0;
 }
@@ -225,8 +226,9 @@ bool CEdge::save(IDatabase* database, int boardId, int)
         return false;
     if (!m_detached.deleteFromDatabase(database))
         return false;
-    if (!saveRecord(m_edging, database, m_edgingId) || !saveRecord(m_contouring, database, m_contouringId) ||
-        !saveRecord(m_joinery, database, m_joineryId))
+    if (!saveRecord(m_edging, database, m_edgingId, m_detached) ||
+        !saveRecord(m_contouring, database, m_contouringId, m_detached) ||
+        !saveRecord(m_joinery, database, m_joineryId, m_detached))
         return false;
     setBoardId(boardId);
     if (!CDatabaseServiceManager::EdgeService()->save(database, *this))
@@ -283,6 +285,9 @@ bool CEdge::traverse(IItemDelegate* delegate)
         tree.visit(m_edging);
     if (m_contouring)
         tree.visit(m_contouring);
+    // Walks over the whole tree (the id snapshot of a save, material lists) reach every record.
+    if (m_joinery)
+        tree.visit(m_joinery);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "model/CHoleMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IHoldsDetachedRecords.h"
 
 #include <OgreVector.h>
 
@@ -19,7 +20,10 @@ class CEdging;
 class CHole;
 class CJoinery;
 
-class CEdge : public CEntityBase<IEdge>, public IClonable<IEdge>, public CHoleMixinCollection
+class CEdge : public CEntityBase<IEdge>,
+              public IClonable<IEdge>,
+              public CHoleMixinCollection,
+              public IHoldsDetachedRecords
 {
   public:
     CEdge();
@@ -75,6 +79,9 @@ class CEdge : public CEntityBase<IEdge>, public IClonable<IEdge>, public CHoleMi
     CJoinery* getJoinery(bool take = false);
     const CJoinery* getJoinery() const { return m_joinery; }
     void setJoinery(CJoinery* joinery);
+
+    // The edgings, profiles and joineries replaced or handed away since the last save.
+    CDetachedRecords& getDetachedRecords() override { return m_detached; }
 
     // The board's control points where the edge starts and ends (not owned). Setting one also sets
     // its id (0 for none); getting with reset first sets the id to 0 and keeps the pointer.

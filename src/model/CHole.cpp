@@ -7,6 +7,7 @@
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/EntityTypes.h"
 #include "model/CContouring.h"
+#include "model/IItemDelegate.h"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ void CHole::setContouring(CContouring* contouring)
         m_detached.add(m_contouring);
         m_contouring = contouring;
     }
-    if (m_contouring && m_detached.holdsId(m_contouring->getDatabaseId()))
+    if (m_contouring && m_detached.holdsRowOf(m_contouring))
         m_contouring->setDatabaseId(0);
     setContouringId(m_contouring ? m_contouring->getDatabaseId() : 0);
 }
@@ -113,6 +114,7 @@ bool CHole::save(IDatabase* database, int parentId, int parentType)
         if (!m_contouring->save(database, 0, 0))
             return false;
         setContouringId(m_contouring->getDatabaseId());
+        m_detached.forgetRowOf(m_contouring);
     }
     return CDatabaseServiceManager::HoleService()->save(database, *this);
 }
@@ -136,6 +138,13 @@ bool CHole::prepareForImport(ImportNameMap& context)
     setContouringId(0);
     m_detached.clear();
     setDatabaseId(0);
+    return true;
+}
+
+bool CHole::traverse(IItemDelegate* delegate)
+{
+    if (m_contouring && delegate)
+        delegate->visit(m_contouring);
     return true;
 }
 

@@ -6,13 +6,14 @@
 #include "model/CDetachedRecords.h"
 #include "model/CEntityBase.h"
 #include "model/IClonable.h"
+#include "model/IHoldsDetachedRecords.h"
 #include "model/IVerifiable.h"
 
 #include <functional>
 
 class CContouring;
 
-class CHole : public CEntityBase<IHole>, public IClonable<IHole>, public IVerifiable
+class CHole : public CEntityBase<IHole>, public IClonable<IHole>, public IVerifiable, public IHoldsDetachedRecords
 {
   public:
     // Checks a hole's profile against the hole; appends messages. Installed by the layer that owns
@@ -35,6 +36,8 @@ class CHole : public CEntityBase<IHole>, public IClonable<IHole>, public IVerifi
     // first.
     bool save(IDatabase* database, int parentId, int parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
+    // Visits the profile.
+    bool traverse(IItemDelegate* delegate) override;
     // 26 under an edge, 27 under a surface, else -1.
     int getItemKind() const override;
     // An AttributeIdentifier: the face's identifier plus the hole's key.
@@ -81,6 +84,9 @@ class CHole : public CEntityBase<IHole>, public IClonable<IHole>, public IVerifi
     // Holds the profile (or none). A replaced stored profile's row is deleted at the next save; a
     // profile that carries the id of such a row is written as a new row.
     void setContouring(CContouring* contouring);
+
+    // The profiles replaced or handed away since the last save.
+    CDetachedRecords& getDetachedRecords() override { return m_detached; }
 
     bool getSceneFlag() const { return m_sceneFlag; }
     void setSceneFlag(bool value) { m_sceneFlag = value; }

@@ -72,7 +72,7 @@ void CSurface::setSurfacing(CSurfacing* surfacing)
         m_detached.add(m_surfacing);
         m_surfacing = surfacing;
     }
-    if (!m_surfacing || m_detached.holdsId(m_surfacing->getDatabaseId()))
+    if (!m_surfacing || m_detached.holdsRowOf(m_surfacing))
         setSurfacingId(0);
     else
         m_surfacingId = m_surfacing->getDatabaseId();
@@ -118,6 +118,7 @@ bool CSurface::save(IDatabase* database, int boardId, int)
         if (!m_surfacing->save(database, 0, 0))
             return false;
         m_surfacingId = m_surfacing->getDatabaseId();
+        m_detached.forgetRowOf(m_surfacing);
     }
     setBoardId(boardId);
     if (!CDatabaseServiceManager::SurfaceService()->save(database, *this))

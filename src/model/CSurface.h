@@ -7,13 +7,17 @@
 #include "model/CHoleMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IHoldsDetachedRecords.h"
 
 #include <map>
 
 class CHole;
 class CSurfacing;
 
-class CSurface : public CEntityBase<ISurface>, public IClonable<ISurface>, public CHoleMixinCollection
+class CSurface : public CEntityBase<ISurface>,
+                 public IClonable<ISurface>,
+                 public CHoleMixinCollection,
+                 public IHoldsDetachedRecords
 {
   public:
     CSurface();
@@ -53,6 +57,7 @@ class CSurface : public CEntityBase<ISurface>, public IClonable<ISurface>, publi
     void setSurfacing(CSurfacing* surfacing);
     // The surfacings set aside since the last save.
     int getDetachedSurfacingCount() const { return m_detached.getCount(); }
+    CDetachedRecords& getDetachedRecords() override { return m_detached; }
     // Deletes the rows of the surfacings set aside; false at the first failure.
     bool deleteDetachedSurfacings(IDatabase* database) { return m_detached.deleteFromDatabase(database); }
 

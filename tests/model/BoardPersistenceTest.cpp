@@ -376,3 +376,41 @@ TEST_F(BoardPersistenceTest, ShallowCloneSharesNoSlantingRow)
     ASSERT_TRUE(copy->deleteFromDatabase(&db));
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
 }
+
+// An undo after a save puts back a copy that still names the row the save deleted.
+TEST_F(BoardPersistenceTest, CopyPutBackAfterASaveIsWrittenAnew)
+{
+    auto board = savedFurnishedBoard();
+    // A later row keeps the database from handing the deleted id out again.
+    auto other = savedFurnishedBoard();
+    CEdge* edge = board->getEdgeInOrder(0);
+    std::unique_ptr<CJoinery> snapshot(dynamic_cast<CJoinery*>(edge->getJoinery()->clone(false, true)));
+    edge->setJoinery(new CJoinery);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    edge->setJoinery(snapshot.release());
+    EXPECT_EQ(edge->getJoinery()->getDatabaseId(), 0);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    EXPECT_EQ(count("joinery"), 2);
+    expectSameBoard(*board, *reload(board->getDatabaseId()), true);
+}
+
+// A save that is rolled back has deleted the replaced record's row only inside the transaction; the
+// next save deletes it again.
+TEST_F(BoardPersistenceTest, RolledBackSaveKeepsTheReplacedRecordPending)
+{
+    auto board = savedFurnishedBoard();
+    CSurface* face = board->CSurfaceMixinCollection::getById(0);
+    auto* replacement = new CSurfacing;
+    face->setSurfacing(replacement);
+    ASSERT_TRUE(db.transaction());
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(db.rollback());
+    // What the model root does after a rollback: ids handed out are taken back, set-aside records
+    // wait again.
+    replacement->setDatabaseId(0);
+    face->getDetachedRecords().restoreAfterRollback();
+    EXPECT_EQ(count("surfacing"), 1);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    EXPECT_EQ(count("surfacing"), 1);
+    expectSameBoard(*board, *reload(board->getDatabaseId()), true);
+}
