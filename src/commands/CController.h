@@ -38,7 +38,8 @@ class CController : public IController
     int getCurrentCommandId() const;
     // +1 per execution, -1 per undo, never reset: only differences between readings mean anything.
     int getAppliedCount() const { return m_appliedCount; }
-    // Frees every command of the history; nothing counts as modified afterwards.
+    // Frees every command of the history (after the announcement under way, if any); nothing counts
+    // as modified afterwards.
     void clearHistory();
     // Undoes, as one new history step, those of the last count applied commands that the predicate
     // chooses (newest first); undoing that step applies them again oldest first.
