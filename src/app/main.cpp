@@ -6,6 +6,7 @@
 #include "app/SingleApplication.h"
 #include "app/storage/CWidgetStorageDialogs.h"
 #include "app/storage/OldInstallationBackups.h"
+#include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
+        storage::installImportHooks();
 
         // A failed stamp has shown its box; start-up goes on.
         setSchemaVersion(db, true);
