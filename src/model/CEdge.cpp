@@ -9,16 +9,19 @@
 #include "dataaccess/CJoineryService.h"
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
+#include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CControlPoint.h"
 #include "model/CEdging.h"
 #include "model/CHole.h"
 #include "model/CJoinery.h"
+#include "model/CSurface.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -199,6 +202,147 @@ int CEdge::getDirectionCode() const
     if (angle < 225)
         return 2;
     return 3;
+}
+
+bool CEdge::touchesRectangularSurfaceHole() const
+{
+    auto* board = dynamic_cast<CBoard*>(getParent());
+    if (!board || !m_startPoint || !m_endPoint)
+        return false;
+    const double startX = m_startPoint->getX();
+    const double startY = m_startPoint->getY();
+    const double endX = m_endPoint->getX();
+    const double endY = m_endPoint->getY();
+    const double dx = startX - endX;
+    const double dy = startY - endY;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0)
+        return false;
+    // A hole's first face coordinate runs along the outline's y, its second along its x.
+    auto distance = [&](double u, double v) { return std::fabs(((u - endY) * dx - (v - endX) * dy) / length); };
+    for (const auto& face : board->CSurfaceMixinCollection::getCollection().items())
+    {
+        auto* surface = dynamic_cast<CSurface*>(face.second);
+        if (!surface)
+            continue;
+        for (const auto& entry : surface->getHoleCollection().items())
+        {
+            const IHole* hole = entry.second;
+            if (!hole || hole->isRound())
+                continue;
+            const double u = hole->getPosition()[0];
+            const double v = hole->getPosition()[1];
+            const double w = hole->getSize()[0];
+            const double h = hole->getSize()[1];
+            const double corners[5][2] = {{u, v}, {u + w, v}, {u + w, v + h}, {u, v + h}, {u, v}};
+            bool previousOnLine = false;
+            for (const auto& corner : corners)
+            {
+                const bool onLine = distance(corner[0], corner[1]) < 1e-6;
+                if (onLine && previousOnLine)
+                    return true;
+                previousOnLine = onLine;
+            }
+        }
+    }
+    return false;
+}
+
+void CEdge::mirrorAttributes(int axis)
+{
+    auto* board = dynamic_cast<CBoard*>(getParent());
+    if (!board)
+        return;
+    const Ogre::Vector2 vector = getVector();
+    const double length = std::sqrt(static_cast<double>(vector.x) * vector.x + static_cast<double>(vector.y) * vector.y);
+    const int thicknessAxis = board->getThicknessDirection();
+    const double thickness =
+        thicknessAxis >= 0 && thicknessAxis < 3 ? board->getDimensions()[thicknessAxis] : 0.0;
+    const bool alongEdge = axis != thicknessAxis;
+    const int k = alongEdge ? 1 : 0;
+    const double range = alongEdge ? length : thickness;
+
+    for (const auto& entry : CHoleMixinCollection::getCollection().items())
+    {
+        IHole* hole = entry.second;
+        if (!hole)
+            continue;
+        double position[3] = {hole->getPosition()[0], hole->getPosition()[1], hole->getPosition()[2]};
+        position[k] = hole->isRound() ? range - position[k] : range - position[k] - hole->getSize()[k];
+        hole->setPosition(position);
+    }
+
+    if (alongEdge)
+    {
+        if (hasContouring() && m_contouring->getLength() > 0.0001 && m_contouring->getLength() < length)
+        {
+            m_contouring->setHorizontalOffset(length - m_contouring->getHorizontalOffset() -
+                                              m_contouring->getLength());
+            return;
+        }
+        if (hasJoinery() && m_joinery->getLength() > 0.0001 && m_joinery->getLength() < length &&
+            !m_joinery->isCenteredHorizontally())
+        {
+            switch (m_joinery->getJoineryType())
+            {
+            case 3:
+            case 5:
+            case 6:
+            case 8:
+            case 9:
+            case 10:
+            case 13:
+                m_joinery->setHorizontalOffset(length - m_joinery->getHorizontalOffset() - m_joinery->getLength());
+                break;
+            default:
+                break;
+            }
+        }
+        return;
+    }
+
+    if (hasContouring())
+    {
+        m_contouring->setFlippedX(!m_contouring->isFlippedX());
+        return;
+    }
+    if (!hasJoinery())
+        return;
+    // The dimension values are counted from 1 here: value 1 is the first of the list.
+    std::vector<double> dimensions = m_joinery->getDimensions();
+    if (dimensions.size() < 2)
+        dimensions.resize(2, 0.0);
+    const int type = m_joinery->getJoineryType();
+    switch (type)
+    {
+    case 5:
+        m_joinery->setJoineryType(6);
+        break;
+    case 6:
+        m_joinery->setJoineryType(5);
+        break;
+    case 7:
+        std::swap(dimensions[0], dimensions[1]);
+        m_joinery->setDimensions(dimensions);
+        break;
+    case 10:
+    case 13:
+    case 11:
+    case 12:
+        m_joinery->setJoineryType(type == 10 ? 13 : type == 13 ? 10 : type == 11 ? 12 : 11);
+        dimensions[0] = thickness - dimensions[0];
+        m_joinery->setDimensions(dimensions);
+        break;
+    case 3:
+    case 4:
+    case 8:
+    case 9:
+        if (!m_joinery->isCenteredVertically())
+            m_joinery->setVerticalOffset(thickness - m_joinery->getVerticalOffset() - m_joinery->getHeight());
+        break;
+    default:
+        break;
+    }
 }
 
 bool CEdge::loadChildren(IDatabase* database, bool notify)

@@ -104,6 +104,12 @@ class CEdge : public CEntityBase<IEdge>,
     // The edge's direction in quarters: 0 along +x (angles below 45 or from 315 degrees), 1 along +y
     // (45-134), 2 along -x (135-224), 3 along -y (225-314); whole degrees truncated toward zero.
     int getDirectionCode() const;
+    // Whether one side of a rectangular hole of the board's surfaces lies on the edge's line.
+    bool touchesRectangularSurfaceHole() const;
+    // Mirrors what is applied to the edge when the board is mirrored or turned about the board axis
+    // (0 height, 1 width, 2 depth): along the edge when the axis is not the thickness axis, across
+    // the thickness when it is.
+    void mirrorAttributes(int axis);
     EntityCollection<IHole>& getHoleCollection() { return CHoleMixinCollection::getCollection(); }
     // Replaces the holes by those of the map, added in key order under new keys.
     void replaceHoles(std::map<int, CHole*> holes);

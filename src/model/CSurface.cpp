@@ -7,6 +7,7 @@
 #include "dataaccess/CSurfacingService.h"
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
+#include "model/CBoard.h"
 #include "model/CHole.h"
 #include "model/CSurfacing.h"
 #include "model/ChildCollectionOperations.h"
@@ -190,6 +191,31 @@ void CSurface::replaceHoles(std::map<int, CHole*> holes)
             continue;
         add(entry.second, -1);
         entry.second->setSurfaceId(getCollectionKey());
+    }
+}
+
+void CSurface::mirrorHoles(int axis)
+{
+    auto* board = dynamic_cast<CBoard*>(getParent());
+    if (!board || axis < 0 || axis > 2)
+        return;
+    const int thicknessAxis = board->getThicknessDirection();
+    const double extent = board->getDimensions()[axis];
+    int c = 0;
+    if (axis == thicknessAxis || axis == 1)
+        c = 1;
+    else if (axis == 0)
+        c = 0;
+    else
+        c = thicknessAxis != 1 ? 1 : 0;
+    for (const auto& entry : CHoleMixinCollection::getCollection().items())
+    {
+        IHole* hole = entry.second;
+        if (!hole)
+            continue;
+        double position[3] = {hole->getPosition()[0], hole->getPosition()[1], hole->getPosition()[2]};
+        position[c] = hole->isRound() ? extent - position[c] : extent - position[c] - hole->getSize()[c];
+        hole->setPosition(position);
     }
 }
 

@@ -66,6 +66,10 @@ class CSurface : public CEntityBase<ISurface>,
     // id holds the face's key until the next save writes the face's database id.
     void replaceHoles(std::map<int, CHole*> holes);
 
+    // Mirrors the hole positions when the board is mirrored about the board axis (0 height, 1 width,
+    // 2 depth).
+    void mirrorHoles(int axis);
+
     ISurface* clone(bool deep, bool keepDatabaseIds) const override;
     ISurface* cloneShallow() const override { return clone(false, false); }
 
