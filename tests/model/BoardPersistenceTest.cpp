@@ -2,6 +2,7 @@
 // handing away children and attribute records leaves in the tables; loads that fail.
 #include "BoardFixtures.h"
 #include "TestDatabase.h"
+#include "TestImportNameMap.h"
 
 #include "dataaccess/CBoardService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -413,4 +414,22 @@ TEST_F(BoardPersistenceTest, RolledBackSaveKeepsTheReplacedRecordPending)
     ASSERT_TRUE(board->save(&db, 77, 6));
     EXPECT_EQ(count("surfacing"), 1);
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
+}
+
+// An imported board is written as new rows everywhere: no id read from the source names a row of
+// the target.
+TEST_F(BoardPersistenceTest, BoardPreparedForImportIsStoredAsNewRows)
+{
+    auto board = savedFurnishedBoard();
+    auto loaded = reload(board->getDatabaseId());
+    const Counts one = counts();
+    ImportNameMap map;
+    EXPECT_TRUE(loaded->prepareForImport(map));
+    EXPECT_EQ(loaded->getDatabaseId(), 0);
+    EXPECT_EQ(loaded->getSlantingDataId(), 0);
+    ASSERT_TRUE(loaded->save(&db, 78, 6));
+    for (const auto& entry : counts())
+        EXPECT_EQ(entry.second, 2 * one.at(entry.first)) << entry.first;
+    expectSameBoard(*board, *reload(board->getDatabaseId()), true);
+    expectSameBoard(*loaded, *reload(loaded->getDatabaseId()), true);
 }
