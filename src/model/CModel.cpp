@@ -14,22 +14,33 @@
 #include "model/CAssembly.h"
 #include "model/CAssemblyMixinCollection.h"
 #include "model/CBoard.h"
+#include "model/CContouring.h"
+#include "model/CControlPoint.h"
 #include "model/CControlPointMixinCollection.h"
 #include "model/CCustomerInfo.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/CDimensionLineMixinCollection.h"
 #include "model/CDoor.h"
+#include "model/CDetachedRecords.h"
 #include "model/CDrawer.h"
+#include "model/CEdge.h"
+#include "model/CEdging.h"
 #include "model/CEdgeMixinCollection.h"
 #include "model/CHardware.h"
+#include "model/CHole.h"
+#include "model/CJoinery.h"
 #include "model/CHoleMixinCollection.h"
 #include "model/CMaterial.h"
+#include "model/CNonslantedControlPoint.h"
 #include "model/CNonslantedControlPointMixinCollection.h"
 #include "model/CProject.h"
+#include "model/CSurface.h"
+#include "model/CSurfacing.h"
 #include "model/CSurfaceMixinCollection.h"
 #include "model/CTexture.h"
 #include "model/CWallMixinCollection.h"
 #include "model/FloatSetting.h"
+#include "model/IHoldsDetachedRecords.h"
 #include "model/IItemDelegate.h"
 #include "model/ModelHooks.h"
 
@@ -72,26 +83,50 @@ class OpenScope
     bool m_openedHere = false;
 };
 
-// Remembers the database id of every entity of the tree, so that a rolled-back save can give back
-// the ids the failed transaction handed out.
+// Remembers the database id of every entity of the tree and of the attribute records they own, so
+// that a rolled-back save can give back the ids the failed transaction handed out (a record left
+// with such an id would be updated, not inserted, by the next save and fail it). The records set
+// aside for deletion go back to their owners too.
 class IdSnapshot : public IItemDelegate
 {
   public:
     bool visit(IEntity* entity) override
     {
-        if (entity)
-            m_ids.emplace_back(entity, entity->getDatabaseId());
+        if (!entity)
+            return true;
+        add(entity);
+        if (auto* edge = dynamic_cast<CEdge*>(entity))
+        {
+            add(edge->getEdging());
+            add(edge->getContouring());
+            add(edge->getJoinery());
+        }
+        else if (auto* surface = dynamic_cast<CSurface*>(entity))
+            add(surface->getSurfacing());
+        else if (auto* hole = dynamic_cast<CHole*>(entity))
+            add(hole->getContouring());
+        else if (auto* point = dynamic_cast<CNonslantedControlPoint*>(entity))
+            add(point->getControlPoint());
+        if (auto* holder = dynamic_cast<IHoldsDetachedRecords*>(entity))
+            m_holders.push_back(holder);
         return true;
     }
-    void add(IEntity* entity) { visit(entity); }
+    void add(IEntity* entity)
+    {
+        if (entity)
+            m_ids.emplace_back(entity, entity->getDatabaseId());
+    }
     void restore() const
     {
         for (const auto& entry : m_ids)
             entry.first->setDatabaseId(entry.second);
+        for (IHoldsDetachedRecords* holder : m_holders)
+            holder->getDetachedRecords().restoreAfterRollback();
     }
 
   private:
     std::vector<std::pair<IEntity*, int>> m_ids;
+    std::vector<IHoldsDetachedRecords*> m_holders;
 };
 
 // The children waiting in the removed maps of the tree. A save takes them out and deletes their rows

@@ -14,12 +14,14 @@
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CEdge.h"
+#include "model/CEdging.h"
 #include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CModel.h"
 #include "model/FloatSetting.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
+#include "model/CSurfacing.h"
 #include "model/IItemDelegate.h"
 
 #include <QSqlQuery>
@@ -164,12 +166,16 @@ TEST_F(ModelRootTest, FailedSaveLeavesTheDatabaseAsItWasAndCanBeRepeated)
 {
     auto model = savedModel();
     CProject* project = model->getProject();
-    // New items and a removed one, then a write that fails half-way (the second drawer insert).
+    // New items (a door with furnished boards among them), a removed board and replaced attribute
+    // records, then a write that fails half-way (the second drawer insert).
     project->CAssemblyMixinCollection::getAt(0, nullptr)->CDrawerMixinCollection::add(new CDrawer);
     CAssembly* second = project->CAssemblyMixinCollection::getAt(1, nullptr);
-    second->CDoorMixinCollection::add(new CDoor);
+    second->CDoorMixinCollection::add(projectfixtures::makeDoor("new"));
     second->CHardwareMixinCollection::add(new CHardware);
     second->CDrawerMixinCollection::add(new CDrawer);
+    CBoard* kept = second->CBoardMixinCollection::getAt(0, nullptr);
+    kept->CSurfaceMixinCollection::getAt(0, nullptr)->setSurfacing(new CSurfacing);
+    kept->CEdgeMixinCollection::getEdgeAt(0, nullptr)->setEdging(new CEdging);
     project->CAssemblyMixinCollection::getAt(0, nullptr)->removeChild(ItemIdentifier::makeTwoLevels(0, 0, 6));
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse_drawer BEFORE INSERT ON drawer "
                                        "WHEN (SELECT COUNT(*) FROM drawer) >= 3 "
@@ -177,6 +183,8 @@ TEST_F(ModelRootTest, FailedSaveLeavesTheDatabaseAsItWasAndCanBeRepeated)
     const auto before = dumpTables(db);
     EXPECT_FALSE(model->save());
     EXPECT_EQ(dumpTables(db), before);
+    EXPECT_EQ(second->CDoorMixinCollection::getAt(1, nullptr)->getDatabaseId(), 0)
+        << "the ids the failed transaction handed out are taken back";
 
     // Once the cause is gone the same model saves, and what is stored is what it holds.
     ASSERT_TRUE(db.exec(QStringLiteral("DROP TRIGGER refuse_drawer")));
