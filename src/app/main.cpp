@@ -9,6 +9,7 @@
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CEntityFactory.h"
+#include "model/ModelHooks.h"
 #include "platform/CrashReporter.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "platform/TerminationHandler.h"
@@ -63,6 +64,13 @@ int main(int argc, char* argv[])
             return 0;
         }
         BT_InstallSehFilter();
+        // A new model clears the engine's material records.
+        modelhooks::installViewUpdates(
+            [] {
+                if (OgreEngine* engine = OgreEngine::getInstance())
+                    engine->clearMaterials();
+            },
+            nullptr);
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
