@@ -13,9 +13,9 @@
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/CAssemblyMixinCollection.h"
+#include "model/CProject.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
-#include "model/CProject.h"
 #include "model/IModel.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/StandardItemCollections.h"
@@ -87,9 +87,11 @@ bool CAssembly::loadStandardChildren(IDatabase* database, StandardItemCollection
     if (getDatabaseId() <= 0)
         return true;
     const int id = getDatabaseId();
-    CDatabaseServiceManager::BoardCustomService()->getByAssemblyIdStandard(database, id, standardItems.boards);
+    CDatabaseServiceManager::BoardCustomService()->getByAssemblyIdStandard(database, id,
+                                                                           standardItems.boards);
     CDatabaseServiceManager::DoorCustomService()->getByAssemblyIdStandard(database, id, standardItems.doors);
-    CDatabaseServiceManager::DrawerCustomService()->getByAssemblyIdStandard(database, id, standardItems.drawers);
+    CDatabaseServiceManager::DrawerCustomService()->getByAssemblyIdStandard(database, id,
+                                                                            standardItems.drawers);
     CDatabaseServiceManager::HardwareCustomService()->getByAssemblyIdStandard(database, id,
                                                                               standardItems.hardware);
     AppendStandardChildrenDelegate append(database, standardItems);

@@ -33,10 +33,11 @@ CDimensionDrawing::CDimensionDrawing()
 }
 
 CDimensionDrawing::CDimensionDrawing(const CDimensionDrawing& other)
-    : CEntityBase<IDimensionDrawing>(other), IClonable<IDimensionDrawing>(), CDimensionLineMixinCollection(this),
-      m_name(other.m_name), m_preview(other.m_preview), m_viewNumber(other.m_viewNumber),
-      m_viewType(other.m_viewType), m_owner(other.m_owner), m_previewDirect(other.m_previewDirect),
-      m_childCollections{&CDimensionLineMixinCollection::getCollection()}
+    : CEntityBase<IDimensionDrawing>(other), IClonable<IDimensionDrawing>(),
+      CDimensionLineMixinCollection(this), m_name(other.m_name), m_preview(other.m_preview),
+      m_viewNumber(other.m_viewNumber), m_viewType(other.m_viewType), m_owner(other.m_owner),
+      m_previewDirect(other.m_previewDirect), m_childCollections{
+                                                  &CDimensionLineMixinCollection::getCollection()}
 {
 }
 

@@ -23,7 +23,8 @@ class CDimensionDrawing : public CEntityBase<IDimensionDrawing>,
   public:
     // Draws the drawing at the size through the dimensioning view into the picture; false when it
     // cannot (no view or scene object). Installed by the 3D views.
-    using PreviewRenderer = std::function<bool(CDimensionDrawing& drawing, int width, int height, QPixmap& picture)>;
+    using PreviewRenderer =
+        std::function<bool(CDimensionDrawing& drawing, int width, int height, QPixmap& picture)>;
 
     CDimensionDrawing();
     // Every property and a copy of the preview; no lines.

@@ -83,8 +83,10 @@ class CDimensionLine : public CEntityBase<IDimensionLine>, public IClonable<IDim
     IDimensionLine* cloneShallow() const override { return clone(false, false); }
 
   private:
-    static void storeReference(const ItemIdentifier& identifier, AttributeIdentifier& reference, int& referenceClass);
-    static std::unique_ptr<ItemIdentifier> makeReference(const AttributeIdentifier& reference, int referenceClass);
+    static void storeReference(const ItemIdentifier& identifier, AttributeIdentifier& reference,
+                               int& referenceClass);
+    static std::unique_ptr<ItemIdentifier> makeReference(const AttributeIdentifier& reference,
+                                                         int referenceClass);
 
     int m_drawingId = 0;
     int m_firstPoint = 0;

@@ -10,9 +10,9 @@
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
+#include "model/CDoorMixinCollection.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
-#include "model/CDoorMixinCollection.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/StandardItemCollections.h"
 
@@ -25,18 +25,22 @@ constexpr int kChildKeyIndex = 2;
 } // namespace
 
 CDoor::CDoor()
-    : CBoardMixinCollection(this), CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(), &CHardwareMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+    : CBoardMixinCollection(this), CHardwareMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CHardwareMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
 {
     m_displayUnits = containersupport::modelIsImperial();
 }
 
 CDoor::CDoor(const CDoor& other)
     : CContainerEntityBase<IDoor>(other), IClonable<IDoor>(), CBoardMixinCollection(this),
-      CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(), &CHardwareMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+      CHardwareMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CHardwareMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
 {
     m_displayUnits = containersupport::modelIsImperial();
     setDatabaseId(other.getDatabaseId());
@@ -94,8 +98,8 @@ bool CDoor::loadChildren(IDatabase* database, bool notify)
                   database, this, CDimensionDrawingMixinCollection::getCollection()) &&
               queried;
     return containersupport::finishLoad(
-        m_childCollections, this, database, notify, queried, [this]
-        { containersupport::announceLoaded<CDoorMixinCollection>(this, kItemKind); });
+        m_childCollections, this, database, notify, queried,
+        [this] { containersupport::announceLoaded<CDoorMixinCollection>(this, kItemKind); });
 }
 
 bool CDoor::save(IDatabase* database, int assemblyId, int)

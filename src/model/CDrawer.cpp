@@ -10,9 +10,9 @@
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
+#include "model/CDrawerMixinCollection.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
-#include "model/CDrawerMixinCollection.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/StandardItemCollections.h"
 
@@ -25,18 +25,22 @@ constexpr int kChildKeyIndex = 2;
 } // namespace
 
 CDrawer::CDrawer()
-    : CBoardMixinCollection(this), CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(), &CHardwareMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+    : CBoardMixinCollection(this), CHardwareMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CHardwareMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
 {
     m_displayUnits = containersupport::modelIsImperial();
 }
 
 CDrawer::CDrawer(const CDrawer& other)
     : CContainerEntityBase<IDrawer>(other), IClonable<IDrawer>(), CBoardMixinCollection(this),
-      CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(), &CHardwareMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+      CHardwareMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CHardwareMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
 {
     m_displayUnits = containersupport::modelIsImperial();
     setDatabaseId(other.getDatabaseId());
@@ -71,9 +75,9 @@ bool CDrawer::loadStandardChildren(IDatabase* database, StandardItemCollections&
     if (getDatabaseId() <= 0)
         return true;
     CDatabaseServiceManager::BoardCustomService()->getByDrawerIdStandard(database, getDatabaseId(),
-                                                                       standardItems.boards);
+                                                                         standardItems.boards);
     CDatabaseServiceManager::HardwareCustomService()->getByDrawerIdStandard(database, getDatabaseId(),
-                                                                          standardItems.hardware);
+                                                                            standardItems.hardware);
     AppendStandardChildrenDelegate append(database, standardItems);
     traverseCollections(m_childCollections, &append);
     return true;
@@ -94,8 +98,8 @@ bool CDrawer::loadChildren(IDatabase* database, bool notify)
                   database, this, CDimensionDrawingMixinCollection::getCollection()) &&
               queried;
     return containersupport::finishLoad(
-        m_childCollections, this, database, notify, queried, [this]
-        { containersupport::announceLoaded<CDrawerMixinCollection>(this, kItemKind); });
+        m_childCollections, this, database, notify, queried,
+        [this] { containersupport::announceLoaded<CDrawerMixinCollection>(this, kItemKind); });
 }
 
 bool CDrawer::save(IDatabase* database, int assemblyId, int)

@@ -12,10 +12,10 @@
 class ItemIdentifier;
 
 class CDrawer : public CContainerEntityBase<IDrawer>,
-              public IClonable<IDrawer>,
-              public CBoardMixinCollection,
-              public CHardwareMixinCollection,
-              public CDimensionDrawingMixinCollection
+                public IClonable<IDrawer>,
+                public CBoardMixinCollection,
+                public CHardwareMixinCollection,
+                public CDimensionDrawingMixinCollection
 {
   public:
     CDrawer();

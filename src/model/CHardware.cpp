@@ -15,18 +15,19 @@
 #include "model/StandardItemCollections.h"
 
 CHardware::CHardware()
-    : CBoardMixinCollection(this), CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+    : CBoardMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
 {
     m_displayUnits = containersupport::modelIsImperial();
 }
 
 CHardware::CHardware(const CHardware& other)
     : CContainerEntityBase<IHardware>(other), IClonable<IHardware>(), CBoardMixinCollection(this),
-      CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
 {
     m_displayUnits = containersupport::modelIsImperial();
     setDatabaseId(other.getDatabaseId());

@@ -18,25 +18,25 @@
 #include "model/CControlPoint.h"
 #include "model/CControlPointMixinCollection.h"
 #include "model/CCustomerInfo.h"
+#include "model/CDetachedRecords.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/CDimensionLineMixinCollection.h"
 #include "model/CDoor.h"
-#include "model/CDetachedRecords.h"
 #include "model/CDrawer.h"
 #include "model/CEdge.h"
-#include "model/CEdging.h"
 #include "model/CEdgeMixinCollection.h"
+#include "model/CEdging.h"
 #include "model/CHardware.h"
 #include "model/CHole.h"
-#include "model/CJoinery.h"
 #include "model/CHoleMixinCollection.h"
+#include "model/CJoinery.h"
 #include "model/CMaterial.h"
 #include "model/CNonslantedControlPoint.h"
 #include "model/CNonslantedControlPointMixinCollection.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
-#include "model/CSurfacing.h"
 #include "model/CSurfaceMixinCollection.h"
+#include "model/CSurfacing.h"
 #include "model/CTexture.h"
 #include "model/CWallMixinCollection.h"
 #include "model/FloatSetting.h"
@@ -209,9 +209,9 @@ class PendingRemovals : public IItemDelegate
             auto* clonable = dynamic_cast<const IClonable<I>*>(entry.second);
             I* backup = clonable ? clonable->clone(true, true) : nullptr;
             const int key = entry.first;
-            m_entries.push_back({entry.second, backup,
-                                 [&collection, key](IEntity* copy)
-                                 { putBackInto(collection, key, static_cast<I*>(copy)); }});
+            m_entries.push_back({entry.second, backup, [&collection, key](IEntity* copy) {
+                                     putBackInto(collection, key, static_cast<I*>(copy));
+                                 }});
         }
     }
 
@@ -323,7 +323,8 @@ bool CModel::readProject(IDatabase* database, int projectId, const std::function
     return read;
 }
 
-bool CModel::readProjectTree(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead)
+bool CModel::readProjectTree(IDatabase* database, int projectId,
+                             const std::function<void()>& afterProjectRead)
 {
     if (!CDatabaseServiceManager::ProjectService()->getById(database, projectId, *m_project))
     {
@@ -389,7 +390,8 @@ bool CModel::loadProjectForCopy(IDatabase* source, int customerId, int projectId
     {
         loadTextures(source);
         loadMaterials(source);
-        loaded = readProject(source, projectId, [this, customerId] { m_project->setCustomerInfoId(customerId); });
+        loaded =
+            readProject(source, projectId, [this, customerId] { m_project->setCustomerInfoId(customerId); });
     }
     m_loading = false;
     if (!loaded)
@@ -490,7 +492,8 @@ void CModel::loadMaterials(IDatabase* database)
 CMaterial* CModel::getMaterialById(int databaseId) const
 {
     auto found = m_materialIds.find(databaseId);
-    return found == m_materialIds.end() ? nullptr : dynamic_cast<CMaterial*>(m_materials.getById(found->second));
+    return found == m_materialIds.end() ? nullptr
+                                        : dynamic_cast<CMaterial*>(m_materials.getById(found->second));
 }
 
 CTexture* CModel::getTextureById(int databaseId) const

@@ -19,18 +19,20 @@
 #include <QPixmap>
 
 CProject::CProject()
-    : CAssemblyMixinCollection(this), CDimensionDrawingMixinCollection(this), CWallMixinCollection(this),
-      m_childCollections{&CAssemblyMixinCollection::getCollection(), &CWallMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+    : CAssemblyMixinCollection(this), CDimensionDrawingMixinCollection(this),
+      CWallMixinCollection(this), m_childCollections{&CAssemblyMixinCollection::getCollection(),
+                                                     &CWallMixinCollection::getCollection(),
+                                                     &CDimensionDrawingMixinCollection::getCollection()}
 {
     recordLibraryMaterials();
 }
 
 CProject::CProject(const CProject& other)
     : CEntityBase<IProject>(other), IClonable<IProject>(), CAssemblyMixinCollection(this),
-      CDimensionDrawingMixinCollection(this), CWallMixinCollection(this),
-      m_childCollections{&CAssemblyMixinCollection::getCollection(), &CWallMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+      CDimensionDrawingMixinCollection(this),
+      CWallMixinCollection(this), m_childCollections{&CAssemblyMixinCollection::getCollection(),
+                                                     &CWallMixinCollection::getCollection(),
+                                                     &CDimensionDrawingMixinCollection::getCollection()}
 {
     copyProperties(other);
 }

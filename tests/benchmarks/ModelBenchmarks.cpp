@@ -50,8 +50,10 @@ CProject* makeKitchen()
             board->setDefaultName(b);
             const double dimensions[3] = {720.0, 560.0, 18.0};
             board->setDimensions(dimensions);
-            board->CEdgeMixinCollection::getEdgeAt(0, nullptr)->CHoleMixinCollection::add(makeHole("dowel", 37.0), -1);
-            board->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(makeHole("hinge", 22.5), -1);
+            board->CEdgeMixinCollection::getEdgeAt(0, nullptr)
+                ->CHoleMixinCollection::add(makeHole("dowel", 37.0), -1);
+            board->CSurfaceMixinCollection::getAt(0, nullptr)
+                ->CHoleMixinCollection::add(makeHole("hinge", 22.5), -1);
             assembly->CBoardMixinCollection::add(board);
         }
         project->CAssemblyMixinCollection::add(assembly);

@@ -20,6 +20,7 @@
 #include "model/CWall.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/ModelHooks.h"
+#include "model/StandardItemCollections.h"
 
 #include <QSqlQuery>
 
@@ -166,11 +167,12 @@ TYPED_TEST(SubContainerTest, NotifyingLoadMakesItCurrentAndAnnouncesIt)
     assembly.addChild(new TypeParam, -1);
     ASSERT_TRUE(assembly.save(&db, 0, 5));
     std::vector<std::pair<int, ItemIdentifier>> announced;
-    modelhooks::installAnnouncer([&announced](int source, int action, const ItemIdentifier* identifier)
-                                 {
-                                     EXPECT_EQ(action, 0);
-                                     announced.emplace_back(source, identifier ? *identifier : ItemIdentifier());
-                                 });
+    modelhooks::installAnnouncer(
+        [&announced](int source, int action, const ItemIdentifier* identifier)
+        {
+            EXPECT_EQ(action, 0);
+            announced.emplace_back(source, identifier ? *identifier : ItemIdentifier());
+        });
     EXPECT_TRUE(item->loadChildren(&db, true));
     modelhooks::installAnnouncer({});
     ASSERT_EQ(announced.size(), 1u);
@@ -540,9 +542,39 @@ TEST(ContainerEntitiesTest, DrawingWithoutNameStoresNothingButDeletesRemovedLine
     reloaded.setDatabaseId(owner.getDatabaseId());
     ASSERT_TRUE(reloaded.loadChildren(&db, false));
     ASSERT_EQ(reloaded.CDimensionDrawingMixinCollection::getCount(), 1);
-    auto* loaded = dynamic_cast<CDimensionDrawing*>(reloaded.CDimensionDrawingMixinCollection::getCollection().getAt(0, nullptr));
+    auto* loaded = dynamic_cast<CDimensionDrawing*>(
+        reloaded.CDimensionDrawingMixinCollection::getCollection().getAt(0, nullptr));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->getName(), "Drawing x");
     EXPECT_EQ(loaded->CDimensionLineMixinCollection::getCount(), 1);
     EXPECT_EQ(loaded->getOwnerKind(), 5);
+}
+
+TEST(ContainerEntitiesTest, StandardChildrenGoToTheLibrarySetNotIntoTheTree)
+{
+    TestDatabase db;
+    ASSERT_TRUE(db.isReady());
+    CProject project;
+    auto* library = projectfixtures::makeAssembly("library");
+    library->setStandard(true);
+    auto* plain = projectfixtures::makeAssembly("plain");
+    auto* standardBoard = new CBoard;
+    standardBoard->setStandard(true);
+    plain->CBoardMixinCollection::add(standardBoard);
+    project.CAssemblyMixinCollection::add(library);
+    project.CAssemblyMixinCollection::add(plain);
+    ASSERT_TRUE(project.save(&db, 0, 4));
+
+    CProject reloaded;
+    reloaded.setDatabaseId(project.getDatabaseId());
+    ASSERT_TRUE(reloaded.loadChildren(&db, false));
+    ASSERT_EQ(reloaded.getAssemblyCount(), 1);
+    EXPECT_EQ(reloaded.CAssemblyMixinCollection::getAt(0, nullptr)->getName(), "Assembly plain");
+    EXPECT_EQ(reloaded.CAssemblyMixinCollection::getAt(0, nullptr)->CBoardMixinCollection::getCount(), 2);
+
+    StandardItemCollections standard;
+    EXPECT_TRUE(reloaded.loadStandardChildren(&db, standard));
+    ASSERT_EQ(standard.assemblies.getCount(), 1);
+    EXPECT_EQ(standard.assemblies.getAt(0, nullptr)->getName(), "Assembly library");
+    EXPECT_EQ(standard.boards.getCount(), 1) << "the standard board of the plain assembly";
 }

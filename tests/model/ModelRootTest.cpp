@@ -18,10 +18,10 @@
 #include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CModel.h"
-#include "model/FloatSetting.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
+#include "model/FloatSetting.h"
 #include "model/IItemDelegate.h"
 
 #include <QSqlQuery>
@@ -42,7 +42,8 @@ std::map<QString, QStringList> dumpTables(TestDatabase& db)
 {
     std::map<QString, QStringList> tables;
     QSqlQuery names = db.newQuery();
-    names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    names.exec(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
     QStringList tableNames;
     while (names.next())
         tableNames << names.value(0).toString();
@@ -226,7 +227,8 @@ TEST_F(ModelRootTest, RemovedChildTakesExactlyItsRows)
     std::unique_ptr<IProject> copy(project->clone(true, false));
     {
         TestDatabase fresh;
-        ASSERT_TRUE(fresh.exec(QStringLiteral("INSERT INTO customer_info (customer_info_name) VALUES ('Ada')")));
+        ASSERT_TRUE(
+            fresh.exec(QStringLiteral("INSERT INTO customer_info (customer_info_name) VALUES ('Ada')")));
         ASSERT_TRUE(copy->save(&fresh, 1, 4));
         EXPECT_EQ(rowCounts(fresh), after);
     }

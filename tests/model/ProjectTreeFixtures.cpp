@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 namespace projectfixtures
 {
@@ -114,10 +114,10 @@ void expectSameChildren(const EntityCollection<I>& expected, const EntityCollect
 
 template <class Owner> void expectSameDrawings(const Owner& expected, const Owner& actual, bool withIds)
 {
-    expectSameChildren<CDimensionDrawing>(
-        expected.CDimensionDrawingMixinCollection::getCollection(),
-        actual.CDimensionDrawingMixinCollection::getCollection(), withIds,
-        [withIds](const CDimensionDrawing& a, const CDimensionDrawing& b) { expectSameDrawing(a, b, withIds); });
+    expectSameChildren<CDimensionDrawing>(expected.CDimensionDrawingMixinCollection::getCollection(),
+                                          actual.CDimensionDrawingMixinCollection::getCollection(), withIds,
+                                          [withIds](const CDimensionDrawing& a, const CDimensionDrawing& b)
+                                          { expectSameDrawing(a, b, withIds); });
 }
 
 template <class Owner> void expectSameBoards(const Owner& expected, const Owner& actual, bool withIds)
@@ -133,10 +133,9 @@ template <class Owner> void expectSameBoards(const Owner& expected, const Owner&
 
 template <class Owner> void expectSameHardwareItems(const Owner& expected, const Owner& actual, bool withIds)
 {
-    expectSameChildren<CHardware>(expected.CHardwareMixinCollection::getCollection(),
-                                  actual.CHardwareMixinCollection::getCollection(), withIds,
-                                  [withIds](const CHardware& a, const CHardware& b)
-                                  { expectSameHardware(a, b, withIds); });
+    expectSameChildren<CHardware>(
+        expected.CHardwareMixinCollection::getCollection(), actual.CHardwareMixinCollection::getCollection(),
+        withIds, [withIds](const CHardware& a, const CHardware& b) { expectSameHardware(a, b, withIds); });
 }
 
 template <class T> void expectSameDoorOrDrawer(const T& expected, const T& actual, bool withIds)
@@ -162,7 +161,8 @@ void expectSameLine(const CDimensionLine& expected, const CDimensionLine& actual
     {
         int expectedPoint = -1;
         int actualPoint = -2;
-        auto a = which == 0 ? expected.getFirstReference(expectedPoint) : expected.getSecondReference(expectedPoint);
+        auto a = which == 0 ? expected.getFirstReference(expectedPoint)
+                            : expected.getSecondReference(expectedPoint);
         auto b = which == 0 ? actual.getFirstReference(actualPoint) : actual.getSecondReference(actualPoint);
         EXPECT_EQ(expectedPoint, actualPoint);
         ASSERT_EQ(a->getIdentifierClass(), b->getIdentifierClass());
@@ -335,13 +335,12 @@ void expectSameAssembly(const CAssembly& expected, const CAssembly& actual, bool
     }
     EXPECT_EQ(expected.isExploded(), actual.isExploded());
     expectSameBoards(expected, actual, withIds);
-    expectSameChildren<CDoor>(expected.CDoorMixinCollection::getCollection(),
-                              actual.CDoorMixinCollection::getCollection(), withIds,
-                              [withIds](const CDoor& a, const CDoor& b) { expectSameDoorOrDrawer(a, b, withIds); });
-    expectSameChildren<CDrawer>(expected.CDrawerMixinCollection::getCollection(),
-                                actual.CDrawerMixinCollection::getCollection(), withIds,
-                                [withIds](const CDrawer& a, const CDrawer& b)
-                                { expectSameDoorOrDrawer(a, b, withIds); });
+    expectSameChildren<CDoor>(
+        expected.CDoorMixinCollection::getCollection(), actual.CDoorMixinCollection::getCollection(), withIds,
+        [withIds](const CDoor& a, const CDoor& b) { expectSameDoorOrDrawer(a, b, withIds); });
+    expectSameChildren<CDrawer>(
+        expected.CDrawerMixinCollection::getCollection(), actual.CDrawerMixinCollection::getCollection(),
+        withIds, [withIds](const CDrawer& a, const CDrawer& b) { expectSameDoorOrDrawer(a, b, withIds); });
     expectSameHardwareItems(expected, actual, withIds);
     expectSameDrawings(expected, actual, withIds);
 }
@@ -381,9 +380,8 @@ void expectSameProject(const CProject& expected, const CProject& actual, bool wi
                                   EXPECT_DOUBLE_EQ(a.getEndDepth(), b.getEndDepth());
                               });
     expectSameDrawings(expected, actual, withIds);
-    expectSameChildren<CAssembly>(expected.CAssemblyMixinCollection::getCollection(),
-                                  actual.CAssemblyMixinCollection::getCollection(), withIds,
-                                  [withIds](const CAssembly& a, const CAssembly& b)
-                                  { expectSameAssembly(a, b, withIds); });
+    expectSameChildren<CAssembly>(
+        expected.CAssemblyMixinCollection::getCollection(), actual.CAssemblyMixinCollection::getCollection(),
+        withIds, [withIds](const CAssembly& a, const CAssembly& b) { expectSameAssembly(a, b, withIds); });
 }
 } // namespace projectfixtures
