@@ -9,6 +9,11 @@
 #include "dataaccess/CSlantingDataService.h"
 #include "dataaccess/CSurfaceService.h"
 #include "dataaccess/EntityTypes.h"
+#include "dataaccess/IContouring.h"
+#include "dataaccess/IDimensionLine.h"
+#include "dataaccess/IEdging.h"
+#include "dataaccess/IJoinery.h"
+#include "dataaccess/ISurfacing.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoardMixinCollection.h"
 #include "model/CControlPoint.h"
@@ -17,6 +22,7 @@
 #include "model/CSurface.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/IBoardEnvironment.h"
+#include "model/IItemDelegate.h"
 #include "model/IModel.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/LoadChildrenDelegate.h"
@@ -27,11 +33,125 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace
 {
 IBoardEnvironment* g_environment = nullptr;
+
+// Replaces the children by clones of the source's. Children removed before and still stored stay
+// removed, so that the next save deletes their rows, unless a clone names the same row again.
+template <class I>
+void replaceKeepingRemoved(EntityCollection<I>& target, const EntityCollection<I>& source, bool keepIds)
+{
+    std::vector<std::pair<int, I*>> removed(target.removedItems().begin(), target.removedItems().end());
+    for (const auto& entry : removed)
+        target.forgetRemoved(entry.first);
+    target.cloneFrom(source, keepIds);
+    const int currentKey = target.getCurrentKey();
+    for (const auto& entry : removed)
+    {
+        bool live = false;
+        for (const auto& item : target.items())
+            live = live || (item.second && item.second->getDatabaseId() == entry.second->getDatabaseId());
+        if (live)
+        {
+            delete entry.second;
+            continue;
+        }
+        const int key = target.getById(entry.first) ? target.getNextFreeKey() : entry.first;
+        target.add(entry.second, key);
+        target.remove(key);
+    }
+    target.setCurrentId(currentKey);
+}
+
+// Takes out, as removed children, the stored children that the source does not hold (by row), so
+// that the next save deletes their rows instead of leaving them behind.
+template <class I> void retireStaleChildren(EntityCollection<I>& target, const EntityCollection<I>& source)
+{
+    std::vector<int> stale;
+    for (const auto& item : target.items())
+    {
+        if (!item.second || item.second->getDatabaseId() <= 0)
+            continue;
+        bool kept = false;
+        for (const auto& other : source.items())
+            kept = kept || (other.second && other.second->getDatabaseId() == item.second->getDatabaseId());
+        if (!kept)
+            stale.push_back(item.first);
+    }
+    const int currentKey = target.getCurrentKey();
+    for (int key : stale)
+        target.remove(key);
+    target.setCurrentId(currentKey);
+}
+
+// A copy that names the same row, for deleting that row later; null for other kinds of entity.
+IEntity* rowCopy(const IEntity* entity)
+{
+    if (auto* edging = dynamic_cast<const IClonable<IEdging>*>(entity))
+        return edging->clone(false, true);
+    if (auto* contouring = dynamic_cast<const IClonable<IContouring>*>(entity))
+        return contouring->clone(false, true);
+    if (auto* joinery = dynamic_cast<const IClonable<IJoinery>*>(entity))
+        return joinery->clone(false, true);
+    if (auto* surfacing = dynamic_cast<const IClonable<ISurfacing>*>(entity))
+        return surfacing->clone(false, true);
+    if (auto* hole = dynamic_cast<const IClonable<IHole>*>(entity))
+        return hole->clone(false, true);
+    if (auto* line = dynamic_cast<const IClonable<IDimensionLine>*>(entity))
+        return line->clone(false, true);
+    return nullptr;
+}
+
+// Over the children that a copy replaces: gathers the records they set aside and the stored records
+// below them (attributes, holes, removed holes, dimension lines), whose rows are deleted at the next
+// save unless the new children name them again.
+class CollectReplacedRecords : public IItemDelegate
+{
+  public:
+    explicit CollectReplacedRecords(CDetachedRecords& into) : m_into(into) {}
+    bool visit(IEntity* entity) override
+    {
+        if (!entity)
+            return true;
+        if (auto* holder = dynamic_cast<IHoldsDetachedRecords*>(entity))
+            holder->getDetachedRecords().movePendingTo(m_into);
+        if (auto* holes = dynamic_cast<CHoleMixinCollection*>(entity))
+            for (const auto& removed : holes->getCollection().removedItems())
+                m_into.add(rowCopy(removed.second));
+        if (entity->getDatabaseId() > 0)
+            m_into.add(rowCopy(entity));
+        return true;
+    }
+
+  private:
+    CDetachedRecords& m_into;
+};
+
+// The rows a subtree names, by entity class and id.
+class CollectLiveRows : public IItemDelegate
+{
+  public:
+    bool visit(IEntity* entity) override
+    {
+        if (entity && entity->getDatabaseId() > 0)
+            m_rows.push_back({&typeid(*entity), entity->getDatabaseId()});
+        return true;
+    }
+    bool isLive(const IEntity& record) const
+    {
+        for (const auto& row : m_rows)
+            if (row.second == record.getDatabaseId() && *row.first == typeid(record))
+                return true;
+        return false;
+    }
+
+  private:
+    std::vector<std::pair<const std::type_info*, int>> m_rows;
+};
 
 void copyTriple(const double* from, double* to)
 {
@@ -362,16 +482,31 @@ void CBoard::copyFrom(const CBoard& other, bool deep, bool keepDatabaseIds)
         m_slantingDataId = 0;
     if (deep)
     {
-        CEdgeMixinCollection::getCollection().cloneFrom(other.CEdgeMixinCollection::getCollection(),
-                                                        keepDatabaseIds);
-        CSurfaceMixinCollection::getCollection().cloneFrom(other.CSurfaceMixinCollection::getCollection(),
-                                                           keepDatabaseIds);
-        CControlPointMixinCollection::getCollection().cloneFrom(
-            other.CControlPointMixinCollection::getCollection(), keepDatabaseIds);
-        CDimensionDrawingMixinCollection::getCollection().cloneFrom(
-            other.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
+        auto& edges = CEdgeMixinCollection::getCollection();
+        auto& surfaces = CSurfaceMixinCollection::getCollection();
+        auto& points = CControlPointMixinCollection::getCollection();
+        auto& drawings = CDimensionDrawingMixinCollection::getCollection();
+        retireStaleChildren(edges, other.CEdgeMixinCollection::getCollection());
+        retireStaleChildren(surfaces, other.CSurfaceMixinCollection::getCollection());
+        retireStaleChildren(points, other.CControlPointMixinCollection::getCollection());
+        retireStaleChildren(drawings, other.CDimensionDrawingMixinCollection::getCollection());
+        CDetachedRecords replaced;
+        CollectReplacedRecords collect(replaced);
+        childops::traverseChildCollections(m_childCollections, &collect);
+
+        replaceKeepingRemoved(edges, other.CEdgeMixinCollection::getCollection(), keepDatabaseIds);
+        replaceKeepingRemoved(surfaces, other.CSurfaceMixinCollection::getCollection(), keepDatabaseIds);
+        replaceKeepingRemoved(points, other.CControlPointMixinCollection::getCollection(), keepDatabaseIds);
+        replaceKeepingRemoved(drawings, other.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
         rebuildOutlineFrom(other);
         childops::setParentOfChildren(m_childCollections, this);
+
+        CollectLiveRows live;
+        traverse(&live);
+        auto isLive = [&live](const IEntity& record) { return live.isLive(record); };
+        replaced.dropPendingIf(isLive);
+        replaced.movePendingTo(m_detached);
+        m_detached.dropPendingIf(isLive);
     }
 }
 

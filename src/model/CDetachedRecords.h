@@ -89,6 +89,21 @@ class CDetachedRecords
         m_lastDeleted.clear();
     }
 
+    // Hands the records still waiting for deletion to another owner (an owner that is replaced).
+    void movePendingTo(CDetachedRecords& other)
+    {
+        for (auto& record : m_pending)
+            other.m_pending.push_back(std::move(record));
+        m_pending.clear();
+    }
+
+    // Frees the waiting records whose rows are held again by a live record.
+    template <class IsLive> void dropPendingIf(IsLive isLive)
+    {
+        for (auto it = m_pending.begin(); it != m_pending.end();)
+            it = isLive(**it) ? m_pending.erase(it) : std::next(it);
+    }
+
     // Forgets everything (the owner was read anew or is about to be written as new rows).
     void clear()
     {

@@ -433,3 +433,52 @@ TEST_F(BoardPersistenceTest, BoardPreparedForImportIsStoredAsNewRows)
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
     expectSameBoard(*loaded, *reload(loaded->getDatabaseId()), true);
 }
+
+// Restoring a board from a copy (the update commands' undo) used to drop the children removed
+// before, so their rows stayed behind; a child that the copy brings back is live again.
+TEST_F(BoardPersistenceTest, CopyFromKeepsRemovedChildrenPendingUnlessRestored)
+{
+    auto stored = savedFurnishedBoard();
+    auto board = reload(stored->getDatabaseId());
+    std::unique_ptr<CBoard> before(dynamic_cast<CBoard*>(board->clone(true, true)));
+    const Counts all = counts();
+    board->CEdgeMixinCollection::removeByKey(board->getKeyAt(0));
+    std::unique_ptr<CBoard> after(dynamic_cast<CBoard*>(board->clone(true, true)));
+
+    board->copyFrom(*after, true, true);
+    board->copyFrom(*before, true, true);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    EXPECT_EQ(counts(), all) << "the edge came back with its rows";
+
+    board->CEdgeMixinCollection::removeByKey(board->getKeyAt(0));
+    board->copyFrom(*after, true, true);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    EXPECT_EQ(counts(), minus(all, {{"edge", 1}, {"edging", 1}, {"contouring", 2}, {"joinery", 1}, {"hole", 1}}));
+    expectSameBoard(*board, *reload(board->getDatabaseId()), true);
+}
+
+// An undo after a save restores the board from a copy made before the edit: children and records
+// that the edit added and the save stored are deleted at the next save, those it replaced come back.
+TEST_F(BoardPersistenceTest, CopyFromAfterASaveLeavesOnlyTheRestoredRows)
+{
+    auto stored = savedFurnishedBoard();
+    auto board = reload(stored->getDatabaseId());
+    const Counts all = counts();
+    std::unique_ptr<CBoard> before(dynamic_cast<CBoard*>(board->clone(true, true)));
+
+    // The edit: a new outline point with its edge, another edging, a new hole, a new surfacing.
+    auto* point = new CControlPoint;
+    point->setX(360.0);
+    board->CControlPointMixinCollection::add(point);
+    board->insertAt(new CEdge, 1);
+    board->getEdgeInOrder(0)->setEdging(new CEdging);
+    board->getEdgeInOrder(2)->add(makeHole(true, 10.0, true), -1);
+    board->CSurfaceMixinCollection::getById(0)->setSurfacing(new CSurfacing);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_NE(counts(), all);
+
+    board->copyFrom(*before, true, true);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+    EXPECT_EQ(counts(), all);
+    expectSameBoard(*before, *reload(board->getDatabaseId()), false);
+}
