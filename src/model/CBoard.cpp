@@ -455,9 +455,9 @@ IBoard* CBoard::clone(bool deep, bool keepDatabaseIds) const
     if (deep)
     {
         copy->CEdgeMixinCollection::getCollection().cloneFrom(CEdgeMixinCollection::getCollection(),
-                                                               keepDatabaseIds);
+                                                              keepDatabaseIds);
         copy->CSurfaceMixinCollection::getCollection().cloneFrom(CSurfaceMixinCollection::getCollection(),
-                                                                  keepDatabaseIds);
+                                                                 keepDatabaseIds);
         copy->CControlPointMixinCollection::getCollection().cloneFrom(
             CControlPointMixinCollection::getCollection(), keepDatabaseIds);
         copy->CDimensionDrawingMixinCollection::getCollection().cloneFrom(
@@ -497,7 +497,8 @@ void CBoard::copyFrom(const CBoard& other, bool deep, bool keepDatabaseIds)
         replaceKeepingRemoved(edges, other.CEdgeMixinCollection::getCollection(), keepDatabaseIds);
         replaceKeepingRemoved(surfaces, other.CSurfaceMixinCollection::getCollection(), keepDatabaseIds);
         replaceKeepingRemoved(points, other.CControlPointMixinCollection::getCollection(), keepDatabaseIds);
-        replaceKeepingRemoved(drawings, other.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
+        replaceKeepingRemoved(drawings, other.CDimensionDrawingMixinCollection::getCollection(),
+                              keepDatabaseIds);
         rebuildOutlineFrom(other);
         childops::setParentOfChildren(m_childCollections, this);
 
@@ -625,9 +626,9 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
     {
         const int id = getDatabaseId();
         if (!CDatabaseServiceManager::EdgeService()->getByBoardId(database, id,
-                                                                   CEdgeMixinCollection::getCollection()) ||
-            !CDatabaseServiceManager::SurfaceService()->getByBoardId(database, id,
-                                                                      CSurfaceMixinCollection::getCollection()) ||
+                                                                  CEdgeMixinCollection::getCollection()) ||
+            !CDatabaseServiceManager::SurfaceService()->getByBoardId(
+                database, id, CSurfaceMixinCollection::getCollection()) ||
             !CDatabaseServiceManager::ControlPointService()->getByBoardId(
                 database, id, CControlPointMixinCollection::getCollection()) ||
             !CDatabaseServiceManager::DimensionDrawingCustomService()->getByItemIdentifier(

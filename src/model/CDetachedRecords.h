@@ -7,8 +7,8 @@
 
 #include "dataaccess/IEntity.h"
 
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -53,7 +53,7 @@ class CDetachedRecords
             return;
         for (auto it = m_goneRows.begin(); it != m_goneRows.end();)
             it = it->id == record->getDatabaseId() && *it->type == typeid(*record) ? m_goneRows.erase(it)
-                                                                                      : std::next(it);
+                                                                                   : std::next(it);
     }
 
     // The records whose rows the next save deletes.

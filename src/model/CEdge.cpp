@@ -59,9 +59,9 @@ template <class C> bool saveRecord(C* record, IDatabase* database, int& id, CDet
 CEdge::CEdge() : CHoleMixinCollection(this), m_childCollections{&CHoleMixinCollection::getCollection()} {}
 
 CEdge::CEdge(const CEdge& other)
-    : CEntityBase<IEdge>(other), IClonable<IEdge>(), CHoleMixinCollection(this),
-      m_boardId(other.m_boardId), m_edgingId(other.m_edgingId), m_contouringId(other.m_contouringId),
-      m_joineryId(other.m_joineryId), m_edgeIndex(other.m_edgeIndex), m_startPointId(other.m_startPointId),
+    : CEntityBase<IEdge>(other), IClonable<IEdge>(), CHoleMixinCollection(this), m_boardId(other.m_boardId),
+      m_edgingId(other.m_edgingId), m_contouringId(other.m_contouringId), m_joineryId(other.m_joineryId),
+      m_edgeIndex(other.m_edgeIndex), m_startPointId(other.m_startPointId),
       m_endPointId(other.m_endPointId), m_childCollections{&CHoleMixinCollection::getCollection()}
 {
 }
@@ -219,7 +219,8 @@ bool CEdge::touchesRectangularSurfaceHole() const
     if (length <= 0.0)
         return false;
     // A hole's first face coordinate runs along the outline's y, its second along its x.
-    auto distance = [&](double u, double v) { return std::fabs(((u - endY) * dx - (v - endX) * dy) / length); };
+    auto distance = [&](double u, double v)
+    { return std::fabs(((u - endY) * dx - (v - endX) * dy) / length); };
     for (const auto& face : board->CSurfaceMixinCollection::getCollection().items())
     {
         auto* surface = dynamic_cast<CSurface*>(face.second);
@@ -254,7 +255,8 @@ void CEdge::mirrorAttributes(int axis)
     if (!board)
         return;
     const Ogre::Vector2 vector = getVector();
-    const double length = std::sqrt(static_cast<double>(vector.x) * vector.x + static_cast<double>(vector.y) * vector.y);
+    const double length =
+        std::sqrt(static_cast<double>(vector.x) * vector.x + static_cast<double>(vector.y) * vector.y);
     const int thicknessAxis = board->getThicknessDirection();
     const double thickness =
         thicknessAxis >= 0 && thicknessAxis < 3 ? board->getDimensions()[thicknessAxis] : 0.0;
@@ -292,7 +294,8 @@ void CEdge::mirrorAttributes(int axis)
             case 9:
             case 10:
             case 13:
-                m_joinery->setHorizontalOffset(length - m_joinery->getHorizontalOffset() - m_joinery->getLength());
+                m_joinery->setHorizontalOffset(length - m_joinery->getHorizontalOffset() -
+                                               m_joinery->getLength());
                 break;
             default:
                 break;
@@ -357,7 +360,7 @@ bool CEdge::loadChildren(IDatabase* database, bool notify)
     if (getDatabaseId() <= 0)
         return true;
     if (!CDatabaseServiceManager::HoleService()->getByEdgeId(database, getDatabaseId(),
-                                                              CHoleMixinCollection::getCollection()))
+                                                             CHoleMixinCollection::getCollection()))
         return false;
     childops::setParentOfChildren(m_childCollections, this);
     LoadChildrenDelegate load(database, notify);
@@ -486,7 +489,7 @@ IEdge* CEdge::clone(bool deep, bool keepDatabaseIds) const
     if (deep)
     {
         copy->CHoleMixinCollection::getCollection().cloneFrom(CHoleMixinCollection::getCollection(),
-                                                               keepDatabaseIds);
+                                                              keepDatabaseIds);
         childops::setParentOfChildren(copy->m_childCollections, copy);
     }
     return copy;

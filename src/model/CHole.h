@@ -13,7 +13,10 @@
 
 class CContouring;
 
-class CHole : public CEntityBase<IHole>, public IClonable<IHole>, public IVerifiable, public IHoldsDetachedRecords
+class CHole : public CEntityBase<IHole>,
+              public IClonable<IHole>,
+              public IVerifiable,
+              public IHoldsDetachedRecords
 {
   public:
     // Checks a hole's profile against the hole; appends messages. Installed by the layer that owns

@@ -18,7 +18,8 @@ CSlantingData::CSlantingData()
 }
 
 CSlantingData::CSlantingData(const CSlantingData& other)
-    : CEntityBase<ISlantingData>(other), IClonable<ISlantingData>(), CNonslantedControlPointMixinCollection(this),
+    : CEntityBase<ISlantingData>(other), IClonable<ISlantingData>(),
+      CNonslantedControlPointMixinCollection(this),
       m_childCollections{&CNonslantedControlPointMixinCollection::getCollection()}
 {
     copyProperties(other);
@@ -48,8 +49,8 @@ int CSlantingData::getEntityType() const
 
 std::uint16_t CSlantingData::getModeFlags() const
 {
-    return static_cast<std::uint16_t>((m_slantedEdgeCode & 3) | (m_flag1 ? 0x100 : 0) | (m_flag2 ? 0x200 : 0) |
-                                      (m_flag3 ? 0x400 : 0));
+    return static_cast<std::uint16_t>((m_slantedEdgeCode & 3) | (m_flag1 ? 0x100 : 0) |
+                                      (m_flag2 ? 0x200 : 0) | (m_flag3 ? 0x400 : 0));
 }
 
 void CSlantingData::setModeFlags(std::uint16_t value)

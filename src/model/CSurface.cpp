@@ -19,8 +19,8 @@ CSurface::CSurface() : CHoleMixinCollection(this), m_childCollections{&CHoleMixi
 }
 
 CSurface::CSurface(const CSurface& other)
-    : CEntityBase<ISurface>(other), IClonable<ISurface>(), CHoleMixinCollection(this),
-      m_childCollections{&CHoleMixinCollection::getCollection()}
+    : CEntityBase<ISurface>(other), IClonable<ISurface>(),
+      CHoleMixinCollection(this), m_childCollections{&CHoleMixinCollection::getCollection()}
 {
     copyProperties(other);
 }
@@ -101,7 +101,7 @@ bool CSurface::loadChildren(IDatabase* database, bool notify)
     if (getDatabaseId() <= 0)
         return true;
     if (!CDatabaseServiceManager::HoleService()->getBySurfaceId(database, getDatabaseId(),
-                                                                 CHoleMixinCollection::getCollection()))
+                                                                CHoleMixinCollection::getCollection()))
         return false;
     childops::setParentOfChildren(m_childCollections, this);
     LoadChildrenDelegate load(database, notify);
@@ -231,7 +231,7 @@ ISurface* CSurface::clone(bool deep, bool keepDatabaseIds) const
     if (deep)
     {
         copy->CHoleMixinCollection::getCollection().cloneFrom(CHoleMixinCollection::getCollection(),
-                                                               keepDatabaseIds);
+                                                              keepDatabaseIds);
         childops::setParentOfChildren(copy->m_childCollections, copy);
     }
     return copy;

@@ -291,8 +291,8 @@ void expectSameBoard(const CBoard& a, const CBoard& b, bool withIds)
             EXPECT_DOUBLE_EQ(ea->getJoinery()->getLength(), eb->getJoinery()->getLength());
             EXPECT_EQ(ea->getJoinery()->getMachine(), eb->getJoinery()->getMachine());
         }
-        expectSameHoles(const_cast<CEdge*>(ea)->getHoleCollection(), const_cast<CEdge*>(eb)->getHoleCollection(),
-                        withIds);
+        expectSameHoles(const_cast<CEdge*>(ea)->getHoleCollection(),
+                        const_cast<CEdge*>(eb)->getHoleCollection(), withIds);
     }
 
     // Surfaces, in key order.

@@ -30,9 +30,17 @@ using namespace boardfixtures;
 
 namespace
 {
-const char* const kTables[] = {"board",      "edge",          "control_point", "surface",
-                               "surfacing",  "edging",        "contouring",    "joinery",
-                               "hole",       "slanting_data", "nonslanted_control_point"};
+const char* const kTables[] = {"board",
+                               "edge",
+                               "control_point",
+                               "surface",
+                               "surfacing",
+                               "edging",
+                               "contouring",
+                               "joinery",
+                               "hole",
+                               "slanting_data",
+                               "nonslanted_control_point"};
 
 using Counts = std::map<std::string, int>;
 
@@ -167,14 +175,19 @@ TEST_F(BoardPersistenceTest, RemovedChildTakesExactlyItsRows)
         {"edge with attributes and a profiled hole",
          [](CBoard& b) { b.CEdgeMixinCollection::removeByKey(b.getKeyAt(0)); },
          {{"edge", 1}, {"edging", 1}, {"contouring", 2}, {"joinery", 1}, {"hole", 1}}},
-        {"surface with surfacing and a hole", [](CBoard& b) { b.CSurfaceMixinCollection::removeByKey(0); },
+        {"surface with surfacing and a hole",
+         [](CBoard& b) { b.CSurfaceMixinCollection::removeByKey(0); },
          {{"surface", 1}, {"surfacing", 1}, {"hole", 1}}},
-        {"control point", [](CBoard& b) { b.CControlPointMixinCollection::removeByKey(3); },
+        {"control point",
+         [](CBoard& b) { b.CControlPointMixinCollection::removeByKey(3); },
          {{"control_point", 1}}},
         // The profile of a hole belongs to it alone.
-        {"profiled edge hole", [](CBoard& b) { b.getEdgeInOrder(0)->removeByKey(0); },
+        {"profiled edge hole",
+         [](CBoard& b) { b.getEdgeInOrder(0)->removeByKey(0); },
          {{"hole", 1}, {"contouring", 1}}},
-        {"surface hole", [](CBoard& b) { b.CSurfaceMixinCollection::getById(0)->removeByKey(0); }, {{"hole", 1}}},
+        {"surface hole",
+         [](CBoard& b) { b.CSurfaceMixinCollection::getById(0)->removeByKey(0); },
+         {{"hole", 1}}},
         {"non-slanted point with its point copy",
          [](CBoard& b) { b.getSlantingData()->removeByKey(1); },
          {{"nonslanted_control_point", 1}, {"control_point", 1}}},
@@ -216,7 +229,8 @@ TEST_F(BoardPersistenceTest, ReplacedRecordsLeaveNoRows)
     };
     // An edge's, hole's, face's and board's record in turn.
     auto edge0 = [](CBoard& b) { return b.getEdgeInOrder(0); };
-    auto hole0 = [edge0](CBoard& b) { return dynamic_cast<CHole*>(edge0(b)->getHoleCollection().getAt(0, nullptr)); };
+    auto hole0 = [edge0](CBoard& b)
+    { return dynamic_cast<CHole*>(edge0(b)->getHoleCollection().getAt(0, nullptr)); };
     auto face0 = [](CBoard& b) { return b.CSurfaceMixinCollection::getById(0); };
     const Case cases[] = {
         {"edging replaced", "edging", [edge0](CBoard& b) { return edge0(b)->getEdgingId(); },
@@ -306,7 +320,8 @@ TEST_F(BoardPersistenceTest, FailedLoadLeavesNothingToSave)
         {"hole profile row missing",
          QStringLiteral("DELETE FROM contouring WHERE contouring_id IN (SELECT contouring_id FROM hole)")},
         {"surfacing row missing", QStringLiteral("DELETE FROM surfacing")},
-        {"edge index outside the outline", QStringLiteral("UPDATE edge SET edge_index = 4 WHERE edge_index = 3")},
+        {"edge index outside the outline",
+         QStringLiteral("UPDATE edge SET edge_index = 4 WHERE edge_index = 3")},
         {"negative edge index", QStringLiteral("UPDATE edge SET edge_index = -1 WHERE edge_index = 0")},
         {"edge index taken twice", QStringLiteral("UPDATE edge SET edge_index = 1 WHERE edge_index = 2")},
     };
@@ -453,7 +468,8 @@ TEST_F(BoardPersistenceTest, CopyFromKeepsRemovedChildrenPendingUnlessRestored)
     board->CEdgeMixinCollection::removeByKey(board->getKeyAt(0));
     board->copyFrom(*after, true, true);
     ASSERT_TRUE(board->save(&db, 77, 6));
-    EXPECT_EQ(counts(), minus(all, {{"edge", 1}, {"edging", 1}, {"contouring", 2}, {"joinery", 1}, {"hole", 1}}));
+    EXPECT_EQ(counts(),
+              minus(all, {{"edge", 1}, {"edging", 1}, {"contouring", 2}, {"joinery", 1}, {"hole", 1}}));
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
 }
 

@@ -70,7 +70,8 @@ TEST(BoardTreeTest, DefaultControlPointsFollowTheThicknessDirection)
         board.setDimensions(dimensions);
         board.setThicknessDirection(c.thickness);
         board.createDefaultControlPoints();
-        EXPECT_EQ(outline(board), (std::vector<std::pair<double, double>>{{0, 0}, {c.a, 0}, {c.a, c.b}, {0, c.b}}))
+        EXPECT_EQ(outline(board),
+                  (std::vector<std::pair<double, double>>{{0, 0}, {c.a, 0}, {c.a, c.b}, {0, c.b}}))
             << "thickness " << c.thickness;
     }
 }
@@ -153,8 +154,8 @@ TEST(BoardTreeTest, ItemKindsAndIdentifiersOfTheBoardTree)
         int boardKind;
         int boardLevels;
     };
-    const Case cases[] = {{5, {3}, 1, 6, 2},          {8, {3, 1}, 2, 10, 3},        {9, {3, 2}, 2, 11, 3},
-                          {7, {3, 4}, 2, 14, 3},      {12, {2, 7, 1}, 3, 15, 4},    {13, {2, 7, 1}, 3, 16, 4},
+    const Case cases[] = {{5, {3}, 1, 6, 2},     {8, {3, 1}, 2, 10, 3},     {9, {3, 2}, 2, 11, 3},
+                          {7, {3, 4}, 2, 14, 3}, {12, {2, 7, 1}, 3, 15, 4}, {13, {2, 7, 1}, 3, 16, 4},
                           {6, {3, 4}, 2, -1, 3}};
     for (const Case& c : cases)
     {
@@ -252,7 +253,8 @@ TEST(BoardTreeTest, SlantingModeWordAndBox)
     const double origin[3] = {1, 2, 3};
     const double extent[3] = {4, 5, 6};
     data.setOriginAndExtent(origin, extent);
-    EXPECT_EQ(std::vector<double>(data.getBoxMaximum(), data.getBoxMaximum() + 3), (std::vector<double>{5, 7, 9}));
+    EXPECT_EQ(std::vector<double>(data.getBoxMaximum(), data.getBoxMaximum() + 3),
+              (std::vector<double>{5, 7, 9}));
     double gotOrigin[3];
     double gotExtent[3];
     data.getOriginAndExtent(gotOrigin, gotExtent);
@@ -264,8 +266,10 @@ TEST(BoardTreeTest, SlantingModeWordAndBox)
     EXPECT_EQ(box.getMaximum(), Ogre::Vector3(7, 9, 5));
     CSlantingData fromBox;
     fromBox.setBox(box);
-    EXPECT_EQ(std::vector<double>(fromBox.getBoxMinimum(), fromBox.getBoxMinimum() + 3), (std::vector<double>{1, 2, 3}));
-    EXPECT_EQ(std::vector<double>(fromBox.getBoxMaximum(), fromBox.getBoxMaximum() + 3), (std::vector<double>{5, 7, 9}));
+    EXPECT_EQ(std::vector<double>(fromBox.getBoxMinimum(), fromBox.getBoxMinimum() + 3),
+              (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std::vector<double>(fromBox.getBoxMaximum(), fromBox.getBoxMaximum() + 3),
+              (std::vector<double>{5, 7, 9}));
 
     // A copy keeps the whole code byte, not only what the mode word shows.
     std::unique_ptr<CSlantingData> copy(dynamic_cast<CSlantingData*>(data.clone(false, true)));
@@ -281,8 +285,9 @@ TEST(BoardTreeTest, EdgeDirectionCodes)
     };
     const double d449 = 44.9 * M_PI / 180.0;
     const double d45 = 45.0 * M_PI / 180.0;
-    for (const Case& c : {Case{1, 0, 0}, Case{0, 1, 1}, Case{-1, 0, 2}, Case{0, -1, 3}, Case{cos(d449), sin(d449), 0},
-                          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, 1}, Case{1, -0.01, 0}})
+    for (const Case& c :
+         {Case{1, 0, 0}, Case{0, 1, 1}, Case{-1, 0, 2}, Case{0, -1, 3}, Case{cos(d449), sin(d449), 0},
+          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, 1}, Case{1, -0.01, 0}})
     {
         CControlPoint start;
         CControlPoint end;
@@ -350,8 +355,10 @@ TEST(BoardTreeTest, NotifyingLoadMakesTheBoardCurrentAndAnnouncesIt)
         std::vector<int> path;
     };
     std::vector<Announcement> heard;
-    modelhooks::installAnnouncer([&heard](int source, int action, const ItemIdentifier* identifier)
-                                 { heard.push_back({source, action, identifier ? identifier->path : std::vector<int>{}}); });
+    modelhooks::installAnnouncer(
+        [&heard](int source, int action, const ItemIdentifier* identifier) {
+            heard.push_back({source, action, identifier ? identifier->path : std::vector<int>{}});
+        });
 
     TestParent parent(5, {1}, 1);
     auto* first = new CBoard;
