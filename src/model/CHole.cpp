@@ -103,10 +103,18 @@ bool CHole::loadChildren(IDatabase* database, bool)
 
 bool CHole::save(IDatabase* database, int parentId, int parentType)
 {
+    // A hole belongs to one face: an id of the other kind left over (a hole moved between faces, the
+    // face key a surface writes when it puts holes back) would load it under a second face.
     if (parentType == EntityType::Edge)
+    {
         setEdgeId(parentId);
+        setSurfaceId(0);
+    }
     else if (parentType == EntityType::Surface)
+    {
         setSurfaceId(parentId);
+        setEdgeId(0);
+    }
     if (!m_detached.deleteFromDatabase(database))
         return false;
     if (m_contouring)

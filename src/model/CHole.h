@@ -35,8 +35,8 @@ class CHole : public CEntityBase<IHole>,
     bool loadChildren(IDatabase* database, bool notify) override;
     // The hole row, its profile and any profile replaced since the last save.
     bool deleteFromDatabase(IDatabase* database) override;
-    // Parent type 13 (edge) writes the edge id, 17 (surface) the surface id; the profile is saved
-    // first.
+    // Parent type 13 (edge) writes the edge id and clears the surface id, 17 (surface) the other way
+    // round; the profile is saved first.
     bool save(IDatabase* database, int parentId, int parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     // Visits the profile.

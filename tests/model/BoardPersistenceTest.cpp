@@ -498,3 +498,23 @@ TEST_F(BoardPersistenceTest, CopyFromAfterASaveLeavesOnlyTheRestoredRows)
     EXPECT_EQ(counts(), all);
     expectSameBoard(*before, *reload(board->getDatabaseId()), false);
 }
+
+// A hole that still carried a surface id when saved under an edge was read back under that surface
+// as well.
+TEST_F(BoardPersistenceTest, HoleMovedToAnEdgeLoadsUnderTheEdgeOnly)
+{
+    auto stored = savedFurnishedBoard();
+    auto board = reload(stored->getDatabaseId());
+    CSurface* face = board->CSurfaceMixinCollection::getById(0);
+    auto* hole = dynamic_cast<CHole*>(face->getHoleCollection().getAt(0, nullptr));
+    ASSERT_GT(hole->getSurfaceId(), 0);
+    std::unique_ptr<CHole> moved(dynamic_cast<CHole*>(hole->clone(true, false)));
+    face->removeByKey(hole->getCollectionKey());
+    board->getEdgeInOrder(1)->add(moved.release(), -1);
+    ASSERT_TRUE(board->save(&db, 77, 6));
+
+    auto loaded = reload(board->getDatabaseId());
+    EXPECT_EQ(loaded->CSurfaceMixinCollection::getById(0)->getHoleCollection().getCount(), 0);
+    EXPECT_EQ(loaded->getEdgeInOrder(1)->getHoleCollection().getCount(), 1);
+    EXPECT_EQ(count("hole"), 3);
+}
