@@ -1,0 +1,58 @@
+// Clone-and-mirror command.
+#include "commands/CCloneAndMirrorObjectCommand.h"
+
+#include "commands/ObjectCommandSupport.h"
+#include "commands/ObjectGeometry.h"
+#include "dataaccess/IEntity.h"
+#include "model/IModel.h"
+
+using namespace objectcommands;
+
+namespace
+{
+constexpr int kMirrorAxis = 1;
+}
+
+CCloneAndMirrorObjectCommand::CCloneAndMirrorObjectCommand(const ItemIdentifier& source)
+    : m_targetId(withOwnKey(source, -1)), m_sourceId(source)
+{
+}
+
+ActionDetails* CCloneAndMirrorObjectCommand::execute(IModel* model)
+{
+    const IEntity* source = model->getEntityFromId(&m_sourceId);
+    IEntity* parent = resolveParent(model, m_sourceId);
+    if (!source || !parent)
+        return nullptr;
+    const int kind = source->getItemKind();
+    IEntity* copy = cloneAs(source, kind, true, false);
+    if (!copy)
+        return nullptr;
+    // The copy still names the source's parent, so it mirrors inside the same extent.
+    objectgeometry::mirror(copy, kMirrorAxis);
+    if (addToParent(parent, kind, copy, -1) < 0)
+    {
+        delete copy;
+        return nullptr;
+    }
+    ItemIdentifier target;
+    if (copy->makeIdentifier(&target))
+        m_targetId = target;
+    assignUniqueName(model, m_targetId, std::string());
+    model->setCurrentItem(m_targetId);
+    m_details = std::make_unique<ActionDetails>(ActionDetails::Cloned, &m_targetId, false);
+    return m_details.get();
+}
+
+ActionDetails* CCloneAndMirrorObjectCommand::undo(IModel* model)
+{
+    removeFromParent(model, m_targetId);
+    model->setCurrentItem(m_sourceId);
+    m_details = std::make_unique<ActionDetails>(ActionDetails::Cloned, &m_targetId, true);
+    return m_details.get();
+}
+
+ICommand* createCloneAndMirrorObjectCommand(const ItemIdentifier& source)
+{
+    return new CCloneAndMirrorObjectCommand(source);
+}

@@ -1,0 +1,31 @@
+// Puts a copy of an assembly, board, door, drawer or hardware item (item kinds 5 to 16), mirrored top
+// to bottom (axis 1) inside the same parent, next to it; the copy keeps the source's name made unique.
+#pragma once
+
+#include "commands/ActionDetails.h"
+#include "commands/ICommand.h"
+#include "dataaccess/ItemIdentifier.h"
+
+#include <memory>
+
+class CCloneAndMirrorObjectCommand : public ICommand
+{
+  public:
+    explicit CCloneAndMirrorObjectCommand(const ItemIdentifier& source);
+
+    // Copies and mirrors the source as it is now and inserts the copy under the parent's next free
+    // key; the copy becomes current. Null when the source is gone.
+    ActionDetails* execute(IModel* model) override;
+    // Takes the copy out again and makes the source current.
+    ActionDetails* undo(IModel* model) override;
+    int getChangeSource() override { return m_targetId.itemKind; }
+
+    const ItemIdentifier& getTargetId() const { return m_targetId; }
+
+  private:
+    std::unique_ptr<ActionDetails> m_details;
+    ItemIdentifier m_targetId;
+    ItemIdentifier m_sourceId;
+};
+
+ICommand* createCloneAndMirrorObjectCommand(const ItemIdentifier& source);

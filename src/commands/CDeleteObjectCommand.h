@@ -1,0 +1,39 @@
+// Deletes one assembly, board, door, drawer or hardware item (item kinds 5 to 16) with everything in
+// it. A deep copy with the database ids, taken when the command is built, is put back by undo under
+// the same key, so that the next save writes the element back over its old records.
+#pragma once
+
+#include "commands/ActionDetails.h"
+#include "commands/ICommand.h"
+#include "dataaccess/ItemIdentifier.h"
+
+#include <memory>
+
+class IEntity;
+
+class CDeleteObjectCommand : public ICommand
+{
+  public:
+    // Copies the element the identifier names in the controller's model; without one the command
+    // has nothing to put back and its undo changes nothing.
+    explicit CDeleteObjectCommand(const ItemIdentifier& identifier);
+    // Frees the copy while it is out of the model.
+    ~CDeleteObjectCommand() override;
+
+    ActionDetails* execute(IModel* model) override;
+    ActionDetails* undo(IModel* model) override;
+    int getChangeSource() override { return m_kind; }
+
+    const ItemIdentifier& getIdentifier() const { return m_identifier; }
+    const IEntity* getBackup() const { return m_backup; }
+
+  private:
+    std::unique_ptr<ActionDetails> m_details;
+    ItemIdentifier m_identifier;
+    int m_kind;
+    IEntity* m_backup = nullptr;
+    // The backup is held by the model (after an undo) rather than by the command.
+    bool m_backupInModel = false;
+};
+
+ICommand* createDeleteObjectCommand(const ItemIdentifier& identifier);

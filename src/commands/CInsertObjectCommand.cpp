@@ -1,0 +1,99 @@
+// Insert object command and its builders.
+#include "commands/CInsertObjectCommand.h"
+
+#include "commands/CChangeCurrentElement.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/IController.h"
+#include "commands/ObjectCommandSupport.h"
+#include "dataaccess/IEntity.h"
+#include "model/IModel.h"
+
+using namespace objectcommands;
+
+CInsertObjectCommand::CInsertObjectCommand(int kind, std::string name, const IEntity* source)
+    : m_name(std::move(name)), m_kind(kind)
+{
+    if (source && isObjectKind(kind))
+        m_prototype = cloneAs(source, kind, true, false);
+}
+
+CInsertObjectCommand::~CInsertObjectCommand()
+{
+    delete m_prototype;
+}
+
+ActionDetails* CInsertObjectCommand::execute(IModel* model)
+{
+    IEntity* parent = currentParentFor(model, m_kind);
+    if (!parent)
+        return nullptr;
+    IEntity* entity = m_prototype ? cloneAs(m_prototype, m_kind, true, false) : createBlank(m_kind);
+    if (!entity)
+        return nullptr;
+    const int key = addToParent(parent, m_kind, entity, m_key);
+    if (key < 0)
+    {
+        delete entity;
+        return nullptr;
+    }
+    ItemIdentifier identifier;
+    if (!entity->makeIdentifier(&identifier))
+        identifier = ItemIdentifier::makeOneLevel(key, m_kind);
+    m_identifier = identifier;
+    m_key = ownKey(m_identifier);
+    entity->setDefaultName(m_key);
+    m_name = assignUniqueName(model, m_identifier, m_name);
+    model->setCurrentItem(m_identifier);
+    m_details = std::make_unique<ActionDetails>(ActionDetails::Inserted, &m_identifier, false);
+    return m_details.get();
+}
+
+ActionDetails* CInsertObjectCommand::undo(IModel* model)
+{
+    removeFromParent(model, m_identifier);
+    model->setCurrentEntity(nullptr);
+    m_details = std::make_unique<ActionDetails>(ActionDetails::Inserted, &m_identifier, true);
+    return m_details.get();
+}
+
+namespace
+{
+int insertLevelFor(int kind)
+{
+    switch (kind)
+    {
+    case 10:
+    case 12:
+        return 3;
+    case 11:
+    case 13:
+        return 4;
+    case 14:
+        return 5;
+    case 15:
+        return 7;
+    case 16:
+        return 10;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+ICommand* createCurrentElementCommand()
+{
+    return createChangeCurrentElementCommand(getController()->getModel()->getCurrentIdentifier(), false);
+}
+
+CNestedCommands* createInsertStandardCommands(int kind, const std::string& name, const IEntity* source)
+{
+    const int level = insertLevelFor(kind);
+    auto* composite = new CNestedCommands;
+    if (level >= 0)
+        composite->addCommand(createChangeLevelCommand(level));
+    else
+        composite->addCommand(createCurrentElementCommand());
+    composite->addCommand(new CInsertObjectCommand(kind, name, source));
+    return composite;
+}

@@ -1,0 +1,39 @@
+// Joins two assemblies of the project into one: the first one's properties and name, the box that
+// encloses both, and the contents of both at their previous places in the project. Built as one
+// composite: delete the second, delete the first, insert the merged assembly prepared beforehand.
+#pragma once
+
+#include "commands/ActionDetails.h"
+#include "commands/ICommand.h"
+#include "dataaccess/ItemIdentifier.h"
+
+#include <memory>
+
+class CAssembly;
+class CNestedCommands;
+
+class CMergeAssembliesCommand : public ICommand
+{
+  public:
+    // Takes ownership of the prepared assembly, which never becomes part of the model.
+    explicit CMergeAssembliesCommand(CAssembly* prepared);
+    ~CMergeAssembliesCommand() override;
+
+    // Inserts a copy of the prepared assembly (new records) under the project's next free key.
+    ActionDetails* execute(IModel* model) override;
+    ActionDetails* undo(IModel* model) override;
+    int getChangeSource() override { return 5; }
+
+    const ItemIdentifier& getIdentifier() const { return m_identifier; }
+    const CAssembly* getPrototype() const { return m_prototype.get(); }
+
+  private:
+    std::unique_ptr<ActionDetails> makeRecord(bool undone) const;
+
+    std::unique_ptr<ActionDetails> m_details;
+    std::unique_ptr<CAssembly> m_prototype;
+    ItemIdentifier m_identifier;
+};
+
+// Null when either identifier names no assembly of the current project or both name the same one.
+CNestedCommands* createMergeAssembliesCommand(const ItemIdentifier& first, const ItemIdentifier& second);

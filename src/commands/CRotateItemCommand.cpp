@@ -1,0 +1,195 @@
+// Rotate item command and its builder.
+#include "commands/CRotateItemCommand.h"
+
+#include "commands/CChangeCurrentElement.h"
+#include "commands/CNestedCommands.h"
+#include "commands/IController.h"
+#include "commands/ObjectGeometry.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+
+namespace
+{
+IEntity* snapshotBoard(const IEntity* entity)
+{
+    auto* board = dynamic_cast<const CBoard*>(entity);
+    return board ? static_cast<CBoard*>(board->clone(true, true)) : nullptr;
+}
+template <class T, class I> IEntity* snapshotContainer(const IEntity* entity)
+{
+    auto* item = dynamic_cast<const T*>(entity);
+    return item ? static_cast<T*>(static_cast<I*>(item->clone(false, true))) : nullptr;
+}
+IEntity* snapshotAssembly(const IEntity* entity)
+{
+    return snapshotContainer<CAssembly, IAssembly>(entity);
+}
+IEntity* snapshotDoor(const IEntity* entity)
+{
+    return snapshotContainer<CDoor, IDoor>(entity);
+}
+IEntity* snapshotDrawer(const IEntity* entity)
+{
+    return snapshotContainer<CDrawer, IDrawer>(entity);
+}
+IEntity* snapshotHardware(const IEntity* entity)
+{
+    return snapshotContainer<CHardware, IHardware>(entity);
+}
+
+// The three cases of a run for an item of class T: undo restores the before snapshot, a redo the
+// after snapshot, the first execute snapshots, turns and snapshots again.
+template <class T, class Turn>
+bool turnOrRestore(IEntity* entity, bool undone, std::unique_ptr<IEntity>& before,
+                   std::unique_ptr<IEntity>& after, IEntity* (*snapshot)(const IEntity*), bool withChildren,
+                   Turn turn)
+{
+    auto* item = dynamic_cast<T*>(entity);
+    if (!item)
+        return false;
+    // A restore copies the snapshot's parent and key, which may name a container that was replaced
+    // since (a delete and its undo); the item keeps its own.
+    IEntity* parent = item->getParent();
+    const int key = item->getCollectionKey();
+    if (undone)
+    {
+        if (auto* saved = dynamic_cast<T*>(before.get()))
+            item->copyFrom(*saved, withChildren, true);
+    }
+    else if (after)
+    {
+        if (auto* saved = dynamic_cast<T*>(after.get()))
+            item->copyFrom(*saved, withChildren, true);
+    }
+    else
+    {
+        before.reset(snapshot(item));
+        turn(*item);
+        after.reset(snapshot(item));
+    }
+    item->setParent(parent);
+    item->setCollectionKey(key);
+    return true;
+}
+} // namespace
+
+CRotateItemCommand::CRotateItemCommand(int kind, const ItemIdentifier& identifier, int code)
+    : m_identifier(identifier), m_kind(kind), m_code(code)
+{
+}
+
+CRotateItemCommand::~CRotateItemCommand() = default;
+
+ActionDetails* CRotateItemCommand::apply(IModel* model, bool undone)
+{
+    m_details = std::make_unique<ActionDetails>();
+    IEntity* entity = model->getEntityFromId(&m_identifier);
+    const int code = m_code;
+    const bool onItsOwn = m_boardOnItsOwn;
+    if (entity)
+    {
+        turnOrRestore<CAssembly>(entity, undone, m_before, m_after, snapshotAssembly, false,
+                                 [code](CAssembly& a) { a.rotateInParent(code); }) ||
+            turnOrRestore<CHardware>(entity, undone, m_before, m_after, snapshotHardware, false,
+                                     [code](CHardware& h) { h.rotateInParent(code); }) ||
+            turnOrRestore<CDoor>(entity, undone, m_before, m_after, snapshotDoor, false,
+                                 [code](CDoor& d) { d.rotateInParent(code); }) ||
+            turnOrRestore<CDrawer>(entity, undone, m_before, m_after, snapshotDrawer, false,
+                                   [code](CDrawer& d) { d.rotateInParent(code); }) ||
+            turnOrRestore<CBoard>(entity, undone, m_before, m_after, snapshotBoard, true,
+                                  [code, onItsOwn](CBoard& b)
+                                  { objectgeometry::rotateBoard(b, code, onItsOwn); });
+    }
+    const ItemIdentifier item = ItemIdentifier::fromItemPart(m_identifier);
+    m_details = std::make_unique<ActionDetails>(ActionDetails::Updated, &item, undone);
+    m_details->source = m_kind;
+    m_details->needsRebuild = true;
+    return m_details.get();
+}
+
+namespace
+{
+ICommand* turnOf(int kind, const ItemIdentifier& identifier, int code, bool onItsOwn = false)
+{
+    auto* command = new CRotateItemCommand(kind, identifier, code);
+    command->setBoardOnItsOwn(onItsOwn);
+    return command;
+}
+
+template <class Mixin>
+void addChildTurns(CNestedCommands& composite, const Mixin& children, int kind, const ItemIdentifier& parent,
+                   int code)
+{
+    for (const auto& entry : children.getCollection().items())
+    {
+        ItemIdentifier child = ItemIdentifier::fromItemPart(parent);
+        if (!entry.second || !entry.second->makeIdentifier(&child))
+        {
+            child.path.push_back(entry.first);
+            child.itemLevelCount = static_cast<int>(child.path.size());
+            child.itemKind = kind;
+        }
+        composite.addCommand(createRotateCommand(kind, child, code, false));
+    }
+}
+} // namespace
+
+ICommand* createRotateCommand(int kind, const ItemIdentifier& identifier, int code, bool boardOnItsOwn)
+{
+    switch (kind)
+    {
+    case 6:
+    case 10:
+    case 11:
+    case 14:
+    case 15:
+    case 16:
+        return turnOf(kind, identifier, code, boardOnItsOwn);
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 12:
+    case 13:
+        break;
+    default:
+        return nullptr;
+    }
+
+    auto* composite = new CNestedCommands;
+    composite->addCommand(turnOf(kind, identifier, code));
+    IEntity* container = getController()->getModel()->getEntityFromId(&identifier);
+    if (auto* assembly = dynamic_cast<CAssembly*>(container); assembly && kind == 5)
+    {
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*assembly), 6, identifier, code);
+        addChildTurns(*composite, static_cast<const CDoorMixinCollection&>(*assembly), 8, identifier, code);
+        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*assembly), 7, identifier,
+                      code);
+        addChildTurns(*composite, static_cast<const CDrawerMixinCollection&>(*assembly), 9, identifier, code);
+    }
+    else if (auto* hardware = dynamic_cast<CHardware*>(container))
+    {
+        const int boardKind = kind == 7 ? 14 : (kind == 12 ? 15 : 16);
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*hardware), boardKind, identifier,
+                      code);
+    }
+    else if (auto* door = dynamic_cast<CDoor*>(container); door && kind == 8)
+    {
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*door), 10, identifier, code);
+        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*door), 12, identifier, code);
+    }
+    else if (auto* drawer = dynamic_cast<CDrawer*>(container); drawer && kind == 9)
+    {
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*drawer), 11, identifier, code);
+        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*drawer), 13, identifier,
+                      code);
+    }
+    if (kind == 5)
+        composite->addCommand(createChangeCurrentElementCommand(identifier, false));
+    return composite;
+}

@@ -1,0 +1,13 @@
+// Assembly update command.
+#include "commands/CUpdateAssemblyCommand.h"
+
+#include "model/CAssembly.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+
+ActionDetails* CUpdateAssemblyCommand::apply(IModel* model, bool undone)
+{
+    CProject* project = model->getProject();
+    return runContainerUpdate(project ? project->CAssemblyMixinCollection::getById(m_assemblyId) : nullptr,
+                              m_values, undone, m_details);
+}

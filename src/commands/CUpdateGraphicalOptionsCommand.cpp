@@ -1,0 +1,50 @@
+// Graphical-options update command.
+#include "commands/CUpdateGraphicalOptionsCommand.h"
+
+#include "model/IModel.h"
+
+namespace
+{
+CUpdateGraphicalOptionsCommand::ExplosionDistanceSink& sink()
+{
+    static CUpdateGraphicalOptionsCommand::ExplosionDistanceSink installed;
+    return installed;
+}
+
+void passOn(const FloatSetting* option)
+{
+    if (option && sink())
+        sink()(option->get());
+}
+} // namespace
+
+void CUpdateGraphicalOptionsCommand::installExplosionDistanceSink(ExplosionDistanceSink function)
+{
+    sink() = std::move(function);
+}
+
+ActionDetails* CUpdateGraphicalOptionsCommand::execute(IModel* model)
+{
+    FloatSetting* option = model->getGraphicalOptions();
+    if (option)
+    {
+        m_oldValue = *option;
+        *option = m_newValue;
+    }
+    passOn(option);
+    return nullptr;
+}
+
+ActionDetails* CUpdateGraphicalOptionsCommand::undo(IModel* model)
+{
+    FloatSetting* option = model->getGraphicalOptions();
+    if (option)
+        *option = m_oldValue;
+    passOn(option);
+    return nullptr;
+}
+
+ICommand* createUpdateGraphicalOptionsCommand(const FloatSetting& newValue)
+{
+    return new CUpdateGraphicalOptionsCommand(newValue);
+}

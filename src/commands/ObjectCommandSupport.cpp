@@ -1,0 +1,298 @@
+// Kind tables and collection steps of the object commands.
+#include "commands/ObjectCommandSupport.h"
+
+#include "helpers/UniqueChildName.h"
+#include "helpers/createModelHelper.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+
+namespace objectcommands
+{
+namespace
+{
+bool isBoardKind(int kind)
+{
+    return kind == 6 || kind == 10 || kind == 11 || kind == 14 || kind == 15 || kind == 16;
+}
+
+bool isHardwareKind(int kind)
+{
+    return kind == 7 || kind == 12 || kind == 13;
+}
+
+template <class T, class I> IEntity* cloneThrough(const IEntity* entity, bool deep, bool keepDatabaseIds)
+{
+    const auto* typed = dynamic_cast<const T*>(entity);
+    return typed ? static_cast<I*>(typed->clone(deep, keepDatabaseIds)) : nullptr;
+}
+
+// The removed entry of one collection, taken out of its removed map.
+template <class I> IEntity* takeFrom(EntityCollection<I>& collection, int key)
+{
+    I* removed = collection.getRemoved(key);
+    collection.forgetRemoved(key);
+    return removed;
+}
+
+template <class Helper> std::string uniqueIn(IEntity* parent, int key, const std::string& proposal)
+{
+    auto* typedParent = dynamic_cast<typename Helper::ParentType*>(parent);
+    if (!typedParent)
+        return proposal;
+    Helper helper;
+    return assignUniqueChildName(key, &helper, typedParent, proposal);
+}
+} // namespace
+
+bool isObjectKind(int kind)
+{
+    return kind >= 5 && kind <= 16;
+}
+
+int ownKeyIndex(int kind)
+{
+    if (kind == 5)
+        return 0;
+    if (kind >= 6 && kind <= 9)
+        return 1;
+    if (kind >= 10 && kind <= 14)
+        return 2;
+    if (kind == 15 || kind == 16)
+        return 3;
+    return -1;
+}
+
+int ownKey(const ItemIdentifier& identifier)
+{
+    const int index = ownKeyIndex(identifier.itemKind);
+    if (index < 0 || index >= static_cast<int>(identifier.path.size()))
+        return -1;
+    return identifier.path[index];
+}
+
+ItemIdentifier withOwnKey(const ItemIdentifier& identifier, int key)
+{
+    ItemIdentifier result = identifier;
+    const int index = ownKeyIndex(identifier.itemKind);
+    if (index >= 0 && index < static_cast<int>(result.path.size()))
+        result.path[index] = key;
+    return result;
+}
+
+IEntity* createBlank(int kind)
+{
+    if (kind == 5)
+        return new CAssembly;
+    if (isBoardKind(kind))
+        return new CBoard;
+    if (isHardwareKind(kind))
+        return new CHardware;
+    if (kind == 8)
+        return new CDoor;
+    if (kind == 9)
+        return new CDrawer;
+    return nullptr;
+}
+
+IEntity* cloneAs(const IEntity* entity, int kind, bool deep, bool keepDatabaseIds)
+{
+    if (!entity)
+        return nullptr;
+    if (kind == 5)
+        return cloneThrough<CAssembly, IAssembly>(entity, deep, keepDatabaseIds);
+    if (isBoardKind(kind))
+        return cloneThrough<CBoard, IBoard>(entity, deep, keepDatabaseIds);
+    if (isHardwareKind(kind))
+        return cloneThrough<CHardware, IHardware>(entity, deep, keepDatabaseIds);
+    if (kind == 8)
+        return cloneThrough<CDoor, IDoor>(entity, deep, keepDatabaseIds);
+    if (kind == 9)
+        return cloneThrough<CDrawer, IDrawer>(entity, deep, keepDatabaseIds);
+    return nullptr;
+}
+
+IEntity* resolveParent(IModel* model, const ItemIdentifier& identifier)
+{
+    if (!model || !isObjectKind(identifier.itemKind))
+        return nullptr;
+    if (identifier.itemKind == 5)
+        return model->getProject();
+    ItemIdentifier parentId = ItemIdentifier::fromItemPart(identifier);
+    parentId.moveToParent();
+    IEntity* parent = model->getEntityFromId(&parentId);
+    switch (identifier.itemKind)
+    {
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return dynamic_cast<CAssembly*>(parent);
+    case 10:
+    case 12:
+        return dynamic_cast<CDoor*>(parent);
+    case 11:
+    case 13:
+        return dynamic_cast<CDrawer*>(parent);
+    default:
+        return dynamic_cast<CHardware*>(parent);
+    }
+}
+
+IEntity* currentParentFor(IModel* model, int kind)
+{
+    if (!model)
+        return nullptr;
+    switch (kind)
+    {
+    case 5:
+        return model->getProject();
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return model->getCurrentAssembly();
+    case 10:
+    case 12:
+        return model->getCurrentDoor();
+    case 11:
+    case 13:
+        return model->getCurrentDrawer();
+    case 14:
+    case 15:
+    case 16:
+        return model->getCurrentHardware();
+    default:
+        return nullptr;
+    }
+}
+
+int addToParent(IEntity* parent, int kind, IEntity* entity, int key)
+{
+    if (!parent || !entity)
+        return -1;
+    if (kind == 5)
+    {
+        auto* project = dynamic_cast<CProject*>(parent);
+        auto* assembly = dynamic_cast<IAssembly*>(entity);
+        return project && assembly ? project->CAssemblyMixinCollection::add(assembly, key) : -1;
+    }
+    if (auto* assembly = dynamic_cast<CAssembly*>(parent))
+        return assembly->addChild(entity, key);
+    if (auto* door = dynamic_cast<CDoor*>(parent))
+        return door->addChild(entity, key);
+    if (auto* drawer = dynamic_cast<CDrawer*>(parent))
+        return drawer->addChild(entity, key);
+    if (auto* hardware = dynamic_cast<CHardware*>(parent))
+        return hardware->addChild(entity, key);
+    return -1;
+}
+
+bool removeFromParent(IModel* model, const ItemIdentifier& identifier, const IEntity* keep)
+{
+    IEntity* parent = resolveParent(model, identifier);
+    IEntity* element = model ? model->getEntityFromId(&identifier) : nullptr;
+    if (!parent || !element)
+        return false;
+    const int key = ownKey(identifier);
+    if (identifier.itemKind == 5)
+        static_cast<CProject*>(parent)->CAssemblyMixinCollection::remove(key);
+    else if (auto* assembly = dynamic_cast<CAssembly*>(parent))
+        assembly->removeChild(identifier);
+    else if (auto* door = dynamic_cast<CDoor*>(parent))
+        door->removeChild(identifier);
+    else if (auto* drawer = dynamic_cast<CDrawer*>(parent))
+        drawer->removeChild(identifier);
+    else if (auto* hardware = dynamic_cast<CHardware*>(parent))
+        hardware->removeChild(identifier);
+    if (element->getParent() != nullptr)
+        return false; // nothing was taken out
+    // An unstored element left the collection's ownership; a stored one waits for the save.
+    if (element->getDatabaseId() <= 0 && element != keep)
+    {
+        if (model->getCurrentEntity() == element)
+            model->setCurrentEntity(nullptr);
+        delete element;
+    }
+    return true;
+}
+
+IEntity* takeRemoved(IEntity* parent, int kind, int key)
+{
+    if (!parent)
+        return nullptr;
+    if (kind == 5)
+    {
+        auto* project = dynamic_cast<CProject*>(parent);
+        return project ? takeFrom(project->CAssemblyMixinCollection::getCollection(), key) : nullptr;
+    }
+    if (auto* assembly = dynamic_cast<CAssembly*>(parent))
+    {
+        switch (kind)
+        {
+        case 6:
+            return takeFrom(assembly->CBoardMixinCollection::getCollection(), key);
+        case 7:
+            return takeFrom(assembly->CHardwareMixinCollection::getCollection(), key);
+        case 8:
+            return takeFrom(assembly->CDoorMixinCollection::getCollection(), key);
+        case 9:
+            return takeFrom(assembly->CDrawerMixinCollection::getCollection(), key);
+        default:
+            return nullptr;
+        }
+    }
+    if (auto* door = dynamic_cast<CDoor*>(parent))
+        return isBoardKind(kind) ? takeFrom(door->CBoardMixinCollection::getCollection(), key)
+                                 : takeFrom(door->CHardwareMixinCollection::getCollection(), key);
+    if (auto* drawer = dynamic_cast<CDrawer*>(parent))
+        return isBoardKind(kind) ? takeFrom(drawer->CBoardMixinCollection::getCollection(), key)
+                                 : takeFrom(drawer->CHardwareMixinCollection::getCollection(), key);
+    if (auto* hardware = dynamic_cast<CHardware*>(parent))
+        return takeFrom(hardware->CBoardMixinCollection::getCollection(), key);
+    return nullptr;
+}
+
+std::string assignUniqueName(IModel* model, const ItemIdentifier& identifier, const std::string& proposal)
+{
+    return assignUniqueNameIn(resolveParent(model, identifier), identifier.itemKind, ownKey(identifier),
+                              proposal);
+}
+
+std::string assignUniqueNameIn(IEntity* parent, int kind, int key, const std::string& proposal)
+{
+    switch (kind)
+    {
+    case 5:
+        return uniqueIn<CAssemblyHelper>(parent, key, proposal);
+    case 6:
+        return uniqueIn<CBoardInAssemblyHelper>(parent, key, proposal);
+    case 7:
+        return uniqueIn<CHardwareInAssemblyHelper>(parent, key, proposal);
+    case 8:
+        return uniqueIn<CDoorHelper>(parent, key, proposal);
+    case 9:
+        return uniqueIn<CDrawerHelper>(parent, key, proposal);
+    case 10:
+        return uniqueIn<CBoardInDoorHelper>(parent, key, proposal);
+    case 11:
+        return uniqueIn<CBoardInDrawerHelper>(parent, key, proposal);
+    case 12:
+        return uniqueIn<CHardwareInDoorHelper>(parent, key, proposal);
+    case 13:
+        return uniqueIn<CHardwareInDrawerHelper>(parent, key, proposal);
+    case 14:
+        return uniqueIn<CBoardInHardwareHelper<14>>(parent, key, proposal);
+    case 15:
+        return uniqueIn<CBoardInHardwareHelper<15>>(parent, key, proposal);
+    case 16:
+        return uniqueIn<CBoardInHardwareHelper<16>>(parent, key, proposal);
+    default:
+        return proposal;
+    }
+}
+} // namespace objectcommands
