@@ -16,8 +16,12 @@
 #include "model/IHoldsDetachedRecords.h"
 #include "model/IVerifiable.h"
 
+#include <OgreAxisAlignedBox.h>
+#include <OgreVector.h>
 #include <QColor>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class CControlPoint;
@@ -170,6 +174,71 @@ class CBoard : public CEntityBase<IBoard>,
     int getQuarterTurns() const { return m_quarterTurns; }
     void setQuarterTurns(int value) { m_quarterTurns = value; }
 
+    // --- Geometry (CBoardGeometry.cpp) ---
+    void getLocationAndDimensions(double location[3], double dimensions[3]) const;
+    // The slanting data's origin and extent for a board with a non-zero slant, else the plain box.
+    void getEffectiveLocationAndDimensions(double location[3], double dimensions[3]) const;
+    // The box in scene axes: minimum (l1, l2, l0), maximum minimum + (d1, d2, d0).
+    Ogre::AxisAlignedBox getWorldBox() const;
+    // The origin of the board's parent in project coordinates (sum of the container locations).
+    void getParentOrigin(double& height, double& width, double& depth) const;
+    // The face box grown by joinery that sticks out of the edges.
+    void getBoundingBoxWithJoinery(double location[3], double dimensions[3]) const;
+    // The smallest and largest outline x and y over the control points (zero without points).
+    std::pair<Ogre::Vector2, Ogre::Vector2> getOutlineExtent() const;
+    // False only when the outline is the plain face rectangle.
+    bool hasShapedOutline() const;
+    // Slanting data with a first or second slant value above 1e-6 in magnitude.
+    bool hasNonZeroSlant() const;
+    // Where a slanted board goes for a new box (L, D) of its slanted extent.
+    // May rescale the first slant value.
+    void getSlantedPlacement(const double L[3], const double D[3], double outL[3], double outD[3]);
+    // The tilted face axis u, the other face axis v and whether the slant moves the location (codes 1
+    // and 2), by thickness direction and slanted-edge code.
+    static void getSlantAxes(int thicknessDirection, int edgeCode, int& u, int& v, bool& flag);
+    // Shrinks the slanted face extent by the tilt and rescales the first slant value.
+    static void applySlantToPlacement(CSlantingData& data, double dimensions[3], double location[3],
+                                      int thicknessDirection);
+    // The dimensions of the slanted board's material (cached); the plain dimensions when unslanted.
+    const double* getSlantedDimensions();
+    double getRealDimension(int index) const;
+    // Rebuilds the outline from the slanting data's non-slanted points and stores the slanted box.
+    void updateSlantedOutline();
+    // Sets location, dimensions and thickness direction (3 keeps it) and keeps the outline in step;
+    // thickness matters only for a slanted board; limits (or null) keep points below them unscaled.
+    void resize(const double location[3], const double dimensions[3], int thicknessDirection, double thickness,
+                const double* limits);
+    void resizeToBox(const Ogre::AxisAlignedBox& box, int thicknessDirection, double thickness);
+    // Re-orients and rescales the slanting data's non-slanted outline and reference dimensions for
+    // new dimensions and thickness direction (3 keeps it); a thickness at most 1e-6 takes the
+    // board's dimension on the new thickness axis.
+    void resizeSlantedOutline(const double dimensions[3], int thicknessDirection, double thickness);
+    // The two face axes (a, b) of a thickness direction: (2, 1) for 0, (0, 1) for 2, (2, 0) otherwise;
+    // the outline's x runs along b and its y along a.
+    static void getFaceAxesOf(int thicknessDirection, int& a, int& b);
+    bool hasSurfaceWithHoles() const;
+    bool hasEdgeWithHoles() const;
+    bool hasAttributes() const { return hasSurfaceWithHoles() || hasEdgeWithHoles(); }
+    bool hasEdgeWithContouring() const;
+    bool hasEdgeWithJoinery() const;
+    bool hasSurfaceWithSurfacing() const;
+    // The current edge or the current surface; null when both or neither are current.
+    IEntity* getCurrentFace() const;
+    using CEdgeMixinCollection::getEdgeAt;
+    CEdge* getEdgeAt(int position) const;
+    // The outline position of the edge with the same collection key; -1 when none.
+    int getEdgeIndex(const CEdge* edge) const;
+
+    // --- Turns and mirrors (CBoardRotation.cpp) ---
+    // Angle code 0 a quarter, 1 a half, 2 three quarters of a turn about the height axis; in place or
+    // in the parent. Other codes do nothing.
+    void rotate(int angleCode, bool inPlace);
+    void rotateQuarterTurn(bool inPlace);
+    void rotateHalfTurn(bool inPlace);
+    void rotateThreeQuarterTurn(bool inPlace);
+    // Mirrors the board across the parent's axis (0 height, 1 width, 2 depth).
+    void mirror(int axis);
+
     // The override colour; all components 0 means none. Setting it recolours the scene object.
     QColor getColor() const { return m_color; }
     void setColor(const QColor& color);
@@ -178,6 +247,19 @@ class CBoard : public CEntityBase<IBoard>,
     bool hasColorInScene() const;
 
   private:
+    // Turns (CBoardRotation.cpp).
+    void turn(int quarters, bool inPlace);
+    void turnSlantingData(int quarters);
+    // Each edge's index becomes its outline position.
+    void renumberEdges();
+    // Renumbers, reverses edge 0 and exchanges the point pairs of the edges (i, n - i) reversed; with
+    // exchangeAttributes the pairs also exchange their attributes and mirrorEdge runs on edge 0 and on
+    // both edges of each pair.
+    void reverseEdgePairs(bool exchangeAttributes, const std::function<void(CEdge&)>& mirrorEdge);
+    // The two surfaces exchange surfacings and holes (through the face view); turnHole, when given,
+    // then turns each exchanged hole's position and size.
+    void exchangeSurfaces(const std::function<void(double p[3], double s[3], bool round)>& turnHole);
+
     void createDefaultChildren();
     // Rebuilds the outline order from the source's and links each edge to the points that have the
     // keys of the source edge's points.
@@ -217,6 +299,7 @@ class CBoard : public CEntityBase<IBoard>,
     bool m_displayUnitsChosen = false;
     QColor m_color{0, 0, 0, 0};
     int m_quarterTurns = 0;
+    double m_slantedDimensions[3] = {0.0, 0.0, 0.0};
     EntityCollectionList m_childCollections;
     CDetachedRecords m_detached;
 };

@@ -1,0 +1,161 @@
+// The data of a board scene node that works without a display: its outline, size and orientation,
+// position, slant state and slant record. The scene Board draws it; the design model uses it alone
+// to compute slanted outlines and boxes.
+#pragma once
+
+#include "OuterContour.h"
+#include "ShapePoint.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreMatrix4.h>
+#include <OgreVector.h>
+
+#include <vector>
+
+// Which face a trimmed slant shifts, and along which face direction.
+struct TrimSide
+{
+    int side = -1;
+    Ogre::Vector2 direction = Ogre::Vector2(1.0f, 0.0f);
+};
+
+// The record of one slant, filled by applySlanting and replayed by undo and redo.
+struct SlantingActionData
+{
+    std::vector<ShapePoint> pointsBefore;
+    Ogre::Vector3 sizeBefore = Ogre::Vector3::ZERO;
+    Ogre::Vector3 positionBefore = Ogre::Vector3::ZERO;
+    Ogre::Vector3 sizeAtSlant = Ogre::Vector3::ZERO;
+    std::vector<ShapePoint> pointsAtSlant;
+    std::vector<ShapePoint> pointsAfter;
+    Ogre::Vector3 sizeAfter = Ogre::Vector3::ZERO;
+    Ogre::Vector3 positionAfter = Ogre::Vector3::ZERO;
+    int previousEdge = 0;
+    bool previousArc = false;
+    bool previousTrimEdges = false;
+    bool previousTrimOpposite = false;
+    float previousRise = 0.0f;
+    float previousSkew = 0.0f;
+    float previousThird = 0.0f;
+    int edge = 0;
+    bool arc = false;
+    bool trimEdges = false;
+    bool trimOpposite = false;
+    float rise = 0.0f;
+    float skew = 0.0f;
+    float third = 0.0f;
+    Ogre::AxisAlignedBox box;
+};
+
+class BoardShape
+{
+  public:
+    BoardShape() = default;
+    BoardShape(const BoardShape& other) = default;
+    BoardShape& operator=(const BoardShape& other) = default;
+    virtual ~BoardShape() = default;
+
+    // Local size (x width, y thickness, z depth) from a model-axes size (x width, y depth, z height)
+    // and back, by orientation.
+    static Ogre::Vector3 localFromModel(const Ogre::Vector3& size, int orientation);
+    static Ogre::Vector3 modelFromLocal(const Ogre::Vector3& local, int orientation);
+
+    // Model-axes size; with resetOutline the outline becomes the face rectangle.
+    void setModelSize(const Ogre::Vector3& size, bool resetOutline);
+    void setModelSizeAndOrientation(const Ogre::Vector3& size, int orientation, bool resetOutline);
+    // Keeps the model size when the geometry was set (the local size is permuted).
+    void setOrientation(int orientation, bool resetOutline);
+    int getOrientation() const { return m_orientation; }
+    bool isGeometrySet() const { return m_geometrySet; }
+    Ogre::Vector3 getModelSize() const { return modelFromLocal(m_localSize, m_orientation); }
+    const Ogre::Vector3& getLocalSize() const { return m_localSize; }
+    float getThickness() const { return m_localSize.y; }
+    // Position in the parent, model axes (x width, y depth, z height).
+    void setPosition(const Ogre::Vector3& position) { m_position = position; }
+    const Ogre::Vector3& getPosition() const { return m_position; }
+    // The outline back to the rectangle of the local size, slant values and point lists cleared.
+    void resetGeometry();
+
+    OuterContour& getOuterContour() { return m_outline; }
+    const OuterContour& getOuterContour() const { return m_outline; }
+    std::vector<ShapePoint> copyControlPoints() const;
+
+    // Slanting.
+    void applySlanting(int edge, bool arc, bool trimEdges, bool trimOpposite, float rise, float skew, float third);
+    void restoreBeforeSlanting(const SlantingActionData& record);
+    void applySlantingAfter(const SlantingActionData& record);
+    void restoreAtSlantState(const SlantingActionData& record);
+    bool isSlanted(bool includeThird) const;
+    // Slanted: over the slanted corners, in scene axes of the parent (y up); otherwise the plain box
+    // from the position in model axes.
+    Ogre::AxisAlignedBox getBoundingBox(bool slanted) const;
+    void getSlantedBoxCorners(std::vector<Ogre::Vector3>& face0, std::vector<Ogre::Vector3>& face1) const;
+    void getLocalSlantedBoxCorners(std::vector<Ogre::Vector3>& face0, std::vector<Ogre::Vector3>& face1) const;
+    // values.x the skew, values.y the rise.
+    void previewSlantedBoxCorners(std::vector<Ogre::Vector3>& face0, std::vector<Ogre::Vector3>& face1,
+                                  const Ogre::Vector2& values, int edge, bool arc, bool trimEdges,
+                                  bool trimOpposite) const;
+    // The corner computation for given inputs; position in model axes; results in scene axes.
+    static void computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float skew, float rise,
+                                         float width, float thickness, float depth, int orientation,
+                                         const Ogre::Vector3& position, std::vector<Ogre::Vector3>& face0,
+                                         std::vector<Ogre::Vector3>& face1);
+    void scaleOutlineTo(const Ogre::Vector3& modelSize);
+    // Shears the outline; returns (sin, cos) of the turn it needed.
+    Ogre::Vector2 applySkew(int edge, float skew);
+
+    int getSlantEdge() const { return m_slantEdge; }
+    bool isSlantArc() const { return m_slantArc; }
+    bool isSlantTrimEdges() const { return m_slantTrimEdges; }
+    bool isSlantTrimOpposite() const { return m_slantTrimOpposite; }
+    float getSlantRise() const { return m_slantRise; }
+    float getSlantSkew() const { return m_slantSkew; }
+    float getSlantThird() const { return m_slantThird; }
+    const Ogre::Vector2& getTrimOffset(int index) const { return m_trimOffsets[index & 1]; }
+    void setTrimOffset(int index, const Ogre::Vector2& offset) { m_trimOffsets[index & 1] = offset; }
+    const TrimSide& getTrimSide() const { return m_trimSide; }
+    void setTrimSide(const TrimSide& side) { m_trimSide = side; }
+    const SlantingActionData& getSlantRecord() const { return m_slantRecord; }
+    SlantingActionData& getSlantRecord() { return m_slantRecord; }
+    bool isLocalTransformUsed() const { return m_localTransformUsed; }
+    const Ogre::Matrix4& getLocalTransform() const { return m_localTransform; }
+    void resetLocalTransform();
+    // Both take the board's local frame (x width, y thickness, z depth); the last one applied is applied
+    // last to a vertex.
+    void rotateLocal(const Ogre::Vector3& point, const Ogre::Vector3& axis, float angle);
+    void translateLocal(const Ogre::Vector3& offset);
+
+    // Change flags: 1 geometry, 2 placement.
+    int getChangeFlags() const { return m_changeFlags; }
+    void clearChangeFlags() { m_changeFlags = 0; }
+
+  protected:
+    void markChanged(int flags) { m_changeFlags |= flags; }
+    void clearSlantState();
+
+  private:
+    void setControlPoints(const std::vector<ShapePoint>& points);
+
+    OuterContour m_outline;
+    Ogre::Vector3 m_localSize = Ogre::Vector3::ZERO;
+    Ogre::Vector3 m_position = Ogre::Vector3::ZERO;
+    int m_orientation = 0;
+    bool m_geometrySet = false;
+    int m_changeFlags = 0;
+    Ogre::Vector2 m_trimOffsets[2] = {Ogre::Vector2::ZERO, Ogre::Vector2::ZERO};
+    TrimSide m_trimSide;
+    int m_slantEdge = 0;
+    bool m_slantArc = false;
+    bool m_slantTrimEdges = false;
+    bool m_slantTrimOpposite = false;
+    float m_slantRise = 0.0f;
+    float m_slantSkew = 0.0f;
+    float m_slantThird = 0.0f;
+    SlantingActionData m_slantRecord;
+    bool m_localTransformUsed = false;
+    Ogre::Matrix4 m_localTransform = Ogre::Matrix4::IDENTITY;
+};
+
+// How far the far face of a board of thickness b rises at the lifted edge when the near face rises by
+// c over the length a.
+float slantLift(float a, float b, float c);
