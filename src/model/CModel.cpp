@@ -10,6 +10,7 @@
 #include "dataaccess/CProjectService.h"
 #include "dataaccess/CTextureService.h"
 #include "dataaccess/CWallService.h"
+#include "dataaccess/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CAssembly.h"
 #include "model/CAssemblyMixinCollection.h"
@@ -95,20 +96,38 @@ class IdSnapshot : public IItemDelegate
         if (!entity)
             return true;
         add(entity);
-        if (auto* edge = dynamic_cast<CEdge*>(entity))
+        // By entity type first: a large tree has tens of thousands of entities.
+        switch (entity->getEntityType())
         {
-            add(edge->getEdging());
-            add(edge->getContouring());
-            add(edge->getJoinery());
+        case EntityType::Board:
+            holdsDetached(entity);
+            break;
+        case EntityType::Edge:
+            if (auto* edge = dynamic_cast<CEdge*>(entity))
+            {
+                add(edge->getEdging());
+                add(edge->getContouring());
+                add(edge->getJoinery());
+            }
+            holdsDetached(entity);
+            break;
+        case EntityType::Surface:
+            if (auto* surface = dynamic_cast<CSurface*>(entity))
+                add(surface->getSurfacing());
+            holdsDetached(entity);
+            break;
+        case EntityType::Hole:
+            if (auto* hole = dynamic_cast<CHole*>(entity))
+                add(hole->getContouring());
+            holdsDetached(entity);
+            break;
+        case EntityType::NonslantedControlPoint:
+            if (auto* point = dynamic_cast<CNonslantedControlPoint*>(entity))
+                add(point->getControlPoint());
+            break;
+        default:
+            break;
         }
-        else if (auto* surface = dynamic_cast<CSurface*>(entity))
-            add(surface->getSurfacing());
-        else if (auto* hole = dynamic_cast<CHole*>(entity))
-            add(hole->getContouring());
-        else if (auto* point = dynamic_cast<CNonslantedControlPoint*>(entity))
-            add(point->getControlPoint());
-        if (auto* holder = dynamic_cast<IHoldsDetachedRecords*>(entity))
-            m_holders.push_back(holder);
         return true;
     }
     void add(IEntity* entity)
@@ -125,6 +144,12 @@ class IdSnapshot : public IItemDelegate
     }
 
   private:
+    void holdsDetached(IEntity* entity)
+    {
+        if (auto* holder = dynamic_cast<IHoldsDetachedRecords*>(entity))
+            m_holders.push_back(holder);
+    }
+
     std::vector<std::pair<IEntity*, int>> m_ids;
     std::vector<IHoldsDetachedRecords*> m_holders;
 };
@@ -148,21 +173,48 @@ class PendingRemovals : public IItemDelegate
         }
     }
 
+    // The collections each kind of container holds, by entity type (a large tree has tens of
+    // thousands of entities, most of them without children).
     bool visit(IEntity* entity) override
     {
-        takeFrom<IAssembly, CAssemblyMixinCollection>(entity);
-        takeFrom<IWall, CWallMixinCollection>(entity);
-        takeFrom<IDimensionDrawing, CDimensionDrawingMixinCollection>(entity);
-        takeFrom<IBoard, CBoardMixinCollection>(entity);
-        takeFrom<IDoor, CDoorMixinCollection>(entity);
-        takeFrom<IDrawer, CDrawerMixinCollection>(entity);
-        takeFrom<IHardware, CHardwareMixinCollection>(entity);
-        takeFrom<IEdge, CEdgeMixinCollection>(entity);
-        takeFrom<ISurface, CSurfaceMixinCollection>(entity);
-        takeFrom<IControlPoint, CControlPointMixinCollection>(entity);
-        takeFrom<IHole, CHoleMixinCollection>(entity);
-        takeFrom<IDimensionLine, CDimensionLineMixinCollection>(entity);
-        takeFrom<INonslantedControlPoint, CNonslantedControlPointMixinCollection>(entity);
+        switch (entity ? entity->getEntityType() : 0)
+        {
+        case EntityType::Project:
+            takeFrom<IAssembly, CAssemblyMixinCollection>(entity);
+            takeFrom<IWall, CWallMixinCollection>(entity);
+            takeFrom<IDimensionDrawing, CDimensionDrawingMixinCollection>(entity);
+            break;
+        case EntityType::Assembly:
+            takeFrom<IDoor, CDoorMixinCollection>(entity);
+            takeFrom<IDrawer, CDrawerMixinCollection>(entity);
+            [[fallthrough]];
+        case EntityType::Door:
+        case EntityType::Drawer:
+            takeFrom<IHardware, CHardwareMixinCollection>(entity);
+            [[fallthrough]];
+        case EntityType::Hardware:
+            takeFrom<IBoard, CBoardMixinCollection>(entity);
+            takeFrom<IDimensionDrawing, CDimensionDrawingMixinCollection>(entity);
+            break;
+        case EntityType::Board:
+            takeFrom<IEdge, CEdgeMixinCollection>(entity);
+            takeFrom<ISurface, CSurfaceMixinCollection>(entity);
+            takeFrom<IControlPoint, CControlPointMixinCollection>(entity);
+            takeFrom<IDimensionDrawing, CDimensionDrawingMixinCollection>(entity);
+            break;
+        case EntityType::Edge:
+        case EntityType::Surface:
+            takeFrom<IHole, CHoleMixinCollection>(entity);
+            break;
+        case EntityType::DimensionDrawing:
+            takeFrom<IDimensionLine, CDimensionLineMixinCollection>(entity);
+            break;
+        case EntityType::SlantingData:
+            takeFrom<INonslantedControlPoint, CNonslantedControlPointMixinCollection>(entity);
+            break;
+        default:
+            break;
+        }
         return true;
     }
 

@@ -361,6 +361,26 @@ TEST_F(ModelRootTest, CurrentItemAndLevels)
         EXPECT_EQ(static_cast<IEntity*>(model->getCurrentBoard()), l.board) << l.level;
     }
 
+    // The dimension drawings of the editing level's element, and of an identified element.
+    const struct
+    {
+        int level;
+        IEntity* owner;
+    } owners[] = {
+        {0, project},  {1, second}, {3, door}, {7, hinge}, {8, hinge->CBoardMixinCollection::getById(0)},
+        {13, nullptr},
+    };
+    for (const auto& o : owners)
+    {
+        model->setLevel(o.level);
+        EXPECT_EQ(getLevelDimensionDrawingOwner(*model), o.owner) << o.level;
+        EXPECT_EQ(getLevelDimensionDrawings(*model), dynamic_cast<CDimensionDrawingMixinCollection*>(o.owner))
+            << o.level;
+    }
+    EXPECT_EQ(getDimensionDrawingCollection(*model, ItemIdentifier::makeTwoLevels(1, 0, 8)),
+              static_cast<CDimensionDrawingMixinCollection*>(door));
+    EXPECT_EQ(getDimensionDrawingCollection(*model, ItemIdentifier::makeTwoLevels(1, 5, 8)), nullptr);
+
     // An entity made current names itself; null clears.
     EXPECT_EQ(model->setCurrentEntity(first), hinge->CBoardMixinCollection::getById(0));
     EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(0, 5));
