@@ -1,0 +1,22 @@
+// The data of the hole deletion: the hole's identifier and a copy of the hole taken out.
+#pragma once
+
+#include "commands/AttributeActionDetails.h"
+#include "commands/ICommand.h"
+#include "dataaccess/AttributeIdentifier.h"
+#include "model/CHole.h"
+
+#include <memory>
+
+class CDeleteHoleCommand : public ICommand
+{
+  public:
+    explicit CDeleteHoleCommand(const AttributeIdentifier& hole) : holeId(hole) {}
+
+    int getChangeSource() override { return holeId.attributeKind; }
+
+  protected:
+    std::unique_ptr<AttributeActionDetails> details;
+    AttributeIdentifier holeId;
+    std::unique_ptr<CHole> removedHole;
+};

@@ -1,0 +1,26 @@
+// The data of the hole insertion: the face that receives the hole, the key it got on the first run
+// and the hole to insert, which never enters the model itself.
+#pragma once
+
+#include "commands/AttributeActionDetails.h"
+#include "commands/ICommand.h"
+#include "dataaccess/FaceIdentifier.h"
+#include "model/CHole.h"
+
+#include <memory>
+
+class CInsertHoleCommand : public ICommand
+{
+  public:
+    // Takes ownership of the hole.
+    CInsertHoleCommand(const FaceIdentifier& face, CHole* hole) : faceId(face), templateHole(hole) {}
+
+    // 26 for a hole in an edge, 27 in a surface.
+    int getChangeSource() override { return faceId.faceKind == 17 ? 26 : 27; }
+
+  protected:
+    std::unique_ptr<AttributeActionDetails> details;
+    FaceIdentifier faceId;
+    int key = -1;
+    std::unique_ptr<CHole> templateHole;
+};
