@@ -13,6 +13,10 @@
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/CAssemblyMixinCollection.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
 #include "model/CProject.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
@@ -288,4 +292,39 @@ int CAssembly::addChild(IEntity* entity, int key)
     if (auto* hardware = dynamic_cast<IHardware*>(entity))
         return CHardwareMixinCollection::add(hardware, key);
     return -1;
+}
+
+void CAssembly::mirror(int axis)
+{
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
+            board->mirror(axis);
+    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
+        if (CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr))
+            hardware->mirror(axis);
+    for (int i = 0; i < CDoorMixinCollection::getCount(); ++i)
+        if (CDoor* door = CDoorMixinCollection::getAt(i, nullptr))
+            door->mirror(axis);
+    for (int i = 0; i < CDrawerMixinCollection::getCount(); ++i)
+        if (CDrawer* drawer = CDrawerMixinCollection::getAt(i, nullptr))
+            drawer->mirror(axis);
+}
+
+bool CAssembly::hasSlantedBoard() const
+{
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
+            return true;
+    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
+        if (const CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr);
+            hardware && hardware->hasSlantedBoard())
+            return true;
+    for (int i = 0; i < CDoorMixinCollection::getCount(); ++i)
+        if (const CDoor* door = CDoorMixinCollection::getAt(i, nullptr); door && door->hasSlantedBoard())
+            return true;
+    for (int i = 0; i < CDrawerMixinCollection::getCount(); ++i)
+        if (const CDrawer* drawer = CDrawerMixinCollection::getAt(i, nullptr);
+            drawer && drawer->hasSlantedBoard())
+            return true;
+    return false;
 }

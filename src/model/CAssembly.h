@@ -62,6 +62,12 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     // A quarter turn (0 or 2) exchanges width and depth; other types change nothing.
     void rotateInParent(int turnType);
 
+    // Mirrors every board, hardware item, door and drawer on the axis (0 height, 1 width, 2 depth);
+    // the assembly itself stays where it is.
+    void mirror(int axis);
+    // A board of the assembly or of one of its hardware items, doors or drawers has a non-zero slant.
+    bool hasSlantedBoard() const;
+
     // Children by identifier: kind 6 board, 7 hardware item, 8 door, 9 drawer, key at path index 1.
     void setCurrentChild(const ItemIdentifier& identifier);
     void removeChild(const ItemIdentifier& identifier);

@@ -84,6 +84,16 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     // Writes the dimensions without touching the dimensions-changed flag (a turn swaps them).
     void swapWidthAndDepth() { std::swap(m_dimensions[1], m_dimensions[2]); }
 
+    // location[axis] becomes parent[axis] - (location[axis] + dimensions[axis]).
+    void mirrorInParent(const double* parent, int axis)
+    {
+        if (!parent || axis < 0 || axis > 2)
+            return;
+        double mirrored[3] = {m_location[0], m_location[1], m_location[2]};
+        mirrored[axis] = parent[axis] - (m_location[axis] + m_dimensions[axis]);
+        setLocation(mirrored);
+    }
+
     // A turn about the height axis inside a parent of the given dimensions (null: only the
     // dimensions turn): 0 a quarter turn, 1 a half turn, 2 the opposite quarter turn.
     void turnInParent(const double* parent, int turnType)

@@ -57,6 +57,12 @@ class CDoor : public CContainerEntityBase<IDoor>,
     // children stay where they are in the item.
     void rotateInParent(int turnType);
 
+    // Mirrors the item inside its assembly on the axis (0 height, 1 width, 2 depth), then its boards
+    // and hardware items.
+    void mirror(int axis);
+    // A board of the item or of one of its hardware items has a non-zero slant.
+    bool hasSlantedBoard() const;
+
     // Children by identifier: kind 10 a board, 12 a hardware item, the key at path index 2.
     void setCurrentChild(const ItemIdentifier& identifier);
     void removeChild(const ItemIdentifier& identifier);

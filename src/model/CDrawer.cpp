@@ -10,7 +10,9 @@
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
+#include "model/CBoard.h"
 #include "model/CDrawerMixinCollection.h"
+#include "model/CHardware.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
 #include "model/ImportNameMapHooks.h"
@@ -222,4 +224,30 @@ void CDrawer::rotateInParent(int turnType)
 {
     const auto* assembly = dynamic_cast<const IAssembly*>(getParent());
     turnInParent(assembly ? assembly->getDimensions() : nullptr, turnType);
+}
+
+void CDrawer::mirror(int axis)
+{
+    if (axis < 0 || axis > 2)
+        return;
+    if (const auto* assembly = dynamic_cast<const IAssembly*>(getParent()))
+        mirrorInParent(assembly->getDimensions(), axis);
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
+            board->mirror(axis);
+    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
+        if (CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr))
+            hardware->mirror(axis);
+}
+
+bool CDrawer::hasSlantedBoard() const
+{
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
+            return true;
+    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
+        if (const CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr);
+            hardware && hardware->hasSlantedBoard())
+            return true;
+    return false;
 }

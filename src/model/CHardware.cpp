@@ -8,6 +8,7 @@
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/AppendStandardChildrenDelegate.h"
+#include "model/CBoard.h"
 #include "model/CHardwareMixinCollection.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
@@ -235,4 +236,25 @@ void CHardware::rotateInParent(int turnType)
     const int parentKind = parent ? parent->getItemKind() : -1;
     const bool container = parentKind == 5 || parentKind == 8 || parentKind == 9;
     turnInParent(container ? containersupport::containerDimensions(parent) : nullptr, turnType);
+}
+
+void CHardware::mirror(int axis)
+{
+    if (axis < 0 || axis > 2)
+        return;
+    const IEntity* parent = getParent();
+    const int parentKind = parent ? parent->getItemKind() : -1;
+    if (parentKind == 5 || parentKind == 8 || parentKind == 9)
+        mirrorInParent(containersupport::containerDimensions(parent), axis);
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
+            board->mirror(axis);
+}
+
+bool CHardware::hasSlantedBoard() const
+{
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
+            return true;
+    return false;
 }

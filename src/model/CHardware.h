@@ -58,6 +58,11 @@ class CHardware : public CContainerEntityBase<IHardware>,
     // quarter turn; the boards stay where they are in the item.
     void rotateInParent(int turnType);
 
+    // Mirrors the item inside its assembly, door or drawer on the axis, then its boards.
+    void mirror(int axis);
+    // One of its boards has a non-zero slant.
+    bool hasSlantedBoard() const;
+
     // Boards by identifier: kind 14 with the key at path index 2, kinds 15 and 16 at index 3.
     void setCurrentChild(const ItemIdentifier& identifier);
     void removeChild(const ItemIdentifier& identifier);

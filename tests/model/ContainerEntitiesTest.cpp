@@ -1,5 +1,6 @@
 // Projects, assemblies, doors, drawers, hardware items, dimension drawings and lines: defaults,
 // identifiers, copies and clones, tree edits, import preparation and their own storage rules.
+#include "BoardFixtures.h"
 #include "ProjectTreeFixtures.h"
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
@@ -577,4 +578,58 @@ TEST(ContainerEntitiesTest, StandardChildrenGoToTheLibrarySetNotIntoTheTree)
     ASSERT_EQ(standard.assemblies.getCount(), 1);
     EXPECT_EQ(standard.assemblies.getAt(0, nullptr)->getName(), "Assembly library");
     EXPECT_EQ(standard.boards.getCount(), 1) << "the standard board of the plain assembly";
+}
+
+TEST(ContainerEntitiesTest, MirrorMovesItemsInsideTheirParentAndCarriesTheBoardsAlong)
+{
+    CAssembly assembly;
+    const double room[3] = {10.0, 100.0, 50.0};
+    assembly.setDimensions(room);
+    auto* door = new CDoor;
+    const double doorAt[3] = {1.0, 20.0, 5.0};
+    const double doorSize[3] = {2.0, 30.0, 10.0};
+    door->setLocation(doorAt);
+    door->setDimensions(doorSize);
+    assembly.addChild(door, -1);
+    auto* hinge = new CHardware;
+    const double hingeAt[3] = {0.0, 4.0, 0.0};
+    const double hingeSize[3] = {1.0, 6.0, 1.0};
+    hinge->setLocation(hingeAt);
+    hinge->setDimensions(hingeSize);
+    door->addChild(hinge, -1);
+    auto* board = new CBoard;
+    door->addChild(board, -1);
+    const double boardBefore = board->getLocation()[1];
+
+    assembly.mirror(1);
+    EXPECT_EQ(assembly.getLocation()[1], 0.0) << "the assembly itself stays";
+    EXPECT_EQ(door->getLocation()[1], 50.0);
+    EXPECT_EQ(door->getLocation()[0], 1.0);
+    EXPECT_EQ(hinge->getLocation()[1], 20.0) << "30 - (4 + 6) inside the door";
+    EXPECT_NE(board->getLocation()[1], boardBefore) << "the door's boards are mirrored too";
+
+    // Without a parent only the children move.
+    CDrawer loose;
+    loose.setLocation(doorAt);
+    loose.mirror(1);
+    EXPECT_EQ(loose.getLocation()[1], 20.0);
+}
+
+TEST(ContainerEntitiesTest, SlantedBoardIsFoundAtAnyDepth)
+{
+    CAssembly assembly;
+    auto* drawer = new CDrawer;
+    auto* runner = new CHardware;
+    assembly.addChild(drawer, -1);
+    drawer->addChild(runner, -1);
+    runner->addChild(new CBoard, -1);
+    assembly.addChild(new CBoard, -1);
+    EXPECT_FALSE(assembly.hasSlantedBoard());
+
+    auto* slanted = boardfixtures::makeFurnishedBoard();
+    ASSERT_TRUE(slanted->hasNonZeroSlant());
+    runner->addChild(slanted, -1);
+    EXPECT_TRUE(runner->hasSlantedBoard());
+    EXPECT_TRUE(drawer->hasSlantedBoard());
+    EXPECT_TRUE(assembly.hasSlantedBoard());
 }
