@@ -1,0 +1,218 @@
+// Object commands through save and reload: what undo and redo leave in the database after a save in
+// between, and that nothing is lost or stored twice.
+#include "ObjectFixture.h"
+#include "ScriptedCommand.h"
+
+#include "../model/TestDatabase.h"
+#include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertObjectCommand.h"
+#include "commands/CMergeAssembliesCommand.h"
+#include "commands/CNestedCommands.h"
+#include "model/CEdge.h"
+#include "model/CSurface.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+using namespace objectfixture;
+
+namespace
+{
+class ObjectCommandsDatabaseTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(database.isReady());
+        controller->setModelFactory([this] { return new CModel(&database); });
+        controller->newModel();
+        f = install();
+        ASSERT_TRUE(controller->saveModel());
+        projectId = f.project->getDatabaseId();
+    }
+    void TearDown() override
+    {
+        controller->setModelFactory(nullptr);
+        controller->newModel();
+    }
+
+    bool run(ICommand* command) { return controller->executeCommand(command, nullptr); }
+    // Saves, loads the project again into a new model and returns its first assembly (or null).
+    CAssembly* saveAndReload(int assemblyKey = 0)
+    {
+        EXPECT_TRUE(controller->saveModel());
+        controller->loadModel(0, projectId);
+        CProject* project = controller->getModel()->getProject();
+        return project ? project->CAssemblyMixinCollection::getById(assemblyKey) : nullptr;
+    }
+    int rows(const char* table)
+    {
+        QSqlQuery query = database.newQuery();
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) || !query.next())
+            return -1;
+        return query.value(0).toInt();
+    }
+    template <class Mixin> static int countNamed(const Mixin& children, const std::string& name)
+    {
+        int count = 0;
+        for (const auto& entry : children.getCollection().items())
+            count += nameOf(entry.second) == name ? 1 : 0;
+        return count;
+    }
+
+    TestDatabase database;
+    CController* controller = AnnouncementRecorder::controller();
+    Fixture f;
+    int projectId = 0;
+};
+} // namespace
+
+TEST_F(ObjectCommandsDatabaseTest, CloneSavedUndoneAndRedoneIsStoredOnce)
+{
+    const int boardRows = rows("board");
+    ASSERT_TRUE(
+        run(createCloneObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6), nullptr, QString(), 0, 0)));
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("board"), boardRows + 1);
+    controller->Undo();
+    controller->Redo();
+    CAssembly* cabinet = saveAndReload();
+    ASSERT_NE(cabinet, nullptr);
+    EXPECT_EQ(countNamed(static_cast<CBoardMixinCollection&>(*cabinet), "Side(clone1)"), 1);
+    EXPECT_EQ(cabinet->CBoardMixinCollection::getCount(), 4);
+    EXPECT_EQ(rows("board"), boardRows + 1);
+}
+
+TEST_F(ObjectCommandsDatabaseTest, MirroredCopySavedUndoneAndRedoneIsStoredOnce)
+{
+    const int doorRows = rows("door");
+    const int boardRows = rows("board");
+    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 8))));
+    ASSERT_TRUE(controller->saveModel());
+    controller->Undo();
+    controller->Redo();
+    CAssembly* cabinet = saveAndReload();
+    ASSERT_NE(cabinet, nullptr);
+    EXPECT_EQ(cabinet->CDoorMixinCollection::getCount(), 2);
+    EXPECT_EQ(countNamed(static_cast<CDoorMixinCollection&>(*cabinet), "Door0_1"), 1);
+    EXPECT_EQ(rows("door"), doorRows + 1);
+    EXPECT_EQ(rows("board"), boardRows + 2) << "the copy's Panel and Grip, once";
+}
+
+// The backup's rows were deleted by the save after the delete: the next save must write them anew.
+TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWithItsChildren)
+{
+    CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
+    const int storedId = side->getDatabaseId();
+    ASSERT_GT(storedId, 0);
+    const int edgeRows = rows("edge");
+    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6))));
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("edge"), edgeRows - 4);
+    controller->Undo();
+    CAssembly* cabinet = saveAndReload();
+    ASSERT_NE(cabinet, nullptr);
+    CBoard* restored = cabinet->CBoardMixinCollection::getById(0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->getName(), "Side");
+    EXPECT_EQ(restored->CEdgeMixinCollection::getCount(), 4);
+    EXPECT_EQ(restored->CSurfaceMixinCollection::getCollection().getCount(), 2);
+    EXPECT_EQ(restored->CControlPointMixinCollection::getCount(), 4);
+    EXPECT_EQ(rows("edge"), edgeRows);
+}
+
+TEST_F(ObjectCommandsDatabaseTest, DeletedDoorRestoredAfterASaveComesBackWithItsWholeTree)
+{
+    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 8))));
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("door"), 0);
+    controller->Undo();
+    CAssembly* cabinet = saveAndReload();
+    ASSERT_NE(cabinet, nullptr);
+    CDoor* door = cabinet->CDoorMixinCollection::getById(0);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->CBoardMixinCollection::getById(0)->getName(), "Panel");
+    CHardware* handle = door->CHardwareMixinCollection::getById(0);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->CBoardMixinCollection::getById(0)->getName(), "Grip");
+}
+
+TEST_F(ObjectCommandsDatabaseTest, DeleteUndoneBeforeTheSaveKeepsTheRecords)
+{
+    CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
+    const int storedId = side->getDatabaseId();
+    const int boardRows = rows("board");
+    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6))));
+    controller->Undo();
+    EXPECT_FALSE(f.cabinet->CBoardMixinCollection::isRemoved(0));
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(f.cabinet->CBoardMixinCollection::getById(0)->getDatabaseId(), storedId);
+    EXPECT_EQ(rows("board"), boardRows);
+}
+
+// Redo puts the restored backup into the removed map; a save there must not free what the command
+// puts back on the next undo.
+TEST_F(ObjectCommandsDatabaseTest, DeleteRedoneAndSavedCanStillBeUndone)
+{
+    const int boardRows = rows("board");
+    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 9))));
+    controller->Undo();
+    controller->Redo();
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("drawer"), 0);
+    EXPECT_EQ(rows("board"), boardRows - 2) << "Front and Rail deleted";
+    controller->Undo();
+    CAssembly* cabinet = saveAndReload();
+    ASSERT_NE(cabinet, nullptr);
+    CDrawer* drawer = cabinet->CDrawerMixinCollection::getById(0);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->CHardwareMixinCollection::getById(0)->CBoardMixinCollection::getCount(), 1);
+    EXPECT_EQ(rows("board"), boardRows);
+}
+
+TEST_F(ObjectCommandsDatabaseTest, InsertSavedAndUndoneIsDeletedByTheNextSave)
+{
+    const int boardRows = rows("board");
+    ASSERT_TRUE(run(createInsertObjectCommands<6>("Shelf", nullptr)));
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("board"), boardRows + 1);
+    controller->Undo();
+    EXPECT_TRUE(f.cabinet->CBoardMixinCollection::isRemoved(3));
+    CAssembly* cabinet = saveAndReload();
+    ASSERT_NE(cabinet, nullptr);
+    EXPECT_EQ(countNamed(static_cast<CBoardMixinCollection&>(*cabinet), "Shelf"), 0);
+    EXPECT_EQ(rows("board"), boardRows);
+}
+
+TEST_F(ObjectCommandsDatabaseTest, MergedAssemblyIsStoredAsNewRecordsAndUndoBringsBothBack)
+{
+    f.spare->addChild(make<CBoard>("Side", {10, 0, 0}, {19, 700, 500}), -1);
+    ASSERT_TRUE(controller->saveModel());
+    const int boardRows = rows("board");
+    ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, 5),
+                                                 ItemIdentifier::makeOneLevel(1, 5))));
+    CAssembly* merged = saveAndReload(0);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(rows("assembly"), 1);
+    EXPECT_EQ(rows("board"), boardRows);
+    EXPECT_EQ(countNamed(static_cast<CBoardMixinCollection&>(*merged), "Side_1"), 1);
+
+    // The history went with the reload; undo in a session that did not save in between.
+    controller->newModel();
+    f = install();
+    ASSERT_TRUE(controller->saveModel());
+    projectId = f.project->getDatabaseId();
+    ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, 5),
+                                                 ItemIdentifier::makeOneLevel(1, 5))));
+    ASSERT_TRUE(controller->saveModel());
+    controller->Undo();
+    CAssembly* cabinet = saveAndReload(0);
+    ASSERT_NE(cabinet, nullptr);
+    EXPECT_EQ(cabinet->getName(), "Cabinet");
+    EXPECT_EQ(cabinet->CDoorMixinCollection::getCount(), 1);
+    EXPECT_EQ(controller->getModel()->getProject()->CAssemblyMixinCollection::getCount(), 2);
+}

@@ -1,0 +1,382 @@
+// Insert, delete, clone, clone-and-mirror and merge run through the controller on a furnished model:
+// keys, names, placement, the current element and undo and redo.
+#include "ObjectFixture.h"
+#include "ScriptedCommand.h"
+
+#include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertObjectCommand.h"
+#include "commands/CMergeAssembliesCommand.h"
+#include "commands/CNestedCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace objectfixture;
+
+namespace
+{
+class ObjectCommandsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        controller->newModel();
+        f = install();
+        model = controller->getModel();
+    }
+    void TearDown() override { controller->newModel(); }
+
+    bool run(ICommand* command) { return controller->executeCommand(command, nullptr); }
+    CBoard* cabinetBoard(int key) { return f.cabinet->CBoardMixinCollection::getById(key); }
+    IEntity* current() { return model->getCurrentEntity(); }
+    static const double* locationOf(const IEntity* entity)
+    {
+        if (auto* board = dynamic_cast<const CBoard*>(entity))
+            return board->getLocation();
+        if (auto* door = dynamic_cast<const CDoor*>(entity))
+            return door->getLocation();
+        if (auto* hardware = dynamic_cast<const CHardware*>(entity))
+            return hardware->getLocation();
+        return dynamic_cast<const CAssembly*>(entity)->getLocation();
+    }
+
+    CController* controller = AnnouncementRecorder::controller();
+    Fixture f;
+    IModel* model = nullptr;
+};
+} // namespace
+
+TEST_F(ObjectCommandsTest, InsertedBoardIsNamedAfterItsKeyAndKeptApartFromItsSiblings)
+{
+    struct Case
+    {
+        std::vector<std::string> renames; // names given to the boards under keys 1, 2
+        std::string expected;
+    };
+    const Case cases[] = {{{}, "Board3"}, {{"Board3"}, "Board3_1"}, {{"Board3", "Board3_1"}, "Board3_2"}};
+    for (const Case& c : cases)
+    {
+        SetUp();
+        for (size_t i = 0; i < c.renames.size(); ++i)
+            cabinetBoard(static_cast<int>(i) + 1)->setName(c.renames[i]);
+        ASSERT_TRUE(run(createInsertObjectCommands<6>("", nullptr)));
+        CBoard* inserted = cabinetBoard(3);
+        ASSERT_NE(inserted, nullptr);
+        EXPECT_EQ(inserted->getName(), c.expected);
+        EXPECT_EQ(current(), inserted);
+    }
+}
+
+TEST_F(ObjectCommandsTest, RequestedNameIsComparedExactlyAndOnlyWithSiblingsOfItsKind)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"side", "side"}, {"Door0", "Door0"}, {"Side", "Side_1"}, {"Shelf", "Shelf"}};
+    for (const auto& c : cases)
+    {
+        SetUp();
+        ASSERT_TRUE(run(createInsertObjectCommands<6>(c.first, nullptr)));
+        EXPECT_EQ(cabinetBoard(3)->getName(), c.second) << c.first;
+    }
+}
+
+TEST_F(ObjectCommandsTest, InsertUndoRedoReusesTheKeyAndTheNameItGot)
+{
+    AnnouncementRecorder recorder;
+    ASSERT_TRUE(run(createInsertObjectCommands<8>("Door0", nullptr)));
+    CDoor* first = f.cabinet->CDoorMixinCollection::getById(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getName(), "Door0_1");
+    EXPECT_EQ(recorder.entries.back().source, 8);
+    EXPECT_EQ(recorder.entries.back().action, ActionDetails::Inserted);
+
+    recorder.entries.clear();
+    controller->Undo();
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(1), nullptr);
+    // The insert's undo leaves nothing current; the composite's first command then restores the
+    // element that was current before.
+    ASSERT_EQ(recorder.sources(), (std::vector<int>{8, 5}));
+    EXPECT_EQ(recorder.entries[0].effectiveAction, ActionDetails::Removed);
+    EXPECT_EQ(current(), f.cabinet);
+
+    controller->Redo();
+    CDoor* again = f.cabinet->CDoorMixinCollection::getById(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getName(), "Door0_1");
+    EXPECT_EQ(current(), again);
+    EXPECT_EQ(*recorder.entries.back().details->getItemIdentifier(), ItemIdentifier::makeTwoLevels(0, 1, 8));
+}
+
+TEST_F(ObjectCommandsTest, InsertIntoDoorsDrawersAndHardwareFixesTheLevelFirst)
+{
+    struct Case
+    {
+        int kind;
+        ItemIdentifier container; // made current before the insert
+        std::string expected;
+    };
+    const Case cases[] = {
+        {10, ItemIdentifier::makeTwoLevels(0, 0, 8), "Board1"},
+        {12, ItemIdentifier::makeTwoLevels(0, 0, 8), "Hardware1"},
+        {11, ItemIdentifier::makeTwoLevels(0, 0, 9), "Board1"},
+        {13, ItemIdentifier::makeTwoLevels(0, 0, 9), "Hardware1"},
+        {14, ItemIdentifier::makeTwoLevels(0, 0, 7), "Board1"},
+        {15, ItemIdentifier::makeThreeLevels(0, 0, 0, 12), "Board1"},
+        {16, ItemIdentifier::makeThreeLevels(0, 0, 0, 13), "Board1"},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        model->setCurrentItem(c.container);
+        const int levelBefore = model->getLevel();
+        ASSERT_TRUE(run(createInsertStandardCommands(c.kind, "", nullptr))) << c.kind;
+        IEntity* inserted = current();
+        ASSERT_NE(inserted, nullptr) << c.kind;
+        EXPECT_EQ(inserted->getItemKind(), c.kind);
+        EXPECT_EQ(nameOf(inserted), c.expected) << c.kind;
+        EXPECT_EQ(inserted->getParent(), model->getEntityFromId(&c.container)) << c.kind;
+
+        controller->Undo();
+        EXPECT_EQ(model->getLevel(), levelBefore) << "undo restores the level, kind " << c.kind;
+        ItemIdentifier parent = c.container;
+        auto* container = model->getEntityFromId(&parent);
+        int children = 0;
+        if (auto* door = dynamic_cast<CDoor*>(container))
+            children = door->CBoardMixinCollection::getCount() + door->CHardwareMixinCollection::getCount();
+        else if (auto* drawer = dynamic_cast<CDrawer*>(container))
+            children =
+                drawer->CBoardMixinCollection::getCount() + drawer->CHardwareMixinCollection::getCount();
+        else if (auto* hardware = dynamic_cast<CHardware*>(container))
+            children = hardware->CBoardMixinCollection::getCount();
+        EXPECT_EQ(children, c.kind == 14 || c.kind >= 15 ? 1 : 2) << c.kind;
+    }
+}
+
+TEST_F(ObjectCommandsTest, StandardItemsAreInsertedAsIndependentUnstoredCopies)
+{
+    auto* standard = static_cast<CAssembly*>(f.cabinet->clone(true, true));
+    standard->setDatabaseId(77);
+    standard->setName("Tall unit");
+    ASSERT_TRUE(run(createInsertStandardCommands(5, "", standard)));
+    ASSERT_TRUE(run(createInsertStandardCommands(5, "", standard)));
+    CAssembly* first = f.project->CAssemblyMixinCollection::getById(2);
+    CAssembly* second = f.project->CAssemblyMixinCollection::getById(3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getName(), "Assembly2");
+    EXPECT_EQ(second->getName(), "Assembly3");
+    for (CAssembly* copy : {first, second})
+    {
+        EXPECT_EQ(copy->getDatabaseId(), 0);
+        EXPECT_EQ(copy->CDoorMixinCollection::getCount(), 1);
+        EXPECT_EQ(copy->CBoardMixinCollection::getCount(), 3);
+    }
+    EXPECT_NE(first->CDoorMixinCollection::getById(0), second->CDoorMixinCollection::getById(0));
+
+    // A door handed to a board insert gives a blank board.
+    ASSERT_TRUE(run(createInsertStandardCommands(6, "", f.door)));
+    auto* blank = dynamic_cast<CBoard*>(current());
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->getName(), "Board3");
+    delete standard;
+}
+
+TEST_F(ObjectCommandsTest, DeleteAndUndoPutTheSameBackupBackUnderTheSameKey)
+{
+    const ItemIdentifier door = ItemIdentifier::makeTwoLevels(0, 0, 8);
+    auto* command = new CDeleteObjectCommand(door);
+    const IEntity* backup = command->getBackup();
+    ASSERT_TRUE(run(command));
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(0), nullptr);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(command->getChangeSource(), 8);
+
+    controller->Undo();
+    CDoor* restored = f.cabinet->CDoorMixinCollection::getById(0);
+    ASSERT_EQ(restored, backup);
+    EXPECT_EQ(current(), restored);
+    EXPECT_EQ(restored->CBoardMixinCollection::getById(0)->getName(), "Panel");
+    EXPECT_EQ(restored->CHardwareMixinCollection::getById(0)->CBoardMixinCollection::getCount(), 1);
+    EXPECT_EQ(command->getChangeSource(), 8);
+
+    controller->Redo();
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(0), nullptr);
+    controller->Undo();
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(0), backup);
+    EXPECT_EQ(command->getIdentifier(), door);
+}
+
+TEST_F(ObjectCommandsTest, DeletingAnAssemblyClearsTheCurrentElementAndUndoSelectsIt)
+{
+    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeOneLevel(0, 5))));
+    EXPECT_EQ(f.project->CAssemblyMixinCollection::getById(0), nullptr);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(f.project->CAssemblyMixinCollection::getById(1), f.spare) << "siblings keep their keys";
+    controller->Undo();
+    CAssembly* restored = f.project->CAssemblyMixinCollection::getById(0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(current(), restored);
+    EXPECT_EQ(restored->CDrawerMixinCollection::getCount(), 1);
+}
+
+TEST_F(ObjectCommandsTest, PlainClonesLieOnTheSourceAndAreMarkedCommon)
+{
+    const ItemIdentifier side = ItemIdentifier::makeTwoLevels(0, 0, 6);
+    ASSERT_TRUE(run(createCloneObjectCommand(side, nullptr, QString(), 0.0, 0)));
+    CBoard* first = cabinetBoard(3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getName(), "Side(clone1)");
+    EXPECT_TRUE(first->getCommonFlag());
+    EXPECT_EQ(first->getDatabaseId(), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(first->getLocation()[i], cabinetBoard(0)->getLocation()[i]);
+    EXPECT_EQ(current(), first);
+
+    ASSERT_TRUE(run(createCloneObjectCommand(side, nullptr, QString(), 0.0, 0)));
+    EXPECT_EQ(cabinetBoard(4)->getName(), "Side(clone1)_1");
+
+    controller->Undo();
+    EXPECT_EQ(cabinetBoard(4), nullptr);
+    EXPECT_EQ(current(), cabinetBoard(0)) << "undo makes the source current";
+    cabinetBoard(0)->setName("Stile");
+    controller->Redo();
+    ASSERT_NE(cabinetBoard(4), nullptr) << "the redo's copy gets the first copy's key";
+    EXPECT_EQ(cabinetBoard(4)->getName(), "Stile(clone1)") << "named from the source as it is now";
+}
+
+TEST_F(ObjectCommandsTest, CloneAndSpacePlacesNumberedCopiesAlongTheDirection)
+{
+    const double along[3] = {1.0, 0.0, 0.0};
+    const ItemIdentifier cabinet = ItemIdentifier::makeOneLevel(0, 5);
+    auto* composite = new CNestedCommands;
+    for (int i = 1; i <= 3; ++i)
+        composite->addCommand(createCloneObjectCommand(cabinet, along, QString(), 600.0 * i, i));
+    ASSERT_TRUE(run(composite));
+    for (int i = 1; i <= 3; ++i)
+    {
+        CAssembly* copy = f.project->CAssemblyMixinCollection::getById(1 + i);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getName(), "Cabinet(clone" + std::to_string(i) + ")");
+        EXPECT_EQ(copy->getLocation()[0], 600.0 * i);
+        EXPECT_EQ(copy->getLocation()[1], 0.0);
+        EXPECT_FALSE(copy->getCommonFlag());
+        EXPECT_EQ(copy->CDoorMixinCollection::getCount(), 1);
+    }
+
+    // A given base and number; a negative number keeps the base name.
+    const ItemIdentifier side = ItemIdentifier::makeTwoLevels(0, 0, 6);
+    ASSERT_TRUE(run(createCloneObjectCommand(side, along, "Unit", 0.0, 2)));
+    EXPECT_EQ(dynamic_cast<CBoard*>(current())->getName(), "Unit(clone2)");
+    ASSERT_TRUE(run(createCloneObjectCommand(side, along, QString(), 50.0, -1)));
+    auto* kept = dynamic_cast<CBoard*>(current());
+    EXPECT_EQ(kept->getName(), "Side_1");
+    EXPECT_EQ(kept->getLocation()[0], 50.0);
+}
+
+TEST_F(ObjectCommandsTest, MirroredDoorIsFlippedInsideTheAssemblyWithItsContents)
+{
+    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 8))));
+    CDoor* copy = f.cabinet->CDoorMixinCollection::getById(1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getLocation()[1], 1400.0) << "2000 - (100 + 500)";
+    EXPECT_EQ(copy->getLocation()[0], 0.0);
+    EXPECT_EQ(copy->getLocation()[2], 0.0);
+    EXPECT_EQ(copy->getName(), "Door0_1");
+    EXPECT_FALSE(copy->getCommonFlag());
+    EXPECT_EQ(current(), copy);
+    CHardware* handle = copy->CHardwareMixinCollection::getById(0);
+    EXPECT_EQ(handle->getLocation()[1], 80.0) << "500 - (400 + 20) inside the door";
+    EXPECT_EQ(f.handle->getLocation()[1], 400.0) << "the source is untouched";
+
+    controller->Undo();
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(1), nullptr);
+    EXPECT_EQ(current(), f.door);
+    controller->Redo();
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(1), nullptr) << "a redo takes the next free key";
+    ASSERT_NE(f.cabinet->CDoorMixinCollection::getById(2), nullptr);
+    EXPECT_EQ(current(), f.cabinet->CDoorMixinCollection::getById(2));
+}
+
+TEST_F(ObjectCommandsTest, MirroredAssemblyKeepsItsLocationAndFlipsEverythingInside)
+{
+    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(0, 5))));
+    CAssembly* copy = f.project->CAssemblyMixinCollection::getById(2);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getName(), "Cabinet_1");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(copy->getLocation()[i], f.cabinet->getLocation()[i]);
+    EXPECT_EQ(copy->CDoorMixinCollection::getById(0)->getLocation()[1], 1400.0);
+    EXPECT_EQ(copy->CDrawerMixinCollection::getById(0)->getLocation()[1], 500.0) << "2000 - (1200 + 300)";
+    EXPECT_EQ(copy->CHardwareMixinCollection::getById(0)->getLocation()[1], 1600.0) << "2000 - (300 + 100)";
+    EXPECT_EQ(copy->CBoardMixinCollection::getById(2)->getLocation()[1], 981.0) << "2000 - (1000 + 19)";
+}
+
+TEST_F(ObjectCommandsTest, MergeEnclosesBothAssembliesAndKeepsEveryPartInPlace)
+{
+    struct Case
+    {
+        double b0;
+        double merged0;
+        double shiftA;
+        double shiftB;
+    };
+    // B beside A on the right, then on the left.
+    const Case cases[] = {{600.0, 0.0, 0.0, 600.0}, {-400.0, -400.0, 400.0, 0.0}};
+    for (const Case& c : cases)
+    {
+        SetUp();
+        place(f.cabinet, "Cabinet", std::array<double, 3>{0, 0, 0}.data(),
+              std::array<double, 3>{600, 700, 500}.data());
+        place(f.spare, "Spare", std::array<double, 3>{c.b0, 0, 0}.data(),
+              std::array<double, 3>{400, 700, 500}.data());
+        f.spare->addChild(make<CBoard>("Side", {10, 0, 0}, {19, 700, 500}), -1);
+        f.spare->addChild(make<CDoor>("Flap", {0, 100, 0}, {400, 300, 19}), -1);
+
+        AnnouncementRecorder recorder;
+        ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, 5),
+                                                     ItemIdentifier::makeOneLevel(1, 5))));
+        EXPECT_EQ(f.project->CAssemblyMixinCollection::getCount(), 1);
+        int mergedKey = -1;
+        CAssembly* merged = f.project->CAssemblyMixinCollection::getAt(0, mergedKey);
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(merged->getName(), "Cabinet");
+        EXPECT_EQ(merged->getLocation()[0], c.merged0);
+        EXPECT_EQ(merged->getDimensions()[0], 1000.0);
+        EXPECT_EQ(merged->getDimensions()[1], 700.0);
+        EXPECT_EQ(merged->CBoardMixinCollection::getById(0)->getLocation()[0], 0.0 + c.shiftA) << "A's Side";
+        EXPECT_EQ(merged->CBoardMixinCollection::getById(1)->getLocation()[0], 100.0 + c.shiftA);
+        CBoard* fromB = merged->CBoardMixinCollection::getById(3);
+        ASSERT_NE(fromB, nullptr);
+        EXPECT_EQ(fromB->getName(), "Side_1");
+        EXPECT_EQ(fromB->getLocation()[0], 10.0 + c.shiftB);
+        EXPECT_EQ(merged->CDoorMixinCollection::getById(1)->getName(), "Flap");
+        EXPECT_EQ(merged->CDoorMixinCollection::getById(1)->getLocation()[0], 0.0 + c.shiftB);
+        EXPECT_EQ(current(), nullptr);
+        EXPECT_EQ(recorder.entries.back().source, 5);
+
+        controller->Undo();
+        ASSERT_EQ(f.project->CAssemblyMixinCollection::getCount(), 2);
+        CAssembly* a = f.project->CAssemblyMixinCollection::getById(0);
+        CAssembly* b = f.project->CAssemblyMixinCollection::getById(1);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->getName(), "Cabinet");
+        EXPECT_EQ(a->CDoorMixinCollection::getCount(), 1);
+        EXPECT_EQ(b->CBoardMixinCollection::getById(0)->getName(), "Side");
+        EXPECT_EQ(current(), b) << "B is restored last";
+
+        controller->Redo();
+        EXPECT_NE(f.project->CAssemblyMixinCollection::getById(mergedKey + 1), nullptr)
+            << "a redo takes the next free key";
+    }
+}
+
+TEST_F(ObjectCommandsTest, MergeOfOneAssemblyWithItselfOrNothingIsNotBuilt)
+{
+    const ItemIdentifier a = ItemIdentifier::makeOneLevel(0, 5);
+    EXPECT_EQ(createMergeAssembliesCommand(a, a), nullptr);
+    EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeOneLevel(9, 5)), nullptr);
+    EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeTwoLevels(0, 0, 8)), nullptr);
+}
