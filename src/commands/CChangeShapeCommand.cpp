@@ -134,12 +134,19 @@ ActionDetails* CChangeShapeCommand::applyAll(IModel* model, bool undoing)
     }
 
     const int records = static_cast<int>(details.actions.size());
+    m_valuesBefore.resize(details.actions.size());
     if (!undoing)
         for (recordIndex = 0; recordIndex < records; ++recordIndex)
+        {
+            m_valuesBefore[recordIndex] = valuesOf(*board);
             applyRecord(*board, details.actions[recordIndex], false);
+        }
     else
         for (recordIndex = records - 1; recordIndex >= 0; --recordIndex)
+        {
             applyRecord(*board, details.actions[recordIndex], true);
+            restoreValues(*board, m_valuesBefore[recordIndex]);
+        }
     recordIndex = 0;
 
     if (m_countBefore < 0)
@@ -150,6 +157,38 @@ ActionDetails* CChangeShapeCommand::applyAll(IModel* model, bool undoing)
     m_applied = !undoing;
     details.isUndo = undoing;
     return &details;
+}
+
+CChangeShapeCommand::Outline CChangeShapeCommand::valuesOf(const CBoard& board)
+{
+    Outline values;
+    const int count = pointCount(board);
+    for (int index = 0; index < count; ++index)
+        if (const CControlPoint* p = pointAt(board, index))
+            values.push_back({p->getX(), p->getY(), p->getTangent1X(), p->getTangent1Y(), p->getTangent2X(),
+                              p->getTangent2Y(), p->hasTangent1(), p->hasTangent2()});
+    return values;
+}
+
+void CChangeShapeCommand::restoreValues(CBoard& board, const Outline& values)
+{
+    if (static_cast<int>(values.size()) != pointCount(board))
+        return;
+    for (size_t index = 0; index < values.size(); ++index)
+    {
+        CControlPoint* p = pointAt(board, static_cast<int>(index));
+        if (!p)
+            continue;
+        const PointValues& v = values[index];
+        p->setX(v.x);
+        p->setY(v.y);
+        p->setTangent1X(v.tangent1X);
+        p->setTangent1Y(v.tangent1Y);
+        p->setTangent2X(v.tangent2X);
+        p->setTangent2Y(v.tangent2Y);
+        p->setHasTangent1(v.hasTangent1);
+        p->setHasTangent2(v.hasTangent2);
+    }
 }
 
 int CChangeShapeCommand::simulate(int count, bool undoing) const

@@ -49,6 +49,15 @@ class CChangeShapeCommand : public ICommand
         std::unique_ptr<CEdge> edge;
     };
     using UnlinkedSlot = std::tuple<int, bool, int>; // record index, taken out by undo, outline index
+    // The values of one control point.
+    struct PointValues
+    {
+        double x, y, tangent1X, tangent1Y, tangent2X, tangent2Y;
+        bool hasTangent1, hasTangent2;
+    };
+    using Outline = std::vector<PointValues>;
+    static Outline valuesOf(const CBoard& board);
+    static void restoreValues(CBoard& board, const Outline& values);
 
     ActionDetails* applyAll(IModel* model, bool undoing);
     CBoard* resolveBoard(IModel* model);
@@ -84,6 +93,9 @@ class CChangeShapeCommand : public ICommand
     // The model holds the executed state.
     bool m_applied = false;
     std::map<UnlinkedSlot, Unlinked> m_unlinked;
+    // The outline's values before each record's last execute: its undo ends with them, so that
+    // tangents the records leave unused come back too.
+    std::vector<Outline> m_valuesBefore;
 };
 
 // The 3D panel's builder: the command's record starts with alreadyShown set.
