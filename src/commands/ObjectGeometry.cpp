@@ -7,7 +7,6 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CSlantingData.h"
-#include "model/ContainerSupport.h"
 
 #include <cmath>
 
@@ -21,30 +20,6 @@ void copy3(const double* from, double* to)
         to[i] = from ? from[i] : 0.0;
 }
 
-// The location rule of a mirror inside the parent's extent on one axis.
-void mirrorLocation(double location[3], const double dimensions[3], const double* parentDimensions, int axis)
-{
-    if (parentDimensions && axis >= 0 && axis < 3)
-        location[axis] = parentDimensions[axis] - (location[axis] + dimensions[axis]);
-}
-
-template <class Mixin> void mirrorChildren(Mixin& children, int axis)
-{
-    for (const auto& entry : children.getCollection().items())
-        mirror(entry.second, axis);
-}
-
-template <class Container> void mirrorContainerBox(Container& item, int axis)
-{
-    const IEntity* parent = item.getParent();
-    const int parentKind = parent ? parent->getItemKind() : -1;
-    if (parentKind != 5 && parentKind != 8 && parentKind != 9)
-        return;
-    double location[3];
-    copy3(item.getLocation(), location);
-    mirrorLocation(location, item.getDimensions(), containersupport::containerDimensions(parent), axis);
-    item.setLocation(location);
-}
 } // namespace
 
 std::string getName(const IEntity* entity)
@@ -143,74 +118,46 @@ void setHiddenInScene(IEntity& entity, bool hidden)
 void mirror(IEntity* entity, int axis)
 {
     if (auto* assembly = dynamic_cast<CAssembly*>(entity))
-    {
-        mirrorChildren(static_cast<CBoardMixinCollection&>(*assembly), axis);
-        mirrorChildren(static_cast<CHardwareMixinCollection&>(*assembly), axis);
-        mirrorChildren(static_cast<CDoorMixinCollection&>(*assembly), axis);
-        mirrorChildren(static_cast<CDrawerMixinCollection&>(*assembly), axis);
-    }
+        assembly->mirror(axis);
     else if (auto* door = dynamic_cast<CDoor*>(entity))
-    {
-        mirrorContainerBox(*door, axis);
-        mirrorChildren(static_cast<CBoardMixinCollection&>(*door), axis);
-        mirrorChildren(static_cast<CHardwareMixinCollection&>(*door), axis);
-    }
+        door->mirror(axis);
     else if (auto* drawer = dynamic_cast<CDrawer*>(entity))
-    {
-        mirrorContainerBox(*drawer, axis);
-        mirrorChildren(static_cast<CBoardMixinCollection&>(*drawer), axis);
-        mirrorChildren(static_cast<CHardwareMixinCollection&>(*drawer), axis);
-    }
+        drawer->mirror(axis);
     else if (auto* hardware = dynamic_cast<CHardware*>(entity))
-    {
-        mirrorContainerBox(*hardware, axis);
-        mirrorChildren(static_cast<CBoardMixinCollection&>(*hardware), axis);
-    }
+        hardware->mirror(axis);
     else if (auto* board = dynamic_cast<CBoard*>(entity))
-    {
-        const IEntity* parent = board->getParent();
-        double location[3];
-        double dimensions[3];
-        getBoardBox(*board, location, dimensions);
-        mirrorLocation(location, dimensions, containersupport::containerDimensions(parent), axis);
-        setBoardBox(*board, location, dimensions, 3, 0.0, nullptr);
-    }
+        board->mirror(axis);
 }
 
 void getBoardBox(const CBoard& board, double location[3], double dimensions[3])
 {
-    copy3(board.getLocation(), location);
-    copy3(board.getDimensions(), dimensions);
+    board.getLocationAndDimensions(location, dimensions);
 }
 
 void setBoardBox(CBoard& board, const double location[3], const double dimensions[3], int thicknessDirection,
                  double materialThickness, const double* limits)
 {
-    (void)materialThickness;
-    (void)limits;
-    board.setLocation(location);
-    board.setDimensions(dimensions);
-    if (thicknessDirection >= 0 && thicknessDirection <= 2)
-        board.setThicknessDirection(thicknessDirection);
+    board.resize(location, dimensions, thicknessDirection, materialThickness, limits);
 }
 
 void adjustForSlant(CBoard& board, const double location[3], const double dimensions[3],
                     double outLocation[3], double outDimensions[3])
 {
-    (void)board;
-    double l[3];
-    double d[3];
-    copy3(location, l);
-    copy3(dimensions, d);
-    copy3(l, outLocation);
-    copy3(d, outDimensions);
+    // Copies first: the outputs may be the inputs.
+    const double l[3] = {location[0], location[1], location[2]};
+    const double d[3] = {dimensions[0], dimensions[1], dimensions[2]};
+    if (!board.hasNonZeroSlant())
+    {
+        copy3(l, outLocation);
+        copy3(d, outDimensions);
+        return;
+    }
+    board.getSlantedPlacement(l, d, outLocation, outDimensions);
 }
 
 bool hasNonZeroSlant(const CBoard& board)
 {
-    const CSlantingData* slanting = board.getSlantingData();
-    return slanting &&
-           (std::abs(slanting->getParameterA()) > 1e-6 || std::abs(slanting->getParameterB()) > 1e-6);
+    return board.hasNonZeroSlant();
 }
 
 double getFirstSlant(const CBoard& board)
@@ -227,8 +174,6 @@ void setFirstSlant(CBoard& board, double value)
 
 void rotateBoard(CBoard& board, int code, bool onItsOwn)
 {
-    (void)board;
-    (void)code;
-    (void)onItsOwn;
+    board.rotate(code, onItsOwn);
 }
 } // namespace objectgeometry
