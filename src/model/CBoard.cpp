@@ -510,11 +510,6 @@ bool CBoard::traverse(IItemDelegate* delegate)
     return true;
 }
 
-bool CBoard::verify(IEntity*, ICommand*, int, std::list<std::string>*)
-{
-    return true;
-}
-
 // ---- scene
 
 void CBoard::setColor(const QColor& color)

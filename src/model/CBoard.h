@@ -135,8 +135,17 @@ class CBoard : public CEntityBase<IBoard>,
     // display-units flags, the quarter-turn counter, the colour, the collection key and the parent.
     void copyProperties(const CBoard& other);
 
-    // IVerifiable: the board checks come with the board geometry; nothing is checked yet.
+    // IVerifiable: inside the container of the item kind (6 assembly, 10 door, 11 drawer, 14-16
+    // hardware; any other kind throws std::logic_error), fitting the material, valid edge profiles and
+    // joineries, a buildable outline, legal holes and a name of at most 150 characters. Messages are
+    // appended in that order.
     bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    // How the verification recognises a rotation command (installed by the command layer); without
+    // one no command counts as a rotation.
+    static void setRotationCommandTest(std::function<bool(ICommand*)> test);
+    // Builds a display-free board of this one and checks every hole on it; text receives
+    // "(hole name) error: reason" for the first hole refused.
+    bool verifyBoardShapeInScene(std::string& text) const;
 
     // The slanting data (null for none). With take the caller owns it; it then names no stored row
     // and the stored rows are deleted at the board's next save.
@@ -269,6 +278,8 @@ class CBoard : public CEntityBase<IBoard>,
     bool rebuildOutlineFromStoredIndices();
     // Forgets what a failed load left: children and slanting data.
     bool failLoad();
+    // The loading step of a slanted board: its box and outline from the slanting data.
+    void restoreSlantedPlacement();
     void dropSlantingData();
 
     int m_auxiliaryId = 0;

@@ -10,7 +10,12 @@
 #include <OgreMatrix4.h>
 #include <OgreVector.h>
 
+#include <map>
+#include <string>
 #include <vector>
+
+class Hole;
+class MeshShape;
 
 // Which face a trimmed slant shifts, and along which face direction.
 struct TrimSide
@@ -51,9 +56,10 @@ class BoardShape
 {
   public:
     BoardShape() = default;
-    BoardShape(const BoardShape& other) = default;
-    BoardShape& operator=(const BoardShape& other) = default;
-    virtual ~BoardShape() = default;
+    BoardShape(const BoardShape& other) = delete;
+    BoardShape& operator=(const BoardShape& other) = delete;
+    // Deletes the surface holes.
+    virtual ~BoardShape();
 
     // Local size (x width, y thickness, z depth) from a model-axes size (x width, y depth, z height)
     // and back, by orientation.
@@ -125,6 +131,35 @@ class BoardShape
     void rotateLocal(const Ogre::Vector3& point, const Ogre::Vector3& axis, float angle);
     void translateLocal(const Ogre::Vector3& offset);
 
+    // Surface holes (owned, by id) and edge holes (kept by the edge's profile record). Positions in
+    // the board's local frame as the hole contours take them.
+    int addSurfaceRoundHole(const Ogre::Vector3& position, float diameter, float depth);
+    int addSurfaceRectHole(bool plain, const Ogre::Vector3& position, const Ogre::Vector3& size, float rotation);
+    int addEdgeRoundHole(int edge, const Ogre::Vector2& position, float diameter, float depth);
+    int addEdgeRectHole(int edge, int directionCode, const Ogre::Vector2& position, const Ogre::Vector3& size);
+    void clearHoles();
+    const std::map<int, Hole*>& getSurfaceHoles() const { return m_holes; }
+    // Where holes on the edge start and end: after the part of the edge that the neighbouring edge's
+    // profile takes away.
+    Ogre::Vector2 getEdgeHoleOffset(int edge);
+    Ogre::Vector2 getEdgeHoleEndOffset(int edge);
+    // Sets an edge's profile (mesh kind and parameter groups) and its stretch along the edge.
+    void setEdgeProfile(int edge, int type, const std::vector<float>& R, const std::vector<float>& V,
+                        const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical);
+    void setEdgeProfileExtent(int edge, float offset, float length);
+
+    // Whether a hole is legal on the board: inside it, clear of the edges and of the other holes.
+    // edgeIndex < 0 for a surface hole; self is the stored entry to leave out (null for a new hole).
+    // A refusal appends one fixed message to messages (when given).
+    bool validateHole(Hole* hole, Hole* self, int edgeIndex, std::string* messages);
+    // Every surface hole, then the holes of each edge, through validateHole.
+    bool validateAllHoles(std::string* messages);
+    // The face of a straight edge as a quad placed on the edge; null when the edge is curved or
+    // unknown. The caller owns it.
+    MeshShape* buildEdgeFaceShape(int edge);
+    // The strip of a curved edge; null when the edge's points are not found.
+    MeshShape* buildCurvedEdgeShape(int edge);
+
     // Change flags: 1 geometry, 2 placement.
     int getChangeFlags() const { return m_changeFlags; }
     void clearChangeFlags() { m_changeFlags = 0; }
@@ -152,9 +187,15 @@ class BoardShape
     float m_slantSkew = 0.0f;
     float m_slantThird = 0.0f;
     SlantingActionData m_slantRecord;
+    std::map<int, Hole*> m_holes;
+    int m_nextHoleId = 1;
     bool m_localTransformUsed = false;
     Ogre::Matrix4 m_localTransform = Ogre::Matrix4::IDENTITY;
 };
+
+// A temporary outline of the points and edge profiles at the thickness can be built without
+// crossings or failing profiles.
+bool isOutlineDataValid(float thickness, const std::vector<ShapePoint>& points, const std::vector<EdgeProfile>& profiles);
 
 // How far the far face of a board of thickness b rises at the lifted edge when the near face rises by
 // c over the length a.

@@ -1,0 +1,99 @@
+// Face extents, sheet fit and axis order of a board.
+#include "helpers/BoardPlacement.h"
+
+#include "dataaccess/IMaterial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace helpers
+{
+double getAxisComponent(int axis, const double vector[3])
+{
+    return axis >= 0 && axis < 3 ? vector[axis] : 0.0;
+}
+
+std::pair<double, double> getOrientedExtent(int thicknessAxis, int grain, const double d[3])
+{
+    switch (thicknessAxis)
+    {
+    case 0:
+        return grain == 2 ? std::make_pair(d[2], d[1]) : std::make_pair(d[1], d[2]);
+    case 1:
+        return grain == 2 ? std::make_pair(d[2], d[0]) : std::make_pair(d[0], d[2]);
+    case 2:
+        return grain != 0 ? std::make_pair(d[1], d[0]) : std::make_pair(d[0], d[1]);
+    default:
+        return {0.0, 0.0};
+    }
+}
+
+std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, const double dimensions[3],
+                                                 const IMaterial& material)
+{
+    std::pair<double, double> extents = getOrientedExtent(thicknessAxis, grain, dimensions);
+    const double* sheet = material.getSize();
+    if (grain == 3 || material.getGrainDirection() == 0)
+    {
+        const double smaller = std::min(extents.first, extents.second);
+        const double larger = std::max(extents.first, extents.second);
+        const double width = sheet[1], length = sheet[2];
+        extents = width >= length ? std::make_pair(smaller, larger) : std::make_pair(larger, smaller);
+    }
+    else if (material.getGrainDirection() == 1)
+        std::swap(extents.first, extents.second);
+    return extents;
+}
+
+bool fitsMaterialSheet(int thicknessAxis, int grain, const double dimensions[3], const IMaterial& material)
+{
+    const std::pair<double, double> extents = getSheetAlignedExtents(thicknessAxis, grain, dimensions, material);
+    const double* sheet = material.getSize();
+    return extents.first - sheet[2] <= 0.0001 && extents.second - sheet[1] <= 0.0001 &&
+           std::fabs(getAxisComponent(thicknessAxis, dimensions) - sheet[0]) <= 0.0001;
+}
+
+void getAxisOrder(int thicknessAxis, int grain, int order[3])
+{
+    switch (thicknessAxis)
+    {
+    case 0:
+        order[0] = grain == 1 ? 1 : 2;
+        order[1] = grain == 1 ? 2 : 1;
+        order[2] = 0;
+        break;
+    case 1:
+        order[0] = grain == 0 ? 0 : 2;
+        order[1] = grain == 0 ? 2 : 0;
+        order[2] = 1;
+        break;
+    case 2:
+        order[0] = grain == 1 ? 0 : 1;
+        order[1] = grain == 1 ? 1 : 0;
+        order[2] = 2;
+        break;
+    default:
+        break;
+    }
+}
+
+double vecLength3(const double v[3])
+{
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+void vecNormalise3(double v[3])
+{
+    const double length = vecLength3(v);
+    if (length == 0.0)
+        return;
+    for (int i = 0; i < 3; ++i)
+        v[i] /= length;
+}
+
+void vecSubtract3(const double a[3], const double b[3], double out[3])
+{
+    for (int i = 0; i < 3; ++i)
+        out[i] = a[i] - b[i];
+}
+} // namespace helpers

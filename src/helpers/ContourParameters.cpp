@@ -1,0 +1,289 @@
+// Translation of profile and joinery parameter lists into the scene's profile form, and their checks.
+#include "helpers/ContourParameters.h"
+
+#include "dataaccess/IJoinery.h"
+
+#include <OgreMath.h>
+
+#include <cmath>
+
+namespace helpers
+{
+namespace
+{
+// Entry i of a parameter list; a list shorter than its kind expects reads as zeros.
+float at(const std::vector<double>& values, std::size_t i)
+{
+    return i < values.size() ? float(values[i]) : 0.0f;
+}
+
+float radians(double degrees)
+{
+    return float(degrees * Ogre::Math::PI / 180.0);
+}
+
+void append(std::list<std::string>* messages, const char* text)
+{
+    if (messages)
+        messages->push_back(text);
+}
+} // namespace
+
+bool getContourParameterArrays(int kind, std::vector<double> p, ProfileArrays& arrays, bool flippedX, bool flippedY)
+{
+    auto pick = [flippedX, flippedY](int plain, int x, int y) { return flippedY ? y : (flippedX ? x : plain); };
+    ProfileArrays out;
+    switch (kind)
+    {
+    case 0:
+        out.meshKind = 0;
+        break;
+    case 1:
+        out.meshKind = pick(1, 21, 13);
+        out.first = {at(p, 2)};
+        out.second = {at(p, 1)};
+        break;
+    case 2:
+        out.meshKind = pick(2, 22, 14);
+        out.first = {at(p, 2)};
+        out.second = {at(p, 1)};
+        break;
+    case 3:
+        out.meshKind = pick(3, 23, 15);
+        out.second = {at(p, 1)};
+        out.angles = {radians(at(p, 2))};
+        break;
+    case 4:
+        out.meshKind = pick(4, 24, 16);
+        out.second = {at(p, 1), at(p, 3)};
+        out.angles = {radians(at(p, 2))};
+        break;
+    case 5:
+        out.meshKind = pick(6, 25, 18);
+        out.first = {at(p, 1)};
+        out.second = {at(p, 3), at(p, 2)};
+        break;
+    case 6:
+        out.meshKind = pick(8, 26, 19);
+        out.first = {at(p, 1), at(p, 3), at(p, 5)};
+        out.second = {at(p, 2), at(p, 4)};
+        break;
+    case 7:
+        out.meshKind = flippedX ? 10 : 9;
+        out.first = {at(p, 0)};
+        out.second = {at(p, 1), at(p, 2)};
+        break;
+    case 8:
+        out.meshKind = 10;
+        out.first = {at(p, 0)};
+        out.second = {at(p, 1), at(p, 2)};
+        break;
+    default:
+        return false;
+    }
+    arrays = out;
+    return true;
+}
+
+bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, bool& flipped, bool& secondFlag,
+                             double edgeHeight, std::list<std::string>* messages)
+{
+    std::vector<double> params = joinery.getDimensions();
+    const int type = joinery.getJoineryType();
+    const bool heightKnown = edgeHeight != -1.0;
+    int kind = 0;
+    bool isFlipped = false;
+    bool ok = true;
+    auto fail = [&](const char* text)
+    {
+        append(messages, text);
+        ok = false;
+    };
+    switch (type)
+    {
+    case 5:
+    case 6:
+        kind = 3;
+        if (heightKnown && edgeHeight <= at(params, 0))
+            fail("Vertical v1 parameter is bigger than the height of the edge.");
+        if (at(params, 1) == 0.0f)
+            fail("Angle A parameter cannot be setup for zero.");
+        params.insert(params.begin(), joinery.getHeight());
+        isFlipped = type == 6;
+        break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        kind = 7;
+        if (at(params, 1) == 0.0f)
+            fail("Vertical v parameter cannot be setup for zero.");
+        if (params.size() < 2)
+            params.resize(2, 0.0);
+        params.push_back(0.0);
+        if (heightKnown && double(at(params, 1)) + double(at(params, 2)) >= edgeHeight)
+            fail("Vertical v1 parameter is bigger than the height of the edge.");
+        isFlipped = type == 12 || type == 13;
+        break;
+    case 7:
+        kind = 8;
+        if (heightKnown && double(at(params, 1)) + double(at(params, 2)) >= edgeHeight)
+            fail("Vertical v parameters (or their sum) are bigger than the height of the edge.");
+        break;
+    default:
+        break;
+    }
+    getContourParameterArrays(kind, params, arrays, isFlipped, false);
+    flipped = isFlipped;
+    secondFlag = false;
+    return ok;
+}
+
+bool isProfiledJoineryType(int joineryType)
+{
+    switch (joineryType)
+    {
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool getJoineryCutArrays(int joineryType, const std::vector<double>& p, JoineryCut& cut)
+{
+    const float depth = at(p, 0);
+    switch (joineryType)
+    {
+    case 0:
+        cut = {0, 0.0f, 0.0f, -1.0f};
+        return false;
+    case 1:
+        cut = {1, 0.0f, 0.0f, 0.0f};
+        return false;
+    case 2:
+        // A biscuit slot has no angle; 0 here would make the validity rule refuse every biscuit.
+        cut = {2, depth, 0.0f, -1.0f};
+        return true;
+    case 3:
+        cut = {3, depth, 0.0f, -1.0f};
+        return true;
+    case 4:
+        cut = {4, depth, 0.0f, -1.0f};
+        return true;
+    case 5:
+    case 6:
+        cut = {5, 0.0f, 0.0f, 0.0f};
+        return false;
+    case 7:
+        cut = {7, depth, 0.0f, -1.0f};
+        return true;
+    case 8:
+    case 9:
+        cut = {joineryType, depth, 0.0f, radians(at(p, 1))};
+        return true;
+    case 10:
+    case 13:
+        cut = {10, depth, 0.0f, -1.0f};
+        return true;
+    case 11:
+    case 12:
+        cut = {6, depth, 0.0f, -1.0f};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameters, int thicknessAxis,
+                           double joineryHeight, double joineryLength, const double boardDimensions[3])
+{
+    JoineryCut cut;
+    if (!getJoineryCutArrays(joineryType, parameters, cut))
+        return true;
+    ProfileArrays arrays;
+    arrays.meshKind = 11;
+    arrays.first = {cut.depth};
+    arrays.second = {float(joineryHeight), float(joineryLength)};
+    arrays.angles = {cut.angle};
+    const float thickness = thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
+    return isProfileValid(thickness, 11, arrays);
+}
+
+bool isContouringProfileValid(int contourType, const std::vector<double>& parameters, int thicknessAxis,
+                              const double boardDimensions[3], bool flippedX, bool flippedY)
+{
+    ProfileArrays arrays;
+    getContourParameterArrays(contourType, parameters, arrays, flippedX, flippedY);
+    const float thickness = thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
+    return isProfileValid(thickness, arrays.meshKind, arrays);
+}
+
+bool isProfileValid(float h, int type, const ProfileArrays& arrays)
+{
+    // The scene's profile rules, per mesh kind, on groups padded with zeros.
+    auto value = [](const std::vector<float>& group, std::size_t i) { return i < group.size() ? group[i] : 0.0f; };
+    const float R[3] = {value(arrays.first, 0), value(arrays.first, 1), value(arrays.first, 2)};
+    const float V[3] = {value(arrays.second, 0), value(arrays.second, 1), value(arrays.second, 2)};
+    const float A[2] = {value(arrays.angles, 0), value(arrays.angles, 1)};
+    const float halfPi = Ogre::Math::HALF_PI;
+    const float pi = Ogre::Math::PI;
+    if (h <= 0.0f)
+        return false;
+    switch (type)
+    {
+    case 1:
+    case 13:
+    case 21:
+        return !(V[0] + R[0] < h - 0.001f || V[0] + R[0] > h + 0.001f || h < R[0] || R[0] < 0.001f);
+    case 2:
+    case 14:
+    case 22:
+        return !(h < V[0] || R[0] <= 0.0f);
+    case 3:
+    case 15:
+    case 23:
+        return !(h < V[0] || A[0] < 0.0f || A[0] >= halfPi - 0.001f || std::tan(A[0]) * (h - V[0]) <= 0.0f);
+    case 4:
+    case 16:
+    case 24:
+    {
+        if (V[0] + V[1] > h || A[0] < 0.0f || A[0] >= pi - 0.001f)
+            return false;
+        const float g = (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / std::tan(A[0] / 2.0f);
+        return g > 0.0f;
+    }
+    case 6:
+    case 18:
+    case 25:
+        return !(R[0] <= 0.0f || V[0] + V[1] >= h);
+    case 8:
+    case 19:
+    case 26:
+        return !(R[0] + R[1] + R[2] <= 0.0f || V[0] + V[1] > h);
+    case 9:
+    case 10:
+        return !(R[0] < 0.001f || V[0] + V[1] > h + 0.001f);
+    case 11:
+        return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
+    case 12:
+        return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f || h * std::tan(std::fabs(A[0])) <= 0.001f);
+    default:
+        return true;
+    }
+}
+
+bool areOffsetsInside(const double offset[3], const double size[3], const double limit[3])
+{
+    for (int i = 0; i < 3; ++i)
+        if (!(offset[i] >= 0.0) || !(offset[i] + size[i] <= limit[i]))
+            return false;
+    return true;
+}
+} // namespace helpers

@@ -1,0 +1,398 @@
+// A board's own check after a change: inside its container, fitting its material, with valid edge
+// profiles and joineries whose outline can be built, legal holes and a name of at most 150
+// characters.
+#include "model/CBoard.h"
+
+#include "model/CContouring.h"
+#include "model/CControlPoint.h"
+#include "model/CEdge.h"
+#include "model/CHole.h"
+#include "model/CJoinery.h"
+#include "model/CMaterial.h"
+#include "model/CSurface.h"
+#include "model/IModel.h"
+#include "model/JoineryPlacement.h"
+#include "model/ModelHooks.h"
+
+#include "helpers/BoardPlacement.h"
+#include "helpers/ContourParameters.h"
+#include "helpers/HoleContours.h"
+
+#include "renderwindow/scene/BoardShape.h"
+
+#include "Hole.h"
+#include "NonRoundHole.h"
+#include "RoundHole.h"
+
+#include "dataaccess/IAssembly.h"
+#include "dataaccess/IDoor.h"
+#include "dataaccess/IDrawer.h"
+#include "dataaccess/IHardware.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+std::function<bool(ICommand*)> g_isRotation;
+
+struct Container
+{
+    const double* location = nullptr;
+    const double* dimensions = nullptr;
+    const char* word = "";
+};
+
+Container containerOf(IEntity* parent, int kind)
+{
+    Container c;
+    switch (kind)
+    {
+    case 6:
+        if (auto* assembly = dynamic_cast<IAssembly*>(parent))
+            c = {assembly->getLocation(), assembly->getDimensions(), "Assembly"};
+        break;
+    case 10:
+        if (auto* door = dynamic_cast<IDoor*>(parent))
+            c = {door->getLocation(), door->getDimensions(), "Door"};
+        break;
+    case 11:
+        if (auto* drawer = dynamic_cast<IDrawer*>(parent))
+            c = {drawer->getLocation(), drawer->getDimensions(), "Drawer"};
+        break;
+    case 14:
+    case 15:
+    case 16:
+        if (auto* hardware = dynamic_cast<IHardware*>(parent))
+            c = {hardware->getLocation(), hardware->getDimensions(), "Hardware"};
+        break;
+    default:
+        break;
+    }
+    if (!c.location || !c.dimensions)
+        throw std::logic_error("Invalid parent element type specified!");
+    return c;
+}
+
+const char* contouringMessage(int type)
+{
+    switch (type)
+    {
+    case 1:
+    case 2:
+    case 5:
+        return "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this case.";
+    case 3:
+        return "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal to zero in "
+               "this case.";
+    case 4:
+        return "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is equal to "
+               "zero in this case.";
+    case 6:
+        return "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to zero in this "
+               "case.";
+    default:
+        return "";
+    }
+}
+
+double edgeLength(const CEdge& edge)
+{
+    const Ogre::Vector2 v = edge.getVector();
+    return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
+}
+
+bool exemptFromJoineryLength(int type)
+{
+    return type == 4 || type == 7 || type == 10 || type == 11 || type == 12 || type == 13;
+}
+
+ShapePoint shapePointOf(const CControlPoint& p)
+{
+    const Ogre::Vector2 t1(float(p.getTangent1X()), float(p.getTangent1Y()));
+    const Ogre::Vector2 t2(float(p.getTangent2X()), float(p.getTangent2Y()));
+    return ShapePoint(Ogre::Vector2(float(p.getX()), float(p.getY())), p.hasTangent1() ? &t1 : nullptr,
+                      p.hasTangent2() ? &t2 : nullptr);
+}
+
+void setProfile(EdgeProfile& profile, const helpers::ProfileArrays& arrays, bool mirrorH, bool mirrorV)
+{
+    profile.setProfileType(arrays.meshKind);
+    profile.setParameters(arrays.first.empty() ? nullptr : arrays.first.data(), int(arrays.first.size()),
+                          arrays.second.empty() ? nullptr : arrays.second.data(), int(arrays.second.size()),
+                          arrays.angles.empty() ? nullptr : arrays.angles.data(), int(arrays.angles.size()), mirrorH,
+                          mirrorV);
+}
+
+std::string holeFailure(const IHole& hole, const std::string& reason)
+{
+    return "(" + hole.getName() + ") error: " + reason;
+}
+} // namespace
+
+void CBoard::setRotationCommandTest(std::function<bool(ICommand*)> test)
+{
+    g_isRotation = std::move(test);
+}
+
+bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages)
+{
+    const Container container = containerOf(parent, kind);
+    std::list<std::string> scratch;
+    std::list<std::string>& out = messages ? *messages : scratch;
+
+    const double* slanted = getSlantedDimensions();
+    const double effective[3] = {slanted[0], slanted[1], slanted[2]};
+    const int thicknessAxis = getThicknessDirection();
+    const int grain = getGrainDirection();
+    const std::string quotedName = "\"" + getName() + "\"";
+    bool ok = true;
+
+    // 1. Inside the container.
+    double location[3], dimensions[3];
+    getEffectiveLocationAndDimensions(location, dimensions);
+    if (!helpers::areOffsetsInside(location, dimensions, container.dimensions))
+    {
+        ok = false;
+        const bool rotating = command && g_isRotation && g_isRotation(command);
+        out.push_back("Board " + quotedName +
+                      (rotating ? " is being rotated outside of the current " : " does not fit into the boundary of the current ") +
+                      container.word + ".");
+    }
+
+    // 2. The material sheet.
+    if (IModel* model = modelhooks::currentModel())
+        if (const CMaterial* material = model->getMaterialById(getMaterialId()))
+        {
+            const bool fits = helpers::fitsMaterialSheet(thicknessAxis, grain, effective, *material);
+            if (!fits)
+                out.push_back("Board " + quotedName + " does not fit into the material selected.");
+            ok = ok && fits;
+        }
+
+    // 3. Edge profiles and joineries.
+    double containerBox[6];
+    for (int i = 0; i < 3; ++i)
+    {
+        containerBox[i] = container.location[i];
+        containerBox[3 + i] = container.dimensions[i];
+    }
+    const int edgeCount = CEdgeMixinCollection::getCount();
+    for (int e = 0; e < edgeCount; ++e)
+    {
+        const CEdge* edge = getEdgeAt(e);
+        if (!edge)
+            continue;
+        const double length = edgeLength(*edge);
+        if (const CContouring* contouring = edge->getContouring())
+        {
+            if (!helpers::isContouringProfileValid(contouring->getContourType(), contouring->getParameters(),
+                                                   thicknessAxis, effective, contouring->isFlippedX(),
+                                                   contouring->isFlippedY()))
+            {
+                out.push_back(contouringMessage(contouring->getContourType()));
+                ok = false;
+            }
+            else if (contouring->getHorizontalOffset() + contouring->getLength() - length > 0.0001)
+            {
+                out.push_back(
+                    "Horizontal offset or length of contouring (or their sum) are bigger than length of the selected edge.");
+                ok = false;
+            }
+        }
+        const CJoinery* joinery = edge->getJoinery();
+        if (joinery && joinery->getJoineryType() != 0)
+        {
+            const int type = joinery->getJoineryType();
+            if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis, joinery->getHeight(),
+                                                joinery->getLength(), effective))
+            {
+                out.push_back("Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen By "
+                              "(or Angle A) to be different from zero.");
+                ok = false;
+            }
+            else if (!joineryplacement::checkJoineryPlacement(*this, *edge, joinery, containerBox))
+            {
+                out.push_back("Joinery is outside the assembly. Please provide another coordinate.");
+                ok = false;
+            }
+            else if (joinery->getHorizontalOffset() + joinery->getLength() - length > 0.0001 &&
+                     !exemptFromJoineryLength(type))
+            {
+                out.push_back(
+                    "Horizontal offset or length of joinery (or their sum) are bigger than length of the selected edge.");
+                ok = false;
+            }
+        }
+    }
+
+    // 4. The outline with its profiles can be built.
+    if (ok)
+    {
+        const double thickness = helpers::getAxisComponent(thicknessAxis, effective);
+        std::vector<ShapePoint> segments;
+        std::vector<EdgeProfile> profiles;
+        for (int e = 0; e < edgeCount && ok; ++e)
+        {
+            const CEdge* edge = getEdgeAt(e);
+            const CControlPoint* start = edge ? edge->getStartPoint() : nullptr;
+            if (!start)
+                continue;
+            segments.push_back(shapePointOf(*start));
+            EdgeProfile profile;
+            const CContouring* contouring = edge->getContouring();
+            const CJoinery* joinery = edge->getJoinery();
+            if (contouring && contouring->getContourType() != 0)
+            {
+                helpers::ProfileArrays arrays;
+                helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+                                                   contouring->isFlippedX(), contouring->isFlippedY());
+                setProfile(profile, arrays, false, false);
+            }
+            else if (joinery && helpers::isProfiledJoineryType(joinery->getJoineryType()))
+            {
+                helpers::ProfileArrays arrays;
+                bool flipped = false, second = false;
+                ok = helpers::verifyContourParameters(*joinery, arrays, flipped, second, thickness, &out);
+                setProfile(profile, arrays, flipped, second);
+            }
+            profiles.push_back(profile);
+        }
+        if (ok && !isOutlineDataValid(float(thickness), segments, profiles))
+        {
+            out.push_back("Can't apply contouring (or joinery). Possible reasons:");
+            out.push_back("1. Spline edge curvature is too large and this cause degeneration of edges with contouring "
+                          "(or joinery)");
+            out.push_back("2. Contouring (or joinery) width is too large and this cause intersection with other "
+                          "non-adjacent edges");
+            ok = false;
+        }
+    }
+
+    // 5. Holes after an edge change are checked on the board's scene object, which a board without a
+    // display does not have.
+
+    // 6. The holes on the board as it is now.
+    if (ok && hasAttributes())
+    {
+        std::string text;
+        ok = verifyBoardShapeInScene(text);
+        if (!ok)
+            out.push_back(text);
+    }
+
+    // 7. The name.
+    if (ok && getName().size() > 150)
+    {
+        out.push_back("Board name is larger that 150 characters.");
+        ok = false;
+    }
+    return ok;
+}
+
+bool CBoard::verifyBoardShapeInScene(std::string& text) const
+{
+    BoardShape shape;
+    shape.clearHoles();
+    const double* d = getDimensions();
+    const double* l = getLocation();
+    const Ogre::Vector3 size(float(std::max(d[1], 1e-6)), float(std::max(d[2], 1e-6)), float(std::max(d[0], 1e-6)));
+    shape.setModelSizeAndOrientation(size, getThicknessDirection(), true);
+    shape.setPosition(Ogre::Vector3(float(l[1]), float(l[2]), float(l[0])));
+
+    OuterContour& outline = shape.getOuterContour();
+    const float thickness = outline.getThickness();
+    outline.clear();
+    outline.setThickness(thickness);
+    const int edgeCount = CEdgeMixinCollection::getCount();
+    for (int e = 0; e < edgeCount; ++e)
+        if (const CControlPoint* p = getEdgeStartPoint(e))
+        {
+            const ShapePoint point = shapePointOf(*p);
+            outline.addEdge(point.point, point.hasFlagBit0() ? &point.tangent1 : nullptr,
+                            point.hasFlagBit1() ? &point.tangent2 : nullptr);
+        }
+    for (int e = 0; e < edgeCount; ++e)
+    {
+        const CEdge* edge = getEdgeAt(e);
+        if (!edge || !outline.getEdge(e))
+            continue;
+        const CContouring* contouring = edge->getContouring();
+        const CJoinery* joinery = edge->getJoinery();
+        helpers::ProfileArrays arrays;
+        if (contouring && contouring->getContourType() != 0)
+        {
+            shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()), float(contouring->getLength()));
+            helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+                                               contouring->isFlippedX(), contouring->isFlippedY());
+            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
+        }
+        else if (joinery && helpers::isProfiledJoineryType(joinery->getJoineryType()))
+        {
+            bool flipped = false, second = false;
+            helpers::verifyContourParameters(*joinery, arrays, flipped, second, -1.0, nullptr);
+            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
+        }
+    }
+    outline.update();
+
+    auto check = [&](const CHole& hole, bool onEdge, int code, int edgeIndex)
+    {
+        std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, onEdge, code));
+        std::string reason;
+        if (!shape.validateHole(contour.get(), nullptr, edgeIndex, &reason))
+        {
+            text = holeFailure(hole, reason);
+            return false;
+        }
+        return true;
+    };
+
+    for (int f = 0; f < CSurfaceMixinCollection::getCount(); ++f)
+    {
+        const CSurface* surface = CSurfaceMixinCollection::getAt(f, nullptr);
+        if (!surface)
+            continue;
+        for (const auto& entry : surface->getCollection().items())
+        {
+            const auto* hole = dynamic_cast<const CHole*>(entry.second);
+            if (!hole)
+                continue;
+            if (!check(*hole, false, -1, -1))
+                return false;
+            const double* p = hole->getPosition();
+            const double* s = hole->getSize();
+            const Ogre::Vector3 position{float(p[1]), float(p[0]), float(p[2])};
+            if (hole->isRound())
+                shape.addSurfaceRoundHole(position, float(hole->getDiameter()), float(hole->getDepth()));
+            else
+                shape.addSurfaceRectHole(!hole->isAlternativeShape(), position,
+                                         Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])),
+                                         float(hole->getRotationAngle()));
+        }
+    }
+    for (int e = 0; e < edgeCount; ++e)
+    {
+        const CEdge* edge = getEdgeAt(e);
+        if (!edge)
+            continue;
+        const int code = edge->getDirectionCode();
+        for (const auto& entry : edge->getCollection().items())
+        {
+            const auto* hole = dynamic_cast<const CHole*>(entry.second);
+            if (!hole)
+                continue;
+            if (!check(*hole, true, code, e))
+                return false;
+            const double* p = hole->getPosition();
+            const double* s = hole->getSize();
+            const Ogre::Vector2 position{float(p[1]), float(p[0])};
+            if (hole->isRound())
+                shape.addEdgeRoundHole(e, position, float(hole->getDiameter()), float(hole->getDepth()));
+            else
+                shape.addEdgeRectHole(e, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
+        }
+    }
+    return true;
+}

@@ -1,0 +1,229 @@
+// A board's verification in its assembly: every message with its exact text, in order, and the
+// steps that stop at the first failure.
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CContouring.h"
+#include "model/CControlPoint.h"
+#include "model/CEdge.h"
+#include "model/CHole.h"
+#include "model/CJoinery.h"
+#include "model/CSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+using Messages = std::list<std::string>;
+
+// A shelf 18 thick, 500 wide and 300 deep exactly filling a 18 x 500 x 300 assembly.
+class BoardVerificationTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const double size[3] = {18.0, 500.0, 300.0};
+        assembly.setDimensions(size);
+        board = new CBoard;
+        board->setName("Shelf");
+        board->setDimensions(size);
+        setFace(500.0, 300.0);
+        assembly.CBoardMixinCollection::add(board);
+    }
+    void TearDown() override { CBoard::setRotationCommandTest({}); }
+
+    void setFace(double width, double depth)
+    {
+        const std::vector<CControlPoint*> points = board->getControlPoints();
+        const double xy[4][2] = {{0.0, 0.0}, {width, 0.0}, {width, depth}, {0.0, depth}};
+        for (int i = 0; i < 4; ++i)
+        {
+            points[std::size_t(i)]->setX(xy[i][0]);
+            points[std::size_t(i)]->setY(xy[i][1]);
+        }
+    }
+
+    Messages verify(ICommand* command = nullptr)
+    {
+        Messages messages;
+        lastResult = board->verify(&assembly, command, 6, &messages);
+        return messages;
+    }
+
+    CJoinery* addJoinery(int edge, int type, std::vector<double> dimensions, double length)
+    {
+        auto* joinery = new CJoinery;
+        joinery->setJoineryType(type);
+        joinery->setDimensions(dimensions);
+        joinery->setHeight(8.0);
+        joinery->setLength(length);
+        board->getEdgeInOrder(edge)->setJoinery(joinery);
+        return joinery;
+    }
+
+    CContouring* addContouring(int edge, int type, std::vector<double> parameters)
+    {
+        auto* contouring = new CContouring;
+        contouring->setContourType(type);
+        contouring->setParameters(parameters);
+        board->getEdgeInOrder(edge)->setContouring(contouring);
+        return contouring;
+    }
+
+    CAssembly assembly;
+    CBoard* board = nullptr;
+    bool lastResult = false;
+};
+} // namespace
+
+TEST_F(BoardVerificationTest, ABoardFillingItsAssemblyPasses)
+{
+    EXPECT_TRUE(verify().empty());
+    EXPECT_TRUE(lastResult);
+}
+
+TEST_F(BoardVerificationTest, OutsideTheContainerSaysBoundaryOrRotation)
+{
+    const double location[3] = {0.0, 1.0, 0.0};
+    board->setLocation(location);
+    EXPECT_EQ(verify(), Messages{"Board \"Shelf\" does not fit into the boundary of the current Assembly."});
+    EXPECT_FALSE(lastResult);
+
+    int marker = 0;
+    auto* rotation = reinterpret_cast<ICommand*>(&marker);
+    CBoard::setRotationCommandTest([rotation](ICommand* command) { return command == rotation; });
+    EXPECT_EQ(verify(rotation), Messages{"Board \"Shelf\" is being rotated outside of the current Assembly."});
+}
+
+TEST_F(BoardVerificationTest, AnUnknownItemKindIsAProgrammingError)
+{
+    Messages messages;
+    try
+    {
+        board->verify(&assembly, nullptr, 5, &messages);
+        FAIL() << "no exception";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Invalid parent element type specified!");
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BoardVerificationTest, ContouringMessagesByTypeAndTheLengthRule)
+{
+    struct Case
+    {
+        int type;
+        std::vector<double> parameters;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, {0.0, 18.0, 0.0},
+         "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this case."},
+        {3, {0.0, 18.0, 45.0},
+         "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal to zero in this "
+         "case."},
+        {4, {0.0, 10.0, 0.0, 8.0},
+         "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is equal to zero in "
+         "this case."},
+        {6, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+         "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to zero in this case."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        addContouring(0, c.type, c.parameters);
+        EXPECT_EQ(verify(), Messages{c.message});
+    }
+
+    // Offset 10 + length 90 against edges of 100.00005 (passes) and 99.9 (fails).
+    CContouring* fitting = addContouring(0, 1, {0.0, 8.0, 10.0});
+    fitting->setHorizontalOffset(10.0);
+    fitting->setLength(90.0);
+    setFace(100.00005, 300.0);
+    EXPECT_TRUE(verify().empty());
+    setFace(99.9, 300.0);
+    EXPECT_EQ(verify(), Messages{"Horizontal offset or length of contouring (or their sum) are bigger than length of "
+                                 "the selected edge."});
+}
+
+TEST_F(BoardVerificationTest, ABadContouringAndAJoineryOutsideGiveBothMessages)
+{
+    addContouring(0, 2, {0.0, 5.0, 0.0});
+    addJoinery(1, 3, {20.0}, 100.0); // a tenon standing 20 out of the right edge, past the assembly
+    EXPECT_EQ(verify(), (Messages{"Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in "
+                                  "this case.",
+                                  "Joinery is outside the assembly. Please provide another coordinate."}));
+}
+
+TEST_F(BoardVerificationTest, JoineryChecks)
+{
+    // A zero depth is refused.
+    addJoinery(0, 3, {0.0}, 100.0);
+    EXPECT_EQ(verify(), Messages{"Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen "
+                                 "By (or Angle A) to be different from zero."});
+
+    // Regression: a biscuit that fits passes (its cut has no angle).
+    const double wider[3] = {18.0, 700.0, 340.0};
+    assembly.setDimensions(wider);
+    const double location[3] = {0.0, 0.0, 20.0};
+    board->setLocation(location);
+    addJoinery(0, 2, {10.0}, 60.0);
+    EXPECT_TRUE(verify().empty());
+
+    // A tenon longer than its edge (but inside the assembly) gets the length message; a groove is
+    // exempt.
+    addJoinery(0, 3, {10.0}, 600.0);
+    EXPECT_EQ(verify(), Messages{"Horizontal offset or length of joinery (or their sum) are bigger than length of "
+                                 "the selected edge."});
+    addJoinery(0, 10, {6.0, 4.0}, 600.0);
+    EXPECT_TRUE(verify().empty());
+}
+
+TEST_F(BoardVerificationTest, AnOutlineThatCannotTakeItsProfilesGivesThreeLines)
+{
+    // Round-overs of radius 10 on all four edges of a 15 x 15 face meet in the middle.
+    const double size[3] = {18.0, 15.0, 15.0};
+    board->setDimensions(size);
+    setFace(15.0, 15.0);
+    for (int e = 0; e < 4; ++e)
+        addContouring(e, 2, {0.0, 4.0, 10.0});
+    EXPECT_EQ(verify(), (Messages{"Can't apply contouring (or joinery). Possible reasons:",
+                                  "1. Spline edge curvature is too large and this cause degeneration of edges with "
+                                  "contouring (or joinery)",
+                                  "2. Contouring (or joinery) width is too large and this cause intersection with other "
+                                  "non-adjacent edges"}));
+}
+
+TEST_F(BoardVerificationTest, ASurfaceHoleOutsideTheBoardIsNamed)
+{
+    auto* hole = new CHole;
+    hole->setName("Hole 1");
+    hole->setRound(true);
+    hole->setDiameter(8.0);
+    hole->setDepth(5.0);
+    const double position[3] = {1000.0, 1000.0, 0.0};
+    hole->setPosition(position);
+    board->CSurfaceMixinCollection::getAt(0, nullptr)->add(hole, -1);
+    EXPECT_EQ(verify(), Messages{"(Hole 1) error: Hole is outside board"});
+
+    const double inside[3] = {100.0, 100.0, 0.0};
+    hole->setPosition(inside);
+    EXPECT_TRUE(verify().empty());
+}
+
+TEST_F(BoardVerificationTest, TheNameMayHaveAtMost150Characters)
+{
+    board->setName(std::string(150, 'n'));
+    EXPECT_TRUE(verify().empty());
+    board->setName(std::string(151, 'n'));
+    EXPECT_EQ(verify(), Messages{"Board name is larger that 150 characters."});
+    // Only when every earlier step passed.
+    const double location[3] = {0.0, 1.0, 0.0};
+    board->setLocation(location);
+    EXPECT_EQ(verify().size(), 1u);
+}
