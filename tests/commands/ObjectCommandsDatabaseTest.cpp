@@ -10,6 +10,7 @@
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CMergeAssembliesCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "model/CEdge.h"
 #include "model/CSurface.h"
 
@@ -215,4 +216,28 @@ TEST_F(ObjectCommandsDatabaseTest, MergedAssemblyIsStoredAsNewRecordsAndUndoBrin
     EXPECT_EQ(cabinet->getName(), "Cabinet");
     EXPECT_EQ(cabinet->CDoorMixinCollection::getCount(), 1);
     EXPECT_EQ(controller->getModel()->getProject()->CAssemblyMixinCollection::getCount(), 2);
+}
+
+// The model holds its graphical option once a project is loaded.
+TEST_F(ObjectCommandsDatabaseTest, ExplosionDistanceIsSetAndTakenBackInTheModelAndTheViews)
+{
+    controller->loadModel(0, projectId);
+    FloatSetting* option = controller->getModel()->getGraphicalOptions();
+    ASSERT_NE(option, nullptr);
+    ASSERT_EQ(*option, 5.0f);
+    std::vector<float> views;
+    CUpdateGraphicalOptionsCommand::installExplosionDistanceSink([&views](float value)
+                                                                 { views.push_back(value); });
+    AnnouncementRecorder recorder;
+    ASSERT_TRUE(controller->executeCommand(createUpdateGraphicalOptionsCommand(FloatSetting(8.0f)), nullptr));
+    EXPECT_EQ(*option, 8.0f);
+    controller->Undo();
+    EXPECT_EQ(*option, 5.0f);
+    controller->Redo();
+    EXPECT_EQ(*option, 8.0f);
+    CUpdateGraphicalOptionsCommand::installExplosionDistanceSink(nullptr);
+    EXPECT_EQ(views, (std::vector<float>{8.0f, 5.0f, 8.0f}));
+    ASSERT_EQ(recorder.entries.size(), 3u);
+    EXPECT_EQ(recorder.sources(), (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(recorder.entries[0].details, nullptr);
 }
