@@ -91,8 +91,8 @@ CChangeShapeCommand::CChangeShapeCommand(const std::vector<BoardActionData>& act
     details.actions = actions;
 }
 
-CChangeShapeCommand::CChangeShapeCommand(const ItemIdentifier& board, const std::vector<BoardActionData>& actions,
-                                         CBoard* stored)
+CChangeShapeCommand::CChangeShapeCommand(const ItemIdentifier& board,
+                                         const std::vector<BoardActionData>& actions, CBoard* stored)
     : CChangeShapeCommand(actions, stored)
 {
     m_boardId = board;
@@ -208,7 +208,8 @@ int CChangeShapeCommand::simulateRecord(const BoardActionData& record, int count
     const int index = record.pointIndex;
     const auto& applied = undoing ? record.neighboursBefore : record.neighboursAfter;
     // Links in at the index (0 to n), then the map fits the grown outline.
-    auto grow = [&]() { return index >= 0 && index <= count && keysBelow(applied, count + 1) ? count + 1 : -1; };
+    auto grow = [&]()
+    { return index >= 0 && index <= count && keysBelow(applied, count + 1) ? count + 1 : -1; };
     // Takes out the point at the index, then the map fits the shrunk outline.
     auto shrink = [&]()
     {
@@ -414,7 +415,8 @@ void CChangeShapeCommand::swapOutline(CBoard& board)
     storedBoard = std::move(shown);
 }
 
-CControlPoint* CChangeShapeCommand::linkIn(CBoard& board, int index, const ContourPointData& values, bool undoing)
+CControlPoint* CChangeShapeCommand::linkIn(CBoard& board, int index, const ContourPointData& values,
+                                           bool undoing)
 {
     auto& points = static_cast<CControlPointMixinCollection&>(board);
     auto& edges = static_cast<CEdgeMixinCollection&>(board);
@@ -486,7 +488,8 @@ void CChangeShapeCommand::unlink(CBoard& board, int index, bool undoing)
     m_unlinked[UnlinkedSlot(recordIndex, undoing, index)] = std::move(taken);
 }
 
-CChangeShapeCommand* createChangeShapeCommand(const std::vector<BoardActionData>& actions, CBoard* storedBoard)
+CChangeShapeCommand* createChangeShapeCommand(const std::vector<BoardActionData>& actions,
+                                              CBoard* storedBoard)
 {
     auto* command = new CChangeShapeCommand(actions, storedBoard);
     command->getDetails().alreadyShown = true;

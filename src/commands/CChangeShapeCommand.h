@@ -99,4 +99,5 @@ class CChangeShapeCommand : public ICommand
 };
 
 // The 3D panel's builder: the command's record starts with alreadyShown set.
-CChangeShapeCommand* createChangeShapeCommand(const std::vector<BoardActionData>& actions, CBoard* storedBoard);
+CChangeShapeCommand* createChangeShapeCommand(const std::vector<BoardActionData>& actions,
+                                              CBoard* storedBoard);

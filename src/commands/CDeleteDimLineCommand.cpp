@@ -21,7 +21,8 @@ ItemIdentifier levelOwnerIdentifier()
 
 CDimensionDrawing* findDrawing(IModel* model, const ItemIdentifier& owner, int drawingKey)
 {
-    CDimensionDrawingMixinCollection* drawings = model ? getDimensionDrawingCollection(*model, owner) : nullptr;
+    CDimensionDrawingMixinCollection* drawings =
+        model ? getDimensionDrawingCollection(*model, owner) : nullptr;
     return drawings ? drawings->getById(drawingKey) : nullptr;
 }
 } // namespace

@@ -67,7 +67,8 @@ CSlantCommand::CSlantCommand(const SlantingActionData& data)
     details.data = data;
 }
 
-CSlantCommand::CSlantCommand(const ItemIdentifier& board, const SlantingActionData& data) : CSlantCommand(data)
+CSlantCommand::CSlantCommand(const ItemIdentifier& board, const SlantingActionData& data)
+    : CSlantCommand(data)
 {
     m_boardId = board;
     m_boardBound = true;
@@ -121,7 +122,8 @@ bool CSlantCommand::executeOn(CBoard& board)
     for (int index = 0; index < count; ++index)
     {
         const CControlPoint* point = board.getEdgeStartPoint(index);
-        savedPoints.emplace_back(point ? dynamic_cast<CControlPoint*>(point->clone(false, true)) : new CControlPoint);
+        savedPoints.emplace_back(point ? dynamic_cast<CControlPoint*>(point->clone(false, true))
+                                       : new CControlPoint);
     }
 
     CSlantingData* slanting = board.getSlantingData();

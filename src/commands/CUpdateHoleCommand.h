@@ -13,7 +13,10 @@ class CUpdateHoleCommand : public ICommand
 {
   public:
     // Takes ownership of the hole with the new values.
-    CUpdateHoleCommand(const AttributeIdentifier& hole, CHole* newValues) : otherState(newValues), holeId(hole) {}
+    CUpdateHoleCommand(const AttributeIdentifier& hole, CHole* newValues)
+        : otherState(newValues), holeId(hole)
+    {
+    }
 
     int getChangeSource() override { return holeId.attributeKind; }
 

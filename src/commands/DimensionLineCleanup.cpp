@@ -26,7 +26,8 @@ bool sameReference(const ItemIdentifier& first, const ItemIdentifier& second)
         return false;
     const auto* firstAttribute = dynamic_cast<const AttributeIdentifier*>(&first);
     const auto* secondAttribute = dynamic_cast<const AttributeIdentifier*>(&second);
-    return !firstAttribute || !secondAttribute || firstAttribute->attributeKind == secondAttribute->attributeKind;
+    return !firstAttribute || !secondAttribute ||
+           firstAttribute->attributeKind == secondAttribute->attributeKind;
 }
 
 bool refersTo(const CDimensionLine& line, const ItemIdentifier& element)
@@ -52,7 +53,8 @@ class LineCollector : public IItemDelegate
         for (const auto& entry : drawing->CDimensionLineMixinCollection::getCollection().items())
         {
             auto* line = dynamic_cast<CDimensionLine*>(entry.second);
-            if (line && refersTo(*line, m_element) && std::find(lines.begin(), lines.end(), line) == lines.end())
+            if (line && refersTo(*line, m_element) &&
+                std::find(lines.begin(), lines.end(), line) == lines.end())
                 lines.push_back(line);
         }
         return true;
@@ -124,8 +126,8 @@ void appendDeletionsOf(IModel& model, const IEntity& element, CNestedCommands& c
         ItemIdentifier ownerIdentifier;
         if (!owner || !owner->makeIdentifier(&ownerIdentifier))
             continue;
-        commands.addCommand(
-            new CDeleteDimLineCommand(ownerIdentifier, drawing->getCollectionKey(), line->getCollectionKey()));
+        commands.addCommand(new CDeleteDimLineCommand(ownerIdentifier, drawing->getCollectionKey(),
+                                                      line->getCollectionKey()));
     }
 }
 } // namespace dimensionlines

@@ -20,9 +20,9 @@ namespace
 {
 void describePoint(std::ostringstream& out, const CControlPoint* p)
 {
-    out << "[" << p->getDatabaseId() << "#" << p->getCollectionKey() << " " << p->getX() << "," << p->getY() << " "
-        << p->hasTangent1() << ":" << p->getTangent1X() << "," << p->getTangent1Y() << " " << p->hasTangent2()
-        << ":" << p->getTangent2X() << "," << p->getTangent2Y() << "]";
+    out << "[" << p->getDatabaseId() << "#" << p->getCollectionKey() << " " << p->getX() << "," << p->getY()
+        << " " << p->hasTangent1() << ":" << p->getTangent1X() << "," << p->getTangent1Y() << " "
+        << p->hasTangent2() << ":" << p->getTangent2X() << "," << p->getTangent2Y() << "]";
 }
 
 // Every value of the board's outline and slanting data, ids and keys included.
@@ -35,8 +35,8 @@ std::string describe(CBoard& board)
     const CSlantingData* s = board.getSlantingData();
     if (!s)
         return out.str() + " no slanting data";
-    out << " slanting " << s->getDatabaseId() << " mode " << s->getModeFlags() << " values " << s->getParameterA()
-        << "," << s->getParameterB() << " sizes " << s->getReferenceDimension0() << ","
+    out << " slanting " << s->getDatabaseId() << " mode " << s->getModeFlags() << " values "
+        << s->getParameterA() << "," << s->getParameterB() << " sizes " << s->getReferenceDimension0() << ","
         << s->getReferenceDimension1() << "," << s->getReferenceDimension2() << " box";
     for (int i = 0; i < 3; ++i)
         out << " " << s->getBoxMinimum()[i] << "/" << s->getBoxMaximum()[i];
@@ -82,7 +82,10 @@ class SlantCommandTest : public ::testing::Test
         controller->setModelFactory([this] { return new CModel(&database); });
         controller->newModel();
         installTestProject(1, 1);
-        board = controller->getModel()->getProject()->CAssemblyMixinCollection::getById(0)->CBoardMixinCollection::getById(0);
+        board = controller->getModel()
+                    ->getProject()
+                    ->CAssemblyMixinCollection::getById(0)
+                    ->CBoardMixinCollection::getById(0);
         board->setThicknessDirection(2);
         controller->getModel()->setLevel(2);
         controller->getModel()->setCurrentItem(ItemIdentifier::makeTwoLevels(0, 0, 6));
