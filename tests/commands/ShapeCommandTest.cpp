@@ -3,10 +3,14 @@
 #include "ScriptedCommand.h"
 #include "TestProject.h"
 
+#include "../model/TestDatabase.h"
+
 #include "commands/CChangeShapeCommand.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
 #include "model/CHole.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -267,4 +271,63 @@ TEST_F(ShapeCommandTest, InscribedCircleTakesFourCurvePointsAndUndoGivesTheCorne
     EXPECT_EQ(outlineOf(*board)[3].y, 6.0);
     controller->Undo();
     EXPECT_EQ(outlineOf(*board), before);
+}
+
+namespace
+{
+class ShapeCommandDatabaseTest : public ShapeCommandTest
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(database.isReady());
+        controller->setModelFactory([this] { return new CModel(&database); });
+        ShapeCommandTest::SetUp();
+    }
+    void TearDown() override
+    {
+        controller->setModelFactory(nullptr);
+        ShapeCommandTest::TearDown();
+    }
+    int rows(const char* table)
+    {
+        QSqlQuery query = database.newQuery();
+        query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+
+    TestDatabase database;
+};
+} // namespace
+
+TEST_F(ShapeCommandDatabaseTest, DeletedStoredPointKeepsItsRowsUntilSaveAndUndoKeepsThem)
+{
+    ASSERT_TRUE(controller->saveModel());
+    const int points = rows("control_point");
+    const int edges = rows("edge");
+    const int pointId = point(0)->getDatabaseId();
+    const int edgeId = board->CEdgeMixinCollection::getEdgeInOrder(0)->getDatabaseId();
+    ASSERT_GT(pointId, 0);
+
+    BoardActionData deletion = record(BoardActionData::DeletePoint, 0);
+    deletion.pointData = stateOf(point(0));
+    ASSERT_TRUE(run({deletion}));
+    EXPECT_EQ(rows("control_point"), points) << "nothing is deleted before Save";
+    controller->Undo();
+    EXPECT_EQ(point(0)->getDatabaseId(), pointId) << "the stored point itself comes back";
+    EXPECT_EQ(board->CEdgeMixinCollection::getEdgeInOrder(0)->getDatabaseId(), edgeId);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("control_point"), points);
+    EXPECT_EQ(rows("edge"), edges);
+
+    controller->Redo();
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("control_point"), points - 1);
+    EXPECT_EQ(rows("edge"), edges - 1);
+    // Undone after the rows went: back under the same keys as new rows.
+    controller->Undo();
+    EXPECT_EQ(point(0)->getDatabaseId(), 0);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(rows("control_point"), points);
+    EXPECT_EQ(outlineOf(*board).size(), 4u);
 }
