@@ -404,9 +404,11 @@ bool CModel::load(int, int projectId)
 {
     modelhooks::announce(0, 5, nullptr);
     m_loading = true;
-    startEmptyProject();
     IDatabase* database = getDatabase();
+    // Opened first: the new project reads the material library on the open connection instead of
+    // opening and closing it once more.
     OpenScope scope(database);
+    startEmptyProject();
     bool loaded = false;
     if (scope.isOpen())
     {

@@ -311,9 +311,17 @@ TEST_F(ModelRootTest, IdentifiersResolveToTheirEntities)
     ASSERT_TRUE(hole->makeIdentifier(&attribute));
     EXPECT_EQ(model->getEntityFromId(&attribute), hole);
 
+    // A face of a board that does not exist: null, and one line in the log.
+    static int faceMessages = 0;
+    faceMessages = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text)
+        { faceMessages += text.contains(QLatin1String("getFaceEntityFromId")) ? 1 : 0; });
     FaceIdentifier missing = face;
     missing.path[0] = 42;
     EXPECT_EQ(model->getEntityFromId(&missing), nullptr);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(faceMessages, 1);
     EXPECT_EQ(model->getEntityFromId(nullptr), nullptr);
 }
 
