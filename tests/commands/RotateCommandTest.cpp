@@ -162,14 +162,17 @@ TEST_F(RotateCommandTest, CompositesHoldTheContainerAndThenEachChild)
 
 TEST_F(RotateCommandTest, RedoRestoresTheBoardAsItWasRightAfterTheTurn)
 {
-    CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
+    // Board2 (800 x 19 x 600 at height 1000) still fits the cabinet when turned on its own.
+    CBoard* side = f.cabinet->CBoardMixinCollection::getById(2);
+    std::list<std::string> messages;
     ASSERT_TRUE(controller->executeCommand(
-        createRotateCommand(6, ItemIdentifier::makeTwoLevels(0, 0, 6), raLeft90, true), nullptr));
+        createRotateCommand(6, ItemIdentifier::makeTwoLevels(0, 2, 6), raLeft90, true), &messages))
+        << (messages.empty() ? std::string() : messages.front());
     const Triple turnedLocation = triple(side->getLocation());
     const Triple turnedDimensions = triple(side->getDimensions());
     const int edges = side->CEdgeMixinCollection::getCount();
     controller->Undo();
-    EXPECT_EQ(triple(side->getDimensions()), (Triple{19, 2000, 600}));
+    EXPECT_EQ(triple(side->getDimensions()), (Triple{800, 19, 600}));
     side->setNotes("edited outside the history");
     controller->Redo();
     EXPECT_EQ(triple(side->getLocation()), turnedLocation);
