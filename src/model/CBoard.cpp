@@ -392,6 +392,9 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
     if (!traverseCollections(m_childCollections, &load))
         return failLoad();
 
+    if (hasNonZeroSlant())
+        restoreSlantedPlacement();
+
     if (notify)
     {
         if (auto* container = dynamic_cast<CBoardMixinCollection*>(getParent()))
@@ -406,6 +409,29 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
         }
     }
     return true;
+}
+
+void CBoard::restoreSlantedPlacement()
+{
+    // The board's box is the unslanted one; the outline and the slanted box follow from the
+    // non-slanted points. The stored box is what the slant command recorded and is kept.
+    double origin[3];
+    double extent[3];
+    m_slantingData->getOriginAndExtent(origin, extent);
+    const double slantA = m_slantingData->getParameterA();
+    const double slantB = m_slantingData->getParameterB();
+    m_slantingData->setParameterA(0.0);
+    m_slantingData->setParameterB(0.0);
+    updateSlantedOutline();
+    double plainOrigin[3];
+    double plainExtent[3];
+    m_slantingData->getOriginAndExtent(plainOrigin, plainExtent);
+    setLocation(plainOrigin);
+    setDimensions(plainExtent);
+    m_slantingData->setParameterA(slantA);
+    m_slantingData->setParameterB(slantB);
+    updateSlantedOutline();
+    m_slantingData->setOriginAndExtent(origin, extent);
 }
 
 bool CBoard::save(IDatabase* database, int parentId, int parentType)

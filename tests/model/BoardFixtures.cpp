@@ -209,7 +209,7 @@ CBoard* makeFurnishedBoard()
     const double origin[3] = {1.0, 2.0, 3.0};
     const double extent[3] = {720.0, 18.0, 575.0};
     slanting->setOriginAndExtent(origin, extent);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 4; ++i)
     {
         auto* before = new CNonslantedControlPoint;
         before->setIndex(i);
@@ -219,6 +219,14 @@ CBoard* makeFurnishedBoard()
         slanting->add(before);
     }
     board->setSlantingData(slanting);
+    // The outline as the slant command leaves it: rebuilt without and then with the slant, as a
+    // slanted board does when it loads.
+    slanting->setParameterA(0.0);
+    slanting->setParameterB(0.0);
+    board->updateSlantedOutline();
+    slanting->setParameterA(15.0);
+    slanting->setParameterB(-5.0);
+    board->updateSlantedOutline();
     return board;
 }
 

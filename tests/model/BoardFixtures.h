@@ -34,7 +34,7 @@ class TestParent : public CEntityBase<IEntity>, public CBoardMixinCollection
 CHole* makeHole(bool round, double offset, bool withProfile);
 // A board with every kind of child and attribute: edge 0 with edging, profile, joinery and a round
 // hole with a profile, edge 2 with a rectangular hole, surface 0 with surfacing and a hole, a curved
-// control point and slanting data holding two points.
+// control point and slanting data holding the outline before slanting.
 CBoard* makeFurnishedBoard();
 
 // Compares every stored field of the two trees (database ids included when withIds), the outline

@@ -108,7 +108,7 @@ TEST_F(BoardPersistenceTest, FurnishedBoardSurvivesSaveAndReload)
     EXPECT_EQ(board->getAssemblyId(), 77);
     EXPECT_EQ(counts(), (Counts{{"board", 1},
                                 {"edge", 4},
-                                {"control_point", 6},
+                                {"control_point", 8},
                                 {"surface", 2},
                                 {"surfacing", 1},
                                 {"edging", 1},
@@ -116,7 +116,7 @@ TEST_F(BoardPersistenceTest, FurnishedBoardSurvivesSaveAndReload)
                                 {"joinery", 1},
                                 {"hole", 3},
                                 {"slanting_data", 1},
-                                {"nonslanted_control_point", 2}}));
+                                {"nonslanted_control_point", 4}}));
 
     auto loaded = reload(board->getDatabaseId());
     expectSameBoard(*board, *loaded, true);
@@ -285,7 +285,7 @@ TEST_F(BoardPersistenceTest, ReplacedSlantingDataTakesItsPointsAlong)
     board->setSlantingData(taken);
     ASSERT_TRUE(board->save(&db, 77, 6));
     EXPECT_EQ(count("slanting_data"), 1);
-    EXPECT_EQ(count("nonslanted_control_point"), 2);
+    EXPECT_EQ(count("nonslanted_control_point"), 4);
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
 }
 
@@ -455,6 +455,9 @@ TEST_F(BoardPersistenceTest, CopyFromKeepsRemovedChildrenPendingUnlessRestored)
 {
     auto stored = savedFurnishedBoard();
     auto board = reload(stored->getDatabaseId());
+    // Unslanted: a slanted board with an edge less would rebuild another outline when it loads.
+    board->setSlantingData(nullptr);
+    ASSERT_TRUE(board->save(&db, 77, 6));
     std::unique_ptr<CBoard> before(dynamic_cast<CBoard*>(board->clone(true, true)));
     const Counts all = counts();
     board->CEdgeMixinCollection::removeByKey(board->getKeyAt(0));
@@ -517,4 +520,57 @@ TEST_F(BoardPersistenceTest, HoleMovedToAnEdgeLoadsUnderTheEdgeOnly)
     EXPECT_EQ(loaded->CSurfaceMixinCollection::getById(0)->getHoleCollection().getCount(), 0);
     EXPECT_EQ(loaded->getEdgeInOrder(1)->getHoleCollection().getCount(), 1);
     EXPECT_EQ(count("hole"), 3);
+}
+
+// A slanted board's outline and box come from its slanting data when it loads: the outline rows are
+// only what the last save wrote.
+TEST_F(BoardPersistenceTest, SlantedBoardRebuildsItsOutlineFromTheSlantingData)
+{
+    CBoard board;
+    const double location[3] = {0.0, 10.0, 20.0};
+    const double dimensions[3] = {18.0, 600.0, 400.0};
+    board.setLocation(location);
+    board.setDimensions(dimensions);
+    const std::vector<CControlPoint*> points = board.getControlPoints();
+    const double corners[4][2] = {{0, 0}, {600, 0}, {600, 400}, {0, 400}};
+    auto* slanting = new CSlantingData;
+    for (int i = 0; i < 4; ++i)
+    {
+        points[i]->setX(corners[i][0]);
+        points[i]->setY(corners[i][1]);
+        auto* before = new CNonslantedControlPoint;
+        before->setIndex(i);
+        before->setControlPoint(new CControlPoint(*points[i]));
+        slanting->add(before);
+    }
+    slanting->setReferenceDimension0(18.0);
+    slanting->setReferenceDimension1(600.0);
+    slanting->setReferenceDimension2(400.0);
+    slanting->setModeFlags(0x0101);
+    slanting->setParameterB(50.0);
+    slanting->setOriginAndExtent(location, dimensions);
+    board.setSlantingData(slanting);
+    board.updateSlantedOutline();
+    ASSERT_TRUE(board.save(&db, 77, 6));
+
+    // Outline rows that no longer match the slant.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE control_point SET control_point_x = control_point_x + 7 "
+                                       "WHERE board_id IS NOT NULL")));
+    auto loaded = reload(board.getDatabaseId());
+    const std::vector<CControlPoint*> expected = board.getControlPoints();
+    const std::vector<CControlPoint*> actual = loaded->getControlPoints();
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_NEAR(actual[i]->getX(), expected[i]->getX(), 1e-4) << i;
+        EXPECT_NEAR(actual[i]->getY(), expected[i]->getY(), 1e-4) << i;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_NEAR(loaded->getLocation()[i], location[i], 1e-4) << i;
+        EXPECT_NEAR(loaded->getDimensions()[i], dimensions[i], 1e-4) << i;
+        EXPECT_DOUBLE_EQ(loaded->getSlantingData()->getBoxMinimum()[i], slanting->getBoxMinimum()[i]) << i;
+        EXPECT_DOUBLE_EQ(loaded->getSlantingData()->getBoxMaximum()[i], slanting->getBoxMaximum()[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(loaded->getSlantingData()->getParameterB(), 50.0);
 }

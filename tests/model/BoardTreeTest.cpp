@@ -102,7 +102,7 @@ TEST(BoardTreeTest, DeepCloneKeepsKeysOrderAndLinks)
             EXPECT_EQ(edge->getStartPoint()->getParent(), copy.get());
         }
         EXPECT_EQ(copy->CSurfaceMixinCollection::getById(0)->getSurfacing()->getOrientation(), 2);
-        EXPECT_EQ(copy->getSlantingData()->CNonslantedControlPointMixinCollection::getCount(), 2);
+        EXPECT_EQ(copy->getSlantingData()->CNonslantedControlPointMixinCollection::getCount(), 4);
         const int expectedBoardId = keepIds ? 9 : 0;
         EXPECT_EQ(copy->getDatabaseId(), expectedBoardId);
         EXPECT_EQ(copy->getSlantingDataId(), keepIds ? 4 : 0);
