@@ -27,7 +27,10 @@ ActionDetails* CDeleteObjectCommand::execute(IModel* model)
 {
     IEntity* element = model->getEntityFromId(&m_identifier);
     IEntity* parent = resolveParent(model, m_identifier);
-    if (removeFromParent(model, m_identifier, m_backup) && element == m_backup)
+    m_removed = removeFromParent(model, m_identifier, m_backup);
+    if (!m_removed)
+        return nullptr;
+    if (element == m_backup)
     {
         m_backupInModel = false;
         // A stored backup now waits in the removed map, where a save would free it. The map gets a
@@ -51,6 +54,9 @@ ActionDetails* CDeleteObjectCommand::undo(IModel* model)
 {
     IEntity* parent = resolveParent(model, m_identifier);
     const int key = ownKey(m_identifier);
+    if (!m_removed)
+        return nullptr;
+    m_removed = false;
     if (parent && m_backup && !m_backupInModel)
     {
         // The element taken out by the execute is never put back; its records are written again

@@ -20,6 +20,7 @@ class CDeleteObjectCommand : public ICommand
     // Frees the copy while it is out of the model.
     ~CDeleteObjectCommand() override;
 
+    // Null, and nothing changed, when the identifier names nothing.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     int getChangeSource() override { return m_kind; }
@@ -34,6 +35,8 @@ class CDeleteObjectCommand : public ICommand
     IEntity* m_backup = nullptr;
     // The backup is held by the model (after an undo) rather than by the command.
     bool m_backupInModel = false;
+    // The last execute took the element out; undo only puts back what an execute removed.
+    bool m_removed = false;
 };
 
 ICommand* createDeleteObjectCommand(const ItemIdentifier& identifier);

@@ -380,3 +380,22 @@ TEST_F(ObjectCommandsTest, MergeOfOneAssemblyWithItselfOrNothingIsNotBuilt)
     EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeOneLevel(9, 5)), nullptr);
     EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeTwoLevels(0, 0, 8)), nullptr);
 }
+
+TEST_F(ObjectCommandsTest, DeleteOfAnElementThatIsGoneChangesNothingEitherWay)
+{
+    auto* command = new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 9, 6));
+    EXPECT_EQ(command->getBackup(), nullptr);
+    ASSERT_TRUE(run(command));
+    controller->Undo();
+    EXPECT_EQ(f.cabinet->CBoardMixinCollection::getCount(), 3);
+
+    // Built while the board existed, run after it went: nothing is taken out, nothing put back.
+    std::unique_ptr<CDeleteObjectCommand> late(
+        new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 2, 6)));
+    CBoard* gone = cabinetBoard(2);
+    f.cabinet->CBoardMixinCollection::remove(2);
+    delete gone;
+    EXPECT_EQ(late->execute(model), nullptr);
+    EXPECT_EQ(late->undo(model), nullptr);
+    EXPECT_EQ(cabinetBoard(2), nullptr);
+}
