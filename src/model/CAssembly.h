@@ -11,11 +11,13 @@
 #include "model/CHardwareMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IVerifiable.h"
 
 class ItemIdentifier;
 
 class CAssembly : public CContainerEntityBase<IAssembly>,
                   public IClonable<IAssembly>,
+                  public IVerifiable,
                   public CBoardMixinCollection,
                   public CDoorMixinCollection,
                   public CDrawerMixinCollection,
@@ -31,6 +33,8 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     ~CAssembly() override;
 
     int getEntityType() const override;
+    // IVerifiable: inside the project, clear of its walls and enclosing its contents (ContainerVerification.cpp).
+    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the assembly is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;

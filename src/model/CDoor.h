@@ -8,11 +8,13 @@
 #include "model/CHardwareMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IVerifiable.h"
 
 class ItemIdentifier;
 
 class CDoor : public CContainerEntityBase<IDoor>,
               public IClonable<IDoor>,
+              public IVerifiable,
               public CBoardMixinCollection,
               public CHardwareMixinCollection,
               public CDimensionDrawingMixinCollection
@@ -25,6 +27,8 @@ class CDoor : public CContainerEntityBase<IDoor>,
     ~CDoor() override;
 
     int getEntityType() const override;
+    // IVerifiable: inside the parent assembly and enclosing its contents (ContainerVerification.cpp).
+    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the door is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;

@@ -8,11 +8,13 @@
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IVerifiable.h"
 
 class ItemIdentifier;
 
 class CHardware : public CContainerEntityBase<IHardware>,
                   public IClonable<IHardware>,
+                  public IVerifiable,
                   public CBoardMixinCollection,
                   public CDimensionDrawingMixinCollection
 {
@@ -24,6 +26,9 @@ class CHardware : public CContainerEntityBase<IHardware>,
     ~CHardware() override;
 
     int getEntityType() const override;
+    // IVerifiable: inside the parent of the item kind (7 assembly, 12 door, 13 drawer; any other throws
+    // std::logic_error) and enclosing its contents (ContainerVerification.cpp).
+    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the item is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;

@@ -10,6 +10,7 @@
 #include "model/CWallMixinCollection.h"
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
+#include "model/IVerifiable.h"
 
 #include <QDateTime>
 
@@ -20,7 +21,8 @@ class CProject : public CEntityBase<IProject>,
                  public IClonable<IProject>,
                  public CAssemblyMixinCollection,
                  public CDimensionDrawingMixinCollection,
-                 public CWallMixinCollection
+                 public CWallMixinCollection,
+                 public IVerifiable
 {
   public:
     // Units imperial, blade width 0.125; every material of the library's database is recorded as used
@@ -32,6 +34,8 @@ class CProject : public CEntityBase<IProject>,
     ~CProject() override;
 
     int getEntityType() const override;
+    // IVerifiable: the size still encloses the assemblies (ContainerVerification.cpp).
+    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
     // The project's standard assemblies go to the set's assemblies, then its assemblies' standard
     // children.
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;

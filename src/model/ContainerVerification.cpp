@@ -1,0 +1,110 @@
+// The checks of assemblies, doors, drawers, hardware items and projects after a change: inside the
+// parent, clear of the walls, and still enclosing what they hold.
+#include "model/CAssembly.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
+#include "model/CWall.h"
+#include "model/ContainerContents.h"
+
+#include "helpers/ContainerFit.h"
+#include "helpers/ContourParameters.h"
+
+#include <stdexcept>
+
+namespace
+{
+std::string quoted(const std::string& word, const std::string& name)
+{
+    return word + " \"" + name + "\" ";
+}
+
+// The door, drawer and hardware check: inside the assembly's dimensions, then the contents.
+template <class C>
+bool verifySubContainer(const C& container, const double* limit, const std::string& word, bool contentsFit,
+                        std::list<std::string>* messages)
+{
+    if (!limit || !helpers::areOffsetsInside(container.getLocation(), container.getDimensions(), limit))
+    {
+        if (messages)
+            messages->push_back(quoted(word, container.getName()) + "does not fit into the boundary of the current Assembly.");
+        return false;
+    }
+    if (!contentsFit)
+    {
+        if (messages)
+            messages->push_back(quoted(word, container.getName()) + "dimensions can't be less than its contents.");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool CAssembly::verify(IEntity* parent, ICommand*, int, std::list<std::string>* messages)
+{
+    auto* project = dynamic_cast<CProject*>(parent);
+    const std::string prefix = quoted("Assembly", getName());
+    auto fail = [&](const char* sentence)
+    {
+        if (messages)
+            messages->push_back(prefix + sentence);
+        return false;
+    };
+    if (!project || !helpers::areOffsetsInside(getLocation(), getDimensions(), project->getSize()))
+        return fail("does not fit into the boundary of the current project.");
+    std::vector<const IWall*> walls;
+    for (const auto& entry : project->CWallMixinCollection::getCollection().items())
+        walls.push_back(entry.second);
+    if (!helpers::isClearOfWalls(*this, walls, project->getWallTolerance()))
+        return fail("intersects walls of the current project.");
+    if (!containercontents::assemblyContentsFit(*this))
+        return fail("dimensions can't be less than its contents. Resizement calculations are done from the origin point.");
+    return true;
+}
+
+bool CDoor::verify(IEntity* parent, ICommand*, int, std::list<std::string>* messages)
+{
+    const auto* assembly = dynamic_cast<const CAssembly*>(parent);
+    return verifySubContainer(*this, assembly ? assembly->getDimensions() : nullptr, "Door",
+                              containercontents::doorContentsFit(*this), messages);
+}
+
+bool CDrawer::verify(IEntity* parent, ICommand*, int, std::list<std::string>* messages)
+{
+    const auto* assembly = dynamic_cast<const CAssembly*>(parent);
+    return verifySubContainer(*this, assembly ? assembly->getDimensions() : nullptr, "Drawer",
+                              containercontents::drawerContentsFit(*this), messages);
+}
+
+bool CHardware::verify(IEntity* parent, ICommand*, int kind, std::list<std::string>* messages)
+{
+    const double* limit = nullptr;
+    switch (kind)
+    {
+    case 7:
+        if (const auto* assembly = dynamic_cast<const CAssembly*>(parent))
+            limit = assembly->getDimensions();
+        break;
+    case 12:
+        if (const auto* door = dynamic_cast<const CDoor*>(parent))
+            limit = door->getDimensions();
+        break;
+    case 13:
+        if (const auto* drawer = dynamic_cast<const CDrawer*>(parent))
+            limit = drawer->getDimensions();
+        break;
+    default:
+        throw std::logic_error("Invalid parent element type specified!");
+    }
+    return verifySubContainer(*this, limit, "Hardware", containercontents::hardwareContentsFit(*this), messages);
+}
+
+bool CProject::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)
+{
+    if (containercontents::projectContentsFit(*this))
+        return true;
+    if (messages)
+        messages->push_back(quoted("Project", getName()) + "dimensions can't be less than its contents.");
+    return false;
+}

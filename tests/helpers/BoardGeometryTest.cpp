@@ -1,0 +1,184 @@
+// A board's boxes, outline queries, resizing and the face view of its holes.
+#include "model/BoardHoleFaceView.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CControlPoint.h"
+#include "model/CDoor.h"
+#include "model/CEdge.h"
+#include "model/CHardware.h"
+#include "model/CHole.h"
+#include "model/CJoinery.h"
+#include "model/CSurface.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A shelf (thickness axis 0) 18 x 10 x 20 whose outline is 10 x 20.
+std::unique_ptr<CBoard> shelf(double width = 10.0, double depth = 20.0)
+{
+    auto board = std::make_unique<CBoard>();
+    const double dimensions[3] = {18.0, width, depth};
+    board->setDimensions(dimensions);
+    const std::vector<CControlPoint*> points = board->getControlPoints();
+    const double xy[4][2] = {{0.0, 0.0}, {width, 0.0}, {width, depth}, {0.0, depth}};
+    for (int i = 0; i < 4; ++i)
+    {
+        points[std::size_t(i)]->setX(xy[i][0]);
+        points[std::size_t(i)]->setY(xy[i][1]);
+    }
+    return board;
+}
+
+CJoinery* joinery(int type, std::vector<double> dimensions)
+{
+    auto* result = new CJoinery;
+    result->setJoineryType(type);
+    result->setDimensions(dimensions);
+    return result;
+}
+} // namespace
+
+TEST(BoardGeometry, WorldBoxIsInSceneAxes)
+{
+    CBoard board;
+    const double location[3] = {1.0, 2.0, 3.0};
+    const double dimensions[3] = {10.0, 20.0, 30.0};
+    board.setLocation(location);
+    board.setDimensions(dimensions);
+    const Ogre::AxisAlignedBox box = board.getWorldBox();
+    EXPECT_EQ(box.getMinimum(), Ogre::Vector3(2.0f, 3.0f, 1.0f));
+    EXPECT_EQ(box.getMaximum(), Ogre::Vector3(22.0f, 33.0f, 11.0f));
+}
+
+TEST(BoardGeometry, ParentOriginSumsTheContainersAbove)
+{
+    CAssembly assembly;
+    auto* door = new CDoor;
+    auto* hardware = new CHardware;
+    auto* board = new CBoard;
+    const double a[3] = {1.0, 2.0, 3.0}, d[3] = {10.0, 20.0, 30.0}, h[3] = {100.0, 200.0, 300.0};
+    assembly.setLocation(a);
+    door->setLocation(d);
+    hardware->setLocation(h);
+    assembly.CDoorMixinCollection::add(door);
+    door->CHardwareMixinCollection::add(hardware);
+    hardware->CBoardMixinCollection::add(board);
+    double height = -1.0, width = -1.0, depth = -1.0;
+    board->getParentOrigin(height, width, depth);
+    EXPECT_EQ(height, 111.0);
+    EXPECT_EQ(width, 222.0);
+    EXPECT_EQ(depth, 333.0);
+    CBoard alone;
+    alone.getParentOrigin(height, width, depth);
+    EXPECT_EQ(height + width + depth, 0.0);
+}
+
+TEST(BoardGeometry, JoineryThatStandsOutGrowsTheBox)
+{
+    // Types that stay inside, or carry no dimension, leave the face box as it is.
+    for (const int type : {2, 5, 11, 7, 10})
+    {
+        std::unique_ptr<CBoard> board = shelf();
+        board->getEdgeInOrder(0)->setJoinery(joinery(type, {2.0}));
+        double location[3], dimensions[3];
+        board->getBoundingBoxWithJoinery(location, dimensions);
+        EXPECT_EQ(location[2], 0.0) << type;
+        EXPECT_EQ(dimensions[2], 20.0) << type;
+    }
+    std::unique_ptr<CBoard> empty = shelf();
+    empty->getEdgeInOrder(0)->setJoinery(joinery(3, {}));
+    double location[3], dimensions[3];
+    empty->getBoundingBoxWithJoinery(location, dimensions);
+    EXPECT_EQ(dimensions[2], 20.0);
+
+    // A tenon of depth 2 on the edge from (0, 0) to (10, 0) adds 2 on the negative y side.
+    std::unique_ptr<CBoard> tenon = shelf();
+    tenon->getEdgeInOrder(0)->setJoinery(joinery(3, {2.0}));
+    tenon->getBoundingBoxWithJoinery(location, dimensions);
+    EXPECT_DOUBLE_EQ(location[2], -2.0);
+    EXPECT_DOUBLE_EQ(dimensions[2], 22.0);
+    EXPECT_DOUBLE_EQ(location[1], 0.0);
+    EXPECT_DOUBLE_EQ(dimensions[1], 10.0);
+    EXPECT_DOUBLE_EQ(dimensions[0], 18.0);
+}
+
+TEST(BoardGeometry, ShapedOutlineTolerance)
+{
+    std::unique_ptr<CBoard> board = shelf();
+    EXPECT_FALSE(board->hasShapedOutline());
+    board->getControlPoints()[2]->setX(10.0005);
+    EXPECT_FALSE(board->hasShapedOutline());
+    board->getControlPoints()[2]->setX(10.002);
+    EXPECT_TRUE(board->hasShapedOutline());
+    board->getControlPoints()[2]->setX(10.0);
+    board->getControlPoints()[1]->setHasTangent2(true);
+    EXPECT_TRUE(board->hasShapedOutline());
+}
+
+TEST(BoardGeometry, ResizeScalesTheOutlineOnlyWhenTheSizeChanges)
+{
+    std::unique_ptr<CBoard> board = shelf(100.0, 50.0);
+    board->getControlPoints()[1]->setHasTangent1(true);
+    board->getControlPoints()[1]->setTangent1X(80.0);
+    const double location[3] = {0.0, 0.0, 0.0};
+    const double same[3] = {18.0, 100.0005, 50.0};
+    board->resize(location, same, 3, 0.0, nullptr);
+    EXPECT_EQ(board->getControlPoints()[1]->getX(), 100.0);
+    EXPECT_EQ(board->getDimensions()[1], 100.0005);
+
+    const double wider[3] = {18.0, 200.0, 50.0};
+    board->resize(location, wider, 3, 0.0, nullptr);
+    EXPECT_DOUBLE_EQ(board->getControlPoints()[1]->getX(), 200.0 * 100.0 / 100.0005);
+    EXPECT_DOUBLE_EQ(board->getControlPoints()[1]->getTangent1X(), 160.0 * 100.0 / 100.0005);
+
+    // Points below the limit on the outline-x axis keep their x.
+    std::unique_ptr<CBoard> limited = shelf(100.0, 50.0);
+    limited->getControlPoints()[0]->setX(30.0);
+    const double limits[3] = {0.0, 40.0, 0.0};
+    limited->resize(location, wider, 3, 0.0, limits);
+    EXPECT_EQ(limited->getControlPoints()[0]->getX(), 30.0);
+    EXPECT_EQ(limited->getControlPoints()[1]->getX(), 200.0);
+
+    // Regression: a board of zero width resized to a real one keeps finite coordinates.
+    std::unique_ptr<CBoard> flat = shelf(0.0, 50.0);
+    flat->resize(location, wider, 3, 0.0, nullptr);
+    EXPECT_TRUE(std::isfinite(flat->getControlPoints()[1]->getX()));
+}
+
+TEST(BoardGeometry, EdgeHoleFaceViewAndSnapping)
+{
+    // A front board (thickness axis 2) 18 thick; edge 0 runs along +x (direction code 0).
+    CBoard board;
+    board.setThicknessDirection(2);
+    const double dimensions[3] = {300.0, 500.0, 18.0};
+    board.setDimensions(dimensions);
+    const std::vector<CControlPoint*> points = board.getControlPoints();
+    points[1]->setX(500.0);
+    points[2]->setX(500.0);
+    points[2]->setY(300.0);
+    points[3]->setY(300.0);
+    ASSERT_EQ(board.getEdgeInOrder(0)->getDirectionCode(), 0);
+
+    CHole slot;
+    const double position[3] = {5.0, 40.0, 0.0};
+    const double size[3] = {8.0, 20.0, 10.0};
+    slot.setPosition(position);
+    slot.setSize(size);
+    EXPECT_DOUBLE_EQ(holefaceview::toFaceView(board, slot, true, 0).x, 5.0);
+    slot.setRound(true);
+    EXPECT_DOUBLE_EQ(holefaceview::toFaceView(board, slot, true, 0).x, 13.0);
+
+    double p[3] = {18.0 - 8.0 - 0.0008, 0.0008, 0.0};
+    double s[3] = {8.0, 20.0, 10.0};
+    holefaceview::toStoredValues(board, p, s, 0, true, false);
+    EXPECT_EQ(p[0], 0.0);
+    EXPECT_EQ(p[1], 0.0);
+
+    // Stored x 5 with a width reaching 0.0009 past the thickness: the width is cut to T - x.
+    double q[3] = {-0.0009, 40.0, 0.0};
+    double t[3] = {13.0009, 20.0, 10.0};
+    holefaceview::toStoredValues(board, q, t, 0, true, false);
+    EXPECT_NEAR(q[0], 5.0, 1e-12);
+    EXPECT_NEAR(t[0], 13.0, 1e-12);
+}

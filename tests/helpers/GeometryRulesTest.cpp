@@ -1,0 +1,273 @@
+// The geometry rules shared by the verifications: profile parameters, joinery cuts, box containment,
+// sheet fit, hole contours and wall clearance.
+#include "helpers/BoardPlacement.h"
+#include "helpers/ContainerFit.h"
+#include "helpers/ContourParameters.h"
+#include "helpers/HoleContours.h"
+#include "helpers/OrientedBox2.h"
+
+#include "model/CAssembly.h"
+#include "model/CContouring.h"
+#include "model/CHole.h"
+#include "model/CJoinery.h"
+#include "model/CMaterial.h"
+#include "model/CWall.h"
+
+#include "NonRoundHole.h"
+#include "RoundHole.h"
+
+#include <OgreMath.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace helpers;
+
+namespace
+{
+float degrees(float value)
+{
+    return value * Ogre::Math::PI / 180.0f;
+}
+} // namespace
+
+TEST(ContourParameters, MeshKindsAndGroupsByKindAndFlags)
+{
+    struct Case
+    {
+        int kind;
+        bool flippedX, flippedY;
+        int meshKind;
+        std::vector<float> first, second;
+    };
+    const std::vector<double> p = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
+    const Case cases[] = {
+        {0, true, true, 0, {}, {}},          {1, false, false, 1, {3.0f}, {2.0f}},
+        {1, true, true, 13, {3.0f}, {2.0f}}, {2, true, false, 22, {3.0f}, {2.0f}},
+        {5, false, false, 6, {2.0f}, {4.0f, 3.0f}}, {6, false, true, 19, {2.0f, 4.0f, 6.0f}, {3.0f, 5.0f}},
+        {7, false, true, 9, {1.0f}, {2.0f, 3.0f}}, {7, true, false, 10, {1.0f}, {2.0f, 3.0f}},
+        {8, true, true, 10, {1.0f}, {2.0f, 3.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " x " << c.flippedX << " y " << c.flippedY);
+        ProfileArrays arrays;
+        ASSERT_TRUE(getContourParameterArrays(c.kind, p, arrays, c.flippedX, c.flippedY));
+        EXPECT_EQ(arrays.meshKind, c.meshKind);
+        EXPECT_EQ(arrays.first, c.first);
+        EXPECT_EQ(arrays.second, c.second);
+    }
+    ProfileArrays chamfer;
+    getContourParameterArrays(3, p, chamfer, false, false);
+    ASSERT_EQ(chamfer.angles.size(), 1u);
+    EXPECT_FLOAT_EQ(chamfer.angles[0], degrees(3.0f));
+    ProfileArrays untouched;
+    untouched.meshKind = 42;
+    EXPECT_FALSE(getContourParameterArrays(9, p, untouched, false, false));
+    EXPECT_EQ(untouched.meshKind, 42);
+}
+
+TEST(ContourParameters, MiterGrooveAndDadoChecks)
+{
+    CJoinery miter;
+    miter.setJoineryType(5);
+    miter.setDimensions({10.0, 45.0});
+    miter.setHeight(7.0);
+    ProfileArrays arrays;
+    bool flipped = true, second = true;
+    std::list<std::string> messages;
+    EXPECT_TRUE(verifyContourParameters(miter, arrays, flipped, second, 18.0, &messages));
+    EXPECT_EQ(arrays.meshKind, 3);
+    EXPECT_TRUE(arrays.first.empty());
+    EXPECT_EQ(arrays.second, std::vector<float>{10.0f});
+    ASSERT_EQ(arrays.angles.size(), 1u);
+    EXPECT_FLOAT_EQ(arrays.angles[0], degrees(45.0f));
+    EXPECT_FALSE(flipped);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(messages.empty());
+
+    // Equal height fails; a zero angle has its own message; unknown height skips the height rule.
+    EXPECT_FALSE(verifyContourParameters(miter, arrays, flipped, second, 10.0, &messages));
+    miter.setDimensions({10.0, 0.0});
+    EXPECT_FALSE(verifyContourParameters(miter, arrays, flipped, second, -1.0, &messages));
+    EXPECT_EQ(messages, (std::list<std::string>{"Vertical v1 parameter is bigger than the height of the edge.",
+                                                "Angle A parameter cannot be setup for zero."}));
+
+    CJoinery groove;
+    groove.setJoineryType(13);
+    groove.setDimensions({6.0, 0.0});
+    messages.clear();
+    EXPECT_FALSE(verifyContourParameters(groove, arrays, flipped, second, 18.0, &messages));
+    EXPECT_EQ(messages, std::list<std::string>{"Vertical v parameter cannot be setup for zero."});
+    EXPECT_EQ(arrays.meshKind, 10);
+    EXPECT_EQ(arrays.second, (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_TRUE(flipped);
+
+    CJoinery dado;
+    dado.setJoineryType(7);
+    dado.setDimensions({6.0, 0.0, 0.0});
+    messages.clear();
+    EXPECT_TRUE(verifyContourParameters(dado, arrays, flipped, second, 18.0, nullptr));
+    dado.setDimensions({6.0, 10.0, 8.0});
+    EXPECT_FALSE(verifyContourParameters(dado, arrays, flipped, second, 18.0, &messages));
+    EXPECT_EQ(messages,
+              std::list<std::string>{"Vertical v parameters (or their sum) are bigger than the height of the edge."});
+
+    // A list shorter than the rule reads counts as zeros instead of reading past its end.
+    CJoinery shortGroove;
+    shortGroove.setJoineryType(10);
+    shortGroove.setDimensions({});
+    EXPECT_FALSE(verifyContourParameters(shortGroove, arrays, flipped, second, 18.0, nullptr));
+}
+
+TEST(ContourParameters, JoineryTypesAndCuts)
+{
+    for (int type = 0; type < 16; ++type)
+        EXPECT_EQ(isProfiledJoineryType(type), type == 5 || type == 6 || type == 7 || (type >= 10 && type <= 13))
+            << type;
+    const double board[3] = {18.0, 500.0, 300.0};
+    // Regression: a biscuit cut has no angle, so a biscuit that fits is valid.
+    JoineryCut cut;
+    ASSERT_TRUE(getJoineryCutArrays(2, {10.0}, cut));
+    EXPECT_FLOAT_EQ(cut.angle, -1.0f);
+    EXPECT_TRUE(isJoineryProfileValid(2, {10.0}, 0, 8.0, 60.0, board));
+    EXPECT_FALSE(isJoineryProfileValid(3, {10.0}, 0, 20.0, 60.0, board)); // higher than the board
+    EXPECT_FALSE(isJoineryProfileValid(8, {10.0, 0.0}, 0, 8.0, 60.0, board));
+    EXPECT_TRUE(isJoineryProfileValid(8, {10.0, 10.0}, 0, 8.0, 60.0, board));
+    EXPECT_TRUE(isJoineryProfileValid(5, {}, 0, 0.0, 0.0, board)); // a miter has no cut to check
+}
+
+TEST(ContourParameters, OffsetsInsideAreExact)
+{
+    const double size[3] = {10.0, 10.0, 10.0};
+    const double limit[3] = {20.0, 20.0, 20.0};
+    const double zero[3] = {0.0, 0.0, 0.0};
+    const double flush[3] = {10.0, 10.0, 10.0};
+    const double below[3] = {0.0, -0.000001, 0.0};
+    EXPECT_TRUE(areOffsetsInside(zero, size, limit));
+    EXPECT_TRUE(areOffsetsInside(flush, size, limit));
+    EXPECT_FALSE(areOffsetsInside(below, size, limit));
+}
+
+TEST(BoardPlacement, SheetFitAndOrientedExtents)
+{
+    CMaterial sheet;
+    const double sheetSize[3] = {18.0, 1220.0, 2440.0};
+    sheet.setSize(sheetSize);
+    sheet.setGrainDirection(0);
+    struct Case
+    {
+        int thicknessAxis, grain;
+        double dimensions[3];
+        int materialGrain;
+        bool fits;
+    };
+    const Case cases[] = {
+        {2, 3, {600.0, 400.0, 18.0}, 0, true},    // no grain
+        {2, 3, {600.0, 400.0, 19.0}, 0, false},   // wrong thickness
+        {0, 3, {18.0, 2440.0, 1220.0}, 0, true},  // exactly the sheet
+        {0, 3, {18.0, 1300.0, 1300.0}, 0, false}, // wider than the sheet
+        {0, 1, {18.0, 2000.0, 1000.0}, 2, true},  // grain kept: (2000, 1000) against (2440, 1220)
+        {0, 1, {18.0, 2000.0, 1000.0}, 1, false}, // sheet grain 1 swaps: 1000 x 2000 does not fit 2440 x 1220
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.dimensions[0] << " " << c.dimensions[1] << " " << c.dimensions[2]);
+        sheet.setGrainDirection(c.materialGrain);
+        EXPECT_EQ(fitsMaterialSheet(c.thicknessAxis, c.grain, c.dimensions, sheet), c.fits);
+    }
+    const double d[3] = {1.0, 2.0, 3.0};
+    EXPECT_EQ(getOrientedExtent(5, 0, d), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(getOrientedExtent(0, 2, d), std::make_pair(3.0, 2.0));
+    EXPECT_EQ(getOrientedExtent(2, 0, d), std::make_pair(1.0, 2.0));
+    int order[3] = {7, 7, 7};
+    getAxisOrder(1, 0, order);
+    EXPECT_EQ((std::vector<int>{order[0], order[1], order[2]}), (std::vector<int>{0, 2, 1}));
+    getAxisOrder(9, 0, order);
+    EXPECT_EQ(order[2], 1);
+    double zeroVector[3] = {0.0, 0.0, 0.0};
+    vecNormalise3(zeroVector);
+    EXPECT_EQ(zeroVector[0], 0.0);
+}
+
+TEST(HoleContours, ContoursFromHoles)
+{
+    CHole hole;
+    hole.setRound(true);
+    hole.setDiameter(8.0);
+    hole.setDepth(10.0);
+    std::unique_ptr<Hole> onEdge(createHoleContour(hole, true, 0));
+    std::unique_ptr<Hole> onSurface(createHoleContour(hole, false, -1));
+    EXPECT_FLOAT_EQ(onEdge->getDepth(), 10.001f);
+    EXPECT_FLOAT_EQ(onSurface->getDepth(), 10.0f);
+    EXPECT_EQ(onEdge->getContourType(), 3);
+
+    hole.setRound(false);
+    const double size[3] = {20.0, 10.0, 5.0};
+    hole.setSize(size);
+    std::unique_ptr<Hole> plain(createHoleContour(hole, false, -1));
+    EXPECT_EQ(dynamic_cast<NonRoundHole*>(plain.get())->getProfile(0).getProfileType(), 0);
+    hole.setRotationAngle(0.3);
+    std::unique_ptr<Hole> turned(createHoleContour(hole, false, -1));
+    EXPECT_EQ(dynamic_cast<NonRoundHole*>(turned.get())->getProfile(0).getProfileType(), 12);
+
+    EXPECT_EQ(getHoleContourWidth(nullptr), 0.0);
+    CContouring cove;
+    cove.setContourType(2);
+    cove.setParameters({0.0, 3.0, 4.0});
+    EXPECT_EQ(getHoleContourWidth(&cove), 8.0);
+    // A chamfer has no radius value: its width is 0 instead of a read of an empty group.
+    CContouring chamfer;
+    chamfer.setContourType(3);
+    chamfer.setParameters({0.0, 3.0, 45.0});
+    EXPECT_EQ(getHoleContourWidth(&chamfer), 0.0);
+}
+
+TEST(ContainerFit, WallClearanceTouchingIsClearOverlappingIsNot)
+{
+    CAssembly assembly;
+    const double location[3] = {0.0, 100.0, 1.0};
+    const double size[3] = {720.0, 600.0, 560.0};
+    assembly.setLocation(location);
+    assembly.setDimensions(size);
+    // A wall along depth 0 taken as a strip of width 2: it reaches depth 1, where the assembly starts.
+    CWall wall;
+    wall.setStartWidth(0.0);
+    wall.setStartDepth(0.0);
+    wall.setEndWidth(2000.0);
+    wall.setEndDepth(0.0);
+    const std::vector<const IWall*> walls = {&wall};
+    EXPECT_TRUE(isClearOfWalls(assembly, walls, 2.0));
+    EXPECT_FALSE(isClearOfWalls(assembly, walls, 2.02));
+    EXPECT_TRUE(isClearOfWalls(assembly, {}, 2.0));
+
+    // A wall at 45 degrees through the footprint's corner region.
+    CWall slanted;
+    slanted.setStartWidth(0.0);
+    slanted.setStartDepth(0.0);
+    slanted.setEndWidth(1000.0);
+    slanted.setEndDepth(1000.0);
+    EXPECT_FALSE(isClearOfWalls(assembly, {&slanted}, 2.0));
+
+    EXPECT_FALSE(getContentBounds({}, {}).defined);
+}
+
+TEST(OrientedBox2, SeparatingAxes)
+{
+    OrientedBox2 a;
+    a.extent[0] = a.extent[1] = 1.0;
+    OrientedBox2 b = a;
+    b.centre = {2.0, 0.0};
+    EXPECT_FALSE(boxesIntersect(a, b)); // touching
+    b.centre = {1.9, 0.0};
+    EXPECT_TRUE(boxesIntersect(a, b));
+    // A diamond whose corner stops short of the square's side.
+    const double s = std::sqrt(0.5);
+    b.axis[0] = {s, s};
+    b.axis[1] = {-s, s};
+    b.centre = {2.5, 0.0};
+    EXPECT_FALSE(boxesIntersect(a, b));
+    b.centre = {2.3, 0.0};
+    EXPECT_TRUE(boxesIntersect(a, b));
+}

@@ -1,0 +1,180 @@
+// The display-free board: size by orientation, slanting (outline, local transform, corners, trim
+// offsets) and hole validation, all without an engine.
+#include "renderwindow/scene/BoardShape.h"
+
+#include "NonRoundHole.h"
+#include "RoundHole.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Ogre::Vector3;
+
+namespace
+{
+// 600 wide, 18 thick, 400 deep, orientation 0.
+void makeShelf(BoardShape& shape, int orientation = 0)
+{
+    shape.setModelSizeAndOrientation(BoardShape::modelFromLocal(Vector3(600.0f, 18.0f, 400.0f), orientation),
+                                     orientation, true);
+}
+
+Vector3 transformed(const BoardShape& shape, const Vector3& p)
+{
+    return shape.getLocalTransform() * p;
+}
+
+void expectNear(const Vector3& actual, const Vector3& expected, float tolerance = 0.01f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+} // namespace
+
+TEST(BoardShape, OrientationKeepsTheModelSize)
+{
+    BoardShape shape;
+    EXPECT_EQ(shape.getOrientation(), 0);
+    EXPECT_FALSE(shape.isGeometrySet());
+    EXPECT_EQ(shape.getTrimSide().side, -1);
+    shape.setOrientation(1, false); // nothing set yet: only the orientation changes
+    EXPECT_EQ(shape.getLocalSize(), Vector3::ZERO);
+
+    BoardShape board;
+    board.setModelSize(Vector3(10.0f, 20.0f, 30.0f), true); // (w, h, d) as model x, y, z
+    EXPECT_EQ(board.getLocalSize(), Vector3(10.0f, 30.0f, 20.0f));
+    board.setOrientation(1, true);
+    EXPECT_EQ(board.getModelSize(), Vector3(10.0f, 20.0f, 30.0f));
+    EXPECT_EQ(board.getLocalSize(), Vector3(30.0f, 10.0f, 20.0f));
+}
+
+TEST(BoardShape, RiseOnTheNearEdgeStretchesTheDepthAndLiftsTheEdge)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    shape.applySlanting(0, false, false, false, 100.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(shape.getLocalSize().z, std::sqrt(400.0f * 400.0f + 100.0f * 100.0f), 0.01f);
+    expectNear(transformed(shape, Vector3(0.0f, 0.0f, 0.0f)), Vector3(0.0f, 100.0f, 0.0f));
+    expectNear(transformed(shape, Vector3(0.0f, 0.0f, shape.getLocalSize().z)), Vector3(0.0f, 0.0f, 400.0f));
+    EXPECT_EQ(shape.getTrimOffset(0), Ogre::Vector2::ZERO);
+    EXPECT_EQ(shape.getTrimOffset(1), Ogre::Vector2::ZERO);
+    // The outline follows the stretch; the corners of the box show the lifted near edge.
+    EXPECT_NEAR(shape.getOuterContour().getControlPoint(2)->point.y, 412.31f, 0.01f);
+    std::vector<Vector3> face0, face1;
+    shape.getSlantedBoxCorners(face0, face1);
+    expectNear(face0[0], Vector3(0.0f, 100.0f, 0.0f));
+    expectNear(face0[2], Vector3(600.0f, 0.0f, 400.0f));
+    EXPECT_TRUE(shape.isSlanted(false));
+}
+
+TEST(BoardShape, ArcKeepsTheLengthAndTrimEdgesWriteAnOffset)
+{
+    BoardShape arc;
+    makeShelf(arc);
+    arc.applySlanting(0, true, false, false, 100.0f, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(arc.getLocalSize().z, 400.0f);
+    expectNear(transformed(arc, Vector3::ZERO), Vector3(0.0f, 97.01f, 11.94f));
+
+    BoardShape trimmed;
+    makeShelf(trimmed);
+    trimmed.applySlanting(0, false, true, true, 100.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(trimmed.getTrimOffset(1).x, 0.0f, 1e-5f);
+    EXPECT_NEAR(trimmed.getTrimOffset(1).y, -4.5f, 1e-5f);
+    EXPECT_EQ(trimmed.getTrimSide().side, 1);
+
+    // A negative rise pivots on the top face and writes the other offset.
+    BoardShape down;
+    makeShelf(down);
+    down.applySlanting(0, false, true, false, -100.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(down.getTrimOffset(0).y, -4.5f, 1e-5f);
+    EXPECT_EQ(down.getTrimOffset(1), Ogre::Vector2::ZERO);
+    expectNear(transformed(down, Vector3(0.0f, 18.0f, 0.0f)), Vector3(0.0f, 18.0f - 100.0f, 0.0f));
+}
+
+TEST(BoardShape, OrientationTwoTurnsTheOtherWay)
+{
+    BoardShape shape;
+    makeShelf(shape, 2);
+    shape.applySlanting(0, true, false, false, 100.0f, 0.0f, 0.0f);
+    // The local y is the thickness; in orientation 2 the rise turns towards negative local y, which the
+    // node turn maps onto the positive thickness axis.
+    EXPECT_NEAR(transformed(shape, Vector3(0.0f, 18.0f, 0.0f)).y, 18.0f - 97.01f, 0.01f);
+}
+
+TEST(BoardShape, SlantingTwiceEqualsOnceAndThirdIsOnlyCounted)
+{
+    BoardShape once, twice;
+    makeShelf(once);
+    makeShelf(twice);
+    once.applySlanting(1, false, false, false, 50.0f, 0.0f, 0.0f);
+    twice.applySlanting(1, false, false, false, 50.0f, 0.0f, 0.0f);
+    twice.applySlanting(1, false, false, false, 50.0f, 0.0f, 0.0f);
+    EXPECT_EQ(once.getLocalSize(), twice.getLocalSize());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(once.getOuterContour().getControlPoint(k)->point, twice.getOuterContour().getControlPoint(k)->point);
+    expectNear(transformed(once, Vector3(600.0f, 0.0f, 0.0f)), transformed(twice, Vector3(600.0f, 0.0f, 0.0f)), 1e-3f);
+
+    BoardShape third;
+    makeShelf(third);
+    third.applySlanting(0, false, false, false, 0.0f, 0.0f, 5.0f);
+    EXPECT_FALSE(third.isSlanted(false));
+    EXPECT_TRUE(third.isSlanted(true));
+}
+
+TEST(BoardShape, UnslantedBoxesInTheirTwoAxisOrders)
+{
+    BoardShape shape;
+    shape.setModelSizeAndOrientation(Vector3(600.0f, 400.0f, 18.0f), 0, true);
+    shape.setPosition(Vector3(1.0f, 2.0f, 3.0f));
+    const Ogre::AxisAlignedBox model = shape.getBoundingBox(false);
+    EXPECT_EQ(model.getMinimum(), Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(model.getMaximum(), Vector3(601.0f, 402.0f, 21.0f));
+    const Ogre::AxisAlignedBox scene = shape.getBoundingBox(true);
+    EXPECT_EQ(scene.getMinimum(), Vector3(1.0f, 3.0f, 2.0f));
+    EXPECT_EQ(scene.getMaximum(), Vector3(601.0f, 21.0f, 402.0f));
+}
+
+TEST(BoardShape, SurfaceHoleMessages)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    std::string text;
+    // Through the whole thickness and touching the outline: the board would fall apart.
+    RoundHole through(Vector3(0.0f, 0.0f, 200.0f), 20.0f, 18.0f);
+    EXPECT_FALSE(shape.validateHole(&through, nullptr, -1, &text));
+    EXPECT_EQ(text, "Board is cut in two");
+    text.clear();
+    RoundHole blind(Vector3(-5.0f, 0.0f, 200.0f), 20.0f, 16.0f);
+    EXPECT_FALSE(shape.validateHole(&blind, nullptr, -1, &text));
+    EXPECT_EQ(text, "Hole is outside board");
+    text.clear();
+    RoundHole inside(Vector3(300.0f, 0.0f, 200.0f), 20.0f, 10.0f);
+    EXPECT_TRUE(shape.validateHole(&inside, nullptr, -1, &text));
+    EXPECT_TRUE(text.empty());
+}
+
+TEST(BoardShape, RectangularHolesMayShareASideButNotOverlap)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    shape.addSurfaceRectHole(true, Vector3(100.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f), 0.0f);
+    std::string text;
+    NonRoundHole beside(1, -1, Vector3(150.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f));
+    EXPECT_TRUE(shape.validateHole(&beside, nullptr, -1, &text)) << text;
+    NonRoundHole overlapping(1, -1, Vector3(140.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f));
+    EXPECT_FALSE(shape.validateHole(&overlapping, nullptr, -1, &text));
+    EXPECT_EQ(text, "Hole intersects another hole");
+}
+
+TEST(BoardShape, OutlineDataValidity)
+{
+    std::vector<ShapePoint> square;
+    for (const Ogre::Vector2& p : {Ogre::Vector2(0, 0), Ogre::Vector2(100, 0), Ogre::Vector2(100, 100), Ogre::Vector2(0, 100)})
+        square.emplace_back(p, nullptr, nullptr);
+    EXPECT_TRUE(isOutlineDataValid(18.0f, square, std::vector<EdgeProfile>(4)));
+    std::vector<ShapePoint> crossed = square;
+    std::swap(crossed[1], crossed[2]);
+    EXPECT_FALSE(isOutlineDataValid(18.0f, crossed, std::vector<EdgeProfile>(4)));
+}
