@@ -6,19 +6,11 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/EntityTypes.h"
+#include "helpers/ContourParameters.h"
 #include "model/CContouring.h"
 #include "model/IItemDelegate.h"
 
 #include <algorithm>
-
-namespace
-{
-CHole::ProfileCheck& profileCheck()
-{
-    static CHole::ProfileCheck check;
-    return check;
-}
-} // namespace
 
 CHole::CHole(const CHole& other)
     : CEntityBase<IHole>(other), IClonable<IHole>(), IVerifiable(), m_edgeId(other.m_edgeId),
@@ -205,11 +197,13 @@ bool CHole::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)
 {
     if (!m_contouring)
         return true;
-    const ProfileCheck& check = profileCheck();
-    return !check || check(*this, messages);
-}
-
-void CHole::setProfileCheck(ProfileCheck check)
-{
-    profileCheck() = std::move(check);
+    helpers::ProfileArrays arrays;
+    helpers::getContourParameterArrays(m_contouring->getContourType(), m_contouring->getParameters(), arrays,
+                                       m_contouring->isFlippedX(), m_contouring->isFlippedY());
+    // The rim profile has to fit the hole's depth as an edge profile fits its edge.
+    if (helpers::isProfileValid(static_cast<float>(getDepth()), arrays.meshKind, arrays))
+        return true;
+    if (messages)
+        messages->push_back("Contouring Parameters are incorrectly set-up.");
+    return false;
 }

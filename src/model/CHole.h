@@ -9,8 +9,6 @@
 #include "model/IHoldsDetachedRecords.h"
 #include "model/IVerifiable.h"
 
-#include <functional>
-
 class CContouring;
 
 class CHole : public CEntityBase<IHole>,
@@ -19,10 +17,6 @@ class CHole : public CEntityBase<IHole>,
               public IHoldsDetachedRecords
 {
   public:
-    // Checks a hole's profile against the hole; appends messages. Installed by the layer that owns
-    // the profile rules.
-    using ProfileCheck = std::function<bool(const CHole& hole, std::list<std::string>* messages)>;
-
     CHole() = default;
     // Copies every field, the collection key, parent and scene flag; not the profile object (the
     // contouring id is kept).
@@ -99,9 +93,9 @@ class CHole : public CEntityBase<IHole>,
     IHole* clone(bool deep, bool keepDatabaseIds) const override;
     IHole* cloneShallow() const override { return clone(false, false); }
 
-    // Without a profile true; otherwise the installed profile check decides.
+    // Without a profile true; otherwise the profile has to fit the hole's depth, or the message
+    // "Contouring Parameters are incorrectly set-up." is appended.
     bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
-    static void setProfileCheck(ProfileCheck check);
 
   private:
     int m_edgeId = 0;

@@ -326,6 +326,27 @@ TEST(BoardTreeTest, HoleDefaultsAndClones)
     EXPECT_EQ(copy.getSceneValue(), 6);
 }
 
+TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
+{
+    CHole hole;
+    hole.setDepth(12.5);
+    std::list<std::string> messages;
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "no profile";
+
+    // A chamfer-like profile (type 2): its height must not exceed the depth.
+    auto* profile = new CContouring;
+    profile->setContourType(2);
+    profile->setParameters({0.0, 5.0, 3.0});
+    hole.setContouring(profile);
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages));
+    EXPECT_TRUE(messages.empty());
+
+    profile->setParameters({0.0, 20.0, 3.0});
+    EXPECT_FALSE(hole.verify(nullptr, nullptr, 26, &messages));
+    EXPECT_EQ(messages, std::list<std::string>{"Contouring Parameters are incorrectly set-up."});
+    EXPECT_DOUBLE_EQ(profile->getParameters()[1], 20.0) << "a failed check changes nothing";
+}
+
 TEST(BoardTreeTest, TakingAnAttributeHandsItOver)
 {
     CEdge edge;
