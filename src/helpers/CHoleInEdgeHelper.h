@@ -1,4 +1,4 @@
-// The holes of an edge (item kind 26): named, without notes; isChildRemoved keeps the base answer.
+// The holes of an edge (item kind 26): named, without notes; isChildRemoved answers from the removed map.
 #pragma once
 
 #include "helpers/CCollectionChildHelper.h"
@@ -7,6 +7,6 @@
 #include "model/CHole.h"
 
 class CHoleInEdgeHelper
-    : public CCollectionChildHelper<CEdge, CHole, 26, CHoleMixinCollection, NameOnlyAccess, false>
+    : public CCollectionChildHelper<CEdge, CHole, 26, CHoleMixinCollection, NameOnlyAccess>
 {
 };

@@ -1,4 +1,4 @@
-// The holes of a surface (item kind 27): named, without notes; isChildRemoved keeps the base answer.
+// The holes of a surface (item kind 27): named, without notes; isChildRemoved answers from the removed map.
 #pragma once
 
 #include "helpers/CCollectionChildHelper.h"
@@ -7,6 +7,6 @@
 #include "model/CSurface.h"
 
 class CHoleInSurfaceHelper
-    : public CCollectionChildHelper<CSurface, CHole, 27, CHoleMixinCollection, NameOnlyAccess, false>
+    : public CCollectionChildHelper<CSurface, CHole, 27, CHoleMixinCollection, NameOnlyAccess>
 {
 };

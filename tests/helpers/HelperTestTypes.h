@@ -14,9 +14,9 @@ template <class H> struct HelperTraits
     using Child = typename H::ChildType;
     using Collection = typename H::CollectionType;
     static constexpr int kind = H::kind;
-    // Kinds 5-16 answer isChildRemoved from the removed map and keep notes; holes do neither.
-    static constexpr bool tracksRemoved = kind >= 5 && kind <= 16;
-    static constexpr bool hasNotes = tracksRemoved;
+    // Every kind answers isChildRemoved from the removed map; holes keep no notes.
+    static constexpr bool tracksRemoved = true;
+    static constexpr bool hasNotes = kind >= 5 && kind <= 16;
 
     static std::unique_ptr<Parent> makeParent() { return std::make_unique<Parent>(); }
 };
