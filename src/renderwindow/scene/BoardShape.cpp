@@ -135,7 +135,8 @@ void BoardShape::translateLocal(const Vector3& offset)
 void BoardShape::clearSlantState()
 {
     m_trimOffsets[0] = m_trimOffsets[1] = Vector2::ZERO;
-    m_trimSide = TrimSide();
+    m_trimSide.side = -1;
+    m_trimSide.direction = Vector2::ZERO;
     m_slantEdge = 0;
     m_slantArc = m_slantTrimEdges = m_slantTrimOpposite = false;
     m_slantRise = m_slantSkew = m_slantThird = 0.0f;
@@ -200,9 +201,15 @@ void BoardShape::restoreBeforeSlanting(const SlantingActionData& record)
     m_localSize = record.sizeBefore;
     m_outline.setThickness(m_localSize.y);
     clearSlantState();
-    // The third value shifts along the slanted axis: depth for the even edges, width for the odd ones.
-    const Vector3 localAxis = (record.edge % 2 == 0) ? Vector3::UNIT_Z : Vector3::UNIT_X;
-    m_position -= modelFromLocal(localAxis, m_orientation) * record.third;
+    // The third value moved the board along one axis chosen by orientation and edge.
+    const int code = record.edge;
+    int axis = -1;
+    if (code == 0 || code == 4)
+        axis = m_orientation == 2 ? 1 : 2;
+    else if (code == 3 || code == 7)
+        axis = m_orientation == 1 ? 1 : 0;
+    if (axis >= 0)
+        m_position[std::size_t(axis)] -= record.third;
     m_slantRecord.pointsBefore.clear();
     m_slantRecord.pointsAtSlant.clear();
     m_slantRecord.pointsAfter.clear();
