@@ -195,7 +195,8 @@ IHole* CHole::clone(bool deep, bool keepDatabaseIds) const
 
 bool CHole::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)
 {
-    if (!m_contouring)
+    // A profile of type 0 is no profile (as on an edge); it is not held against the depth.
+    if (!m_contouring || m_contouring->getContourType() == 0)
         return true;
     helpers::ProfileArrays arrays;
     helpers::getContourParameterArrays(m_contouring->getContourType(), m_contouring->getParameters(), arrays,

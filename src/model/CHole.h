@@ -93,7 +93,8 @@ class CHole : public CEntityBase<IHole>,
     IHole* clone(bool deep, bool keepDatabaseIds) const override;
     IHole* cloneShallow() const override { return clone(false, false); }
 
-    // Without a profile true; otherwise the profile has to fit the hole's depth, or the message
+    // Without a profile (or with one of type 0) true; otherwise the profile has to fit the hole's
+    // depth, or the message
     // "Contouring Parameters are incorrectly set-up." is appended.
     bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
 

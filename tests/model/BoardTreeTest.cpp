@@ -332,6 +332,10 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
     hole.setDepth(12.5);
     std::list<std::string> messages;
     EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "no profile";
+    hole.setContouring(new CContouring);
+    hole.setDepth(0.0);
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "a profile of type 0 is none";
+    hole.setDepth(12.5);
 
     // A chamfer-like profile (type 2): its height must not exceed the depth.
     auto* profile = new CContouring;
