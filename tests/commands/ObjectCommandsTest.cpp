@@ -32,16 +32,8 @@ class ObjectCommandsTest : public ::testing::Test
     bool run(ICommand* command) { return controller->executeCommand(command, nullptr); }
     CBoard* cabinetBoard(int key) { return f.cabinet->CBoardMixinCollection::getById(key); }
     IEntity* current() { return model->getCurrentEntity(); }
-    static const double* locationOf(const IEntity* entity)
-    {
-        if (auto* board = dynamic_cast<const CBoard*>(entity))
-            return board->getLocation();
-        if (auto* door = dynamic_cast<const CDoor*>(entity))
-            return door->getLocation();
-        if (auto* hardware = dynamic_cast<const CHardware*>(entity))
-            return hardware->getLocation();
-        return dynamic_cast<const CAssembly*>(entity)->getLocation();
-    }
+    static std::array<double, 3> triple(const double* v) { return {v[0], v[1], v[2]}; }
+    using Triple = std::array<double, 3>;
 
     CController* controller = AnnouncementRecorder::controller();
     Fixture f;
@@ -322,50 +314,59 @@ TEST_F(ObjectCommandsTest, MergeEnclosesBothAssembliesAndKeepsEveryPartInPlace)
         double shiftA;
         double shiftB;
     };
-    // B beside A on the right, then on the left.
-    const Case cases[] = {{600.0, 0.0, 0.0, 600.0}, {-400.0, -400.0, 400.0, 0.0}};
+    // A at (1000, 0, 2000), 600 x 700 x 500, clear of the fixture's assemblies; B (400 x 700 x 500)
+    // beside it on the right, then on the left.
+    const Case cases[] = {{1600.0, 1000.0, 0.0, 600.0}, {600.0, 600.0, 400.0, 0.0}};
     for (const Case& c : cases)
     {
         SetUp();
-        place(f.cabinet, "Cabinet", std::array<double, 3>{0, 0, 0}.data(),
-              std::array<double, 3>{600, 700, 500}.data());
-        place(f.spare, "Spare", std::array<double, 3>{c.b0, 0, 0}.data(),
-              std::array<double, 3>{400, 700, 500}.data());
-        f.spare->addChild(make<CBoard>("Side", {10, 0, 0}, {19, 700, 500}), -1);
-        f.spare->addChild(make<CDoor>("Flap", {0, 100, 0}, {400, 300, 19}), -1);
+        auto* a = make<CAssembly>("A", {1000, 0, 2000}, {600, 700, 500});
+        const int aKey = f.project->CAssemblyMixinCollection::add(a);
+        a->addChild(make<CBoard>("Side", {0, 0, 0}, {19, 700, 500}), -1);
+        a->addChild(make<CBoard>("Shelf", {19, 300, 0}, {562, 19, 500}), -1);
+        auto* b = make<CAssembly>("B", {c.b0, 0, 2000}, {400, 700, 500});
+        const int bKey = f.project->CAssemblyMixinCollection::add(b);
+        b->addChild(make<CBoard>("Side", {10, 0, 0}, {19, 700, 500}), -1);
+        b->addChild(make<CDoor>("Flap", {0, 100, 0}, {400, 300, 19}), -1);
+        const int assemblies = f.project->CAssemblyMixinCollection::getCount();
 
         AnnouncementRecorder recorder;
-        ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, 5),
-                                                     ItemIdentifier::makeOneLevel(1, 5))));
-        EXPECT_EQ(f.project->CAssemblyMixinCollection::getCount(), 1);
-        int mergedKey = -1;
-        CAssembly* merged = f.project->CAssemblyMixinCollection::getAt(0, mergedKey);
+        std::list<std::string> messages;
+        ASSERT_TRUE(
+            controller->executeCommand(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(aKey, 5),
+                                                                    ItemIdentifier::makeOneLevel(bKey, 5)),
+                                       &messages))
+            << (messages.empty() ? std::string() : messages.front());
+        EXPECT_EQ(f.project->CAssemblyMixinCollection::getCount(), assemblies - 1);
+        EXPECT_EQ(current(), nullptr) << "the deletes left nothing current";
+        // The merged assembly has the highest key.
+        CAssembly* merged = f.project->CAssemblyMixinCollection::getAt(assemblies - 2, nullptr);
         ASSERT_NE(merged, nullptr);
-        EXPECT_EQ(merged->getName(), "Cabinet");
-        EXPECT_EQ(merged->getLocation()[0], c.merged0);
-        EXPECT_EQ(merged->getDimensions()[0], 1000.0);
-        EXPECT_EQ(merged->getDimensions()[1], 700.0);
+        const int mergedKey = merged->getCollectionKey();
+        EXPECT_EQ(merged->getName(), "A");
+        EXPECT_EQ(triple(merged->getLocation()), (Triple{c.merged0, 0, 2000}));
+        EXPECT_EQ(triple(merged->getDimensions()), (Triple{1000, 700, 500}));
         EXPECT_EQ(merged->CBoardMixinCollection::getById(0)->getLocation()[0], 0.0 + c.shiftA) << "A's Side";
-        EXPECT_EQ(merged->CBoardMixinCollection::getById(1)->getLocation()[0], 100.0 + c.shiftA);
-        CBoard* fromB = merged->CBoardMixinCollection::getById(3);
+        EXPECT_EQ(merged->CBoardMixinCollection::getById(1)->getLocation()[0], 19.0 + c.shiftA);
+        CBoard* fromB = merged->CBoardMixinCollection::getById(2);
         ASSERT_NE(fromB, nullptr);
         EXPECT_EQ(fromB->getName(), "Side_1");
         EXPECT_EQ(fromB->getLocation()[0], 10.0 + c.shiftB);
-        EXPECT_EQ(merged->CDoorMixinCollection::getById(1)->getName(), "Flap");
-        EXPECT_EQ(merged->CDoorMixinCollection::getById(1)->getLocation()[0], 0.0 + c.shiftB);
-        EXPECT_EQ(current(), nullptr);
+        ASSERT_NE(merged->CDoorMixinCollection::getById(0), nullptr);
+        EXPECT_EQ(merged->CDoorMixinCollection::getById(0)->getName(), "Flap");
+        EXPECT_EQ(merged->CDoorMixinCollection::getById(0)->getLocation()[0], 0.0 + c.shiftB);
         EXPECT_EQ(recorder.entries.back().source, 5);
 
         controller->Undo();
-        ASSERT_EQ(f.project->CAssemblyMixinCollection::getCount(), 2);
-        CAssembly* a = f.project->CAssemblyMixinCollection::getById(0);
-        CAssembly* b = f.project->CAssemblyMixinCollection::getById(1);
-        ASSERT_NE(a, nullptr);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(a->getName(), "Cabinet");
-        EXPECT_EQ(a->CDoorMixinCollection::getCount(), 1);
-        EXPECT_EQ(b->CBoardMixinCollection::getById(0)->getName(), "Side");
-        EXPECT_EQ(current(), b) << "B is restored last";
+        ASSERT_EQ(f.project->CAssemblyMixinCollection::getCount(), assemblies);
+        CAssembly* backA = f.project->CAssemblyMixinCollection::getById(aKey);
+        CAssembly* backB = f.project->CAssemblyMixinCollection::getById(bKey);
+        ASSERT_NE(backA, nullptr);
+        ASSERT_NE(backB, nullptr);
+        EXPECT_EQ(backA->CBoardMixinCollection::getById(1)->getName(), "Shelf");
+        EXPECT_EQ(backB->CBoardMixinCollection::getById(0)->getName(), "Side");
+        EXPECT_EQ(backB->getLocation()[0], c.b0);
+        EXPECT_EQ(current(), backB) << "B is restored last";
 
         controller->Redo();
         EXPECT_NE(f.project->CAssemblyMixinCollection::getById(mergedKey + 1), nullptr)
