@@ -294,3 +294,38 @@ TEST_F(BoardTurnsTest, SlotValueOfExchangedHolesFlipsParityExceptMinusOne)
         values.push_back(face1->getAt(i, nullptr)->getAuxiliaryIndex());
     EXPECT_EQ(values, (std::vector<int>{-1, 3, 2}));
 }
+
+TEST_F(BoardTurnsTest, QuarterAndThreeQuarterTurnsOfAShelfMovePointsAndHolesByTheTable)
+{
+    struct Case
+    {
+        int angleCode;
+        PointValues corner;
+        double hole0, hole1;
+    };
+    // The notched corner (500, 500) of a 564 x 500 face and a 30 x 40 slot at (10, 20).
+    const Case cases[] = {
+        {0, {500.0 - 500.0, 500.0}, 20.0, 500.0 - 10.0 - 30.0},
+        {2, {500.0, 564.0 - 500.0}, 564.0 - 20.0 - 40.0, 10.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.angleCode);
+        const double location[3] = {100.0, 18.0, 40.0};
+        const double dimensions[3] = {18.0, 564.0, 500.0};
+        CBoard* board = addBoard(0, location, dimensions);
+        board->getControlPoints()[2]->setX(500.0);
+        CHole* slot = addHole(board->CSurfaceMixinCollection::getAt(1, nullptr), false, 10.0, 20.0, 30.0, 40.0);
+
+        board->rotate(c.angleCode, false);
+
+        EXPECT_DOUBLE_EQ(board->getDimensions()[1], 500.0);
+        EXPECT_DOUBLE_EQ(board->getDimensions()[2], 564.0);
+        EXPECT_DOUBLE_EQ(board->getControlPoints()[2]->getX(), c.corner.x);
+        EXPECT_DOUBLE_EQ(board->getControlPoints()[2]->getY(), c.corner.y);
+        EXPECT_DOUBLE_EQ(slot->getPosition()[0], c.hole0);
+        EXPECT_DOUBLE_EQ(slot->getPosition()[1], c.hole1);
+        EXPECT_DOUBLE_EQ(slot->getSize()[0], 40.0);
+        EXPECT_DOUBLE_EQ(slot->getSize()[1], 30.0);
+    }
+}

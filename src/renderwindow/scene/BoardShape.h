@@ -8,6 +8,7 @@
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreMatrix4.h>
+#include <OgrePlane.h>
 #include <OgreVector.h>
 
 #include <map>
@@ -148,6 +149,11 @@ class BoardShape
                         const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeProfileExtent(int edge, float offset, float length);
 
+    // Which faces each valid surface hole reaches, by hole id: 1 inside surface 0, 4 crossing the
+    // outline at surface 0, 2 and 8 the same at surface 1. A hole that reaches neither face is marked
+    // invalid and left out.
+    std::map<int, int> classifySurfaceHoles();
+
     // Whether a hole is legal on the board: inside it, clear of the edges and of the other holes.
     // edgeIndex < 0 for a surface hole; self is the stored entry to leave out (null for a new hole).
     // A refusal appends one fixed message to messages (when given).
@@ -159,6 +165,21 @@ class BoardShape
     MeshShape* buildEdgeFaceShape(int edge);
     // The strip of a curved edge; null when the edge's points are not found.
     MeshShape* buildCurvedEdgeShape(int edge);
+
+    // Planes of other boards' sides and faces, snapping an edge onto a plane and stretching the board
+    // to a plane (BoardShapePlanes.cpp). World planes are taken through the full transform.
+    // The node's transform: position (scene axes) and the turn of the orientation; a scene node
+    // overrides it with its own.
+    virtual Ogre::Matrix4 getFullTransform() const;
+    Ogre::Plane getEdgePlane(int edgeIndex, bool world) const;
+    Ogre::Plane getFacePlane(bool top, bool world) const;
+    // The edge keeps its direction; its ends slide along the neighbouring edges onto the cheapest
+    // plane. False when no plane is met or the outline then crosses itself (points left moved).
+    bool snapEdgeToPlanes(int edgeIndex, const std::vector<Ogre::Plane>& planes);
+    // Moves the outline away from the listed (collinear) edges until its farthest point reaches the
+    // plane. False when the request cannot be met or the outline then crosses itself.
+    bool stretchToPlane(const std::vector<int>& edges, const Ogre::Plane& plane);
+    void restoreOutline(const OuterContour& snapshot) { m_outline = snapshot; markChanged(1); }
 
     // Change flags: 1 geometry, 2 placement.
     int getChangeFlags() const { return m_changeFlags; }

@@ -376,6 +376,43 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
     return true;
 }
 
+std::map<int, int> BoardShape::classifySurfaceHoles()
+{
+    std::map<int, int> flags;
+    OuterContour& outline = getOuterContour();
+    const float thickness = outline.getThickness();
+    for (auto& entry : m_holes)
+    {
+        Hole* hole = entry.second;
+        if (!hole || !hole->isHoleValid())
+            continue;
+        hole->setDirty();
+        hole->update();
+        int sum = 0;
+        const float heights[2] = {0.0f, thickness};
+        const int insideFlag[2] = {1, 2};
+        const int crossingFlag[2] = {4, 8};
+        for (int face = 0; face < 2; ++face)
+        {
+            outline.setThickness(heights[face]);
+            outline.update();
+            const bool crosses = outline.outlinesCross(*hole);
+            const bool inside = outline.containsContour(*hole, true) == 1;
+            if (inside && !crosses)
+                sum += insideFlag[face];
+            else if (crosses)
+                sum += crossingFlag[face];
+        }
+        if (sum != 0)
+            flags[entry.first] = sum;
+        else
+            hole->setInvalid();
+    }
+    outline.setThickness(thickness);
+    outline.update();
+    return flags;
+}
+
 bool BoardShape::validateAllHoles(std::string* messages)
 {
     for (auto& entry : m_holes)

@@ -5,6 +5,8 @@
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -177,4 +179,108 @@ TEST(BoardShape, OutlineDataValidity)
     std::vector<ShapePoint> crossed = square;
     std::swap(crossed[1], crossed[2]);
     EXPECT_FALSE(isOutlineDataValid(18.0f, crossed, std::vector<EdgeProfile>(4)));
+}
+
+namespace
+{
+std::vector<Ogre::Vector2> controlPoints(const BoardShape& shape)
+{
+    std::vector<Ogre::Vector2> points;
+    for (const ShapePoint* p : shape.getOuterContour().getControlPoints())
+        points.push_back(p->point);
+    return points;
+}
+
+void setOutline(BoardShape& shape, const std::vector<Ogre::Vector2>& points)
+{
+    OuterContour& outline = shape.getOuterContour();
+    const float thickness = outline.getThickness();
+    outline.clear();
+    outline.setThickness(thickness);
+    for (const Ogre::Vector2& p : points)
+        outline.addEdge(p, nullptr, nullptr);
+}
+
+Ogre::Plane plane(const Vector3& normal, const Vector3& point)
+{
+    return Ogre::Plane(normal, point);
+}
+} // namespace
+
+TEST(BoardShapePlanes, EdgeAndFacePlanes)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    const Ogre::Plane side = shape.getEdgePlane(1, true); // from (600, 0) to (600, 400)
+    EXPECT_NEAR(side.getDistance(Vector3(600.0f, 5.0f, 100.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fabs(side.normal.x), 1.0f, 1e-5f);
+    const Ogre::Plane top = shape.getFacePlane(true, true);
+    EXPECT_NEAR(top.getDistance(Vector3(10.0f, 18.0f, 10.0f)), 0.0f, 1e-3f);
+    EXPECT_GT(top.normal.y, 0.99f);
+}
+
+TEST(BoardShapePlanes, SnappingKeepsTheEdgeDirection)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    // Two planes at the same cost: the first is used.
+    ASSERT_TRUE(shape.snapEdgeToPlanes(1, {plane(Vector3::UNIT_X, Vector3(700.0f, 0.0f, 0.0f)),
+                                           plane(Vector3::UNIT_X, Vector3(500.0f, 0.0f, 0.0f))}));
+    const std::vector<Ogre::Vector2> moved = controlPoints(shape);
+    EXPECT_EQ(moved[1], Ogre::Vector2(700.0f, 0.0f));
+    EXPECT_EQ(moved[2], Ogre::Vector2(700.0f, 400.0f));
+    EXPECT_EQ(moved[0], Ogre::Vector2(0.0f, 0.0f));
+
+    // A neighbour collinear with the edge: that end moves perpendicular to the edge.
+    BoardShape notched;
+    makeShelf(notched);
+    setOutline(notched, {{0, 0}, {300, 0}, {600, 0}, {600, 400}, {0, 400}});
+    ASSERT_TRUE(notched.snapEdgeToPlanes(1, {plane(Vector3::UNIT_Z, Vector3(0.0f, 0.0f, -50.0f))}));
+    const std::vector<Ogre::Vector2> points = controlPoints(notched);
+    EXPECT_NEAR(points[1].x, 300.0f, 1e-3f);
+    EXPECT_NEAR(points[1].y, -50.0f, 1e-3f);
+    EXPECT_NEAR(points[2].y, -50.0f, 1e-3f);
+
+    // No plane in reach of both ends: nothing changes.
+    BoardShape untouched;
+    makeShelf(untouched);
+    EXPECT_FALSE(untouched.snapEdgeToPlanes(1, {plane(Vector3::UNIT_Z, Vector3(0.0f, 0.0f, 900.0f))}));
+    EXPECT_EQ(controlPoints(untouched)[1], Ogre::Vector2(600.0f, 0.0f));
+}
+
+TEST(BoardShapePlanes, StretchingMovesTheFarSideOntoThePlane)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    ASSERT_TRUE(shape.stretchToPlane({0}, plane(Vector3::UNIT_Z, Vector3(0.0f, 0.0f, 500.0f))));
+    const std::vector<Ogre::Vector2> points = controlPoints(shape);
+    EXPECT_EQ(points[0], Ogre::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(points[1], Ogre::Vector2(600.0f, 0.0f));
+    EXPECT_NEAR(points[2].y, 500.0f, 1e-3f);
+    EXPECT_NEAR(points[3].y, 500.0f, 1e-3f);
+
+    BoardShape refused;
+    makeShelf(refused);
+    EXPECT_FALSE(refused.stretchToPlane({0, 1}, plane(Vector3::UNIT_Z, Vector3(0.0f, 0.0f, 500.0f))));
+    EXPECT_EQ(controlPoints(refused)[2], Ogre::Vector2(600.0f, 400.0f));
+}
+
+TEST(BoardShape, SurfaceHoleFlagsSayWhichFacesAHoleReaches)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    const int through = shape.addSurfaceRoundHole(Vector3(300.0f, 0.0f, 200.0f), 20.0f, 18.0f);
+    const int blind = shape.addSurfaceRoundHole(Vector3(100.0f, 0.0f, 100.0f), 20.0f, 10.0f);
+    const int crossing = shape.addSurfaceRoundHole(Vector3(0.0f, 0.0f, 200.0f), 20.0f, 18.0f);
+    const int outside = shape.addSurfaceRoundHole(Vector3(-100.0f, 0.0f, 200.0f), 20.0f, 18.0f);
+    const int floating = shape.addSurfaceRoundHole(Vector3(400.0f, 4.0f, 200.0f), 20.0f, 5.0f);
+    const std::map<int, int> flags = shape.classifySurfaceHoles();
+    EXPECT_EQ(flags.at(through), 3);
+    EXPECT_EQ(flags.at(blind), 1);
+    EXPECT_EQ(flags.at(crossing), 12);
+    EXPECT_EQ(flags.count(outside), 0u);
+    EXPECT_EQ(flags.count(floating), 0u);
+    EXPECT_FALSE(shape.getSurfaceHoles().at(outside)->isHoleValid());
+    EXPECT_FALSE(shape.getSurfaceHoles().at(floating)->isHoleValid());
+    EXPECT_TRUE(shape.getSurfaceHoles().at(blind)->isHoleValid());
 }
