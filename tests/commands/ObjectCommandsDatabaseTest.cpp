@@ -11,7 +11,9 @@
 #include "commands/CMergeAssembliesCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateGraphicalOptionsCommand.h"
+#include "model/CContouring.h"
 #include "model/CEdge.h"
+#include "model/CHole.h"
 #include "model/CSurface.h"
 
 #include <QSqlQuery>
@@ -107,13 +109,25 @@ TEST_F(ObjectCommandsDatabaseTest, MirroredCopySavedUndoneAndRedoneIsStoredOnce)
 // The backup's rows were deleted by the save after the delete: the next save must write them anew.
 TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWithItsChildren)
 {
+    // Attributes below the board: a profile on its first edge and a hole in a surface.
     CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
-    const int storedId = side->getDatabaseId();
-    ASSERT_GT(storedId, 0);
+    auto* profile = new CContouring;
+    profile->setContourType(2);
+    side->CEdgeMixinCollection::getEdgeInOrder(0)->setContouring(profile);
+    auto* hole = new CHole;
+    hole->setName("Dowel");
+    hole->setDiameter(8.0);
+    side->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(hole, -1);
+    ASSERT_TRUE(controller->saveModel());
+    ASSERT_GT(side->getDatabaseId(), 0);
     const int edgeRows = rows("edge");
+    const int holeRows = rows("hole");
+    const int contouringRows = rows("contouring");
     ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6))));
     ASSERT_TRUE(controller->saveModel());
     EXPECT_EQ(rows("edge"), edgeRows - 4);
+    EXPECT_EQ(rows("hole"), holeRows - 1);
+    EXPECT_EQ(rows("contouring"), contouringRows - 1);
     controller->Undo();
     CAssembly* cabinet = saveAndReload();
     ASSERT_NE(cabinet, nullptr);
@@ -123,7 +137,16 @@ TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWi
     EXPECT_EQ(restored->CEdgeMixinCollection::getCount(), 4);
     EXPECT_EQ(restored->CSurfaceMixinCollection::getCollection().getCount(), 2);
     EXPECT_EQ(restored->CControlPointMixinCollection::getCount(), 4);
+    const CContouring* restoredProfile = restored->CEdgeMixinCollection::getEdgeInOrder(0)->getContouring();
+    ASSERT_NE(restoredProfile, nullptr);
+    EXPECT_EQ(restoredProfile->getContourType(), 2);
+    CHole* restoredHole =
+        restored->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::getAt(0, nullptr);
+    ASSERT_NE(restoredHole, nullptr);
+    EXPECT_EQ(restoredHole->getName(), "Dowel");
     EXPECT_EQ(rows("edge"), edgeRows);
+    EXPECT_EQ(rows("hole"), holeRows);
+    EXPECT_EQ(rows("contouring"), contouringRows);
 }
 
 TEST_F(ObjectCommandsDatabaseTest, DeletedDoorRestoredAfterASaveComesBackWithItsWholeTree)
