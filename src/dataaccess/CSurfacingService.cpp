@@ -4,6 +4,7 @@
 CSurfacingService::CSurfacingService()
     : CTableService<ISurfacing>(
           "surfacing", &IEntityFactory::createSurfacing,
-          {binding::reference("material_id", &ISurfacing::getMaterialId, &ISurfacing::setMaterialId)})
+          {binding::reference("material_id", &ISurfacing::getMaterialId, &ISurfacing::setMaterialId),
+           binding::integer("surfacing_orientation", &ISurfacing::getOrientation, &ISurfacing::setOrientation)})
 {
 }

@@ -15,4 +15,7 @@ class ISurfacing : public IEntity
     // From slot 16: a getter and its setter each.
     virtual int getMaterialId() const = 0;
     virtual void setMaterialId(int value) = 0;
+    // Quarter turns of the surfacing's grain on its face.
+    virtual int getOrientation() const = 0;
+    virtual void setOrientation(int value) = 0;
 };

@@ -321,7 +321,8 @@ CREATE INDEX surface_board_id_index ON surface (board_id);
 
 CREATE TABLE surfacing (
     surfacing_id INTEGER PRIMARY KEY,
-    material_id INTEGER
+    material_id INTEGER,
+    surfacing_orientation INTEGER DEFAULT 0
 );
 
 -- A hole belongs to an edge or to a surface. Size and position are stored by component 0-2.

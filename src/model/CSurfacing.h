@@ -25,8 +25,8 @@ class CSurfacing : public CEntityBase<ISurfacing>, public IClonable<ISurfacing>
     void setMaterialId(int value) override { m_materialId = value; }
 
     // 0 none, 1 width, 2 length: the direction the surfacing runs.
-    int getOrientation() const { return m_orientation; }
-    void setOrientation(int value) { m_orientation = value; }
+    int getOrientation() const override { return m_orientation; }
+    void setOrientation(int value) override { m_orientation = value; }
 
     // Copies the database id, material id and orientation of the other surfacing.
     void assign(const CSurfacing& other);

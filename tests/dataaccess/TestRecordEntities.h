@@ -533,19 +533,28 @@ class TSurfacing : public TestEntityBase<ISurfacing, 18>
   public:
     int getMaterialId() const override { return m_materialId; }
     void setMaterialId(int v) override { m_materialId = v; }
+    int getOrientation() const override { return m_orientation; }
+    void setOrientation(int v) override { m_orientation = v; }
 
     // Gives every stored property a value that depends on the seed.
-    void fill(int seed) override { setMaterialId(seed * 100 + 1); }
+    void fill(int seed) override
+    {
+        setMaterialId(seed * 100 + 1);
+        setOrientation(seed % 4);
+    }
     // The getters whose values differ.
     std::vector<std::string> differences(const TSurfacing& o) const
     {
         std::vector<std::string> diff;
         if (getMaterialId() != o.getMaterialId())
             diff.push_back("getMaterialId");
+        if (getOrientation() != o.getOrientation())
+            diff.push_back("getOrientation");
         return diff;
     }
 
     int m_materialId{};
+    int m_orientation{};
 };
 
 class TTexture : public TestEntityBase<ITexture, 12>

@@ -320,6 +320,7 @@ void expectSameBoard(const CBoard& a, const CBoard& b, bool withIds)
         if (sa->hasSurfacing())
         {
             EXPECT_EQ(sa->getSurfacing()->getMaterialId(), sb->getSurfacing()->getMaterialId());
+            EXPECT_EQ(sa->getSurfacing()->getOrientation(), sb->getSurfacing()->getOrientation());
         }
         expectSameHoles(sa->getHoleCollection(), sb->getHoleCollection(), withIds);
     }
