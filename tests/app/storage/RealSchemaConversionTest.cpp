@@ -47,23 +47,29 @@ TEST(RealSchemaConversion, OlderFileBecomesTheLocalSchemaWithItsRows)
     ASSERT_TRUE(makeDatabase(filePath, older));
     const QByteArray localBefore = testsupport::readFile(localPath);
 
+    const QByteArray fileBefore = testsupport::readFile(filePath);
     storagetest::FileDatabase localDb("LOCAL_REAL", localPath);
     EXPECT_EQ(importProject(&localDb, filePath, false), ImportReady);
+    // The user's file stays as it was; the converted copy waits for the project copy.
+    EXPECT_EQ(testsupport::readFile(filePath), fileBefore);
+    const QString converted = storage::preparedImportCopy(filePath);
+    ASSERT_FALSE(converted.isEmpty());
 
     {
         storagetest::ScopedConnection l("real_local", localPath);
-        storagetest::ScopedConnection f("real_file", filePath);
+        storagetest::ScopedConnection f("real_file", converted);
         EXPECT_TRUE(storage::compareSchemas(l.database(), f.database(), nullptr));
     }
     // project_units was re-added with the local default, so the file's own value is gone.
     EXPECT_EQ(
-        queryRows(filePath, "SELECT project_project_name, project_units, project_project_notes FROM project"),
+        queryRows(converted, "SELECT project_project_name, project_units, project_project_notes FROM project"),
         "Kitchen|1|");
-    EXPECT_EQ(queryRows(filePath, "SELECT board_id, board_board_name, board_width FROM board"), "3|Side|560");
-    EXPECT_EQ(queryRows(filePath,
+    EXPECT_EQ(queryRows(converted, "SELECT board_id, board_board_name, board_width FROM board"), "3|Side|560");
+    EXPECT_EQ(queryRows(converted,
                         "INSERT INTO wall(project_id) VALUES(1) RETURNING wall_wall_name, wall_end_depth"),
               "|0");
     EXPECT_EQ(testsupport::readFile(localPath), localBefore);
+    storage::releasePreparedImport();
 }
 
 // With the program's own connection on a copy of the default database, an older backup of it is
