@@ -361,14 +361,15 @@ void CController::newModel()
     emit ModelChanged(ecsRepaint, nullptr);
 }
 
-void CController::loadModel(int unused, int projectId)
+bool CController::loadModel(int unused, int projectId)
 {
     OperationScope scope(*this);
     replaceModel();
-    m_model->load(unused, projectId);
+    const bool loaded = m_model->load(unused, projectId);
     emit ModelChanged(ecsProjectLoaded, nullptr);
     emit ModelChanged(ecsGeneralRefresh, nullptr);
     emit ModelChanged(ecsCurrentLevel, nullptr);
+    return loaded;
 }
 
 void CController::setProjectRelatedCoords(bool relative)

@@ -27,7 +27,7 @@ class CController : public IController
     bool canUndo() override;
     bool canRedo() override;
     void newModel() override;
-    void loadModel(int unused, int projectId) override;
+    bool loadModel(int unused, int projectId) override;
     void notifyModelChanged(int source, ActionDetails* details) override;
     bool isModified() override;
     bool isRedoing() override;

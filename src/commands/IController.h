@@ -29,7 +29,8 @@ class IController : public QObject
     virtual bool canUndo() = 0;
     virtual bool canRedo() = 0;
     virtual void newModel() = 0;
-    virtual void loadModel(int unused, int projectId) = 0;
+    // False when the project could not be loaded; the model is then empty.
+    virtual bool loadModel(int unused, int projectId) = 0;
     virtual bool saveModel() = 0;
     // Emits ModelChanged with both arguments; the record stays the caller's.
     virtual void notifyModelChanged(int source, ActionDetails* details) = 0;

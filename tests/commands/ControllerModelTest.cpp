@@ -249,8 +249,10 @@ TEST_F(ControllerDatabaseTest, LoadingReplacesTheModelBetweenItsAnnouncements)
     ASSERT_GT(projectId, 0);
     ASSERT_TRUE(execute("a"));
 
+    EXPECT_FALSE(controller->loadModel(0, projectId + 1000)); // no such project
+
     AnnouncementRecorder recorder;
-    controller->loadModel(0, projectId);
+    EXPECT_TRUE(controller->loadModel(0, projectId));
 
     const std::vector<int> sources = recorder.sources();
     ASSERT_GE(sources.size(), 4u);
