@@ -1,5 +1,6 @@
 // The display-free board: size by orientation, slanting (outline, local transform, corners, trim
 // offsets) and hole validation, all without an engine.
+#include "renderwindow/scene/BoardMaterials.h"
 #include "renderwindow/scene/BoardShape.h"
 
 #include "NonRoundHole.h"
@@ -283,4 +284,47 @@ TEST(BoardShape, SurfaceHoleFlagsSayWhichFacesAHoleReaches)
     EXPECT_FALSE(shape.getSurfaceHoles().at(outside)->isHoleValid());
     EXPECT_FALSE(shape.getSurfaceHoles().at(floating)->isHoleValid());
     EXPECT_TRUE(shape.getSurfaceHoles().at(blind)->isHoleValid());
+}
+
+namespace
+{
+// Stand-ins for engine materials: only their addresses matter here.
+EngineMaterial* fakeMaterial(int n)
+{
+    static char slots[8];
+    return reinterpret_cast<EngineMaterial*>(&slots[n]);
+}
+} // namespace
+
+TEST(BoardMaterials, ColourOverrideKeepsTheRealMappingsAside)
+{
+    TextureSettings::setMaterialLookup([](const std::string& name)
+                                       { return name == "Oak" ? fakeMaterial(0) : name == "Pine" ? fakeMaterial(1) : nullptr; });
+    int made = 0;
+    BoardMaterials::setColourMaterialMaker(
+        [&made](const std::string&, const Ogre::ColourValue&)
+        {
+            ++made;
+            return fakeMaterial(2 + made);
+        });
+    BoardMaterials materials;
+    EXPECT_TRUE(materials.setMaterial("Oak", 600.0f, Ogre::Radian(0.0f), Ogre::Vector2::ZERO));
+    EXPECT_EQ(materials.getSurfaceMapping(1, true).getMaterial(), fakeMaterial(0)); // falls back to the main one
+    EXPECT_EQ(materials.getSurfaceMapping(1, false).getMaterial(), nullptr);
+
+    EXPECT_EQ(BoardMaterials::colourMaterialName({255, 0, 10, 255}), "Color 255 0 10 255");
+    EXPECT_TRUE(materials.setColour({255, 0, 10, 255}));
+    EXPECT_FALSE(materials.setColour({255, 0, 10, 255})); // the same colour again does nothing
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(materials.setColour({0, 0, 255, 255}));
+    EXPECT_EQ(materials.getMainMapping().getMaterialName(), "Color 0 0 255 255");
+
+    // A new material during the override waits for the reset.
+    EXPECT_FALSE(materials.setMaterial("Pine", 600.0f, Ogre::Radian(0.0f), Ogre::Vector2::ZERO));
+    EXPECT_EQ(materials.getMainMapping().getMaterialName(), "Color 0 0 255 255");
+    EXPECT_TRUE(materials.resetColour());
+    EXPECT_EQ(materials.getMainMapping().getMaterial(), fakeMaterial(1));
+    EXPECT_FALSE(materials.resetColour());
+    TextureSettings::setMaterialLookup({});
+    BoardMaterials::setColourMaterialMaker({});
 }
