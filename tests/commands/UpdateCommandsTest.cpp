@@ -240,6 +240,7 @@ TEST_F(UpdateCommandsTest, BoardOwnerFromABoardInADrawerChangesNothingAndReports
     ASSERT_TRUE(controller->executeCommand(owner, nullptr));
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(recorder.entries[0].source, 11);
+    EXPECT_FALSE(recorder.entries[0].details->needsRebuild);
     EXPECT_EQ(triple(front->getHandlePoint()), (Triple{1.0, 2.0, 3.0}));
     EXPECT_TRUE(front->isDisplayUnitsChosen());
     EXPECT_EQ(owner->getChangeSource(), 11);
