@@ -19,6 +19,28 @@ int sceneAxis(int modelAxis)
     return modelAxis == 1 ? 2 : (modelAxis == 2 ? 1 : 0);
 }
 
+// The axis of the size vector (x width, y depth, z height) that is the thickness, as the board
+// shape's orientation (0 height, 1 width, 2 depth).
+int shapeOrientation(int sizeAxis)
+{
+    return sizeAxis == 2 ? 0 : (sizeAxis == 0 ? 1 : 2);
+}
+
+void installColourMaterials()
+{
+    static const bool installed = []
+    {
+        BoardMaterials::setColourMaterialMaker(
+            [](const std::string& name, const Ogre::ColourValue& colour) -> EngineMaterial*
+            {
+                OgreEngine* engine = OgreEngine::getInstance();
+                return engine ? engine->getColourMaterial(name, 0, colour, 0.0) : nullptr;
+            });
+        return true;
+    }();
+    (void)installed;
+}
+
 std::string colourName(const Ogre::ColourValue& c)
 {
     return QStringLiteral("BoardColour_%1_%2_%3_%4").arg(c.r).arg(c.g).arg(c.b).arg(c.a).toStdString();
@@ -31,6 +53,9 @@ Board::Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3&
 {
     m_size = size;
     setPosition(position);
+    installColourMaterials();
+    m_shape.setModelSizeAndOrientation(size, shapeOrientation(orientation), true);
+    m_shape.setPosition(position);
     OgreEngine* engine = OgreEngine::getInstance();
     if (!engine || !engine->getSceneManager())
         return;

@@ -2,6 +2,9 @@
 // highlighted one by one.
 #pragma once
 
+#include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/scene/BoardOutlineEdits.h"
+#include "renderwindow/scene/BoardShape.h"
 #include "renderwindow/scene/Object.h"
 
 class EngineMaterial;
@@ -33,6 +36,15 @@ class Board : public Object
 
     EngineMaterial* getMaterial() const { return m_material; }
 
+    // The board's data that needs no display: outline, size by orientation (0 thickness along the
+    // height, 1 along the width, 2 along the depth), slanting, holes, planes; and its texture mappings
+    // with their overrides.
+    BoardShape& getShape() { return m_shape; }
+    const BoardShape& getShape() const { return m_shape; }
+    BoardMaterials& getMaterials() { return m_materials; }
+    // The outline editor's edits with their change records, on this board's outline.
+    BoardOutlineEdits outlineEdits() { return BoardOutlineEdits(m_shape.getOuterContour()); }
+
   private:
     void colourFace(int face, const Ogre::ColourValue& colour);
 
@@ -41,4 +53,6 @@ class Board : public Object
     float m_slantAngle = 0.0f;
     float m_arc = 0.0f;
     EngineMaterial* m_material = nullptr;
+    BoardShape m_shape;
+    BoardMaterials m_materials;
 };

@@ -31,6 +31,10 @@ TEST(SceneObjectTest, PositionsAreInModelAxesAndAddUpToTheProject)
     // The board's box spans its size in scene axes.
     EXPECT_EQ(entity->getMesh()->getBounds().getMaximum(), Ogre::Vector3(5, 7, 1));
     EXPECT_EQ(assembly->getEntity(), nullptr) << "an assembly of size zero has no box";
+    // Its display-free shape: thickness along the depth (size y) is shape orientation 2, 1 thick.
+    EXPECT_EQ(board->getShape().getOrientation(), 2);
+    EXPECT_EQ(board->getShape().getThickness(), 1.0f);
+    EXPECT_EQ(board->getShape().getModelSize(), Ogre::Vector3(5, 1, 7));
 }
 
 TEST(SceneObjectTest, BoardFacesMapToSurfacesAndEdges)
