@@ -7,11 +7,13 @@
 #include "app/storage/CWidgetStorageDialogs.h"
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
+#include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CEntityFactory.h"
 #include "model/ModelHooks.h"
 #include "platform/CrashReporter.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/engine/ViewSettings.h"
 #include "platform/TerminationHandler.h"
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
@@ -71,6 +73,11 @@ int main(int argc, char* argv[])
                     engine->clearMaterials();
             },
             nullptr);
+        // The graphical options' explosion distance steers the views.
+        CUpdateGraphicalOptionsCommand::installExplosionDistanceSink([](float distance) {
+            if (ViewSettings* settings = ViewSettings::getInstance())
+                settings->explosionDistance = distance;
+        });
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
