@@ -8,9 +8,14 @@
 #include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CJoinery.h"
+#include "model/CNonslantedControlPoint.h"
+#include "model/CSlantingData.h"
 #include "model/CSurface.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 namespace
 {
@@ -181,4 +186,52 @@ TEST(BoardGeometry, EdgeHoleFaceViewAndSnapping)
     holefaceview::toStoredValues(board, q, t, 0, true, false);
     EXPECT_NEAR(q[0], 5.0, 1e-12);
     EXPECT_NEAR(t[0], 13.0, 1e-12);
+}
+
+TEST(BoardGeometry, SlantedShelfOutlineBoxAndMaterialDimensions)
+{
+    // A shelf 600 wide, 18 thick and 400 deep whose front edge (code 0) rises by 100, the board
+    // stretched to the hypotenuse (no arc, no trimming: mode word flag 1 set).
+    std::unique_ptr<CBoard> board = shelf(600.0, 400.0);
+    auto* slanting = new CSlantingData;
+    slanting->setReferenceDimension0(18.0);
+    slanting->setReferenceDimension1(600.0);
+    slanting->setReferenceDimension2(400.0);
+    slanting->setModeFlags(0x0100);
+    slanting->setParameterA(100.0);
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* point = new CNonslantedControlPoint;
+        point->setIndex(i);
+        point->setControlPoint(new CControlPoint(*board->getEdgeStartPoint(i)));
+        slanting->add(point);
+    }
+    board->setSlantingData(slanting);
+    ASSERT_TRUE(board->hasNonZeroSlant());
+    EXPECT_EQ(slanting->getModeFlags(), 0x0100);
+
+    board->updateSlantedOutline();
+    EXPECT_NEAR(board->getEdgeStartPoint(2)->getY(), std::sqrt(400.0 * 400.0 + 100.0 * 100.0), 1e-3);
+    double origin[3], extent[3];
+    slanting->getOriginAndExtent(origin, extent);
+    // Stored in the board's axis order (height, width, depth), rounded to 4 decimals.
+    EXPECT_EQ(origin[0], 0.0);
+    EXPECT_EQ(origin[1], 0.0);
+    EXPECT_EQ(origin[2], 0.0);
+    const double n[2] = {400.0 / std::sqrt(170000.0), 100.0 / std::sqrt(170000.0)};
+    EXPECT_NEAR(extent[0], 100.0 + 18.0 * n[0], 1e-3);
+    EXPECT_NEAR(extent[1], 600.0, 1e-9);
+    EXPECT_NEAR(extent[2], 400.0 + 18.0 * n[1], 1e-3);
+    EXPECT_NEAR(extent[2], std::floor(extent[2] * 10000.0 + 0.5) / 10000.0, 1e-5); // kept as float
+
+    // The material of the slanted board: the full width by the slanted length, 18 thick.
+    const double* material = board->getSlantedDimensions();
+    EXPECT_NEAR(material[0], 18.0, 1e-6);
+    EXPECT_NEAR(material[1], 600.0, 1e-3);
+    EXPECT_NEAR(material[2], std::sqrt(170000.0), 1e-2);
+
+    // The verification reads the slanted box: it must fit the container including the rise.
+    double location[3], dimensions[3];
+    board->getEffectiveLocationAndDimensions(location, dimensions);
+    EXPECT_NEAR(dimensions[0], extent[0], 1e-9);
 }
