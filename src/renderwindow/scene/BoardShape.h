@@ -158,6 +158,17 @@ class BoardShape
     // edgeIndex < 0 for a surface hole; self is the stored entry to leave out (null for a new hole).
     // A refusal appends one fixed message to messages (when given).
     bool validateHole(Hole* hole, Hole* self, int edgeIndex, std::string* messages);
+    // True (and "Edge contouring/joinery intersects hole") when the face of the straight edge meets a
+    // surface hole or a hole on another straight edge.
+    bool edgeProfileHitsHoles(int edgeIndex, std::string* messages);
+    // True when the proposed profile of the edge would collide with a hole; the edge's profile is
+    // restored before returning.
+    bool checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R, const std::vector<float>& V,
+                                      const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical,
+                                      std::string* messages);
+    // Sets the valid flag of every hole: outside the board, on a curved edge, through an edge face or
+    // overlapping an earlier hole makes it invalid.
+    void markInvalidHoles();
     // Every surface hole, then the holes of each edge, through validateHole.
     bool validateAllHoles(std::string* messages);
     // The face of a straight edge as a quad placed on the edge; null when the edge is curved or

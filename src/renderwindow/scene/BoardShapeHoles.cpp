@@ -413,6 +413,181 @@ std::map<int, int> BoardShape::classifySurfaceHoles()
     return flags;
 }
 
+bool BoardShape::edgeProfileHitsHoles(int edgeIndex, std::string* messages)
+{
+    OuterContour& outline = getOuterContour();
+    outline.update();
+    ShapeList built;
+    std::vector<MeshShape*> holes;
+    for (auto& entry : m_holes)
+    {
+        entry.second->setDirty();
+        entry.second->update();
+        if (MeshShape* shape = built.keep(entry.second->buildCollisionShape(true)))
+            holes.push_back(shape);
+    }
+    MeshShape* face = nullptr;
+    for (int j = 0; j < outline.getControlPointCount(); ++j)
+    {
+        if (outline.getControlPoint(j)->hasFlagBit1())
+            continue;
+        MeshShape* edgeFace = built.keep(buildEdgeFaceShape(j));
+        if (!edgeFace)
+            continue;
+        if (j == edgeIndex)
+        {
+            face = edgeFace;
+            continue;
+        }
+        EdgeProfile* profile = outline.getEdge(j);
+        if (!profile)
+            continue;
+        const std::vector<Vector2>& points = static_cast<const Contour&>(outline).getPoints();
+        const ShapePoint* point = outline.getControlPoint(j);
+        const int n = int(points.size());
+        const Vector2 s = points[std::size_t(point->firstIndex % n)];
+        const Vector2 t = points[std::size_t(point->endIndex % n)];
+        for (const auto& entry : profile->getHoles())
+        {
+            entry.second->setDirty();
+            entry.second->update();
+            if (MeshShape* shape = built.keep(entry.second->buildCollisionShape(false)))
+            {
+                shape->setTransform(Vector3(s.x, 0.0f, s.y),
+                                    geometry::rotationFromDirection(geometry::normalised(t - s)));
+                holes.push_back(shape);
+            }
+        }
+    }
+    if (!face)
+        return false;
+    for (MeshShape* hole : holes)
+        if (face->intersects(*hole, 0.001f))
+        {
+            say(messages, "Edge contouring/joinery intersects hole");
+            return true;
+        }
+    return false;
+}
+
+bool BoardShape::checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
+                                              const std::vector<float>& V, const std::vector<float>& A,
+                                              bool mirrorHorizontal, bool mirrorVertical, std::string* messages)
+{
+    OuterContour& outline = getOuterContour();
+    EdgeProfile* edge = outline.getEdge(edgeIndex);
+    if (!edge)
+        return false;
+    const int savedType = edge->getProfileType();
+    const std::vector<float> savedR = {edge->getR(0), edge->getR(1), edge->getR(2)};
+    const std::vector<float> savedV = {edge->getV(0), edge->getV(1), edge->getV(2)};
+    const std::vector<float> savedA = {edge->getA(0), edge->getA(1)};
+    const bool savedH = edge->isMirroredHorizontally();
+    const bool savedVertical = edge->isMirroredVertically();
+
+    setEdgeProfile(edgeIndex, type, R, V, A, mirrorHorizontal, mirrorVertical);
+    bool problem = edgeProfileHitsHoles(edgeIndex, messages);
+    for (int h = 0; h < outline.getControlPointCount() && !problem; ++h)
+    {
+        EdgeProfile* other = outline.getEdge(h);
+        if (h == edgeIndex || !other)
+            continue;
+        std::vector<Hole*> holes;
+        for (const auto& entry : other->getHoles())
+            holes.push_back(entry.second);
+        for (Hole* hole : holes)
+            if (!validateHole(hole, hole, h, messages))
+            {
+                problem = true;
+                break;
+            }
+    }
+    setEdgeProfile(edgeIndex, savedType, savedR, savedV, savedA, savedH, savedVertical);
+    return problem;
+}
+
+void BoardShape::markInvalidHoles()
+{
+    OuterContour& outline = getOuterContour();
+    outline.update();
+    struct Record
+    {
+        Hole* hole;
+        MeshShape* shape;
+        int face; // -1 surface, else the edge
+    };
+    ShapeList built;
+    std::vector<Record> records;
+    for (auto& entry : m_holes)
+    {
+        Hole* hole = entry.second;
+        hole->setDirty();
+        hole->update();
+        if (hole->containsContour(outline, false) >= 0)
+        {
+            hole->setValid(false);
+            continue;
+        }
+        MeshShape* shape = built.keep(hole->buildCollisionShape(true));
+        hole->setValid(shape != nullptr);
+        if (shape)
+            records.push_back({hole, shape, -1});
+    }
+    std::vector<std::pair<int, MeshShape*>> faces;
+    for (int j = 0; j < outline.getControlPointCount(); ++j)
+    {
+        EdgeProfile* profile = outline.getEdge(j);
+        if (!profile)
+            continue;
+        const ShapePoint* point = outline.getControlPoint(j);
+        if (point->hasFlagBit1())
+        {
+            for (const auto& entry : profile->getHoles())
+                entry.second->setValid(false);
+            continue;
+        }
+        MeshShape* face = built.keep(buildEdgeFaceShape(j));
+        if (!face)
+            continue;
+        faces.emplace_back(j, face);
+        const std::vector<Vector2>& points = static_cast<const Contour&>(outline).getPoints();
+        const int n = int(points.size());
+        const Vector2 s = points[std::size_t(point->firstIndex % n)];
+        const Vector2 t = points[std::size_t(point->endIndex % n)];
+        for (const auto& entry : profile->getHoles())
+        {
+            Hole* hole = entry.second;
+            hole->setDirty();
+            hole->update();
+            MeshShape* shape = built.keep(hole->buildCollisionShape(false));
+            hole->setValid(shape != nullptr);
+            if (!shape)
+                continue;
+            shape->setTransform(Vector3(s.x, 0.0f, s.y), geometry::rotationFromDirection(geometry::normalised(t - s)));
+            records.push_back({hole, shape, j});
+        }
+    }
+    for (const auto& face : faces)
+        for (const Record& record : records)
+            if (record.face >= 0 && record.face != face.first && record.hole->isHoleValid() &&
+                record.shape->intersects(*face.second, 0.001f))
+                record.hole->setValid(false);
+    for (std::size_t a = 0; a < records.size(); ++a)
+        for (std::size_t b = a + 1; b < records.size(); ++b)
+        {
+            const Record& first = records[a];
+            const Record& second = records[b];
+            if (!first.hole->isHoleValid() || !second.hole->isHoleValid() ||
+                !first.shape->intersects(*second.shape, 0.001f))
+                continue;
+            auto* left = dynamic_cast<NonRoundHole*>(first.hole);
+            auto* right = dynamic_cast<NonRoundHole*>(second.hole);
+            if (first.face == second.face && left && right && left->abutsAlong(*right))
+                continue;
+            second.hole->setValid(false);
+        }
+}
+
 bool BoardShape::validateAllHoles(std::string* messages)
 {
     for (auto& entry : m_holes)

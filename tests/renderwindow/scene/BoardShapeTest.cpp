@@ -328,3 +328,32 @@ TEST(BoardMaterials, ColourOverrideKeepsTheRealMappingsAside)
     TextureSettings::setMaterialLookup({});
     BoardMaterials::setColourMaterialMaker({});
 }
+
+TEST(BoardShape, EdgeFacesAgainstHolesAndTheValidFlags)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    std::string text;
+    EXPECT_FALSE(shape.edgeProfileHitsHoles(0, &text)); // no holes
+    EXPECT_FALSE(shape.checkEdgeProfileAgainstHoles(0, 2, {5.0f}, {5.0f}, {}, false, false, &text));
+
+    const int nearFront = shape.addSurfaceRoundHole(Vector3(300.0f, 0.0f, 5.0f), 20.0f, 18.0f);
+    EXPECT_TRUE(shape.edgeProfileHitsHoles(0, &text));
+    EXPECT_EQ(text, "Edge contouring/joinery intersects hole");
+    EXPECT_FALSE(shape.edgeProfileHitsHoles(2, nullptr));
+
+    // A proposed profile is tried and taken back.
+    const int typeBefore = shape.getOuterContour().getEdge(0)->getProfileType();
+    EXPECT_TRUE(shape.checkEdgeProfileAgainstHoles(0, 2, {5.0f}, {5.0f}, {}, false, false, nullptr));
+    EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), typeBefore);
+
+    // The rebuild's flags: the hole through the front face and the second of two overlapping holes
+    // are invalid; a hole inside the face is valid.
+    const int first = shape.addSurfaceRoundHole(Vector3(200.0f, 0.0f, 200.0f), 20.0f, 10.0f);
+    const int second = shape.addSurfaceRoundHole(Vector3(205.0f, 0.0f, 200.0f), 20.0f, 10.0f);
+    shape.markInvalidHoles();
+    const std::map<int, Hole*>& holes = shape.getSurfaceHoles();
+    EXPECT_TRUE(holes.at(first)->isHoleValid());
+    EXPECT_NE(holes.at(first)->isHoleValid(), holes.at(second)->isHoleValid());
+    EXPECT_TRUE(holes.at(nearFront)->isHoleValid()) << "surface holes are only tested against each other";
+}
