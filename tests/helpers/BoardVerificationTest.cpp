@@ -227,3 +227,20 @@ TEST_F(BoardVerificationTest, TheNameMayHaveAtMost150Characters)
     board->setLocation(location);
     EXPECT_EQ(verify().size(), 1u);
 }
+
+TEST_F(BoardVerificationTest, EdgeHolesStayWithinTheThickness)
+{
+    auto* dowel = new CHole;
+    dowel->setName("Dowel");
+    dowel->setRound(true);
+    dowel->setDiameter(8.0);
+    dowel->setDepth(30.0);
+    const double centred[3] = {9.0, 100.0, 0.0}; // across the thickness, along the edge
+    dowel->setPosition(centred);
+    board->getEdgeInOrder(0)->add(dowel, -1);
+    EXPECT_TRUE(verify().empty());
+
+    const double low[3] = {2.0, 100.0, 0.0};
+    dowel->setPosition(low);
+    EXPECT_EQ(verify(), Messages{"(Dowel) error: Hole is not inside edge"});
+}
