@@ -329,3 +329,35 @@ TEST_F(BoardTurnsTest, QuarterAndThreeQuarterTurnsOfAShelfMovePointsAndHolesByTh
         EXPECT_DOUBLE_EQ(slot->getSize()[1], 30.0);
     }
 }
+
+TEST_F(BoardTurnsTest, TurnsRewriteTheSlantedEdgeCodeAndSlantValues)
+{
+    struct Case
+    {
+        int angleCode, thickness, code;
+        int newCode;
+        double s1, s2;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 2, 10.0, -20.0}, {0, 0, 2, 3, 10.0, 20.0}, {0, 1, 1, 2, 10.0, -20.0}, {0, 2, 1, 2, -10.0, 20.0},
+        {1, 0, 1, 3, 10.0, -20.0}, {1, 1, 2, 0, -10.0, 20.0}, {1, 1, 1, 1, -10.0, 20.0}, {1, 2, 1, 3, -10.0, 20.0},
+        {1, 2, 2, 2, -10.0, 20.0}, {2, 0, 1, 0, 10.0, 20.0},  {2, 1, 2, 1, -10.0, 20.0}, {2, 2, 2, 1, 10.0, -20.0},
+        {2, 2, 1, 0, 10.0, 20.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angleCode << " thickness " << c.thickness << " code " << c.code);
+        const double location[3] = {0.0, 0.0, 0.0};
+        const double dimensions[3][3] = {{18.0, 300.0, 200.0}, {300.0, 18.0, 200.0}, {300.0, 200.0, 18.0}};
+        CBoard* board = addBoard(c.thickness, location, dimensions[c.thickness]);
+        auto* slanting = new CSlantingData;
+        slanting->setModeFlags(std::uint16_t(c.code));
+        slanting->setParameterA(10.0);
+        slanting->setParameterB(20.0);
+        board->setSlantingData(slanting);
+        board->rotate(c.angleCode, true);
+        EXPECT_EQ(slanting->getSlantedEdgeCode(), c.newCode);
+        EXPECT_DOUBLE_EQ(slanting->getParameterA(), c.s1);
+        EXPECT_DOUBLE_EQ(slanting->getParameterB(), c.s2);
+    }
+}
