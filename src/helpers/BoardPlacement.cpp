@@ -47,7 +47,8 @@ std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, c
 
 bool fitsMaterialSheet(int thicknessAxis, int grain, const double dimensions[3], const IMaterial& material)
 {
-    const std::pair<double, double> extents = getSheetAlignedExtents(thicknessAxis, grain, dimensions, material);
+    const std::pair<double, double> extents =
+        getSheetAlignedExtents(thicknessAxis, grain, dimensions, material);
     const double* sheet = material.getSize();
     return extents.first - sheet[2] <= 0.0001 && extents.second - sheet[1] <= 0.0001 &&
            std::fabs(getAxisComponent(thicknessAxis, dimensions) - sheet[0]) <= 0.0001;

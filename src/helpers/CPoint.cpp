@@ -16,12 +16,14 @@ void CPoint::getSlantAxes(int thicknessAxis, int edgeCode, int& u, int& v, bool&
     CBoard::getSlantAxes(thicknessAxis, edgeCode, u, v, flag);
 }
 
-void CPoint::applySlantToPlacement(CSlantingData& data, double dimensions[3], double location[3], int thicknessAxis)
+void CPoint::applySlantToPlacement(CSlantingData& data, double dimensions[3], double location[3],
+                                   int thicknessAxis)
 {
     CBoard::applySlantToPlacement(data, dimensions, location, thicknessAxis);
 }
 
-void CPoint::resizeSlantedOutline(CBoard& board, const double newDimensions[3], int newThicknessAxis, double thickness)
+void CPoint::resizeSlantedOutline(CBoard& board, const double newDimensions[3], int newThicknessAxis,
+                                  double thickness)
 {
     board.resizeSlantedOutline(newDimensions, newThicknessAxis, thickness);
 }

@@ -17,7 +17,8 @@ class CPoint
     // The tilted face axis u, the other face axis v, and flag: the slant moves the location (codes 1
     // and 2). Unknown axes leave u and v unwritten.
     static void getSlantAxes(int thicknessAxis, int edgeCode, int& u, int& v, bool& flag);
-    static void applySlantToPlacement(CSlantingData& data, double dimensions[3], double location[3], int thicknessAxis);
+    static void applySlantToPlacement(CSlantingData& data, double dimensions[3], double location[3],
+                                      int thicknessAxis);
     // Re-orients and rescales the slanting data's non-slanted outline (new thickness axis 3 = keep).
     static void resizeSlantedOutline(CBoard& board, const double newDimensions[3], int newThicknessAxis,
                                      double thickness);

@@ -41,7 +41,8 @@ bool isClearOfWalls(const IAssembly& assembly, const std::vector<const IWall*>& 
     return true;
 }
 
-ContentBounds getContentBounds(const std::vector<const double*>& dimensions, const std::vector<const double*>& locations)
+ContentBounds getContentBounds(const std::vector<const double*>& dimensions,
+                               const std::vector<const double*>& locations)
 {
     ContentBounds bounds;
     const std::size_t count = std::min(dimensions.size(), locations.size());

@@ -20,7 +20,8 @@ struct ContentBounds
 // floor footprint (width and depth); touching does not count.
 bool isClearOfWalls(const IAssembly& assembly, const std::vector<const IWall*>& walls, double wallWidth);
 // The corners enclosing every child box; entry i of both lists belongs to one child.
-ContentBounds getContentBounds(const std::vector<const double*>& dimensions, const std::vector<const double*>& locations);
+ContentBounds getContentBounds(const std::vector<const double*>& dimensions,
+                               const std::vector<const double*>& locations);
 // dimensions[i] >= corner[i] on every axis, exactly.
 bool encloses(const double dimensions[3], const double corner[3]);
 } // namespace helpers

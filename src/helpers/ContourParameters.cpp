@@ -29,9 +29,11 @@ void append(std::list<std::string>* messages, const char* text)
 }
 } // namespace
 
-bool getContourParameterArrays(int kind, std::vector<double> p, ProfileArrays& arrays, bool flippedX, bool flippedY)
+bool getContourParameterArrays(int kind, std::vector<double> p, ProfileArrays& arrays, bool flippedX,
+                               bool flippedY)
 {
-    auto pick = [flippedX, flippedY](int plain, int x, int y) { return flippedY ? y : (flippedX ? x : plain); };
+    auto pick = [flippedX, flippedY](int plain, int x, int y)
+    { return flippedY ? y : (flippedX ? x : plain); };
     ProfileArrays out;
     switch (kind)
     {
@@ -212,7 +214,8 @@ bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameter
     arrays.first = {cut.depth};
     arrays.second = {float(joineryHeight), float(joineryLength)};
     arrays.angles = {cut.angle};
-    const float thickness = thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
+    const float thickness =
+        thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
     return isProfileValid(thickness, 11, arrays);
 }
 
@@ -221,14 +224,16 @@ bool isContouringProfileValid(int contourType, const std::vector<double>& parame
 {
     ProfileArrays arrays;
     getContourParameterArrays(contourType, parameters, arrays, flippedX, flippedY);
-    const float thickness = thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
+    const float thickness =
+        thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
     return isProfileValid(thickness, arrays.meshKind, arrays);
 }
 
 bool isProfileValid(float h, int type, const ProfileArrays& arrays)
 {
     // The scene's profile rules, per mesh kind, on groups padded with zeros.
-    auto value = [](const std::vector<float>& group, std::size_t i) { return i < group.size() ? group[i] : 0.0f; };
+    auto value = [](const std::vector<float>& group, std::size_t i)
+    { return i < group.size() ? group[i] : 0.0f; };
     const float R[3] = {value(arrays.first, 0), value(arrays.first, 1), value(arrays.first, 2)};
     const float V[3] = {value(arrays.second, 0), value(arrays.second, 1), value(arrays.second, 2)};
     const float A[2] = {value(arrays.angles, 0), value(arrays.angles, 1)};
@@ -256,7 +261,8 @@ bool isProfileValid(float h, int type, const ProfileArrays& arrays)
     {
         if (V[0] + V[1] > h || A[0] < 0.0f || A[0] >= pi - 0.001f)
             return false;
-        const float g = (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / std::tan(A[0] / 2.0f);
+        const float g =
+            (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / std::tan(A[0] / 2.0f);
         return g > 0.0f;
     }
     case 6:
@@ -273,7 +279,8 @@ bool isProfileValid(float h, int type, const ProfileArrays& arrays)
     case 11:
         return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
     case 12:
-        return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f || h * std::tan(std::fabs(A[0])) <= 0.001f);
+        return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f ||
+                 h * std::tan(std::fabs(A[0])) <= 0.001f);
     default:
         return true;
     }

@@ -28,7 +28,8 @@ Hole* createHoleContour(const IHole& hole, bool onEdge, int edgeDirectionCode)
     if (onEdge)
     {
         if (hole.isRound())
-            return new RoundHole(Ogre::Vector3(p1, 0.0f, p0), float(hole.getDiameter()), float(hole.getDepth()) + 0.001f);
+            return new RoundHole(Ogre::Vector3(p1, 0.0f, p0), float(hole.getDiameter()),
+                                 float(hole.getDepth()) + 0.001f);
         return new NonRoundHole(1, edgeDirectionCode, Ogre::Vector3(p1, 0.0f, p0), Ogre::Vector3(s1, s2, s0));
     }
     if (hole.isRound())
@@ -48,16 +49,18 @@ void applyContouringToHoleContour(Hole* contour, const IContouring* contouring, 
     if (!getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
                                    contouring->isFlippedX(), contouring->isFlippedY()))
         return;
-    const int countR = int(arrays.first.size()), countV = int(arrays.second.size()), countA = int(arrays.angles.size());
+    const int countR = int(arrays.first.size()), countV = int(arrays.second.size()),
+              countA = int(arrays.angles.size());
     if (isRound)
     {
         if (auto* round = dynamic_cast<RoundHole*>(contour))
-            round->setProfile(arrays.meshKind, groupData(arrays.first), countR, groupData(arrays.second), countV,
-                              groupData(arrays.angles), countA, false, false);
+            round->setProfile(arrays.meshKind, groupData(arrays.first), countR, groupData(arrays.second),
+                              countV, groupData(arrays.angles), countA, false, false);
     }
     else if (auto* rectangle = dynamic_cast<NonRoundHole*>(contour))
-        rectangle->setEdgeProfile(0, arrays.meshKind, groupData(arrays.first), countR, groupData(arrays.second), countV,
-                                  groupData(arrays.angles), countA, false, false);
+        rectangle->setEdgeProfile(0, arrays.meshKind, groupData(arrays.first), countR,
+                                  groupData(arrays.second), countV, groupData(arrays.angles), countA, false,
+                                  false);
 }
 
 double getHoleContourWidth(const IContouring* contouring)

@@ -28,8 +28,8 @@ int faceIndex(const CBoard& board, int faceKey, bool onEdge)
 }
 } // namespace
 
-bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& x, double& y, double& h, double& w,
-                         double& depth, IModel* model)
+bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& x, double& y, double& h,
+                         double& w, double& depth, IModel* model)
 {
     const CBoard* board = boardOf(face, model);
     const std::size_t at = std::size_t(face.itemLevelCount);
@@ -52,7 +52,8 @@ bool computeHoleEdgeDistances(double position[3], double size[3], const ItemIden
     const CBoard* board = boardOf(boardIdentifier, model);
     if (!board)
         return false;
-    holefaceview::toStoredValues(*board, position, size, faceIndex(*board, faceNumber, onEdge), onEdge, isRound);
+    holefaceview::toStoredValues(*board, position, size, faceIndex(*board, faceNumber, onEdge), onEdge,
+                                 isRound);
     return true;
 }
 } // namespace helpers

@@ -15,7 +15,8 @@ double dot(const Vec2d& a, const Vec2d& b)
 // The radius of the box's projection onto the unit direction.
 double projectedRadius(const OrientedBox2& box, const Vec2d& direction)
 {
-    return box.extent[0] * std::fabs(dot(box.axis[0], direction)) + box.extent[1] * std::fabs(dot(box.axis[1], direction));
+    return box.extent[0] * std::fabs(dot(box.axis[0], direction)) +
+           box.extent[1] * std::fabs(dot(box.axis[1], direction));
 }
 } // namespace
 

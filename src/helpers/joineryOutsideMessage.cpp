@@ -52,16 +52,19 @@ bool joineryOutsideMessage(const IJoinery* joinery, IModel* model)
         container = boxOf(door, "door");
         break;
     case 8:
-        container = boxOf(door ? door->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "door hardware");
+        container =
+            boxOf(door ? door->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "door hardware");
         break;
     case 9:
         container = boxOf(drawer, "drawer");
         break;
     case 11:
-        container = boxOf(drawer ? drawer->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "drawer hardware");
+        container = boxOf(drawer ? drawer->CHardwareMixinCollection::getCurrent(nullptr) : nullptr,
+                          "drawer hardware");
         break;
     case 12:
-        container = boxOf(assembly ? assembly->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "hardware");
+        container =
+            boxOf(assembly ? assembly->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "hardware");
         break;
     default:
         break;

@@ -163,8 +163,8 @@ bool CBoard::hasShapedOutline() const
             return true;
         bool nearCorner = false;
         for (const auto& corner : corners)
-            nearCorner = nearCorner ||
-                         (std::fabs(point->getX() - corner[0]) < 0.001 && std::fabs(point->getY() - corner[1]) < 0.001);
+            nearCorner = nearCorner || (std::fabs(point->getX() - corner[0]) < 0.001 &&
+                                        std::fabs(point->getY() - corner[1]) < 0.001);
         if (!nearCorner)
             return true;
     }
@@ -173,12 +173,12 @@ bool CBoard::hasShapedOutline() const
 
 bool CBoard::hasNonZeroSlant() const
 {
-    return m_slantingData &&
-           (std::fabs(m_slantingData->getParameterA()) > 1e-6 || std::fabs(m_slantingData->getParameterB()) > 1e-6);
+    return m_slantingData && (std::fabs(m_slantingData->getParameterA()) > 1e-6 ||
+                              std::fabs(m_slantingData->getParameterB()) > 1e-6);
 }
 
-void CBoard::resize(const double location[3], const double dimensions[3], int thicknessDirection, double thickness,
-                    const double* limits)
+void CBoard::resize(const double location[3], const double dimensions[3], int thicknessDirection,
+                    double thickness, const double* limits)
 {
     const int oldThickness = m_thicknessDirection;
     const int newThickness = thicknessDirection == 3 ? oldThickness : thicknessDirection;
@@ -284,7 +284,8 @@ void CBoard::resizeSlantedOutline(const double dimensions[3], int thicknessDirec
     getFaceAxesOf(t1, a1, b1);
     if (thickness <= 1e-6 && t1 >= 0 && t1 < 3)
         thickness = m_dimensions[t1];
-    const double stored[3] = {m_slantingData->getReferenceDimension0(), m_slantingData->getReferenceDimension1(),
+    const double stored[3] = {m_slantingData->getReferenceDimension0(),
+                              m_slantingData->getReferenceDimension1(),
                               m_slantingData->getReferenceDimension2()};
     double next[3] = {stored[0], stored[1], stored[2]};
     next[b1] = dimensions[b1];

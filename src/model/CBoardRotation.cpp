@@ -4,8 +4,8 @@
 #include "model/CBoard.h"
 
 #include "model/BoardHoleFaceView.h"
-#include "model/CControlPoint.h"
 #include "model/CContouring.h"
+#include "model/CControlPoint.h"
 #include "model/CEdge.h"
 #include "model/CHole.h"
 #include "model/CJoinery.h"
@@ -259,7 +259,8 @@ void CBoard::reverseEdgePairs(bool exchangeAttributes, const std::function<void(
 
 void CBoard::exchangeSurfaces(const std::function<void(double p[3], double s[3], bool round)>& turnHole)
 {
-    CSurface* surfaces[2] = {CSurfaceMixinCollection::getAt(0, nullptr), CSurfaceMixinCollection::getAt(1, nullptr)};
+    CSurface* surfaces[2] = {CSurfaceMixinCollection::getAt(0, nullptr),
+                             CSurfaceMixinCollection::getAt(1, nullptr)};
     if (!surfaces[0] || !surfaces[1])
         return;
     std::vector<CHole*> rebuilt[2];
@@ -270,7 +271,8 @@ void CBoard::exchangeSurfaces(const std::function<void(double p[3], double s[3],
                 {
                     if (turnHole)
                     {
-                        double p[3] = {copy->getPosition()[0], copy->getPosition()[1], copy->getPosition()[2]};
+                        double p[3] = {copy->getPosition()[0], copy->getPosition()[1],
+                                       copy->getPosition()[2]};
                         double s[3] = {copy->getSize()[0], copy->getSize()[1], copy->getSize()[2]};
                         turnHole(p, s, copy->isRound());
                         copy->setPosition(p);
@@ -584,7 +586,8 @@ void CBoard::turn(int quarters, bool inPlace)
                 for (const auto& holeEntry : surface->getHoleCollection().items())
                     if (IHole* hole = holeEntry.second)
                     {
-                        double p[3] = {hole->getPosition()[0], hole->getPosition()[1], hole->getPosition()[2]};
+                        double p[3] = {hole->getPosition()[0], hole->getPosition()[1],
+                                       hole->getPosition()[2]};
                         double s[3] = {hole->getSize()[0], hole->getSize()[1], hole->getSize()[2]};
                         turnHole(p, s, hole->isRound());
                         hole->setPosition(p);

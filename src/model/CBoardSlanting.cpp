@@ -120,7 +120,8 @@ void CBoard::getSlantedPlacement(const double L[3], const double D[3], double ou
         if (f)
             outL[u] += std::sin(a2) * outD[t] - std::sin(a1) * outD[t];
         else
-            outL[u] += (m_dimensions[u] - std::cos(a1) * m_dimensions[u]) - (outD[u] - std::cos(a2) * outD[u]);
+            outL[u] +=
+                (m_dimensions[u] - std::cos(a1) * m_dimensions[u]) - (outD[u] - std::cos(a2) * outD[u]);
         return;
     }
     if (f)
@@ -135,7 +136,8 @@ double CBoard::getRealDimension(int index) const
     if (!hasNonZeroSlant())
         return m_dimensions[index];
     const CSlantingData& data = *m_slantingData;
-    const double r[3] = {data.getReferenceDimension0(), data.getReferenceDimension1(), data.getReferenceDimension2()};
+    const double r[3] = {data.getReferenceDimension0(), data.getReferenceDimension1(),
+                         data.getReferenceDimension2()};
     const int t = m_thicknessDirection;
     if (t < 0 || t > 2)
         return m_dimensions[index];
@@ -146,9 +148,10 @@ double CBoard::getRealDimension(int index) const
         b = r[0];
     const double d = r[t];
     std::vector<Ogre::Vector3> face0, face1;
-    BoardShape::computeSlantedBoxCorners(data.getSlantedEdgeCode(), data.getFlag3(), !data.getFlag1(), data.getFlag2(),
-                                         float(data.getParameterB()), float(data.getParameterA()), float(a), float(d),
-                                         float(b), t, sceneLocation(m_location), face0, face1);
+    BoardShape::computeSlantedBoxCorners(data.getSlantedEdgeCode(), data.getFlag3(), !data.getFlag1(),
+                                         data.getFlag2(), float(data.getParameterB()),
+                                         float(data.getParameterA()), float(a), float(d), float(b), t,
+                                         sceneLocation(m_location), face0, face1);
     const double slantedThickness = face0.empty() || face1.empty() ? d : (face1[0] - face0[0]).length();
     static const int layout[3][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}}; // 0 thickness, 1 a, 2 b
     switch (layout[t][index])

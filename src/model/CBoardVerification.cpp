@@ -82,15 +82,19 @@ const char* contouringMessage(int type)
     case 1:
     case 2:
     case 5:
-        return "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this case.";
+        return "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this "
+               "case.";
     case 3:
-        return "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal to zero in "
+        return "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal "
+               "to zero in "
                "this case.";
     case 4:
-        return "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is equal to "
+        return "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is "
+               "equal to "
                "zero in this case.";
     case 6:
-        return "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to zero in this "
+        return "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to "
+               "zero in this "
                "case.";
     default:
         return "";
@@ -121,8 +125,8 @@ void setProfile(EdgeProfile& profile, const helpers::ProfileArrays& arrays, bool
     profile.setProfileType(arrays.meshKind);
     profile.setParameters(arrays.first.empty() ? nullptr : arrays.first.data(), int(arrays.first.size()),
                           arrays.second.empty() ? nullptr : arrays.second.data(), int(arrays.second.size()),
-                          arrays.angles.empty() ? nullptr : arrays.angles.data(), int(arrays.angles.size()), mirrorH,
-                          mirrorV);
+                          arrays.angles.empty() ? nullptr : arrays.angles.data(), int(arrays.angles.size()),
+                          mirrorH, mirrorV);
 }
 
 std::string holeFailure(const IHole& hole, const std::string& reason)
@@ -157,7 +161,8 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
         ok = false;
         const bool rotating = command && g_isRotation && g_isRotation(command);
         out.push_back("Board " + quotedName +
-                      (rotating ? " is being rotated outside of the current " : " does not fit into the boundary of the current ") +
+                      (rotating ? " is being rotated outside of the current "
+                                : " does not fit into the boundary of the current ") +
                       container.word + ".");
     }
 
@@ -196,8 +201,8 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
             }
             else if (contouring->getHorizontalOffset() + contouring->getLength() - length > 0.0001)
             {
-                out.push_back(
-                    "Horizontal offset or length of contouring (or their sum) are bigger than length of the selected edge.");
+                out.push_back("Horizontal offset or length of contouring (or their sum) are bigger than "
+                              "length of the selected edge.");
                 ok = false;
             }
         }
@@ -205,11 +210,12 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
         if (joinery && joinery->getJoineryType() != 0)
         {
             const int type = joinery->getJoineryType();
-            if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis, joinery->getHeight(),
-                                                joinery->getLength(), effective))
+            if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis,
+                                                joinery->getHeight(), joinery->getLength(), effective))
             {
-                out.push_back("Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen By "
-                              "(or Angle A) to be different from zero.");
+                out.push_back(
+                    "Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen By "
+                    "(or Angle A) to be different from zero.");
                 ok = false;
             }
             else if (!joineryplacement::checkJoineryPlacement(*this, *edge, joinery, containerBox))
@@ -220,8 +226,8 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
             else if (joinery->getHorizontalOffset() + joinery->getLength() - length > 0.0001 &&
                      !exemptFromJoineryLength(type))
             {
-                out.push_back(
-                    "Horizontal offset or length of joinery (or their sum) are bigger than length of the selected edge.");
+                out.push_back("Horizontal offset or length of joinery (or their sum) are bigger than length "
+                              "of the selected edge.");
                 ok = false;
             }
         }
@@ -246,8 +252,9 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
             if (contouring && contouring->getContourType() != 0)
             {
                 helpers::ProfileArrays arrays;
-                helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
-                                                   contouring->isFlippedX(), contouring->isFlippedY());
+                helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
+                                                   arrays, contouring->isFlippedX(),
+                                                   contouring->isFlippedY());
                 setProfile(profile, arrays, false, false);
             }
             else if (joinery && helpers::isProfiledJoineryType(joinery->getJoineryType()))
@@ -262,10 +269,12 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
         if (ok && !isOutlineDataValid(float(thickness), segments, profiles))
         {
             out.push_back("Can't apply contouring (or joinery). Possible reasons:");
-            out.push_back("1. Spline edge curvature is too large and this cause degeneration of edges with contouring "
-                          "(or joinery)");
-            out.push_back("2. Contouring (or joinery) width is too large and this cause intersection with other "
-                          "non-adjacent edges");
+            out.push_back(
+                "1. Spline edge curvature is too large and this cause degeneration of edges with contouring "
+                "(or joinery)");
+            out.push_back(
+                "2. Contouring (or joinery) width is too large and this cause intersection with other "
+                "non-adjacent edges");
             ok = false;
         }
     }
@@ -297,7 +306,8 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
     shape.clearHoles();
     const double* d = getDimensions();
     const double* l = getLocation();
-    const Ogre::Vector3 size(float(std::max(d[1], 1e-6)), float(std::max(d[2], 1e-6)), float(std::max(d[0], 1e-6)));
+    const Ogre::Vector3 size(float(std::max(d[1], 1e-6)), float(std::max(d[2], 1e-6)),
+                             float(std::max(d[0], 1e-6)));
     shape.setModelSizeAndOrientation(size, getThicknessDirection(), true);
     shape.setPosition(Ogre::Vector3(float(l[1]), float(l[2]), float(l[0])));
 
@@ -323,16 +333,19 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
         helpers::ProfileArrays arrays;
         if (contouring && contouring->getContourType() != 0)
         {
-            shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()), float(contouring->getLength()));
-            helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
-                                               contouring->isFlippedX(), contouring->isFlippedY());
-            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
+            shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()),
+                                       float(contouring->getLength()));
+            helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
+                                               arrays, contouring->isFlippedX(), contouring->isFlippedY());
+            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false,
+                                 false);
         }
         else if (joinery && helpers::isProfiledJoineryType(joinery->getJoineryType()))
         {
             bool flipped = false, second = false;
             helpers::verifyContourParameters(*joinery, arrays, flipped, second, -1.0, nullptr);
-            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
+            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false,
+                                 false);
         }
     }
     outline.update();
@@ -391,7 +404,8 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
             if (hole->isRound())
                 shape.addEdgeRoundHole(e, position, float(hole->getDiameter()), float(hole->getDepth()));
             else
-                shape.addEdgeRectHole(e, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
+                shape.addEdgeRectHole(e, code, position,
+                                      Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
         }
     }
     return true;

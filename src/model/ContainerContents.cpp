@@ -10,9 +10,9 @@
 #include "model/CJoinery.h"
 #include "model/CModel.h"
 #include "model/CProject.h"
+#include "model/ContainerSupport.h"
 #include "model/IModel.h"
 #include "model/JoineryPlacement.h"
-#include "model/ContainerSupport.h"
 #include "model/ModelHooks.h"
 
 #include "app/CCommandDB.h"

@@ -28,13 +28,15 @@ bool verifySubContainer(const C& container, const double* limit, const std::stri
     if (!limit || !helpers::areOffsetsInside(container.getLocation(), container.getDimensions(), limit))
     {
         if (messages)
-            messages->push_back(quoted(word, container.getName()) + "does not fit into the boundary of the current Assembly.");
+            messages->push_back(quoted(word, container.getName()) +
+                                "does not fit into the boundary of the current Assembly.");
         return false;
     }
     if (!contentsFit)
     {
         if (messages)
-            messages->push_back(quoted(word, container.getName()) + "dimensions can't be less than its contents.");
+            messages->push_back(quoted(word, container.getName()) +
+                                "dimensions can't be less than its contents.");
         return false;
     }
     return true;
@@ -59,7 +61,8 @@ bool CAssembly::verify(IEntity* parent, ICommand*, int, std::list<std::string>* 
     if (!helpers::isClearOfWalls(*this, walls, project->getWallTolerance()))
         return fail("intersects walls of the current project.");
     if (!containercontents::assemblyContentsFit(*this))
-        return fail("dimensions can't be less than its contents. Resizement calculations are done from the origin point.");
+        return fail("dimensions can't be less than its contents. Resizement calculations are done from the "
+                    "origin point.");
     return true;
 }
 
@@ -97,7 +100,8 @@ bool CHardware::verify(IEntity* parent, ICommand*, int kind, std::list<std::stri
     default:
         throw std::logic_error("Invalid parent element type specified!");
     }
-    return verifySubContainer(*this, limit, "Hardware", containercontents::hardwareContentsFit(*this), messages);
+    return verifySubContainer(*this, limit, "Hardware", containercontents::hardwareContentsFit(*this),
+                              messages);
 }
 
 bool CProject::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)

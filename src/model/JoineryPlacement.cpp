@@ -54,7 +54,8 @@ bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float ma
     return !(minX + sx < 0.0 || minY + sy < 0.0 || maxX + sx > limitX || maxY + sy > limitY);
 }
 
-bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoinery* joinery, const double containerBox[6])
+bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoinery* joinery,
+                           const double containerBox[6])
 {
     if (!joinery || !isChecked(joinery->getJoineryType()))
         return true;

@@ -11,7 +11,8 @@ namespace joineryplacement
 // containerBox: the container's location (3 values) followed by its dimensions (3 values). True when
 // inside, and for joinery types that do not stand out (none, miter, dado, groove family), a null
 // joinery, a degenerate edge or a joinery without dimensions.
-bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoinery* joinery, const double containerBox[6]);
+bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoinery* joinery,
+                           const double containerBox[6]);
 // The final test of the grown outline rectangle against the container, by thickness axis.
 bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float maxX, float maxY,
                              const double boardLocation[3], const double containerDimensions[3]);

@@ -93,13 +93,16 @@ TEST_F(BoardTurnsTest, FourQuarterTurnsGiveTheOriginalBoardInEveryOrientation)
     for (const int thickness : {0, 1, 2})
         for (const bool inPlace : {false, true})
         {
-            SCOPED_TRACE(testing::Message() << "thickness " << thickness << (inPlace ? " in place" : " in parent"));
+            SCOPED_TRACE(testing::Message()
+                         << "thickness " << thickness << (inPlace ? " in place" : " in parent"));
             const double location[3] = {10.0, 20.0, 30.0};
-            const double dimensions[3][3] = {{18.0, 500.0, 300.0}, {700.0, 18.0, 500.0}, {700.0, 500.0, 18.0}};
+            const double dimensions[3][3] = {
+                {18.0, 500.0, 300.0}, {700.0, 18.0, 500.0}, {700.0, 500.0, 18.0}};
             CBoard* board = addBoard(thickness, location, dimensions[thickness]);
             // A notch in the first point makes the outline shaped.
             board->getControlPoints()[0]->setX(40.0);
-            CHole* slot = addHole(board->CSurfaceMixinCollection::getAt(0, nullptr), false, 50.0, 60.0, 30.0, 10.0);
+            CHole* slot =
+                addHole(board->CSurfaceMixinCollection::getAt(0, nullptr), false, 50.0, 60.0, 30.0, 10.0);
             slot->setAuxiliaryIndex(3);
             addHole(board->getEdgeInOrder(1), true, 9.0, 100.0, 0.0, 0.0);
             auto* profile = new CContouring;
@@ -315,7 +318,8 @@ TEST_F(BoardTurnsTest, QuarterAndThreeQuarterTurnsOfAShelfMovePointsAndHolesByTh
         const double dimensions[3] = {18.0, 564.0, 500.0};
         CBoard* board = addBoard(0, location, dimensions);
         board->getControlPoints()[2]->setX(500.0);
-        CHole* slot = addHole(board->CSurfaceMixinCollection::getAt(1, nullptr), false, 10.0, 20.0, 30.0, 40.0);
+        CHole* slot =
+            addHole(board->CSurfaceMixinCollection::getAt(1, nullptr), false, 10.0, 20.0, 30.0, 40.0);
 
         board->rotate(c.angleCode, false);
 
@@ -339,14 +343,16 @@ TEST_F(BoardTurnsTest, TurnsRewriteTheSlantedEdgeCodeAndSlantValues)
         double s1, s2;
     };
     const Case cases[] = {
-        {0, 0, 1, 2, 10.0, -20.0}, {0, 0, 2, 3, 10.0, 20.0}, {0, 1, 1, 2, 10.0, -20.0}, {0, 2, 1, 2, -10.0, 20.0},
-        {1, 0, 1, 3, 10.0, -20.0}, {1, 1, 2, 0, -10.0, 20.0}, {1, 1, 1, 1, -10.0, 20.0}, {1, 2, 1, 3, -10.0, 20.0},
-        {1, 2, 2, 2, -10.0, 20.0}, {2, 0, 1, 0, 10.0, 20.0},  {2, 1, 2, 1, -10.0, 20.0}, {2, 2, 2, 1, 10.0, -20.0},
+        {0, 0, 1, 2, 10.0, -20.0}, {0, 0, 2, 3, 10.0, 20.0},  {0, 1, 1, 2, 10.0, -20.0},
+        {0, 2, 1, 2, -10.0, 20.0}, {1, 0, 1, 3, 10.0, -20.0}, {1, 1, 2, 0, -10.0, 20.0},
+        {1, 1, 1, 1, -10.0, 20.0}, {1, 2, 1, 3, -10.0, 20.0}, {1, 2, 2, 2, -10.0, 20.0},
+        {2, 0, 1, 0, 10.0, 20.0},  {2, 1, 2, 1, -10.0, 20.0}, {2, 2, 2, 1, 10.0, -20.0},
         {2, 2, 1, 0, 10.0, 20.0},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "angle " << c.angleCode << " thickness " << c.thickness << " code " << c.code);
+        SCOPED_TRACE(testing::Message()
+                     << "angle " << c.angleCode << " thickness " << c.thickness << " code " << c.code);
         const double location[3] = {0.0, 0.0, 0.0};
         const double dimensions[3][3] = {{18.0, 300.0, 200.0}, {300.0, 18.0, 200.0}, {300.0, 200.0, 18.0}};
         CBoard* board = addBoard(c.thickness, location, dimensions[c.thickness]);

@@ -95,7 +95,8 @@ TEST_F(BoardVerificationTest, OutsideTheContainerSaysBoundaryOrRotation)
     int marker = 0;
     auto* rotation = reinterpret_cast<ICommand*>(&marker);
     CBoard::setRotationCommandTest([rotation](ICommand* command) { return command == rotation; });
-    EXPECT_EQ(verify(rotation), Messages{"Board \"Shelf\" is being rotated outside of the current Assembly."});
+    EXPECT_EQ(verify(rotation),
+              Messages{"Board \"Shelf\" is being rotated outside of the current Assembly."});
 }
 
 TEST_F(BoardVerificationTest, AnUnknownItemKindIsAProgrammingError)
@@ -122,16 +123,23 @@ TEST_F(BoardVerificationTest, ContouringMessagesByTypeAndTheLengthRule)
         const char* message;
     };
     const Case cases[] = {
-        {1, {0.0, 18.0, 0.0},
+        {1,
+         {0.0, 18.0, 0.0},
          "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this case."},
-        {3, {0.0, 18.0, 45.0},
-         "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal to zero in this "
+        {3,
+         {0.0, 18.0, 45.0},
+         "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal to "
+         "zero in this "
          "case."},
-        {4, {0.0, 10.0, 0.0, 8.0},
-         "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is equal to zero in "
+        {4,
+         {0.0, 10.0, 0.0, 8.0},
+         "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is equal "
+         "to zero in "
          "this case."},
-        {6, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-         "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to zero in this case."},
+        {6,
+         {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+         "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to zero in "
+         "this case."},
     };
     for (const Case& c : cases)
     {
@@ -147,25 +155,28 @@ TEST_F(BoardVerificationTest, ContouringMessagesByTypeAndTheLengthRule)
     setFace(100.00005, 300.0);
     EXPECT_TRUE(verify().empty());
     setFace(99.9, 300.0);
-    EXPECT_EQ(verify(), Messages{"Horizontal offset or length of contouring (or their sum) are bigger than length of "
-                                 "the selected edge."});
+    EXPECT_EQ(verify(),
+              Messages{"Horizontal offset or length of contouring (or their sum) are bigger than length of "
+                       "the selected edge."});
 }
 
 TEST_F(BoardVerificationTest, ABadContouringAndAJoineryOutsideGiveBothMessages)
 {
     addContouring(0, 2, {0.0, 5.0, 0.0});
     addJoinery(1, 3, {20.0}, 100.0); // a tenon standing 20 out of the right edge, past the assembly
-    EXPECT_EQ(verify(), (Messages{"Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in "
-                                  "this case.",
-                                  "Joinery is outside the assembly. Please provide another coordinate."}));
+    EXPECT_EQ(verify(),
+              (Messages{"Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in "
+                        "this case.",
+                        "Joinery is outside the assembly. Please provide another coordinate."}));
 }
 
 TEST_F(BoardVerificationTest, JoineryChecks)
 {
     // A zero depth is refused.
     addJoinery(0, 3, {0.0}, 100.0);
-    EXPECT_EQ(verify(), Messages{"Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen "
-                                 "By (or Angle A) to be different from zero."});
+    EXPECT_EQ(verify(),
+              Messages{"Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen "
+                       "By (or Angle A) to be different from zero."});
 
     // Regression: a biscuit that fits passes (its cut has no angle).
     const double wider[3] = {18.0, 700.0, 340.0};
@@ -178,8 +189,9 @@ TEST_F(BoardVerificationTest, JoineryChecks)
     // A tenon longer than its edge (but inside the assembly) gets the length message; a groove is
     // exempt.
     addJoinery(0, 3, {10.0}, 600.0);
-    EXPECT_EQ(verify(), Messages{"Horizontal offset or length of joinery (or their sum) are bigger than length of "
-                                 "the selected edge."});
+    EXPECT_EQ(verify(),
+              Messages{"Horizontal offset or length of joinery (or their sum) are bigger than length of "
+                       "the selected edge."});
     addJoinery(0, 10, {6.0, 4.0}, 600.0);
     EXPECT_TRUE(verify().empty());
 }
@@ -192,11 +204,13 @@ TEST_F(BoardVerificationTest, AnOutlineThatCannotTakeItsProfilesGivesThreeLines)
     setFace(15.0, 15.0);
     for (int e = 0; e < 4; ++e)
         addContouring(e, 2, {0.0, 4.0, 10.0});
-    EXPECT_EQ(verify(), (Messages{"Can't apply contouring (or joinery). Possible reasons:",
-                                  "1. Spline edge curvature is too large and this cause degeneration of edges with "
-                                  "contouring (or joinery)",
-                                  "2. Contouring (or joinery) width is too large and this cause intersection with other "
-                                  "non-adjacent edges"}));
+    EXPECT_EQ(
+        verify(),
+        (Messages{"Can't apply contouring (or joinery). Possible reasons:",
+                  "1. Spline edge curvature is too large and this cause degeneration of edges with "
+                  "contouring (or joinery)",
+                  "2. Contouring (or joinery) width is too large and this cause intersection with other "
+                  "non-adjacent edges"}));
 }
 
 TEST_F(BoardVerificationTest, ASurfaceHoleOutsideTheBoardIsNamed)

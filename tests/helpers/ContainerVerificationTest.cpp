@@ -104,7 +104,8 @@ TEST_F(ContainerVerificationTest, AssemblyBoundaryWallsAndContents)
     EXPECT_TRUE(verify(*assembly, project, 5).empty());
     const double againstWall[3] = {0.0, 100.0, 0.5};
     setBox(assembly, againstWall, size);
-    EXPECT_EQ(verify(*assembly, project, 5), Messages{"Assembly \"Cabinet\" intersects walls of the current project."});
+    EXPECT_EQ(verify(*assembly, project, 5),
+              Messages{"Assembly \"Cabinet\" intersects walls of the current project."});
 
     // Made narrower than its board: refused only because the dimensions were changed.
     setBox(assembly, clear, size);
@@ -115,9 +116,11 @@ TEST_F(ContainerVerificationTest, AssemblyBoundaryWallsAndContents)
     assembly->CBoardMixinCollection::add(board);
     const double narrower[3] = {720.0, 400.0, 560.0};
     assembly->setDimensions(narrower);
-    EXPECT_EQ(verify(*assembly, project, 5),
-              Messages{"Assembly \"Cabinet\" dimensions can't be less than its contents. Resizement calculations are "
-                       "done from the origin point."});
+    EXPECT_EQ(
+        verify(*assembly, project, 5),
+        Messages{
+            "Assembly \"Cabinet\" dimensions can't be less than its contents. Resizement calculations are "
+            "done from the origin point."});
     assembly->setDimensions(narrower); // unchanged now
     EXPECT_TRUE(verify(*assembly, project, 5).empty());
 }
@@ -136,7 +139,8 @@ TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
     EXPECT_TRUE(verify(*door, assembly, 8).empty());
     const double past[3] = {30.0, 0.0, 0.0};
     setBox(door, past, doorSize);
-    EXPECT_EQ(verify(*door, assembly, 8), Messages{"Door \"Front\" does not fit into the boundary of the current Assembly."});
+    EXPECT_EQ(verify(*door, assembly, 8),
+              Messages{"Door \"Front\" does not fit into the boundary of the current Assembly."});
     drawer->setLocation(past);
     drawer->setDimensions(doorSize);
     EXPECT_EQ(verify(*drawer, assembly, 9),
@@ -149,7 +153,8 @@ TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
     door->CBoardMixinCollection::add(panel);
     const double smaller[3] = {600.0, 600.0, 18.0};
     door->setDimensions(smaller);
-    EXPECT_EQ(verify(*door, assembly, 8), Messages{"Door \"Front\" dimensions can't be less than its contents."});
+    EXPECT_EQ(verify(*door, assembly, 8),
+              Messages{"Door \"Front\" dimensions can't be less than its contents."});
 
     // Hardware in the door: the fit message names the Assembly whatever the parent.
     auto* knob = new CHardware;
@@ -158,7 +163,8 @@ TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
     const double knobAt[3] = {590.0, 0.0, 0.0};
     const double knobSize[3] = {20.0, 20.0, 20.0};
     setBox(knob, knobAt, knobSize);
-    EXPECT_EQ(verify(*knob, door, 12), Messages{"Hardware \"Knob\" does not fit into the boundary of the current Assembly."});
+    EXPECT_EQ(verify(*knob, door, 12),
+              Messages{"Hardware \"Knob\" does not fit into the boundary of the current Assembly."});
     Messages messages;
     EXPECT_THROW(knob->verify(door, nullptr, 5, &messages), std::logic_error);
 }
@@ -168,7 +174,8 @@ TEST_F(ContainerVerificationTest, ProjectEnclosesItsAssemblies)
     EXPECT_TRUE(verify(*project, nullptr, 4).empty());
     const double size[3] = {2000.0, 500.0, 600.0};
     project->setSize(size);
-    EXPECT_EQ(verify(*project, nullptr, 4), Messages{"Project \"Kitchen\" dimensions can't be less than its contents."});
+    EXPECT_EQ(verify(*project, nullptr, 4),
+              Messages{"Project \"Kitchen\" dimensions can't be less than its contents."});
     project->CAssemblyMixinCollection::getCollection().clear();
     EXPECT_TRUE(verify(*project, nullptr, 4).empty());
 }

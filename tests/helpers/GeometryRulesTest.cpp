@@ -43,10 +43,14 @@ TEST(ContourParameters, MeshKindsAndGroupsByKindAndFlags)
     };
     const std::vector<double> p = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
     const Case cases[] = {
-        {0, true, true, 0, {}, {}},          {1, false, false, 1, {3.0f}, {2.0f}},
-        {1, true, true, 13, {3.0f}, {2.0f}}, {2, true, false, 22, {3.0f}, {2.0f}},
-        {5, false, false, 6, {2.0f}, {4.0f, 3.0f}}, {6, false, true, 19, {2.0f, 4.0f, 6.0f}, {3.0f, 5.0f}},
-        {7, false, true, 9, {1.0f}, {2.0f, 3.0f}}, {7, true, false, 10, {1.0f}, {2.0f, 3.0f}},
+        {0, true, true, 0, {}, {}},
+        {1, false, false, 1, {3.0f}, {2.0f}},
+        {1, true, true, 13, {3.0f}, {2.0f}},
+        {2, true, false, 22, {3.0f}, {2.0f}},
+        {5, false, false, 6, {2.0f}, {4.0f, 3.0f}},
+        {6, false, true, 19, {2.0f, 4.0f, 6.0f}, {3.0f, 5.0f}},
+        {7, false, true, 9, {1.0f}, {2.0f, 3.0f}},
+        {7, true, false, 10, {1.0f}, {2.0f, 3.0f}},
         {8, true, true, 10, {1.0f}, {2.0f, 3.0f}},
     };
     for (const Case& c : cases)
@@ -91,8 +95,9 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
     EXPECT_FALSE(verifyContourParameters(miter, arrays, flipped, second, 10.0, &messages));
     miter.setDimensions({10.0, 0.0});
     EXPECT_FALSE(verifyContourParameters(miter, arrays, flipped, second, -1.0, &messages));
-    EXPECT_EQ(messages, (std::list<std::string>{"Vertical v1 parameter is bigger than the height of the edge.",
-                                                "Angle A parameter cannot be setup for zero."}));
+    EXPECT_EQ(messages,
+              (std::list<std::string>{"Vertical v1 parameter is bigger than the height of the edge.",
+                                      "Angle A parameter cannot be setup for zero."}));
 
     CJoinery groove;
     groove.setJoineryType(13);
@@ -111,8 +116,8 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
     EXPECT_TRUE(verifyContourParameters(dado, arrays, flipped, second, 18.0, nullptr));
     dado.setDimensions({6.0, 10.0, 8.0});
     EXPECT_FALSE(verifyContourParameters(dado, arrays, flipped, second, 18.0, &messages));
-    EXPECT_EQ(messages,
-              std::list<std::string>{"Vertical v parameters (or their sum) are bigger than the height of the edge."});
+    EXPECT_EQ(messages, std::list<std::string>{
+                            "Vertical v parameters (or their sum) are bigger than the height of the edge."});
 
     // A list shorter than the rule reads counts as zeros instead of reading past its end.
     CJoinery shortGroove;
@@ -124,7 +129,8 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
 TEST(ContourParameters, JoineryTypesAndCuts)
 {
     for (int type = 0; type < 16; ++type)
-        EXPECT_EQ(isProfiledJoineryType(type), type == 5 || type == 6 || type == 7 || (type >= 10 && type <= 13))
+        EXPECT_EQ(isProfiledJoineryType(type),
+                  type == 5 || type == 6 || type == 7 || (type >= 10 && type <= 13))
             << type;
     const double board[3] = {18.0, 500.0, 300.0};
     // Regression: a biscuit cut has no angle, so a biscuit that fits is valid.
@@ -173,7 +179,8 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.dimensions[0] << " " << c.dimensions[1] << " " << c.dimensions[2]);
+        SCOPED_TRACE(testing::Message()
+                     << c.dimensions[0] << " " << c.dimensions[1] << " " << c.dimensions[2]);
         sheet.setGrainDirection(c.materialGrain);
         EXPECT_EQ(fitsMaterialSheet(c.thicknessAxis, c.grain, c.dimensions, sheet), c.fits);
     }

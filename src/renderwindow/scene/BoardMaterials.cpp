@@ -19,8 +19,8 @@ void BoardMaterials::setColourMaterialMaker(ColourMaterialMaker maker)
 
 std::string BoardMaterials::colourMaterialName(const Colour& c)
 {
-    return "Color " + std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue) + " " +
-           std::to_string(c.alpha);
+    return "Color " + std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue) +
+           " " + std::to_string(c.alpha);
 }
 
 TextureSettings BoardMaterials::mapping(const std::string& name, float textureSize, Ogre::Radian rotation,
@@ -70,7 +70,8 @@ bool BoardMaterials::setColour(const Colour& colour)
     if (m_overridden && colour == m_overrideColour)
         return false;
     const std::string name = colourMaterialName(colour);
-    const Ogre::ColourValue value(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f, colour.alpha / 255.0f);
+    const Ogre::ColourValue value(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f,
+                                  colour.alpha / 255.0f);
     EngineMaterial* material = colourMaker() ? colourMaker()(name, value) : nullptr;
     saveMappings();
     m_overrideColour = colour;

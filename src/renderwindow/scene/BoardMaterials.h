@@ -14,7 +14,8 @@ class BoardMaterials
   public:
     // Fetches or makes the engine's colour material of that name; the engine installs it. Without one
     // colours resolve to no material.
-    using ColourMaterialMaker = std::function<EngineMaterial*(const std::string& name, const Ogre::ColourValue&)>;
+    using ColourMaterialMaker =
+        std::function<EngineMaterial*(const std::string& name, const Ogre::ColourValue&)>;
     static void setColourMaterialMaker(ColourMaterialMaker maker);
 
     // 0-255 components; all zero means no colour.
@@ -35,7 +36,8 @@ class BoardMaterials
 
     // While an override is active these write the saved mappings only and return false (nothing to
     // redraw); otherwise the live mapping changes and they return true.
-    bool setMaterial(const std::string& name, float textureSize, Ogre::Radian rotation, const Ogre::Vector2& offset);
+    bool setMaterial(const std::string& name, float textureSize, Ogre::Radian rotation,
+                     const Ogre::Vector2& offset);
     bool setSurfaceMaterial(int surface, const std::string& name, float textureSize, Ogre::Radian rotation,
                             const Ogre::Vector2& offset);
     // With fallBack the main mapping stands in for a surface mapping without material.

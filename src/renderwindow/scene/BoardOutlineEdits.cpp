@@ -34,7 +34,8 @@ void BoardOutlineEdits::storeNeighbours(BoardActionData& record, const int* indi
     }
 }
 
-void BoardOutlineEdits::storeWholeOutline(std::map<int, ShapePoint>& points, std::map<int, EdgeProfile>& profiles) const
+void BoardOutlineEdits::storeWholeOutline(std::map<int, ShapePoint>& points,
+                                          std::map<int, EdgeProfile>& profiles) const
 {
     points.clear();
     profiles.clear();
@@ -237,7 +238,8 @@ void BoardOutlineEdits::revert(const BoardActionData& record)
         {
             auto profile = record.edgeProfilesBefore.find(entry.first);
             m_outline.insertControlPoint(entry.first, entry.second,
-                                         profile != record.edgeProfilesBefore.end() ? profile->second : EdgeProfile());
+                                         profile != record.edgeProfilesBefore.end() ? profile->second
+                                                                                    : EdgeProfile());
         }
         break;
     }

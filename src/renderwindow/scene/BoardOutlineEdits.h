@@ -16,7 +16,8 @@ class BoardOutlineEdits
 
     BoardActionData makeInsertPointChange(int index, const Ogre::Vector2& position);
     BoardActionData makeInsertCurvePointChange(int index, const Ogre::Vector2& position);
-    BoardActionData makeInsertTangentPointChange(int index, const Ogre::Vector2& position, const Ogre::Vector2* tangent1,
+    BoardActionData makeInsertTangentPointChange(int index, const Ogre::Vector2& position,
+                                                 const Ogre::Vector2* tangent1,
                                                  const Ogre::Vector2* tangent2);
     // Kind 11 (refused) when the outline has fewer than four points.
     BoardActionData makeDeleteChange(int index);
@@ -42,8 +43,8 @@ class BoardOutlineEdits
     void reapply(const BoardActionData& record);
     // Stores the returned neighbours and reads their new values (shift: +1 after an insertion, -1 after
     // a deletion, 0 otherwise).
-    void storeNeighbours(BoardActionData& record, const int* indices, const ShapePoint* copies, int count, int at,
-                         int shift, bool readAfter);
+    void storeNeighbours(BoardActionData& record, const int* indices, const ShapePoint* copies, int count,
+                         int at, int shift, bool readAfter);
     void storeWholeOutline(std::map<int, ShapePoint>& points, std::map<int, EdgeProfile>& profiles) const;
 
     OuterContour& m_outline;

@@ -175,7 +175,8 @@ Vector2 BoardShape::applySkew(int edge, float skew)
     markChanged(1);
     float angle = 0.0f;
     Vector2 centre, offset;
-    const Vector2 size = m_outline.slant(edge, skew, Vector2(m_localSize.x, m_localSize.z), angle, centre, offset);
+    const Vector2 size =
+        m_outline.slant(edge, skew, Vector2(m_localSize.x, m_localSize.z), angle, centre, offset);
     m_localSize.x = size.x;
     m_localSize.z = size.y;
     translateLocal(Vector3(-offset.x, 0.0f, -offset.y));
@@ -215,8 +216,8 @@ void BoardShape::restoreBeforeSlanting(const SlantingActionData& record)
     m_slantRecord.pointsAfter.clear();
     markChanged(3);
     if (record.previousRise != 0.0f || record.previousSkew != 0.0f)
-        applySlanting(record.previousEdge, record.previousArc, record.previousTrimEdges, record.previousTrimOpposite,
-                      record.previousRise, record.previousSkew, 0.0f);
+        applySlanting(record.previousEdge, record.previousArc, record.previousTrimEdges,
+                      record.previousTrimOpposite, record.previousRise, record.previousSkew, 0.0f);
 }
 
 void BoardShape::applySlantingAfter(const SlantingActionData& record)
@@ -226,7 +227,8 @@ void BoardShape::applySlantingAfter(const SlantingActionData& record)
                   record.third);
 }
 
-void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOpposite, float r, float s, float third)
+void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOpposite, float r, float s,
+                               float third)
 {
     auto small = [](float& v)
     {
@@ -379,28 +381,29 @@ Ogre::AxisAlignedBox BoardShape::getBoundingBox(bool slanted) const
 void BoardShape::getSlantedBoxCorners(std::vector<Vector3>& face0, std::vector<Vector3>& face1) const
 {
     const Vector3 size = isSlanted(true) ? m_slantRecord.sizeAtSlant : m_localSize;
-    computeSlantedBoxCorners(m_slantEdge, m_slantArc, m_slantTrimEdges, m_slantTrimOpposite, m_slantSkew, m_slantRise,
-                             size.x, size.y, size.z, m_orientation, m_position, face0, face1);
+    computeSlantedBoxCorners(m_slantEdge, m_slantArc, m_slantTrimEdges, m_slantTrimOpposite, m_slantSkew,
+                             m_slantRise, size.x, size.y, size.z, m_orientation, m_position, face0, face1);
 }
 
 void BoardShape::getLocalSlantedBoxCorners(std::vector<Vector3>& face0, std::vector<Vector3>& face1) const
 {
     const Vector3 size = isSlanted(true) ? m_slantRecord.sizeAtSlant : m_localSize;
-    computeSlantedBoxCorners(m_slantEdge, m_slantArc, m_slantTrimEdges, m_slantTrimOpposite, m_slantSkew, m_slantRise,
-                             size.x, size.y, size.z, m_orientation, Vector3::ZERO, face0, face1);
+    computeSlantedBoxCorners(m_slantEdge, m_slantArc, m_slantTrimEdges, m_slantTrimOpposite, m_slantSkew,
+                             m_slantRise, size.x, size.y, size.z, m_orientation, Vector3::ZERO, face0, face1);
 }
 
 void BoardShape::previewSlantedBoxCorners(std::vector<Vector3>& face0, std::vector<Vector3>& face1,
                                           const Vector2& values, int edge, bool arc, bool trimEdges,
                                           bool trimOpposite) const
 {
-    computeSlantedBoxCorners(edge, arc, trimEdges, trimOpposite, values.x, values.y, m_localSize.x, m_localSize.y,
-                             m_localSize.z, m_orientation, m_position, face0, face1);
+    computeSlantedBoxCorners(edge, arc, trimEdges, trimOpposite, values.x, values.y, m_localSize.x,
+                             m_localSize.y, m_localSize.z, m_orientation, m_position, face0, face1);
 }
 
-void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float s, float r,
-                                          float W, float t, float D, int orientation, const Vector3& position,
-                                          std::vector<Vector3>& face0, std::vector<Vector3>& face1)
+void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float s,
+                                          float r, float W, float t, float D, int orientation,
+                                          const Vector3& position, std::vector<Vector3>& face0,
+                                          std::vector<Vector3>& face1)
 {
     const int e = ((edge % 4) + 4) % 4;
     Vector3 c[2][4];

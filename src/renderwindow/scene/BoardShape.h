@@ -88,7 +88,8 @@ class BoardShape
     std::vector<ShapePoint> copyControlPoints() const;
 
     // Slanting.
-    void applySlanting(int edge, bool arc, bool trimEdges, bool trimOpposite, float rise, float skew, float third);
+    void applySlanting(int edge, bool arc, bool trimEdges, bool trimOpposite, float rise, float skew,
+                       float third);
     void restoreBeforeSlanting(const SlantingActionData& record);
     void applySlantingAfter(const SlantingActionData& record);
     void restoreAtSlantState(const SlantingActionData& record);
@@ -97,15 +98,17 @@ class BoardShape
     // from the position in model axes.
     Ogre::AxisAlignedBox getBoundingBox(bool slanted) const;
     void getSlantedBoxCorners(std::vector<Ogre::Vector3>& face0, std::vector<Ogre::Vector3>& face1) const;
-    void getLocalSlantedBoxCorners(std::vector<Ogre::Vector3>& face0, std::vector<Ogre::Vector3>& face1) const;
+    void getLocalSlantedBoxCorners(std::vector<Ogre::Vector3>& face0,
+                                   std::vector<Ogre::Vector3>& face1) const;
     // values.x the skew, values.y the rise.
     void previewSlantedBoxCorners(std::vector<Ogre::Vector3>& face0, std::vector<Ogre::Vector3>& face1,
                                   const Ogre::Vector2& values, int edge, bool arc, bool trimEdges,
                                   bool trimOpposite) const;
     // The corner computation for given inputs; position in model axes; results in scene axes.
-    static void computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float skew, float rise,
-                                         float width, float thickness, float depth, int orientation,
-                                         const Ogre::Vector3& position, std::vector<Ogre::Vector3>& face0,
+    static void computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float skew,
+                                         float rise, float width, float thickness, float depth,
+                                         int orientation, const Ogre::Vector3& position,
+                                         std::vector<Ogre::Vector3>& face0,
                                          std::vector<Ogre::Vector3>& face1);
     void scaleOutlineTo(const Ogre::Vector3& modelSize);
     // Shears the outline; returns (sin, cos) of the turn it needed.
@@ -135,9 +138,11 @@ class BoardShape
     // Surface holes (owned, by id) and edge holes (kept by the edge's profile record). Positions in
     // the board's local frame as the hole contours take them.
     int addSurfaceRoundHole(const Ogre::Vector3& position, float diameter, float depth);
-    int addSurfaceRectHole(bool plain, const Ogre::Vector3& position, const Ogre::Vector3& size, float rotation);
+    int addSurfaceRectHole(bool plain, const Ogre::Vector3& position, const Ogre::Vector3& size,
+                           float rotation);
     int addEdgeRoundHole(int edge, const Ogre::Vector2& position, float diameter, float depth);
-    int addEdgeRectHole(int edge, int directionCode, const Ogre::Vector2& position, const Ogre::Vector3& size);
+    int addEdgeRectHole(int edge, int directionCode, const Ogre::Vector2& position,
+                        const Ogre::Vector3& size);
     void clearHoles();
     const std::map<int, Hole*>& getSurfaceHoles() const { return m_holes; }
     // Where holes on the edge start and end: after the part of the edge that the neighbouring edge's
@@ -163,9 +168,9 @@ class BoardShape
     bool edgeProfileHitsHoles(int edgeIndex, std::string* messages);
     // True when the proposed profile of the edge would collide with a hole; the edge's profile is
     // restored before returning.
-    bool checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R, const std::vector<float>& V,
-                                      const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical,
-                                      std::string* messages);
+    bool checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
+                                      const std::vector<float>& V, const std::vector<float>& A,
+                                      bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
     // Sets the valid flag of every hole: outside the board, on a curved edge, through an edge face or
     // overlapping an earlier hole makes it invalid.
     void markInvalidHoles();
@@ -190,7 +195,11 @@ class BoardShape
     // Moves the outline away from the listed (collinear) edges until its farthest point reaches the
     // plane. False when the request cannot be met or the outline then crosses itself.
     bool stretchToPlane(const std::vector<int>& edges, const Ogre::Plane& plane);
-    void restoreOutline(const OuterContour& snapshot) { m_outline = snapshot; markChanged(1); }
+    void restoreOutline(const OuterContour& snapshot)
+    {
+        m_outline = snapshot;
+        markChanged(1);
+    }
 
     // Change flags: 1 geometry, 2 placement.
     int getChangeFlags() const { return m_changeFlags; }
@@ -227,7 +236,8 @@ class BoardShape
 
 // A temporary outline of the points and edge profiles at the thickness can be built without
 // crossings or failing profiles.
-bool isOutlineDataValid(float thickness, const std::vector<ShapePoint>& points, const std::vector<EdgeProfile>& profiles);
+bool isOutlineDataValid(float thickness, const std::vector<ShapePoint>& points,
+                        const std::vector<EdgeProfile>& profiles);
 
 // How far the far face of a board of thickness b rises at the lifted edge when the near face rises by
 // c over the length a.

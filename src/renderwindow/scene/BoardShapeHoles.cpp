@@ -23,8 +23,8 @@ void say(std::string* messages, const char* text)
 
 MeshShape* quadShape(float length, float height)
 {
-    auto* vertices = new Vector3[4]{Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, height, 0.0f), Vector3(length, 0.0f, 0.0f),
-                                    Vector3(length, height, 0.0f)};
+    auto* vertices = new Vector3[4]{Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, height, 0.0f),
+                                    Vector3(length, 0.0f, 0.0f), Vector3(length, height, 0.0f)};
     auto* indices = new int[6]{0, 1, 2, 1, 2, 3};
     return new MeshShape(vertices, 4, indices, 6);
 }
@@ -85,7 +85,8 @@ int BoardShape::addEdgeRoundHole(int edge, const Vector2& position, float diamet
 int BoardShape::addEdgeRectHole(int edge, int directionCode, const Vector2& position, const Vector3& size)
 {
     markChanged(1);
-    return getOuterContour().addNonRoundEdgeHole(edge, 1, directionCode, position, getEdgeHoleOffset(edge), size, true);
+    return getOuterContour().addNonRoundEdgeHole(edge, 1, directionCode, position, getEdgeHoleOffset(edge),
+                                                 size, true);
 }
 
 Vector2 BoardShape::getEdgeHoleOffset(int edge)
@@ -98,7 +99,8 @@ Vector2 BoardShape::getEdgeHoleOffset(int edge)
     EdgeProfile* previous = outline.getEdge(before);
     if (!previous)
         return Vector2::ZERO;
-    if (previous->getLength() != 0.0f && previous->getOffset() + previous->getLength() < previous->getEdgeLength())
+    if (previous->getLength() != 0.0f &&
+        previous->getOffset() + previous->getLength() < previous->getEdgeLength())
         return Vector2::ZERO;
     return Vector2(previous->getDepth(getThickness()), 0.0f);
 }
@@ -119,9 +121,9 @@ void BoardShape::setEdgeProfile(int edge, int type, const std::vector<float>& R,
                                 const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical)
 {
     markChanged(1);
-    getOuterContour().setEdgeContouring(edge, type, R.empty() ? nullptr : R.data(), int(R.size()),
-                                        V.empty() ? nullptr : V.data(), int(V.size()), A.empty() ? nullptr : A.data(),
-                                        int(A.size()), mirrorHorizontal, mirrorVertical);
+    getOuterContour().setEdgeContouring(
+        edge, type, R.empty() ? nullptr : R.data(), int(R.size()), V.empty() ? nullptr : V.data(),
+        int(V.size()), A.empty() ? nullptr : A.data(), int(A.size()), mirrorHorizontal, mirrorVertical);
     getOuterContour().update();
 }
 
@@ -472,7 +474,8 @@ bool BoardShape::edgeProfileHitsHoles(int edgeIndex, std::string* messages)
 
 bool BoardShape::checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
                                               const std::vector<float>& V, const std::vector<float>& A,
-                                              bool mirrorHorizontal, bool mirrorVertical, std::string* messages)
+                                              bool mirrorHorizontal, bool mirrorVertical,
+                                              std::string* messages)
 {
     OuterContour& outline = getOuterContour();
     EdgeProfile* edge = outline.getEdge(edgeIndex);
@@ -563,7 +566,8 @@ void BoardShape::markInvalidHoles()
             hole->setValid(shape != nullptr);
             if (!shape)
                 continue;
-            shape->setTransform(Vector3(s.x, 0.0f, s.y), geometry::rotationFromDirection(geometry::normalised(t - s)));
+            shape->setTransform(Vector3(s.x, 0.0f, s.y),
+                                geometry::rotationFromDirection(geometry::normalised(t - s)));
             records.push_back({hole, shape, j});
         }
     }
@@ -606,7 +610,8 @@ bool BoardShape::validateAllHoles(std::string* messages)
     return true;
 }
 
-bool isOutlineDataValid(float thickness, const std::vector<ShapePoint>& points, const std::vector<EdgeProfile>& profiles)
+bool isOutlineDataValid(float thickness, const std::vector<ShapePoint>& points,
+                        const std::vector<EdgeProfile>& profiles)
 {
     OuterContour outline;
     for (const ShapePoint& point : points)

@@ -53,7 +53,8 @@ Ogre::Plane BoardShape::getEdgePlane(int edgeIndex, bool world) const
     if (count == 0)
         return Ogre::Plane();
     const ShapePoint* p = m_outline.getControlPoint(((edgeIndex % count) + count) % count);
-    const ShapePoint* q = m_outline.getControlPoint(m_outline.nextEdgeIndex(((edgeIndex % count) + count) % count));
+    const ShapePoint* q =
+        m_outline.getControlPoint(m_outline.nextEdgeIndex(((edgeIndex % count) + count) % count));
     const float t = getThickness();
     Ogre::Plane plane;
     switch (m_orientation)
@@ -76,7 +77,8 @@ Ogre::Plane BoardShape::getEdgePlane(int edgeIndex, bool world) const
 Ogre::Plane BoardShape::getFacePlane(bool top, bool world) const
 {
     const float t = getThickness();
-    const Vector2 p = m_outline.getControlPointCount() > 0 ? m_outline.getControlPoint(0)->point : Vector2::ZERO;
+    const Vector2 p =
+        m_outline.getControlPointCount() > 0 ? m_outline.getControlPoint(0)->point : Vector2::ZERO;
     const float sign = top ? 1.0f : -1.0f;
     const float level = top ? t : 0.0f;
     Ogre::Plane plane;

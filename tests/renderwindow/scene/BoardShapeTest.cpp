@@ -1,7 +1,7 @@
 // The display-free board: size by orientation, slanting (outline, local transform, corners, trim
 // offsets) and hole validation, all without an engine.
-#include "renderwindow/scene/BoardMaterials.h"
 #include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/scene/BoardMaterials.h"
 
 #include "NonRoundHole.h"
 #include "RoundHole.h"
@@ -116,8 +116,10 @@ TEST(BoardShape, SlantingTwiceEqualsOnceAndThirdIsOnlyCounted)
     twice.applySlanting(1, false, false, false, 50.0f, 0.0f, 0.0f);
     EXPECT_EQ(once.getLocalSize(), twice.getLocalSize());
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(once.getOuterContour().getControlPoint(k)->point, twice.getOuterContour().getControlPoint(k)->point);
-    expectNear(transformed(once, Vector3(600.0f, 0.0f, 0.0f)), transformed(twice, Vector3(600.0f, 0.0f, 0.0f)), 1e-3f);
+        EXPECT_EQ(once.getOuterContour().getControlPoint(k)->point,
+                  twice.getOuterContour().getControlPoint(k)->point);
+    expectNear(transformed(once, Vector3(600.0f, 0.0f, 0.0f)),
+               transformed(twice, Vector3(600.0f, 0.0f, 0.0f)), 1e-3f);
 
     BoardShape third;
     makeShelf(third);
@@ -174,7 +176,8 @@ TEST(BoardShape, RectangularHolesMayShareASideButNotOverlap)
 TEST(BoardShape, OutlineDataValidity)
 {
     std::vector<ShapePoint> square;
-    for (const Ogre::Vector2& p : {Ogre::Vector2(0, 0), Ogre::Vector2(100, 0), Ogre::Vector2(100, 100), Ogre::Vector2(0, 100)})
+    for (const Ogre::Vector2& p :
+         {Ogre::Vector2(0, 0), Ogre::Vector2(100, 0), Ogre::Vector2(100, 100), Ogre::Vector2(0, 100)})
         square.emplace_back(p, nullptr, nullptr);
     EXPECT_TRUE(isOutlineDataValid(18.0f, square, std::vector<EdgeProfile>(4)));
     std::vector<ShapePoint> crossed = square;
@@ -298,8 +301,10 @@ EngineMaterial* fakeMaterial(int n)
 
 TEST(BoardMaterials, ColourOverrideKeepsTheRealMappingsAside)
 {
-    TextureSettings::setMaterialLookup([](const std::string& name)
-                                       { return name == "Oak" ? fakeMaterial(0) : name == "Pine" ? fakeMaterial(1) : nullptr; });
+    TextureSettings::setMaterialLookup(
+        [](const std::string& name) {
+            return name == "Oak" ? fakeMaterial(0) : name == "Pine" ? fakeMaterial(1) : nullptr;
+        });
     int made = 0;
     BoardMaterials::setColourMaterialMaker(
         [&made](const std::string&, const Ogre::ColourValue&)
@@ -309,7 +314,8 @@ TEST(BoardMaterials, ColourOverrideKeepsTheRealMappingsAside)
         });
     BoardMaterials materials;
     EXPECT_TRUE(materials.setMaterial("Oak", 600.0f, Ogre::Radian(0.0f), Ogre::Vector2::ZERO));
-    EXPECT_EQ(materials.getSurfaceMapping(1, true).getMaterial(), fakeMaterial(0)); // falls back to the main one
+    EXPECT_EQ(materials.getSurfaceMapping(1, true).getMaterial(),
+              fakeMaterial(0)); // falls back to the main one
     EXPECT_EQ(materials.getSurfaceMapping(1, false).getMaterial(), nullptr);
 
     EXPECT_EQ(BoardMaterials::colourMaterialName({255, 0, 10, 255}), "Color 255 0 10 255");
