@@ -3,8 +3,10 @@
 
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CRotateItemCommand.h"
 #include "commands/ICommandSelectionPredicate.h"
 #include "dataaccess/IEntity.h"
+#include "model/CBoard.h"
 #include "model/CModel.h"
 #include "model/CProject.h"
 #include "model/IVerifiable.h"
@@ -54,6 +56,14 @@ class CController::OperationScope
 
 CController::CController() : m_model(new CModel)
 {
+    // A board that a turn moves out of its container says so in its verification message.
+    CBoard::setRotationCommandTest(
+        [](ICommand* command)
+        {
+            if (auto* steps = dynamic_cast<CNestedCommands*>(command))
+                command = steps->getCommands().empty() ? nullptr : steps->getCommands().front();
+            return dynamic_cast<CRotateItemCommand*>(command) != nullptr;
+        });
     // The model reaches its controller only through these hooks.
     modelhooks::installCurrentModel([this] { return getModel(); });
     modelhooks::installAnnouncer(

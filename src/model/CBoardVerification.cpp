@@ -35,7 +35,12 @@
 
 namespace
 {
-std::function<bool(ICommand*)> g_isRotation;
+// A function-local static: the controller installs the test from a static initialiser of its own.
+std::function<bool(ICommand*)>& isRotation()
+{
+    static std::function<bool(ICommand*)> test;
+    return test;
+}
 
 struct Container
 {
@@ -137,7 +142,7 @@ std::string holeFailure(const IHole& hole, const std::string& reason)
 
 void CBoard::setRotationCommandTest(std::function<bool(ICommand*)> test)
 {
-    g_isRotation = std::move(test);
+    isRotation() = std::move(test);
 }
 
 bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages)
@@ -159,7 +164,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
     if (!helpers::areOffsetsInside(location, dimensions, container.dimensions))
     {
         ok = false;
-        const bool rotating = command && g_isRotation && g_isRotation(command);
+        const bool rotating = command && isRotation() && isRotation()(command);
         out.push_back("Board " + quotedName +
                       (rotating ? " is being rotated outside of the current "
                                 : " does not fit into the boundary of the current ") +

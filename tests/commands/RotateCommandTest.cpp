@@ -181,3 +181,18 @@ TEST_F(RotateCommandTest, RedoRestoresTheBoardAsItWasRightAfterTheTurn)
     EXPECT_EQ(side->CEdgeMixinCollection::getCount(), edges);
     EXPECT_EQ(side->getParent(), f.cabinet);
 }
+
+TEST_F(RotateCommandTest, ABoardTurnedOutOfItsAssemblyIsRefusedAsARotation)
+{
+    // Side (19 x 2000 x 600) turned a quarter needs a depth of 2000 in a cabinet 600 deep.
+    CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
+    // Verifiers see the command only when it is a composite, as a container's turn is.
+    auto* steps = new CNestedCommands;
+    steps->addCommand(createRotateCommand(6, ItemIdentifier::makeTwoLevels(0, 0, 6), raLeft90, true));
+    std::list<std::string> messages;
+    EXPECT_FALSE(controller->executeCommand(steps, &messages));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.front().find("\"Side\" is being rotated outside of the current "), std::string::npos)
+        << messages.front();
+    EXPECT_EQ(triple(side->getDimensions()), (Triple{19, 2000, 600}));
+}
