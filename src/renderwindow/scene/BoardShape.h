@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class CombinedShape;
 class Hole;
 class MeshShape;
 
@@ -171,6 +172,13 @@ class BoardShape
     bool checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
                                       const std::vector<float>& V, const std::vector<float>& A,
                                       bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
+    // True when, with the proposed profile on the edge, a surface hole would no longer reach either
+    // face ("Some surface holes will not be on the surface anymore after contouring/joinery.") or a
+    // through-hole would meet the edge geometry ("Some surface holes will intersect edge
+    // contour/joinery."). The edge's profile and the surface holes are restored before returning.
+    bool checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const std::vector<float>& R,
+                                          const std::vector<float>& V, const std::vector<float>& A,
+                                          bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
     // Sets the valid flag of every hole: outside the board, on a curved edge, through an edge face or
     // overlapping an earlier hole makes it invalid.
     void markInvalidHoles();
@@ -181,6 +189,11 @@ class BoardShape
     MeshShape* buildEdgeFaceShape(int edge);
     // The strip of a curved edge; null when the edge's points are not found.
     MeshShape* buildCurvedEdgeShape(int edge);
+    // The board's mesh as intersection shapes, by the mesh's sub-mesh names: "Surface0" (local bottom
+    // face) and "Surface1" (local top face) without holes, and one "Edge<k>" per edge material with
+    // the side strips, the bodies of the edge holes and the swept edge profiles (BoardShapeCollision.cpp).
+    // Null when the outline has no points. The caller owns it.
+    CombinedShape* buildCollisionShapes();
 
     // Planes of other boards' sides and faces, snapping an edge onto a plane and stretching the board
     // to a plane (BoardShapePlanes.cpp). World planes are taken through the full transform.

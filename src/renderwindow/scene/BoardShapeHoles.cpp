@@ -2,6 +2,7 @@
 // edge, clear of the edges and of the other holes, tested on 3D intersection shapes.
 #include "BoardShape.h"
 
+#include "CombinedShape.h"
 #include "GeometryHelpers.h"
 #include "MeshShape.h"
 #include "NonRoundHole.h"
@@ -243,6 +244,19 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
             otherShape->setOwner(other);
             others.push_back(otherShape);
         }
+    }
+
+    // 4. A surface hole must not cross the board's edge geometry (its strips, profiles and edge holes).
+    if (!onEdge && shape)
+    {
+        std::unique_ptr<CombinedShape> board(buildCollisionShapes());
+        if (board)
+            for (const auto& named : board->getNamedShapes())
+                if (named.first.compare(0, 4, "Edge") == 0 && shape->crosses(*named.second))
+                {
+                    say(messages, "Hole intersects an edge or hole on edge");
+                    return false;
+                }
     }
 
     // 5. The edges: faces of the straight ones, strips of the curved ones, and their holes.

@@ -147,13 +147,18 @@ TEST(BoardShape, SurfaceHoleMessages)
     makeShelf(shape);
     std::string text;
     // Through the whole thickness and touching the outline: the board would fall apart.
-    RoundHole through(Vector3(0.0f, 0.0f, 200.0f), 20.0f, 18.0f);
+    NonRoundHole through(1, -1, Vector3(0.0f, 0.0f, 200.0f), Vector3(20.0f, 18.0f, 20.0f));
     EXPECT_FALSE(shape.validateHole(&through, nullptr, -1, &text));
     EXPECT_EQ(text, "Board is cut in two");
     text.clear();
+    RoundHole away(Vector3(-50.0f, 0.0f, 200.0f), 20.0f, 16.0f);
+    EXPECT_FALSE(shape.validateHole(&away, nullptr, -1, &text));
+    EXPECT_EQ(text, "Hole is outside board");
+    text.clear();
+    // Partly outside, it cuts through the side face first.
     RoundHole blind(Vector3(-5.0f, 0.0f, 200.0f), 20.0f, 16.0f);
     EXPECT_FALSE(shape.validateHole(&blind, nullptr, -1, &text));
-    EXPECT_EQ(text, "Hole is outside board");
+    EXPECT_EQ(text, "Hole intersects an edge or hole on edge");
     text.clear();
     RoundHole inside(Vector3(300.0f, 0.0f, 200.0f), 20.0f, 10.0f);
     EXPECT_TRUE(shape.validateHole(&inside, nullptr, -1, &text));
