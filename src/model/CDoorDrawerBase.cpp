@@ -1,0 +1,316 @@
+// The shared door and drawer behaviour, instantiated for CDoor and CDrawer.
+#include "model/CDoorDrawerBase.h"
+
+#include "dataaccess/CBoardCustomService.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CDimensionDrawingCustomService.h"
+#include "dataaccess/CDoorService.h"
+#include "dataaccess/CDrawerService.h"
+#include "dataaccess/CHardwareCustomService.h"
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/IAssembly.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "model/AppendStandardChildrenDelegate.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CDoorMixinCollection.h"
+#include "model/CDrawer.h"
+#include "model/CDrawerMixinCollection.h"
+#include "model/CHardware.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/ContainerSupport.h"
+#include "model/ImportNameMapHooks.h"
+#include "model/StandardItemCollections.h"
+
+namespace
+{
+constexpr int kChildKeyIndex = 2;
+
+// What differs between the two kinds: codes, the default-name word and the library calls.
+template <class TSelf> struct DoorDrawerKind;
+
+template <> struct DoorDrawerKind<CDoor>
+{
+    using ParentMixin = CDoorMixinCollection;
+    static constexpr int entityType = EntityType::Door;
+    static constexpr int itemKind = 8;
+    static constexpr int boardKind = 10;
+    static constexpr int hardwareKind = 12;
+    static constexpr const char* nameWord = "Door";
+
+    static CDoorService* service() { return CDatabaseServiceManager::DoorService(); }
+    template <class TSink> static bool boards(IDatabase* database, int id, bool standard, TSink& sink)
+    {
+        auto* service = CDatabaseServiceManager::BoardCustomService();
+        return standard ? service->getByDoorIdStandard(database, id, sink)
+                        : service->getByDoorIdNotStandard(database, id, sink);
+    }
+    template <class TSink> static bool hardware(IDatabase* database, int id, bool standard, TSink& sink)
+    {
+        auto* service = CDatabaseServiceManager::HardwareCustomService();
+        return standard ? service->getByDoorIdStandard(database, id, sink)
+                        : service->getByDoorIdNotStandard(database, id, sink);
+    }
+};
+
+template <> struct DoorDrawerKind<CDrawer>
+{
+    using ParentMixin = CDrawerMixinCollection;
+    static constexpr int entityType = EntityType::Drawer;
+    static constexpr int itemKind = 9;
+    static constexpr int boardKind = 11;
+    static constexpr int hardwareKind = 13;
+    static constexpr const char* nameWord = "Drawer";
+
+    static CDrawerService* service() { return CDatabaseServiceManager::DrawerService(); }
+    template <class TSink> static bool boards(IDatabase* database, int id, bool standard, TSink& sink)
+    {
+        auto* service = CDatabaseServiceManager::BoardCustomService();
+        return standard ? service->getByDrawerIdStandard(database, id, sink)
+                        : service->getByDrawerIdNotStandard(database, id, sink);
+    }
+    template <class TSink> static bool hardware(IDatabase* database, int id, bool standard, TSink& sink)
+    {
+        auto* service = CDatabaseServiceManager::HardwareCustomService();
+        return standard ? service->getByDrawerIdStandard(database, id, sink)
+                        : service->getByDrawerIdNotStandard(database, id, sink);
+    }
+};
+} // namespace
+
+template <class I, class S>
+CDoorDrawerBase<I, S>::CDoorDrawerBase()
+    : CBoardMixinCollection(this), CHardwareMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CHardwareMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
+{
+    this->m_displayUnits = containersupport::modelIsImperial();
+}
+
+template <class I, class S>
+CDoorDrawerBase<I, S>::CDoorDrawerBase(const CDoorDrawerBase& other)
+    : CContainerEntityBase<I>(other), IClonable<I>(), CBoardMixinCollection(this),
+      CHardwareMixinCollection(this),
+      CDimensionDrawingMixinCollection(this), m_childCollections{
+                                                  &CBoardMixinCollection::getCollection(),
+                                                  &CHardwareMixinCollection::getCollection(),
+                                                  &CDimensionDrawingMixinCollection::getCollection()}
+{
+    this->m_displayUnits = containersupport::modelIsImperial();
+    this->setDatabaseId(other.getDatabaseId());
+    setAssemblyId(other.getAssemblyId());
+    this->copyBoxProperties(other);
+}
+
+template <class I, class S> CDoorDrawerBase<I, S>::~CDoorDrawerBase() = default;
+
+template <class I, class S> int CDoorDrawerBase<I, S>::getEntityType() const
+{
+    return DoorDrawerKind<S>::entityType;
+}
+
+template <class I, class S> int CDoorDrawerBase<I, S>::getItemKind() const
+{
+    return DoorDrawerKind<S>::itemKind;
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::makeIdentifier(ItemIdentifier* identifier) const
+{
+    return containersupport::makeChildIdentifier(*this, identifier, 2, DoorDrawerKind<S>::itemKind);
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::setDefaultName(const int& number)
+{
+    this->setName(this->makeDefaultName(DoorDrawerKind<S>::nameWord, number));
+}
+
+template <class I, class S>
+bool CDoorDrawerBase<I, S>::loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems)
+{
+    const int id = this->getDatabaseId();
+    if (id <= 0)
+        return true;
+    DoorDrawerKind<S>::boards(database, id, true, standardItems.boards);
+    DoorDrawerKind<S>::hardware(database, id, true, standardItems.hardware);
+    AppendStandardChildrenDelegate append(database, standardItems);
+    traverseCollections(m_childCollections, &append);
+    return true;
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::loadChildren(IDatabase* database, bool notify)
+{
+    clearCollections(m_childCollections);
+    const int id = this->getDatabaseId();
+    if (id <= 0)
+        return true;
+    bool queried = DoorDrawerKind<S>::boards(database, id, false, CBoardMixinCollection::getCollection());
+    queried = DoorDrawerKind<S>::hardware(database, id, false, CHardwareMixinCollection::getCollection()) &&
+              queried;
+    queried = CDatabaseServiceManager::DimensionDrawingCustomService()->getByItemIdentifier(
+                  database, this, CDimensionDrawingMixinCollection::getCollection()) &&
+              queried;
+    return containersupport::finishLoad(
+        m_childCollections, this, database, notify, queried,
+        [this]
+        {
+            containersupport::announceLoaded<typename DoorDrawerKind<S>::ParentMixin>(
+                this, DoorDrawerKind<S>::itemKind);
+        });
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::save(IDatabase* database, int assemblyId, int)
+{
+    if (!childops::deleteRemovedOnSave(m_childCollections, database))
+        return false;
+    setAssemblyId(assemblyId);
+    if (!DoorDrawerKind<S>::service()->save(database, *this))
+        return false;
+    return childops::saveChildCollections(m_childCollections, database, this->getDatabaseId(),
+                                          DoorDrawerKind<S>::entityType);
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::deleteChildren(IDatabase* database)
+{
+    return childops::deleteRemovedNow(m_childCollections, database);
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::deleteFromDatabase(IDatabase* database)
+{
+    if (this->getDatabaseId() <= 0)
+        return true;
+    if (!childops::deleteChildCollections(m_childCollections, database))
+        return false;
+    return DoorDrawerKind<S>::service()->deleteById(database, this->getDatabaseId());
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::prepareForImport(ImportNameMap& context)
+{
+    if (this->isStandard())
+        this->setName(importhooks::makeUniqueName(context, this->getName(), DoorDrawerKind<S>::entityType));
+    this->setDatabaseId(0);
+    childops::prepareChildCollectionsForImport(m_childCollections, context);
+    return true;
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::traverse(IItemDelegate* delegate)
+{
+    return childops::traverseChildCollections(m_childCollections, delegate);
+}
+
+template <class I, class S> I* CDoorDrawerBase<I, S>::clone(bool deep, bool keepDatabaseIds) const
+{
+    auto* copy = new S(static_cast<const S&>(*this));
+    if (!keepDatabaseIds)
+        copy->setDatabaseId(0);
+    if (deep)
+        copy->cloneChildrenFrom(*this, keepDatabaseIds);
+    return copy;
+}
+
+template <class I, class S>
+void CDoorDrawerBase<I, S>::copyFrom(const S& source, bool deep, bool keepDatabaseIds)
+{
+    if (&source == this)
+        return;
+    const int ownId = this->getDatabaseId();
+    this->setDatabaseId(source.getDatabaseId());
+    setAssemblyId(source.getAssemblyId());
+    this->copyBoxProperties(source);
+    this->setCollectionKey(source.getCollectionKey());
+    this->setParent(source.getParent());
+    if (!keepDatabaseIds)
+        this->setDatabaseId(ownId);
+    if (deep)
+        cloneChildrenFrom(source, keepDatabaseIds);
+}
+
+template <class I, class S>
+void CDoorDrawerBase<I, S>::cloneChildrenFrom(const CDoorDrawerBase& source, bool keepDatabaseIds)
+{
+    CBoardMixinCollection::getCollection().cloneFrom(source.CBoardMixinCollection::getCollection(),
+                                                     keepDatabaseIds);
+    CHardwareMixinCollection::getCollection().cloneFrom(source.CHardwareMixinCollection::getCollection(),
+                                                        keepDatabaseIds);
+    CDimensionDrawingMixinCollection::getCollection().cloneFrom(
+        source.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
+    childops::setParentOfChildren(m_childCollections, this);
+}
+
+template <class I, class S>
+void CDoorDrawerBase<I, S>::getParentOrigin(double& height, double& width, double& depth) const
+{
+    containersupport::sumParentLocations(this, height, width, depth);
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::setCurrentChild(const ItemIdentifier& identifier)
+{
+    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
+    if (identifier.itemKind == DoorDrawerKind<S>::boardKind)
+        CBoardMixinCollection::setCurrentId(key);
+    else if (identifier.itemKind == DoorDrawerKind<S>::hardwareKind)
+        CHardwareMixinCollection::setCurrentId(key);
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::removeChild(const ItemIdentifier& identifier)
+{
+    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
+    if (identifier.itemKind == DoorDrawerKind<S>::boardKind)
+        CBoardMixinCollection::remove(key);
+    else if (identifier.itemKind == DoorDrawerKind<S>::hardwareKind)
+        CHardwareMixinCollection::remove(key);
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::forgetRemovedChild(const ItemIdentifier& identifier)
+{
+    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
+    if (identifier.itemKind == DoorDrawerKind<S>::boardKind)
+        CBoardMixinCollection::forgetRemoved(key);
+    else if (identifier.itemKind == DoorDrawerKind<S>::hardwareKind)
+        CHardwareMixinCollection::forgetRemoved(key);
+}
+
+template <class I, class S> int CDoorDrawerBase<I, S>::addChild(IEntity* entity, int key)
+{
+    if (auto* board = dynamic_cast<IBoard*>(entity))
+        return CBoardMixinCollection::add(board, key);
+    if (auto* hardware = dynamic_cast<IHardware*>(entity))
+        return CHardwareMixinCollection::add(hardware, key);
+    return -1;
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::rotateInParent(int turnType)
+{
+    const auto* assembly = dynamic_cast<const IAssembly*>(this->getParent());
+    this->turnInParent(assembly ? assembly->getDimensions() : nullptr, turnType);
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::mirror(int axis)
+{
+    if (axis < 0 || axis > 2)
+        return;
+    if (const auto* assembly = dynamic_cast<const IAssembly*>(this->getParent()))
+        this->mirrorInParent(assembly->getDimensions(), axis);
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
+            board->mirror(axis);
+    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
+        if (CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr))
+            hardware->mirror(axis);
+}
+
+template <class I, class S> bool CDoorDrawerBase<I, S>::hasSlantedBoard() const
+{
+    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
+        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
+            return true;
+    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
+        if (const CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr);
+            hardware && hardware->hasSlantedBoard())
+            return true;
+    return false;
+}
+
+template class CDoorDrawerBase<IDoor, CDoor>;
+template class CDoorDrawerBase<IDrawer, CDrawer>;
