@@ -3,10 +3,13 @@
 #include "renderwindow/scene/BoardShape.h"
 #include "renderwindow/scene/BoardMaterials.h"
 
+#include "CombinedShape.h"
+#include "MeshShape.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -367,4 +370,78 @@ TEST(BoardShape, EdgeFacesAgainstHolesAndTheValidFlags)
     EXPECT_TRUE(holes.at(first)->isHoleValid());
     EXPECT_NE(holes.at(first)->isHoleValid(), holes.at(second)->isHoleValid());
     EXPECT_TRUE(holes.at(nearFront)->isHoleValid()) << "surface holes are only tested against each other";
+}
+
+TEST(BoardShapeCollision, TheMeshIsNamedByFacesAndEdgeMaterials)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    std::unique_ptr<CombinedShape> plain(shape.buildCollisionShapes());
+    ASSERT_TRUE(plain);
+    std::vector<std::string> names;
+    for (const auto& entry : plain->getNamedShapes())
+        names.push_back(entry.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"Edge0", "Surface0", "Surface1"}));
+    const auto* edges = static_cast<const MeshShape*>(plain->findShape("Edge0"));
+    EXPECT_EQ(edges->getIndexCount(), 4 * 6); // one quad per side
+
+    // A cove of radius 10 on the front edge insets the faces and adds its sweep to the edge mesh.
+    shape.setEdgeProfile(0, 2, {10.0f}, {8.0f}, {}, false, false);
+    std::unique_ptr<CombinedShape> profiled(shape.buildCollisionShapes());
+    const Ogre::AxisAlignedBox bottom = profiled->findShape("Surface0")->getBoundingBox();
+    EXPECT_NEAR(bottom.getMinimum().z, 10.0f, 0.01f);
+    EXPECT_NEAR(profiled->findShape("Edge0")->getBoundingBox().getMinimum().z, 0.0f, 0.01f);
+    EXPECT_GT(static_cast<const MeshShape*>(profiled->findShape("Edge0"))->getIndexCount(), 4 * 6);
+}
+
+TEST(BoardShapeCollision, ASurfaceHoleMayNotCrossAHoleOnAnEdge)
+{
+    BoardShape shape;
+    makeShelf(shape);
+    // Blind from surface 0, 10 deep, reaching 25 into the board from the front edge.
+    RoundHole hole(Vector3(100.0f, 0.0f, 20.0f), 10.0f, 10.0f);
+    std::string text;
+    EXPECT_TRUE(shape.validateHole(&hole, nullptr, -1, &text)) << text;
+    // A dowel hole 30 deep into the front edge at mid-thickness runs through it.
+    shape.addEdgeRoundHole(0, Ogre::Vector2(100.0f, 9.0f), 8.0f, 30.0f);
+    EXPECT_FALSE(shape.validateHole(&hole, nullptr, -1, &text));
+    EXPECT_EQ(text, "Hole intersects an edge or hole on edge");
+}
+
+TEST(BoardShapeCollision, SurfaceHolesAfterAnEdgeChange)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 position;
+        float depth;
+        bool problem;
+        const char* message;
+    };
+    // A cove of radius 10 on the front edge moves the faces back to z = 10.
+    const Case cases[] = {
+        {"left off the faces", Vector3(300.0f, 0.0f, 4.0f), 5.0f, true,
+         "Some surface holes will not be on the surface anymore after contouring/joinery."},
+        {"through, cut by the new edge", Vector3(300.0f, 0.0f, 12.0f), 18.0f, true,
+         "Some surface holes will intersect edge contour/joinery."},
+        {"blind, across the new edge", Vector3(300.0f, 0.0f, 12.0f), 5.0f, false, ""},
+        {"well inside", Vector3(300.0f, 0.0f, 200.0f), 18.0f, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        BoardShape shape;
+        makeShelf(shape);
+        const int id = shape.addSurfaceRoundHole(c.position, 8.0f, c.depth);
+        std::string text;
+        EXPECT_EQ(shape.checkSurfaceHolesAfterEdgeChange(0, 2, {10.0f}, {8.0f}, {}, false, false, &text),
+                  c.problem)
+            << c.what;
+        EXPECT_EQ(text, c.message) << c.what;
+        // The board is left as it was: no profile, the hole in place.
+        EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), 0) << c.what;
+        EXPECT_EQ(shape.getSurfaceHoles().count(id), 1u) << c.what;
+    }
+    BoardShape empty;
+    makeShelf(empty);
+    EXPECT_FALSE(empty.checkSurfaceHolesAfterEdgeChange(0, 2, {10.0f}, {8.0f}, {}, false, false, nullptr));
 }
