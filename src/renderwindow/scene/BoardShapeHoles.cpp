@@ -8,6 +8,7 @@
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,6 +29,45 @@ MeshShape* quadShape(float length, float height)
                                     Vector3(length, 0.0f, 0.0f), Vector3(length, height, 0.0f)};
     auto* indices = new int[6]{0, 1, 2, 1, 2, 3};
     return new MeshShape(vertices, 4, indices, 6);
+}
+
+// Whether the body of a hole on a straight edge, seen from above, leaves the board: its footprint (along
+// the edge, from 0.01 inside the edge to its depth) crosses the outline or lies partly outside it.
+bool edgeHoleLeavesBoard(Hole& hole, OuterContour& outline, const ShapePoint& edge)
+{
+    const std::vector<Vector2>& points = static_cast<const Contour&>(outline).getPoints();
+    const std::vector<Vector2>& own = static_cast<const Contour&>(hole).getPoints();
+    const int n = int(points.size());
+    if (n < 3 || own.empty())
+        return false;
+    const Vector2 s = points[std::size_t(edge.firstIndex % n)];
+    const Vector2 t = points[std::size_t(edge.endIndex % n)];
+    const Vector2 along = geometry::normalised(t - s);
+    const Vector2 inward = geometry::perp(along);
+    float first = own.front().x, last = own.front().x;
+    for (const Vector2& p : own)
+    {
+        first = std::min(first, p.x);
+        last = std::max(last, p.x);
+    }
+    const Vector2 range = hole.getDepthRange();
+    const float nearDepth = std::max(range.x, 0.0f) + 0.01f;
+    const float farDepth = std::max(range.y, nearDepth);
+    const Vector2 corners[4] = {s + along * first + inward * nearDepth, s + along * last + inward * nearDepth,
+                                s + along * last + inward * farDepth, s + along * first + inward * farDepth};
+    for (int c = 0; c < 4; ++c)
+    {
+        if (geometry::classifyPointInPolygon(corners[c], points) < 0)
+            return true;
+        for (int i = 0; i < n; ++i)
+        {
+            Vector2 crossing;
+            if (geometry::segmentsIntersect(corners[c], corners[(c + 1) % 4], points[std::size_t(i)],
+                                            points[std::size_t((i + 1) % n)], crossing))
+                return true;
+        }
+    }
+    return false;
 }
 
 // The shapes built during one check, deleted on every exit.
@@ -317,7 +357,13 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
     outline.setFullHeightBox(true);
     bool crosses = false;
     int containment = -1;
-    if (auto* rectangle = dynamic_cast<NonRoundHole*>(hole))
+    const ShapePoint* ownPoint = onEdge ? outline.getControlPoint(edgeIndex) : nullptr;
+    if (ownPoint && !ownPoint->hasFlagBit1())
+    {
+        // An edge hole's footprint is taken where the hole lies: on its edge, reaching into the board.
+        crosses = edgeHoleLeavesBoard(*hole, outline, *ownPoint);
+    }
+    else if (auto* rectangle = dynamic_cast<NonRoundHole*>(hole))
     {
         Vector3 P = rectangle->getPosition();
         Vector3 S = rectangle->getSize();
