@@ -9,13 +9,20 @@ FieldBinding<IDimensionDrawing> ownerBinding()
 {
     return {QStringList{QStringLiteral("dimension_drawing_owner_type"),
                         QStringLiteral("dimension_drawing_owner_id")},
-            [](const IDimensionDrawing& drawing, QVariantList& out)
+            [](const IDimensionDrawing& drawing, CStatementRun& out)
             {
                 const IEntity* owner = drawing.getParent();
-                out << (owner ? QVariant(owner->getEntityType()) : QVariant(QMetaType::fromType<int>()))
-                    << valuecodec::fromId(owner ? owner->getDatabaseId() : 0);
+                const int ownerId = owner ? owner->getDatabaseId() : 0;
+                if (owner)
+                    out.bindInt(owner->getEntityType());
+                else
+                    out.bindNull();
+                if (ownerId != 0)
+                    out.bindInt(ownerId);
+                else
+                    out.bindNull();
             },
-            [](IDimensionDrawing&, const QVariant*) {}};
+            [](IDimensionDrawing&, const CStatementRun&, int) {}};
 }
 } // namespace
 

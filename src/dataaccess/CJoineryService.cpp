@@ -7,12 +7,12 @@ namespace
 FieldBinding<IJoinery> firstDimension()
 {
     return {QStringList{QStringLiteral("joinery_dimension_0")},
-            [](const IJoinery& joinery, QVariantList& out)
+            [](const IJoinery& joinery, CStatementRun& out)
             {
                 const std::vector<double> dimensions = joinery.getDimensions();
-                out << (dimensions.empty() ? 0.0 : dimensions.front());
+                out.bindReal(dimensions.empty() ? 0.0 : dimensions.front());
             },
-            [](IJoinery&, const QVariant*) {}};
+            [](IJoinery&, const CStatementRun&, int) {}};
 }
 } // namespace
 

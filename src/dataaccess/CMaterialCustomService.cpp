@@ -1,8 +1,6 @@
 // Materials by group and material use by project.
 #include "dataaccess/CMaterialCustomService.h"
 
-#include <QSqlQuery>
-
 namespace
 {
 // Each board with the project its holder chain leads to (0 for none).
@@ -45,13 +43,12 @@ bool CMaterialCustomService::getByMaterialGroup(eMaterialGroup group, Sink& sink
 
 bool CMaterialCustomService::getUsedMaterialIds(IDatabase* database, std::map<int, std::set<int>>& used)
 {
-    QSqlQuery* query = execute(database, QString::fromLatin1(kUsedMaterialsSql), {});
-    if (!query)
+    CStatementRun statement(database, QString::fromLatin1(kUsedMaterialsSql));
+    if (!statement.exec())
         return false;
-    while (query->next())
-        used[query->value(0).toInt()].insert(query->value(1).isNull() ? 0 : query->value(1).toInt());
-    query->finish();
-    return true;
+    while (statement.next())
+        used[statement.toInt(0)].insert(statement.toInt(1));
+    return !statement.hasFailed();
 }
 
 bool CMaterialCustomService::getUsedMaterialIds(std::map<int, std::set<int>>& used)

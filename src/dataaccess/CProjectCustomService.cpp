@@ -3,8 +3,6 @@
 
 #include "dataaccess/CCascadeDelete.h"
 
-#include <QSqlQuery>
-
 bool CProjectCustomService::isProjectNameUnique(IDatabase* database, int customerId, int projectId,
                                                 const std::string& name)
 {
@@ -34,15 +32,13 @@ bool CProjectCustomService::deleteWithChildrenById(int id)
 
 bool CProjectCustomService::getProjectNames(IDatabase* database, std::map<int, std::string>& names)
 {
-    QSqlQuery* query = execute(
-        database, QStringLiteral("SELECT project_id, project_project_name FROM project ORDER BY project_id"),
-        {});
-    if (!query)
+    CStatementRun statement(
+        database, QStringLiteral("SELECT project_id, project_project_name FROM project ORDER BY project_id"));
+    if (!statement.exec())
         return false;
-    while (query->next())
-        names[query->value(0).toInt()] = query->value(1).toString().toStdString();
-    query->finish();
-    return true;
+    while (statement.next())
+        names[statement.toInt(0)] = statement.toText(1);
+    return !statement.hasFailed();
 }
 
 bool CProjectCustomService::getProjectNames(std::map<int, std::string>& names)

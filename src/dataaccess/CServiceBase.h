@@ -7,7 +7,6 @@
 
 class IDatabase;
 class IEntityFactory;
-class QSqlQuery;
 
 class CServiceBase
 {
@@ -21,9 +20,8 @@ class CServiceBase
     static IDatabase* defaultDatabase();
     static IEntityFactory* factory();
 
-    // Runs the statement, prepared once per connection, with the values bound by position. Returns
-    // the executed query (call finish() on it when done reading), or null on failure, which is logged.
-    static QSqlQuery* execute(IDatabase* database, const QString& sql, const QVariantList& values);
+    // Statements are prepared once per connection and run with the values bound by position
+    // (CStatementRun); failures are logged.
     // Runs a statement that returns no rows; true on success.
     static bool run(IDatabase* database, const QString& sql, const QVariantList& values);
     // The first column of every row of a query, as ints.

@@ -5,8 +5,6 @@
 
 #include "dataaccess/CCascadeDelete.h"
 
-#include <QSqlQuery>
-
 #include <set>
 #include <string>
 
@@ -56,16 +54,14 @@ template <class I, class TableService> class CStandardItemService : public Table
     void makeUniqueNameStandard(IDatabase* database, I& element)
     {
         std::set<std::string> taken;
-        QSqlQuery* query =
-            CServiceBase::execute(database,
-                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                      .arg(nameColumn(), this->tableName(), standardCondition()),
-                                  {});
-        if (!query)
+        CStatementRun statement(database, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                              .arg(nameColumn(), this->tableName(), standardCondition()));
+        if (!statement.exec())
             return;
-        while (query->next())
-            taken.insert(query->value(0).toString().toStdString());
-        query->finish();
+        while (statement.next())
+            taken.insert(statement.toText(0));
+        if (statement.hasFailed())
+            return;
         const std::string name = element.getName();
         if (taken.count(name) == 0)
             return;

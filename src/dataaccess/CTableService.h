@@ -6,13 +6,15 @@
 
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CServiceBase.h"
+#include "dataaccess/CStatementRun.h"
 #include "dataaccess/FieldBinding.h"
 #include "dataaccess/IEntityFactory.h"
 #include "dataaccess/IEntitySink.h"
 
-#include <QSqlQuery>
+#include <QHash>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -29,19 +31,15 @@ template <class I> class CTableService : public CServiceBase
     {
         if (entity.getDatabaseId() <= 0)
             return insert(database, entity);
-        QVariantList values;
-        readFields(entity, values);
-        values << entity.getDatabaseId();
-        QSqlQuery* query = execute(database, m_updateSql, values);
-        if (!query)
+        int changed = 0;
+        if (!updateRow(database, entity, changed))
             return false;
-        const int changed = query->numRowsAffected();
-        query->finish();
         if (changed == 1)
             return true;
-        values.removeLast();
-        values.prepend(entity.getDatabaseId());
-        return run(database, m_insertWithIdSql, values);
+        CStatementRun statement(database, m_insertWithIdSql);
+        statement.bindInt(entity.getDatabaseId());
+        bindFields(entity, statement);
+        return statement.exec();
     }
     bool save(I& entity)
     {
@@ -51,13 +49,11 @@ template <class I> class CTableService : public CServiceBase
     // Always a new row; the entity gets its new database id.
     bool insert(IDatabase* database, I& entity)
     {
-        QVariantList values;
-        readFields(entity, values);
-        QSqlQuery* query = execute(database, m_insertSql, values);
-        if (!query)
+        CStatementRun statement(database, m_insertSql);
+        bindFields(entity, statement);
+        if (!statement.exec())
             return false;
-        const int id = query->lastInsertId().toInt();
-        query->finish();
+        const int id = static_cast<int>(statement.lastInsertId());
         if (id <= 0)
             return false;
         entity.setDatabaseId(id);
@@ -73,15 +69,8 @@ template <class I> class CTableService : public CServiceBase
     {
         if (entity.getDatabaseId() <= 0)
             return false;
-        QVariantList values;
-        readFields(entity, values);
-        values << entity.getDatabaseId();
-        QSqlQuery* query = execute(database, m_updateSql, values);
-        if (!query)
-            return false;
-        const int changed = query->numRowsAffected();
-        query->finish();
-        return changed == 1;
+        int changed = 0;
+        return updateRow(database, entity, changed) && changed == 1;
     }
     bool update(I& entity)
     {
@@ -98,13 +87,13 @@ template <class I> class CTableService : public CServiceBase
     // Fills the given entity from the row; false when there is none.
     bool getById(IDatabase* database, int id, I& entity)
     {
-        QSqlQuery* query = execute(database, m_selectByIdSql, {id});
-        if (!query)
+        CStatementRun statement(database, m_selectByIdSql);
+        statement.bindInt(id);
+        if (!statement.exec())
             return false;
-        const bool found = query->next();
+        const bool found = statement.next();
         if (found)
-            readRow(*query, entity, true);
-        query->finish();
+            readRow(statement, entity, true);
         return found;
     }
     bool getById(int id, I& entity)
@@ -189,27 +178,26 @@ template <class I> class CTableService : public CServiceBase
     bool loadWhere(IDatabase* database, const QString& condition, const QVariantList& values,
                    std::vector<std::unique_ptr<I>>& entities, bool withPictures = true)
     {
-        QString sql = m_selectSql;
-        if (!condition.isEmpty())
-            sql += QLatin1String(" WHERE ") + condition;
-        sql += QLatin1String(" ORDER BY ") + m_idColumn;
-        QSqlQuery* query = execute(database, sql, values);
-        if (!query)
+        CStatementRun statement(database, selectWhereSql(condition));
+        statement.bindValues(values);
+        return loadRows(statement, entities, withPictures);
+    }
+
+    // Loads the rows of a statement built on selectSql() that was given its values, in its order.
+    bool loadRows(CStatementRun& statement, std::vector<std::unique_ptr<I>>& entities,
+                  bool withPictures = true)
+    {
+        if (!statement.exec())
             return false;
-        bool created = true;
-        while (query->next())
+        while (statement.next())
         {
             std::unique_ptr<I> entity(createEntity());
             if (!entity)
-            {
-                created = false;
-                break;
-            }
-            readRow(*query, *entity, withPictures);
+                return false;
+            readRow(statement, *entity, withPictures);
             entities.push_back(std::move(entity));
         }
-        query->finish();
-        return created;
+        return !statement.hasFailed();
     }
 
     // Adds the records that satisfy the condition to the sink, in id order.
@@ -228,11 +216,17 @@ template <class I> class CTableService : public CServiceBase
     bool getByColumn(IDatabase* database, const char* column, int id, Sink& sink,
                      const QString& extraCondition = QString())
     {
-        QString condition = QLatin1String(column) + QLatin1String(" = ?");
-        if (!extraCondition.isEmpty())
-            condition += QLatin1String(" AND ") + extraCondition;
-        return getWhere(database, condition, {id}, sink);
+        CStatementRun statement(database, selectByColumnSql(column, extraCondition));
+        statement.bindInt(id);
+        std::vector<std::unique_ptr<I>> entities;
+        const bool ok = loadRows(statement, entities);
+        for (auto& entity : entities)
+            sink.appendLoaded(entity.release());
+        return ok;
     }
+
+    // "SELECT <the id and every column> FROM <table>", for the reads of a derived service.
+    const QString& selectSql() const { return m_selectSql; }
 
     // Runs work on the connection given to init, opened for the call when needed.
     template <class Work> static bool withDefault(Work work)
@@ -243,34 +237,71 @@ template <class I> class CTableService : public CServiceBase
         return work(scope.database());
     }
 
-    void readFields(const I& entity, QVariantList& values) const
+    void bindFields(const I& entity, CStatementRun& statement) const
     {
-        values.reserve(values.size() + m_fields.size() * 2);
         for (const FieldBinding<I>& field : m_fields)
-            field.read(entity, values);
+            field.bind(entity, statement);
     }
 
-    void readRow(const QSqlQuery& query, I& entity, bool withPictures) const
+    // Sets the entity from the current row of a statement built on selectSql().
+    void readRow(const CStatementRun& row, I& entity, bool withPictures) const
     {
-        entity.setDatabaseId(query.value(0).toInt());
+        entity.setDatabaseId(row.toInt(0));
         int column = 1;
-        QVariant values[3];
         for (const FieldBinding<I>& field : m_fields)
         {
-            const int count = static_cast<int>(field.columns.size());
-            if (field.picture && !withPictures)
-            {
-                column += count;
-                continue;
-            }
-            for (int i = 0; i < count && i < 3; ++i)
-                values[i] = query.value(column + i);
-            field.write(entity, values);
-            column += count;
+            if (!field.picture || withPictures)
+                field.load(entity, row, column);
+            column += static_cast<int>(field.columns.size());
         }
     }
 
   private:
+    bool updateRow(IDatabase* database, const I& entity, int& changed)
+    {
+        CStatementRun statement(database, m_updateSql);
+        bindFields(entity, statement);
+        statement.bindInt(entity.getDatabaseId());
+        if (!statement.exec())
+            return false;
+        changed = statement.rowsAffected();
+        return true;
+    }
+
+    // The statement texts of the reads by condition, built once per condition.
+    const QString& selectWhereSql(const QString& condition)
+    {
+        auto found = m_whereSql.constFind(condition);
+        if (found != m_whereSql.constEnd())
+            return found.value();
+        QString sql = m_selectSql;
+        if (!condition.isEmpty())
+            sql += QLatin1String(" WHERE ") + condition;
+        sql += QLatin1String(" ORDER BY ") + m_idColumn;
+        return m_whereSql.insert(condition, sql).value();
+    }
+
+    const QString& selectByColumnSql(const char* column, const QString& extraCondition)
+    {
+        for (const ColumnSql& entry : m_byColumnSql)
+        {
+            if (entry.column == column && entry.extraCondition == extraCondition)
+                return entry.sql;
+        }
+        QString condition = QLatin1String(column) + QLatin1String(" = ?");
+        if (!extraCondition.isEmpty())
+            condition += QLatin1String(" AND ") + extraCondition;
+        m_byColumnSql.push_back({column, extraCondition, selectWhereSql(condition)});
+        return m_byColumnSql.back().sql;
+    }
+
+    struct ColumnSql
+    {
+        QByteArray column;
+        QString extraCondition;
+        QString sql;
+    };
+
     QString m_table;
     QString m_idColumn;
     Create m_create;
@@ -281,4 +312,6 @@ template <class I> class CTableService : public CServiceBase
     QString m_deleteSql;
     QString m_selectSql;
     QString m_selectByIdSql;
+    QHash<QString, QString> m_whereSql;
+    std::deque<ColumnSql> m_byColumnSql;
 };

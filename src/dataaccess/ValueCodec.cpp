@@ -7,26 +7,6 @@
 
 namespace valuecodec
 {
-QVariant fromText(const std::string& text)
-{
-    return QVariant(QString::fromStdString(text));
-}
-
-std::string toText(const QVariant& value)
-{
-    return value.isNull() ? std::string() : value.toString().toStdString();
-}
-
-QVariant fromId(int id)
-{
-    return id == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(id);
-}
-
-int toId(const QVariant& value)
-{
-    return value.isNull() ? 0 : value.toInt();
-}
-
 QVariant fromDate(const QDate& date)
 {
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>());

@@ -1,5 +1,6 @@
-// How entity values are written to and read from database columns: texts as UTF-8, absent references
-// as NULL, dates as ISO text, pictures as BLOBs and number lists as delimited text.
+// How entity values that are not plain numbers or texts are written to and read from database columns:
+// dates as ISO text, pictures as BLOBs and number lists as delimited text. (Texts are UTF-8 and absent
+// references NULL: see FieldBinding.)
 #pragma once
 
 #include <QByteArray>
@@ -12,13 +13,6 @@
 
 namespace valuecodec
 {
-QVariant fromText(const std::string& text);
-std::string toText(const QVariant& value);
-
-// A database id: 0 (none) is stored as NULL, NULL reads as 0.
-QVariant fromId(int id);
-int toId(const QVariant& value);
-
 QVariant fromDate(const QDate& date);
 QDate toDate(const QVariant& value);
 QVariant fromDateTime(const QDateTime& dateTime);
