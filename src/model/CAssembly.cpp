@@ -11,17 +11,14 @@
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/IProject.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "model/AppendStandardChildrenDelegate.h"
 #include "model/CAssemblyMixinCollection.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CProject.h"
-#include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
 #include "model/IModel.h"
-#include "model/ImportNameMapHooks.h"
 #include "model/StandardItemCollections.h"
 
 namespace
@@ -32,11 +29,9 @@ constexpr int kChildKeyIndex = 1;
 
 CAssembly::CAssembly()
     : CBoardMixinCollection(this), CDoorMixinCollection(this), CDrawerMixinCollection(this),
-      CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(), &CDoorMixinCollection::getCollection(),
-                         &CDrawerMixinCollection::getCollection(), &CHardwareMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+      CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this)
 {
+    collectChildren<CAssembly>(Children{});
     IModel* model = modelhooks::currentModel();
     if (model && model->getProject())
         setDimensions(model->getProject()->getSize());
@@ -46,11 +41,9 @@ CAssembly::CAssembly()
 CAssembly::CAssembly(const CAssembly& other)
     : CContainerEntityBase<IAssembly>(other), IClonable<IAssembly>(), CBoardMixinCollection(this),
       CDoorMixinCollection(this), CDrawerMixinCollection(this), CHardwareMixinCollection(this),
-      CDimensionDrawingMixinCollection(this),
-      m_childCollections{&CBoardMixinCollection::getCollection(), &CDoorMixinCollection::getCollection(),
-                         &CDrawerMixinCollection::getCollection(), &CHardwareMixinCollection::getCollection(),
-                         &CDimensionDrawingMixinCollection::getCollection()}
+      CDimensionDrawingMixinCollection(this)
 {
+    collectChildren<CAssembly>(Children{});
     setDatabaseId(other.getDatabaseId());
     setProjectId(other.getProjectId());
     copyBoxProperties(other);
@@ -98,8 +91,7 @@ bool CAssembly::loadStandardChildren(IDatabase* database, StandardItemCollection
                                                                             standardItems.drawers);
     CDatabaseServiceManager::HardwareCustomService()->getByAssemblyIdStandard(database, id,
                                                                               standardItems.hardware);
-    AppendStandardChildrenDelegate append(database, standardItems);
-    traverseCollections(m_childCollections, &append);
+    appendStandardChildren(database, standardItems);
     return true;
 }
 
@@ -128,51 +120,24 @@ bool CAssembly::loadChildren(IDatabase* database, bool notify)
 
 bool CAssembly::save(IDatabase* database, int projectId, int)
 {
-    if (!childops::deleteRemovedOnSave(m_childCollections, database))
-        return false;
-    setProjectId(projectId);
-    if (!CDatabaseServiceManager::AssemblyService()->save(database, *this))
-        return false;
-    return childops::saveChildCollections(m_childCollections, database, getDatabaseId(),
-                                          EntityType::Assembly);
-}
-
-bool CAssembly::deleteChildren(IDatabase* database)
-{
-    return childops::deleteRemovedNow(m_childCollections, database);
+    return saveWithChildren(database,
+                            [&]
+                            {
+                                setProjectId(projectId);
+                                return CDatabaseServiceManager::AssemblyService()->save(database, *this);
+                            });
 }
 
 bool CAssembly::deleteFromDatabase(IDatabase* database)
 {
-    if (getDatabaseId() <= 0)
-        return true;
-    if (!childops::deleteChildCollections(m_childCollections, database))
-        return false;
-    return CDatabaseServiceManager::AssemblyService()->deleteById(database, getDatabaseId());
-}
-
-bool CAssembly::prepareForImport(ImportNameMap& context)
-{
-    if (isStandard())
-        setName(importhooks::makeUniqueName(context, getName(), EntityType::Assembly));
-    setDatabaseId(0);
-    childops::prepareChildCollectionsForImport(m_childCollections, context);
-    return true;
-}
-
-bool CAssembly::traverse(IItemDelegate* delegate)
-{
-    return childops::traverseChildCollections(m_childCollections, delegate);
+    return deleteWithChildren(
+        database,
+        [&] { return CDatabaseServiceManager::AssemblyService()->deleteById(database, getDatabaseId()); });
 }
 
 IAssembly* CAssembly::clone(bool deep, bool keepDatabaseIds) const
 {
-    auto* copy = new CAssembly(*this);
-    if (!keepDatabaseIds)
-        copy->setDatabaseId(0);
-    if (deep)
-        copy->cloneChildrenFrom(*this, keepDatabaseIds);
-    return copy;
+    return cloneAs<CAssembly>(Children{}, deep, keepDatabaseIds);
 }
 
 void CAssembly::copyFrom(const CAssembly& source, bool deep, bool keepDatabaseIds)
@@ -191,22 +156,7 @@ void CAssembly::copyFrom(const CAssembly& source, bool deep, bool keepDatabaseId
     if (!keepDatabaseIds)
         setDatabaseId(ownId);
     if (deep)
-        cloneChildrenFrom(source, keepDatabaseIds);
-}
-
-void CAssembly::cloneChildrenFrom(const CAssembly& source, bool keepDatabaseIds)
-{
-    CBoardMixinCollection::getCollection().cloneFrom(source.CBoardMixinCollection::getCollection(),
-                                                     keepDatabaseIds);
-    CDoorMixinCollection::getCollection().cloneFrom(source.CDoorMixinCollection::getCollection(),
-                                                    keepDatabaseIds);
-    CDrawerMixinCollection::getCollection().cloneFrom(source.CDrawerMixinCollection::getCollection(),
-                                                      keepDatabaseIds);
-    CHardwareMixinCollection::getCollection().cloneFrom(source.CHardwareMixinCollection::getCollection(),
-                                                        keepDatabaseIds);
-    CDimensionDrawingMixinCollection::getCollection().cloneFrom(
-        source.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
-    childops::setParentOfChildren(m_childCollections, this);
+        cloneChildrenFrom<CAssembly>(Children{}, source, keepDatabaseIds);
 }
 
 void CAssembly::rotateInParent(int turnType)
@@ -215,70 +165,41 @@ void CAssembly::rotateInParent(int turnType)
         swapWidthAndDepth();
 }
 
-void CAssembly::setCurrentChild(const ItemIdentifier& identifier)
+void CAssembly::applyToChild(const ItemIdentifier& identifier, containersupport::ChildStep step)
 {
     const int key = containersupport::keyAt(identifier, kChildKeyIndex);
     switch (identifier.itemKind)
     {
     case 6:
-        CBoardMixinCollection::setCurrentId(key);
+        containersupport::applyChildStep<CBoardMixinCollection>(*this, step, key);
         break;
     case 7:
-        CHardwareMixinCollection::setCurrentId(key);
+        containersupport::applyChildStep<CHardwareMixinCollection>(*this, step, key);
         break;
     case 8:
-        CDoorMixinCollection::setCurrentId(key);
+        containersupport::applyChildStep<CDoorMixinCollection>(*this, step, key);
         break;
     case 9:
-        CDrawerMixinCollection::setCurrentId(key);
+        containersupport::applyChildStep<CDrawerMixinCollection>(*this, step, key);
         break;
     default:
         break;
     }
+}
+
+void CAssembly::setCurrentChild(const ItemIdentifier& identifier)
+{
+    applyToChild(identifier, containersupport::ChildStep::SetCurrent);
 }
 
 void CAssembly::removeChild(const ItemIdentifier& identifier)
 {
-    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
-    switch (identifier.itemKind)
-    {
-    case 6:
-        CBoardMixinCollection::remove(key);
-        break;
-    case 7:
-        CHardwareMixinCollection::remove(key);
-        break;
-    case 8:
-        CDoorMixinCollection::remove(key);
-        break;
-    case 9:
-        CDrawerMixinCollection::remove(key);
-        break;
-    default:
-        break;
-    }
+    applyToChild(identifier, containersupport::ChildStep::Remove);
 }
 
 void CAssembly::forgetRemovedChild(const ItemIdentifier& identifier)
 {
-    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
-    switch (identifier.itemKind)
-    {
-    case 6:
-        CBoardMixinCollection::forgetRemoved(key);
-        break;
-    case 7:
-        CHardwareMixinCollection::forgetRemoved(key);
-        break;
-    case 8:
-        CDoorMixinCollection::forgetRemoved(key);
-        break;
-    case 9:
-        CDrawerMixinCollection::forgetRemoved(key);
-        break;
-    default:
-        break;
-    }
+    applyToChild(identifier, containersupport::ChildStep::ForgetRemoved);
 }
 
 int CAssembly::addChild(IEntity* entity, int key)
@@ -296,35 +217,20 @@ int CAssembly::addChild(IEntity* entity, int key)
 
 void CAssembly::mirror(int axis)
 {
-    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
-        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
-            board->mirror(axis);
-    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
-        if (CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr))
-            hardware->mirror(axis);
-    for (int i = 0; i < CDoorMixinCollection::getCount(); ++i)
-        if (CDoor* door = CDoorMixinCollection::getAt(i, nullptr))
-            door->mirror(axis);
-    for (int i = 0; i < CDrawerMixinCollection::getCount(); ++i)
-        if (CDrawer* drawer = CDrawerMixinCollection::getAt(i, nullptr))
-            drawer->mirror(axis);
+    using containersupport::forEachChild;
+    forEachChild<CBoardMixinCollection>(*this, [axis](CBoard& board) { board.mirror(axis); });
+    forEachChild<CHardwareMixinCollection>(*this, [axis](CHardware& hardware) { hardware.mirror(axis); });
+    forEachChild<CDoorMixinCollection>(*this, [axis](CDoor& door) { door.mirror(axis); });
+    forEachChild<CDrawerMixinCollection>(*this, [axis](CDrawer& drawer) { drawer.mirror(axis); });
 }
 
 bool CAssembly::hasSlantedBoard() const
 {
-    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
-        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
-            return true;
-    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
-        if (const CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr);
-            hardware && hardware->hasSlantedBoard())
-            return true;
-    for (int i = 0; i < CDoorMixinCollection::getCount(); ++i)
-        if (const CDoor* door = CDoorMixinCollection::getAt(i, nullptr); door && door->hasSlantedBoard())
-            return true;
-    for (int i = 0; i < CDrawerMixinCollection::getCount(); ++i)
-        if (const CDrawer* drawer = CDrawerMixinCollection::getAt(i, nullptr);
-            drawer && drawer->hasSlantedBoard())
-            return true;
-    return false;
+    using containersupport::anyChild;
+    return anyChild<CBoardMixinCollection>(*this,
+                                           [](const CBoard& board) { return board.hasNonZeroSlant(); }) ||
+           anyChild<CHardwareMixinCollection>(*this,
+                                              [](const auto& item) { return item.hasSlantedBoard(); }) ||
+           anyChild<CDoorMixinCollection>(*this, [](const auto& item) { return item.hasSlantedBoard(); }) ||
+           anyChild<CDrawerMixinCollection>(*this, [](const auto& item) { return item.hasSlantedBoard(); });
 }

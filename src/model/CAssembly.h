@@ -9,7 +9,6 @@
 #include "model/CDoorMixinCollection.h"
 #include "model/CDrawerMixinCollection.h"
 #include "model/CHardwareMixinCollection.h"
-#include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 #include "model/IVerifiable.h"
 
@@ -33,17 +32,15 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     ~CAssembly() override;
 
     int getEntityType() const override;
-    // IVerifiable: inside the project, clear of its walls and enclosing its contents (ContainerVerification.cpp).
+    // IVerifiable: inside the project, clear of its walls and enclosing its contents
+    // (ContainerVerification.cpp).
     bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the assembly is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
-    bool deleteChildren(IDatabase* database) override;
     // Deletes the removed children, stores the project id and the assembly, then its children.
     bool save(IDatabase* database, int projectId, int parentType) override;
-    bool prepareForImport(ImportNameMap& context) override;
-    bool traverse(IItemDelegate* delegate) override;
     int getItemKind() const override;
     // Path [own key], one level, kind 5: an assembly's identifier holds no project key.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
@@ -79,13 +76,14 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     // A board, door, drawer or hardware item under the key (-1: the next free); -1 for anything else.
     int addChild(IEntity* entity, int key);
 
-    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
-
   private:
-    void cloneChildrenFrom(const CAssembly& source, bool keepDatabaseIds);
+    using Children =
+        containersupport::ChildMixins<CBoardMixinCollection, CDoorMixinCollection, CDrawerMixinCollection,
+                                      CHardwareMixinCollection, CDimensionDrawingMixinCollection>;
+
+    void applyToChild(const ItemIdentifier& identifier, containersupport::ChildStep step);
 
     int m_projectId = 0;
     bool m_exploded = false;
     bool m_displayUnitsChoice = false;
-    EntityCollectionList m_childCollections;
 };

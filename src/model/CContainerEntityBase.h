@@ -1,10 +1,16 @@
 // The positioned box that assemblies, doors, drawers and hardware items share: auxiliary id, name,
-// location, dimensions, notes, rotation settings, standard flag, preview picture and the panel flags.
-// The parent ids, the children and everything kind-specific stay with each class.
+// location, dimensions, notes, rotation settings, standard flag, preview picture and the panel flags,
+// and the steps over the children's collection list that do not depend on the kind. The parent ids,
+// the child mixins and everything kind-specific stay with each class.
 #pragma once
 
+#include "model/AppendStandardChildrenDelegate.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"
+#include "model/ChildCollectionOperations.h"
+#include "model/ContainerSupport.h"
+#include "model/EntityCollectionBase.h"
+#include "model/ImportNameMapHooks.h"
 
 #include <QPixmap>
 
@@ -51,6 +57,27 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     QByteArray getPreviewImageData() const override { return m_picture.getData(); }
     void setPreviewImageData(const QByteArray& data) override { m_picture.setData(data); }
 
+    bool deleteChildren(IDatabase* database) override
+    {
+        return childops::deleteRemovedNow(m_childCollections, database);
+    }
+    // A standard item gets a name unique among the target's; the database id becomes 0, then the
+    // children are prepared.
+    bool prepareForImport(ImportNameMap& context) override
+    {
+        if (isStandard())
+            setName(importhooks::makeUniqueName(context, getName(), this->getEntityType()));
+        this->setDatabaseId(0);
+        childops::prepareChildCollectionsForImport(m_childCollections, context);
+        return true;
+    }
+    bool traverse(IItemDelegate* delegate) override
+    {
+        return childops::traverseChildCollections(m_childCollections, delegate);
+    }
+
+    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
+
     // The result of the last setDimensions.
     bool isDimensionsChanged() const { return m_dimensionsChanged; }
     // Panel state, neither stored nor copied.
@@ -81,6 +108,66 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
         setStandard(source.isStandard());
         m_picture = source.m_picture;
     }
+    // Fills the collection list from the mixins of TOwner (the class deriving them), in their order.
+    template <class TOwner, class... TMixins> void collectChildren(containersupport::ChildMixins<TMixins...>)
+    {
+        auto& owner = static_cast<TOwner&>(*this);
+        m_childCollections = {&static_cast<TMixins&>(owner).getCollection()...};
+    }
+    // The children of the mixins become clones of the source's, with this entity as their parent.
+    template <class TOwner, class... TMixins>
+    void cloneChildrenFrom(containersupport::ChildMixins<TMixins...>, const TOwner& source,
+                           bool keepDatabaseIds)
+    {
+        auto& owner = static_cast<TOwner&>(*this);
+        (static_cast<TMixins&>(owner).getCollection().cloneFrom(
+             static_cast<const TMixins&>(source).getCollection(), keepDatabaseIds),
+         ...);
+        childops::setParentOfChildren(m_childCollections, this);
+    }
+    // A copy by TSelf's copy constructor, with database id 0 unless keepDatabaseIds; with deep the
+    // children of the mixins are cloned too.
+    template <class TSelf, class... TMixins>
+    TInterface* cloneAs(containersupport::ChildMixins<TMixins...> mixins, bool deep,
+                        bool keepDatabaseIds) const
+    {
+        const auto& self = static_cast<const TSelf&>(*this);
+        auto* copy = new TSelf(self);
+        if (!keepDatabaseIds)
+            copy->setDatabaseId(0);
+        if (deep)
+            copy->template cloneChildrenFrom<TSelf>(mixins, self, keepDatabaseIds);
+        return copy;
+    }
+
+    // Deletes the removed children, runs storeOwn (sets the parent id and stores the entity), then
+    // saves the children under the entity's id and type; false at the first failing step.
+    template <class TStore> bool saveWithChildren(IDatabase* database, TStore storeOwn)
+    {
+        if (!childops::deleteRemovedOnSave(m_childCollections, database))
+            return false;
+        if (!storeOwn())
+            return false;
+        return childops::saveChildCollections(m_childCollections, database, this->getDatabaseId(),
+                                              this->getEntityType());
+    }
+    // Nothing to do for an entity never saved; else the children with their subtrees, then the entity
+    // through deleteOwn.
+    template <class TDelete> bool deleteWithChildren(IDatabase* database, TDelete deleteOwn)
+    {
+        if (this->getDatabaseId() <= 0)
+            return true;
+        if (!childops::deleteChildCollections(m_childCollections, database))
+            return false;
+        return deleteOwn();
+    }
+    // The end of loadStandardChildren: appends the standard children of the whole subtree.
+    void appendStandardChildren(IDatabase* database, StandardItemCollections& standardItems)
+    {
+        AppendStandardChildrenDelegate append(database, standardItems);
+        traverseCollections(m_childCollections, &append);
+    }
+
     // Writes the dimensions without touching the dimensions-changed flag (a turn swaps them).
     void swapWidthAndDepth() { std::swap(m_dimensions[1], m_dimensions[2]); }
 
@@ -133,6 +220,8 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     }
 
     bool m_displayUnits = false;
+    // The children's collections in their fixed order (collectChildren).
+    EntityCollectionList m_childCollections;
 
   private:
     int m_auxiliaryId = 0;

@@ -10,7 +10,6 @@
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "model/AppendStandardChildrenDelegate.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
 #include "model/CDoorMixinCollection.h"
@@ -19,7 +18,6 @@
 #include "model/CHardware.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
-#include "model/ImportNameMapHooks.h"
 #include "model/StandardItemCollections.h"
 
 namespace
@@ -80,24 +78,18 @@ template <> struct DoorDrawerKind<CDrawer>
 
 template <class I, class S>
 CDoorDrawerBase<I, S>::CDoorDrawerBase()
-    : CBoardMixinCollection(this), CHardwareMixinCollection(this),
-      CDimensionDrawingMixinCollection(this), m_childCollections{
-                                                  &CBoardMixinCollection::getCollection(),
-                                                  &CHardwareMixinCollection::getCollection(),
-                                                  &CDimensionDrawingMixinCollection::getCollection()}
+    : CBoardMixinCollection(this), CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this)
 {
+    this->template collectChildren<CDoorDrawerBase>(Children{});
     this->m_displayUnits = containersupport::modelIsImperial();
 }
 
 template <class I, class S>
 CDoorDrawerBase<I, S>::CDoorDrawerBase(const CDoorDrawerBase& other)
     : CContainerEntityBase<I>(other), IClonable<I>(), CBoardMixinCollection(this),
-      CHardwareMixinCollection(this),
-      CDimensionDrawingMixinCollection(this), m_childCollections{
-                                                  &CBoardMixinCollection::getCollection(),
-                                                  &CHardwareMixinCollection::getCollection(),
-                                                  &CDimensionDrawingMixinCollection::getCollection()}
+      CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this)
 {
+    this->template collectChildren<CDoorDrawerBase>(Children{});
     this->m_displayUnits = containersupport::modelIsImperial();
     this->setDatabaseId(other.getDatabaseId());
     setAssemblyId(other.getAssemblyId());
@@ -134,14 +126,13 @@ bool CDoorDrawerBase<I, S>::loadStandardChildren(IDatabase* database, StandardIt
         return true;
     DoorDrawerKind<S>::boards(database, id, true, standardItems.boards);
     DoorDrawerKind<S>::hardware(database, id, true, standardItems.hardware);
-    AppendStandardChildrenDelegate append(database, standardItems);
-    traverseCollections(m_childCollections, &append);
+    this->appendStandardChildren(database, standardItems);
     return true;
 }
 
 template <class I, class S> bool CDoorDrawerBase<I, S>::loadChildren(IDatabase* database, bool notify)
 {
-    clearCollections(m_childCollections);
+    clearCollections(this->m_childCollections);
     const int id = this->getDatabaseId();
     if (id <= 0)
         return true;
@@ -152,7 +143,7 @@ template <class I, class S> bool CDoorDrawerBase<I, S>::loadChildren(IDatabase* 
                   database, this, CDimensionDrawingMixinCollection::getCollection()) &&
               queried;
     return containersupport::finishLoad(
-        m_childCollections, this, database, notify, queried,
+        this->m_childCollections, this, database, notify, queried,
         [this]
         {
             containersupport::announceLoaded<typename DoorDrawerKind<S>::ParentMixin>(
@@ -162,51 +153,23 @@ template <class I, class S> bool CDoorDrawerBase<I, S>::loadChildren(IDatabase* 
 
 template <class I, class S> bool CDoorDrawerBase<I, S>::save(IDatabase* database, int assemblyId, int)
 {
-    if (!childops::deleteRemovedOnSave(m_childCollections, database))
-        return false;
-    setAssemblyId(assemblyId);
-    if (!DoorDrawerKind<S>::service()->save(database, *this))
-        return false;
-    return childops::saveChildCollections(m_childCollections, database, this->getDatabaseId(),
-                                          DoorDrawerKind<S>::entityType);
-}
-
-template <class I, class S> bool CDoorDrawerBase<I, S>::deleteChildren(IDatabase* database)
-{
-    return childops::deleteRemovedNow(m_childCollections, database);
+    return this->saveWithChildren(database,
+                                  [&]
+                                  {
+                                      setAssemblyId(assemblyId);
+                                      return DoorDrawerKind<S>::service()->save(database, *this);
+                                  });
 }
 
 template <class I, class S> bool CDoorDrawerBase<I, S>::deleteFromDatabase(IDatabase* database)
 {
-    if (this->getDatabaseId() <= 0)
-        return true;
-    if (!childops::deleteChildCollections(m_childCollections, database))
-        return false;
-    return DoorDrawerKind<S>::service()->deleteById(database, this->getDatabaseId());
-}
-
-template <class I, class S> bool CDoorDrawerBase<I, S>::prepareForImport(ImportNameMap& context)
-{
-    if (this->isStandard())
-        this->setName(importhooks::makeUniqueName(context, this->getName(), DoorDrawerKind<S>::entityType));
-    this->setDatabaseId(0);
-    childops::prepareChildCollectionsForImport(m_childCollections, context);
-    return true;
-}
-
-template <class I, class S> bool CDoorDrawerBase<I, S>::traverse(IItemDelegate* delegate)
-{
-    return childops::traverseChildCollections(m_childCollections, delegate);
+    return this->deleteWithChildren(
+        database, [&] { return DoorDrawerKind<S>::service()->deleteById(database, this->getDatabaseId()); });
 }
 
 template <class I, class S> I* CDoorDrawerBase<I, S>::clone(bool deep, bool keepDatabaseIds) const
 {
-    auto* copy = new S(static_cast<const S&>(*this));
-    if (!keepDatabaseIds)
-        copy->setDatabaseId(0);
-    if (deep)
-        copy->cloneChildrenFrom(*this, keepDatabaseIds);
-    return copy;
+    return this->template cloneAs<S>(Children{}, deep, keepDatabaseIds);
 }
 
 template <class I, class S>
@@ -223,19 +186,7 @@ void CDoorDrawerBase<I, S>::copyFrom(const S& source, bool deep, bool keepDataba
     if (!keepDatabaseIds)
         this->setDatabaseId(ownId);
     if (deep)
-        cloneChildrenFrom(source, keepDatabaseIds);
-}
-
-template <class I, class S>
-void CDoorDrawerBase<I, S>::cloneChildrenFrom(const CDoorDrawerBase& source, bool keepDatabaseIds)
-{
-    CBoardMixinCollection::getCollection().cloneFrom(source.CBoardMixinCollection::getCollection(),
-                                                     keepDatabaseIds);
-    CHardwareMixinCollection::getCollection().cloneFrom(source.CHardwareMixinCollection::getCollection(),
-                                                        keepDatabaseIds);
-    CDimensionDrawingMixinCollection::getCollection().cloneFrom(
-        source.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
-    childops::setParentOfChildren(m_childCollections, this);
+        this->template cloneChildrenFrom<CDoorDrawerBase>(Children{}, source, keepDatabaseIds);
 }
 
 template <class I, class S>
@@ -244,31 +195,29 @@ void CDoorDrawerBase<I, S>::getParentOrigin(double& height, double& width, doubl
     containersupport::sumParentLocations(this, height, width, depth);
 }
 
-template <class I, class S> void CDoorDrawerBase<I, S>::setCurrentChild(const ItemIdentifier& identifier)
+template <class I, class S>
+void CDoorDrawerBase<I, S>::applyToChild(const ItemIdentifier& identifier, containersupport::ChildStep step)
 {
     const int key = containersupport::keyAt(identifier, kChildKeyIndex);
     if (identifier.itemKind == DoorDrawerKind<S>::boardKind)
-        CBoardMixinCollection::setCurrentId(key);
+        containersupport::applyChildStep<CBoardMixinCollection>(*this, step, key);
     else if (identifier.itemKind == DoorDrawerKind<S>::hardwareKind)
-        CHardwareMixinCollection::setCurrentId(key);
+        containersupport::applyChildStep<CHardwareMixinCollection>(*this, step, key);
+}
+
+template <class I, class S> void CDoorDrawerBase<I, S>::setCurrentChild(const ItemIdentifier& identifier)
+{
+    applyToChild(identifier, containersupport::ChildStep::SetCurrent);
 }
 
 template <class I, class S> void CDoorDrawerBase<I, S>::removeChild(const ItemIdentifier& identifier)
 {
-    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
-    if (identifier.itemKind == DoorDrawerKind<S>::boardKind)
-        CBoardMixinCollection::remove(key);
-    else if (identifier.itemKind == DoorDrawerKind<S>::hardwareKind)
-        CHardwareMixinCollection::remove(key);
+    applyToChild(identifier, containersupport::ChildStep::Remove);
 }
 
 template <class I, class S> void CDoorDrawerBase<I, S>::forgetRemovedChild(const ItemIdentifier& identifier)
 {
-    const int key = containersupport::keyAt(identifier, kChildKeyIndex);
-    if (identifier.itemKind == DoorDrawerKind<S>::boardKind)
-        CBoardMixinCollection::forgetRemoved(key);
-    else if (identifier.itemKind == DoorDrawerKind<S>::hardwareKind)
-        CHardwareMixinCollection::forgetRemoved(key);
+    applyToChild(identifier, containersupport::ChildStep::ForgetRemoved);
 }
 
 template <class I, class S> int CDoorDrawerBase<I, S>::addChild(IEntity* entity, int key)
@@ -292,24 +241,18 @@ template <class I, class S> void CDoorDrawerBase<I, S>::mirror(int axis)
         return;
     if (const auto* assembly = dynamic_cast<const IAssembly*>(this->getParent()))
         this->mirrorInParent(assembly->getDimensions(), axis);
-    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
-        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
-            board->mirror(axis);
-    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
-        if (CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr))
-            hardware->mirror(axis);
+    containersupport::forEachChild<CBoardMixinCollection>(*this,
+                                                          [axis](CBoard& board) { board.mirror(axis); });
+    containersupport::forEachChild<CHardwareMixinCollection>(*this, [axis](CHardware& hardware)
+                                                             { hardware.mirror(axis); });
 }
 
 template <class I, class S> bool CDoorDrawerBase<I, S>::hasSlantedBoard() const
 {
-    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
-        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
-            return true;
-    for (int i = 0; i < CHardwareMixinCollection::getCount(); ++i)
-        if (const CHardware* hardware = CHardwareMixinCollection::getAt(i, nullptr);
-            hardware && hardware->hasSlantedBoard())
-            return true;
-    return false;
+    return containersupport::anyChild<CBoardMixinCollection>(*this, [](const CBoard& board)
+                                                             { return board.hasNonZeroSlant(); }) ||
+           containersupport::anyChild<CHardwareMixinCollection>(*this, [](const CHardware& hardware)
+                                                                { return hardware.hasSlantedBoard(); });
 }
 
 template class CDoorDrawerBase<IDoor, CDoor>;

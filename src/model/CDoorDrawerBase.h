@@ -6,7 +6,6 @@
 #include "model/CContainerEntityBase.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/CHardwareMixinCollection.h"
-#include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 #include "model/IVerifiable.h"
 
@@ -30,11 +29,8 @@ class CDoorDrawerBase : public CContainerEntityBase<TInterface>,
     // False when a query or a child's load failed; the item is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
-    bool deleteChildren(IDatabase* database) override;
     // Deletes the removed children, stores the assembly id and the item, then its children.
     bool save(IDatabase* database, int assemblyId, int parentType) override;
-    bool prepareForImport(ImportNameMap& context) override;
-    bool traverse(IItemDelegate* delegate) override;
     int getItemKind() const override;
     // The assembly's identifier plus the item's key; false without a parent.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
@@ -72,8 +68,6 @@ class CDoorDrawerBase : public CContainerEntityBase<TInterface>,
     // A board or hardware item under the key (-1: the next free); -1 for anything else.
     int addChild(IEntity* entity, int key);
 
-    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
-
   protected:
     CDoorDrawerBase();
     // Every property of the source, its key and parent; no children and none of the panel flags.
@@ -81,8 +75,10 @@ class CDoorDrawerBase : public CContainerEntityBase<TInterface>,
     CDoorDrawerBase& operator=(const CDoorDrawerBase&) = delete;
 
   private:
-    void cloneChildrenFrom(const CDoorDrawerBase& source, bool keepDatabaseIds);
+    using Children = containersupport::ChildMixins<CBoardMixinCollection, CHardwareMixinCollection,
+                                                   CDimensionDrawingMixinCollection>;
+
+    void applyToChild(const ItemIdentifier& identifier, containersupport::ChildStep step);
 
     int m_assemblyId = 0;
-    EntityCollectionList m_childCollections;
 };

@@ -7,29 +7,22 @@
 #include "dataaccess/CHardwareService.h"
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "model/AppendStandardChildrenDelegate.h"
 #include "model/CBoard.h"
 #include "model/CHardwareMixinCollection.h"
-#include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
-#include "model/ImportNameMapHooks.h"
 #include "model/StandardItemCollections.h"
 
-CHardware::CHardware()
-    : CBoardMixinCollection(this),
-      CDimensionDrawingMixinCollection(this), m_childCollections{
-                                                  &CBoardMixinCollection::getCollection(),
-                                                  &CDimensionDrawingMixinCollection::getCollection()}
+CHardware::CHardware() : CBoardMixinCollection(this), CDimensionDrawingMixinCollection(this)
 {
+    collectChildren<CHardware>(Children{});
     m_displayUnits = containersupport::modelIsImperial();
 }
 
 CHardware::CHardware(const CHardware& other)
     : CContainerEntityBase<IHardware>(other), IClonable<IHardware>(), CBoardMixinCollection(this),
-      CDimensionDrawingMixinCollection(this), m_childCollections{
-                                                  &CBoardMixinCollection::getCollection(),
-                                                  &CDimensionDrawingMixinCollection::getCollection()}
+      CDimensionDrawingMixinCollection(this)
 {
+    collectChildren<CHardware>(Children{});
     m_displayUnits = containersupport::modelIsImperial();
     setDatabaseId(other.getDatabaseId());
     setAssemblyId(other.getAssemblyId());
@@ -77,8 +70,7 @@ bool CHardware::loadStandardChildren(IDatabase* database, StandardItemCollection
         return true;
     CDatabaseServiceManager::BoardCustomService()->getByHardwareIdStandard(database, getDatabaseId(),
                                                                            standardItems.boards);
-    AppendStandardChildrenDelegate append(database, standardItems);
-    traverseCollections(m_childCollections, &append);
+    appendStandardChildren(database, standardItems);
     return true;
 }
 
@@ -97,10 +89,8 @@ bool CHardware::loadChildren(IDatabase* database, bool notify)
         [this] { containersupport::announceLoaded<CHardwareMixinCollection>(this, getItemKind()); });
 }
 
-bool CHardware::save(IDatabase* database, int parentId, int parentType)
+void CHardware::setParentId(int parentId, int parentType)
 {
-    if (!childops::deleteRemovedOnSave(m_childCollections, database))
-        return false;
     switch (parentType)
     {
     case EntityType::Assembly:
@@ -115,48 +105,28 @@ bool CHardware::save(IDatabase* database, int parentId, int parentType)
     default:
         break;
     }
-    if (!CDatabaseServiceManager::HardwareService()->save(database, *this))
-        return false;
-    return childops::saveChildCollections(m_childCollections, database, getDatabaseId(),
-                                          EntityType::Hardware);
 }
 
-bool CHardware::deleteChildren(IDatabase* database)
+bool CHardware::save(IDatabase* database, int parentId, int parentType)
 {
-    return childops::deleteRemovedNow(m_childCollections, database);
+    return saveWithChildren(database,
+                            [&]
+                            {
+                                setParentId(parentId, parentType);
+                                return CDatabaseServiceManager::HardwareService()->save(database, *this);
+                            });
 }
 
 bool CHardware::deleteFromDatabase(IDatabase* database)
 {
-    if (getDatabaseId() <= 0)
-        return true;
-    if (!childops::deleteChildCollections(m_childCollections, database))
-        return false;
-    return CDatabaseServiceManager::HardwareService()->deleteById(database, getDatabaseId());
-}
-
-bool CHardware::prepareForImport(ImportNameMap& context)
-{
-    if (isStandard())
-        setName(importhooks::makeUniqueName(context, getName(), EntityType::Hardware));
-    setDatabaseId(0);
-    childops::prepareChildCollectionsForImport(m_childCollections, context);
-    return true;
-}
-
-bool CHardware::traverse(IItemDelegate* delegate)
-{
-    return childops::traverseChildCollections(m_childCollections, delegate);
+    return deleteWithChildren(
+        database,
+        [&] { return CDatabaseServiceManager::HardwareService()->deleteById(database, getDatabaseId()); });
 }
 
 IHardware* CHardware::clone(bool deep, bool keepDatabaseIds) const
 {
-    auto* copy = new CHardware(*this);
-    if (!keepDatabaseIds)
-        copy->setDatabaseId(0);
-    if (deep)
-        copy->cloneChildrenFrom(*this, keepDatabaseIds);
-    return copy;
+    return cloneAs<CHardware>(Children{}, deep, keepDatabaseIds);
 }
 
 void CHardware::copyFrom(const CHardware& source, bool deep, bool keepDatabaseIds)
@@ -174,16 +144,7 @@ void CHardware::copyFrom(const CHardware& source, bool deep, bool keepDatabaseId
     if (!keepDatabaseIds)
         setDatabaseId(ownId);
     if (deep)
-        cloneChildrenFrom(source, keepDatabaseIds);
-}
-
-void CHardware::cloneChildrenFrom(const CHardware& source, bool keepDatabaseIds)
-{
-    CBoardMixinCollection::getCollection().cloneFrom(source.CBoardMixinCollection::getCollection(),
-                                                     keepDatabaseIds);
-    CDimensionDrawingMixinCollection::getCollection().cloneFrom(
-        source.CDimensionDrawingMixinCollection::getCollection(), keepDatabaseIds);
-    childops::setParentOfChildren(m_childCollections, this);
+        cloneChildrenFrom<CHardware>(Children{}, source, keepDatabaseIds);
 }
 
 void CHardware::getParentOrigin(double& height, double& width, double& depth) const
@@ -246,15 +207,12 @@ void CHardware::mirror(int axis)
     const int parentKind = parent ? parent->getItemKind() : -1;
     if (parentKind == 5 || parentKind == 8 || parentKind == 9)
         mirrorInParent(containersupport::containerDimensions(parent), axis);
-    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
-        if (CBoard* board = CBoardMixinCollection::getAt(i, nullptr))
-            board->mirror(axis);
+    containersupport::forEachChild<CBoardMixinCollection>(*this,
+                                                          [axis](CBoard& board) { board.mirror(axis); });
 }
 
 bool CHardware::hasSlantedBoard() const
 {
-    for (int i = 0; i < CBoardMixinCollection::getCount(); ++i)
-        if (const CBoard* board = CBoardMixinCollection::getAt(i, nullptr); board && board->hasNonZeroSlant())
-            return true;
-    return false;
+    return containersupport::anyChild<CBoardMixinCollection>(*this, [](const CBoard& board)
+                                                             { return board.hasNonZeroSlant(); });
 }

@@ -6,7 +6,6 @@
 #include "model/CBoardMixinCollection.h"
 #include "model/CContainerEntityBase.h"
 #include "model/CDimensionDrawingMixinCollection.h"
-#include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 #include "model/IVerifiable.h"
 
@@ -33,11 +32,8 @@ class CHardware : public CContainerEntityBase<IHardware>,
     // False when a query or a child's load failed; the item is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
-    bool deleteChildren(IDatabase* database) override;
     // The parent type picks the id field written: 6 assembly, 7 door, 8 drawer, other types none.
     bool save(IDatabase* database, int parentId, int parentType) override;
-    bool prepareForImport(ImportNameMap& context) override;
-    bool traverse(IItemDelegate* delegate) override;
     // 7 under an assembly, 12 under a door, 13 under a drawer, else -1.
     int getItemKind() const override;
     // The parent's identifier plus the key; 2 levels under an assembly, else 3.
@@ -75,15 +71,16 @@ class CHardware : public CContainerEntityBase<IHardware>,
     // A board under the key (-1: the next free); -1 for anything else.
     int addChild(IEntity* entity, int key);
 
-    const EntityCollectionList& getChildCollections() const { return m_childCollections; }
-
   private:
-    void cloneChildrenFrom(const CHardware& source, bool keepDatabaseIds);
+    using Children = containersupport::ChildMixins<CBoardMixinCollection, CDimensionDrawingMixinCollection>;
+
+    // Writes the parent id field that the parent type picks (see save).
+    void setParentId(int parentId, int parentType);
+
     // The key of a board identifier's board; -1 for other kinds.
     static int boardKey(const ItemIdentifier& identifier);
 
     int m_assemblyId = 0;
     int m_doorId = 0;
     int m_drawerId = 0;
-    EntityCollectionList m_childCollections;
 };

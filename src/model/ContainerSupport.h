@@ -1,5 +1,6 @@
 // Steps that the container entities (project, assembly, door, drawer, hardware item, dimension
-// drawing) share beyond the whole-children walks: the checked load, identifiers, parent origins.
+// drawing) share beyond the whole-children walks: the checked load, identifiers, parent origins and
+// the walks over one kind of child.
 #pragma once
 
 #include "dataaccess/IEntity.h"
@@ -42,6 +43,53 @@ void sumParentLocations(const IEntity* entity, double& height, double& width, do
 
 // The dimensions of an assembly, door, drawer or hardware item; null for anything else.
 const double* containerDimensions(const IEntity* container);
+
+// The mixin collections of a container's children, in the order of its collection list.
+template <class... TMixins> struct ChildMixins
+{
+};
+
+// The three child steps by identifier (setCurrentChild, removeChild, forgetRemovedChild).
+enum class ChildStep
+{
+    SetCurrent,
+    Remove,
+    ForgetRemoved
+};
+
+// Runs the step on the child under the key in the mixin.
+template <class TMixin> void applyChildStep(TMixin& mixin, ChildStep step, int key)
+{
+    switch (step)
+    {
+    case ChildStep::SetCurrent:
+        mixin.setCurrentId(key);
+        break;
+    case ChildStep::Remove:
+        mixin.remove(key);
+        break;
+    case ChildStep::ForgetRemoved:
+        mixin.forgetRemoved(key);
+        break;
+    }
+}
+
+// Calls fn with every child of the mixin's concrete class, in index order.
+template <class TMixin, class TFunction> void forEachChild(const TMixin& mixin, TFunction fn)
+{
+    for (int i = 0; i < mixin.getCount(); ++i)
+        if (auto* child = mixin.getAt(i, nullptr))
+            fn(*child);
+}
+
+// True when the predicate holds for a child of the mixin's concrete class.
+template <class TMixin, class TPredicate> bool anyChild(const TMixin& mixin, TPredicate predicate)
+{
+    for (int i = 0; i < mixin.getCount(); ++i)
+        if (const auto* child = mixin.getAt(i, nullptr); child && predicate(*child))
+            return true;
+    return false;
+}
 
 // The path entry at the index, -1 when the path is shorter.
 inline int keyAt(const ItemIdentifier& identifier, int index)
