@@ -13,6 +13,7 @@
 #include "model/IModel.h"
 #include "model/JoineryPlacement.h"
 #include "model/ModelHooks.h"
+#include "model/SceneBoardLookup.h"
 
 #include "helpers/BoardPlacement.h"
 #include "helpers/ContourParameters.h"
@@ -30,6 +31,7 @@
 #include "dataaccess/IHardware.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -138,7 +140,142 @@ std::string holeFailure(const IHole& hole, const std::string& reason)
 {
     return "(" + hole.getName() + ") error: " + reason;
 }
+
+sceneboard::FindFunction& finder()
+{
+    static sceneboard::FindFunction function;
+    return function;
+}
+
+// The profile of an edge as the scene takes it: a contouring of a type other than 0, else a profiled
+// joinery; false for an edge with neither.
+bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
+{
+    const CContouring* contouring = edge.getContouring();
+    const CJoinery* joinery = edge.getJoinery();
+    if (contouring && contouring->getContourType() != 0)
+    {
+        helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+                                           contouring->isFlippedX(), contouring->isFlippedY());
+        return true;
+    }
+    if (joinery && helpers::isProfiledJoineryType(joinery->getJoineryType()))
+    {
+        bool flipped = false, second = false;
+        helpers::verifyContourParameters(*joinery, arrays, flipped, second, -1.0, nullptr);
+        return true;
+    }
+    return false;
+}
+
+// Stored where its checked contour lies (createHoleContour's axes), so that later holes meet it there.
+void addSurfaceHole(BoardShape& shape, const CHole& hole)
+{
+    const double* p = hole.getPosition();
+    const double* s = hole.getSize();
+    const Ogre::Vector3 position{float(p[1]), float(p[2]), float(p[0])};
+    if (hole.isRound())
+        shape.addSurfaceRoundHole(position, float(hole.getDiameter()), float(hole.getDepth()));
+    else
+        shape.addSurfaceRectHole(!hole.isAlternativeShape(), position,
+                                 Ogre::Vector3(float(s[1]), float(s[2]), float(s[0])),
+                                 float(hole.getRotationAngle()));
+}
+
+void addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
+{
+    const double* p = hole.getPosition();
+    const double* s = hole.getSize();
+    const Ogre::Vector2 position{float(p[1]), float(p[0])};
+    if (hole.isRound())
+        shape.addEdgeRoundHole(edge, position, float(hole.getDiameter()), float(hole.getDepth()));
+    else
+        shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
+}
+
+// Every hole of the board in order: the surfaces' (edge -1), then each edge's; stops when visit says so.
+void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int edge, int code)>& visit)
+{
+    for (int f = 0; f < board.CSurfaceMixinCollection::getCount(); ++f)
+    {
+        const CSurface* surface = board.CSurfaceMixinCollection::getAt(f, nullptr);
+        if (!surface)
+            continue;
+        for (const auto& entry : surface->getCollection().items())
+            if (const auto* hole = dynamic_cast<const CHole*>(entry.second))
+                if (!visit(*hole, -1, -1))
+                    return;
+    }
+    for (int e = 0; e < board.CEdgeMixinCollection::getCount(); ++e)
+    {
+        const CEdge* edge = board.getEdgeAt(e);
+        if (!edge)
+            continue;
+        const int code = edge->getDirectionCode();
+        for (const auto& entry : edge->getCollection().items())
+            if (const auto* hole = dynamic_cast<const CHole*>(entry.second))
+                if (!visit(*hole, e, code))
+                    return;
+    }
+}
 } // namespace
+
+void sceneboard::installFinder(FindFunction function)
+{
+    finder() = std::move(function);
+}
+
+BoardShape* sceneboard::find(const CBoard& board)
+{
+    return finder() ? finder()(board) : nullptr;
+}
+
+void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles)
+{
+    shape.clearHoles();
+    const double* d = board.getDimensions();
+    const double* l = board.getLocation();
+    const Ogre::Vector3 size(float(std::max(d[1], 1e-6)), float(std::max(d[2], 1e-6)),
+                             float(std::max(d[0], 1e-6)));
+    shape.setModelSizeAndOrientation(size, board.getThicknessDirection(), true);
+    shape.setPosition(Ogre::Vector3(float(l[1]), float(l[2]), float(l[0])));
+
+    OuterContour& outline = shape.getOuterContour();
+    const float thickness = outline.getThickness();
+    outline.clear();
+    outline.setThickness(thickness);
+    const int edgeCount = board.CEdgeMixinCollection::getCount();
+    for (int e = 0; e < edgeCount; ++e)
+        if (const CControlPoint* p = board.getEdgeStartPoint(e))
+        {
+            const ShapePoint point = shapePointOf(*p);
+            outline.addEdge(point.point, point.hasFlagBit0() ? &point.tangent1 : nullptr,
+                            point.hasFlagBit1() ? &point.tangent2 : nullptr);
+        }
+    for (int e = 0; e < edgeCount; ++e)
+    {
+        const CEdge* edge = board.getEdgeAt(e);
+        helpers::ProfileArrays arrays;
+        if (!edge || !outline.getEdge(e) || !edgeProfileArrays(*edge, arrays))
+            continue;
+        const CContouring* contouring = edge->getContouring();
+        if (contouring && contouring->getContourType() != 0)
+            shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()),
+                                       float(contouring->getLength()));
+        shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
+    }
+    outline.update();
+    if (withHoles)
+        forEachHole(board,
+                    [&](const CHole& hole, int edge, int code)
+                    {
+                        if (edge < 0)
+                            addSurfaceHole(shape, hole);
+                        else
+                            addEdgeHole(shape, hole, edge, code);
+                        return true;
+                    });
+}
 
 void CBoard::setRotationCommandTest(std::function<bool(ICommand*)> test)
 {
@@ -284,8 +421,27 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
         }
     }
 
-    // 5. Holes after an edge change are checked on the board's scene object, which a board without a
-    // display does not have.
+    // 5. Holes after a change of the current edge, tried on the board's scene object.
+    const int current = CEdgeMixinCollection::getCurrentEdgeIndex();
+    if (ok && current >= 0 && hasAttributes())
+        if (BoardShape* scene = sceneboard::find(*this))
+        {
+            const CEdge* edge = getEdgeAt(current);
+            helpers::ProfileArrays arrays;
+            if (edge && edgeProfileArrays(*edge, arrays))
+            {
+                std::string text;
+                if (scene->checkSurfaceHolesAfterEdgeChange(current, arrays.meshKind, arrays.first,
+                                                            arrays.second, arrays.angles, false, false,
+                                                            &text) ||
+                    scene->checkEdgeProfileAgainstHoles(current, arrays.meshKind, arrays.first, arrays.second,
+                                                        arrays.angles, false, false, &text))
+                {
+                    out.push_back(text);
+                    ok = false;
+                }
+            }
+        }
 
     // 6. The holes on the board as it is now.
     if (ok && hasAttributes())
@@ -308,110 +464,24 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
 bool CBoard::verifyBoardShapeInScene(std::string& text) const
 {
     BoardShape shape;
-    shape.clearHoles();
-    const double* d = getDimensions();
-    const double* l = getLocation();
-    const Ogre::Vector3 size(float(std::max(d[1], 1e-6)), float(std::max(d[2], 1e-6)),
-                             float(std::max(d[0], 1e-6)));
-    shape.setModelSizeAndOrientation(size, getThicknessDirection(), true);
-    shape.setPosition(Ogre::Vector3(float(l[1]), float(l[2]), float(l[0])));
-
-    OuterContour& outline = shape.getOuterContour();
-    const float thickness = outline.getThickness();
-    outline.clear();
-    outline.setThickness(thickness);
-    const int edgeCount = CEdgeMixinCollection::getCount();
-    for (int e = 0; e < edgeCount; ++e)
-        if (const CControlPoint* p = getEdgeStartPoint(e))
-        {
-            const ShapePoint point = shapePointOf(*p);
-            outline.addEdge(point.point, point.hasFlagBit0() ? &point.tangent1 : nullptr,
-                            point.hasFlagBit1() ? &point.tangent2 : nullptr);
-        }
-    for (int e = 0; e < edgeCount; ++e)
-    {
-        const CEdge* edge = getEdgeAt(e);
-        if (!edge || !outline.getEdge(e))
-            continue;
-        const CContouring* contouring = edge->getContouring();
-        const CJoinery* joinery = edge->getJoinery();
-        helpers::ProfileArrays arrays;
-        if (contouring && contouring->getContourType() != 0)
-        {
-            shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()),
-                                       float(contouring->getLength()));
-            helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
-                                               arrays, contouring->isFlippedX(), contouring->isFlippedY());
-            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false,
-                                 false);
-        }
-        else if (joinery && helpers::isProfiledJoineryType(joinery->getJoineryType()))
-        {
-            bool flipped = false, second = false;
-            helpers::verifyContourParameters(*joinery, arrays, flipped, second, -1.0, nullptr);
-            shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false,
-                                 false);
-        }
-    }
-    outline.update();
-
-    auto check = [&](const CHole& hole, bool onEdge, int code, int edgeIndex)
-    {
-        std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, onEdge, code));
-        std::string reason;
-        if (!shape.validateHole(contour.get(), nullptr, edgeIndex, &reason))
-        {
-            text = holeFailure(hole, reason);
-            return false;
-        }
-        return true;
-    };
-
-    for (int f = 0; f < CSurfaceMixinCollection::getCount(); ++f)
-    {
-        const CSurface* surface = CSurfaceMixinCollection::getAt(f, nullptr);
-        if (!surface)
-            continue;
-        for (const auto& entry : surface->getCollection().items())
-        {
-            const auto* hole = dynamic_cast<const CHole*>(entry.second);
-            if (!hole)
-                continue;
-            if (!check(*hole, false, -1, -1))
-                return false;
-            const double* p = hole->getPosition();
-            const double* s = hole->getSize();
-            const Ogre::Vector3 position{float(p[1]), float(p[0]), float(p[2])};
-            if (hole->isRound())
-                shape.addSurfaceRoundHole(position, float(hole->getDiameter()), float(hole->getDepth()));
-            else
-                shape.addSurfaceRectHole(!hole->isAlternativeShape(), position,
-                                         Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])),
-                                         float(hole->getRotationAngle()));
-        }
-    }
-    for (int e = 0; e < edgeCount; ++e)
-    {
-        const CEdge* edge = getEdgeAt(e);
-        if (!edge)
-            continue;
-        const int code = edge->getDirectionCode();
-        for (const auto& entry : edge->getCollection().items())
-        {
-            const auto* hole = dynamic_cast<const CHole*>(entry.second);
-            if (!hole)
-                continue;
-            if (!check(*hole, true, code, e))
-                return false;
-            const double* p = hole->getPosition();
-            const double* s = hole->getSize();
-            const Ogre::Vector2 position{float(p[1]), float(p[0])};
-            if (hole->isRound())
-                shape.addEdgeRoundHole(e, position, float(hole->getDiameter()), float(hole->getDepth()));
-            else
-                shape.addEdgeRectHole(e, code, position,
-                                      Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
-        }
-    }
-    return true;
+    sceneboard::buildShape(*this, shape, false);
+    bool valid = true;
+    forEachHole(*this,
+                [&](const CHole& hole, int edge, int code)
+                {
+                    std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, edge >= 0, code));
+                    std::string reason;
+                    if (!shape.validateHole(contour.get(), nullptr, edge, &reason))
+                    {
+                        text = holeFailure(hole, reason);
+                        valid = false;
+                        return false;
+                    }
+                    if (edge < 0)
+                        addSurfaceHole(shape, hole);
+                    else
+                        addEdgeHole(shape, hole, edge, code);
+                    return true;
+                });
+    return valid;
 }

@@ -8,9 +8,13 @@
 #include "model/CHole.h"
 #include "model/CJoinery.h"
 #include "model/CSurface.h"
+#include "model/SceneBoardLookup.h"
+
+#include "renderwindow/scene/BoardShape.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <list>
 #include <stdexcept>
 #include <string>
@@ -257,4 +261,90 @@ TEST_F(BoardVerificationTest, EdgeHolesStayWithinTheThickness)
     const double low[3] = {2.0, 100.0, 0.0};
     dowel->setPosition(low);
     EXPECT_EQ(verify(), Messages{"(Dowel) error: Hole is not inside edge"});
+}
+
+namespace
+{
+CHole* roundHole(const char* name, std::array<double, 3> position, double diameter, double depth)
+{
+    auto* hole = new CHole;
+    hole->setName(name);
+    hole->setRound(true);
+    hole->setDiameter(diameter);
+    hole->setDepth(depth);
+    hole->setPosition(position.data());
+    return hole;
+}
+} // namespace
+
+// Regression: the holes already checked were stored on the scene board on other axes than their
+// checked contours, so a second hole in the same place passed.
+TEST_F(BoardVerificationTest, ASecondSurfaceHoleInTheSamePlaceIsRefused)
+{
+    auto* surface = board->CSurfaceMixinCollection::getAt(0, nullptr);
+    surface->add(roundHole("First", {150.0, 200.0, 0.0}, 8.0, 5.0), -1);
+    EXPECT_TRUE(verify().empty());
+    surface->add(roundHole("Second", {150.0, 200.0, 0.0}, 8.0, 5.0), -1);
+    EXPECT_EQ(verify(), Messages{"(Second) error: Hole intersects another hole"});
+}
+
+// Step 5 runs on the board's scene object, which still shows the board as it was before the change.
+class BoardVerificationWithSceneTest : public BoardVerificationTest
+{
+  protected:
+    void TearDown() override
+    {
+        sceneboard::installFinder({});
+        BoardVerificationTest::TearDown();
+    }
+    void showInScene()
+    {
+        sceneboard::buildShape(*board, scene, true);
+        sceneboard::installFinder([this](const CBoard& which) { return &which == board ? &scene : nullptr; });
+    }
+    // A cove of radius 10 on the front edge, made the current edge.
+    void coveTheFrontEdge()
+    {
+        addContouring(0, 2, {0.0, 4.0, 10.0});
+        int key = -1;
+        board->getEdgeInOrderWithKey(0, key);
+        board->CEdgeMixinCollection::setCurrentId(key);
+    }
+    BoardShape scene;
+};
+
+TEST_F(BoardVerificationWithSceneTest, AnEdgeHoleBesideTheChangedEdge)
+{
+    // A dowel 10 along the right edge from the front corner: the cove takes that corner away.
+    board->getEdgeInOrder(1)->add(roundHole("Dowel", {9.0, 10.0, 0.0}, 8.0, 30.0), -1);
+    showInScene();
+    EXPECT_TRUE(verify().empty());
+    coveTheFrontEdge();
+    EXPECT_EQ(verify(), Messages{"Some surface holes will intersect edge contour/joinery."});
+    EXPECT_EQ(scene.getOuterContour().getEdge(0)->getProfileType(), 0) << "the scene board is left as it was";
+
+    // Without a scene object the step does nothing and the hole check of the board names the hole.
+    sceneboard::installFinder({});
+    EXPECT_EQ(verify(), Messages{"(Dowel) error: Some surface holes will intersect edge contour/joinery."});
+
+    // Far enough from the corner the change is accepted.
+    const double away[3] = {9.0, 150.0, 0.0};
+    static_cast<CHole*>(board->getEdgeInOrder(1)->getCollection().items().begin()->second)->setPosition(away);
+    showInScene();
+    EXPECT_TRUE(verify().empty());
+}
+
+TEST_F(BoardVerificationWithSceneTest, SurfaceHolesAfterTheChange)
+{
+    // 4 from the front edge, where the cove leaves no face.
+    auto* surface = board->CSurfaceMixinCollection::getAt(0, nullptr);
+    surface->add(roundHole("Near", {4.0, 250.0, 0.0}, 6.0, 5.0), -1);
+    showInScene();
+    coveTheFrontEdge();
+    EXPECT_EQ(verify(),
+              Messages{"Some surface holes will not be on the surface anymore after contouring/joinery."});
+
+    // Without a current edge the step is skipped.
+    board->CEdgeMixinCollection::setCurrentId(-12345);
+    EXPECT_EQ(verify(), Messages{"(Near) error: Hole intersects an edge or hole on edge"});
 }

@@ -118,8 +118,9 @@ static void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, Tri
             if (previous.hasProfile() && !edge.stopsShort(false) && !previous.stopsShort(true) && contiguous)
             {
                 r.joinStart = !edge.differsFrom(previous);
-                S = agree(S, D, 0.001f) ? quarterTurn(S)
-                                        : geometry::normalised(S * width - D * previous.getCrossSectionWidth(T));
+                S = agree(S, D, 0.001f)
+                        ? quarterTurn(S)
+                        : geometry::normalised(S * width - D * previous.getCrossSectionWidth(T));
             }
             else if (agree(S, D, 0.1f))
                 S = quarterTurn(S);
@@ -339,7 +340,8 @@ bool BoardShape::checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const
     if (!onSurface)
     {
         if (messages)
-            messages->append("Some surface holes will not be on the surface anymore after contouring/joinery.");
+            messages->append(
+                "Some surface holes will not be on the surface anymore after contouring/joinery.");
         return true;
     }
     if (hit)

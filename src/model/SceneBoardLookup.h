@@ -1,0 +1,22 @@
+// How a board's verification reaches the display-free shape of the board's scene object. The scene
+// installs a finder at start; without one (the model alone, model tests) a board has no scene board.
+#pragma once
+
+#include <functional>
+
+class BoardShape;
+class CBoard;
+
+namespace sceneboard
+{
+// The shape of the scene Board registered for the board, brought up to date with its outline parts
+// (rebuild mask 7), or null when the board has no scene object.
+using FindFunction = std::function<BoardShape*(const CBoard& board)>;
+
+void installFinder(FindFunction function);
+BoardShape* find(const CBoard& board);
+
+// Sets shape up from the model board as its scene board shows it: size, position, orientation, the
+// outline with the edge profiles and, with withHoles, every surface and edge hole (unchecked).
+void buildShape(const CBoard& board, BoardShape& shape, bool withHoles);
+} // namespace sceneboard
