@@ -65,10 +65,9 @@ Vector2 quarterTurn(const Vector2& v)
 {
     return geometry::rotateVector2(v, -Ogre::Math::HALF_PI);
 }
-} // namespace
 
 // The swept profile of edge k, segment by segment, with the cut lines and joins of the board mesh.
-static void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, TriangleList& out)
+void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, TriangleList& out)
 {
     EdgeProfile& edge = *outline.getEdge(k);
     const float T = outline.getThickness();
@@ -91,10 +90,9 @@ static void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, Tri
     const float width = edge.getCrossSectionWidth(T);
     const float depth = edge.getDepth(T);
 
-    int n = 0, ringIndices = 0, points = 0, capIndices = 0, ringVertices = 0;
+    int ringVertices = 0, ringIndices = 0, n = 0, capIndices = 0;
     edge.buildCrossSection(T);
-    edge.getSweepSize(ringVertices, ringIndices, points, capIndices);
-    n = points;
+    edge.getSweepSize(ringVertices, ringIndices, n, capIndices);
     if (n == 0 || to <= from)
         return;
     const int segments = to - from;
@@ -159,8 +157,6 @@ static void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, Tri
             r.joinEnd = 1;
             F = -normalAt(C).arriving;
         }
-        // The width queries above may have re-applied nothing; the cross-section stays built for T.
-        edge.buildCrossSection(T);
         Ogre::AxisAlignedBox box;
         r.vertexCount = &vertexCount;
         r.indexCount = &indexCount;
@@ -187,6 +183,7 @@ static void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, Tri
     for (int i = 0; i < indexCount; ++i)
         out.indices.push_back(base + int(indices[std::size_t(i)]));
 }
+} // namespace
 
 CombinedShape* BoardShape::buildCollisionShapes()
 {
