@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -329,6 +330,72 @@ TEST(ContainerEntitiesTest, ChildrenByIdentifier)
     assembly.removeChild(ItemIdentifier::makeTwoLevels(0, 0, 6));
     EXPECT_EQ(assembly.CBoardMixinCollection::getCount(), 0) << "an unstored board leaves at once";
     delete board;
+}
+
+// Each child kind reaches its own collection, and a kind of the other container does nothing.
+TEST(ContainerEntitiesTest, ChildKindsReachTheirOwnCollections)
+{
+    CAssembly assembly;
+    // Unstored children leave their collection at once and go back to the caller: kept here.
+    std::vector<std::unique_ptr<IEntity>> children;
+    auto child = [&children](IEntity* entity)
+    {
+        children.emplace_back(entity);
+        return entity;
+    };
+    assembly.addChild(child(new CBoard), -1);
+    assembly.addChild(child(new CHardware), -1);
+    auto* door = new CDoor;
+    auto* drawer = new CDrawer;
+    assembly.addChild(door, -1);
+    assembly.addChild(drawer, -1);
+    door->addChild(child(new CBoard), -1);
+    door->addChild(child(new CHardware), -1);
+    drawer->addChild(child(new CBoard), -1);
+    drawer->addChild(child(new CHardware), -1);
+
+    auto counts = [&]()
+    {
+        return std::vector<int>{assembly.CBoardMixinCollection::getCount(),
+                                assembly.CHardwareMixinCollection::getCount(),
+                                assembly.CDoorMixinCollection::getCount(),
+                                assembly.CDrawerMixinCollection::getCount(),
+                                door->CBoardMixinCollection::getCount(),
+                                door->CHardwareMixinCollection::getCount(),
+                                drawer->CBoardMixinCollection::getCount(),
+                                drawer->CHardwareMixinCollection::getCount()};
+    };
+    // The kinds of the other container are ignored.
+    door->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 11));
+    door->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 13));
+    drawer->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 10));
+    drawer->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 12));
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));
+
+    const struct
+    {
+        std::function<void(const ItemIdentifier&)> remove;
+        ItemIdentifier identifier;
+        std::vector<int> after;
+    } cases[] = {
+        {[&](const ItemIdentifier& id) { door->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 12),
+         {1, 1, 1, 1, 1, 0, 1, 1}},
+        {[&](const ItemIdentifier& id) { door->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 10),
+         {1, 1, 1, 1, 0, 0, 1, 1}},
+        {[&](const ItemIdentifier& id) { drawer->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 13),
+         {1, 1, 1, 1, 0, 0, 1, 0}},
+        {[&](const ItemIdentifier& id) { drawer->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 11),
+         {1, 1, 1, 1, 0, 0, 0, 0}},
+        {[&](const ItemIdentifier& id) { assembly.removeChild(id); }, ItemIdentifier::makeTwoLevels(0, 0, 7),
+         {1, 0, 1, 1, 0, 0, 0, 0}},
+        {[&](const ItemIdentifier& id) { assembly.removeChild(id); }, ItemIdentifier::makeTwoLevels(0, 0, 6),
+         {0, 0, 1, 1, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        c.remove(c.identifier);
+        EXPECT_EQ(counts(), c.after) << "kind " << c.identifier.itemKind;
+    }
 }
 
 TEST(ContainerEntitiesTest, AssemblyTakesTheOpenProjectsSizeAndTurns)
