@@ -162,8 +162,8 @@ template <class I> class CTableService : public CServiceBase
         m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(m_table, assignments.join(QLatin1String(", ")), m_idColumn);
         m_deleteSql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, m_idColumn);
-        m_selectSql = QStringLiteral("SELECT %1, %2 FROM %3")
-                          .arg(m_idColumn, columns.join(QLatin1String(", ")), m_table);
+        m_columns = QStringList{m_idColumn} + columns;
+        m_selectSql = QStringLiteral("SELECT %1 FROM %2").arg(columnList(), m_table);
         m_selectByIdSql = m_selectSql + QStringLiteral(" WHERE %1 = ?").arg(m_idColumn);
     }
 
@@ -183,7 +183,7 @@ template <class I> class CTableService : public CServiceBase
         return loadRows(statement, entities, withPictures);
     }
 
-    // Loads the rows of a statement built on selectSql() that was given its values, in its order.
+    // Loads the rows of a statement that selects columnList() and was given its values, in its order.
     bool loadRows(CStatementRun& statement, std::vector<std::unique_ptr<I>>& entities,
                   bool withPictures = true)
     {
@@ -225,8 +225,12 @@ template <class I> class CTableService : public CServiceBase
         return ok;
     }
 
-    // "SELECT <the id and every column> FROM <table>", for the reads of a derived service.
-    const QString& selectSql() const { return m_selectSql; }
+    // "<the id column>, <every column>" in the order readRow() takes them, each after the prefix (a
+    // table alias and "."), for the reads of a derived service.
+    QString columnList(const QString& prefix = QString()) const
+    {
+        return prefix + m_columns.join(QLatin1String(", ") + prefix);
+    }
 
     // Runs work on the connection given to init, opened for the call when needed.
     template <class Work> static bool withDefault(Work work)
@@ -243,11 +247,12 @@ template <class I> class CTableService : public CServiceBase
             field.bind(entity, statement);
     }
 
-    // Sets the entity from the current row of a statement built on selectSql().
-    void readRow(const CStatementRun& row, I& entity, bool withPictures) const
+    // Sets the entity from the current row of a statement that selects columnList(), from the column
+    // of the given index on.
+    void readRow(const CStatementRun& row, I& entity, bool withPictures, int first = 0) const
     {
-        entity.setDatabaseId(row.toInt(0));
-        int column = 1;
+        entity.setDatabaseId(row.toInt(first));
+        int column = first + 1;
         for (const FieldBinding<I>& field : m_fields)
         {
             if (!field.picture || withPictures)
@@ -310,6 +315,7 @@ template <class I> class CTableService : public CServiceBase
     QString m_insertWithIdSql;
     QString m_updateSql;
     QString m_deleteSql;
+    QStringList m_columns;
     QString m_selectSql;
     QString m_selectByIdSql;
     QHash<QString, QString> m_whereSql;

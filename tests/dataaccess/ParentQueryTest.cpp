@@ -209,3 +209,74 @@ TEST_F(ParentQueryTest, AbsentReferencesAreNullAndReadBackAsZero)
     EXPECT_EQ(loaded.getHardwareId(), 0);
     EXPECT_EQ(loaded.getDoorId(), 12);
 }
+
+// One read gives each edge and each surface of a board exactly what its own read gives: the board's
+// holes only, in id order, every field in place.
+TEST_F(ParentQueryTest, HolesOfABoardInOneReadMatchTheReadsByOwner)
+{
+    IDatabase* db = m_db.get();
+    auto* holes = CDatabaseServiceManager::HoleService();
+    const auto storeOwners = [&](int boardId, std::vector<int>& edges, std::vector<int>& surfaces)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            TEdge edge;
+            edge.setBoardId(boardId);
+            ASSERT_TRUE(CDatabaseServiceManager::EdgeService()->save(db, edge));
+            edges.push_back(edge.getDatabaseId());
+            TSurface surface;
+            surface.setBoardId(boardId);
+            ASSERT_TRUE(CDatabaseServiceManager::SurfaceService()->save(db, surface));
+            surfaces.push_back(surface.getDatabaseId());
+        }
+    };
+    std::vector<int> edges, surfaces, otherEdges, otherSurfaces;
+    storeOwners(1, edges, surfaces);
+    storeOwners(2, otherEdges, otherSurfaces);
+    // Interleaved, so that id order is not insertion order per owner by accident; the second edge has
+    // none; one hole belongs to nothing.
+    const std::vector<std::pair<int, int>> owners = {
+        {edges[0], 0},    {0, surfaces[1]}, {otherEdges[0], 0},
+        {0, surfaces[0]}, {edges[0], 0},    {0, otherSurfaces[0]},
+        {0, surfaces[1]}, {0, 0},           {edges[0], 0}};
+    int seed = 1;
+    for (const auto& [edgeId, surfaceId] : owners)
+    {
+        THole hole;
+        hole.fill(seed++);
+        hole.setEdgeId(edgeId);
+        hole.setSurfaceId(surfaceId);
+        ASSERT_TRUE(holes->save(db, hole));
+    }
+
+    CHoleService::HolesByOwner edgeHoles, surfaceHoles;
+    ASSERT_TRUE(holes->getByBoardId(db, 1, edgeHoles, surfaceHoles));
+    const auto expectSame = [&](CHoleService::HolesByOwner& batch, int owner, bool onEdge)
+    {
+        SCOPED_TRACE(owner);
+        TestSink<IHole> single;
+        ASSERT_TRUE(onEdge ? holes->getByEdgeId(db, owner, single)
+                           : holes->getBySurfaceId(db, owner, single));
+        const auto& read = batch[owner];
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(single.size()));
+        for (std::size_t i = 0; i < read.size(); ++i)
+        {
+            EXPECT_EQ(read[i]->getDatabaseId(), single.items[i]->getDatabaseId());
+            EXPECT_THAT(dynamic_cast<THole&>(*read[i]).differences(dynamic_cast<THole&>(*single.items[i])),
+                        ::testing::IsEmpty());
+        }
+    };
+    EXPECT_EQ(edgeHoles.size(), 1u);
+    EXPECT_EQ(surfaceHoles.size(), 2u);
+    EXPECT_EQ(edgeHoles[edges[0]].size(), 3u);
+    EXPECT_EQ(surfaceHoles[surfaces[1]].size(), 2u);
+    for (int edge : edges)
+        expectSame(edgeHoles, edge, true);
+    for (int surface : surfaces)
+        expectSame(surfaceHoles, surface, false);
+
+    CHoleService::HolesByOwner none, noSurfaceHoles;
+    EXPECT_TRUE(holes->getByBoardId(db, 3, none, noSurfaceHoles));
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(noSurfaceHoles.empty());
+}
