@@ -310,7 +310,9 @@ TEST_F(ExchangeFixture, CorruptedAndHostileFilesLeaveBothDatabasesUnchanged)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::writeFile(exportPath(), c.bytes.isEmpty() ? exported : c.bytes));
         if (!c.statements.isEmpty())
+        {
             ASSERT_TRUE(makeDatabase(exportPath(), c.statements));
+        }
         const QByteArray fileBefore = readFile(exportPath());
         const QByteArray localBefore = readFile(localPath());
 
@@ -411,9 +413,13 @@ TEST_F(ExchangeFixture, CommandsReportEveryOutcomeInOneBox)
         SCOPED_TRACE(c.what);
         QFile::remove(path);
         if (!c.bytes.isEmpty())
+        {
             ASSERT_TRUE(testsupport::writeFile(path, c.bytes));
+        }
         if (!c.statements.isEmpty())
+        {
             ASSERT_TRUE(makeDatabase(path, c.statements));
+        }
         boxes.clear();
         QString name;
         EXPECT_EQ(importProjectCommand(nullptr, &local, path, 7, &name), c.imported);
