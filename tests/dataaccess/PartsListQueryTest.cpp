@@ -78,32 +78,32 @@ class PartsListQueryTest : public DataAccessFixture
         return b.getDatabaseId();
     }
 
-    void edges(int boardId, const std::vector<EdgeSpec>& specs)
+    void edges(int boardId, const std::vector<EdgeSpec>& edgeSetups)
     {
-        for (std::size_t i = 0; i < specs.size(); ++i)
+        for (std::size_t i = 0; i < edgeSetups.size(); ++i)
         {
             TEdge edge;
             edge.setBoardId(boardId);
             edge.setEdgeIndex(static_cast<int>(i));
-            if (specs[i].edgingMaterial)
+            if (edgeSetups[i].edgingMaterial)
             {
                 TEdging edging;
-                edging.setMaterialId(specs[i].edgingMaterial);
+                edging.setMaterialId(edgeSetups[i].edgingMaterial);
                 EXPECT_TRUE(CDatabaseServiceManager::EdgingService()->save(db(), edging));
                 edge.setEdgingId(edging.getDatabaseId());
             }
-            if (specs[i].contourType)
+            if (edgeSetups[i].contourType)
             {
                 TContouring contouring;
-                contouring.setContourType(specs[i].contourType);
+                contouring.setContourType(edgeSetups[i].contourType);
                 EXPECT_TRUE(CDatabaseServiceManager::ContouringService()->save(db(), contouring));
                 edge.setContouringId(contouring.getDatabaseId());
             }
-            if (specs[i].joineryType >= 0)
+            if (edgeSetups[i].joineryType >= 0)
             {
                 TJoinery joinery;
-                joinery.setJoineryType(specs[i].joineryType);
-                joinery.setDimensions({specs[i].joineryDimension, 7.0, 9.0});
+                joinery.setJoineryType(edgeSetups[i].joineryType);
+                joinery.setDimensions({edgeSetups[i].joineryDimension, 7.0, 9.0});
                 EXPECT_TRUE(CDatabaseServiceManager::JoineryService()->save(db(), joinery));
                 edge.setJoineryId(joinery.getDatabaseId());
             }

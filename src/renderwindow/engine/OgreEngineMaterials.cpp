@@ -403,15 +403,15 @@ void OgreEngine::createLights()
         {"ConterLight", Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::ColourValue(0.5f, 0.5f, 0.5f),
          Ogre::ColourValue(0, 0, 0)},
     };
-    for (const LightSpec& spec : lights)
+    for (const LightSpec& entry : lights)
     {
-        Ogre::Light* light = m_sceneManager->createLight(spec.name);
+        Ogre::Light* light = m_sceneManager->createLight(entry.name);
         light->setType(Ogre::Light::LT_DIRECTIONAL);
-        light->setDiffuseColour(spec.diffuse);
-        light->setSpecularColour(spec.specular);
+        light->setDiffuseColour(entry.diffuse);
+        light->setSpecularColour(entry.specular);
         Ogre::SceneNode* node =
-            m_sceneManager->getRootSceneNode()->createChildSceneNode(std::string(spec.name) + "Node");
+            m_sceneManager->getRootSceneNode()->createChildSceneNode(std::string(entry.name) + "Node");
         node->attachObject(light);
-        node->setDirection(spec.direction.normalisedCopy(), Ogre::Node::TS_WORLD);
+        node->setDirection(entry.direction.normalisedCopy(), Ogre::Node::TS_WORLD);
     }
 }
