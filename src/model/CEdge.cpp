@@ -1,4 +1,5 @@
 // A board edge with its edging, profile, joinery and holes.
+#include "model/ContainerSupport.h"
 #include "model/CEdge.h"
 
 #include "dataaccess/CContouringService.h"
@@ -440,32 +441,7 @@ bool CEdge::traverse(IItemDelegate* delegate)
 
 bool CEdge::makeIdentifier(ItemIdentifier* identifier) const
 {
-    FaceIdentifier scratch;
-    if (!identifier)
-        identifier = &scratch;
-    const IEntity* parent = getParent();
-    if (!parent || !parent->makeIdentifier(identifier))
-        return false;
-    identifier->path.push_back(getCollectionKey());
-    if (auto* face = dynamic_cast<FaceIdentifier*>(identifier))
-    {
-        face->faceLevelCount = 1;
-        face->faceKind = 17;
-    }
-    return true;
-}
-
-void CEdge::replaceHoles(std::map<int, CHole*> holes)
-{
-    CHoleMixinCollection::getCollection().clear();
-    for (auto& entry : holes)
-    {
-        if (!entry.second)
-            continue;
-        add(entry.second, -1);
-        // An edge hole names no surface: the surfaces load their holes by that id.
-        entry.second->setSurfaceId(0);
-    }
+    return containersupport::makeFaceIdentifier(*this, identifier, 17);
 }
 
 IEdge* CEdge::clone(bool deep, bool keepDatabaseIds) const

@@ -111,8 +111,6 @@ class CEdge : public CEntityBase<IEdge>,
     // the thickness when it is.
     void mirrorAttributes(int axis);
     EntityCollection<IHole>& getHoleCollection() { return CHoleMixinCollection::getCollection(); }
-    // Replaces the holes by those of the map, added in key order under new keys.
-    void replaceHoles(std::map<int, CHole*> holes);
 
     IEdge* clone(bool deep, bool keepDatabaseIds) const override;
     IEdge* cloneShallow() const override { return clone(false, false); }

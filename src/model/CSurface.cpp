@@ -1,4 +1,5 @@
 // A board face with its holes and surfacing.
+#include "model/ContainerSupport.h"
 #include "model/CSurface.h"
 
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -167,31 +168,7 @@ bool CSurface::traverse(IItemDelegate* delegate)
 
 bool CSurface::makeIdentifier(ItemIdentifier* identifier) const
 {
-    FaceIdentifier scratch;
-    if (!identifier)
-        identifier = &scratch;
-    const IEntity* parent = getParent();
-    if (!parent || !parent->makeIdentifier(identifier))
-        return false;
-    identifier->path.push_back(getCollectionKey());
-    if (auto* face = dynamic_cast<FaceIdentifier*>(identifier))
-    {
-        face->faceLevelCount = 1;
-        face->faceKind = 18;
-    }
-    return true;
-}
-
-void CSurface::replaceHoles(std::map<int, CHole*> holes)
-{
-    CHoleMixinCollection::getCollection().clear();
-    for (auto& entry : holes)
-    {
-        if (!entry.second)
-            continue;
-        add(entry.second, -1);
-        entry.second->setSurfaceId(getCollectionKey());
-    }
+    return containersupport::makeFaceIdentifier(*this, identifier, 18);
 }
 
 void CSurface::mirrorHoles(int axis)

@@ -62,9 +62,6 @@ class CSurface : public CEntityBase<ISurface>,
     bool deleteDetachedSurfacings(IDatabase* database) { return m_detached.deleteFromDatabase(database); }
 
     EntityCollection<IHole>& getHoleCollection() { return CHoleMixinCollection::getCollection(); }
-    // Replaces the holes by those of the map, added in key order under new keys; each hole's surface
-    // id holds the face's key until the next save writes the face's database id.
-    void replaceHoles(std::map<int, CHole*> holes);
 
     // Mirrors the hole positions when the board is mirrored about the board axis (0 height, 1 width,
     // 2 depth).

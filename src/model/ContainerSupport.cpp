@@ -1,6 +1,8 @@
 // Steps shared by the container entities.
 #include "model/ContainerSupport.h"
 
+#include "dataaccess/FaceIdentifier.h"
+
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IDoor.h"
 #include "dataaccess/IDrawer.h"
@@ -25,6 +27,23 @@ bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int 
     identifier->path.push_back(entity.getCollectionKey());
     identifier->itemLevelCount = levelCount;
     identifier->itemKind = kind;
+    return true;
+}
+
+bool makeFaceIdentifier(const IEntity& face, ItemIdentifier* identifier, int faceKind)
+{
+    FaceIdentifier scratch;
+    if (!identifier)
+        identifier = &scratch;
+    const IEntity* parent = face.getParent();
+    if (!parent || !parent->makeIdentifier(identifier))
+        return false;
+    identifier->path.push_back(face.getCollectionKey());
+    if (auto* faceIdentifier = dynamic_cast<FaceIdentifier*>(identifier))
+    {
+        faceIdentifier->faceLevelCount = 1;
+        faceIdentifier->faceKind = faceKind;
+    }
     return true;
 }
 

@@ -18,6 +18,9 @@ bool modelIsImperial();
 // Fills the parent's identifier, appends the entity's key and sets the level count and kind; false
 // (identifier unchanged) without a parent.
 bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, int kind);
+// The identifier of an edge (faceKind 17) or surface (18): the board's identifier and the face's key;
+// the face fields are set when the identifier is a FaceIdentifier. False without a parent.
+bool makeFaceIdentifier(const IEntity& face, ItemIdentifier* identifier, int faceKind);
 
 // The end of a container's loadChildren once its queries ran: makes it the parent of its children,
 // runs onParented (the notify step) when notify is set, then loads each child's subtree. When a query
