@@ -1,5 +1,6 @@
 // Save, load and deep clone of a kitchen-sized project: 60 assemblies of 20 boards, every board with
 // its edges, surfaces and control points and two holes.
+#include "common/TestSupport.h"
 #include "TestDatabase.h"
 
 #include "app/TimeManager.h"
@@ -129,6 +130,7 @@ BENCHMARK(deepClone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    testsupport::isolateUserFolders();
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
