@@ -123,29 +123,22 @@ BoardActionData BoardOutlineEdits::makeDeleteChange(int index)
 
 BoardActionData BoardOutlineEdits::makeEdgeToCurveChange(int index)
 {
-    BoardActionData record;
-    record.pointIndex = index;
-    record.action = BoardActionData::EdgeToCurve;
-    int indices[2] = {-1, -1};
-    ShapePoint copies[2];
-    if (!m_outline.convertEdgeToCurve(index, indices, copies))
-    {
-        record.action = kRefused;
-        return record;
-    }
-    storeNeighbours(record, indices, copies, 2, index, 0, true);
-    m_changed = true;
-    return record;
+    return makeEdgeConversion(index, BoardActionData::EdgeToCurve, &OuterContour::convertEdgeToCurve);
 }
 
 BoardActionData BoardOutlineEdits::makeEdgeToSegmentChange(int index)
 {
+    return makeEdgeConversion(index, BoardActionData::EdgeToSegment, &OuterContour::convertEdgeToSegment);
+}
+
+BoardActionData BoardOutlineEdits::makeEdgeConversion(int index, int action, EdgeConversion convert)
+{
     BoardActionData record;
     record.pointIndex = index;
-    record.action = BoardActionData::EdgeToSegment;
+    record.action = action;
     int indices[2] = {-1, -1};
     ShapePoint copies[2];
-    if (!m_outline.convertEdgeToSegment(index, indices, copies))
+    if (!(m_outline.*convert)(index, indices, copies))
     {
         record.action = kRefused;
         return record;

@@ -39,6 +39,9 @@ class BoardOutlineEdits
     void clearChanged() { m_changed = false; }
 
   private:
+    using EdgeConversion = bool (OuterContour::*)(int, int*, ShapePoint*);
+    // An edge turned into a curve or a segment: the two end points change.
+    BoardActionData makeEdgeConversion(int index, int action, EdgeConversion convert);
     void revert(const BoardActionData& record);
     void reapply(const BoardActionData& record);
     // Stores the returned neighbours and reads their new values (shift: +1 after an insertion, -1 after
