@@ -41,6 +41,8 @@ TEST(StartupTest, FirstStartShowsTheWindowAndRefusesASecondStart)
     EXPECT_TRUE(QFileInfo(runner.dataFolder()).isDir());
     const QString log = logText(runner);
     EXPECT_TRUE(hasBanner(log)) << log.toStdString();
+    // The 3D engine came up on OpenGL and keeps its own log beside ours.
+    EXPECT_TRUE(testsupport::readFile(runner.dataFolder() + "/Ogre.log").contains("OpenGL Rendering Subsystem"));
 
     QProcess* second = runner.start();
     ASSERT_TRUE(second->waitForFinished(30000));
