@@ -6,6 +6,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionDrawingCustomService.h"
 #include "dataaccess/CEdgeService.h"
+#include "dataaccess/CHoleService.h"
 #include "dataaccess/CSlantingDataService.h"
 #include "dataaccess/CSurfaceService.h"
 #include "dataaccess/EntityTypes.h"
@@ -383,6 +384,8 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
                 database, this, CDimensionDrawingMixinCollection::getCollection()))
             return failLoad();
         childops::setParentOfChildren(m_childCollections, this);
+        if (!preloadFaceHoles(database))
+            return failLoad();
     }
 
     if (!rebuildOutlineFromStoredIndices())
@@ -408,6 +411,22 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
             modelhooks::announce(getItemKind(), 3, &identifier);
         }
     }
+    return true;
+}
+
+bool CBoard::preloadFaceHoles(IDatabase* database)
+{
+    // One read for the holes of every edge and surface instead of one per face.
+    CHoleService::HolesByOwner edgeHoles;
+    CHoleService::HolesByOwner surfaceHoles;
+    if (!CDatabaseServiceManager::HoleService()->getByBoardId(database, getDatabaseId(), edgeHoles, surfaceHoles))
+        return false;
+    for (const auto& entry : CEdgeMixinCollection::getCollection().items())
+        if (auto* edge = dynamic_cast<CEdge*>(entry.second))
+            edge->setPreloadedHoles(std::move(edgeHoles[edge->getDatabaseId()]));
+    for (const auto& entry : CSurfaceMixinCollection::getCollection().items())
+        if (auto* surface = dynamic_cast<CSurface*>(entry.second))
+            surface->setPreloadedHoles(std::move(surfaceHoles[surface->getDatabaseId()]));
     return true;
 }
 

@@ -279,6 +279,9 @@ class CBoard : public CEntityBase<IBoard>,
     // Forgets what a failed load left: children and slanting data.
     bool failLoad();
     // The loading step of a slanted board: its box and outline from the slanting data.
+    // Reads the holes of all edges and surfaces at once and hands each face its own; false when the
+    // read fails.
+    bool preloadFaceHoles(IDatabase* database);
     void restoreSlantedPlacement();
     void dropSlantingData();
 

@@ -351,6 +351,8 @@ void CEdge::mirrorAttributes(int axis)
 
 bool CEdge::loadChildren(IDatabase* database, bool notify)
 {
+    PreloadedHoles preloaded = std::move(m_preloadedHoles);
+    m_preloadedHoles.reset();
     // What is read replaces what is in memory; rows set aside before are the stored ones again.
     m_detached.clear();
     if (!fetch(CDatabaseServiceManager::EdgingService(), database, m_edgingId, m_edging) ||
@@ -360,8 +362,11 @@ bool CEdge::loadChildren(IDatabase* database, bool notify)
     clearCollections(m_childCollections);
     if (getDatabaseId() <= 0)
         return true;
-    if (!CDatabaseServiceManager::HoleService()->getByEdgeId(database, getDatabaseId(),
-                                                             CHoleMixinCollection::getCollection()))
+    if (!loadFaceHoles(std::move(preloaded), CHoleMixinCollection::getCollection(),
+                       [&] {
+                           return CDatabaseServiceManager::HoleService()->getByEdgeId(
+                               database, getDatabaseId(), CHoleMixinCollection::getCollection());
+                       }))
         return false;
     childops::setParentOfChildren(m_childCollections, this);
     LoadChildrenDelegate load(database, notify);

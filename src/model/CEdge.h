@@ -9,6 +9,7 @@
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 #include "model/IHoldsDetachedRecords.h"
+#include "model/PreloadedHoles.h"
 
 #include <OgreVector.h>
 
@@ -82,6 +83,8 @@ class CEdge : public CEntityBase<IEdge>,
 
     // The edgings, profiles and joineries replaced or handed away since the last save.
     CDetachedRecords& getDetachedRecords() override { return m_detached; }
+    // Holes read for the whole board: the next loadChildren takes them instead of querying.
+    void setPreloadedHoles(HoleList holes) { m_preloadedHoles = std::move(holes); }
 
     // The board's control points where the edge starts and ends (not owned). Setting one also sets
     // its id (0 for none); getting with reset first sets the id to 0 and keeps the pointer.
@@ -133,4 +136,5 @@ class CEdge : public CEntityBase<IEdge>,
     CControlPoint* m_endPoint = nullptr;
     EntityCollectionList m_childCollections;
     CDetachedRecords m_detached;
+    PreloadedHoles m_preloadedHoles;
 };

@@ -82,6 +82,8 @@ void CSurface::setSurfacing(CSurfacing* surfacing)
 
 bool CSurface::loadChildren(IDatabase* database, bool notify)
 {
+    PreloadedHoles preloaded = std::move(m_preloadedHoles);
+    m_preloadedHoles.reset();
     // What is read replaces what is in memory; rows set aside before are the stored ones again.
     m_detached.clear();
     if (getSurfacingId() != 0)
@@ -101,8 +103,11 @@ bool CSurface::loadChildren(IDatabase* database, bool notify)
     clearCollections(m_childCollections);
     if (getDatabaseId() <= 0)
         return true;
-    if (!CDatabaseServiceManager::HoleService()->getBySurfaceId(database, getDatabaseId(),
-                                                                CHoleMixinCollection::getCollection()))
+    if (!loadFaceHoles(std::move(preloaded), CHoleMixinCollection::getCollection(),
+                       [&] {
+                           return CDatabaseServiceManager::HoleService()->getBySurfaceId(
+                               database, getDatabaseId(), CHoleMixinCollection::getCollection());
+                       }))
         return false;
     childops::setParentOfChildren(m_childCollections, this);
     LoadChildrenDelegate load(database, notify);

@@ -8,6 +8,7 @@
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 #include "model/IHoldsDetachedRecords.h"
+#include "model/PreloadedHoles.h"
 
 #include <map>
 
@@ -58,6 +59,8 @@ class CSurface : public CEntityBase<ISurface>,
     // The surfacings set aside since the last save.
     int getDetachedSurfacingCount() const { return m_detached.getCount(); }
     CDetachedRecords& getDetachedRecords() override { return m_detached; }
+    // Holes read for the whole board: the next loadChildren takes them instead of querying.
+    void setPreloadedHoles(HoleList holes) { m_preloadedHoles = std::move(holes); }
     // Deletes the rows of the surfacings set aside; false at the first failure.
     bool deleteDetachedSurfacings(IDatabase* database) { return m_detached.deleteFromDatabase(database); }
 
@@ -78,4 +81,5 @@ class CSurface : public CEntityBase<ISurface>,
     CSurfacing* m_surfacing = nullptr;
     EntityCollectionList m_childCollections;
     CDetachedRecords m_detached;
+    PreloadedHoles m_preloadedHoles;
 };
