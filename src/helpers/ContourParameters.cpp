@@ -1,6 +1,8 @@
 // Translation of profile and joinery parameter lists into the scene's profile form, and their checks.
 #include "helpers/ContourParameters.h"
 
+#include "renderwindow/geometry/EdgeProfile.h"
+
 #include "dataaccess/IJoinery.h"
 
 #include <OgreMath.h>
@@ -231,59 +233,13 @@ bool isContouringProfileValid(int contourType, const std::vector<double>& parame
 
 bool isProfileValid(float h, int type, const ProfileArrays& arrays)
 {
-    // The scene's profile rules, per mesh kind, on groups padded with zeros.
+    // The scene's profile rules, on groups padded with zeros.
     auto value = [](const std::vector<float>& group, std::size_t i)
     { return i < group.size() ? group[i] : 0.0f; };
     const float R[3] = {value(arrays.first, 0), value(arrays.first, 1), value(arrays.first, 2)};
     const float V[3] = {value(arrays.second, 0), value(arrays.second, 1), value(arrays.second, 2)};
     const float A[2] = {value(arrays.angles, 0), value(arrays.angles, 1)};
-    const float halfPi = Ogre::Math::HALF_PI;
-    const float pi = Ogre::Math::PI;
-    if (h <= 0.0f)
-        return false;
-    switch (type)
-    {
-    case 1:
-    case 13:
-    case 21:
-        return !(V[0] + R[0] < h - 0.001f || V[0] + R[0] > h + 0.001f || h < R[0] || R[0] < 0.001f);
-    case 2:
-    case 14:
-    case 22:
-        return !(h < V[0] || R[0] <= 0.0f);
-    case 3:
-    case 15:
-    case 23:
-        return !(h < V[0] || A[0] < 0.0f || A[0] >= halfPi - 0.001f || std::tan(A[0]) * (h - V[0]) <= 0.0f);
-    case 4:
-    case 16:
-    case 24:
-    {
-        if (V[0] + V[1] > h || A[0] < 0.0f || A[0] >= pi - 0.001f)
-            return false;
-        const float g =
-            (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / std::tan(A[0] / 2.0f);
-        return g > 0.0f;
-    }
-    case 6:
-    case 18:
-    case 25:
-        return !(R[0] <= 0.0f || V[0] + V[1] >= h);
-    case 8:
-    case 19:
-    case 26:
-        return !(R[0] + R[1] + R[2] <= 0.0f || V[0] + V[1] > h);
-    case 9:
-    case 10:
-        return !(R[0] < 0.001f || V[0] + V[1] > h + 0.001f);
-    case 11:
-        return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
-    case 12:
-        return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f ||
-                 h * std::tan(std::fabs(A[0])) <= 0.001f);
-    default:
-        return true;
-    }
+    return EdgeProfile::isProfileValid(h, type, R, V, A);
 }
 
 bool areOffsetsInside(const double offset[3], const double size[3], const double limit[3])
