@@ -1,6 +1,7 @@
 // Kind tables and collection steps of the object commands.
 #include "commands/ObjectCommandSupport.h"
 
+#include "helpers/CMakeUniqueNameCommand.h"
 #include "helpers/UniqueChildName.h"
 #include "helpers/createModelHelper.h"
 #include "model/CAssembly.h"
@@ -54,22 +55,9 @@ bool isObjectKind(int kind)
     return kind >= 5 && kind <= 16;
 }
 
-int ownKeyIndex(int kind)
-{
-    if (kind == 5)
-        return 0;
-    if (kind >= 6 && kind <= 9)
-        return 1;
-    if (kind >= 10 && kind <= 14)
-        return 2;
-    if (kind == 15 || kind == 16)
-        return 3;
-    return -1;
-}
-
 int ownKey(const ItemIdentifier& identifier)
 {
-    const int index = ownKeyIndex(identifier.itemKind);
+    const int index = helpers::itemKeyLevel(identifier.itemKind);
     if (index < 0 || index >= static_cast<int>(identifier.path.size()))
         return -1;
     return identifier.path[index];
@@ -78,7 +66,7 @@ int ownKey(const ItemIdentifier& identifier)
 ItemIdentifier withOwnKey(const ItemIdentifier& identifier, int key)
 {
     ItemIdentifier result = identifier;
-    const int index = ownKeyIndex(identifier.itemKind);
+    const int index = helpers::itemKeyLevel(identifier.itemKind);
     if (index >= 0 && index < static_cast<int>(result.path.size()))
         result.path[index] = key;
     return result;

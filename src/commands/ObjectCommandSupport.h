@@ -13,8 +13,6 @@ namespace objectcommands
 {
 // True for the item kinds of assemblies, boards, doors, drawers and hardware items (5-16).
 bool isObjectKind(int kind);
-// The path index that holds the element's own key: 0 for kind 5, 1 for 6-9, 2 for 10-14, 3 for 15-16.
-int ownKeyIndex(int kind);
 // The element's own key from the identifier; -1 when the path is too short.
 int ownKey(const ItemIdentifier& identifier);
 // The identifier with its own key replaced by key (the path is unchanged when too short).

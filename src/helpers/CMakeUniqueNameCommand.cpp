@@ -12,6 +12,19 @@
 
 namespace helpers
 {
+int itemKeyLevel(int kind)
+{
+    if (kind == 5)
+        return 0;
+    if (kind >= 6 && kind <= 9)
+        return 1;
+    if (kind >= 10 && kind <= 14)
+        return 2;
+    if (kind == 15 || kind == 16)
+        return 3;
+    return -1;
+}
+
 namespace
 {
 IModel* modelOrCurrent(IModel* model)
@@ -165,24 +178,10 @@ using DoorHardwareBoardVerifier =
 using DrawerHardwareBoardVerifier =
     CMakeUniqueNameVerifier3stLevel<CAssembly, CDrawer, CHardware, CBoard, 16, 13, 9>;
 
-// The level of the path that holds an item's own key, by its kind; -1 for kinds that are no items.
-int itemLevel(int kind)
-{
-    if (kind == 5)
-        return 0;
-    if (kind >= 6 && kind <= 9)
-        return 1;
-    if (kind >= 10 && kind <= 14)
-        return 2;
-    if (kind == 15 || kind == 16)
-        return 3;
-    return -1;
-}
-
 // The item's stored name; false when the item is not in the project.
 bool findStoredName(CProject* project, const ItemIdentifier& identifier, std::string& name)
 {
-    const int level = itemLevel(identifier.itemKind);
+    const int level = itemKeyLevel(identifier.itemKind);
     if (!project || level < 0 || static_cast<int>(identifier.path.size()) <= level)
         return false;
     const std::vector<int>& path = identifier.path;
@@ -311,7 +310,7 @@ createMakeUniqueNameCommand(const std::string& proposedName, const ItemIdentifie
     if (identifier.getIdentifierClass() != 0)
         return nullptr;
     const int kind = identifier.itemKind;
-    const int level = itemLevel(kind);
+    const int level = itemKeyLevel(kind);
     if (level < 0)
         return nullptr;
     std::string storedName;
