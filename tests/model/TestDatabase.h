@@ -2,13 +2,21 @@
 // library takes; the services are pointed at it and at the model's entity factory while it lives.
 #pragma once
 
-#include "app/IDatabase.h"
+#include "common/SqliteTestConnection.h"
 #include "model/CEntityFactory.h"
 
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 
-class TestDatabase : public IDatabase
+namespace testdatabase
+{
+// Made before the connection so that the connection's file lives in it and outlives it.
+struct TemporaryFolder
+{
+    QTemporaryDir folder;
+};
+} // namespace testdatabase
+
+class TestDatabase : private testdatabase::TemporaryFolder, public SqliteTestConnection
 {
   public:
     TestDatabase();
@@ -16,21 +24,11 @@ class TestDatabase : public IDatabase
 
     // True when the file was created and the schema ran.
     bool isReady() const { return m_ready; }
-    // Runs one statement with positional values; false on failure.
-    bool exec(const QString& sql, const QVariantList& values = {});
 
-    QString getDriverName() const override;
-    bool open() override;
+    // The cached statements of the data-access library go with the connection.
     void close() override;
-    bool isOpen() const override;
-    QSqlQuery newQuery() override;
-    bool transaction() override;
-    bool rollback() override;
-    bool commit() override;
 
   private:
-    QTemporaryDir m_folder;
-    QString m_connectionName;
     CEntityFactory m_factory;
     bool m_ready = false;
 };
