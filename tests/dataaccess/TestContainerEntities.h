@@ -251,7 +251,8 @@ class TAssembly : public TestEntityBase<IAssembly, 6>
     QByteArray m_previewImageData{};
 };
 
-class TDoor : public TestEntityBase<IDoor, 7>
+// Doors and drawers hold the same properties.
+template <class I, int TypeCode> class TDoorOrDrawer : public TestEntityBase<I, TypeCode>
 {
   public:
     int getAuxiliaryId() const override { return m_auxiliaryId; }
@@ -326,7 +327,7 @@ class TDoor : public TestEntityBase<IDoor, 7>
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
     }
     // The getters whose values differ.
-    std::vector<std::string> differences(const TDoor& o) const
+    std::vector<std::string> differences(const TDoorOrDrawer& o) const
     {
         std::vector<std::string> diff;
         if (getAuxiliaryId() != o.getAuxiliaryId())
@@ -375,129 +376,8 @@ class TDoor : public TestEntityBase<IDoor, 7>
     QByteArray m_previewImageData{};
 };
 
-class TDrawer : public TestEntityBase<IDrawer, 8>
-{
-  public:
-    int getAuxiliaryId() const override { return m_auxiliaryId; }
-    void setAuxiliaryId(int v) override { m_auxiliaryId = v; }
-    int getAssemblyId() const override { return m_assemblyId; }
-    void setAssemblyId(int v) override { m_assemblyId = v; }
-    std::string getName() const override { return m_name; }
-    void setName(const std::string& v) override { m_name = v; }
-    const double* getLocation() const override { return m_location; }
-    void setLocation(const double* v) override
-    {
-        for (int i = 0; i < 3; ++i)
-            m_location[i] = v[i];
-    }
-    const double* getDimensions() const override { return m_dimensions; }
-    void setDimensions(const double* v) override
-    {
-        for (int i = 0; i < 3; ++i)
-            m_dimensions[i] = v[i];
-    }
-    std::string getNotes() const override { return m_notes; }
-    void setNotes(const std::string& v) override { m_notes = v; }
-    const double* getPivotPoint() const override { return m_pivotPoint; }
-    void setPivotPoint(const double* v) override
-    {
-        for (int i = 0; i < 3; ++i)
-            m_pivotPoint[i] = v[i];
-    }
-    const double* getHandlePoint() const override { return m_handlePoint; }
-    void setHandlePoint(const double* v) override
-    {
-        for (int i = 0; i < 3; ++i)
-            m_handlePoint[i] = v[i];
-    }
-    int getRotationDirection() const override { return m_rotationDirection; }
-    void setRotationDirection(int v) override { m_rotationDirection = v; }
-    double getRotationAngle() const override { return m_rotationAngle; }
-    void setRotationAngle(double v) override { m_rotationAngle = v; }
-    bool isStandard() const override { return m_standard; }
-    void setStandard(bool v) override { m_standard = v; }
-    QPixmap* getPreviewImage() const override { return m_previewImage; }
-    void setPreviewImage(QPixmap* v) override { m_previewImage = v; }
-    QByteArray getPreviewImageData() const override { return m_previewImageData; }
-    void setPreviewImageData(const QByteArray& v) override { m_previewImageData = v; }
-
-    // Gives every stored property a value that depends on the seed.
-    void fill(int seed) override
-    {
-        setAuxiliaryId(seed * 100 + 1);
-        setAssemblyId(seed * 100 + 2);
-        setName("Name \xc3\xbc\xe6\xa9\xa1 O'Brien; --" + std::to_string(seed));
-        {
-            const double v[3] = {seed + 3 + 0.25, seed * 2.5 + 3, -seed - 3 - 0.125};
-            setLocation(v);
-        }
-        {
-            const double v[3] = {seed + 4 + 0.25, seed * 2.5 + 4, -seed - 4 - 0.125};
-            setDimensions(v);
-        }
-        setNotes("Notes \xc3\xbc\xe6\xa9\xa1 O'Brien; --" + std::to_string(seed));
-        {
-            const double v[3] = {seed + 6 + 0.25, seed * 2.5 + 6, -seed - 6 - 0.125};
-            setPivotPoint(v);
-        }
-        {
-            const double v[3] = {seed + 7 + 0.25, seed * 2.5 + 7, -seed - 7 - 0.125};
-            setHandlePoint(v);
-        }
-        setRotationDirection(seed * 100 + 9);
-        setRotationAngle(seed * 10.5 + 9 + 0.0625);
-        setStandard((seed + 10) % 2 == 1);
-        setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
-    }
-    // The getters whose values differ.
-    std::vector<std::string> differences(const TDrawer& o) const
-    {
-        std::vector<std::string> diff;
-        if (getAuxiliaryId() != o.getAuxiliaryId())
-            diff.push_back("getAuxiliaryId");
-        if (getAssemblyId() != o.getAssemblyId())
-            diff.push_back("getAssemblyId");
-        if (getName() != o.getName())
-            diff.push_back("getName");
-        for (int i = 0; i < 3; ++i)
-            if (getLocation()[i] != o.getLocation()[i])
-                diff.push_back("getLocation");
-        for (int i = 0; i < 3; ++i)
-            if (getDimensions()[i] != o.getDimensions()[i])
-                diff.push_back("getDimensions");
-        if (getNotes() != o.getNotes())
-            diff.push_back("getNotes");
-        for (int i = 0; i < 3; ++i)
-            if (getPivotPoint()[i] != o.getPivotPoint()[i])
-                diff.push_back("getPivotPoint");
-        for (int i = 0; i < 3; ++i)
-            if (getHandlePoint()[i] != o.getHandlePoint()[i])
-                diff.push_back("getHandlePoint");
-        if (getRotationDirection() != o.getRotationDirection())
-            diff.push_back("getRotationDirection");
-        if (getRotationAngle() != o.getRotationAngle())
-            diff.push_back("getRotationAngle");
-        if (isStandard() != o.isStandard())
-            diff.push_back("isStandard");
-        if (getPreviewImageData() != o.getPreviewImageData())
-            diff.push_back("getPreviewImageData");
-        return diff;
-    }
-
-    int m_auxiliaryId{};
-    int m_assemblyId{};
-    std::string m_name{};
-    double m_location[3] = {0, 0, 0};
-    double m_dimensions[3] = {0, 0, 0};
-    std::string m_notes{};
-    double m_pivotPoint[3] = {0, 0, 0};
-    double m_handlePoint[3] = {0, 0, 0};
-    int m_rotationDirection{};
-    double m_rotationAngle{};
-    bool m_standard{};
-    QPixmap* m_previewImage = nullptr;
-    QByteArray m_previewImageData{};
-};
+using TDoor = TDoorOrDrawer<IDoor, 7>;
+using TDrawer = TDoorOrDrawer<IDrawer, 8>;
 
 class THardware : public TestEntityBase<IHardware, 9>
 {
