@@ -77,8 +77,8 @@ TEST(RealSchemaConversion, OlderFileBecomesTheLocalSchemaWithItsRows)
 TEST(RealSchemaConversion, OfferTakesOverAnOlderBackupOfTheDefaultDatabase)
 {
     const QString defaultDatabase = QStringLiteral(TW_DEFAULT_DATABASE_FILE);
-    if (!QFile::exists(defaultDatabase))
-        GTEST_SKIP() << "no default database at " << defaultDatabase.toStdString();
+    // The build always makes the default database.
+    ASSERT_TRUE(QFile::exists(defaultDatabase)) << "no default database at " << defaultDatabase.toStdString();
     QTemporaryDir dir;
     const QString userData = dir.filePath("Tarnwick 3D");
     const QString database = userData + "/woodworking.local.db3";
