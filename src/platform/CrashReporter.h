@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 void BT_SetAppName(const QString& name);
 void BT_SetSupportEMail(const QString& email);
 void BT_SetFlags(unsigned flags);
@@ -26,4 +28,8 @@ struct CrashReporterSetup
     bool filterInstalled = false;
 };
 CrashReporterSetup crashReporterSetup();
+// Writes the log's line stamp "[YYYY-MM-DDTHH:MM:SS] " for seconds since 1970-01-01 00:00:00 (already
+// shifted to local time) into out, which holds at least 24 characters, and returns its length.
+// Plain arithmetic: the fatal-signal handler calls it.
+size_t formatLogStamp(long long secondsSinceEpoch, char* out);
 } // namespace platform
