@@ -7,16 +7,15 @@
 #include "app/storage/CWidgetStorageDialogs.h"
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
-#include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CEntityFactory.h"
-#include "model/ModelHooks.h"
 #include "platform/CrashReporter.h"
-#include "renderwindow/engine/OgreEngine.h"
-#include "renderwindow/engine/ViewSettings.h"
 #include "platform/TerminationHandler.h"
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
+#include "renderwindow/engine/EngineHooks.h"
+#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/scene/SceneHooks.h"
 
 #include <QMainWindow>
 
@@ -66,18 +65,9 @@ int main(int argc, char* argv[])
             return 0;
         }
         BT_InstallSehFilter();
-        // A new model clears the engine's material records.
-        modelhooks::installViewUpdates(
-            [] {
-                if (OgreEngine* engine = OgreEngine::getInstance())
-                    engine->clearMaterials();
-            },
-            nullptr);
-        // The graphical options' explosion distance steers the views.
-        CUpdateGraphicalOptionsCommand::installExplosionDistanceSink([](float distance) {
-            if (ViewSettings* settings = ViewSettings::getInstance())
-                settings->explosionDistance = distance;
-        });
+        // The hooks by which the model, the commands and the board shape reach the engine and the scene.
+        installEngineHooks();
+        installSceneHooks();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());

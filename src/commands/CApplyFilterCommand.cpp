@@ -2,6 +2,7 @@
 #include "commands/CApplyFilterCommand.h"
 
 #include "model/IModel.h"
+#include "platform/MissingHooks.h"
 
 namespace
 {
@@ -26,6 +27,8 @@ ActionDetails* CApplyFilterCommand::exchange(IModel* model, bool undone)
 {
     m_details = std::make_unique<ActionDetails>(ActionDetails::Updated, nullptr, undone);
     SHFilter* filter = model->getFilter(m_spreadsheetId);
+    if (filter && !columnExchange())
+        platform::reportMissingHook("The spreadsheet filter exchange", "the row filter stays unchanged");
     if (filter && columnExchange())
         m_values = columnExchange()(*filter, m_column, m_values);
     return m_details.get();

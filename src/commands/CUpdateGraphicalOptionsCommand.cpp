@@ -2,6 +2,7 @@
 #include "commands/CUpdateGraphicalOptionsCommand.h"
 
 #include "model/IModel.h"
+#include "platform/MissingHooks.h"
 
 namespace
 {
@@ -13,6 +14,9 @@ CUpdateGraphicalOptionsCommand::ExplosionDistanceSink& sink()
 
 void passOn(const FloatSetting* option)
 {
+    if (option && !sink())
+        platform::reportMissingHook("The explosion distance sink",
+                                    "the 3D views keep their explosion distance");
     if (option && sink())
         sink()(option->get());
 }

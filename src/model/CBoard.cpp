@@ -25,6 +25,7 @@
 #include "model/ModelHooks.h"
 #include "model/SaveWithChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
+#include "platform/MissingHooks.h"
 
 #include <QPixmap>
 
@@ -34,6 +35,14 @@
 namespace
 {
 IBoardEnvironment* g_environment = nullptr;
+
+// The scene installs the environment with its board objects; until then boards have none.
+IBoardEnvironment* sceneEnvironment()
+{
+    if (!g_environment)
+        platform::reportMissingHook("The board's scene environment", "boards have no scene object");
+    return g_environment;
+}
 
 void copyTriple(const double* from, double* to)
 {
@@ -419,7 +428,8 @@ bool CBoard::preloadFaceHoles(IDatabase* database)
     // One read for the holes of every edge and surface instead of one per face.
     CHoleService::HolesByOwner edgeHoles;
     CHoleService::HolesByOwner surfaceHoles;
-    if (!CDatabaseServiceManager::HoleService()->getByBoardId(database, getDatabaseId(), edgeHoles, surfaceHoles))
+    if (!CDatabaseServiceManager::HoleService()->getByBoardId(database, getDatabaseId(), edgeHoles,
+                                                              surfaceHoles))
         return false;
     for (const auto& entry : CEdgeMixinCollection::getCollection().items())
         if (auto* edge = dynamic_cast<CEdge*>(entry.second))
@@ -560,22 +570,26 @@ bool CBoard::traverse(IItemDelegate* delegate)
 void CBoard::setColor(const QColor& color)
 {
     m_color = color;
-    if (g_environment && g_environment->hasSceneBoard(*this))
-        g_environment->applySceneColor(*this, color);
+    IBoardEnvironment* environment = sceneEnvironment();
+    if (environment && environment->hasSceneBoard(*this))
+        environment->applySceneColor(*this, color);
 }
 
 void CBoard::setHiddenInScene(bool hidden)
 {
-    if (g_environment && g_environment->hasSceneBoard(*this))
-        g_environment->setSceneHidden(*this, hidden);
+    IBoardEnvironment* environment = sceneEnvironment();
+    if (environment && environment->hasSceneBoard(*this))
+        environment->setSceneHidden(*this, hidden);
 }
 
 bool CBoard::isHiddenInScene() const
 {
-    return g_environment && g_environment->hasSceneBoard(*this) && g_environment->isSceneHidden(*this);
+    IBoardEnvironment* environment = sceneEnvironment();
+    return environment && environment->hasSceneBoard(*this) && environment->isSceneHidden(*this);
 }
 
 bool CBoard::hasColorInScene() const
 {
-    return g_environment && g_environment->hasSceneBoard(*this) && g_environment->hasSceneColor(*this);
+    IBoardEnvironment* environment = sceneEnvironment();
+    return environment && environment->hasSceneBoard(*this) && environment->hasSceneColor(*this);
 }

@@ -19,6 +19,7 @@
 #include "helpers/ContourParameters.h"
 #include "helpers/HoleContours.h"
 
+#include "platform/MissingHooks.h"
 #include "renderwindow/scene/BoardShape.h"
 
 #include "Hole.h"
@@ -227,7 +228,12 @@ void sceneboard::installFinder(FindFunction function)
 
 BoardShape* sceneboard::find(const CBoard& board)
 {
-    return finder() ? finder()(board) : nullptr;
+    if (!finder())
+    {
+        platform::reportMissingHook("The scene board finder", "board checks see no scene board");
+        return nullptr;
+    }
+    return finder()(board);
 }
 
 void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles)
@@ -301,6 +307,8 @@ bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std:
     if (!helpers::areOffsetsInside(location, dimensions, container.dimensions))
     {
         ok = false;
+        if (command && !isRotation())
+            platform::reportMissingHook("The rotation command test", "no command counts as a rotation");
         const bool rotating = command && isRotation() && isRotation()(command);
         out.push_back("Board " + quotedName +
                       (rotating ? " is being rotated outside of the current "

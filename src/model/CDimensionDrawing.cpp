@@ -15,6 +15,7 @@
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
 #include "model/IModel.h"
+#include "platform/MissingHooks.h"
 
 #include <QPixmap>
 
@@ -146,8 +147,14 @@ void CDimensionDrawing::setPreviewRenderer(PreviewRenderer renderer)
 
 void CDimensionDrawing::renderPreview(int width, int height)
 {
-    if (!previewRenderer() || width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0)
         return;
+    if (!previewRenderer())
+    {
+        platform::reportMissingHook("The drawing preview renderer",
+                                    "dimension drawings get no preview picture");
+        return;
+    }
     QPixmap picture(width, height);
     if (previewRenderer()(*this, width, height, picture))
         m_preview.setPixmap(new QPixmap(picture.copy()));

@@ -44,6 +44,7 @@
 #include "model/IHoldsDetachedRecords.h"
 #include "model/IItemDelegate.h"
 #include "model/ModelHooks.h"
+#include "platform/MissingHooks.h"
 
 #include <QtGlobal>
 
@@ -329,6 +330,8 @@ void CModel::resetFilters()
         m_filters.erase(key);
         if (filterFactory())
             m_filters[key] = filterFactory()();
+        else
+            platform::reportMissingHook("The spreadsheet filter factory", "spreadsheets have no row filters");
     }
 }
 

@@ -1,6 +1,8 @@
 // The model's calls into the layers above it.
 #include "model/ModelHooks.h"
 
+#include "platform/MissingHooks.h"
+
 namespace modelhooks
 {
 namespace
@@ -44,28 +46,51 @@ void installWallTolerance(WallToleranceFunction function)
 
 IModel* currentModel()
 {
-    return hooks().currentModel ? hooks().currentModel() : nullptr;
+    if (!hooks().currentModel)
+    {
+        platform::reportMissingHook("The controller's current model", "the model sees no current model");
+        return nullptr;
+    }
+    return hooks().currentModel();
 }
 
 void announce(int changeSource, int action, const ItemIdentifier* identifier)
 {
-    if (hooks().announce)
-        hooks().announce(changeSource, action, identifier);
+    if (!hooks().announce)
+    {
+        platform::reportMissingHook("The change announcer", "model changes are not announced");
+        return;
+    }
+    hooks().announce(changeSource, action, identifier);
 }
 
 void clearEngineMaterials()
 {
-    if (hooks().clearMaterials)
-        hooks().clearMaterials();
+    if (!hooks().clearMaterials)
+    {
+        platform::reportMissingHook("The engine's material reset", "the 3D engine keeps its materials");
+        return;
+    }
+    hooks().clearMaterials();
 }
 
 void setViewsImperial(bool imperial)
 {
-    if (hooks().setImperial)
-        hooks().setImperial(imperial);
+    if (!hooks().setImperial)
+    {
+        platform::reportMissingHook("The views' unit switch", "the 3D views keep their units");
+        return;
+    }
+    hooks().setImperial(imperial);
 }
+
 double wallTolerance()
 {
-    return hooks().wallTolerance ? hooks().wallTolerance() : 2.0;
+    if (!hooks().wallTolerance)
+    {
+        platform::reportMissingHook("The wall tolerance", "the assembly-against-wall test takes 2.0");
+        return 2.0;
+    }
+    return hooks().wallTolerance();
 }
 } // namespace modelhooks

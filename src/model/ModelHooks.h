@@ -1,6 +1,7 @@
 // What the model asks of the layers above it (controller, 3D engine, views), installed by them at
 // start: the program's current model, the change announcement and the two load-time view updates.
-// Nothing is installed in model tests; every call then does nothing or answers null.
+// Nothing is installed in model tests; every call then does nothing or answers null, and the first
+// call of each reports the missing hook in the log.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,8 @@ using AnnounceFunction = std::function<void(int changeSource, int action, const 
 using ClearEngineMaterialsFunction = std::function<void()>;
 // OgreView::setImperialUnits on every view of the layout.
 using SetViewsImperialFunction = std::function<void(bool imperial)>;
-// The wall thickness of the 3D-view settings used by the assembly-against-wall test.
+// The wall thickness of the 3D-view settings used by the assembly-against-wall test (the engine's
+// start-up installs it).
 using WallToleranceFunction = std::function<double()>;
 
 void installCurrentModel(CurrentModelFunction function);

@@ -265,3 +265,17 @@ TEST_F(ControllerDatabaseTest, LoadingReplacesTheModelBetweenItsAnnouncements)
     EXPECT_FALSE(controller->isModified());
     EXPECT_EQ(log.freed, (std::set<std::string>{"a"}));
 }
+
+// The controller installs the model's hooks when it is made: the model finds it and announces through it.
+TEST_F(ControllerModelTest, ModelReachesItsControllerThroughTheInstalledHooks)
+{
+    EXPECT_EQ(modelhooks::currentModel(), controller->getModel());
+    AnnouncementRecorder recorder;
+    modelhooks::announce(6, ActionDetails::Updated, &probeId);
+    modelhooks::announce(2, ActionDetails::Updated, nullptr);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(recorder.entries[0].source, 6);
+    EXPECT_EQ(recorder.entries[0].action, ActionDetails::Updated);
+    EXPECT_EQ(recorder.entries[1].source, 2);
+    EXPECT_EQ(recorder.entries[1].details, nullptr);
+}

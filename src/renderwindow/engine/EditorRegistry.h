@@ -2,19 +2,22 @@
 // classes live above the engine, so their library hands the engine a maker and a disposer.
 #pragma once
 
+#include "platform/MissingHooks.h"
+
 #include <functional>
 #include <map>
 #include <utility>
 
-class Object;
+class ISceneObject;
 
 template <class Editor> class EditorRegistry
 {
   public:
-    using Maker = std::function<Editor*(Object*)>;
+    using Maker = std::function<Editor*(ISceneObject*)>;
     using Disposer = std::function<void(Editor*)>;
 
-    EditorRegistry() = default;
+    // hook names the maker in the log when an editor is asked for before any was registered.
+    explicit EditorRegistry(const char* hook = "The in-view editor maker") : m_hook(hook) {}
     EditorRegistry(const EditorRegistry&) = delete;
     EditorRegistry& operator=(const EditorRegistry&) = delete;
     ~EditorRegistry() { clear(); }
@@ -27,13 +30,16 @@ template <class Editor> class EditorRegistry
 
     // The object's editor with its count raised by one; made on first use. Null when no editor
     // library has registered a maker.
-    Editor* acquire(Object* object)
+    Editor* acquire(ISceneObject* object)
     {
         auto it = m_entries.find(object);
         if (it == m_entries.end())
         {
             if (!m_maker)
+            {
+                platform::reportMissingHook(m_hook, "no in-view editor opens");
                 return nullptr;
+            }
             Editor* editor = m_maker(object);
             if (!editor)
                 return nullptr;
@@ -44,7 +50,7 @@ template <class Editor> class EditorRegistry
     }
 
     // Lowers the count; the last release deletes the editor. Unknown objects are ignored.
-    void release(Object* object)
+    void release(ISceneObject* object)
     {
         auto it = m_entries.find(object);
         if (it == m_entries.end())
@@ -57,13 +63,13 @@ template <class Editor> class EditorRegistry
         }
     }
 
-    Editor* find(Object* object) const
+    Editor* find(ISceneObject* object) const
     {
         auto it = m_entries.find(object);
         return it == m_entries.end() ? nullptr : it->second.first;
     }
 
-    int count(Object* object) const
+    int count(ISceneObject* object) const
     {
         auto it = m_entries.find(object);
         return it == m_entries.end() ? 0 : it->second.second;
@@ -85,7 +91,8 @@ template <class Editor> class EditorRegistry
             m_disposer(editor);
     }
 
+    const char* m_hook;
     Maker m_maker;
     Disposer m_disposer;
-    std::map<Object*, std::pair<Editor*, int>> m_entries;
+    std::map<ISceneObject*, std::pair<Editor*, int>> m_entries;
 };

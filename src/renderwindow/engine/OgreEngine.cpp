@@ -3,12 +3,12 @@
 
 #include "app/CApplicationSettings.h"
 #include "renderwindow/engine/DefaultLogManager.h"
+#include "renderwindow/engine/ISceneObject.h"
 #include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/geometry/TextureSettings.h"
-#include "renderwindow/scene/Object.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
@@ -343,13 +343,13 @@ void OgreEngine::logError(const std::string& text)
         m_logManager->log(LogManager::Error, text);
 }
 
-void OgreEngine::registerObject(Object* object)
+void OgreEngine::registerObject(ISceneObject* object)
 {
     if (object)
         m_objects[object->getId()] = object;
 }
 
-void OgreEngine::unregisterObject(Object* object)
+void OgreEngine::unregisterObject(ISceneObject* object)
 {
     if (!object)
         return;
@@ -359,28 +359,28 @@ void OgreEngine::unregisterObject(Object* object)
         m_objects.erase(it);
 }
 
-Object* OgreEngine::findObject(int id) const
+ISceneObject* OgreEngine::findObject(int id) const
 {
     auto it = m_objects.find(id);
     return it == m_objects.end() ? nullptr : it->second;
 }
 
-OgreContourEditor* OgreEngine::acquireContourEditor(Object* board)
+OgreContourEditor* OgreEngine::acquireContourEditor(ISceneObject* board)
 {
     return m_contourEditors.acquire(board);
 }
 
-void OgreEngine::releaseContourEditor(Object* board)
+void OgreEngine::releaseContourEditor(ISceneObject* board)
 {
     m_contourEditors.release(board);
 }
 
-OgreSlantingEditor* OgreEngine::acquireSlantingEditor(Object* board)
+OgreSlantingEditor* OgreEngine::acquireSlantingEditor(ISceneObject* board)
 {
     return m_slantingEditors.acquire(board);
 }
 
-void OgreEngine::releaseSlantingEditor(Object* board)
+void OgreEngine::releaseSlantingEditor(ISceneObject* board)
 {
     m_slantingEditors.release(board);
 }

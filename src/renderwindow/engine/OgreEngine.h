@@ -22,7 +22,7 @@
 #include <vector>
 
 class QWidget;
-class Object;
+class ISceneObject;
 class OgreContourEditor;
 class OgreSlantingEditor;
 class OgreTextAreaOverlayElementExFactory;
@@ -125,15 +125,15 @@ class OgreEngine
     const std::list<EngineMaterial*>& getPendingMaterials() const { return m_pendingMaterials; }
 
     // Scene objects by id.
-    void registerObject(Object* object);
-    void unregisterObject(Object* object);
-    Object* findObject(int id) const;
+    void registerObject(ISceneObject* object);
+    void unregisterObject(ISceneObject* object);
+    ISceneObject* findObject(int id) const;
 
     // In-view editors, shared by the views through reference counts.
-    OgreContourEditor* acquireContourEditor(Object* board);
-    void releaseContourEditor(Object* board);
-    OgreSlantingEditor* acquireSlantingEditor(Object* board);
-    void releaseSlantingEditor(Object* board);
+    OgreContourEditor* acquireContourEditor(ISceneObject* board);
+    void releaseContourEditor(ISceneObject* board);
+    OgreSlantingEditor* acquireSlantingEditor(ISceneObject* board);
+    void releaseSlantingEditor(ISceneObject* board);
     EditorRegistry<OgreContourEditor>& contourEditors() { return m_contourEditors; }
     EditorRegistry<OgreSlantingEditor>& slantingEditors() { return m_slantingEditors; }
 
@@ -141,7 +141,7 @@ class OgreEngine
     Ogre::Entity* pickEntityByRay(const Ogre::Ray& ray, Ogre::uint32 mask, Ogre::Vector3* hitPoint = nullptr,
                                   std::string* materialName = nullptr, int* triangle = nullptr,
                                   int* subMesh = nullptr);
-    Object* pickObjectByRay(const Ogre::Ray& ray, Ogre::uint32 mask);
+    ISceneObject* pickObjectByRay(const Ogre::Ray& ray, Ogre::uint32 mask);
     Ogre::Entity* pickNearestVertex(const Ogre::Ray& ray, int kindMask, Ogre::Vector3& point,
                                     float maxDistance);
     static float distanceToRay(const Ogre::Ray& ray, const Ogre::Vector3& point, Ogre::Vector3& foot);
@@ -175,9 +175,9 @@ class OgreEngine
     ViewSettings* m_viewSettings = nullptr;
     SelectionManager* m_selectionManager = nullptr;
     LogManager* m_logManager = nullptr;
-    EditorRegistry<OgreContourEditor> m_contourEditors;
-    EditorRegistry<OgreSlantingEditor> m_slantingEditors;
-    std::map<int, Object*> m_objects;
+    EditorRegistry<OgreContourEditor> m_contourEditors{"The outline editor maker"};
+    EditorRegistry<OgreSlantingEditor> m_slantingEditors{"The slanting editor maker"};
+    std::map<int, ISceneObject*> m_objects;
     bool m_materialsReady = false;
     std::list<EngineMaterial*> m_pendingMaterials;
     std::map<std::string, EngineMaterial*> m_materials;

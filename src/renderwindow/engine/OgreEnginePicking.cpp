@@ -2,8 +2,7 @@
 // mesh vertex nearest to a ray.
 #include "renderwindow/engine/OgreEngine.h"
 
-#include "renderwindow/scene/Board.h"
-#include "renderwindow/scene/Object.h"
+#include "renderwindow/engine/ISceneObject.h"
 
 #include <OGRE/Ogre.h>
 
@@ -235,10 +234,10 @@ Ogre::Entity* OgreEngine::pickEntityByRay(const Ogre::Ray& ray, Ogre::uint32 mas
     return result;
 }
 
-Object* OgreEngine::pickObjectByRay(const Ogre::Ray& ray, Ogre::uint32 mask)
+ISceneObject* OgreEngine::pickObjectByRay(const Ogre::Ray& ray, Ogre::uint32 mask)
 {
     Ogre::Entity* entity = pickEntityByRay(ray, mask);
-    return entity ? Object::fromMovable(entity) : nullptr;
+    return entity ? ISceneObject::fromMovable(entity) : nullptr;
 }
 
 float OgreEngine::distanceToRay(const Ogre::Ray& ray, const Ogre::Vector3& point, Ogre::Vector3& foot)
@@ -276,7 +275,7 @@ Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, 
         auto* entity = static_cast<Ogre::Entity*>(item.second);
         if (!entity->isVisible())
             continue;
-        Object* object = Object::fromMovable(entity);
+        ISceneObject* object = ISceneObject::fromMovable(entity);
         if (!object || (object->getObjectKind() & kindMask) == 0)
             continue;
 
@@ -295,8 +294,7 @@ Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, 
         }
 
         // A slanted board's corners are where snapping is wanted, though they need not be vertices.
-        if (object->getObjectKind() == Object::KindBoard && static_cast<Board*>(object)->isSlanted(true) &&
-            vertexCount > 0)
+        if (object->getObjectKind() == ISceneObject::KindBoard && object->isSlanted(true) && vertexCount > 0)
         {
             Ogre::AxisAlignedBox box;
             for (size_t v = 0; v < vertexCount; ++v)

@@ -2,6 +2,7 @@
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 
 #include "app/StaticData.h"
+#include "platform/MissingHooks.h"
 
 #include <OGRE/OgreException.h>
 
@@ -11,9 +12,13 @@ Ogre::OverlayElement*
 OgreTextAreaOverlayElementExFactory::createOverlayElement(const Ogre::String& instanceName)
 {
     if (!maker())
+    {
+        platform::reportMissingHook("The text-area overlay element maker",
+                                    "overlay elements of its type cannot be made");
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                     "No element class is installed for overlay type " + getTypeName(),
                     "OgreTextAreaOverlayElementExFactory::createOverlayElement");
+    }
     return maker()(instanceName);
 }
 

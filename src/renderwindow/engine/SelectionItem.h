@@ -1,7 +1,7 @@
 // One selected scene object, or one part of it (a room part, a board edge or surface).
 #pragma once
 
-class Object;
+class ISceneObject;
 
 struct SelectionItem
 {
@@ -24,7 +24,9 @@ struct SelectionItem
     };
 
     SelectionItem() = default;
-    SelectionItem(int index_, Object* object_, int kind_) : index(index_), object(object_), kind(kind_) {}
+    SelectionItem(int index_, ISceneObject* object_, int kind_) : index(index_), object(object_), kind(kind_)
+    {
+    }
 
     bool isEmpty() const { return kind == None && object == nullptr && index == -1; }
     bool operator==(const SelectionItem& other) const
@@ -34,6 +36,6 @@ struct SelectionItem
     bool operator!=(const SelectionItem& other) const { return !(*this == other); }
 
     int index = -1;
-    Object* object = nullptr;
+    ISceneObject* object = nullptr;
     int kind = None;
 };

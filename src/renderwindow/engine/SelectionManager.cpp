@@ -1,11 +1,8 @@
 // Selection levels, highlights and the ray pick by selection mode.
 #include "renderwindow/engine/SelectionManager.h"
 
+#include "renderwindow/engine/ISceneObject.h"
 #include "renderwindow/engine/OgreEngine.h"
-#include "renderwindow/scene/Assembly.h"
-#include "renderwindow/scene/Board.h"
-#include "renderwindow/scene/Object.h"
-#include "renderwindow/scene/Project.h"
 
 #include <OGRE/OgreEntity.h>
 
@@ -16,9 +13,9 @@ namespace
 SelectionManager* g_selectionManager = nullptr;
 
 // The object itself or its nearest ancestor of that object kind.
-Object* findUpwards(Object* object, int kind)
+ISceneObject* findUpwards(ISceneObject* object, int kind)
 {
-    for (Object* o = object; o; o = o->getParent())
+    for (ISceneObject* o = object; o; o = o->getParent())
         if (o->getObjectKind() == kind)
             return o;
     return nullptr;
@@ -59,9 +56,8 @@ void SelectionManager::setSelectionMode(int mode)
     m_selectionMode = mode;
     for (const auto& list : m_lists)
         for (const SelectionItem& item : list)
-            if (item.kind == SelectionItem::AssemblyKind)
-                if (auto* assembly = dynamic_cast<Assembly*>(item.object))
-                    assembly->setContourHighlight(mode != 1);
+            if (item.kind == SelectionItem::AssemblyKind && item.object)
+                item.object->setContourHighlight(mode != 1);
 }
 
 const Ogre::ColourValue& SelectionManager::getLevelColour(int level) const
@@ -115,8 +111,7 @@ void SelectionManager::applyHighlight(const SelectionItem& item, bool on, const 
     if (!item.object)
         return;
     if (item.kind == SelectionItem::AssemblyKind)
-        if (auto* assembly = dynamic_cast<Assembly*>(item.object))
-            assembly->setContourHighlight(m_selectionMode != 1);
+        item.object->setContourHighlight(m_selectionMode != 1);
 
     switch (item.kind)
     {
@@ -130,17 +125,14 @@ void SelectionManager::applyHighlight(const SelectionItem& item, bool on, const 
         item.object->setSelected(on, colour);
         break;
     case SelectionItem::ProjectPart:
-        if (auto* project = dynamic_cast<Project*>(item.object))
-            project->setPartHighlight(item.index, on, colour);
+        item.object->setPartHighlight(item.index, on, colour);
         break;
     case SelectionItem::BoardEdge:
-        if (auto* board = dynamic_cast<Board*>(item.object))
-            board->setEdgeHighlight(item.index, on, colour);
+        item.object->setEdgeHighlight(item.index, on, colour);
         break;
     case SelectionItem::BoardSurface:
         // A surface shows in the level-2 colour whichever level holds it.
-        if (auto* board = dynamic_cast<Board*>(item.object))
-            board->setSurfaceHighlight(item.index, on, m_levelColours[2]);
+        item.object->setSurfaceHighlight(item.index, on, m_levelColours[2]);
         break;
     default:
         break;
@@ -175,7 +167,7 @@ void SelectionManager::clearSelection(bool allLevels)
     clear(allLevels, nullptr);
 }
 
-bool SelectionManager::isObjectSelected(const Object* object) const
+bool SelectionManager::isObjectSelected(const ISceneObject* object) const
 {
     if (!object)
         return false;
@@ -186,7 +178,7 @@ bool SelectionManager::isObjectSelected(const Object* object) const
     return false;
 }
 
-void SelectionManager::refreshHighlight(Object* object)
+void SelectionManager::refreshHighlight(ISceneObject* object)
 {
     for (int level = 0; level < LevelCount; ++level)
         for (const SelectionItem& item : m_lists[static_cast<size_t>(level)])
@@ -194,27 +186,27 @@ void SelectionManager::refreshHighlight(Object* object)
                 applyHighlight(item, true, getLevelColour(level));
 }
 
-bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, bool additive,
+bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* root, bool additive,
                                  Ogre::Vector3* hitPoint)
 {
     // The scene's entities carry their object's kind as query flags.
     Ogre::uint32 mask = 255;
     if (mode == 2 || mode == 3 || mode == 4)
-        mask &= ~Ogre::uint32(Object::KindAssembly);
+        mask &= ~Ogre::uint32(ISceneObject::KindAssembly);
     if (!isSelectable(SelectionItem::HardwareKind))
-        mask &= ~Ogre::uint32(Object::KindHardware);
+        mask &= ~Ogre::uint32(ISceneObject::KindHardware);
     if (!isSelectable(SelectionItem::DoorKind))
-        mask &= ~Ogre::uint32(Object::KindDoor);
+        mask &= ~Ogre::uint32(ISceneObject::KindDoor);
     if (!isSelectable(SelectionItem::DrawerKind))
-        mask &= ~Ogre::uint32(Object::KindDrawer);
-    mask &= ~Ogre::uint32(Object::KindProject);
+        mask &= ~Ogre::uint32(ISceneObject::KindDrawer);
+    mask &= ~Ogre::uint32(ISceneObject::KindProject);
 
     OgreEngine* engine = OgreEngine::getInstance();
     int triangle = 0;
     int subMesh = 0;
     Ogre::Entity* entity =
         engine ? engine->pickEntityByRay(ray, mask, hitPoint, nullptr, &triangle, &subMesh) : nullptr;
-    Object* hit = entity ? Object::fromMovable(entity) : nullptr;
+    ISceneObject* hit = entity ? ISceneObject::fromMovable(entity) : nullptr;
 
     const bool alreadySelected = (mode == 5 || mode == 6) ? false : isObjectSelected(hit);
 
@@ -233,7 +225,7 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, b
     SelectionItem item;
     auto pickBoardFace = [&]()
     {
-        auto* board = dynamic_cast<Board*>(findUpwards(hit, Object::KindBoard));
+        ISceneObject* board = findUpwards(hit, ISceneObject::KindBoard);
         if (!board)
             return;
         const int edge = board->getEdgeAtTriangle(triangle, subMesh);
@@ -251,7 +243,7 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, b
     {
         if (item.kind != SelectionItem::None || !isSelectable(bit))
             return;
-        Object* found = findUpwards(hit, objectKind);
+        ISceneObject* found = findUpwards(hit, objectKind);
         if (found && (allowRoot || found != root))
             item = SelectionItem(-1, found, bit);
     };
@@ -259,27 +251,26 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, Object* root, b
     switch (mode)
     {
     case 1:
-        if (hit->getObjectKind() == Object::KindProject)
+        if (hit->getObjectKind() == ISceneObject::KindProject)
         {
             if (isSelectable(SelectionItem::ProjectPart))
             {
-                auto* project = dynamic_cast<Project*>(hit);
-                const int part = project ? project->getPartIndex(subMesh) : -6;
-                if (part != -6)
+                const int part = hit->getPartIndex(subMesh);
+                if (part != ISceneObject::NoPart)
                     item = SelectionItem(part, hit, SelectionItem::ProjectPart);
             }
         }
         else if (isSelectable(SelectionItem::AssemblyKind))
         {
-            if (Object* assembly = findUpwards(hit, Object::KindAssembly))
+            if (ISceneObject* assembly = findUpwards(hit, ISceneObject::KindAssembly))
                 item = SelectionItem(-1, assembly, SelectionItem::AssemblyKind);
         }
         break;
     case 2:
-        tryKind(Object::KindDrawer, SelectionItem::DrawerKind, false);
-        tryKind(Object::KindDoor, SelectionItem::DoorKind, false);
-        tryKind(Object::KindHardware, SelectionItem::HardwareKind, false);
-        tryKind(Object::KindBoard, SelectionItem::BoardKind, true);
+        tryKind(ISceneObject::KindDrawer, SelectionItem::DrawerKind, false);
+        tryKind(ISceneObject::KindDoor, SelectionItem::DoorKind, false);
+        tryKind(ISceneObject::KindHardware, SelectionItem::HardwareKind, false);
+        tryKind(ISceneObject::KindBoard, SelectionItem::BoardKind, true);
         break;
     case 3:
     case 4:

@@ -45,7 +45,7 @@ class SelectionManager : public QObject
     const Ogre::ColourValue& getLevelColour(int level) const;
 
     std::vector<SelectionItem>& getSelectionList(int level);
-    Object* getLastPickedObject() const { return m_lastItem.object; }
+    ISceneObject* getLastPickedObject() const { return m_lastItem.object; }
     const SelectionItem& getLastItem() const { return m_lastItem; }
     int findItem(int level, const SelectionItem& item) const;
     void setItemSelectedAtLevel(int level, const SelectionItem& item, bool on);
@@ -56,9 +56,9 @@ class SelectionManager : public QObject
     void applyHighlight(const SelectionItem& item, bool on, const Ogre::ColourValue& colour);
     bool clear(bool allLevels, ActionData* record = nullptr);
     void clearSelection(bool allLevels);
-    bool isObjectSelected(const Object* object) const;
-    void refreshHighlight(Object* object);
-    bool pickByRay(const Ogre::Ray& ray, int mode, Object* root, bool additive,
+    bool isObjectSelected(const ISceneObject* object) const;
+    void refreshHighlight(ISceneObject* object);
+    bool pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* root, bool additive,
                    Ogre::Vector3* hitPoint = nullptr);
     void notifyChanged();
 

@@ -2,6 +2,7 @@
 #include "TextureSettings.h"
 
 #include "GeometryHelpers.h"
+#include "platform/MissingHooks.h"
 
 namespace
 {
@@ -20,7 +21,12 @@ void TextureSettings::setMaterialLookup(MaterialLookup lookup)
 EngineMaterial* TextureSettings::findMaterial(const std::string& name)
 {
     const MaterialLookup& lookup = materialLookup();
-    return lookup ? lookup(name) : nullptr;
+    if (!lookup)
+    {
+        platform::reportMissingHook("The engine material lookup", "textures resolve to no material");
+        return nullptr;
+    }
+    return lookup(name);
 }
 
 Ogre::Vector2 TextureSettings::mapPoint(const Ogre::Vector2& p) const

@@ -15,7 +15,7 @@ class Assembly : public Object
     std::string getTypeName() const override { return "Assembly"; }
     void setSelected(bool selected, const Ogre::ColourValue& colour) override;
     // Whether the selection shows only the assembly's outline.
-    virtual void setContourHighlight(bool on) { m_contourHighlight = on; }
+    void setContourHighlight(bool on) override { m_contourHighlight = on; }
     bool isContourHighlight() const { return m_contourHighlight; }
 
   private:

@@ -26,21 +26,6 @@ int shapeOrientation(int sizeAxis)
     return sizeAxis == 2 ? 0 : (sizeAxis == 0 ? 1 : 2);
 }
 
-void installColourMaterials()
-{
-    static const bool installed = []
-    {
-        BoardMaterials::setColourMaterialMaker(
-            [](const std::string& name, const Ogre::ColourValue& colour) -> EngineMaterial*
-            {
-                OgreEngine* engine = OgreEngine::getInstance();
-                return engine ? engine->getColourMaterial(name, 0, colour, 0.0) : nullptr;
-            });
-        return true;
-    }();
-    (void)installed;
-}
-
 std::string colourName(const Ogre::ColourValue& c)
 {
     return QStringLiteral("BoardColour_%1_%2_%3_%4").arg(c.r).arg(c.g).arg(c.b).arg(c.a).toStdString();
@@ -53,7 +38,6 @@ Board::Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3&
 {
     m_size = size;
     setPosition(position);
-    installColourMaterials();
     m_shape.setModelSizeAndOrientation(size, shapeOrientation(orientation), true);
     m_shape.setPosition(position);
     OgreEngine* engine = OgreEngine::getInstance();

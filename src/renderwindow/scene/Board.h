@@ -25,14 +25,14 @@ class Board : public Object
     bool isHidden() const { return m_hidden; }
     void setHidden(bool hidden) { m_hidden = hidden; }
 
-    virtual bool isSlanted(bool includeArc) const;
+    bool isSlanted(bool includeArc) const override;
     void setSlanting(float angle, float arc);
 
     // The edge (0-3) or surface (0-1) whose index range holds a hit triangle's position, or -1.
-    virtual int getEdgeAtTriangle(int position, int subMesh) const;
-    virtual int getSurfaceAtTriangle(int position, int subMesh) const;
-    virtual void setEdgeHighlight(int edge, bool on, const Ogre::ColourValue& colour);
-    virtual void setSurfaceHighlight(int surface, bool on, const Ogre::ColourValue& colour);
+    int getEdgeAtTriangle(int position, int subMesh) const override;
+    int getSurfaceAtTriangle(int position, int subMesh) const override;
+    void setEdgeHighlight(int edge, bool on, const Ogre::ColourValue& colour) override;
+    void setSurfaceHighlight(int surface, bool on, const Ogre::ColourValue& colour) override;
 
     EngineMaterial* getMaterial() const { return m_material; }
 

@@ -1,5 +1,6 @@
 // Board texture mappings and their overrides.
 #include "BoardMaterials.h"
+#include "platform/MissingHooks.h"
 
 #include <utility>
 
@@ -72,6 +73,8 @@ bool BoardMaterials::setColour(const Colour& colour)
     const std::string name = colourMaterialName(colour);
     const Ogre::ColourValue value(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f,
                                   colour.alpha / 255.0f);
+    if (!colourMaker())
+        platform::reportMissingHook("The colour material maker", "board colours resolve to no material");
     EngineMaterial* material = colourMaker() ? colourMaker()(name, value) : nullptr;
     saveMappings();
     m_overrideColour = colour;

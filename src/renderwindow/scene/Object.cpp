@@ -90,24 +90,12 @@ void Object::setVisible(bool visible, bool recursive)
 
 Object* Object::fromMovable(const Ogre::MovableObject* movable)
 {
-    if (!movable)
-        return nullptr;
-    const Ogre::Any& any = movable->getUserObjectBindings().getUserAny();
-    if (!any.has_value())
-        return nullptr;
-    try
-    {
-        return Ogre::any_cast<Object*>(any);
-    }
-    catch (const Ogre::Exception&)
-    {
-        return nullptr;
-    }
+    return dynamic_cast<Object*>(ISceneObject::fromMovable(movable));
 }
 
 void Object::attachEntity(Ogre::Entity* entity, int queryFlags)
 {
-    entity->getUserObjectBindings().setUserAny(Ogre::Any(this));
+    bindMovable(entity, this);
     entity->setQueryFlags(static_cast<Ogre::uint32>(queryFlags));
     if (m_node)
         m_node->attachObject(entity);

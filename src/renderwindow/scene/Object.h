@@ -2,6 +2,8 @@
 // node and the entities that carry the object back to picking and selection.
 #pragma once
 
+#include "renderwindow/engine/ISceneObject.h"
+
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreVector.h>
 
@@ -16,33 +18,21 @@ class Entity;
 class MovableObject;
 } // namespace Ogre
 
-class Object : public QObject
+class Object : public QObject, public ISceneObject
 {
     Q_OBJECT
 
   public:
-    // Object kinds; they double as the Ogre query flags of the object's entities.
-    enum ObjectKind
-    {
-        KindProject = 1,
-        KindAssembly = 2,
-        KindBoard = 4,
-        KindDoor = 8,
-        KindDrawer = 16,
-        KindHardware = 32,
-        KindAuxiliary = 256
-    };
-
     // Makes the object's scene node under the parent's (or under the scene root) and registers
     // the object with the engine.
     Object(Object* parent, int kind);
     ~Object() override;
 
-    int getId() const { return m_id; }
-    virtual int getObjectKind() const { return m_kind; }
+    int getId() const override { return m_id; }
+    int getObjectKind() const override { return m_kind; }
     // As the object kind, except that hardware is selected like an assembly.
     virtual int getSelectionKind() const { return m_kind == KindHardware ? KindAssembly : m_kind; }
-    Object* getParent() const { return m_parent; }
+    Object* getParent() const override { return m_parent; }
     Ogre::SceneNode* getSceneNode() const { return m_node; }
     Ogre::Entity* getEntity() const { return m_entity; }
     virtual std::string getTypeName() const { return "Object"; }
@@ -53,7 +43,7 @@ class Object : public QObject
     Ogre::Vector3 getAbsolutePosition() const;
     virtual Ogre::Vector3 getSize() const { return m_size; }
 
-    virtual void setSelected(bool selected, const Ogre::ColourValue& colour);
+    void setSelected(bool selected, const Ogre::ColourValue& colour) override;
     bool isSelected() const { return m_selected; }
     virtual void setVisible(bool visible, bool recursive);
 

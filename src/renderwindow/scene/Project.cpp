@@ -14,7 +14,7 @@ int Project::getPartCount() const
 
 int Project::getPartIndex(int subMesh) const
 {
-    return subMesh < getPartCount() ? subMesh - 5 : -6;
+    return subMesh < getPartCount() ? subMesh - 5 : NoPart;
 }
 
 void Project::setPartHighlight(int part, bool on, const Ogre::ColourValue& colour)

@@ -13,7 +13,7 @@ class Project : public Object
     std::string getTypeName() const override { return "Project"; }
     // The number of sub-meshes of the project mesh (0 without a room).
     virtual int getPartCount() const;
-    // The room part of a sub-mesh: its index minus 5 below the part count, else -6.
-    virtual int getPartIndex(int subMesh) const;
-    virtual void setPartHighlight(int part, bool on, const Ogre::ColourValue& colour);
+    // The room part of a sub-mesh: its index minus 5 below the part count, else NoPart.
+    int getPartIndex(int subMesh) const override;
+    void setPartHighlight(int part, bool on, const Ogre::ColourValue& colour) override;
 };

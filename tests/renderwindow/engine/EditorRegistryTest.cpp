@@ -17,10 +17,11 @@ TEST(EditorRegistryTest, EditorLivesUntilItsLastRelease)
 {
     int alive = 0;
     EditorRegistry<FakeEditor> registry;
-    auto* board = reinterpret_cast<Object*>(0x10);
+    auto* board = reinterpret_cast<ISceneObject*>(0x10);
     EXPECT_EQ(registry.acquire(board), nullptr) << "no editor library has registered a maker";
 
-    registry.setFactory([&](Object*) { return new FakeEditor(&alive); }, [](FakeEditor* e) { delete e; });
+    registry.setFactory([&](ISceneObject*) { return new FakeEditor(&alive); },
+                        [](FakeEditor* e) { delete e; });
     FakeEditor* first = registry.acquire(board);
     EXPECT_EQ(registry.acquire(board), first);
     EXPECT_EQ(alive, 1);
@@ -39,9 +40,10 @@ TEST(EditorRegistryTest, ClearDeletesEveryEditorStillHeld)
     int alive = 0;
     {
         EditorRegistry<FakeEditor> registry;
-        registry.setFactory([&](Object*) { return new FakeEditor(&alive); }, [](FakeEditor* e) { delete e; });
-        registry.acquire(reinterpret_cast<Object*>(0x10));
-        registry.acquire(reinterpret_cast<Object*>(0x20));
+        registry.setFactory([&](ISceneObject*) { return new FakeEditor(&alive); },
+                            [](FakeEditor* e) { delete e; });
+        registry.acquire(reinterpret_cast<ISceneObject*>(0x10));
+        registry.acquire(reinterpret_cast<ISceneObject*>(0x20));
         EXPECT_EQ(alive, 2);
     }
     EXPECT_EQ(alive, 0);
