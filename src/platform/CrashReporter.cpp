@@ -155,8 +155,7 @@ void onFatalSignal(int sig)
     }
     errno = savedErrno;
     // End the process with the same signal so the exit status tells what happened.
-    struct sigaction fallBack;
-    std::memset(&fallBack, 0, sizeof fallBack);
+    struct sigaction fallBack = {};
     fallBack.sa_handler = SIG_DFL;
     sigemptyset(&fallBack.sa_mask);
     ::sigaction(sig, &fallBack, nullptr);

@@ -8,8 +8,10 @@
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/CUpdateProjectInfoCommand.h"
+#include "common/WarningCapture.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
+#include "platform/MissingHooks.h"
 
 #include <QSignalSpy>
 
@@ -195,4 +197,23 @@ TEST_F(ModeCommandsTest, ProjectInformationIsExchangedAndUndone)
     EXPECT_EQ(project->getNotes(), "");
     EXPECT_EQ(recorder.sources(), (std::vector<int>{4, 4}));
     EXPECT_TRUE(recorder.entries[1].undone);
+}
+
+// Until the spreadsheets install their column exchange, a filter command changes nothing and its first
+// run says so in the log.
+TEST_F(ModeCommandsTest, FilterWithoutTheSpreadsheetsExchangeIsLoggedOnce)
+{
+    CModel::setFilterFactory([] { return std::make_shared<SHFilter>(); });
+    static_cast<CModel*>(model)->resetFilters();
+    SHFilter* filter = model->getFilter(1);
+    ASSERT_NE(filter, nullptr);
+    filter->hiddenValues[2] = {"Z"};
+
+    platform::forgetMissingHookReports();
+    testsupport::WarningCapture capture;
+    ASSERT_TRUE(controller->executeCommand(new CApplyFilterCommand(2, {"A"}), nullptr));
+    controller->Undo();
+    EXPECT_EQ(filter->hiddenValues[2], (QStringList{"Z"}));
+    EXPECT_EQ(capture.count("The spreadsheet filter exchange is not installed: "), 1);
+    CModel::setFilterFactory(nullptr);
 }

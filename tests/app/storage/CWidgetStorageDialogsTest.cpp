@@ -83,3 +83,12 @@ TEST(CWidgetStorageDialogs, TheOtherButtonDeclines)
         });
     EXPECT_FALSE(dialogs.chooseFromList(request()).accepted);
 }
+
+// main makes the widget boxes the program's storage dialogs.
+TEST(CWidgetStorageDialogs, InstallationMakesTheWidgetBoxesTheStorageDialogs)
+{
+    storage::installWidgetStorageDialogs();
+    storage::IStorageDialogs* installed = storage::setStorageDialogs(nullptr);
+    EXPECT_NE(dynamic_cast<CWidgetStorageDialogs*>(installed), nullptr);
+    storage::setStorageDialogs(installed);
+}

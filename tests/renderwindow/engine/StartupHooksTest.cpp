@@ -10,7 +10,10 @@
 #include "model/ModelHooks.h"
 #include "platform/MissingHooks.h"
 #include "renderwindow/engine/EngineHooks.h"
+#include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
+#include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 #include "renderwindow/engine/ViewSettings.h"
+#include "renderwindow/geometry/TextureSettings.h"
 #include "renderwindow/scene/BoardMaterials.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/scene/SceneHooks.h"
@@ -93,7 +96,17 @@ TEST_F(StartupHooksTest, SceneHooksMakeBoardColoursEngineMaterials)
     EXPECT_EQ(engine->findMaterial("Color 255 0 10 255"), material);
 }
 
-TEST_F(StartupHooksTest, EditorsWithoutTheirMakersAreLogged)
+// The engine installs the geometry's material lookup when it is made, and takes it back when it goes.
+TEST_F(StartupHooksTest, TextureSettingsFindTheEnginesMaterials)
+{
+    EngineMaterial* oak = engine->getColourMaterial("Oak", 0, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0.0);
+    ASSERT_NE(oak, nullptr);
+    EXPECT_EQ(TextureSettings::findMaterial("Oak"), oak);
+    EXPECT_EQ(TextureSettings::findMaterial("Unknown"), nullptr);
+}
+
+// The editors and the overlay element classes come with the views and in-view editing.
+TEST_F(StartupHooksTest, EditorsAndOverlayElementsWithoutTheirMakersAreLogged)
 {
     platform::forgetMissingHookReports();
     testsupport::WarningCapture capture;
@@ -103,4 +116,11 @@ TEST_F(StartupHooksTest, EditorsWithoutTheirMakersAreLogged)
     EXPECT_EQ(engine->acquireContourEditor(&board), nullptr);
     EXPECT_EQ(capture.count("The outline editor maker is not installed: "), 1);
     EXPECT_EQ(capture.count("The slanting editor maker is not installed: "), 1);
+
+    OgreTextAreaOverlayElementExFactory textAreas;
+    OgreDimensionOverlayElementFactory dimensions;
+    EXPECT_THROW(textAreas.createOverlayElement("Caption"), Ogre::Exception);
+    EXPECT_THROW(dimensions.createOverlayElement("Dimension"), Ogre::Exception);
+    EXPECT_EQ(capture.count("The text-area overlay element maker is not installed: "), 1);
+    EXPECT_EQ(capture.count("The dimension overlay element maker is not installed: "), 1);
 }
