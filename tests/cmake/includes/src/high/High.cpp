@@ -1,0 +1,6 @@
+#include "High.h"
+
+int high()
+{
+    return 1;
+}

@@ -1,0 +1,6 @@
+#include "Low.h"
+
+int low()
+{
+    return high();
+}
