@@ -81,3 +81,17 @@ TEST(StartupTest, SegmentLeftByACrashedInstanceIsTakenOver)
     ASSERT_TRUE(ProgramRunner::terminate(next));
     EXPECT_EQ(next->exitCode(), 0);
 }
+
+// A crash of the running program ends it with its signal and leaves one "Fatal:" line in its log.
+TEST(StartupTest, ACrashIsLoggedAsAFatalLine)
+{
+    ProgramRunner runner;
+    QProcess* program = runner.start();
+    ASSERT_TRUE(ProgramRunner::waitFor([&] { return windowShown(program, "Tarnwick 3D Pro"); }));
+    ::kill(static_cast<pid_t>(program->processId()), SIGSEGV);
+    ASSERT_TRUE(program->waitForFinished(10000));
+    EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
+    const QString log = logText(runner);
+    EXPECT_TRUE(log.contains(QRegularExpression(QString("\n%1Fatal: Segmentation fault\n$").arg(kStamp))))
+        << log.toStdString();
+}
