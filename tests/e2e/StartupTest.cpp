@@ -42,7 +42,8 @@ TEST(StartupTest, FirstStartShowsTheWindowAndRefusesASecondStart)
     const QString log = logText(runner);
     EXPECT_TRUE(hasBanner(log)) << log.toStdString();
     // The 3D engine came up on OpenGL and keeps its own log beside ours.
-    EXPECT_TRUE(testsupport::readFile(runner.dataFolder() + "/Ogre.log").contains("OpenGL Rendering Subsystem"));
+    EXPECT_TRUE(
+        testsupport::readFile(runner.dataFolder() + "/Ogre.log").contains("OpenGL Rendering Subsystem"));
 
     QProcess* second = runner.start();
     ASSERT_TRUE(second->waitForFinished(30000));
