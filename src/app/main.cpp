@@ -9,6 +9,8 @@
 #include "app/storage/ProjectExchange.h"
 #include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "mainwindow/CAboutDialog.h"
+#include "mainwindow/help/HelpViewer.h"
 #include "model/CEntityFactory.h"
 #include "model/ModelHooks.h"
 #include "platform/CrashReporter.h"
@@ -19,6 +21,7 @@
 #include "platform/WidgetMessagePresenter.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 
 int main(int argc, char* argv[])
 {
@@ -92,6 +95,9 @@ int main(int argc, char* argv[])
         {
             QMainWindow window;
             window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
+            QMenu* help = window.menuBar()->addMenu(QStringLiteral("Help"));
+            help->addAction(QStringLiteral("Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
+            help->addAction(QStringLiteral("About"), [&window] { CAboutDialog(&window).exec(); });
             QObject::connect(
                 &app, &SingleApplication::messageAvailable, &window,
                 [&window](const QString& message)
