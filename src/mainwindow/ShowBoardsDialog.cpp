@@ -81,7 +81,10 @@ void ShowBoardsDialog::setupUi()
     header->setHighlightSections(true);
     header->setMinimumSectionSize(40);
     header->setSortIndicatorShown(false);
-    header->setStretchLastSection(true);
+    // In the dialog's 300 pixels the names take the room the check column leaves, without a scroll bar.
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(HiddenColumn, QHeaderView::ResizeToContents);
     m_tblHiddenBoards->verticalHeader()->setVisible(false);
     layout->addWidget(m_tblHiddenBoards);
 
