@@ -95,9 +95,9 @@ int main(int argc, char* argv[])
         {
             QMainWindow window;
             window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
-            QMenu* help = window.menuBar()->addMenu(QStringLiteral("Help"));
-            help->addAction(QStringLiteral("Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
-            help->addAction(QStringLiteral("About"), [&window] { CAboutDialog(&window).exec(); });
+            QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+            help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
+            help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
             QObject::connect(
                 &app, &SingleApplication::messageAvailable, &window,
                 [&window](const QString& message)

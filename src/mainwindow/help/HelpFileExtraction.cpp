@@ -128,6 +128,8 @@ HelpObjectResult extractHelpObjectData(const QByteArray& storedName, unsigned lo
     if (target.isEmpty())
         return HelpObjectResult::Continue;
 
+    // Folders are the names that end in a separator; an empty object of any other name is an empty
+    // file, written like the others.
     if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\')))
     {
         if (parentStaysInside(target, context.targetFolder))
@@ -136,13 +138,6 @@ HelpObjectResult extractHelpObjectData(const QByteArray& storedName, unsigned lo
     }
     if (target.endsWith(QLatin1String(".hhc"), Qt::CaseInsensitive) && context.contentsFilePath)
         *context.contentsFilePath = target;
-    if (length == 0)
-    {
-        if (parentStaysInside(target, context.targetFolder))
-            makeFolders(target);
-        return HelpObjectResult::Continue;
-    }
-
     std::printf("--> %s\n", storedName.constData());
     QFile file(target);
     if (!openForWriting(file, context.targetFolder))

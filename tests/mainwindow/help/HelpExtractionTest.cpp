@@ -149,6 +149,7 @@ TEST(HelpExtractionTest, OrdinaryNamesLandInsideWithFoldersMadeOnTheWay)
     EXPECT_EQ(extractHelpObjectData("/..dots are fine.html", 2, memoryReader("ok"), context),
               HelpObjectResult::Continue);
     EXPECT_EQ(extractHelpObjectData("/empty/", 0, memoryReader(""), context), HelpObjectResult::Continue);
+    EXPECT_EQ(extractHelpObjectData("/blank.css", 0, memoryReader(""), context), HelpObjectResult::Continue);
     EXPECT_EQ(extractHelpObjectData("/Sub/Toc.HHC", 3, memoryReader("toc"), context),
               HelpObjectResult::Continue);
     EXPECT_EQ(extractHelpObjectData("/$OBJINST", 3, memoryReader("int"), context),
@@ -161,9 +162,11 @@ TEST(HelpExtractionTest, OrdinaryNamesLandInsideWithFoldersMadeOnTheWay)
               QByteArray("page"));
     EXPECT_EQ(testsupport::readFile(target.filePath(QStringLiteral("big.html"))), big);
     EXPECT_TRUE(QFileInfo(target.filePath(QStringLiteral("empty"))).isDir());
+    // An empty file stays a file (not a folder of that name).
+    EXPECT_TRUE(QFileInfo(target.filePath(QStringLiteral("blank.css"))).isFile());
     EXPECT_EQ(contents, target.filePath(QStringLiteral("Sub/Toc.HHC")));
     EXPECT_EQ(nest.strayFiles(), QStringList());
-    EXPECT_EQ(helptest::filesBelow(nest.target).size(), 4);
+    EXPECT_EQ(helptest::filesBelow(nest.target).size(), 5);
 }
 
 TEST(HelpExtractionTest, ReadErrorLeavesTheObjectTruncatedAndGoesOn)
