@@ -137,6 +137,8 @@ void QtHelpWidget::loadHelpFile(const QString& filePath)
 {
     m_reader = std::make_unique<CHelpFileReader>(filePath);
     m_treeWidget->clear();
+    m_extractionFolder.reset();
+    m_helpFolder.clear();
     if (!m_reader->open())
         return;
     // A private folder of this user, made fresh for this viewer and removed with it: nothing that

@@ -166,6 +166,12 @@ TEST_F(HelpViewerTest, PageNamesLeadingOutOfTheHelpFolderAreNotShown)
     EXPECT_TRUE(viewer.pageUrl(QStringLiteral("../../outside.html")).isEmpty());
 }
 
+TEST_F(HelpViewerTest, TheProgramReadsTheHelpFileBesideItself)
+{
+    setHelpFilePath(QString());
+    EXPECT_EQ(helpFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help/TW3D.chm"));
+}
+
 TEST_F(HelpViewerTest, MissingHelpFileGivesAnEmptyViewer)
 {
     QtHelpWidget viewer(QStringLiteral("/nonexistent/TW3D.chm"));
