@@ -8,6 +8,8 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "mainwindow/CAboutDialog.h"
+#include "mainwindow/help/HelpViewer.h"
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
 #include "platform/TerminationHandler.h"
@@ -18,6 +20,7 @@
 #include "renderwindow/scene/SceneHooks.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 
 int main(int argc, char* argv[])
 {
@@ -82,6 +85,9 @@ int main(int argc, char* argv[])
         {
             QMainWindow window;
             window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
+            QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+            help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
+            help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
             QObject::connect(
                 &app, &SingleApplication::messageAvailable, &window,
                 [&window](const QString& message)
