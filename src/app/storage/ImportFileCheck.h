@@ -12,8 +12,9 @@ enum ImportCheckResult
     ImportConversionFailed = 1, // not a usable database, no conversion possible, or a statement failed
     ImportProjectEmpty = 2,     // the file holds no project
     ImportFileNotFound = 3,
-    ImportOtherEpoch = 4,  // the file's schema version belongs to another epoch
-    ImportUnknownError = 5 // the file could not be worked on (copy or write-back failed)
+    ImportOtherEpoch = 4,   // the file's schema version belongs to another epoch
+    ImportUnknownError = 5, // the file could not be worked on (copy or write-back failed)
+    ImportNewerVersion = 6  // the file was written by a later version of the program
 };
 
 // Checks the file against the local database and converts it to the local schema. The work is done

@@ -144,16 +144,14 @@ TEST_F(ImportFixture, RefusedFilesLeaveBothDatabasesUnchanged)
                     "INSERT INTO customer_info VALUES(1, 'c')"}),
          false,
          ImportProjectEmpty},
-        {"a conversion statement fails (a view in the way of the backup table)",
+        {"a conversion statement fails (an index in the way of a missing table)",
          {},
-         {kSchema[0], kSchema[1],
-          "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT, board_width REAL DEFAULT "
-          "0, "
-          "surplus TEXT)",
-          "CREATE VIEW board_backup AS SELECT 1", "INSERT INTO project VALUES(1, 1, 'Kitchen')",
-          "PRAGMA user_version = 3304"},
+         {kSchema[0], kSchema[1], "CREATE INDEX board ON project(project_project_name)",
+          "INSERT INTO project VALUES(1, 1, 'Kitchen')", "PRAGMA user_version = 3304"},
          false,
          ImportConversionFailed},
+        {"a newer program's file", {}, withRows(kSchema, 3305), false, ImportNewerVersion},
+        {"a newer program's whole database", {}, withRows(kSchema, 4000), true, ImportNewerVersion},
     };
     const QByteArray localBefore = readFile(localPath());
     for (const auto& c : cases)
