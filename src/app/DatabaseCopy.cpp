@@ -127,15 +127,15 @@ int backupThroughPrivateCopy(const QString& source, const QString& target, QStri
 {
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("recovered.db3"));
+    const QString journal = copy + QStringLiteral("-journal");
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (!folder.isValid() || !QFile::copy(source, copy) ||
-        !QFile::copy(source + QStringLiteral("-journal"), copy + QStringLiteral("-journal")))
+        !QFile::copy(source + QStringLiteral("-journal"), journal) ||
+        !QFile::setPermissions(copy, writable) || !QFile::setPermissions(journal, writable))
     {
         error = QStringLiteral("the file and its journal cannot be copied aside");
         return SQLITE_CANTOPEN;
     }
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::setPermissions(copy + QStringLiteral("-journal"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return backupFromFile(copy, SQLITE_OPEN_READWRITE, target, error);
 }
 bool copyUnopenedFile(const QString& source, const QString& target)

@@ -237,7 +237,17 @@ bool CBackupManager::showRestoreBackupDialog()
                 QStringLiteral("Would you like to make a backup of the current database before "
                                "continuing with restore?"),
                 platform::Yes | platform::No, platform::Yes) == platform::Yes)
+        {
             madeBackup = makeBackupCopy();
+            // The user asked to keep the current database: without its backup it is not replaced.
+            if (!madeBackup)
+            {
+                platform::critical(nullptr, title,
+                                   QStringLiteral("Error while making a backup of the current database.\n"
+                                                  "Current database was not replaced."));
+                return false;
+            }
+        }
 
         const RestoreResult result = restoreBackup(name);
         if (result == RestoreDone)

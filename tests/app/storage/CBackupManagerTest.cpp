@@ -251,3 +251,24 @@ TEST_F(BackupFixture, RestoreWithABackupFirstKeepsSixteenOnSuccessAndFifteenOnFa
         EXPECT_EQ(databaseContent(QDir(folder()).filePath(names().first())), "current");
     }
 }
+
+// A backup the user asked for that cannot be made keeps the current database where it is.
+TEST_F(BackupFixture, RestoreStopsWhenTheRequestedBackupFails)
+{
+    makeFifteen();
+    ASSERT_TRUE(writeFile(database(), "unreadable, so it cannot be backed up"));
+    FakeStorageDialogs dialogs;
+    dialogs.answers = {FakeStorageDialogs::accept(0)};
+    storage::ScopedStorageDialogs scoped(&dialogs);
+    storagetest::MessageLog log;
+    log.answers = {platform::Yes, platform::Yes};
+    platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
+
+    EXPECT_FALSE(manager().showRestoreBackupDialog());
+    ASSERT_EQ(log.boxes.size(), 3);
+    EXPECT_EQ(log.boxes.last(),
+              "Restore Backup|Error while making a backup of the current database.\nCurrent "
+              "database was not replaced.");
+    EXPECT_EQ(testsupport::readFile(database()), "unreadable, so it cannot be backed up");
+    EXPECT_EQ(manager().countBackups(), 15);
+}
