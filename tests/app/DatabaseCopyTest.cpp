@@ -131,6 +131,31 @@ TEST_F(DatabaseCopyFixture, RollsBackAnInterruptedWriteInTheCopyOnly)
     EXPECT_EQ(readFile(crashed + "-journal"), journal);
 }
 
+// Another program may keep its file in write-ahead-log mode; the copy reads it all the same, also
+// with committed changes still in the log, and leaves the file alone.
+TEST_F(DatabaseCopyFixture, CopiesAFileInWriteAheadLogMode)
+{
+    const QString wal = dir.filePath("wal.db3");
+    ASSERT_TRUE(QFile::copy(source(), wal));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("COPY_WAL"));
+        db.setDatabaseName(wal);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode = WAL"));
+        ASSERT_TRUE(q.exec("PRAGMA wal_autocheckpoint = 0"));
+        ASSERT_TRUE(q.exec("INSERT INTO item (name) VALUES ('in the log')"));
+        // Still open: the new row lives only in the log while the copy is made.
+        ASSERT_TRUE(copyDatabaseFile(wal, target()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("COPY_WAL"));
+    EXPECT_EQ(query(target(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(query(target(), "SELECT count(*) FROM item WHERE name = 'in the log'"), "1");
+    ASSERT_TRUE(copyDatabaseFile(wal, dir.filePath("copy/second.db3")));
+    EXPECT_EQ(query(dir.filePath("copy/second.db3"), "SELECT count(*) FROM item"), "3003");
+}
+
 TEST_F(DatabaseCopyFixture, FailuresLeaveNoCopy)
 {
     ASSERT_TRUE(

@@ -283,10 +283,21 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         kept.copy = copy;
         return ImportReady;
     }
-    if (modified && storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
+    // The checked copy is what becomes the database: also unconverted it is the file without any
+    // unfinished write that a journal beside the file still held.
+    const QString journal = path + QStringLiteral("-journal");
+    const bool hadJournal = QFileInfo::exists(journal);
+    if ((modified || hadJournal) && storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
     {
         qWarning().noquote() << "The converted file cannot be written back to" << path;
         return ImportConversionFailed;
+    }
+    // A journal left beside the file belongs to the bytes just replaced; applied to the new ones it
+    // would corrupt them.
+    if (hadJournal && !QFile::remove(journal))
+    {
+        qWarning().noquote() << "The outdated journal" << journal << "cannot be removed";
+        return ImportUnknownError;
     }
     return ImportReady;
 }
