@@ -18,13 +18,16 @@ enum ImportCheckResult
 };
 
 // Checks the file against the local database and converts it to the local schema. The work is done
-// on a temporary copy and the local database is only read.
+// on a consistent copy made through SQLite, and the local database is only read. Nothing stored in
+// the file runs: the copy's triggers and views are dropped before its first write. A file stamped by
+// a later program is refused (its unknown tables and columns would be lost).
 // - A project file (wholeDatabase false) must hold a project; the copy loses its customer records.
 //   The file itself is never changed: a successful check keeps the copy ready for the project copy
 //   (preparedImportCopy), in place of any copy kept before.
 // - A whole database file from an earlier installation (wholeDatabase true) keeps its customers and
-//   needs no project; when the check succeeds and the copy had to be converted, the converted copy
-//   replaces the file, which is about to be taken over as the database.
+//   needs no project; when the check succeeds and the copy had to be converted (or the file had a
+//   journal beside it), the checked copy replaces the file, which is about to be taken over as the
+//   database.
 int importProject(IDatabase* local, const QString& path, bool wholeDatabase);
 
 namespace storage
