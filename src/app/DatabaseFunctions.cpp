@@ -3,11 +3,13 @@
 
 #include "app/CApplicationSettings.h"
 #include "app/IDatabase.h"
+#include "platform/UserMessages.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <array>
@@ -25,16 +27,23 @@ bool vacuumDatabase(IDatabase* db)
     return query.exec(QStringLiteral("VACUUM;"));
 }
 
-void setSchemaVersion(IDatabase* db, bool openFirst)
+bool setSchemaVersion(IDatabase* db, bool openFirst)
 {
     if (!db || (openFirst && !db->open()))
-        return;
+    {
+        qWarning().noquote() << "The schema version cannot be written: the database is not open.";
+        return false;
+    }
+    bool written = false;
     {
         QSqlQuery query = db->newQuery();
-        query.exec(QStringLiteral("PRAGMA user_version(%1);").arg(getBuildNumber().toInt()));
+        written = query.exec(QStringLiteral("PRAGMA user_version(%1);").arg(getBuildNumber().toInt()));
+        if (!written)
+            qWarning().noquote() << "The schema version cannot be written:" << query.lastError().text();
     }
     if (openFirst)
         db->close();
+    return written;
 }
 
 int getSchemaVersion(IDatabase* db, bool openFirst)
@@ -72,7 +81,8 @@ void ensureDataFolderAndDatabase()
     {
         qWarning().noquote() << "Folder '" + folder + "' not found. Creating";
         // The parent is the platform's data location, which a fresh account may not have yet.
-        QDir().mkpath(folder);
+        if (!QDir().mkpath(folder))
+            qWarning().noquote() << "Folder '" + folder + "' cannot be created";
     }
 
     const QString path = getDatabaseFilePath();
@@ -80,10 +90,21 @@ void ensureDataFolderAndDatabase()
         return;
     const QString source = joinPath(getProgramFolder(), "DefaultDatabase");
     qWarning().noquote() << "File '" + path + "' not found. Copying from " + source;
-    if (QFile::copy(joinPath(source, "woodworking.local.db3"), path))
+    if (!QFile::copy(joinPath(source, "woodworking.local.db3"), path))
     {
-        // An installed default copy may be read-only; the user's own database must not be.
-        QFile::setPermissions(path,
-                              QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // start-up then stops at its "Database not found" box.
+        qWarning().noquote() << "File '" + path + "' cannot be copied from " + source;
+        return;
+    }
+    // An installed default copy may be read-only; the user's own database must not be, or no change
+    // could ever be saved.
+    if (!QFile::setPermissions(path,
+                               QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    {
+        qWarning().noquote() << "File '" + path + "' cannot be made writable";
+        platform::warning(nullptr, QStringLiteral("Database Error"),
+                          QStringLiteral("The database file '%1' cannot be made writable; changes cannot "
+                                         "be saved.")
+                              .arg(path));
     }
 }

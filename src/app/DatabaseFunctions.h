@@ -8,7 +8,8 @@ class IDatabase;
 bool vacuumDatabase(IDatabase* db);
 // Writes the build number into the file's schema version (SQLite user_version). With openFirst
 // the connection is opened before and closed after; a file that fails to open is left unwritten.
-void setSchemaVersion(IDatabase* db, bool openFirst);
+// False, with a line in the log, when the stamp was not written.
+bool setSchemaVersion(IDatabase* db, bool openFirst);
 // The file's schema version, or -1 when it cannot be read.
 int getSchemaVersion(IDatabase* db, bool openFirst);
 // The epoch of a schema version: how many of the boundaries 644, 764, 814 and 951 it has reached.

@@ -479,6 +479,12 @@ bool CModel::save()
     if (m_customer)
         saved = m_customer->save(database, 0, 0);
     saved = saved && removals.deleteRows(database);
+    // The project belongs to the customer record saved with it. A project whose customer row was
+    // missing at load gets the new row; left pointing at none, every later load and save would add
+    // another empty customer.
+    const int customerId = m_project->getCustomerInfoId();
+    if (saved && m_customer && m_customer->getDatabaseId() > 0)
+        m_project->setCustomerInfoId(m_customer->getDatabaseId());
     if (saved)
         saved = m_project->save(database, m_customer ? m_customer->getDatabaseId() : 0, 4);
     if (saved && database->commit())
@@ -486,6 +492,7 @@ bool CModel::save()
     database->rollback();
     ids.restore();
     removals.putBack();
+    m_project->setCustomerInfoId(customerId);
     qWarning("The project could not be saved; the database is left as it was.");
     return false;
 }

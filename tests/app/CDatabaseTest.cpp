@@ -86,7 +86,7 @@ TEST_F(DatabaseFixture, StampWritesTheBuildNumberAndLeavesTheConnectionClosed)
     EXPECT_EQ(db->connectionName(), "LOCAL_TEMP");
 
     EXPECT_EQ(getSchemaVersion(db.get(), true), 0);
-    setSchemaVersion(db.get(), true);
+    EXPECT_TRUE(setSchemaVersion(db.get(), true));
     EXPECT_FALSE(db->isOpen());
     EXPECT_FALSE(QSqlDatabase::contains("LOCAL_TEMP"));
     EXPECT_EQ(getSchemaVersion(db.get(), true), 3304);
@@ -164,8 +164,8 @@ TEST_F(DatabaseFixture, UnusableFilesAreRefusedWithABoxAndLeftUntouched)
         EXPECT_FALSE(db->open());
         EXPECT_FALSE(db->isOpen());
         EXPECT_EQ(getSchemaVersion(db.get(), true), -1);
-        setSchemaVersion(db.get(), true);
-        setSchemaVersion(db.get(), false);
+        EXPECT_FALSE(setSchemaVersion(db.get(), true));
+        EXPECT_FALSE(setSchemaVersion(db.get(), false));
 
         ASSERT_EQ(boxes.seen.size(), 3u);
         for (const auto& box : boxes.seen)

@@ -65,6 +65,15 @@ TEST(DatabaseStartupTest, FirstStartCopiesTheDefaultDatabaseAndStampsIt)
     EXPECT_GE(onFile(file, {"SELECT COUNT(*) FROM material WHERE material_metrics = 0"}).toInt(), 10);
     EXPECT_GE(onFile(file, {"SELECT COUNT(*) FROM material WHERE material_metrics = 1"}).toInt(), 10);
     EXPECT_EQ(onFile(file, {"SELECT COUNT(*) FROM software_user"}).toInt(), 1);
+    // The start-up backup is a sound database with the stamped content.
+    const QDir backups(runner.dataFolder() + "/DBBackups");
+    const QStringList names = backups.entryList({"backup*.woodworking.local.db3"}, QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    const QString backup = backups.filePath(names.first());
+    EXPECT_EQ(onFile(backup, {"PRAGMA integrity_check"}).toString(), "ok");
+    EXPECT_EQ(onFile(backup, {"PRAGMA user_version"}).toInt(), 3304);
+    EXPECT_EQ(onFile(backup, {"SELECT COUNT(*) FROM material"}),
+              onFile(file, {"SELECT COUNT(*) FROM material"}));
     const QString log = QString::fromUtf8(testsupport::readFile(runner.logFile()));
     const QString programFolder = QDir(testsupport::programFolder()).canonicalPath();
     EXPECT_TRUE(log.contains("Warning: File '" + file + "' not found. Copying from " + programFolder +

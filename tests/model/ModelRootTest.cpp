@@ -194,6 +194,32 @@ TEST_F(ModelRootTest, FailedSaveLeavesTheDatabaseAsItWasAndCanBeRepeated)
     expectSameProject(*project, *reloaded->getProject(), false);
 }
 
+// A project whose customer row is gone (or that never had one) is linked to the customer saved with
+// it: one new customer at the first save, none at every later load and save.
+TEST_F(ModelRootTest, AProjectWithoutItsCustomerRowDoesNotGainACustomerPerSave)
+{
+    for (const int missing : {0, 99})
+    {
+        SCOPED_TRACE(missing);
+        const int projectId = savedModel()->getProject()->getDatabaseId();
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE project SET customer_info_id = ? WHERE project_id = ?"),
+                            {missing, projectId}));
+        const int customers = db.count(QStringLiteral("SELECT * FROM customer_info"));
+        for (int save = 0; save < 20; ++save)
+        {
+            auto model = loadedModel(projectId);
+            ASSERT_TRUE(model->save());
+            EXPECT_EQ(model->getProject()->getCustomerInfoId(), model->getCustomerInfo()->getDatabaseId());
+        }
+        EXPECT_EQ(db.count(QStringLiteral("SELECT * FROM customer_info")), customers + 1);
+        EXPECT_EQ(
+            db.count(QStringLiteral("SELECT * FROM project p JOIN customer_info c USING (customer_info_id) "
+                                    "WHERE p.project_id = %1")
+                         .arg(projectId)),
+            1);
+    }
+}
+
 TEST_F(ModelRootTest, CustomerIsWrittenFirstAndItsFailureStopsTheSave)
 {
     CModel model(&db);

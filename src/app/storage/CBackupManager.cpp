@@ -2,6 +2,7 @@
 #include "app/storage/CBackupManager.h"
 
 #include "app/CApplicationSettings.h"
+#include "app/DatabaseCopy.h"
 #include "app/storage/FileReplacement.h"
 #include "app/storage/StorageDialogs.h"
 #include "platform/UserMessages.h"
@@ -111,7 +112,10 @@ bool CBackupManager::makeBackupCopy()
     if (!QFileInfo(m_databaseFile).isFile())
         return false;
     if (!QDir().mkpath(m_backupsFolder.absolutePath()))
+    {
+        qWarning().noquote() << "Cannot create the backups folder" << m_backupsFolder.absolutePath();
         return false;
+    }
     QDateTime time = m_clock ? m_clock() : QDateTime::currentDateTime();
     // Two copies within one millisecond would share a name; the later one moves on a millisecond.
     QString target = m_backupsFolder.absoluteFilePath(backupFileName(time));
@@ -120,7 +124,8 @@ bool CBackupManager::makeBackupCopy()
         time = time.addMSecs(1);
         target = m_backupsFolder.absoluteFilePath(backupFileName(time));
     }
-    if (!QFile::copy(m_databaseFile, target))
+    // Through SQLite, so that a write in progress or an interrupted one never reaches the backup.
+    if (!copyDatabaseFile(m_databaseFile, target))
     {
         qWarning().noquote() << "Cannot back up" << m_databaseFile << "to" << target;
         return false;
@@ -139,7 +144,10 @@ bool CBackupManager::deleteBackup(const QString& name)
 bool CBackupManager::createBackup()
 {
     if (!QDir().mkpath(m_backupsFolder.absolutePath()))
+    {
+        qWarning().noquote() << "Cannot create the backups folder" << m_backupsFolder.absolutePath();
         return false;
+    }
     if (!makeBackupCopy())
         return false;
     while (countBackups() > kMaximumBackups)
@@ -229,7 +237,17 @@ bool CBackupManager::showRestoreBackupDialog()
                 QStringLiteral("Would you like to make a backup of the current database before "
                                "continuing with restore?"),
                 platform::Yes | platform::No, platform::Yes) == platform::Yes)
+        {
             madeBackup = makeBackupCopy();
+            // The user asked to keep the current database: without its backup it is not replaced.
+            if (!madeBackup)
+            {
+                platform::critical(nullptr, title,
+                                   QStringLiteral("Error while making a backup of the current database.\n"
+                                                  "Current database was not replaced."));
+                return false;
+            }
+        }
 
         const RestoreResult result = restoreBackup(name);
         if (result == RestoreDone)

@@ -28,7 +28,8 @@ class CBackupManager
     CBackupManager(const QString& databaseFile, const QString& backupsFolder, Clock clock = Clock());
 
     int countBackups() const;
-    // Copies the database file to a new backup named for the current time; does not prune.
+    // Copies the database to a new backup named for the current time, through SQLite's online backup so
+    // that the copy holds only committed data; does not prune.
     bool makeBackupCopy();
     // Makes the folder when needed, makes a backup copy and prunes to the newest kMaximumBackups.
     bool createBackup();

@@ -1,11 +1,12 @@
 // Whole-file replacement through a save file, and the check for open connections on a file.
 #include "app/storage/FileReplacement.h"
 
+#include "app/DatabaseCopy.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlDatabase>
 
 namespace storage
 {
@@ -56,14 +57,6 @@ QString canonicalOrAbsolute(const QString& path)
 
 bool isOpenDatabaseFile(const QString& path)
 {
-    const QString wanted = canonicalOrAbsolute(path);
-    for (const QString& name : QSqlDatabase::connectionNames())
-    {
-        const QSqlDatabase database = QSqlDatabase::database(name, false);
-        if (database.isOpen() && database.driverName() == QLatin1String("QSQLITE") &&
-            canonicalOrAbsolute(database.databaseName()) == wanted)
-            return true;
-    }
-    return false;
+    return openConnectionOnFile(path).isValid();
 }
 } // namespace storage

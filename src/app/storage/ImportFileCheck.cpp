@@ -1,6 +1,8 @@
 // Import check and conversion of a database file, worked out on a temporary copy.
 #include "app/storage/ImportFileCheck.h"
 
+#include "app/CApplicationSettings.h"
+#include "app/DatabaseCopy.h"
 #include "app/DatabaseFunctions.h"
 #include "app/IDatabase.h"
 #include "app/storage/FileReplacement.h"
@@ -122,10 +124,58 @@ bool runStatements(QSqlDatabase& db, const QStringList& statements)
     return ok;
 }
 
+// Nothing stored in an outside file may run: its triggers would fire on the writes below and its
+// views could stand in for tables. Both go before the first write. False when one cannot be dropped.
+bool dropStoredCode(QSqlDatabase& db, bool& modified)
+{
+    QStringList statements;
+    {
+        QSqlQuery list(db);
+        list.setForwardOnly(true);
+        if (!list.exec(
+                QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                               "ORDER BY type = 'view'")))
+        {
+            qWarning().noquote() << "Import: the stored triggers and views cannot be listed:"
+                                 << list.lastError().text();
+            return false;
+        }
+        while (list.next())
+            statements << QStringLiteral("DROP %1 IF EXISTS %2")
+                              .arg(list.value(0).toString() == QLatin1String("view")
+                                       ? QStringLiteral("VIEW")
+                                       : QStringLiteral("TRIGGER"),
+                                   storage::quoteIdentifier(list.value(1).toString()));
+    }
+    if (statements.isEmpty())
+        return true;
+    bool ok = db.transaction();
+    for (int i = 0; ok && i < statements.size(); ++i)
+    {
+        QSqlQuery query(db);
+        if (query.exec(statements.at(i)))
+            continue;
+        qWarning().noquote() << "Import:" << statements.at(i) << "failed:" << query.lastError().text();
+        ok = false;
+    }
+    if (ok)
+        ok = db.commit();
+    if (!ok)
+    {
+        db.rollback();
+        return false;
+    }
+    qDebug().noquote() << "Import: dropped" << statements.size() << "stored triggers and views";
+    modified = true;
+    return true;
+}
+
 // Checks and converts the copy; sets modified when the copy no longer equals the file.
 int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modified)
 {
     if (!db.open() || !isIntact(db))
+        return ImportConversionFailed;
+    if (!dropStoredCode(db, modified))
         return ImportConversionFailed;
 
     QStringList statements;
@@ -146,12 +196,16 @@ int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modi
             return ImportProjectEmpty;
         if (hasRow(db, QStringLiteral("SELECT * FROM customer_info")))
         {
-            db.transaction();
+            // The customers stay behind: the project copy reads only the project and its tree.
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("DELETE FROM customer_info")) && db.commit())
+            if (db.transaction() && query.exec(QStringLiteral("DELETE FROM customer_info")) && db.commit())
                 modified = true;
             else
+            {
+                qWarning().noquote() << "Import: the file's customer records cannot be removed from its copy:"
+                                     << query.lastError().text();
                 db.rollback();
+            }
         }
     }
     return ImportReady;
@@ -170,22 +224,39 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
     // The user's file is never touched by the check: all of it happens on a private copy.
     auto work = std::make_unique<QTemporaryDir>();
     const QString copy = work->filePath(QStringLiteral("import.db3"));
-    if (!work->isValid() || !QFile::copy(path, copy))
+    if (!work->isValid())
+    {
+        qWarning().noquote() << "Import: no working folder for the copy of" << path;
         return ImportUnknownError;
-    // The bytes the check sees; the file must still hold them when its project is copied.
-    const QByteArray checked = fingerprint(copy);
+    }
+    // What the check sees; the file must still hold it when its project is copied.
+    const QByteArray checked = fingerprint(path);
     if (checked.isEmpty())
+    {
+        qWarning().noquote() << "Import: the file" << path << "cannot be read";
         return ImportUnknownError;
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // Copied through SQLite: a write in progress in another program, or one it left unfinished, does
+    // not reach the copy. A file changed while it was copied is not checked.
+    const bool isDatabase = hasSqliteHeader(path);
+    const bool copied = isDatabase && copyDatabaseFile(path, copy);
+    if (copied && fingerprint(path) != checked)
+    {
+        qWarning().noquote() << "Import: the file" << path << "changed while it was copied";
+        return ImportUnknownError;
+    }
 
     const int localVersion = getSchemaVersion(local, true);
-    const int fileVersion = hasSqliteHeader(copy) ? fileSchemaVersion(copy) : -1;
+    const int fileVersion = copied ? fileSchemaVersion(copy) : -1;
     qDebug().noquote() << QStringLiteral("Trying to determine the version of imported database ") + path +
                               QStringLiteral(". Current version is ") + QString::number(localVersion) +
                               QStringLiteral(". Candidate version is ") + QString::number(fileVersion);
+    // A later program's tables and columns would be dropped by the conversion without a word.
+    if (fileVersion > getBuildNumber().toInt())
+        return ImportNewerVersion;
     if (fileVersion >= 1 && !isSameSchemaEpoch(localVersion, fileVersion))
         return ImportOtherEpoch;
-    if (!hasSqliteHeader(copy))
+    if (!copied)
         return ImportConversionFailed;
 
     storage::setBusy(true);
@@ -212,10 +283,21 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         kept.copy = copy;
         return ImportReady;
     }
-    if (modified && storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
+    // The checked copy is what becomes the database: also unconverted it is the file without any
+    // unfinished write that a journal beside the file still held.
+    const QString journal = path + QStringLiteral("-journal");
+    const bool hadJournal = QFileInfo::exists(journal);
+    if ((modified || hadJournal) && storage::replaceFile(copy, path, false) != storage::ReplaceResult::Done)
     {
         qWarning().noquote() << "The converted file cannot be written back to" << path;
         return ImportConversionFailed;
+    }
+    // A journal left beside the file belongs to the bytes just replaced; applied to the new ones it
+    // would corrupt them.
+    if (hadJournal && !QFile::remove(journal))
+    {
+        qWarning().noquote() << "The outdated journal" << journal << "cannot be removed";
+        return ImportUnknownError;
     }
     return ImportReady;
 }

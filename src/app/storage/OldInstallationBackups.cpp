@@ -27,6 +27,9 @@ QString resultText(int result, const QString& fileName)
         return QStringLiteral("File not found:\r\n") + fileName;
     case ImportOtherEpoch:
         return QStringLiteral("File structure is not valid anymore. Imported project is too old.");
+    case ImportNewerVersion:
+        return QStringLiteral("The file was made by a newer version of Tarnwick 3D Pro and cannot be "
+                              "imported.\r\nPlease update Tarnwick 3D Pro to import it.");
     default:
         return QStringLiteral("Unknown error occured.");
     }

@@ -3,6 +3,7 @@
 
 #include "app/CApplicationSettings.h"
 #include "app/CCommandDB.h"
+#include "app/DatabaseCopy.h"
 #include "app/DatabaseFunctions.h"
 #include "app/storage/FileReplacement.h"
 #include "app/storage/ImportFileCheck.h"
@@ -139,16 +140,20 @@ bool createEmptyDatabaseFile(const QString& localFile, const QString& path)
         return false;
     }
     if (QFileInfo::exists(path) && !QFile::remove(path))
+    {
+        qWarning().noquote() << "Export: the file already at" << path << "cannot be removed";
         return false;
-    if (!QFile::copy(localFile, path))
+    }
+    // A consistent copy even while another connection is writing to the database.
+    if (!copyDatabaseFile(localFile, path))
     {
         qWarning().noquote() << "Export: the database cannot be copied to" << path;
         return false;
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (emptyAllTables(path))
         return true;
-    QFile::remove(path);
+    if (!QFile::remove(path))
+        qWarning().noquote() << "Export: the unfinished file" << path << "cannot be removed";
     return false;
 }
 

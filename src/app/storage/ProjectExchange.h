@@ -7,8 +7,9 @@
 
 class IDatabase;
 
-// Makes an empty copy of the local database file at path: the same schema and schema version, every
-// table emptied. False, with no file left at path, when the copy or any deletion fails.
+// Makes an empty copy of the local database file at path (a consistent copy through SQLite): the same
+// schema and schema version, every table emptied. False, with no file left at path, when the copy or any
+// deletion fails.
 bool createEmptyDatabaseFile(const QString& path);
 bool createEmptyDatabaseFile(const QString& localFile, const QString& path);
 

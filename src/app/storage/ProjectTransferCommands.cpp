@@ -31,6 +31,9 @@ QString importResultText(int result, const QString& path)
         return QStringLiteral("File not found:\r\n") + path;
     case ImportOtherEpoch:
         return QStringLiteral("File structure is not valid anymore. Imported project is too old.");
+    case ImportNewerVersion:
+        return QStringLiteral("The file was made by a newer version of Tarnwick 3D Pro and cannot be "
+                              "imported.\r\nPlease update Tarnwick 3D Pro to import it.");
     default:
         return QStringLiteral("Unknown error occured.");
     }

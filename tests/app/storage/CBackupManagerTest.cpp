@@ -3,15 +3,18 @@
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"
+#include "common/WriteInProgress.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using storagetest::databaseContent;
 using storagetest::FakeStorageDialogs;
-using testsupport::readFile;
+using storagetest::writeDatabase;
 using testsupport::writeFile;
 
 namespace
@@ -40,10 +43,10 @@ struct BackupFixture : ::testing::Test
     {
         for (int i = 1; i <= 15; ++i)
         {
-            ASSERT_TRUE(writeFile(database(), QByteArray("db-") + QByteArray::number(i)));
+            ASSERT_TRUE(writeDatabase(database(), "db-" + QString::number(i)));
             ASSERT_TRUE(manager().createBackup());
         }
-        ASSERT_TRUE(writeFile(database(), "current"));
+        ASSERT_TRUE(writeDatabase(database(), "current"));
     }
 };
 } // namespace
@@ -82,7 +85,7 @@ TEST(BackupNames, CarryTheTimeWithMillisecondsWithoutLeadingZeros)
 
 TEST_F(BackupFixture, SixteenBackupsLeaveTheNewestFifteen)
 {
-    ASSERT_TRUE(writeFile(database(), "12345"));
+    ASSERT_TRUE(writeDatabase(database(), "12345"));
     EXPECT_EQ(manager().countBackups(), 0);
     for (int i = 0; i < 16; ++i)
         ASSERT_TRUE(manager().createBackup());
@@ -94,13 +97,15 @@ TEST_F(BackupFixture, SixteenBackupsLeaveTheNewestFifteen)
     QStringList n, labels;
     manager().listBackups(n, labels);
     EXPECT_EQ(n, expected);
-    EXPECT_EQ(labels.first(), "Backup created on: 16.12.2026 07:05:18, backup size: 5");
-    EXPECT_EQ(readFile(QDir(folder()).filePath(n.first())), "12345");
+    const QString newest = QDir(folder()).filePath(n.first());
+    EXPECT_EQ(labels.first(), "Backup created on: 16.12.2026 07:05:18, backup size: " +
+                                  QString::number(QFileInfo(newest).size()));
+    EXPECT_EQ(databaseContent(newest), "12345");
 }
 
 TEST_F(BackupFixture, OrderComesFromTheNamesAndUndatedNamesGoFirst)
 {
-    ASSERT_TRUE(writeFile(database(), "12345"));
+    ASSERT_TRUE(writeDatabase(database(), "12345"));
     for (int i = 0; i < 14; ++i)
         ASSERT_TRUE(manager().createBackup());
     QDir backups(folder());
@@ -129,11 +134,44 @@ TEST_F(BackupFixture, NoDatabaseNoBackupAndOneMillisecondApartNoClash)
     EXPECT_FALSE(manager().createBackup());
     EXPECT_EQ(manager().countBackups(), 0);
 
-    ASSERT_TRUE(writeFile(database(), "12345"));
+    ASSERT_TRUE(writeDatabase(database(), "12345"));
     CBackupManager sameTime(database(), folder(), [] { return kStart; });
     EXPECT_TRUE(sameTime.makeBackupCopy());
     EXPECT_TRUE(sameTime.makeBackupCopy());
     EXPECT_EQ(sameTime.countBackups(), 2);
+}
+
+// A backup holds the committed database, also while another connection is writing to it and when a
+// crash left the journal of an unfinished write beside it; the database itself stays as it is.
+TEST_F(BackupFixture, BackupsHoldOnlyCommittedData)
+{
+    ASSERT_TRUE(writeDatabase(database(), "committed"));
+    ASSERT_TRUE(storagetest::makeDatabase(
+        database(),
+        {"CREATE TABLE filler(v TEXT)",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO "
+         "filler SELECT hex(randomblob(60)) FROM n"}));
+    // Changes every page of the file.
+    const QStringList unfinished = {"UPDATE content SET v = 'half-written'",
+                                    "UPDATE filler SET v = 'x' || v"};
+    {
+        testsupport::HeldWriteTransaction writer(database(), unfinished);
+        ASSERT_TRUE(writer.isHolding());
+        ASSERT_TRUE(manager().createBackup());
+    }
+    ASSERT_EQ(names().size(), 1);
+    EXPECT_EQ(databaseContent(QDir(folder()).filePath(names().first())), "committed");
+
+    const QString crashed = dir.filePath("crashed.db3");
+    ASSERT_TRUE(testsupport::copyWithHotJournal(database(), unfinished, crashed));
+    ASSERT_TRUE(QFile::remove(database()));
+    ASSERT_TRUE(QFile::rename(crashed, database()));
+    ASSERT_TRUE(QFile::rename(crashed + "-journal", database() + "-journal"));
+    const QByteArray before = testsupport::readFile(database());
+    ASSERT_TRUE(manager().createBackup());
+    ASSERT_EQ(names().size(), 2);
+    EXPECT_EQ(databaseContent(QDir(folder()).filePath(names().first())), "committed");
+    EXPECT_EQ(testsupport::readFile(database()), before);
 }
 
 TEST_F(BackupFixture, RestoreResults)
@@ -146,9 +184,9 @@ TEST_F(BackupFixture, RestoreResults)
         storagetest::ScopedConnection open("restore_open", database());
         EXPECT_EQ(manager().restoreBackup(chosen), CBackupManager::RestoreDatabaseInUse);
     }
-    EXPECT_EQ(readFile(database()), "current");
+    EXPECT_EQ(databaseContent(database()), "current");
     EXPECT_EQ(manager().restoreBackup(chosen), CBackupManager::RestoreDone);
-    EXPECT_EQ(readFile(database()), "db-12");
+    EXPECT_EQ(databaseContent(database()), "db-12");
     EXPECT_EQ(QDir(dir.filePath("Tarnwick 3D")).entryList(QDir::Files).size(), 1);
 }
 
@@ -207,9 +245,30 @@ TEST_F(BackupFixture, RestoreWithABackupFirstKeepsSixteenOnSuccessAndFifteenOnFa
                            "cannot be overwritten."
                          : "Restore Backup|Backup successfully loaded.");
         EXPECT_EQ(log.boxes, expected);
-        EXPECT_EQ(readFile(database()), databaseOpen ? "current" : "db-13");
+        EXPECT_EQ(databaseContent(database()), databaseOpen ? "current" : "db-13");
         EXPECT_EQ(manager().countBackups(), databaseOpen ? 15 : 16);
         // The backup taken first holds the database as it was.
-        EXPECT_EQ(readFile(QDir(folder()).filePath(names().first())), "current");
+        EXPECT_EQ(databaseContent(QDir(folder()).filePath(names().first())), "current");
     }
+}
+
+// A backup the user asked for that cannot be made keeps the current database where it is.
+TEST_F(BackupFixture, RestoreStopsWhenTheRequestedBackupFails)
+{
+    makeFifteen();
+    ASSERT_TRUE(writeFile(database(), "unreadable, so it cannot be backed up"));
+    FakeStorageDialogs dialogs;
+    dialogs.answers = {FakeStorageDialogs::accept(0)};
+    storage::ScopedStorageDialogs scoped(&dialogs);
+    storagetest::MessageLog log;
+    log.answers = {platform::Yes, platform::Yes};
+    platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
+
+    EXPECT_FALSE(manager().showRestoreBackupDialog());
+    ASSERT_EQ(log.boxes.size(), 3);
+    EXPECT_EQ(log.boxes.last(),
+              "Restore Backup|Error while making a backup of the current database.\nCurrent "
+              "database was not replaced.");
+    EXPECT_EQ(testsupport::readFile(database()), "unreadable, so it cannot be backed up");
+    EXPECT_EQ(manager().countBackups(), 15);
 }

@@ -2,8 +2,10 @@
 #include "app/storage/ImportFileCheck.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"
+#include "common/WriteInProgress.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,28 @@ TEST_F(ImportFixture, WholeDatabaseCheckNeedsNoProjectAndKeepsAnUnchangedFileAsI
     EXPECT_EQ(readFile(filePath()), before);
 }
 
+// A whole database left by a crash in the middle of a write becomes the file without that write,
+// and the journal that belonged to the old bytes goes.
+TEST_F(ImportFixture, WholeDatabaseWithTheJournalOfAnUnfinishedWriteIsTakenOverWithoutIt)
+{
+    const QString original = dir.filePath("original.db3");
+    QStringList schema = withRows(kSchema, 3304);
+    schema
+        << "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO board "
+           "SELECT i, 'Board ' || hex(randomblob(60)), 0 FROM n";
+    ASSERT_TRUE(makeDatabase(original, schema));
+    ASSERT_TRUE(testsupport::copyWithHotJournal(
+        original,
+        {"UPDATE project SET project_project_name = 'Half-saved'", "UPDATE board SET board_board_name = 'x'"},
+        filePath()));
+
+    EXPECT_EQ(importProject(&local, filePath(), true), ImportReady);
+    EXPECT_FALSE(QFileInfo::exists(filePath() + "-journal"));
+    EXPECT_EQ(queryRows(filePath(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(queryRows(filePath(), "SELECT project_project_name FROM project"), "Kitchen");
+    EXPECT_EQ(queryRows(filePath(), "SELECT count(*) FROM board WHERE board_board_name = 'x'"), "0");
+}
+
 TEST_F(ImportFixture, OlderUnstampedFileIsConvertedInItsCopyKeepingItsData)
 {
     ASSERT_TRUE(makeDatabase(
@@ -144,16 +168,14 @@ TEST_F(ImportFixture, RefusedFilesLeaveBothDatabasesUnchanged)
                     "INSERT INTO customer_info VALUES(1, 'c')"}),
          false,
          ImportProjectEmpty},
-        {"a conversion statement fails (a view in the way of the backup table)",
+        {"a conversion statement fails (an index in the way of a missing table)",
          {},
-         {kSchema[0], kSchema[1],
-          "CREATE TABLE board(board_id INTEGER PRIMARY KEY, board_board_name TEXT, board_width REAL DEFAULT "
-          "0, "
-          "surplus TEXT)",
-          "CREATE VIEW board_backup AS SELECT 1", "INSERT INTO project VALUES(1, 1, 'Kitchen')",
-          "PRAGMA user_version = 3304"},
+         {kSchema[0], kSchema[1], "CREATE INDEX board ON project(project_project_name)",
+          "INSERT INTO project VALUES(1, 1, 'Kitchen')", "PRAGMA user_version = 3304"},
          false,
          ImportConversionFailed},
+        {"a newer program's file", {}, withRows(kSchema, 3305), false, ImportNewerVersion},
+        {"a newer program's whole database", {}, withRows(kSchema, 4000), true, ImportNewerVersion},
     };
     const QByteArray localBefore = readFile(localPath());
     for (const auto& c : cases)

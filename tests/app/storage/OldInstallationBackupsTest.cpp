@@ -77,7 +77,9 @@ TEST_F(OfferFixture, FailedBackupIsReportedAndKeptAndTheNextBecomesTheDatabase)
         {"CREATE TABLE project(project_id INTEGER PRIMARY KEY, project_project_name TEXT)", kSchema[1],
          "INSERT INTO project VALUES(1, 'Old kitchen')", "INSERT INTO material VALUES(1, 'Oak')"}));
     ASSERT_TRUE(makeDatabase(old(kOldest), kSchema));
-    const QByteArray current = readFile(database());
+    const QString currentContent = storagetest::describeSchema(database()) + '\n' +
+                                   queryRows(database(), "SELECT * FROM project") + '\n' +
+                                   queryRows(database(), "SELECT * FROM material");
     dialogs.answers = {FakeStorageDialogs::accept(0), FakeStorageDialogs::accept(0)};
 
     offer();
@@ -112,8 +114,14 @@ TEST_F(OfferFixture, FailedBackupIsReportedAndKeptAndTheNextBecomesTheDatabase)
     // The database it replaced was backed up first; then the start-up backup of the new one.
     const QStringList files = backupFiles();
     ASSERT_EQ(files.size(), 2);
-    EXPECT_EQ(readFile(QDir(backups()).filePath(files.at(0))), current);
-    EXPECT_EQ(readFile(QDir(backups()).filePath(files.at(1))), readFile(database()));
+    // Backups are made by SQLite, so they hold the same schema and rows, not the same bytes.
+    const auto contentOf = [](const QString& path)
+    {
+        return storagetest::describeSchema(path) + '\n' + queryRows(path, "SELECT * FROM project") + '\n' +
+               queryRows(path, "SELECT * FROM material");
+    };
+    EXPECT_EQ(contentOf(QDir(backups()).filePath(files.at(0))), currentContent);
+    EXPECT_EQ(contentOf(QDir(backups()).filePath(files.at(1))), contentOf(database()));
 }
 
 TEST_F(OfferFixture, OverwriteWithBlankDatabaseDeletesTheOldBackups)

@@ -3,6 +3,7 @@
 #include "ExchangeTestSupport.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"
+#include "common/WriteInProgress.h"
 
 #include "app/CDatabase.h"
 #include "app/storage/ImportFileCheck.h"
@@ -428,4 +429,99 @@ TEST_F(ExchangeFixture, CommandsReportEveryOutcomeInOneBox)
         EXPECT_EQ(boxes[0].text, c.text);
     }
     EXPECT_EQ(importResultText(ImportUnknownError, path), "Unknown error occured.");
+}
+
+// Nothing stored in an imported file runs: a trigger that would rename the project and delete its
+// boards when the check removes the file's customers, and a view, are dropped before any write.
+TEST_F(ExchangeFixture, TriggersAndViewsOfAnImportedFileNeverRun)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    ASSERT_TRUE(makeDatabase(
+        exportPath(),
+        {"INSERT INTO customer_info (customer_info_id, customer_info_name) VALUES (3, 'Visitor')",
+         "CREATE TRIGGER hostile AFTER DELETE ON customer_info BEGIN UPDATE project SET project_project_name "
+         "= 'Owned'; DELETE FROM board; END",
+         "CREATE TRIGGER hostile_material AFTER INSERT ON material BEGIN DELETE FROM board; END",
+         "CREATE VIEW purchase_list_view AS SELECT * FROM project"}));
+    const QByteArray fileBefore = readFile(exportPath());
+    const QString schemaBefore = localRows("SELECT type, name FROM sqlite_master ORDER BY name");
+
+    QString name;
+    ASSERT_EQ(importProject(&local, exportPath(), false), ImportReady);
+    const QString copy = storage::preparedImportCopy(exportPath());
+    EXPECT_EQ(queryRows(copy, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), "0");
+    EXPECT_EQ(queryRows(copy, "SELECT project_project_name FROM project"), "Kitchen");
+    ASSERT_TRUE(importProjectFile(&local, exportPath(), 7, &name));
+    EXPECT_EQ(name, "Kitchen_import_1");
+    EXPECT_EQ(localRows("SELECT count(*) FROM board b JOIN assembly a USING (assembly_id) JOIN project p "
+                        "USING (project_id) WHERE p.project_project_name = 'Kitchen_import_1'"),
+              "2");
+    EXPECT_EQ(localRows("SELECT count(*) FROM project WHERE project_project_name = 'Owned'"), "0");
+    EXPECT_EQ(localRows("SELECT type, name FROM sqlite_master ORDER BY name"), schemaBefore);
+    EXPECT_EQ(readFile(exportPath()), fileBefore);
+}
+
+TEST_F(ExchangeFixture, AFileOfANewerProgramIsRefusedWithAClearMessage)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    ASSERT_TRUE(makeDatabase(exportPath(), {"ALTER TABLE board ADD COLUMN board_grain_match INTEGER",
+                                            "PRAGMA user_version = 3400"}));
+    const QByteArray localBefore = readFile(localPath());
+    const QByteArray fileBefore = readFile(exportPath());
+
+    QString name;
+    EXPECT_FALSE(importProjectCommand(nullptr, &local, exportPath(), 7, &name));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Import Project");
+    EXPECT_EQ(boxes[0].text,
+              "The file was made by a newer version of Tarnwick 3D Pro and cannot be imported.\r\n"
+              "Please update Tarnwick 3D Pro to import it.");
+    EXPECT_EQ(readFile(localPath()), localBefore);
+    EXPECT_EQ(readFile(exportPath()), fileBefore);
+}
+
+// Export and import copy the committed state of a database that another connection is writing to,
+// or that a crash left with the journal of an unfinished write.
+TEST_F(ExchangeFixture, ExportAndImportCopyOnlyCommittedData)
+{
+    // Changes the project and every machine row: with many machines, every page of a file.
+    const QStringList unfinished = {
+        "UPDATE project SET project_project_name = 'Half-saved'", "DELETE FROM board",
+        "UPDATE machines SET machines_machines_name = 'x' || machines_machines_name"};
+    {
+        testsupport::HeldWriteTransaction writer(localPath(), unfinished);
+        ASSERT_TRUE(writer.isHolding());
+        ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    }
+    EXPECT_EQ(queryRows(exportPath(), "SELECT project_project_name FROM project"), "Kitchen");
+    EXPECT_EQ(queryRows(exportPath(), "SELECT board_board_name FROM board ORDER BY board_id"), "Side;Shelf");
+    EXPECT_EQ(queryRows(exportPath(), "SELECT count(*) FROM machines"), "0");
+
+    ASSERT_TRUE(
+        makeDatabase(exportPath(), {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                    "i < 3000) INSERT INTO machines (machines_machines_name) SELECT "
+                                    "hex(randomblob(60)) FROM n"}));
+    const QString crashed = dir.filePath("Crashed.db3");
+    ASSERT_TRUE(testsupport::copyWithHotJournal(exportPath(), unfinished, crashed));
+    const QByteArray crashedBefore = readFile(crashed);
+    {
+        testsupport::HeldWriteTransaction writer(exportPath(), unfinished);
+        ASSERT_TRUE(writer.isHolding());
+        for (const QString& file : {exportPath(), crashed})
+        {
+            SCOPED_TRACE(file.toStdString());
+            QString name;
+            ASSERT_EQ(importProject(&local, file, false), ImportReady);
+            ASSERT_TRUE(importProjectFile(&local, file, 8, &name));
+            EXPECT_EQ(
+                localRows("SELECT count(*) FROM board b JOIN assembly a USING (assembly_id) JOIN project "
+                          "p USING (project_id) WHERE p.customer_info_id = 8 AND p.project_project_name = '" +
+                          name + "'"),
+                "2");
+        }
+    }
+    EXPECT_EQ(localRows("SELECT project_project_name FROM project WHERE customer_info_id = 8 ORDER BY "
+                        "project_id"),
+              "Bath;Kitchen;Kitchen_import_1");
+    EXPECT_EQ(readFile(crashed), crashedBefore);
 }

@@ -1,5 +1,8 @@
 #include "StorageTestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -86,6 +89,21 @@ QString describeSchema(const QString& path)
             }
             return out.join(QLatin1Char('\n'));
         });
+}
+
+bool writeDatabase(const QString& path, const QString& content)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return makeDatabase(path, {QStringLiteral("CREATE TABLE content(v TEXT)"),
+                               QStringLiteral("INSERT INTO content VALUES('%1')").arg(content)});
+}
+
+QString databaseContent(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+    return queryRows(path, QStringLiteral("SELECT v FROM content"));
 }
 
 FileDatabase::FileDatabase(const QString& connectionName, const QString& file)
