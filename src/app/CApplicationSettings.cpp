@@ -46,7 +46,8 @@ CApplicationSettings::CApplicationSettings(const QString& userDataFolder, const 
 
 CApplicationSettings::~CApplicationSettings()
 {
-    writeConfiguration();
+    if (!writeConfiguration())
+        qWarning().noquote() << "The configuration file" << m_configurationFile << "could not be written.";
 }
 
 void CApplicationSettings::readConfiguration()
@@ -94,7 +95,8 @@ bool CApplicationSettings::writeConfiguration() const
     add(statics::kElemShowTimer, statics::kAttrShowAtStartup, flag(m_showTimer));
     add(statics::kElemShowAutoupdater, statics::kAttrShowAtStartup, flag(m_showAutoupdater));
 
-    QDir().mkpath(QFileInfo(m_configurationFile).absolutePath());
+    if (!QDir().mkpath(QFileInfo(m_configurationFile).absolutePath()))
+        return false;
     // Written whole through a temporary file, so a failed write never leaves half a file.
     QSaveFile file(m_configurationFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))

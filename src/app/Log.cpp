@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QTextStream>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -36,7 +37,9 @@ void installMessageHandler(const QString& logFilePath)
     {
         QMutexLocker lock(&g_logMutex);
         g_logFilePath = logFilePath;
-        QDir().mkpath(QFileInfo(logFilePath).absolutePath());
+        // Without its folder the log cannot be written: say so where it can still be seen.
+        if (!QDir().mkpath(QFileInfo(logFilePath).absolutePath()))
+            std::fprintf(stderr, "The folder of the log file %s could not be made.\n", qUtf8Printable(logFilePath));
         QFile::remove(logFilePath);
     }
     qInstallMessageHandler(&logMessage);
