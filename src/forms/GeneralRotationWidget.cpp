@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,10 @@ GeneralRotationWidget::GeneralRotationWidget(QWidget* parent) : QWidget(parent)
 
 void GeneralRotationWidget::Verify()
 {
+    // The controls' own signals while refresh or reset writes them: reading them back now would overwrite the
+    // fields not yet shown with the controls' old values.
+    if (m_bRefreshing)
+        return;
     bool ok = false;
     const double angle = QLocale::c().toDouble(ui.comboBoxRotation->currentText().trimmed(), &ok);
     m_dAngle = ok && std::isfinite(angle) ? angle : 0.0;
@@ -68,6 +73,7 @@ void GeneralRotationWidget::showAngle(double angle)
 
 void GeneralRotationWidget::refresh()
 {
+    const QScopedValueRollback<bool> refreshing(m_bRefreshing, true);
     showAngle(m_dAngle);
     ui.doubleSpinBoxPivotLeft->setExactValue(m_dPivotLeft);
     ui.doubleSpinBoxPivotfront->setExactValue(m_dPivotFront);
@@ -88,6 +94,8 @@ void GeneralRotationWidget::refresh()
 
 void GeneralRotationWidget::reset()
 {
+    // The fields keep their values until the user's next change.
+    const QScopedValueRollback<bool> refreshing(m_bRefreshing, true);
     for (FractionSpinBox* box : m_coordinates)
     {
         box->setExactValue(0.0);

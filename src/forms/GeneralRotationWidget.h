@@ -57,4 +57,5 @@ class GeneralRotationWidget : public QWidget
     void showAngle(double angle);
 
     FractionSpinBox* m_coordinates[6] = {};
+    bool m_bRefreshing = false;
 };
