@@ -44,7 +44,7 @@ class AssemblyTestForm : public CAbstractForm
         if (!assembly)
             return nullptr;
         auto* command = new CUpdateAssemblyCommand;
-        command->setAssemblyId(1);
+        command->setAssemblyId(AssemblyTestForm::assemblyKey());
         command->values().copyFrom(*assembly);
         command->values().name = dimLoc->m_strName.toStdString();
         const double location[3] = {dimLoc->m_dBottom, dimLoc->m_dLeft, dimLoc->m_dFront};
@@ -84,10 +84,18 @@ class AssemblyTestForm : public CAbstractForm
     }
     void clearErrors() override { errors.clear(); }
 
+    // The project's first assembly.
+    static int assemblyKey()
+    {
+        CProject* project = getController()->getModel()->getProject();
+        if (!project || project->CAssemblyMixinCollection::getCollection().items().empty())
+            return -1;
+        return project->CAssemblyMixinCollection::getCollection().items().begin()->first;
+    }
     CAssembly* assemblyShown() const
     {
         CProject* project = getController()->getModel()->getProject();
-        return project ? project->CAssemblyMixinCollection::getById(1) : nullptr;
+        return project ? project->CAssemblyMixinCollection::getById(assemblyKey()) : nullptr;
     }
 
     GeneralDimLocWidget* dimLoc = nullptr;
@@ -107,6 +115,7 @@ class CAbstractFormTest : public ::testing::Test
     {
         controller->newModel();
         installTestProject(1, 1);
+        ASSERT_NE(AssemblyTestForm::assemblyKey(), -1);
         form = std::make_unique<AssemblyTestForm>();
         form->show();
         form->refreshes.clear();
@@ -121,7 +130,7 @@ class CAbstractFormTest : public ::testing::Test
     bool changeFromElsewhere(double width)
     {
         auto* command = new CUpdateAssemblyCommand;
-        command->setAssemblyId(1);
+        command->setAssemblyId(AssemblyTestForm::assemblyKey());
         command->values().copyFrom(*form->assemblyShown());
         command->values().dimensions[1] = width;
         return controller->executeCommand(command, nullptr);
@@ -138,6 +147,7 @@ TEST_F(CAbstractFormTest, TypedSizeIsAppliedAsOneCommandAndItsEchoDropped)
     typing::typeAndEnter(*form->dimLoc->ui.doubleSpinBoxHeight, "700");
     QTest::mouseClick(form->dimLoc->ui.pushButtonTop, Qt::LeftButton);
 
+    ASSERT_NE(form->assemblyShown(), nullptr);
     EXPECT_EQ(form->assemblyShown()->getDimensions()[0], 700.0);
     EXPECT_EQ(controller->getHistorySize(), historyBefore + 1);
     EXPECT_TRUE(form->refreshes.empty()) << "the panel refreshed from its own change";
