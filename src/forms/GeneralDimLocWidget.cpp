@@ -28,6 +28,7 @@ GeneralDimLocWidget::GeneralDimLocWidget(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     ui.lineEditName->installEventFilter(this);
+    ui.textEdit->installEventFilter(this);
     installChildFilters();
 
     const std::pair<FractionSpinBox*, void (GeneralDimLocWidget::*)()> checks[] = {
@@ -467,15 +468,17 @@ bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
         ui.lineEditName->setFocus();
         return true;
     }
-    if (event->type() == QEvent::ShortcutOverride)
+    // Tab out of the notes and Backtab out of the name leave the block along the panel's chain. The key
+    // press itself is taken, so that Qt's own focus step does not move the focus a second time.
+    if (event->type() == QEvent::KeyPress)
     {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Backtab && ui.lineEditName->hasFocus())
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backtab && ui.lineEditName->hasFocus())
         {
             emit FocusBackwards();
             return true;
         }
-        if (key == Qt::Key_Tab && ui.textEdit->hasFocus())
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && ui.textEdit->hasFocus())
         {
             emit FocusForwards();
             return true;
@@ -492,7 +495,6 @@ void GeneralDimLocWidget::Focus_1stEnabled()
 void GeneralDimLocWidget::FocusLastEnabled()
 {
     ui.textEdit->setFocus();
-    focusNextPrevChild(true);
 }
 
 void GeneralDimLocWidget::onAbsoluteCoordSysChanged(bool inProjectRelative)

@@ -108,11 +108,16 @@ void GeneralRotationWidget::installFocusFilters()
     for (QObject* child : children())
         if (child->isWidgetType())
             child->installEventFilter(this);
+    // The ends of the chain themselves: their key presses do not reach the children above them.
+    ui.comboBoxRotation->installEventFilter(this);
+    ui.doubleSpinBoxHandleBottom->installEventFilter(this);
 }
 
 bool GeneralRotationWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride)
+    // Tab out of the last box and Backtab out of the angle leave the block along the panel's chain; the
+    // key press is taken so that Qt's own focus step does not move the focus a second time.
+    if (event->type() == QEvent::KeyPress)
     {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&
@@ -133,7 +138,6 @@ bool GeneralRotationWidget::eventFilter(QObject* watched, QEvent* event)
 void GeneralRotationWidget::Focus_1stEnabled()
 {
     ui.comboBoxRotation->setFocus();
-    focusNextPrevChild(false);
 }
 
 void GeneralRotationWidget::FocusLastEnabled()

@@ -2,11 +2,15 @@
 #include "SpinBoxTyping.h"
 
 #include "forms/FractionSpinBox.h"
+#include "forms/GeneralDimLocWidget.h"
 #include "forms/GeneralRotationWidget.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -115,16 +119,41 @@ TEST_F(GeneralRotationWidgetTest, ResetZeroesTheBoxesButNotTheFields)
     EXPECT_EQ(widget.m_dPivotLeft, 12.5);
 }
 
-TEST_F(GeneralRotationWidgetTest, TabAtTheLastBoxLeavesForward)
+// Regression: the chain used to leave the Tab key to Qt after moving the focus itself, so Tab in the
+// notes typed a tab character and Tab at the last box jumped back to the name.
+TEST(FocusChainTest, TabAndBacktabWalkThePanelAcrossBothBlocks)
 {
-    widget.installFocusFilters();
-    QSignalSpy forwards(&widget, &GeneralRotationWidget::FocusForwards);
-    QSignalSpy backwards(&widget, &GeneralRotationWidget::FocusBackwards);
-    widget.FocusLastEnabled();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.doubleSpinBoxHandleBottom->hasFocus(); }, 1000));
-    QTest::keyClick(ui.doubleSpinBoxHandleBottom, Qt::Key_Tab);
-    EXPECT_EQ(forwards.count(), 1);
-    ASSERT_TRUE(typing::focus(*ui.comboBoxRotation));
-    QTest::keyClick(ui.comboBoxRotation, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(backwards.count(), 1);
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* dimLoc = new GeneralDimLocWidget(&panel);
+    auto* rotation = new GeneralRotationWidget(&panel);
+    auto* firstButton = new QPushButton("Clone", &panel);
+    layout->addWidget(dimLoc);
+    layout->addWidget(rotation);
+    layout->addWidget(firstButton);
+    rotation->setEnabled(true);
+    rotation->installFocusFilters();
+    dimLoc->m_strName = "Side";
+    dimLoc->applyValues();
+    QObject::connect(dimLoc, &GeneralDimLocWidget::FocusForwards, rotation,
+                     &GeneralRotationWidget::Focus_1stEnabled);
+    QObject::connect(rotation, &GeneralRotationWidget::FocusBackwards, dimLoc,
+                     &GeneralDimLocWidget::FocusLastEnabled);
+    QObject::connect(rotation, &GeneralRotationWidget::FocusForwards, firstButton,
+                     [firstButton] { firstButton->setFocus(); });
+    // Keys go to whichever widget has the focus, as in the running program.
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
+
+    ASSERT_TRUE(typing::focus(*dimLoc->ui.textEdit));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rotation->ui.comboBoxRotation);
+    EXPECT_TRUE(dimLoc->ui.textEdit->toPlainText().isEmpty());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dimLoc->ui.textEdit);
+
+    rotation->FocusLastEnabled();
+    EXPECT_EQ(QApplication::focusWidget(), rotation->ui.doubleSpinBoxHandleBottom);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), firstButton);
 }
