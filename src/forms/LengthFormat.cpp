@@ -1,0 +1,50 @@
+// Decimal and length formatting.
+#include "forms/LengthFormat.h"
+
+#include "forms/MixedFraction.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+namespace
+{
+std::string fixed(double value, int decimals)
+{
+    std::ostringstream stream;
+    stream << std::fixed << std::setprecision(decimals) << value;
+    return stream.str();
+}
+} // namespace
+
+QString formatDecimal(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    const std::string text = fixed(value, decimals);
+    const auto point = text.find('.');
+    if (point == std::string::npos)
+        return QString::fromStdString(text);
+    // Count the decimal digits that remain without trailing zeros, then format again with that count,
+    // so that the rounding is the stream's own and no lone point is left.
+    const auto lastDigit = text.find_last_not_of('0');
+    const int kept = static_cast<int>(lastDigit == point ? 0 : lastDigit - point);
+    QString result = QString::fromStdString(fixed(value, kept));
+    if (result == QLatin1String("-0"))
+        result = QStringLiteral("0");
+    return result;
+}
+
+QString formatLength(double value, bool imperial)
+{
+    return imperial ? formatInchFraction(value) : formatDecimal(value, 6);
+}
+
+QString toQString(const std::string& text)
+{
+    return QString(text.c_str());
+}
+
+std::string toStdString(const QString& text)
+{
+    return text.toStdString();
+}
