@@ -56,6 +56,12 @@ class Object : public QObject
     virtual void setSelected(bool selected, const Ogre::ColourValue& colour);
     bool isSelected() const { return m_selected; }
     virtual void setVisible(bool visible, bool recursive);
+    // Display operations the views drive; the plain object has nothing more to show.
+    virtual void setEditingMode(bool, int) {}
+    virtual void setSolid(bool) {}
+    virtual void setOverlayVisible(bool) {}
+    virtual void setExploded(bool) {}
+    virtual void rebuild(int) {}
 
     // The scene object an Ogre entity belongs to, or null for an entity without one.
     static Object* fromMovable(const Ogre::MovableObject* movable);
