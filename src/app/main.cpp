@@ -12,12 +12,12 @@
 #include "model/CEntityFactory.h"
 #include "model/ModelHooks.h"
 #include "platform/CrashReporter.h"
-#include "platform/TerminationHandler.h"
-#include "platform/UserMessages.h"
-#include "platform/WidgetMessagePresenter.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/views/MainViewProject.h"
+#include "platform/TerminationHandler.h"
+#include "platform/UserMessages.h"
+#include "platform/WidgetMessagePresenter.h"
 
 #include <QMainWindow>
 
@@ -69,19 +69,16 @@ int main(int argc, char* argv[])
         BT_InstallSehFilter();
         // A new model clears the engine's material records.
         modelhooks::installViewUpdates(
-            []
-            {
+            [] {
                 if (OgreEngine* engine = OgreEngine::getInstance())
                     engine->clearMaterials();
             },
             nullptr);
         // The graphical options' explosion distance steers the views.
-        CUpdateGraphicalOptionsCommand::installExplosionDistanceSink(
-            [](float distance)
-            {
-                if (ViewSettings* settings = ViewSettings::getInstance())
-                    settings->explosionDistance = distance;
-            });
+        CUpdateGraphicalOptionsCommand::installExplosionDistanceSink([](float distance) {
+            if (ViewSettings* settings = ViewSettings::getInstance())
+                settings->explosionDistance = distance;
+        });
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
