@@ -586,9 +586,11 @@ void OgreView::paintEvent(QPaintEvent*)
     renderView();
 }
 
+// The render window takes the widget's size itself: the window system may not have applied Qt's
+// resize yet when Ogre would ask it.
 void OgreView::resizeEvent(QResizeEvent*)
 {
-    resizeRenderWindow(width(), height(), false);
+    resizeRenderWindow(width(), height(), true);
 }
 
 void OgreView::resizeRenderWindow(int w, int h, bool resizeWindow)

@@ -35,6 +35,11 @@ OgreViewLayout::~OgreViewLayout()
 {
     if (g_instance == this)
         g_instance = nullptr;
+    // The first view's render window holds the render system's main context: it goes last.
+    for (int number = ViewNumberCount; number >= 1; --number)
+        delete m_frames[number];
+    m_frames.clear();
+    m_views.clear();
 }
 
 OgreViewLayout* OgreViewLayout::getInstance()

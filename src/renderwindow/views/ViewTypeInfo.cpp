@@ -67,10 +67,12 @@ std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(int orientation
 {
     if (direction.x != 0.0f || direction.y != 0.0f)
         direction.normalise();
-    int angle = static_cast<int>(std::atan2(direction.y, direction.x) * 180.0 / M_PI);
-    angle %= 360;
-    if (angle < 0)
-        angle += 360;
+    // The angle is brought into 0 to 360 before it is cut to whole degrees, so that 314.9 degrees
+    // (atan2 gives -45.1) counts as 314 like every other angle of that band.
+    double degrees = std::atan2(double(direction.y), double(direction.x)) * 180.0 / M_PI;
+    if (degrees < 0.0)
+        degrees += 360.0;
+    const int angle = static_cast<int>(degrees) % 360;
     // Bands of 90 degrees starting at -45: 0 first, 1 from 45, 2 from 135, 3 from 225.
     const int band = angle < 45 || angle >= 315 ? 0 : angle < 135 ? 1 : angle < 225 ? 2 : 3;
     static const View::ViewType byOrientation1[4] = {View::Front, View::Top, View::Back, View::Bottom};
