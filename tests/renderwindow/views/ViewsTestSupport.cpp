@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QSettings>
 
 namespace viewstest
 {
@@ -16,6 +17,11 @@ ViewsEngine::ViewsEngine(bool headless)
 {
     OgreEngine::Options options = enginetest::testOptions(m_folder.path(), m_messages);
     options.headless = headless;
+    // The engine options switch Qt's test paths on, which share one settings folder in the home
+    // folder: the views' stored options go into this process's own folder instead.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!config.isEmpty())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     m_engine = OgreEngine::create(options);
 }
 
