@@ -17,6 +17,7 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreLight.h>
+#include <OGRE/OgrePixelFormat.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreRoot.h>
@@ -25,6 +26,8 @@
 #include <OGRE/OgreViewport.h>
 
 #include <QDebug>
+#include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QSettings>
 #include <QTimerEvent>
@@ -52,7 +55,8 @@ void hideSceneContents(Ogre::SceneNode* node)
 OgreView::OgreView(QWidget* parent, ViewLayout* layout, View::ViewType type) : View(parent, layout, type)
 {
     static const int registered = qRegisterMetaType<ViewActionData>("ViewActionData") +
-                                  qRegisterMetaType<AutoFitAdjustActionData>("AutoFitAdjustActionData");
+                                  qRegisterMetaType<AutoFitAdjustActionData>("AutoFitAdjustActionData") +
+                                  qRegisterMetaType<View*>("View*") + qRegisterMetaType<QMenu*>("QMenu*");
     Q_UNUSED(registered);
 
     setFocusPolicy(Qt::WheelFocus);
@@ -689,7 +693,18 @@ void OgreView::captureViewImage(QPixmap* pixmap)
     if (!pixmap || !m_renderWindow)
         return;
     renderView();
-    const QImage image = grab().toImage();
+    // The frame is read back from the render window: Qt never paints this widget.
+    QImage image(int(m_renderWindow->getWidth()), int(m_renderWindow->getHeight()), QImage::Format_RGBA8888);
+    Ogre::PixelBox box(m_renderWindow->getWidth(), m_renderWindow->getHeight(), 1, Ogre::PF_BYTE_RGBA,
+                       image.bits());
+    try
+    {
+        m_renderWindow->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
+    }
+    catch (...)
+    {
+        return;
+    }
     *pixmap = QPixmap::fromImage(image);
 }
 

@@ -262,3 +262,55 @@ TEST_F(LiveViews, TheViewMenuOffersTheEntriesOfAProjectView)
     QApplication::sendEvent(perspective, &moved);
     EXPECT_EQ(calls.size(), 1);
 }
+
+TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
+{
+    OgreView* perspective = view(View::Perspective);
+    perspective->activateWindow();
+    perspective->setFocus();
+    QTest::qWait(30);
+    ASSERT_TRUE(perspective->hasFocus());
+    const Ogre::Vector3 target = perspective->getModelViewCamera()->getTarget();
+    QTest::keyPress(perspective, Qt::Key_W);
+    QTest::qWait(40);
+    QTest::keyRelease(perspective, Qt::Key_W);
+    EXPECT_EQ(perspective->getModelViewCamera()->getTarget(), target)
+        << "fly keys do nothing without fly mode";
+
+    perspective->toggleFlyMode();
+    ASSERT_TRUE(perspective->isFlyMode());
+    QTest::keyPress(perspective, Qt::Key_W);
+    QTest::qWait(40);
+    QTest::keyRelease(perspective, Qt::Key_W);
+    const Ogre::Vector3 flown = perspective->getModelViewCamera()->getTarget();
+    EXPECT_GT(flown.distance(target), 10.0f) << "W held moves the camera forward on every tick";
+
+    // Losing the focus while W is held stops the flight at the next tick.
+    QTest::keyPress(perspective, Qt::Key_W);
+    view(View::Front)->setFocus();
+    QTest::qWait(40);
+    const Ogre::Vector3 stopped = perspective->getModelViewCamera()->getTarget();
+    perspective->setFocus();
+    QTest::qWait(40);
+    EXPECT_EQ(perspective->getModelViewCamera()->getTarget(), stopped);
+}
+
+TEST_F(LiveViews, ViewKindChangesAreAnnouncedAndPicturesComeFromTheRenderWindow)
+{
+    OgreView* right = view(View::Right);
+    QSignalSpy changes(right, &OgreView::viewChanged);
+    right->setViewType(View::Right, true);
+    EXPECT_EQ(changes.size(), 0) << "the current kind changes nothing";
+    right->setViewType(View::Bottom, true);
+    ASSERT_EQ(changes.size(), 1);
+    const ViewActionData data = changes.first().at(0).value<ViewActionData>();
+    EXPECT_EQ(data.kind, ViewActionData::ViewKindChanged);
+    EXPECT_EQ(data.oldViewType, View::Right);
+    EXPECT_EQ(data.newViewType, View::Bottom);
+    EXPECT_EQ(right->getViewName(), "Bottom");
+
+    QPixmap picture;
+    right->captureViewImage(&picture);
+    EXPECT_EQ(picture.size(), right->size());
+    EXPECT_GT(viewstest::drawnShare(picture.toImage()), 0.05);
+}

@@ -243,3 +243,31 @@ TEST(GridOptionsTest, SpacingAndSnapAreStoredPerViewName)
     EXPECT_FLOAT_EQ(again.getContourGridSpacing(), 7.5f);
     EXPECT_TRUE(again.isContourGridVisible()) << "the grid's visibility is not stored";
 }
+
+TEST_F(HeadlessLayout, OutlineEditingTakesTheFirstViewOverAndGivesItBack)
+{
+    auto project = viewstest::makeCabinets();
+    Object* cabinet = project->findChildren<Object*>(QString(), Qt::FindDirectChildrenOnly).front();
+    Object* side = cabinet->findChildren<Object*>(QString(), Qt::FindDirectChildrenOnly).front();
+    OgreView* first = layout()->getView(1);
+
+    layout()->setContourEditMode(false);
+    EXPECT_EQ(first->getViewType(), View::Perspective) << "leaving an editing never entered keeps the kind";
+
+    layout()->focusBoard(side);
+    first->toggleWireframe();
+    layout()->setContourEditMode(true);
+    EXPECT_EQ(first->getViewMode(), View::ModeOutlineEditing);
+    EXPECT_EQ(first->getViewType(), View::Top);
+    EXPECT_EQ(first->getViewName(), "Right") << "the side's plane names the view while it is edited";
+    EXPECT_TRUE(first->isMaximised());
+    EXPECT_FALSE(first->isWireframe());
+    EXPECT_FALSE(layout()->getFrame(3)->isVisible());
+
+    layout()->setContourEditMode(false);
+    EXPECT_EQ(first->getViewMode(), View::ModeBoard);
+    EXPECT_EQ(first->getViewType(), View::Perspective);
+    EXPECT_FALSE(first->isMaximised());
+    EXPECT_TRUE(first->isWireframe()) << "the display flags come back";
+    EXPECT_TRUE(layout()->getFrame(3)->isVisible());
+}
