@@ -521,15 +521,21 @@ void OgreView::onBoundaryFitAdjust(int key, int mouseButton)
                 warn("Can't proceed. You can't select edge(s) on boundary objects.");
                 return;
             }
-    // The boards' own fitting arrives with the scene's outline operations; until then the request
-    // is refused with the standard message and nothing changes.
     const bool fit = m_viewMode == ModeAutoFit;
-    warn(fit ? "Unable to autofit edge(s). You have selected edge(s) parallel to boundary, or while fitting "
-               "intersection between edges inside board was found."
-             : "Unable to autoadjust. You have selected edge(s) parallel to boundary, or while adjusting "
-               "intersection between edges inside board was found.");
+    AutoFitAdjustActionData record;
+    if (!boardqueries::fitOrAdjustEdges(edges, boardqueries::boundaryPlanes(boundary), !fit, record))
+        warn(fit ? "Unable to autofit edge(s). You have selected edge(s) parallel to boundary, or while "
+                   "fitting "
+                   "intersection between edges inside board was found."
+                 : "Unable to autoadjust. You have selected edge(s) parallel to boundary, or while adjusting "
+                   "intersection between edges inside board was found.");
+    else if (fit)
+        emit autofitExecuted(record);
+    else
+        emit autoadjustExecuted(record);
     if (fit)
         m_layout->setAutoFitMode(false);
     else
         m_layout->setAutoAdjustMode(false);
+    requestRedraw();
 }

@@ -39,4 +39,23 @@ std::unique_ptr<Project> makeCabinets(int extraBoxes)
     return project;
 }
 
+Object* makeBoard(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation)
+{
+    return new Board(parent, position, size, orientation);
+}
+
+std::vector<Ogre::Vector2> boardOutline(const Object* object)
+{
+    std::vector<Ogre::Vector2> points;
+    if (const Board* board = dynamic_cast<const Board*>(object))
+        for (const ShapePoint& point : board->getShape().copyControlPoints())
+            points.push_back(point.point);
+    return points;
+}
+
+void resetBoardOutline(Object* object, const Ogre::Vector3& size)
+{
+    if (Board* board = dynamic_cast<Board*>(object))
+        board->getShape().setModelSize(size, true);
+}
 } // namespace viewstest

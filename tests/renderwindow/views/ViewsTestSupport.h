@@ -4,6 +4,8 @@
 
 #include "EngineTestSupport.h"
 
+#include <OGRE/OgreVector.h>
+
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class Object;
 class OgreView;
 class OgreViewLayout;
 class Project;
@@ -35,6 +38,12 @@ class ViewsEngine
 // A project with two cabinets of six boards each; boxesAcross x boxesDeep extra boards of 1,200 make
 // the benchmark scene when asked.
 std::unique_ptr<Project> makeCabinets(int extraBoxes = 0);
+
+// Boards made and read where the board's headers do not meet the views'.
+Object* makeBoard(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation);
+std::vector<Ogre::Vector2> boardOutline(const Object* board);
+// Gives the board a plain rectangle of that size again.
+void resetBoardOutline(Object* board, const Ogre::Vector3& size);
 
 // Renders the view and reads its frame back.
 QImage viewPicture(OgreView* view);
