@@ -3,6 +3,7 @@
 #include "ViewsTestSupport.h"
 
 #include "commands/IController.h"
+#include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
@@ -211,6 +212,14 @@ TEST_F(HeadlessLayout, ExplodeNeedsAnAssemblyOrBoardInTheFirstView)
     layout()->setExploded(false);
     layout()->setShrinkStretchMode(true);
     EXPECT_FALSE(layout()->getView(1)->isMaximised()) << "shrink and stretch needs the project view";
+
+    // Slanting takes every pick away and gives back exactly the mask it found.
+    SelectionManager* selection = SelectionManager::getInstance();
+    selection->setSelectableMask(77);
+    layout()->setSlantingMode(true, cabinet);
+    EXPECT_EQ(selection->getSelectableMask(), 0);
+    layout()->setSlantingMode(false, cabinet);
+    EXPECT_EQ(selection->getSelectableMask(), 77);
 }
 
 TEST(GridOptionsTest, SpacingAndSnapAreStoredPerViewName)
