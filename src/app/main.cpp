@@ -19,6 +19,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
+#include "spreadsheets/SpreadsheetSetup.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
         // The hooks by which the model, the commands and the board shape reach the engine and the scene.
         installEngineHooks();
         installSceneHooks();
+        spreadsheets::installSpreadsheetHooks();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
