@@ -99,11 +99,13 @@ SHItem::SHItem(QStandardItem* parent, int kind, int level, int elementKey)
     parent->appendRow(row);
 
     ModelSignalsBlocked blocked(model());
+    // Every value starts at 0, shown as a decimal.
+    const QString zero = QStringLiteral("0");
     for (SHCell* cell : m_cells)
     {
         cell->setElementKey(elementKey);
         cell->setFraction(false);
-        cell->updateText();
+        cell->setText(zero);
     }
 }
 

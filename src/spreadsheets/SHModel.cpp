@@ -142,6 +142,24 @@ SHItem* SHModel::addRow(const ItemIdentifier& identifier)
     return row;
 }
 
+void SHModel::beginRebuild()
+{
+    if (m_rebuilding)
+        return;
+    m_rebuilding = true;
+    beginResetModel();
+    m_wasBlocked = blockSignals(true);
+}
+
+void SHModel::endRebuild()
+{
+    if (!m_rebuilding)
+        return;
+    blockSignals(m_wasBlocked);
+    endResetModel();
+    m_rebuilding = false;
+}
+
 ItemIdentifier SHModel::identifierOf(QStandardItem* item) const
 {
     auto* shItem = dynamic_cast<ISHItem*>(item);

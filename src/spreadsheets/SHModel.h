@@ -32,6 +32,9 @@ class SHModel : public QStandardItemModel
     // Null for kinds outside 5-16.
     SHItem* addRow(const ItemIdentifier& identifier);
     ItemIdentifier identifierOf(QStandardItem* item) const;
+    // Around a rebuild of every row: the views are told once, at the end, instead of per item.
+    void beginRebuild();
+    void endRebuild();
     // The top-level rows in order.
     std::vector<SHItem*> topRows() const;
 
@@ -41,4 +44,6 @@ class SHModel : public QStandardItemModel
     void forgetRows(const QModelIndex& parent, int first, int last);
 
     int m_mode = 1;
+    bool m_rebuilding = false;
+    bool m_wasBlocked = false;
 };

@@ -587,11 +587,15 @@ void SpreadsheetForm::fillBoardRow(const ItemIdentifier& identifier, CBoard* boa
 
 void SpreadsheetForm::rebuildAll()
 {
-    clearRows();
     IModel* model = getController()->getModel();
     CProject* project = model ? model->getProject() : nullptr;
     if (!project)
+    {
+        clearRows();
         return;
+    }
+    m_model->beginRebuild();
+    clearRows();
     m_busy = true;
     m_view->hookModelSignals(false);
     m_view->blockViewSignals(true);
@@ -604,6 +608,8 @@ void SpreadsheetForm::rebuildAll()
                          addAssemblySubtree(id, assembly);
                          fillContainerRow(id, assembly);
                      });
+    m_model->endRebuild();
+    m_view->applyFilters();
     m_view->resizeColumns();
     emit deselectAll();
     m_busy = false;

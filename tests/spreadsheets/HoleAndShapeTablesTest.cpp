@@ -61,7 +61,9 @@ TEST_F(TablesTest, HoleRowsListEdgeHolesFirstWithTheirTexts)
     for (QAction* action : menu->actions())
         entries << action->text();
     if (!form.view()->isCurrentHoleIllegal())
+    {
         EXPECT_EQ(entries, (QStringList{"Clone&&Space", "Edit", "Delete"}));
+    }
     menu.release();
 }
 
@@ -115,6 +117,7 @@ TEST_F(TablesTest, ScreenshotsOfTheThreePanels)
     general().onAbsoluteCoordSysChanged(false);
     qobject_cast<QTreeView*>(general().viewWidget())->expandAll();
     general().show();
+    general().view()->resizeColumns();
     EXPECT_TRUE(general().grab().save(folder + "/general-spreadsheet.png"));
     level().show();
     EXPECT_TRUE(level().grab().save(folder + "/level-spreadsheet.png"));
