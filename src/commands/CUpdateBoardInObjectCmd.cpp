@@ -15,7 +15,7 @@ class CUpdateBoardInObjectCmd::UpdateBoardProvider : public ICommand
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_owner.m_identifier.itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_owner.m_identifier.itemKind); }
 
   private:
     ActionDetails* apply(IModel* model, bool undone)
@@ -45,15 +45,15 @@ CUpdateBoardInObjectCmd::CUpdateBoardInObjectCmd(const CBoard& board)
 
 CUpdateBoardInObjectCmd::~CUpdateBoardInObjectCmd() = default;
 
-void CUpdateBoardInObjectCmd::createProvider(int kind)
+void CUpdateBoardInObjectCmd::createProvider(ItemKind kind)
 {
     switch (kind)
     {
-    case 10:
-    case 11:
-    case 14:
-    case 15:
-    case 16:
+    case ItemKind::BoardInDoor:
+    case ItemKind::BoardInDrawer:
+    case ItemKind::BoardInHardware:
+    case ItemKind::BoardInHardwareInDoor:
+    case ItemKind::BoardInHardwareInDrawer:
         m_provider = std::make_unique<UpdateBoardProvider>(*this);
         break;
     default:
@@ -72,7 +72,7 @@ ActionDetails* CUpdateBoardInObjectCmd::undo(IModel* model)
     return m_provider ? m_provider->undo(model) : nullptr;
 }
 
-int CUpdateBoardInObjectCmd::getChangeSource()
+eElementChangeSource CUpdateBoardInObjectCmd::getChangeSource()
 {
-    return m_provider ? m_provider->getChangeSource() : -1;
+    return m_provider ? m_provider->getChangeSource() : eElementChangeSource::ecsNone;
 }

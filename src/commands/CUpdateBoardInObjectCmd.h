@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/BoardValues.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -21,14 +22,14 @@ class CUpdateBoardInObjectCmd : public ICommand
 
     // Installs the worker for kinds 10, 11, 14, 15 and 16 (replacing a previous one); any other kind
     // only logs a debug line and leaves the worker as it was.
-    void createProvider(int kind);
+    void createProvider(ItemKind kind);
     bool hasProvider() const { return m_provider != nullptr; }
 
     // Without a worker nothing changes and there is no record.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     // The kind of the board's identifier by the worker; -1 without one.
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
     BoardValues& values() { return m_values; }
     const ItemIdentifier& getIdentifier() const { return m_identifier; }

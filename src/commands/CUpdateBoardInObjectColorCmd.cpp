@@ -14,7 +14,7 @@ class CUpdateBoardInObjectColorCmd::UpdateBoardProvider : public ICommand
 
     ActionDetails* execute(IModel* model) override { return applyColor(model, false); }
     ActionDetails* undo(IModel* model) override { return applyColor(model, true); }
-    int getChangeSource() override { return m_owner.m_identifier.itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_owner.m_identifier.itemKind); }
 
   private:
     ActionDetails* applyColor(IModel* model, bool undone)
@@ -33,15 +33,15 @@ CUpdateBoardInObjectColorCmd::CUpdateBoardInObjectColorCmd(const CBoard& board) 
 
 CUpdateBoardInObjectColorCmd::~CUpdateBoardInObjectColorCmd() = default;
 
-void CUpdateBoardInObjectColorCmd::createProvider(int kind)
+void CUpdateBoardInObjectColorCmd::createProvider(ItemKind kind)
 {
     switch (kind)
     {
-    case 10:
-    case 11:
-    case 14:
-    case 15:
-    case 16:
+    case ItemKind::BoardInDoor:
+    case ItemKind::BoardInDrawer:
+    case ItemKind::BoardInHardware:
+    case ItemKind::BoardInHardwareInDoor:
+    case ItemKind::BoardInHardwareInDrawer:
         m_provider = std::make_unique<UpdateBoardProvider>(*this);
         break;
     default:
@@ -60,7 +60,7 @@ ActionDetails* CUpdateBoardInObjectColorCmd::undo(IModel* model)
     return m_provider ? m_provider->undo(model) : nullptr;
 }
 
-int CUpdateBoardInObjectColorCmd::getChangeSource()
+eElementChangeSource CUpdateBoardInObjectColorCmd::getChangeSource()
 {
-    return m_provider ? m_provider->getChangeSource() : -1;
+    return m_provider ? m_provider->getChangeSource() : eElementChangeSource::ecsNone;
 }

@@ -2,6 +2,7 @@
 // colour. The owner carries the colour; a worker made for the kind finds the board and exchanges it.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -20,14 +21,14 @@ class CUpdateBoardInObjectColorCmd : public ICommand
 
     // Kinds 10, 11, 14, 15 and 16 install the worker (replacing a previous one); any other kind only
     // logs a debug line and leaves the worker as it was.
-    void createProvider(int kind);
+    void createProvider(ItemKind kind);
     bool hasProvider() const { return m_provider != nullptr; }
 
     // Without a worker nothing changes and there is no record.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     // The kind of the board's identifier by the worker; -1 without one.
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
     void setColor(const QColor& colour) { m_colour = colour; }
     QColor getColor() const { return m_colour; }

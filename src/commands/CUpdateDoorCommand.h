@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/ContainerValues.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>
@@ -16,23 +17,23 @@ class CUpdateDoorCommand : public ICommand
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_changeSource; }
+    eElementChangeSource getChangeSource() override { return m_changeSource; }
 
     void setItemId(int id) { m_itemId = id; }
     void setAssemblyId(int id) { m_assemblyId = id; }
-    void setChangeSource(int source) { m_changeSource = source; }
+    void setChangeSource(eElementChangeSource source) { m_changeSource = source; }
     ContainerValues& values() { return m_values; }
 
   private:
     ActionDetails* apply(IModel* model, bool undone)
     {
-        return runContainerUpdate(findAssemblyChild(model, m_assemblyId, 8, m_itemId), m_values, undone,
-                                  m_details);
+        return runContainerUpdate(findAssemblyChild(model, m_assemblyId, ItemKind::DoorInAssembly, m_itemId),
+                                  m_values, undone, m_details);
     }
 
     ContainerValues m_values;
     int m_itemId = -1;
     int m_assemblyId = -1;
-    int m_changeSource = -1;
+    eElementChangeSource m_changeSource = eElementChangeSource::ecsNone;
     std::unique_ptr<ActionDetails> m_details;
 };

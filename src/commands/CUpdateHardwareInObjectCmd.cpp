@@ -16,11 +16,14 @@
 template <class T> class CUpdateHardwareInObjectCmd::UpdateHardwareProviderBase : public ICommand
 {
   public:
-    UpdateHardwareProviderBase(CUpdateHardwareInObjectCmd& owner, int kind) : m_owner(owner), m_kind(kind) {}
+    UpdateHardwareProviderBase(CUpdateHardwareInObjectCmd& owner, ItemKind kind)
+        : m_owner(owner), m_kind(kind)
+    {
+    }
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_kind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_kind); }
 
     // The T under the key in the assembly.
     virtual T* findContainer(CAssembly& assembly, int key) = 0;
@@ -38,7 +41,7 @@ template <class T> class CUpdateHardwareInObjectCmd::UpdateHardwareProviderBase 
     }
 
     CUpdateHardwareInObjectCmd& m_owner;
-    int m_kind;
+    ItemKind m_kind;
     std::unique_ptr<ActionDetails> m_details;
 };
 
@@ -46,7 +49,7 @@ class CUpdateHardwareInObjectCmd::UpdateHardwareInDoorProvider : public UpdateHa
 {
   public:
     explicit UpdateHardwareInDoorProvider(CUpdateHardwareInObjectCmd& owner)
-        : UpdateHardwareProviderBase(owner, 12)
+        : UpdateHardwareProviderBase(owner, ItemKind::HardwareInDoor)
     {
     }
     CDoor* findContainer(CAssembly& assembly, int key) override
@@ -59,7 +62,7 @@ class CUpdateHardwareInObjectCmd::UpdateHardwareInDrawerProvider : public Update
 {
   public:
     explicit UpdateHardwareInDrawerProvider(CUpdateHardwareInObjectCmd& owner)
-        : UpdateHardwareProviderBase(owner, 13)
+        : UpdateHardwareProviderBase(owner, ItemKind::HardwareInDrawer)
     {
     }
     CDrawer* findContainer(CAssembly& assembly, int key) override
@@ -71,11 +74,11 @@ class CUpdateHardwareInObjectCmd::UpdateHardwareInDrawerProvider : public Update
 CUpdateHardwareInObjectCmd::CUpdateHardwareInObjectCmd() = default;
 CUpdateHardwareInObjectCmd::~CUpdateHardwareInObjectCmd() = default;
 
-void CUpdateHardwareInObjectCmd::createProvider(int kind)
+void CUpdateHardwareInObjectCmd::createProvider(ItemKind kind)
 {
-    if (kind == 13)
+    if (kind == ItemKind::HardwareInDrawer)
         m_provider = std::make_unique<UpdateHardwareInDrawerProvider>(*this);
-    else if (kind == 12)
+    else if (kind == ItemKind::HardwareInDoor)
         m_provider = std::make_unique<UpdateHardwareInDoorProvider>(*this);
     else
         qDebug("Fatal error! CUpdateHardwareInObjectCmd constructor: unknown element type in parameter");
@@ -91,7 +94,7 @@ ActionDetails* CUpdateHardwareInObjectCmd::undo(IModel* model)
     return m_provider ? m_provider->undo(model) : nullptr;
 }
 
-int CUpdateHardwareInObjectCmd::getChangeSource()
+eElementChangeSource CUpdateHardwareInObjectCmd::getChangeSource()
 {
-    return m_provider ? m_provider->getChangeSource() : -1;
+    return m_provider ? m_provider->getChangeSource() : eElementChangeSource::ecsNone;
 }

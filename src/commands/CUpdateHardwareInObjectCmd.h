@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/ContainerValues.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>
@@ -17,14 +18,14 @@ class CUpdateHardwareInObjectCmd : public ICommand
 
     // Kind 12 installs the door worker, 13 the drawer worker (replacing a previous one); any other
     // kind only logs a debug line and leaves the worker as it was.
-    void createProvider(int kind);
+    void createProvider(ItemKind kind);
     bool hasProvider() const { return m_provider != nullptr; }
 
     // Without a worker nothing changes and there is no record.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     // 12 or 13 by the worker; -1 without one.
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
     ContainerValues& values() { return m_values; }
     void setHardwareId(int id) { m_hardwareId = id; }

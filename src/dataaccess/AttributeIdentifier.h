@@ -1,4 +1,4 @@
-// Names a hole (attribute kind 26 in an edge, 27 in a surface): the face identifier plus the hole key.
+// Names a hole in an edge or surface: the face identifier plus the hole key.
 #pragma once
 
 #include "dataaccess/FaceIdentifier.h"
@@ -23,6 +23,7 @@ class AttributeIdentifier : public FaceIdentifier
     bool operator==(const AttributeIdentifier& other) const;
     bool operator!=(const AttributeIdentifier& other) const;
 
-    int attributeKind = -1;
+    // ItemKind::HoleInEdge or ItemKind::HoleInSurface.
+    ItemKind attributeKind = ItemKind::None;
     int attributeLevelCount = 0;
 };

@@ -31,7 +31,7 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     CAssembly& operator=(const CAssembly&) = delete;
     ~CAssembly() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // IVerifiable: inside the project, clear of its walls and enclosing its contents
     // (ContainerVerification.cpp).
     bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
@@ -40,8 +40,8 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
     // Deletes the removed children, stores the project id and the assembly, then its children.
-    bool save(IDatabase* database, int projectId, int parentType) override;
-    int getItemKind() const override;
+    bool save(IDatabase* database, int projectId, EntityType parentType) override;
+    ItemKind getItemKind() const override;
     // Path [own key], one level, kind 5: an assembly's identifier holds no project key.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
     void setDefaultName(const int& number) override;

@@ -39,7 +39,7 @@ TEST(ActionDetailsTest, DefaultRecordIsNoActionWithRebuild)
 
     const DimLineActionDetails dimension;
     EXPECT_EQ(dimension.lineKey, -1);
-    EXPECT_EQ(dimension.ownerIdentifier.itemKind, -1);
+    EXPECT_EQ(dimension.ownerIdentifier.itemKind, ItemKind::None);
 }
 
 TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
@@ -47,8 +47,8 @@ TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
     FaceIdentifier face;
     face.path = {3, 12, 1};
     face.itemLevelCount = 2;
-    face.itemKind = 6;
-    face.faceKind = 18;
+    face.itemKind = ItemKind::BoardInAssembly;
+    face.faceKind = ItemKind::Surface;
     face.faceLevelCount = 1;
     auto original = std::make_unique<ActionDetails>(ActionDetails::Updated, &face, true);
     original->needsRebuild = false;
@@ -62,7 +62,7 @@ TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
     EXPECT_EQ(copy.getItemIdentifier()->getIdentifierClass(), 0);
     EXPECT_EQ(copy.getItemIdentifier()->path, (std::vector<int>{3, 12, 1}));
     EXPECT_EQ(copy.getItemIdentifier()->itemLevelCount, 2);
-    EXPECT_EQ(copy.getItemIdentifier()->itemKind, 6);
+    EXPECT_EQ(copy.getItemIdentifier()->itemKind, ItemKind::BoardInAssembly);
     EXPECT_TRUE(copy.undone);
     EXPECT_FALSE(copy.needsRebuild);
     EXPECT_TRUE(copy.multipleSelection);
