@@ -161,9 +161,9 @@ bool CController::verifyRecord(eElementChangeSource source, ActionDetails* recor
     if (!verifiable)
         return true;
     if (messages)
-        return verifiable->verify(parent, command, kindValue(source), messages);
+        return verifiable->verify(parent, command, itemKindOf(source), messages);
     std::list<std::string> scratch;
-    return verifiable->verify(parent, nullptr, kindValue(source), &scratch);
+    return verifiable->verify(parent, nullptr, itemKindOf(source), &scratch);
 }
 
 bool CController::verifyResults(CNestedCommands* steps, ICommand* command, std::list<std::string>* messages)

@@ -54,3 +54,9 @@ constexpr eElementChangeSource changeSourceOf(ItemKind kind)
 {
     return kindFromValue<eElementChangeSource>(kindValue(kind));
 }
+
+// The item kind whose element a change source names; the inverse of changeSourceOf.
+constexpr ItemKind itemKindOf(eElementChangeSource source)
+{
+    return kindFromValue<ItemKind>(kindValue(source));
+}

@@ -11,7 +11,7 @@ class AttributeIdentifier : public FaceIdentifier
     AttributeIdentifier& operator=(const AttributeIdentifier&) = default;
     ~AttributeIdentifier() override = default;
 
-    int getIdentifierClass() const override { return 2; }
+    int getIdentifierClass() const override { return AttributeClass; }
 
     // The face part of any identifier, plus its attribute part when the source is an attribute
     // identifier.

@@ -11,7 +11,7 @@ class FaceIdentifier : public ItemIdentifier
     FaceIdentifier& operator=(const FaceIdentifier&) = default;
     ~FaceIdentifier() override = default;
 
-    int getIdentifierClass() const override { return 1; }
+    int getIdentifierClass() const override { return FaceClass; }
 
     // The item part of any identifier, plus its face part when the source is a face or attribute
     // identifier.

@@ -15,8 +15,14 @@ class ItemIdentifier
     ItemIdentifier& operator=(const ItemIdentifier&) = default;
     virtual ~ItemIdentifier() = default;
 
-    // 0 item, 1 face, 2 attribute.
-    virtual int getIdentifierClass() const { return 0; }
+    // What getIdentifierClass answers, also stored with dimension-line references.
+    enum IdentifierClass : int
+    {
+        ItemClass = 0,
+        FaceClass = 1,
+        AttributeClass = 2
+    };
+    virtual int getIdentifierClass() const { return ItemClass; }
 
     // A plain identifier of the first itemLevelCount path entries of the source, with its kind.
     static ItemIdentifier fromItemPart(const ItemIdentifier& source);

@@ -313,7 +313,7 @@ std::unique_ptr<CMakeUniqueNameCommand>
 createMakeUniqueNameCommand(const std::string& proposedName, const ItemIdentifier& identifier, IModel* model)
 {
     // Faces and holes carry their board's item kind; they have no names to check.
-    if (identifier.getIdentifierClass() != 0)
+    if (identifier.getIdentifierClass() != ItemIdentifier::ItemClass)
         return nullptr;
     const ItemKind kind = identifier.itemKind;
     const int level = itemKeyLevel(kind);

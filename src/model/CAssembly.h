@@ -34,7 +34,7 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     EntityType getEntityType() const override;
     // IVerifiable: inside the project, clear of its walls and enclosing its contents
     // (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the assembly is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;

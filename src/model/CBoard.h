@@ -139,7 +139,7 @@ class CBoard : public CEntityBase<IBoard>,
     // hardware; any other kind throws std::logic_error), fitting the material, valid edge profiles and
     // joineries, a buildable outline, legal holes and a name of at most 150 characters. Messages are
     // appended in that order.
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     // How the verification recognises a rotation command (installed by the command layer); without
     // one no command counts as a rotation.
     static void setRotationCommandTest(std::function<bool(ICommand*)> test);

@@ -68,10 +68,10 @@ std::unique_ptr<ItemIdentifier> CDimensionLine::makeReference(const AttributeIde
     std::unique_ptr<ItemIdentifier> result;
     switch (referenceClass)
     {
-    case 2:
+    case ItemIdentifier::AttributeClass:
         result = std::make_unique<AttributeIdentifier>(reference);
         break;
-    case 1:
+    case ItemIdentifier::FaceClass:
         result = std::make_unique<FaceIdentifier>(static_cast<const FaceIdentifier&>(reference));
         break;
     default:

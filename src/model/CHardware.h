@@ -27,7 +27,7 @@ class CHardware : public CContainerEntityBase<IHardware>,
     EntityType getEntityType() const override;
     // IVerifiable: inside the parent of the item kind (7 assembly, 12 door, 13 drawer; any other throws
     // std::logic_error) and enclosing its contents (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the item is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;

@@ -194,7 +194,7 @@ IHole* CHole::clone(bool deep, bool keepDatabaseIds) const
     return copy;
 }
 
-bool CHole::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)
+bool CHole::verify(IEntity*, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     // A profile of type 0 is no profile (as on an edge); it is not held against the depth.
     if (!m_contouring || m_contouring->getContourType() == 0)

@@ -96,7 +96,7 @@ class CHole : public CEntityBase<IHole>,
     // Without a profile (or with one of type 0) true; otherwise the profile has to fit the hole's
     // depth, or the message
     // "Contouring Parameters are incorrectly set-up." is appended.
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
 
   private:
     int m_edgeId = 0;

@@ -771,11 +771,11 @@ IEntity* CModel::getEntityFromId(const ItemIdentifier* identifier) const
         return nullptr;
     switch (identifier->getIdentifierClass())
     {
-    case 0:
+    case ItemIdentifier::ItemClass:
         return getItemEntityFromId(*identifier);
-    case 1:
+    case ItemIdentifier::FaceClass:
         return getFaceEntityFromId(*identifier);
-    case 2:
+    case ItemIdentifier::AttributeClass:
         return getAttributeEntityFromId(*identifier);
     default:
         return nullptr;

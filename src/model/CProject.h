@@ -35,7 +35,7 @@ class CProject : public CEntityBase<IProject>,
 
     EntityType getEntityType() const override;
     // IVerifiable: the size still encloses the assemblies (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     // The project's standard assemblies go to the set's assemblies, then its assemblies' standard
     // children.
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;

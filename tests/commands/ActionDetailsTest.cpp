@@ -1,11 +1,14 @@
 // Change records: effective actions, defaults and copies.
 #include "commands/ActionDetails.h"
 #include "commands/DimLineActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "dataaccess/AttributeIdentifier.h"
+#include "model/EditingLevel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 TEST(ActionDetailsTest, EffectiveActionMirrorsUndoneInsertsClonesAndRemovals)
 {
@@ -76,3 +79,15 @@ TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
     assigned = empty;
     EXPECT_EQ(assigned.getItemIdentifier(), nullptr);
 }
+
+// Change sources and editing levels are numberings of their own; a change source and an item kind
+// cross only through changeSourceOf and itemKindOf.
+static_assert(!std::is_convertible_v<ItemKind, eElementChangeSource>);
+static_assert(!std::is_convertible_v<eElementChangeSource, ItemKind>);
+static_assert(!std::is_convertible_v<eElementChangeSource, int>);
+static_assert(!std::is_convertible_v<EditingLevel, int>);
+static_assert(!std::is_convertible_v<int, EditingLevel>);
+static_assert(changeSourceOf(ItemKind::DoorInAssembly) == eElementChangeSource::ecsDoor);
+static_assert(changeSourceOf(ItemKind::HoleInSurface) == eElementChangeSource::ecsHoleInSurface);
+static_assert(itemKindOf(eElementChangeSource::ecsBoardInHardwareInDrawer) ==
+              ItemKind::BoardInHardwareInDrawer);

@@ -21,11 +21,11 @@ class ProbeBoard : public CBoard
     {
         IEntity* parent;
         ICommand* command;
-        int kind;
+        ItemKind kind;
         std::list<std::string>* messages;
     };
 
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override
     {
         calls.push_back({parent, command, kind, messages});
         if (fails)
@@ -71,7 +71,7 @@ TEST_F(ControllerModelTest, UpdateIsVerifiedWithItsParentThenAnnounced)
     ASSERT_EQ(probe->calls.size(), 1u);
     EXPECT_EQ(probe->calls[0].parent, assembly);
     EXPECT_EQ(probe->calls[0].command, nullptr);
-    EXPECT_EQ(probe->calls[0].kind, kindValue(ItemKind::BoardInAssembly));
+    EXPECT_EQ(probe->calls[0].kind, ItemKind::BoardInAssembly);
     EXPECT_EQ(probe->calls[0].messages, &messages);
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(recorder.entries[0].source, 6);

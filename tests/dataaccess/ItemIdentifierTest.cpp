@@ -1,6 +1,7 @@
 // Item, face and attribute identifiers: defaults, parts, moving to the parent and key-text ordering.
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/AttributeIdentifier.h"
+#include "dataaccess/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/KindValue.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <type_traits>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -199,4 +201,51 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
     for (const auto& entry : byIdentifier)
         order.push_back(entry.second);
     EXPECT_THAT(order, ElementsAre(10, 2, 9));
+}
+
+// Item kind 8 is a door in an assembly, entity type 8 a drawer: the two numberings, and plain ints,
+// must not pass for each other without kindValue or kindFromValue.
+static_assert(!std::is_convertible_v<ItemKind, EntityType>);
+static_assert(!std::is_convertible_v<EntityType, ItemKind>);
+static_assert(!std::is_convertible_v<ItemKind, int>);
+static_assert(!std::is_convertible_v<int, ItemKind>);
+static_assert(!std::is_convertible_v<EntityType, int>);
+static_assert(!std::is_convertible_v<int, EntityType>);
+static_assert(kindValue(ItemKind::DoorInAssembly) == kindValue(EntityType::Drawer));
+
+TEST(ItemKindTest, RangesAndLevelCountsFollowTheIdentifierTable)
+{
+    const struct
+    {
+        ItemKind kind;
+        int levels;
+        bool board;
+        bool hardware;
+    } cases[] = {
+        {ItemKind::None, 0, false, false},
+        {ItemKind::Project, 0, false, false},
+        {ItemKind::Assembly, 1, false, false},
+        {ItemKind::BoardInAssembly, 2, true, false},
+        {ItemKind::HardwareInAssembly, 2, false, true},
+        {ItemKind::DoorInAssembly, 2, false, false},
+        {ItemKind::DrawerInAssembly, 2, false, false},
+        {ItemKind::BoardInDoor, 3, true, false},
+        {ItemKind::BoardInDrawer, 3, true, false},
+        {ItemKind::HardwareInDoor, 3, false, true},
+        {ItemKind::HardwareInDrawer, 3, false, true},
+        {ItemKind::BoardInHardware, 3, true, false},
+        {ItemKind::BoardInHardwareInDoor, 4, true, false},
+        {ItemKind::BoardInHardwareInDrawer, 4, true, false},
+        {ItemKind::Edge, 0, false, false},
+        {ItemKind::HoleInSurface, 0, false, false},
+        {ItemKind::DimensionLine, 0, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(itemLevelCountOf(c.kind), c.levels) << kindValue(c.kind);
+        EXPECT_EQ(isObjectKind(c.kind), c.levels > 0) << kindValue(c.kind);
+        EXPECT_EQ(isBoardKind(c.kind), c.board) << kindValue(c.kind);
+        EXPECT_EQ(isHardwareKind(c.kind), c.hardware) << kindValue(c.kind);
+    }
+    EXPECT_EQ(kindFromValue<ItemKind>(16), ItemKind::BoardInHardwareInDrawer);
 }

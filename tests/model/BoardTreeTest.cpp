@@ -332,10 +332,11 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
     CHole hole;
     hole.setDepth(12.5);
     std::list<std::string> messages;
-    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "no profile";
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages)) << "no profile";
     hole.setContouring(new CContouring);
     hole.setDepth(0.0);
-    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "a profile of type 0 is none";
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages))
+        << "a profile of type 0 is none";
     hole.setDepth(12.5);
 
     // A chamfer-like profile (type 2): its height must not exceed the depth.
@@ -343,11 +344,11 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
     profile->setContourType(2);
     profile->setParameters({0.0, 5.0, 3.0});
     hole.setContouring(profile);
-    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages));
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages));
     EXPECT_TRUE(messages.empty());
 
     profile->setParameters({0.0, 20.0, 3.0});
-    EXPECT_FALSE(hole.verify(nullptr, nullptr, 26, &messages));
+    EXPECT_FALSE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages));
     EXPECT_EQ(messages, std::list<std::string>{"Contouring Parameters are incorrectly set-up."});
     EXPECT_DOUBLE_EQ(profile->getParameters()[1], 20.0) << "a failed check changes nothing";
 }
