@@ -274,6 +274,31 @@ TEST_F(UpdateCommandsTest, WorkerFactoriesInstallOneWorkerAndRefuseUnknownKinds)
     EXPECT_EQ(hardware.getChangeSource(), eElementChangeSource::ecsHardwareInDrawer);
 }
 
+// The owners share one worker factory; each still names itself in the debug line of a refused kind.
+TEST_F(UpdateCommandsTest, RefusedKindsNameTheirOwnCommandInTheDebugLine)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text)
+        {
+            if (type == QtDebugMsg)
+                lines.push_back(text.toStdString());
+        });
+    CUpdateBoardInObjectCmd board(*drawerBoard());
+    board.createProvider(ItemKind::BoardInAssembly);
+    CUpdateBoardInObjectColorCmd colour(*drawerBoard());
+    colour.createProvider(ItemKind::DoorInAssembly);
+    CUpdateHardwareInObjectCmd hardware;
+    hardware.createProvider(ItemKind::HardwareInAssembly);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Fatal error! CUpdateBoardInObjectCmd constructor: unknown element type in parameter",
+                  "Fatal error! CUpdateBoardInObjectColorCmd constructor: unknown element type in parameter",
+                  "Fatal error! CUpdateHardwareInObjectCmd constructor: unknown element type in parameter"}));
+}
+
 TEST_F(UpdateCommandsTest, HardwareIsFoundOnlyWhereItsCommandLooks)
 {
     // The assembly's hardware command does not reach the door's Handle (key 0 is the Hinge).
