@@ -44,7 +44,8 @@ class CInsertObjectCommand : public ICommand
 };
 
 // A composite of the command that fixes the container for the kind (the current element made
-// current again for kinds 5-9, the editing level 3, 4, 5, 7 or 10 for kinds 10-16) and the insert.
+// current again for an assembly and the items directly in one, else the editing level of the door,
+// drawer or hardware item that takes the item) and the insert.
 CNestedCommands* createInsertStandardCommands(ItemKind kind, const std::string& name, const IEntity* source);
 // The same with the kind fixed: createInsertObjectCommands<ItemKind::BoardInAssembly>("", nullptr) inserts a
 // blank board into the current assembly.

@@ -55,7 +55,8 @@ constexpr eElementChangeSource changeSourceOf(ItemKind kind)
     return kindFromValue<eElementChangeSource>(kindValue(kind));
 }
 
-// The item kind whose element a change source names; the inverse of changeSourceOf.
+// The item kind whose element a change source names (meaningful for the sources that name an
+// element); the inverse of changeSourceOf.
 constexpr ItemKind itemKindOf(eElementChangeSource source)
 {
     return kindFromValue<ItemKind>(kindValue(source));

@@ -22,7 +22,7 @@ IEntity* createBlank(ItemKind kind);
 // A copy through the class of the kind; null when the entity is not of that class.
 IEntity* cloneAs(const IEntity* entity, ItemKind kind, bool deep, bool keepDatabaseIds);
 
-// The parent that holds an element of the identifier's kind: the current project for kind 5, else
+// The parent that holds an element of the identifier's kind: the current project for an assembly, else
 // the entity the identifier names after moveToParent. Null when it is missing or of the wrong class.
 IEntity* resolveParent(IModel* model, const ItemIdentifier& identifier);
 // The container the model reports as current for inserting an element of the kind: the current

@@ -1,6 +1,6 @@
 // Item kinds: what an element of the project tree is, as identifiers and IEntity::getItemKind name it.
-// Edges, surfaces and holes share the numbering (the face and attribute kinds of identifiers), and
-// the kinds 5 to 18, 26 and 27 are also the change sources announced for them.
+// Edges, surfaces and holes share the numbering (the face and attribute kinds of identifiers), and each
+// value is also that of the change source announced for an element of the kind.
 #pragma once
 
 enum class ItemKind : int

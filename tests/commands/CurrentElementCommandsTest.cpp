@@ -1,7 +1,6 @@
 // Current element, face, hole and level commands run through the controller on a real model.
 #include "ScriptedCommand.h"
 #include "TestProject.h"
-#include "dataaccess/KindValue.h"
 
 #include "commands/CChangeCurrentElement.h"
 #include "commands/CChangeCurrentElementByType.h"
@@ -35,13 +34,13 @@ class CurrentElementCommandsTest : public ::testing::Test
     {
         return controller->executeCommand(createChangeCurrentElementCommand(identifier, false), nullptr);
     }
-    static FaceIdentifier face(int assembly, int board, int faceKey, int faceKind)
+    static FaceIdentifier face(int assembly, int board, int faceKey, ItemKind faceKind)
     {
         FaceIdentifier identifier;
         static_cast<ItemIdentifier&>(identifier) =
             ItemIdentifier::makeTwoLevels(assembly, board, ItemKind::BoardInAssembly);
         identifier.path.push_back(faceKey);
-        identifier.faceKind = kindFromValue<ItemKind>(faceKind);
+        identifier.faceKind = faceKind;
         identifier.faceLevelCount = 1;
         return identifier;
     }
@@ -163,7 +162,7 @@ TEST_F(CurrentElementCommandsTest, FaceSelectionIsUndoneToThePreviousFaceOrNone)
     target->CEdgeMixinCollection::setCurrentId(third);
 
     AnnouncementRecorder recorder;
-    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, first, 17)), nullptr));
+    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, first, ItemKind::Edge)), nullptr));
     EXPECT_EQ(target->CEdgeMixinCollection::getCurrentKey(), first);
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(recorder.entries[0].source, 17);
@@ -175,7 +174,7 @@ TEST_F(CurrentElementCommandsTest, FaceSelectionIsUndoneToThePreviousFaceOrNone)
     EXPECT_EQ(target->CEdgeMixinCollection::getCurrentKey(), first);
 
     target->CSurfaceMixinCollection::setCurrentId(-1);
-    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, 1, 18)), nullptr));
+    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, 1, ItemKind::Surface)), nullptr));
     EXPECT_EQ(target->CSurfaceMixinCollection::getCurrentKey(), 1);
     controller->Undo();
     EXPECT_EQ(target->CSurfaceMixinCollection::getCurrentKey(), -1);
@@ -191,7 +190,7 @@ TEST_F(CurrentElementCommandsTest, HoleSelectionAlternatesBetweenTwoHoles)
     surface->CHoleMixinCollection::setCurrentId(firstHole);
 
     AttributeIdentifier hole;
-    static_cast<FaceIdentifier&>(hole) = face(0, 0, 0, 18);
+    static_cast<FaceIdentifier&>(hole) = face(0, 0, 0, ItemKind::Surface);
     hole.path.push_back(secondHole);
     hole.attributeKind = ItemKind::HoleInSurface;
     hole.attributeLevelCount = 1;
