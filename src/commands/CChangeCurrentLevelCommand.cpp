@@ -21,22 +21,6 @@ ActionDetails* CChangeCurrentLevelCommand::swap(IModel* model)
     return m_details.get();
 }
 
-bool isBoardLevel(EditingLevel level)
-{
-    switch (level)
-    {
-    case EditingLevel::BoardInAssembly:
-    case EditingLevel::BoardInDoor:
-    case EditingLevel::BoardInHardwareInDoor:
-    case EditingLevel::BoardInDrawer:
-    case EditingLevel::BoardInHardwareInDrawer:
-    case EditingLevel::BoardInHardware:
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace
 {
 ICommand* noCurrentFace(const ItemIdentifier& element, ItemKind faceKind)

@@ -30,9 +30,6 @@ class CChangeCurrentLevelCommand : public ICommand
     std::unique_ptr<ActionDetails> m_details;
 };
 
-// True for the editing levels on which a board is edited.
-bool isBoardLevel(EditingLevel level);
-
 // In order: the current element made current again; surface-edit, slanting-edit and explode modes
 // switched off where they are on; on a board level, no current edge and no current surface; the
 // level itself. Undo runs them in reverse, the level first.

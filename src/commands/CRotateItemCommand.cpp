@@ -141,25 +141,10 @@ void addChildTurns(CNestedCommands& composite, const Mixin& children, ItemKind k
 
 ICommand* createRotateCommand(ItemKind kind, const ItemIdentifier& identifier, int code, bool boardOnItsOwn)
 {
-    switch (kind)
-    {
-    case ItemKind::BoardInAssembly:
-    case ItemKind::BoardInDoor:
-    case ItemKind::BoardInDrawer:
-    case ItemKind::BoardInHardware:
-    case ItemKind::BoardInHardwareInDoor:
-    case ItemKind::BoardInHardwareInDrawer:
+    if (isBoardKind(kind))
         return turnOf(kind, identifier, code, boardOnItsOwn);
-    case ItemKind::Assembly:
-    case ItemKind::HardwareInAssembly:
-    case ItemKind::DoorInAssembly:
-    case ItemKind::DrawerInAssembly:
-    case ItemKind::HardwareInDoor:
-    case ItemKind::HardwareInDrawer:
-        break;
-    default:
+    if (!isObjectKind(kind))
         return nullptr;
-    }
 
     auto* composite = new CNestedCommands;
     composite->addCommand(turnOf(kind, identifier, code));

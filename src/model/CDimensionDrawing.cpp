@@ -172,19 +172,14 @@ QPixmap* CDimensionDrawing::getPreview(int width, int height)
 
 IEntity* getLevelDimensionDrawingOwner(const IModel& model)
 {
+    if (isBoardLevel(model.getLevel()))
+        return model.getCurrentBoard();
     switch (model.getLevel())
     {
     case EditingLevel::Project:
         return model.getProject();
     case EditingLevel::Assembly:
         return model.getCurrentAssembly();
-    case EditingLevel::BoardInAssembly:
-    case EditingLevel::BoardInDoor:
-    case EditingLevel::BoardInHardwareInDoor:
-    case EditingLevel::BoardInDrawer:
-    case EditingLevel::BoardInHardwareInDrawer:
-    case EditingLevel::BoardInHardware:
-        return model.getCurrentBoard();
     case EditingLevel::Door:
         return model.getCurrentDoor();
     case EditingLevel::Drawer:

@@ -17,3 +17,20 @@ enum class EditingLevel : int
     BoardInHardwareInDrawer = 11,
     BoardInHardware = 12,
 };
+
+// The levels on which a board is edited: a current edge and surface belong to them.
+constexpr bool isBoardLevel(EditingLevel level)
+{
+    switch (level)
+    {
+    case EditingLevel::BoardInAssembly:
+    case EditingLevel::BoardInDoor:
+    case EditingLevel::BoardInHardwareInDoor:
+    case EditingLevel::BoardInDrawer:
+    case EditingLevel::BoardInHardwareInDrawer:
+    case EditingLevel::BoardInHardware:
+        return true;
+    default:
+        return false;
+    }
+}
