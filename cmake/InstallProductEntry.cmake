@@ -20,8 +20,11 @@ string(REPLACE "`" "\\`" tw_exec "${tw_exec}")
 string(REPLACE "$" "\\$" tw_exec "${tw_exec}")
 string(REPLACE "\\" "\\\\" tw_exec "${tw_exec}")
 string(REPLACE "%" "%%" tw_exec "${tw_exec}")
-file(MAKE_DIRECTORY "${TW_INSTALL_WORK}")
-file(WRITE "${TW_INSTALL_WORK}/tarnwick-3d-pro.desktop" "[Desktop Entry]
+# Made in a folder of its own per destination, so that installs into two prefixes may run at once.
+string(MD5 tw_destination "$ENV{DESTDIR}${tw_prefix}")
+set(tw_work "${TW_INSTALL_WORK}/${tw_destination}")
+file(MAKE_DIRECTORY "${tw_work}")
+file(WRITE "${tw_work}/tarnwick-3d-pro.desktop" "[Desktop Entry]
 Type=Application
 Name=Tarnwick 3D Pro
 Comment=Design cabinets and furniture
@@ -30,7 +33,7 @@ Terminal=false
 Categories=Graphics;Engineering;
 ")
 file(INSTALL DESTINATION "${tw_prefix}/share/applications" TYPE FILE
-     FILES "${TW_INSTALL_WORK}/tarnwick-3d-pro.desktop")
+     FILES "${tw_work}/tarnwick-3d-pro.desktop")
 
 # The installed files as the install manifest lists them, without a staging DESTDIR.
 set(tw_files)
