@@ -12,7 +12,7 @@ class CSwitchOnOffShrinkStretchCommand : public ICommand
     // Both return null: receivers read the mode from the project.
     ActionDetails* execute(IModel* model) override { return exchange(model); }
     ActionDetails* undo(IModel* model) override { return exchange(model); }
-    int getChangeSource() override { return 33; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsShrinkStretchMode; }
 
   private:
     CSwitchOnOffShrinkStretchCommand(bool shrinkStretch, bool batchMove)

@@ -66,8 +66,10 @@ HSForm::~HSForm() = default;
 bool HSForm::isRelevantChange(eElementChangeSource source)
 {
     // Every element kind counts too: removing a board's container removes the board's holes.
-    return source == ecsModelReplaced || source == ecsHoleInEdge || source == ecsHoleInSurface ||
-           source == m_currentSource || shkind::isRowKind(source);
+    return source == eElementChangeSource::ecsModelReplaced ||
+           source == eElementChangeSource::ecsHoleInEdge ||
+           source == eElementChangeSource::ecsHoleInSurface || source == m_currentSource ||
+           shkind::isRowKind(itemKindOf(source));
 }
 
 void HSForm::clearTable()
@@ -122,7 +124,8 @@ void HSForm::updateFromModel(IModel* model, eElementChangeSource source, ActionD
     m_updating = true;
     const ItemIdentifier* identifier = details ? details->getItemIdentifier() : nullptr;
     const int action = details ? details->getEffectiveAction() : ActionDetails::NoAction;
-    if (shkind::isBoardKind(source) && (m_currentSource < 0 || source == m_currentSource) && details)
+    if (isBoardKind(itemKindOf(source)) &&
+        (m_currentSource == eElementChangeSource::ecsNone || source == m_currentSource) && details)
     {
         switch (action)
         {
@@ -147,9 +150,11 @@ void HSForm::updateFromModel(IModel* model, eElementChangeSource source, ActionD
         }
         m_view->doItemsLayout();
     }
-    else if (source == ecsModelReplaced)
+    else if (source == eElementChangeSource::ecsModelReplaced)
         clearTable();
-    else if ((source == ecsHoleInEdge || source == ecsHoleInSurface) && identifier)
+    else if ((source == eElementChangeSource::ecsHoleInEdge ||
+              source == eElementChangeSource::ecsHoleInSurface) &&
+             identifier)
     {
         const auto* hole = dynamic_cast<const AttributeIdentifier*>(identifier);
         if (hole)
@@ -169,7 +174,7 @@ void HSForm::updateFromModel(IModel* model, eElementChangeSource source, ActionD
             }
         }
     }
-    else if (shkind::isRowKind(source) && action == ActionDetails::Removed && identifier &&
+    else if (shkind::isRowKind(itemKindOf(source)) && action == ActionDetails::Removed && identifier &&
              removesBoard(*identifier, m_boardIdentifier))
         // A removed container takes the board's holes with it.
         clearTable();
@@ -184,7 +189,8 @@ void HSForm::onSelectionChanged(HSItem* current, HSItem* /*previous*/)
         return;
     m_view->doItemsLayout();
     m_currentHole = current->getHole();
-    if (m_updating || (m_currentSource >= 0 && m_currentSource != m_currentHole.attributeKind))
+    if (m_updating ||
+        (kindValue(m_currentSource) >= 0 && itemKindOf(m_currentSource) != m_currentHole.attributeKind))
         return;
     getController()->executeCommand(createChangeCurrentHoleCommand(m_currentHole), nullptr);
 }

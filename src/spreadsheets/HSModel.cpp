@@ -30,7 +30,7 @@ QString faceName(const AttributeIdentifier& identifier, IModel* model)
     const int orientation = board->getThicknessDirection();
     const size_t faceIndex = static_cast<size_t>(std::max(0, identifier.itemLevelCount));
     const int faceKey = faceIndex < identifier.path.size() ? identifier.path[faceIndex] : -1;
-    if (identifier.attributeKind == shkind::HoleInEdge)
+    if (identifier.attributeKind == ItemKind::HoleInEdge)
     {
         const FaceIdentifier faceIdentifier = FaceIdentifier::fromFacePart(identifier);
         auto* edge = dynamic_cast<CEdge*>(model->getEntityFromId(&faceIdentifier));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dataaccess/ItemIdentifier.h"
+#include "model/EditingLevel.h"
 
 #include <QStandardItem>
 
@@ -27,13 +28,13 @@ class ISHItem : public QStandardItem
     // The data role that holds a row's creation number.
     static constexpr int CreationRole = Qt::UserRole + 101;
 
-    ISHItem(SHItem* owner, int level) : m_owner(owner), m_level(level) {}
+    ISHItem(SHItem* owner, EditingLevel level) : m_owner(owner), m_level(level) {}
 
     virtual SHItem* getRowItem() const { return m_owner; }
     virtual SHItem* getOwnerRow() const { return m_owner; }
     virtual int getItemClass() const = 0;
     virtual int getItemClassCode() const = 0;
-    virtual int getLevel() const { return m_level; }
+    virtual EditingLevel getLevel() const { return m_level; }
     virtual bool isValueValid() const { return true; }
     virtual void setPassesFilter(bool passes) { m_passesFilter = passes; }
     virtual void setRelativeCoordinates(bool relative) { m_relative = relative; }
@@ -51,7 +52,7 @@ class ISHItem : public QStandardItem
     SHItem* m_owner;
     bool m_relative = false;
     ItemIdentifier m_identifier;
-    int m_level;
+    EditingLevel m_level;
     int m_elementKey = -1;
     bool m_highlighted = false;
     bool m_valid = true;

@@ -11,7 +11,7 @@
 
 namespace
 {
-bool runInsert(int kind, std::list<std::string>& messages, QWidget* parent)
+bool runInsert(ItemKind kind, std::list<std::string>& messages, QWidget* parent)
 {
     if (getController()->executeCommand(createInsertStandardCommands(kind, std::string(), nullptr),
                                         &messages))
@@ -21,40 +21,40 @@ bool runInsert(int kind, std::list<std::string>& messages, QWidget* parent)
 }
 } // namespace
 
-template <int Kind> bool insertObjectOfKind(std::list<std::string>& messages, QWidget* parent)
+template <ItemKind Kind> bool insertObjectOfKind(std::list<std::string>& messages, QWidget* parent)
 {
     return runInsert(Kind, messages, parent);
 }
 
-template bool insertObjectOfKind<shkind::Assembly>(std::list<std::string>&, QWidget*);
-template bool insertObjectOfKind<shkind::HardwareInAssembly>(std::list<std::string>&, QWidget*);
-template bool insertObjectOfKind<shkind::Door>(std::list<std::string>&, QWidget*);
-template bool insertObjectOfKind<shkind::Drawer>(std::list<std::string>&, QWidget*);
-template bool insertObjectOfKind<shkind::HardwareInDoor>(std::list<std::string>&, QWidget*);
-template bool insertObjectOfKind<shkind::HardwareInDrawer>(std::list<std::string>&, QWidget*);
+template bool insertObjectOfKind<ItemKind::Assembly>(std::list<std::string>&, QWidget*);
+template bool insertObjectOfKind<ItemKind::HardwareInAssembly>(std::list<std::string>&, QWidget*);
+template bool insertObjectOfKind<ItemKind::DoorInAssembly>(std::list<std::string>&, QWidget*);
+template bool insertObjectOfKind<ItemKind::DrawerInAssembly>(std::list<std::string>&, QWidget*);
+template bool insertObjectOfKind<ItemKind::HardwareInDoor>(std::list<std::string>&, QWidget*);
+template bool insertObjectOfKind<ItemKind::HardwareInDrawer>(std::list<std::string>&, QWidget*);
 
-bool insertBoardOfKind(std::list<std::string>& messages, int kind, QWidget* parent)
+bool insertBoardOfKind(std::list<std::string>& messages, ItemKind kind, QWidget* parent)
 {
-    return shkind::isBoardKind(kind) && runInsert(kind, messages, parent);
+    return isBoardKind(kind) && runInsert(kind, messages, parent);
 }
 
-bool insertItemOfKind(int kind, QWidget* parent)
+bool insertItemOfKind(ItemKind kind, QWidget* parent)
 {
     std::list<std::string> messages;
     switch (kind)
     {
-    case shkind::Assembly:
-        return insertObjectOfKind<shkind::Assembly>(messages, parent);
-    case shkind::HardwareInAssembly:
-        return insertObjectOfKind<shkind::HardwareInAssembly>(messages, parent);
-    case shkind::Door:
-        return insertObjectOfKind<shkind::Door>(messages, parent);
-    case shkind::Drawer:
-        return insertObjectOfKind<shkind::Drawer>(messages, parent);
-    case shkind::HardwareInDoor:
-        return insertObjectOfKind<shkind::HardwareInDoor>(messages, parent);
-    case shkind::HardwareInDrawer:
-        return insertObjectOfKind<shkind::HardwareInDrawer>(messages, parent);
+    case ItemKind::Assembly:
+        return insertObjectOfKind<ItemKind::Assembly>(messages, parent);
+    case ItemKind::HardwareInAssembly:
+        return insertObjectOfKind<ItemKind::HardwareInAssembly>(messages, parent);
+    case ItemKind::DoorInAssembly:
+        return insertObjectOfKind<ItemKind::DoorInAssembly>(messages, parent);
+    case ItemKind::DrawerInAssembly:
+        return insertObjectOfKind<ItemKind::DrawerInAssembly>(messages, parent);
+    case ItemKind::HardwareInDoor:
+        return insertObjectOfKind<ItemKind::HardwareInDoor>(messages, parent);
+    case ItemKind::HardwareInDrawer:
+        return insertObjectOfKind<ItemKind::HardwareInDrawer>(messages, parent);
     default:
         return insertBoardOfKind(messages, kind, parent);
     }

@@ -3,7 +3,7 @@
 
 #include "forms/LengthFormat.h"
 
-SHCell::SHCell(SHItem* owner, int level, int type) : ISHItem(owner, level), m_type(type) {}
+SHCell::SHCell(SHItem* owner, EditingLevel level, int type) : ISHItem(owner, level), m_type(type) {}
 
 void SHCell::updateText()
 {

@@ -25,7 +25,7 @@ class SHCell : public ISHItem
     // Near edges and far edges carry an offset in project coordinates; sizes do not.
     static bool isLocationType(int type) { return type != Width && type != Height && type != Depth; }
 
-    SHCell(SHItem* owner, int level, int type);
+    SHCell(SHItem* owner, EditingLevel level, int type);
 
     int type() const override { return m_type; }
     int getItemClass() const override { return ValueCell; }

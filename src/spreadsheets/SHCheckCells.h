@@ -9,7 +9,7 @@
 class SHCheckCell : public ISHItem
 {
   public:
-    SHCheckCell(SHItem* owner, int level) : ISHItem(owner, level) {}
+    SHCheckCell(SHItem* owner, EditingLevel level) : ISHItem(owner, level) {}
     int type() const override { return CheckType; }
     bool isChecked() const { return isEnabled() && isCheckable() && checkState() == Qt::Checked; }
     // Checks or unchecks only an enabled, checkable cell.
@@ -53,7 +53,7 @@ class SHShowColor : public SHCheckCell
 class SHNotes : public ISHItem
 {
   public:
-    SHNotes(SHItem* owner, int level) : ISHItem(owner, level) { setText(QObject::tr("Notes")); }
+    SHNotes(SHItem* owner, EditingLevel level) : ISHItem(owner, level) { setText(QObject::tr("Notes")); }
     int type() const override { return NotesType; }
     int getItemClass() const override { return NotesCell; }
     int getItemClassCode() const override { return NotesCell; }

@@ -119,7 +119,7 @@ void SHFilterWidget::onApplyFilterClicked()
     if (m_filter && m_model)
     {
         auto* command = new CApplyFilterCommand(m_filter->currentColumn(), hidden, m_model->getMode());
-        command->setChangeSource(3);
+        command->setChangeSource(eElementChangeSource::ecsRowFilter);
         getController()->executeCommand(command, nullptr);
     }
     finish(Applied);

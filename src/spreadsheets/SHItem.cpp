@@ -54,7 +54,7 @@ QVariant ISHItem::data(int role) const
     return QStandardItem::data(role);
 }
 
-SHItem::SHItem(QStandardItem* parent, int kind, int level, int elementKey)
+SHItem::SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int elementKey)
     : ISHItem(this, level), m_kind(kind)
 {
     m_elementKey = elementKey;
@@ -69,7 +69,7 @@ SHItem::SHItem(QStandardItem* parent, int kind, int level, int elementKey)
         row.append(cell);
         m_cells.push_back(cell);
     }
-    const bool board = shkind::isBoardKind(kind);
+    const bool board = isBoardKind(kind);
     m_hidden = new SHHidden(this, level);
     m_colour = new SHShowColor(this, level);
     m_hidden->setCheckable(board);
@@ -83,7 +83,7 @@ SHItem::SHItem(QStandardItem* parent, int kind, int level, int elementKey)
         m_hidden->setEnabled(false);
     m_colour->setEnabled(false);
     m_origin = new SHShowOrigin(this, level);
-    const bool container = shkind::isContainerKind(kind);
+    const bool container = shkind::isOriginKind(kind);
     m_origin->setCheckable(container);
     if (container)
         m_origin->setCheckState(Qt::Unchecked);

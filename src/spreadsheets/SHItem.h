@@ -5,6 +5,7 @@
 
 #include "spreadsheets/ISHItem.h"
 #include "spreadsheets/SHCell.h"
+#include "spreadsheets/SHKinds.h"
 
 #include <QColor>
 
@@ -19,10 +20,11 @@ class SHItem : public ISHItem
 {
   public:
     // Appends the row with its thirteen cells to the parent (the model's invisible root for a top row).
-    SHItem(QStandardItem* parent, int kind, int level, int elementKey);
+    SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int elementKey);
     ~SHItem() override;
 
-    int type() const override { return m_kind; }
+    int type() const override { return kindValue(m_kind); }
+    ItemKind getKind() const { return m_kind; }
     int getItemClass() const override { return RowItem; }
     int getItemClassCode() const override { return RowItem; }
     void setPassesFilter(bool passes) override;
@@ -64,7 +66,7 @@ class SHItem : public ISHItem
     double frontBackOffset = 0.0;
 
   private:
-    int m_kind;
+    ItemKind m_kind;
     std::vector<SHCell*> m_cells;
     SHNotes* m_notes = nullptr;
     SHHidden* m_hidden = nullptr;

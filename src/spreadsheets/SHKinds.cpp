@@ -3,33 +3,17 @@
 
 namespace shkind
 {
-bool isBoardKind(int kind)
+bool isOriginKind(ItemKind kind)
 {
     switch (kind)
     {
-    case BoardInAssembly:
-    case BoardInDoor:
-    case BoardInDrawer:
-    case BoardInHardware:
-    case BoardInHardwareInDoor:
-    case BoardInHardwareInDrawer:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isContainerKind(int kind)
-{
-    switch (kind)
-    {
-    case Assembly:
-    case HardwareInAssembly:
-    case Door:
-    case Drawer:
-    case BoardInDrawer:
-    case HardwareInDoor:
-    case HardwareInDrawer:
+    case ItemKind::Assembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
         return true;
     default:
         return false;
@@ -39,50 +23,50 @@ bool isContainerKind(int kind)
 
 namespace shlevel
 {
-int ofKind(int kind)
+EditingLevel ofKind(ItemKind kind)
 {
     switch (kind)
     {
-    case shkind::Assembly:
-        return Project;
-    case shkind::BoardInAssembly:
-    case shkind::HardwareInAssembly:
-    case shkind::Door:
-    case shkind::Drawer:
-        return Assembly;
-    case shkind::BoardInDoor:
-    case shkind::HardwareInDoor:
-        return Door;
-    case shkind::BoardInDrawer:
-    case shkind::HardwareInDrawer:
-        return Drawer;
-    case shkind::BoardInHardware:
-        return Hardware;
-    case shkind::BoardInHardwareInDoor:
-        return DoorHardware;
-    case shkind::BoardInHardwareInDrawer:
-        return DrawerHardware;
+    case ItemKind::Assembly:
+        return EditingLevel::Project;
+    case ItemKind::BoardInAssembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        return EditingLevel::Assembly;
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
+        return EditingLevel::Door;
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
+        return EditingLevel::Drawer;
+    case ItemKind::BoardInHardware:
+        return EditingLevel::HardwareInAssembly;
+    case ItemKind::BoardInHardwareInDoor:
+        return EditingLevel::HardwareInDoor;
+    case ItemKind::BoardInHardwareInDrawer:
+        return EditingLevel::HardwareInDrawer;
     default:
         return None;
     }
 }
 
-int openedByKind(int kind)
+EditingLevel openedByKind(ItemKind kind)
 {
     switch (kind)
     {
-    case shkind::Assembly:
-        return Assembly;
-    case shkind::HardwareInAssembly:
-        return Hardware;
-    case shkind::Door:
-        return Door;
-    case shkind::Drawer:
-        return Drawer;
-    case shkind::HardwareInDoor:
-        return DoorHardware;
-    case shkind::HardwareInDrawer:
-        return DrawerHardware;
+    case ItemKind::Assembly:
+        return EditingLevel::Assembly;
+    case ItemKind::HardwareInAssembly:
+        return EditingLevel::HardwareInAssembly;
+    case ItemKind::DoorInAssembly:
+        return EditingLevel::Door;
+    case ItemKind::DrawerInAssembly:
+        return EditingLevel::Drawer;
+    case ItemKind::HardwareInDoor:
+        return EditingLevel::HardwareInDoor;
+    case ItemKind::HardwareInDrawer:
+        return EditingLevel::HardwareInDrawer;
     default:
         return None;
     }

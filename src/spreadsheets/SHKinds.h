@@ -1,49 +1,35 @@
-// The item kinds, editing levels and cell numbers the spreadsheets switch on, by name.
+// The item kinds, editing levels, modes and columns the spreadsheets switch on.
 #pragma once
+
+#include "dataaccess/ItemKind.h"
+#include "dataaccess/KindValue.h"
+#include "model/EditingLevel.h"
 
 namespace shkind
 {
-constexpr int Project = -1;
-constexpr int Assembly = 5;
-constexpr int BoardInAssembly = 6;
-constexpr int HardwareInAssembly = 7;
-constexpr int Door = 8;
-constexpr int Drawer = 9;
-constexpr int BoardInDoor = 10;
-constexpr int BoardInDrawer = 11;
-constexpr int HardwareInDoor = 12;
-constexpr int HardwareInDrawer = 13;
-constexpr int BoardInHardware = 14;
-constexpr int BoardInHardwareInDoor = 15;
-constexpr int BoardInHardwareInDrawer = 16;
-constexpr int HoleInEdge = 26;
-constexpr int HoleInSurface = 27;
-
-inline bool isRowKind(int kind)
+// The kinds that have a spreadsheet row: assemblies down to the boards.
+constexpr bool isRowKind(ItemKind kind)
 {
-    return kind >= Assembly && kind <= BoardInHardwareInDrawer;
+    return isObjectKind(kind);
 }
-bool isBoardKind(int kind);
 // Kinds whose Origin cell is checkable (a board in a drawer is counted with them).
-bool isContainerKind(int kind);
+bool isOriginKind(ItemKind kind);
+// The kind a QStandardItem type stands for (row items use the item kind as their type).
+constexpr ItemKind ofType(int type)
+{
+    return kindFromValue<ItemKind>(type);
+}
 } // namespace shkind
 
 namespace shlevel
 {
-constexpr int Project = 0;
-constexpr int Assembly = 1;
-constexpr int Door = 3;
-constexpr int Drawer = 4;
-constexpr int Hardware = 5;
-constexpr int DoorHardware = 7;
-constexpr int DrawerHardware = 10;
 // No level: no row selected, or a kind that opens none.
-constexpr int None = 13;
+constexpr EditingLevel None = kindFromValue<EditingLevel>(13);
 
-// The editing level a row of that kind belongs to; None outside 5-16.
-int ofKind(int kind);
+// The editing level a row of that kind belongs to; None outside the row kinds.
+EditingLevel ofKind(ItemKind kind);
 // The level that a container of that kind opens for its children; None for other kinds.
-int openedByKind(int kind);
+EditingLevel openedByKind(ItemKind kind);
 } // namespace shlevel
 
 // The spreadsheet modes: the project tree, the current level's children, one kind of the current element.

@@ -50,14 +50,14 @@ ISHItem* SHModel::toSHItem(QStandardItem* item) const
     return dynamic_cast<ISHItem*>(item);
 }
 
-SHItem* SHModel::childRow(QStandardItem* parent, int key, int kind) const
+SHItem* SHModel::childRow(QStandardItem* parent, int key, ItemKind kind) const
 {
     if (!parent)
         return nullptr;
     for (int i = 0; i < parent->rowCount(); ++i)
     {
         auto* row = dynamic_cast<SHItem*>(parent->child(i, 0));
-        if (row && row->getElementKey() == key && row->type() == kind)
+        if (row && row->getElementKey() == key && row->getKind() == kind)
             return row;
     }
     return nullptr;
@@ -87,36 +87,39 @@ SHItem* SHModel::findRow(const ItemIdentifier& identifier) const
     QStandardItem* root = invisibleRootItem();
     switch (identifier.itemKind)
     {
-    case shkind::Assembly:
-        return childRow(root, key(0), shkind::Assembly);
-    case shkind::BoardInAssembly:
-    case shkind::HardwareInAssembly:
-    case shkind::Door:
-    case shkind::Drawer:
-        return childRow(childRow(root, key(0), shkind::Assembly), key(1), identifier.itemKind);
-    case shkind::BoardInDoor:
-    case shkind::HardwareInDoor:
-        return childRow(childRow(childRow(root, key(0), shkind::Assembly), key(1), shkind::Door), key(2),
-                        identifier.itemKind);
-    case shkind::BoardInDrawer:
-    case shkind::HardwareInDrawer:
-        return childRow(childRow(childRow(root, key(0), shkind::Assembly), key(1), shkind::Drawer), key(2),
-                        identifier.itemKind);
-    case shkind::BoardInHardware:
+    case ItemKind::Assembly:
+        return childRow(root, key(0), ItemKind::Assembly);
+    case ItemKind::BoardInAssembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        return childRow(childRow(root, key(0), ItemKind::Assembly), key(1), identifier.itemKind);
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
         return childRow(
-            childRow(childRow(root, key(0), shkind::Assembly), key(1), shkind::HardwareInAssembly), key(2),
-            shkind::BoardInHardware);
-    case shkind::BoardInHardwareInDoor:
+            childRow(childRow(root, key(0), ItemKind::Assembly), key(1), ItemKind::DoorInAssembly), key(2),
+            identifier.itemKind);
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
+        return childRow(
+            childRow(childRow(root, key(0), ItemKind::Assembly), key(1), ItemKind::DrawerInAssembly), key(2),
+            identifier.itemKind);
+    case ItemKind::BoardInHardware:
+        return childRow(
+            childRow(childRow(root, key(0), ItemKind::Assembly), key(1), ItemKind::HardwareInAssembly),
+            key(2), ItemKind::BoardInHardware);
+    case ItemKind::BoardInHardwareInDoor:
     {
-        SHItem* door = childRow(childRow(root, key(0), shkind::Assembly), key(1), shkind::Door);
-        return childRow(childRow(door, key(2), shkind::HardwareInDoor), key(3),
-                        shkind::BoardInHardwareInDoor);
+        SHItem* door = childRow(childRow(root, key(0), ItemKind::Assembly), key(1), ItemKind::DoorInAssembly);
+        return childRow(childRow(door, key(2), ItemKind::HardwareInDoor), key(3),
+                        ItemKind::BoardInHardwareInDoor);
     }
-    case shkind::BoardInHardwareInDrawer:
+    case ItemKind::BoardInHardwareInDrawer:
     {
-        SHItem* drawer = childRow(childRow(root, key(0), shkind::Assembly), key(1), shkind::Drawer);
-        return childRow(childRow(drawer, key(2), shkind::HardwareInDrawer), key(3),
-                        shkind::BoardInHardwareInDrawer);
+        SHItem* drawer =
+            childRow(childRow(root, key(0), ItemKind::Assembly), key(1), ItemKind::DrawerInAssembly);
+        return childRow(childRow(drawer, key(2), ItemKind::HardwareInDrawer), key(3),
+                        ItemKind::BoardInHardwareInDrawer);
     }
     default:
         return nullptr;
@@ -125,12 +128,12 @@ SHItem* SHModel::findRow(const ItemIdentifier& identifier) const
 
 SHItem* SHModel::addRow(const ItemIdentifier& identifier)
 {
-    const int kind = identifier.itemKind;
+    const ItemKind kind = identifier.itemKind;
     if (!shkind::isRowKind(kind))
         return nullptr;
     ItemIdentifier parentIdentifier = identifier;
     parentIdentifier.moveToParent();
-    QStandardItem* parent = kind == shkind::Assembly ? nullptr : findRow(parentIdentifier);
+    QStandardItem* parent = kind == ItemKind::Assembly ? nullptr : findRow(parentIdentifier);
     if (!parent)
         parent = invisibleRootItem();
     const int key =

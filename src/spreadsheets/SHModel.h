@@ -39,7 +39,7 @@ class SHModel : public QStandardItemModel
     std::vector<SHItem*> topRows() const;
 
   private:
-    SHItem* childRow(QStandardItem* parent, int key, int kind) const;
+    SHItem* childRow(QStandardItem* parent, int key, ItemKind kind) const;
     // Removed rows leave the filter's hidden-row list, so it never names a deleted item.
     void forgetRows(const QModelIndex& parent, int first, int last);
 

@@ -58,55 +58,56 @@ void addRotateMenu(QMenu& menu, const QString& title, const QString& prefix, con
                       s.rotate270);
 }
 
-void addInsertEntries(QMenu& menu, int level)
+void addInsertEntries(QMenu& menu, EditingLevel level)
 {
-    const auto add = [&menu](const QString& text, int kind) { menu.addAction(text)->setData(kind); };
+    const auto add = [&menu](const QString& text, ItemKind kind)
+    { menu.addAction(text)->setData(kindValue(kind)); };
     switch (level)
     {
-    case shlevel::Project:
-        add(QObject::tr("Insert Assembly"), shkind::Assembly);
+    case EditingLevel::Project:
+        add(QObject::tr("Insert Assembly"), ItemKind::Assembly);
         break;
-    case shlevel::Assembly:
-        add(QObject::tr("Insert Board"), shkind::BoardInAssembly);
-        add(QObject::tr("Insert Hardware"), shkind::HardwareInAssembly);
-        add(QObject::tr("Insert Door"), shkind::Door);
-        add(QObject::tr("Insert Drawer"), shkind::Drawer);
+    case EditingLevel::Assembly:
+        add(QObject::tr("Insert Board"), ItemKind::BoardInAssembly);
+        add(QObject::tr("Insert Hardware"), ItemKind::HardwareInAssembly);
+        add(QObject::tr("Insert Door"), ItemKind::DoorInAssembly);
+        add(QObject::tr("Insert Drawer"), ItemKind::DrawerInAssembly);
         break;
-    case shlevel::Door:
-        add(QObject::tr("Insert Door Board"), shkind::BoardInDoor);
-        add(QObject::tr("Insert Door Hardware"), shkind::HardwareInDoor);
+    case EditingLevel::Door:
+        add(QObject::tr("Insert Door Board"), ItemKind::BoardInDoor);
+        add(QObject::tr("Insert Door Hardware"), ItemKind::HardwareInDoor);
         break;
-    case shlevel::Drawer:
-        add(QObject::tr("Insert Drawer Board"), shkind::BoardInDrawer);
-        add(QObject::tr("Insert Drawer Hardware"), shkind::HardwareInDrawer);
+    case EditingLevel::Drawer:
+        add(QObject::tr("Insert Drawer Board"), ItemKind::BoardInDrawer);
+        add(QObject::tr("Insert Drawer Hardware"), ItemKind::HardwareInDrawer);
         break;
-    case shlevel::Hardware:
-        add(QObject::tr("Insert Hardware Board"), shkind::BoardInHardware);
+    case EditingLevel::HardwareInAssembly:
+        add(QObject::tr("Insert Hardware Board"), ItemKind::BoardInHardware);
         break;
-    case shlevel::DoorHardware:
-        add(QObject::tr("Insert Hardware Board"), shkind::BoardInHardwareInDoor);
+    case EditingLevel::HardwareInDoor:
+        add(QObject::tr("Insert Hardware Board"), ItemKind::BoardInHardwareInDoor);
         break;
-    case shlevel::DrawerHardware:
-        add(QObject::tr("Insert Hardware Board"), shkind::BoardInHardwareInDrawer);
+    case EditingLevel::HardwareInDrawer:
+        add(QObject::tr("Insert Hardware Board"), ItemKind::BoardInHardwareInDrawer);
         break;
     default:
         break;
     }
 }
 
-QString kindName(int kind)
+QString kindName(ItemKind kind)
 {
     switch (kind)
     {
-    case shkind::Assembly:
+    case ItemKind::Assembly:
         return QObject::tr("Assembly");
-    case shkind::HardwareInAssembly:
-    case shkind::HardwareInDoor:
-    case shkind::HardwareInDrawer:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
         return QObject::tr("Hardware");
-    case shkind::Door:
+    case ItemKind::DoorInAssembly:
         return QObject::tr("Door");
-    case shkind::Drawer:
+    case ItemKind::DrawerInAssembly:
         return QObject::tr("Drawer");
     default:
         return QString();
@@ -194,8 +195,8 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
         return nullptr;
     auto* menu = new QMenu(&view);
     menu->addAction(QObject::tr("Clone"), s.receiver, s.clone);
-    const int level = designModel->getLevel();
-    if (level == shlevel::Project)
+    const EditingLevel level = designModel->getLevel();
+    if (level == EditingLevel::Project)
     {
         addRotateMenu(*menu, QObject::tr("Rotate Assembly"), ":/TW_V21/Resources/assembly", s);
         menu->addAction(QObject::tr("Clone and mirror Assembly"), s.receiver, s.cloneAndMirror);
@@ -222,8 +223,8 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
     menu->addAction(QObject::tr("Delete"), s.receiver, s.remove);
 
     SHItem* currentRow = rowAt(model, view.currentIndex());
-    const int currentKind = currentRow ? currentRow->type() : -1;
-    if (currentRow && shkind::isBoardKind(currentKind))
+    const ItemKind currentKind = currentRow ? currentRow->getKind() : ItemKind::None;
+    if (currentRow && isBoardKind(currentKind))
     {
         addRotateMenu(*menu, QObject::tr("Rotate board"), ":/TW_V21/Resources/board", s);
         QMenu* orientation = menu->addMenu(QObject::tr("Orientation"));
@@ -253,7 +254,7 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
             QObject::connect(insert, SIGNAL(triggered(QAction*)), s.receiver, s.insert);
         }
     }
-    const int opened = currentRow ? shlevel::openedByKind(currentKind) : shlevel::None;
+    const EditingLevel opened = currentRow ? shlevel::openedByKind(currentKind) : shlevel::None;
     if (opened != shlevel::None)
     {
         QMenu* insert = menu->addMenu(QObject::tr("Insert into selected ") + kindName(currentKind));
@@ -284,33 +285,33 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
 
 int selectedBoardCount(QAbstractItemView& view, SHModel& model)
 {
-    return countSelected(view, model, [](SHItem& row) { return shkind::isBoardKind(row.type()); });
+    return countSelected(view, model, [](SHItem& row) { return isBoardKind(row.getKind()); });
 }
 
 int selectedHiddenBoardCount(QAbstractItemView& view, SHModel& model)
 {
-    return countSelected(
-        view, model, [](SHItem& row) { return shkind::isBoardKind(row.type()) && row.isHiddenChecked(); });
+    return countSelected(view, model,
+                         [](SHItem& row) { return isBoardKind(row.getKind()) && row.isHiddenChecked(); });
 }
 
 int selectedContainerCount(QAbstractItemView& view, SHModel& model)
 {
-    return countSelected(view, model, [](SHItem& row) { return shkind::isContainerKind(row.type()); });
+    return countSelected(view, model, [](SHItem& row) { return shkind::isOriginKind(row.getKind()); });
 }
 
 int selectedOriginContainerCount(QAbstractItemView& view, SHModel& model)
 {
     return countSelected(view, model,
                          [](SHItem& row)
-                         { return shkind::isContainerKind(row.type()) && row.isOriginChecked(); });
+                         { return shkind::isOriginKind(row.getKind()) && row.isOriginChecked(); });
 }
 
 void insertFromAction(QAbstractItemView& view, QAction* action)
 {
     if (!action || !action->data().isValid())
         return;
-    const int kind = action->data().toInt();
-    const int level = shlevel::ofKind(kind);
+    const ItemKind kind = kindFromValue<ItemKind>(action->data().toInt());
+    const EditingLevel level = shlevel::ofKind(kind);
     IModel* model = getController()->getModel();
     if (level != shlevel::None && model && level != model->getLevel())
     {

@@ -20,7 +20,8 @@ ShapeSpreadsheetForm::ShapeSpreadsheetForm(QWidget* parent) : CAbstractForm(pare
 
 bool ShapeSpreadsheetForm::isRelevantChange(eElementChangeSource source)
 {
-    return source == ecsEditSurfaceMode || source == ecsShapeEdit || source == ecsModelReplaced;
+    return source == eElementChangeSource::ecsEditSurfaceMode ||
+           source == eElementChangeSource::ecsShapeEdit || source == eElementChangeSource::ecsModelReplaced;
 }
 
 void ShapeSpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source,
@@ -28,14 +29,14 @@ void ShapeSpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource s
 {
     switch (source)
     {
-    case ecsModelReplaced:
+    case eElementChangeSource::ecsModelReplaced:
         m_widget->clearAll();
         break;
-    case ecsEditSurfaceMode:
+    case eElementChangeSource::ecsEditSurfaceMode:
         m_widget->setHeaderLabels();
         fillFromBoard(model);
         break;
-    case ecsShapeEdit:
+    case eElementChangeSource::ecsShapeEdit:
         fillFromBoard(model);
         break;
     default:

@@ -163,17 +163,17 @@ bool SpreadsheetForm::isRelevantChange(eElementChangeSource source)
         return false;
     switch (source)
     {
-    case ecsCurrentLevel:
-    case ecsRowFilter:
-    case ecsModelReplaced:
-    case ecsProjectLoaded:
-    case ecsExplodeMode:
-    case ecsSlant:
-    case ecsInsertMaterialsMode:
-    case ecsDimInsertMode:
+    case eElementChangeSource::ecsCurrentLevel:
+    case eElementChangeSource::ecsRowFilter:
+    case eElementChangeSource::ecsModelReplaced:
+    case eElementChangeSource::ecsProjectLoaded:
+    case eElementChangeSource::ecsExplodeMode:
+    case eElementChangeSource::ecsSlant:
+    case eElementChangeSource::ecsInsertMaterialsMode:
+    case eElementChangeSource::ecsDimInsertMode:
         return true;
     default:
-        return shkind::isRowKind(source);
+        return shkind::isRowKind(itemKindOf(source));
     }
 }
 
@@ -206,12 +206,13 @@ void SpreadsheetForm::onBlinking(bool state)
 void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     FlagScope updating(m_updatingFromModel);
-    if (source == ecsModelReplaced)
+    if (source == eElementChangeSource::ecsModelReplaced)
     {
         clearRows();
         return;
     }
-    if (source == ecsInsertMaterialsMode || source == ecsDimInsertMode)
+    if (source == eElementChangeSource::ecsInsertMaterialsMode ||
+        source == eElementChangeSource::ecsDimInsertMode)
     {
         updateEnabledState(model, source, details);
         return;
@@ -221,18 +222,18 @@ void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source
         handleAction(model, source, details);
     switch (source)
     {
-    case ecsProjectLoaded:
+    case eElementChangeSource::ecsProjectLoaded:
         rebuildAll();
         break;
-    case ecsRowFilter:
+    case eElementChangeSource::ecsRowFilter:
         m_busy = false;
         refreshView();
         break;
-    case ecsCurrentLevel:
+    case eElementChangeSource::ecsCurrentLevel:
         if (details)
             levelStep(model);
         break;
-    case ecsSlant:
+    case eElementChangeSource::ecsSlant:
         if (CBoard* board = model ? model->getCurrentBoard() : nullptr)
             fillBoardRow(identifierOf(*board), board);
         break;
@@ -242,15 +243,15 @@ void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source
     emit onMultipleSelectionChanged(details && details->multipleSelection);
 }
 
-void SpreadsheetForm::updateEnabledState(IModel* model, int source, ActionDetails* details)
+void SpreadsheetForm::updateEnabledState(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     CProject* project = model ? model->getProject() : nullptr;
-    if (source == ecsInsertMaterialsMode)
+    if (source == eElementChangeSource::ecsInsertMaterialsMode)
     {
         setEnabled(!(project && project->isInsertMaterialsMode()));
         return;
     }
-    if (source == ecsDimInsertMode)
+    if (source == eElementChangeSource::ecsDimInsertMode)
     {
         CDimensionDrawingMixinCollection* drawings = model ? getLevelDimensionDrawings(*model) : nullptr;
         bool open = false;
@@ -264,11 +265,11 @@ void SpreadsheetForm::updateEnabledState(IModel* model, int source, ActionDetail
     setEnabled(project && !(assembly && assembly->isExploded()));
 }
 
-void SpreadsheetForm::handleAction(IModel* model, int source, ActionDetails* details)
+void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     const ItemIdentifier* identifier = details->getItemIdentifier();
-    const bool rowSource = shkind::isRowKind(source);
-    const int currentLevel = model ? model->getLevel() : -1;
+    const ItemKind kind = itemKindOf(source);
+    const bool rowSource = shkind::isRowKind(kind);
     switch (details->action)
     {
     case ActionDetails::Inserted:
@@ -285,8 +286,7 @@ void SpreadsheetForm::handleAction(IModel* model, int source, ActionDetails* det
             m_view->hookModelSignals(false);
         }
         if (insert)
-            insertRowFor(model, source, *identifier,
-                         details->action == ActionDetails::Removed ? -currentLevel - 1 : currentLevel);
+            insertRowFor(model, kind, *identifier, details->action == ActionDetails::Removed);
         else
             removeRow(*identifier);
         if (cloned)
@@ -323,21 +323,20 @@ void SpreadsheetForm::handleAction(IModel* model, int source, ActionDetails* det
     }
 }
 
-// levelCode: the model's level for an insert; -(level + 1) for the undo of a removal.
-void SpreadsheetForm::insertRowFor(IModel* model, int source, const ItemIdentifier& identifier, int levelCode)
+void SpreadsheetForm::insertRowFor(IModel* model, ItemKind kind, const ItemIdentifier& identifier,
+                                   bool undoOfRemoval)
 {
     IEntity* entity = resolve(model, identifier);
     if (!entity)
         return;
-    const bool undoOfRemoval = levelCode < 0;
-    const int level = undoOfRemoval ? -levelCode - 1 : levelCode;
+    const EditingLevel level = model->getLevel();
     FlagScope busy(m_busy);
     addSubtree(identifier, entity);
     fillElementRow(identifier, entity);
-    int currentAt = shlevel::ofKind(source);
+    EditingLevel currentAt = shlevel::ofKind(kind);
     // A restored board or hardware item of a drawer becomes current from the assembly level.
-    if (undoOfRemoval && (source == shkind::BoardInDrawer || source == shkind::HardwareInDrawer))
-        currentAt = shlevel::Assembly;
+    if (undoOfRemoval && (kind == ItemKind::BoardInDrawer || kind == ItemKind::HardwareInDrawer))
+        currentAt = EditingLevel::Assembly;
     if (level == currentAt)
         selectRow(identifier);
 }
@@ -357,26 +356,26 @@ void SpreadsheetForm::levelStep(IModel* model)
         return;
     ItemIdentifier identifier = model->getCurrentIdentifier();
     int count = identifier.itemLevelCount;
-    int kind = identifier.itemKind;
+    ItemKind kind = identifier.itemKind;
     switch (model->getLevel())
     {
-    case shlevel::Assembly:
-        count = 1, kind = shkind::Assembly;
+    case EditingLevel::Assembly:
+        count = 1, kind = ItemKind::Assembly;
         break;
-    case shlevel::Door:
-        count = 2, kind = shkind::Door;
+    case EditingLevel::Door:
+        count = 2, kind = ItemKind::DoorInAssembly;
         break;
-    case shlevel::Drawer:
-        count = 2, kind = shkind::Drawer;
+    case EditingLevel::Drawer:
+        count = 2, kind = ItemKind::DrawerInAssembly;
         break;
-    case shlevel::Hardware:
-        count = 2, kind = shkind::HardwareInAssembly;
+    case EditingLevel::HardwareInAssembly:
+        count = 2, kind = ItemKind::HardwareInAssembly;
         break;
-    case shlevel::DoorHardware:
-        count = 3, kind = shkind::HardwareInDoor;
+    case EditingLevel::HardwareInDoor:
+        count = 3, kind = ItemKind::HardwareInDoor;
         break;
-    case shlevel::DrawerHardware:
-        count = 3, kind = shkind::HardwareInDrawer;
+    case EditingLevel::HardwareInDrawer:
+        count = 3, kind = ItemKind::HardwareInDrawer;
         break;
     default:
         break;
@@ -384,12 +383,13 @@ void SpreadsheetForm::levelStep(IModel* model)
     count = std::min<int>(std::max(count, 0), static_cast<int>(identifier.path.size()));
     identifier.path.resize(static_cast<size_t>(count));
     identifier.itemLevelCount = count;
-    identifier.itemKind = identifier.path.empty() ? shkind::Project : kind;
+    identifier.itemKind = identifier.path.empty() ? ItemKind::None : kind;
     if (SHFilter* filter = m_model->getFilter())
         filter->setIdentifier(identifier);
     if (m_model->getMode() == shmode::CurrentObject)
-        showObject(model->getLevel() == shlevel::Project || identifier.path.empty() ? nullptr : &identifier,
-                   -1);
+        showObject(model->getLevel() == EditingLevel::Project || identifier.path.empty() ? nullptr
+                                                                                         : &identifier,
+                   ItemKind::None);
 }
 
 // --- Row building ---
@@ -416,16 +416,16 @@ void SpreadsheetForm::addSubtree(const ItemIdentifier& identifier, IEntity* enti
 {
     switch (identifier.itemKind)
     {
-    case shkind::Assembly:
+    case ItemKind::Assembly:
         addAssemblySubtree(identifier, entity);
         break;
-    case shkind::HardwareInAssembly:
-    case shkind::HardwareInDoor:
-    case shkind::HardwareInDrawer:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
         addHardwareSubtree(identifier, entity);
         break;
-    case shkind::Door:
-    case shkind::Drawer:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
         addDoorOrDrawerSubtree(identifier, entity);
         break;
     default:
@@ -600,7 +600,7 @@ void SpreadsheetForm::rebuildAll()
     m_view->hookModelSignals(false);
     m_view->blockViewSignals(true);
     if (m_model->getMode() == shmode::CurrentObject)
-        showObject(nullptr, -1);
+        showObject(nullptr, ItemKind::None);
     else if (m_model->getMode() == shmode::General)
         forEachChild(static_cast<const CAssemblyMixinCollection&>(*project),
                      [this](CAssembly* assembly, const ItemIdentifier& id)
@@ -617,7 +617,7 @@ void SpreadsheetForm::rebuildAll()
     m_view->blockViewSignals(false);
 }
 
-void SpreadsheetForm::showObject(const ItemIdentifier* identifier, int childKind)
+void SpreadsheetForm::showObject(const ItemIdentifier* identifier, ItemKind childKind)
 {
     clearRows();
     m_busy = true;
@@ -644,11 +644,12 @@ void SpreadsheetForm::showObject(const ItemIdentifier* identifier, int childKind
     refreshView();
 }
 
-void SpreadsheetForm::listChildren(IEntity* container, int childKind)
+void SpreadsheetForm::listChildren(IEntity* container, ItemKind childKind)
 {
     if (!container)
         return;
-    const auto wanted = [childKind](int kind) { return childKind == -1 || childKind == kind; };
+    const auto wanted = [childKind](ItemKind kind)
+    { return childKind == ItemKind::None || childKind == kind; };
     const auto boards = [&](const CBoardMixinCollection& collection)
     {
         forEachChild(collection,
@@ -756,7 +757,7 @@ void SpreadsheetForm::SelectedItemChanged(ISHItem* selected, ISHItem* deselected
         if (!deselectedParent.path.empty())
             deselectedParent.moveToParent();
         if (m_currentRow && !(selectedParent == deselectedParent))
-            switchLevel(shlevel::ofKind(m_currentRow->type()));
+            switchLevel(shlevel::ofKind(m_currentRow->getKind()));
     }
 }
 
@@ -775,7 +776,7 @@ void SpreadsheetForm::makeRowCurrent(SHItem* row, ISHItem* deselected)
         createChangeCurrentElementCommand(row ? row->getIdentifier() : ItemIdentifier(), rows.size() > 1));
 }
 
-void SpreadsheetForm::switchLevel(int level)
+void SpreadsheetForm::switchLevel(EditingLevel level)
 {
     if (level != shlevel::None)
         runDirect(createChangeLevelCommand(level));
@@ -783,9 +784,10 @@ void SpreadsheetForm::switchLevel(int level)
 
 void SpreadsheetForm::changeLevelForRows(const std::vector<SHItem*>& rows)
 {
-    int level = shlevel::None;
+    EditingLevel level = shlevel::None;
     for (SHItem* row : rows)
-        level = std::min(level, row->getLevel());
+        if (kindValue(row->getLevel()) < kindValue(level))
+            level = row->getLevel();
     IModel* model = getController()->getModel();
     if (level == shlevel::None || !model || level == model->getLevel())
         return;

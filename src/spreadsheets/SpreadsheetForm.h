@@ -41,8 +41,8 @@ class SpreadsheetForm : public CAbstractForm
 
     void refreshView();
     void clearRows();
-    void setContentKind(int kind) { m_contentKind = kind; }
-    int getContentKind() const { return m_contentKind; }
+    void setContentKind(ItemKind kind) { m_contentKind = kind; }
+    ItemKind getContentKind() const { return m_contentKind; }
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }
     void changeLevelForRows(const std::vector<SHItem*>& rows);
@@ -101,20 +101,21 @@ class SpreadsheetForm : public CAbstractForm
     void fillElementRow(const ItemIdentifier& identifier, IEntity* entity);
     void addSubtree(const ItemIdentifier& identifier, IEntity* entity);
     void rebuildAll();
-    void showObject(const ItemIdentifier* identifier, int childKind);
-    void listChildren(IEntity* container, int childKind);
+    void showObject(const ItemIdentifier* identifier, ItemKind childKind);
+    void listChildren(IEntity* container, ItemKind childKind);
 
     // Announcement handling.
-    void handleAction(IModel* model, int source, ActionDetails* details);
-    void insertRowFor(IModel* model, int source, const ItemIdentifier& identifier, int currentLevel);
+    void handleAction(IModel* model, eElementChangeSource source, ActionDetails* details);
+    // An undone removal makes boards and hardware of drawers current from the assembly level.
+    void insertRowFor(IModel* model, ItemKind kind, const ItemIdentifier& identifier, bool undoOfRemoval);
     void updateRowFor(IModel* model, const ItemIdentifier& identifier);
     void levelStep(IModel* model);
-    void updateEnabledState(IModel* model, int source, ActionDetails* details);
+    void updateEnabledState(IModel* model, eElementChangeSource source, ActionDetails* details);
 
     // Selection.
     void selectRow(const ItemIdentifier& identifier);
     void makeRowCurrent(SHItem* row, ISHItem* deselected);
-    void switchLevel(int level);
+    void switchLevel(EditingLevel level);
     void removeRow(const ItemIdentifier& identifier);
     void selectNeighbourOf(SHItem* row);
     void runDirect(ICommand* command);
@@ -136,6 +137,6 @@ class SpreadsheetForm : public CAbstractForm
     bool m_nonValueEdit = false;
     SHItem* m_currentRow = nullptr;
     bool m_relativeCoordinates = false;
-    int m_contentKind = -1;
+    ItemKind m_contentKind = ItemKind::None;
     ItemIdentifier m_shownObject;
 };

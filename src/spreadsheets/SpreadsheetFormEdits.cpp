@@ -253,7 +253,7 @@ ICommand* SpreadsheetForm::buildUpdateCommand(SHItem& row)
     IModel* model = getController()->getModel();
     const ItemIdentifier identifier = row.getIdentifier();
     IEntity* entity = model ? model->getEntityFromId(&identifier) : nullptr;
-    const int kind = row.type();
+    const ItemKind kind = row.getKind();
     if (!entity)
         return nullptr;
     if (auto* board = dynamic_cast<CBoard*>(entity))
@@ -264,7 +264,7 @@ ICommand* SpreadsheetForm::buildUpdateCommand(SHItem& row)
             takeRowValues(values, row, m_nonValueEdit);
             values.colour = row.getCheckedColor();
         };
-        if (kind == shkind::BoardInAssembly)
+        if (kind == ItemKind::BoardInAssembly)
         {
             auto* command = new CUpdateBoardCommand;
             command->setItemKind(kind);
@@ -287,42 +287,42 @@ ICommand* SpreadsheetForm::buildUpdateCommand(SHItem& row)
     };
     switch (kind)
     {
-    case shkind::Assembly:
+    case ItemKind::Assembly:
     {
         auto* command = new CUpdateAssemblyCommand;
         command->setAssemblyId(row.getElementKey());
         fillContainer(command->values());
         return command;
     }
-    case shkind::HardwareInAssembly:
+    case ItemKind::HardwareInAssembly:
     {
         auto* command = new CUpdateHardwareCommand;
-        command->setChangeSource(kind);
+        command->setChangeSource(changeSourceOf(kind));
         command->setItemId(lastKey(identifier, 0));
         command->setAssemblyId(lastKey(identifier, 1));
         fillContainer(command->values());
         return command;
     }
-    case shkind::Door:
+    case ItemKind::DoorInAssembly:
     {
         auto* command = new CUpdateDoorCommand;
-        command->setChangeSource(kind);
+        command->setChangeSource(changeSourceOf(kind));
         command->setItemId(lastKey(identifier, 0));
         command->setAssemblyId(lastKey(identifier, 1));
         fillContainer(command->values());
         return command;
     }
-    case shkind::Drawer:
+    case ItemKind::DrawerInAssembly:
     {
         auto* command = new CUpdateDrawerCommand;
-        command->setChangeSource(kind);
+        command->setChangeSource(changeSourceOf(kind));
         command->setItemId(lastKey(identifier, 0));
         command->setAssemblyId(lastKey(identifier, 1));
         fillContainer(command->values());
         return command;
     }
-    case shkind::HardwareInDoor:
-    case shkind::HardwareInDrawer:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
     {
         auto* command = new CUpdateHardwareInObjectCmd;
         command->createProvider(kind);

@@ -122,7 +122,7 @@ void SpreadsheetForm::onAssemblyMergeItems(std::vector<SHItem*> rows)
         const int chosen = AssemblyPickDialog::pick(this, names);
         if (chosen < 0 || chosen >= static_cast<int>(keys.size()))
             return;
-        second = ItemIdentifier::makeOneLevel(keys[static_cast<size_t>(chosen)], shkind::Assembly);
+        second = ItemIdentifier::makeOneLevel(keys[static_cast<size_t>(chosen)], ItemKind::Assembly);
     }
     CNestedCommands* merge = createMergeAssembliesCommand(rows[0]->getIdentifier(), second);
     if (!merge)
@@ -140,7 +140,7 @@ void SpreadsheetForm::onRotateItems(std::vector<SHItem*> rows, eRotationAngles a
     auto* nested = new CNestedCommands;
     for (SHItem* row : rows)
         nested->addCommand(
-            createRotateCommand(row->type(), row->getIdentifier(), angle, boardOfRow(*row) != nullptr));
+            createRotateCommand(row->getKind(), row->getIdentifier(), angle, boardOfRow(*row) != nullptr));
     runRowCommand(nested, rows, true);
 }
 
@@ -162,18 +162,18 @@ void SpreadsheetForm::onOrientationItems(std::vector<SHItem*> rows, eDimensionNa
         BoardValues* values = nullptr;
         ICommand* command = nullptr;
         const ItemIdentifier identifier = row->getIdentifier();
-        if (row->type() == shkind::BoardInAssembly)
+        if (row->getKind() == ItemKind::BoardInAssembly)
         {
             const int assemblyKey = identifier.path.empty() ? -1 : identifier.path.front();
             auto* update = new CUpdateBoardCommand(*board, assemblyKey, row->getElementKey());
-            update->setItemKind(row->type());
+            update->setItemKind(row->getKind());
             values = &update->values();
             command = update;
         }
         else
         {
             auto* update = new CUpdateBoardInObjectCmd(*board);
-            update->createProvider(row->type());
+            update->createProvider(row->getKind());
             update->setIdentifier(identifier);
             values = &update->values();
             command = update;
@@ -192,7 +192,7 @@ void SpreadsheetForm::onShrinkStretchAssemblyItem(SHItem* row)
 {
     if (warnIfEmpty(row == nullptr, tr("Shrink/Stretch Assembly")))
         return;
-    if (row->type() != shkind::Assembly)
+    if (row->getKind() != ItemKind::Assembly)
     {
         platform::warning(this, tr("Shrink/Stretch Assembly"), tr("Assembly is not selected."));
         return;
@@ -241,7 +241,7 @@ void SpreadsheetForm::onColorBoard(std::vector<SHItem*> rows, QColor colour)
         if (!board)
             continue;
         // Each row colours its own board, whatever board is current.
-        if (row->type() == shkind::BoardInAssembly)
+        if (row->getKind() == ItemKind::BoardInAssembly)
         {
             auto* command = new CUpdateBoardColorCommand(*board);
             command->setColor(colour);
@@ -250,7 +250,7 @@ void SpreadsheetForm::onColorBoard(std::vector<SHItem*> rows, QColor colour)
         else
         {
             auto* command = new CUpdateBoardInObjectColorCmd(*board);
-            command->createProvider(row->type());
+            command->createProvider(row->getKind());
             command->setColor(colour);
             nested->addCommand(command);
         }

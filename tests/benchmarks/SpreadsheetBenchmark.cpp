@@ -33,7 +33,7 @@ void rebuild(benchmark::State& state, int mode)
     SpreadsheetForm panel(nullptr, mode);
     auto* controller = getController();
     for (auto _ : state)
-        controller->notifyModelChanged(ecsProjectLoaded, nullptr);
+        controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
     state.counters["rows"] = panel.model()->rowCount();
     controller->newModel();
     std::cout.rdbuf(standardOutput);

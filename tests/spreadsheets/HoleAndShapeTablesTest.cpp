@@ -24,7 +24,7 @@ class TablesTest : public SpreadsheetTest
 
 TEST_F(TablesTest, HoleRowsListEdgeHolesFirstWithTheirTexts)
 {
-    HSForm form(nullptr, ecsNone);
+    HSForm form(nullptr, eElementChangeSource::ecsNone);
     form.fillFromBoard(firstBoard(), false);
     ASSERT_EQ(form.holeModel()->rowCount(), 3);
     EXPECT_EQ(text(form, 0, HSModel::NameColumn), "EdgeA");
@@ -70,7 +70,7 @@ TEST_F(TablesTest, HoleRowsListEdgeHolesFirstWithTheirTexts)
 // The holes of a removed board stayed in the table when its assembly went.
 TEST_F(TablesTest, RemovingTheBoardOrItsAssemblyEmptiesTheHoleTable)
 {
-    HSForm form(nullptr, ecsBoardInAssembly);
+    HSForm form(nullptr, eElementChangeSource::ecsBoardInAssembly);
     form.fillFromBoard(firstBoard(), false);
     ASSERT_TRUE(controller->executeCommand(createDeleteObjectCommand(identifierOf(*firstBoard())), nullptr));
     EXPECT_EQ(form.holeModel()->rowCount(), 0);
@@ -79,17 +79,17 @@ TEST_F(TablesTest, RemovingTheBoardOrItsAssemblyEmptiesTheHoleTable)
     ASSERT_EQ(form.holeModel()->rowCount(), 3);
     ASSERT_TRUE(controller->executeCommand(createDeleteObjectCommand(identifierOf(*assembly())), nullptr));
     EXPECT_EQ(form.holeModel()->rowCount(), 0);
-    controller->notifyModelChanged(ecsModelReplaced, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
     EXPECT_EQ(form.holeModel()->rowCount(), 0);
 }
 
 TEST_F(TablesTest, ShapeTableListsPointsInFaceCoordinates)
 {
     ShapeSpreadsheetForm form;
-    model()->setLevel(shlevel::Assembly);
+    model()->setLevel(EditingLevel::Assembly);
     model()->setCurrentItem(identifierOf(*firstBoard()));
     ASSERT_EQ(model()->getCurrentBoard(), firstBoard());
-    controller->notifyModelChanged(ecsEditSurfaceMode, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsEditSurfaceMode, nullptr);
     ShapeSpreadsheetWidget* table = form.widget();
     ASSERT_EQ(table->rowCount(), 4);
     EXPECT_EQ(table->item(0, 0)->text(), "1");
@@ -103,7 +103,7 @@ TEST_F(TablesTest, ShapeTableListsPointsInFaceCoordinates)
     EXPECT_EQ(table->item(1, 2)->text(), ShapeSpreadsheetWidget::number(second->getX()));
     EXPECT_EQ(ShapeSpreadsheetWidget::number(1234567.0), "1.23457e+06");
 
-    controller->notifyModelChanged(ecsModelReplaced, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
     EXPECT_EQ(table->rowCount(), 4);
     EXPECT_EQ(table->item(0, 0), nullptr);
     EXPECT_EQ(table->horizontalHeaderItem(1), nullptr);
@@ -122,16 +122,16 @@ TEST_F(TablesTest, ScreenshotsOfTheThreePanels)
     level().show();
     EXPECT_TRUE(level().grab().save(folder + "/level-spreadsheet.png"));
 
-    HSForm holes(nullptr, ecsNone);
+    HSForm holes(nullptr, eElementChangeSource::ecsNone);
     holes.resize(1000, 200);
     holes.fillFromBoard(firstBoard(), false);
     holes.show();
     EXPECT_TRUE(holes.grab().save(folder + "/hole-spreadsheet.png"));
 
     ShapeSpreadsheetForm shape;
-    model()->setLevel(shlevel::Assembly);
+    model()->setLevel(EditingLevel::Assembly);
     model()->setCurrentItem(identifierOf(*firstBoard()));
-    controller->notifyModelChanged(ecsEditSurfaceMode, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsEditSurfaceMode, nullptr);
     shape.resize(700, 200);
     shape.show();
     EXPECT_TRUE(shape.grab().save(folder + "/shape-point-table.png"));

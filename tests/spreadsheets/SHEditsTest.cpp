@@ -83,7 +83,7 @@ TEST_F(SHEditsTest, ARefusedEditBlinksAndLeavesTheModelUntilAnotherRowIsSelected
     EXPECT_TRUE(general().blinker().isActive());
     EXPECT_DOUBLE_EQ(firstBoard()->getDimensions()[0], 700.0);
     // An announcement from elsewhere leaves it blinking.
-    controller->notifyModelChanged(ecsGraphicalOptions, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsGraphicalOptions, nullptr);
     EXPECT_EQ(general().getErrorRow(), row);
 
     selectCell(general(), rowOf(general(), *assembly()->CBoardMixinCollection::getAt(0, nullptr)));
@@ -141,10 +141,10 @@ TEST_F(SHEditsTest, AValueEditAtAnotherLevelChangesTheLevelFirst)
         assembly()->CDoorMixinCollection::getAt(0, nullptr)->CBoardMixinCollection::getAt(0, nullptr);
     SHItem* row = rowOf(general(), *doorPanel);
     selectCell(general(), row);
-    model()->setLevel(shlevel::Project);
+    model()->setLevel(EditingLevel::Project);
     typeValue(row, SHCell::Front, 10.0);
     general().checkCell(SHCell::Back);
-    EXPECT_EQ(model()->getLevel(), shlevel::Door);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Door);
     EXPECT_EQ(historySize(), 2) << "the level change, then the update";
     EXPECT_DOUBLE_EQ(doorPanel->getLocation()[2], 10.0);
 }

@@ -21,7 +21,7 @@ class SHFilterTest : public SpreadsheetTest
     bool applyFilter(int column, const QStringList& values, int mode)
     {
         auto* command = new CApplyFilterCommand(column, values, mode);
-        command->setChangeSource(ecsRowFilter);
+        command->setChangeSource(eElementChangeSource::ecsRowFilter);
         return controller->executeCommand(command, nullptr);
     }
 };

@@ -43,22 +43,24 @@ TEST_F(SHRowsTest, EachModeListsItsRowsAfterALoad)
     struct Case
     {
         QStandardItem* row;
-        int kind;
-        int level;
+        ItemKind kind;
+        EditingLevel level;
     };
     QStandardItem* door = first->child(3, 0);
-    const Case cases[] = {{first, shkind::Assembly, 0},
-                          {first->child(0, 0), shkind::BoardInAssembly, 1},
-                          {door, shkind::Door, 1},
-                          {door->child(0, 0), shkind::BoardInDoor, 3},
-                          {door->child(1, 0)->child(0, 0), shkind::BoardInHardwareInDoor, 7},
-                          {first->child(4, 0)->child(1, 0)->child(0, 0), shkind::BoardInHardwareInDrawer, 10},
-                          {first->child(2, 0)->child(0, 0), shkind::BoardInHardware, 5}};
+    const Case cases[] = {
+        {first, ItemKind::Assembly, EditingLevel::Project},
+        {first->child(0, 0), ItemKind::BoardInAssembly, EditingLevel::Assembly},
+        {door, ItemKind::DoorInAssembly, EditingLevel::Assembly},
+        {door->child(0, 0), ItemKind::BoardInDoor, EditingLevel::Door},
+        {door->child(1, 0)->child(0, 0), ItemKind::BoardInHardwareInDoor, EditingLevel::HardwareInDoor},
+        {first->child(4, 0)->child(1, 0)->child(0, 0), ItemKind::BoardInHardwareInDrawer,
+         EditingLevel::HardwareInDrawer},
+        {first->child(2, 0)->child(0, 0), ItemKind::BoardInHardware, EditingLevel::HardwareInAssembly}};
     for (const Case& c : cases)
     {
         auto* row = dynamic_cast<SHItem*>(c.row);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->type(), c.kind) << row->text().toStdString();
+        EXPECT_EQ(row->getKind(), c.kind) << row->text().toStdString();
         EXPECT_EQ(row->getLevel(), c.level) << row->text().toStdString();
     }
 }
@@ -135,12 +137,12 @@ TEST_F(SHRowsTest, LevelChangeListsTheDoorsChildrenInTheLevelSpreadsheet)
 {
     CDoor* door = assembly()->CDoorMixinCollection::getAt(0, nullptr);
     model()->setCurrentItem(identifierOf(*door));
-    ASSERT_TRUE(controller->executeCommand(createChangeLevelCommand(shlevel::Door), nullptr));
+    ASSERT_TRUE(controller->executeCommand(createChangeLevelCommand(EditingLevel::Door), nullptr));
     // The level command clears the current element first; the row list follows the door chosen.
     model()->setCurrentItem(identifierOf(*door));
-    controller->notifyModelChanged(ecsCurrentLevel, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
     ActionDetails details(ActionDetails::CurrentChanged, nullptr);
-    controller->notifyModelChanged(ecsCurrentLevel, &details);
+    controller->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, &details);
     EXPECT_EQ(childNames(level().model()->invisibleRootItem()), (QStringList{"DoorPanel", "Knob"}));
 }
 
@@ -149,22 +151,22 @@ TEST_F(SHRowsTest, SelectingARowMakesItsElementCurrentAndSwitchesLevelAcrossPare
     CBoard* board = assembly()->CBoardMixinCollection::getAt(1, nullptr);
     selectCell(general(), rowOf(general(), *board));
     EXPECT_EQ(model()->getCurrentIdentifier(), identifierOf(*board));
-    EXPECT_EQ(model()->getLevel(), shlevel::Assembly);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
     EXPECT_EQ(historySize(), 0) << "selection stays out of the history";
 
     CBoard* doorPanel =
         assembly()->CDoorMixinCollection::getAt(0, nullptr)->CBoardMixinCollection::getAt(0, nullptr);
     selectCell(general(), rowOf(general(), *doorPanel));
-    EXPECT_EQ(model()->getLevel(), shlevel::Door);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Door);
 }
 
 TEST_F(SHRowsTest, InsertedAndRemovedElementsFollowInEveryPanel)
 {
     auto* door = assembly()->CDoorMixinCollection::getAt(0, nullptr);
     model()->setCurrentItem(identifierOf(*door));
-    model()->setLevel(shlevel::Door);
-    ASSERT_TRUE(
-        controller->executeCommand(createInsertObjectCommands<shkind::HardwareInDoor>("", nullptr), nullptr));
+    model()->setLevel(EditingLevel::Door);
+    ASSERT_TRUE(controller->executeCommand(createInsertObjectCommands<ItemKind::HardwareInDoor>("", nullptr),
+                                           nullptr));
     SHItem* doorRow = rowOf(general(), *door);
     ASSERT_EQ(doorRow->rowCount(), 3);
     // The new row stands for the new element: its identifier resolves to the hardware inserted.

@@ -124,7 +124,7 @@ TEST_F(SHViewsTest, SelectionFromElsewhereIsSilentAndMirrored)
 TEST_F(SHViewsTest, TheMenuOffersWhatTheLevelKindAndModeAllow)
 {
     // Level 0: the assembly entries whatever row is clicked.
-    model()->setLevel(shlevel::Project);
+    model()->setLevel(EditingLevel::Project);
     table().setCurrentIndex(level().model()->topRows()[0]->index());
     table().selectionModel()->clearSelection();
     std::unique_ptr<QMenu> menu(table().createContextMenu(QPoint(1, 1)));
@@ -138,7 +138,7 @@ TEST_F(SHViewsTest, TheMenuOffersWhatTheLevelKindAndModeAllow)
               (QStringList{"Sort highlighted rows", "Unsort highlighted rows"}));
 
     // A door row at level 1 in the tree.
-    model()->setLevel(shlevel::Assembly);
+    model()->setLevel(EditingLevel::Assembly);
     SHItem* door = rowOf(general(), *assembly()->CDoorMixinCollection::getAt(0, nullptr));
     tree().setCurrentIndex(door->index());
     menu.reset(tree().createContextMenu(QPoint(-5, -5)));

@@ -39,7 +39,7 @@ class SpreadsheetTest : public ::testing::Test
         controller->newModel();
     }
 
-    void announceLoad() { controller->notifyModelChanged(ecsProjectLoaded, nullptr); }
+    void announceLoad() { controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr); }
 
     SpreadsheetForm& general() { return *panels[0]; }
     SpreadsheetForm& level() { return *panels[1]; }
