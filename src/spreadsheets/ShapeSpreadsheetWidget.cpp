@@ -4,6 +4,7 @@
 #include "commands/IController.h"
 #include "model/CBoard.h"
 #include "model/IModel.h"
+#include "spreadsheets/ISHView.h"
 
 #include <QHeaderView>
 
@@ -24,13 +25,13 @@ void ShapeSpreadsheetWidget::setHeaderLabels()
     QString second;
     switch (board ? board->getThicknessDirection() : -1)
     {
-    case 0:
+    case dnHorizontal:
         first = tr("Left"), second = tr("Front");
         break;
-    case 1:
+    case dnVertical:
         first = tr("Front"), second = tr("Bottom");
         break;
-    case 2:
+    case dnFlat:
         first = tr("Left"), second = tr("Bottom");
         break;
     default:
