@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QWizard>
 
+#include <memory>
+
 namespace
 {
 QString translated(const char* text)
@@ -183,11 +185,12 @@ void CApplicationConfigurator::setupUi()
 
 void CApplicationConfigurator::loadSoftwareUser()
 {
-    EntityCollection<ISoftwareUser> users;
-    CDatabaseServiceManager::SoftwareUserService()->getAll(users);
-    if (users.getCount() == 0)
+    // On the heap: GCC 12 misreads the map swap of a local collection's destructor as a dangling pointer.
+    const auto users = std::make_unique<EntityCollection<ISoftwareUser>>();
+    CDatabaseServiceManager::SoftwareUserService()->getAll(*users);
+    if (users->getCount() == 0)
         return;
-    const auto* first = dynamic_cast<const CSoftwareUser*>(users.getAt(0, nullptr));
+    const auto* first = dynamic_cast<const CSoftwareUser*>(users->getAt(0, nullptr));
     if (!first)
         return;
     m_softwareUser.reset(first->clone(true, true));
