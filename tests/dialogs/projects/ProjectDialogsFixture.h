@@ -50,6 +50,13 @@ inline ProjectRow named(const QString& name)
 
 class ProjectDialogsFixture : public ::testing::Test
 {
+  public:
+    // Runs the work on the next modal dialog of the given type once it is shown.
+    template <class Dialog> static void whenShown(std::function<void(Dialog*)> work);
+    static void whenModalShown(std::function<void(QWidget*)> work);
+    // The grab of a widget under /tmp/projects-shots.
+    static void shoot(QWidget* widget, const QString& name);
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -68,12 +75,6 @@ class ProjectDialogsFixture : public ::testing::Test
     void answer(platform::MessageButton button) { m_answers.push_back(button); }
     const std::vector<platform::MessageRequest>& boxes() const { return m_boxes; }
     QString lastBoxText() const { return m_boxes.empty() ? QString() : m_boxes.back().text; }
-
-    // Runs the work on the next modal dialog of the given type once it is shown.
-    template <class Dialog> static void whenShown(std::function<void(Dialog*)> work);
-    static void whenModalShown(std::function<void(QWidget*)> work);
-    // The grab of a widget under /tmp/projects-shots.
-    static void shoot(QWidget* widget, const QString& name);
 
     QString databaseFile;
 
