@@ -12,7 +12,9 @@ CAlternativeProjectWizardPage1::CAlternativeProjectWizardPage1(QWidget* parent) 
     setMaximumSize(721, 401);
     auto* label = new QLabel(tr("Welcome to new project creation wizard"), this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(40, 40, 631, 61);
+    // Wrapped, so that the text stays whole where the font is wider than the form assumed.
+    label->setGeometry(40, 40, 631, 101);
+    label->setWordWrap(true);
     QFont font = label->font();
     font.setPointSize(26);
     label->setFont(font);

@@ -70,6 +70,7 @@ QDateEdit* makeDateEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QDateEdit(parent);
     edit->setObjectName(QLatin1String(name));
+    edit->setMinimumWidth(120);
     return edit;
 }
 } // namespace

@@ -25,7 +25,8 @@ TEST_F(NameValidatorsTest, CustomerNameChecks)
     for (const Case& c : cases)
     {
         ValidationMessages messages;
-        EXPECT_EQ(validateCustomerName(c.customerId, c.name, QStringLiteral("Name"), messages), c.ok) << c.name.toStdString();
+        EXPECT_EQ(validateCustomerName(c.customerId, c.name, QStringLiteral("Name"), messages), c.ok)
+            << c.name.toStdString();
         EXPECT_EQ(messages.size(), c.ok ? 0u : 1u);
         if (!c.ok && !messages.empty())
         {
@@ -49,13 +50,15 @@ TEST_F(NameValidatorsTest, ProjectNameChecks)
         {0, QStringLiteral("   "), QStringLiteral("Project's name can't consist of spaces only.")},
         {0, QStringLiteral(" a "), QString()},
         {0, QStringLiteral("\t"), QString()},
-        {0, QStringLiteral("Kitchen"), QStringLiteral("Customer 'Anna' already contains a project with name 'Kitchen'.")},
+        {0, QStringLiteral("Kitchen"),
+         QStringLiteral("Customer 'Anna' already contains a project with name 'Kitchen'.")},
         {kitchen, QStringLiteral("Kitchen"), QString()},
     };
     for (const Case& c : cases)
     {
         ValidationMessages messages;
-        const bool ok = validateProjectName(anna, "Anna", QStringLiteral("Project Name"), c.projectId, c.name, messages);
+        const bool ok =
+            validateProjectName(anna, "Anna", QStringLiteral("Project Name"), c.projectId, c.name, messages);
         EXPECT_EQ(ok, c.message.isEmpty()) << c.name.toStdString();
         if (!c.message.isEmpty())
         {
@@ -76,7 +79,8 @@ TEST_F(NameValidatorsTest, UnreachableDatabaseIsNotReportedAsATakenName)
     CDatabaseServiceManager::init(nullptr, nullptr);
     ValidationMessages messages;
     EXPECT_FALSE(validateCustomerName(0, QStringLiteral("Anna"), QStringLiteral("Name"), messages));
-    EXPECT_FALSE(validateProjectName(1, "Anna", QStringLiteral("Project Name"), 0, QStringLiteral("Kitchen"), messages));
+    EXPECT_FALSE(validateProjectName(1, "Anna", QStringLiteral("Project Name"), 0, QStringLiteral("Kitchen"),
+                                     messages));
     ASSERT_EQ(messages.size(), 2u);
     for (const QString& message : messages)
     {

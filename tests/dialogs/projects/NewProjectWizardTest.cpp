@@ -96,15 +96,17 @@ TEST_F(NewProjectWizardTest, FinishStoresAssembly0WithItsBoardsAndTheirMaterials
     EXPECT_EQ(materialsWhileEditing, materialsBefore);
     EXPECT_EQ(materials(), materialsBefore + 2);
 
-    const int project = value(QStringLiteral("SELECT project_id FROM project WHERE project_project_name = 'Project' "
-                                             "AND customer_info_id = ?"),
-                              {anna})
-                            .toInt();
+    const int project =
+        value(QStringLiteral("SELECT project_id FROM project WHERE project_project_name = 'Project' "
+                             "AND customer_info_id = ?"),
+              {anna})
+            .toInt();
     ASSERT_GT(project, 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_id = ? AND project_units = 1 AND "
-                                   "project_height = 100"),
-                    {project}),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_id = ? AND project_units = 1 AND "
+                             "project_height = 100"),
+              {project}),
+        1);
     // The model loads what the wizard stored.
     ASSERT_TRUE(getController()->loadModel(0, project));
     const CProject* loaded = getController()->getModel()->getProject();
@@ -115,9 +117,10 @@ TEST_F(NewProjectWizardTest, FinishStoresAssembly0WithItsBoardsAndTheirMaterials
     EXPECT_EQ(assembly->CBoardMixinCollection::getAt(0, nullptr)->getName(), "Side");
     EXPECT_EQ(assembly->CBoardMixinCollection::getAt(1, nullptr)->getLocation()[1], 50);
     // The second board took the name still in the line edit with its next edit.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM material WHERE material_material_name = 'Side_material' "
-                                   "AND material_thickness = 12.5 AND material_width = 9000")),
-              2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM material WHERE material_material_name = 'Side_material' "
+                             "AND material_thickness = 12.5 AND material_width = 9000")),
+        2);
 }
 
 // A later edit wrote the controls' old sizes back over a turned board.
@@ -164,8 +167,9 @@ TEST_F(NewProjectWizardTest, ProjectPageChecksItsInput)
             page->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBoxDepth"))->setValue(0);
             wizard->next();
             EXPECT_EQ(wizard->currentPage(), page);
-            EXPECT_EQ(lastBoxText(), QStringLiteral("Customer 'Anna' already contains a project with name 'Project'."
-                                                    "<br>Field 'Height' is required.<br>Field 'Depth' is required."));
+            EXPECT_EQ(lastBoxText(),
+                      QStringLiteral("Customer 'Anna' already contains a project with name 'Project'."
+                                     "<br>Field 'Height' is required.<br>Field 'Depth' is required."));
             // The size follows the boxes at once.
             EXPECT_EQ(getController()->getModel()->getProject()->getSize()[0], 0);
             wizard->reject();
@@ -185,7 +189,8 @@ TEST_F(NewProjectWizardTest, FailedFinishSaysWhyAndStoresNothing)
             wizard->next();
             wizard->button(QWizard::FinishButton)->click();
             EXPECT_TRUE(wizard->isVisible());
-            EXPECT_TRUE(lastBoxText().contains(QStringLiteral("could not be saved"))) << lastBoxText().toStdString();
+            EXPECT_TRUE(lastBoxText().contains(QStringLiteral("could not be saved")))
+                << lastBoxText().toStdString();
             wizard->reject();
         });
     EXPECT_EQ(materials(), materialsBefore);

@@ -65,8 +65,9 @@ TEST_F(ProjectDialogTest, NewProjectWithoutInputListsEveryMissingField)
     EXPECT_EQ(child<QDateEdit>(&dialog, "dateEditDueDate")->date(), QDate::currentDate());
     pressOk(&dialog);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(lastBoxText(), QStringLiteral("Field 'Project Name' is required.<br>Field 'Height' is required.<br>"
-                                            "Field 'Width' is required.<br>Field 'Depth' is required."));
+    EXPECT_EQ(lastBoxText(),
+              QStringLiteral("Field 'Project Name' is required.<br>Field 'Height' is required.<br>"
+                             "Field 'Width' is required.<br>Field 'Depth' is required."));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.getProjectName().empty());
     dialog.show();
@@ -85,13 +86,14 @@ TEST_F(ProjectDialogTest, NewProjectIsStoredWithItsValues)
     pressOk(&dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.getProjectName(), "Loft");
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE customer_info_id = ? AND "
-                                   "project_project_name = 'Loft' AND project_units = 0 AND project_height = 1000 "
-                                   "AND project_width = 2000 AND project_length = 500 AND "
-                                   "project_completeness = 30 AND project_acceptance_status = 0 AND "
-                                   "project_project_notes = ? AND project_due_date = '2027-01-02'"),
-                    {anna, QStringLiteral("it's \"done\"")}),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM project WHERE customer_info_id = ? AND "
+                             "project_project_name = 'Loft' AND project_units = 0 AND project_height = 1000 "
+                             "AND project_width = 2000 AND project_length = 500 AND "
+                             "project_completeness = 30 AND project_acceptance_status = 0 AND "
+                             "project_project_notes = ? AND project_due_date = '2027-01-02'"),
+              {anna, QStringLiteral("it's \"done\"")}),
+        1);
 }
 
 TEST_F(ProjectDialogTest, StoredProjectChecksNameDatesAndWalls)
@@ -107,10 +109,11 @@ TEST_F(ProjectDialogTest, StoredProjectChecksNameDatesAndWalls)
     child<FractionSpinBox>(&dialog, "fractionSpinBoxWidth")->setValue(399);
     child<QDateEdit>(&dialog, "dateEditStartDate")->setDate(QDate(2026, 8, 1));
     pressOk(&dialog);
-    EXPECT_EQ(lastBoxText(), QStringLiteral("At least one of the walls is out of the Project's boundaries.<br>"
-                                            "Customer 'Anna' already contains a project with name 'Bath'.<br>"
-                                            "Start Date must be less or equal Delivery Date.<br>"
-                                            "Start Date must be less or equal Due Date."));
+    EXPECT_EQ(lastBoxText(),
+              QStringLiteral("At least one of the walls is out of the Project's boundaries.<br>"
+                             "Customer 'Anna' already contains a project with name 'Bath'.<br>"
+                             "Start Date must be less or equal Delivery Date.<br>"
+                             "Start Date must be less or equal Due Date."));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     // Its own name, a width on the walls' end and equal dates pass.
@@ -120,8 +123,9 @@ TEST_F(ProjectDialogTest, StoredProjectChecksNameDatesAndWalls)
     pressOk(&dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wall WHERE project_id = ?"), {kitchen}), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT project_width FROM project WHERE project_id = ?"), {kitchen}).toDouble(),
-              700);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT project_width FROM project WHERE project_id = ?"), {kitchen}).toDouble(),
+        700);
 }
 
 TEST_F(ProjectDialogTest, RefusedVerificationWritesNothing)
@@ -131,12 +135,14 @@ TEST_F(ProjectDialogTest, RefusedVerificationWritesNothing)
     child<QLineEdit>(&dialog, "lineEditProjectName")->setText(QStringLiteral("Smaller"));
     pressOk(&dialog);
     EXPECT_EQ(boxes().back().title, QStringLiteral("Error"));
-    EXPECT_EQ(lastBoxText(), QStringLiteral("Project \"Smaller\" dimensions can't be less than its contents."));
+    EXPECT_EQ(lastBoxText(),
+              QStringLiteral("Project \"Smaller\" dimensions can't be less than its contents."));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(child<FractionSpinBox>(&dialog, "fractionSpinBoxWidth")->value(), 500);
-    EXPECT_EQ(value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {kitchen})
-                  .toString(),
-              QStringLiteral("Kitchen"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {kitchen})
+            .toString(),
+        QStringLiteral("Kitchen"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wall WHERE project_id = ?"), {kitchen}), 2);
 }
 
@@ -151,9 +157,10 @@ TEST_F(ProjectDialogTest, FailedSaveIsReportedAndLeavesProjectAndWalls)
     EXPECT_TRUE(lastBoxText().contains(QStringLiteral("could not be saved"))) << lastBoxText().toStdString();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.getProjectName().empty());
-    EXPECT_EQ(value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {kitchen})
-                  .toString(),
-              QStringLiteral("Kitchen"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {kitchen})
+            .toString(),
+        QStringLiteral("Kitchen"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wall WHERE project_id = ?"), {kitchen}), 2);
 
     // Once the database takes it, the same dialog stores it.
@@ -161,7 +168,8 @@ TEST_F(ProjectDialogTest, FailedSaveIsReportedAndLeavesProjectAndWalls)
     pressOk(&dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wall WHERE project_id = ?"), {kitchen}), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Renamed'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Renamed'")),
+              1);
 }
 
 TEST_F(ProjectDialogTest, OpenProjectChangesThroughOneUndoableCommand)
@@ -179,7 +187,8 @@ TEST_F(ProjectDialogTest, OpenProjectChangesThroughOneUndoableCommand)
     EXPECT_EQ(model->getLevel(), 0);
     EXPECT_EQ(model->getProject()->CWallMixinCollection::getCount(), 2);
     // Nothing is written until the project is saved; undo takes it back.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Kitchen'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Kitchen'")),
+              1);
     ASSERT_TRUE(getController()->canUndo());
     getController()->Undo();
     EXPECT_EQ(getController()->getModel()->getProject()->getName(), "Kitchen");

@@ -112,10 +112,11 @@ int ProjectDialogsFixture::addCustomer(const QString& name)
 
 int ProjectDialogsFixture::addProject(int customerId, const ProjectRow& row)
 {
-    exec(QStringLiteral("INSERT INTO project (customer_info_id, project_project_name, project_completeness, "
-                        "project_acceptance_status, project_units, project_start_date, project_delivery_date, "
-                        "project_due_date, project_height, project_width, project_length, project_project_notes) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    exec(QStringLiteral(
+             "INSERT INTO project (customer_info_id, project_project_name, project_completeness, "
+             "project_acceptance_status, project_units, project_start_date, project_delivery_date, "
+             "project_due_date, project_height, project_width, project_length, project_project_notes) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
          {customerId, row.name, row.completeness, row.status, row.units, row.start.toString(Qt::ISODate),
           row.delivery.toString(Qt::ISODate), row.due.toString(Qt::ISODate), row.height, row.width, row.depth,
           row.notes});
@@ -134,8 +135,9 @@ int ProjectDialogsFixture::addWall(int projectId, double startWidth, double star
 int ProjectDialogsFixture::addAssembly(int projectId, const QString& name, double height, double width,
                                        double depth)
 {
-    exec(QStringLiteral("INSERT INTO assembly (project_id, assembly_assembly_name, assembly_height, assembly_width, "
-                        "assembly_depth) VALUES (?, ?, ?, ?, ?)"),
+    exec(QStringLiteral(
+             "INSERT INTO assembly (project_id, assembly_assembly_name, assembly_height, assembly_width, "
+             "assembly_depth) VALUES (?, ?, ?, ?, ?)"),
          {projectId, name, height, width, depth});
     return value(QStringLiteral("SELECT MAX(assembly_id) FROM assembly")).toInt();
 }

@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -63,8 +63,9 @@ class ProjectManagerTest : public ProjectDialogsFixture
     {
         anna = addCustomer(QStringLiteral("Anna"));
         bert = addCustomer(QStringLiteral("Bert"));
-        kitchen = addProject(anna, {QStringLiteral("Kitchen"), 100, 1, 0, QDate(2026, 5, 1), QDate(2026, 6, 1),
-                                    QDate(2026, 7, 1), 90, 2400, 60, QStringLiteral("oak")});
+        kitchen =
+            addProject(anna, {QStringLiteral("Kitchen"), 100, 1, 0, QDate(2026, 5, 1), QDate(2026, 6, 1),
+                              QDate(2026, 7, 1), 90, 2400, 60, QStringLiteral("oak")});
         bath = addProject(anna, {QStringLiteral("bath"), 20, 0, 1, QDate(2025, 11, 2), QDate(2026, 1, 3),
                                  QDate(2026, 2, 4), 80, 0.5, 1234567, QStringLiteral("Tiles")});
         hall = addProject(anna, {QStringLiteral("Hall"), 5, 0, 1, QDate(2026, 1, 15), QDate(2026, 2, 1),
@@ -84,8 +85,8 @@ TEST_F(ProjectManagerTest, EmptyDatabaseGivesAnEmptyManager)
     EXPECT_EQ(combo(page)->count(), 0);
     EXPECT_FALSE(edit(page, "nameEdit")->isEnabled());
     EXPECT_TRUE(edit(page, "nameEdit")->text().isEmpty());
-    EXPECT_EQ(enabledButtons(page),
-              QStringList({QStringLiteral("createCustomerInfoButton"), QStringLiteral("restoreBackupButton")}));
+    EXPECT_EQ(enabledButtons(page), QStringList({QStringLiteral("createCustomerInfoButton"),
+                                                 QStringLiteral("restoreBackupButton")}));
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Project Set-Up Wizard"));
     EXPECT_EQ(wizard.buttonText(QWizard::FinishButton), QStringLiteral("Load selected project"));
     EXPECT_EQ(page->projectsTable()->standardModel()->columnCount(), 13);
@@ -102,8 +103,8 @@ TEST_F(ProjectManagerTest, MissingDatabaseFileGivesAnEmptyManager)
     QFile::remove(databaseFile);
     CConfigurationWizard wizard(nullptr, -1);
     EXPECT_EQ(combo(wizard.page())->count(), 0);
-    EXPECT_EQ(enabledButtons(wizard.page()),
-              QStringList({QStringLiteral("createCustomerInfoButton"), QStringLiteral("restoreBackupButton")}));
+    EXPECT_EQ(enabledButtons(wizard.page()), QStringList({QStringLiteral("createCustomerInfoButton"),
+                                                          QStringLiteral("restoreBackupButton")}));
     EXPECT_FALSE(wizard.page()->validatePage());
 }
 
@@ -145,7 +146,8 @@ TEST_F(ProjectManagerTest, CustomersAreCreatedRenamedAndDeletedWithTheirProjects
     button(page, "editCustomerInfoButton")->click();
     edit(page, "nameEdit")->setText(QStringLiteral("Zoe Walsh"));
     button(page, "saveCustomerInfoButton")->click();
-    EXPECT_EQ(value(QStringLiteral("SELECT customer_info_name FROM customer_info WHERE customer_info_id = ?"), {zoe})
+    EXPECT_EQ(value(QStringLiteral("SELECT customer_info_name FROM customer_info WHERE customer_info_id = ?"),
+                    {zoe})
                   .toString(),
               QStringLiteral("Zoe Walsh"));
 
@@ -166,8 +168,8 @@ TEST_F(ProjectManagerTest, CustomersAreCreatedRenamedAndDeletedWithTheirProjects
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wall")), 0);
     EXPECT_EQ(combo(page)->count(), 0);
-    EXPECT_EQ(enabledButtons(page),
-              QStringList({QStringLiteral("createCustomerInfoButton"), QStringLiteral("restoreBackupButton")}));
+    EXPECT_EQ(enabledButtons(page), QStringList({QStringLiteral("createCustomerInfoButton"),
+                                                 QStringLiteral("restoreBackupButton")}));
 }
 
 TEST_F(ProjectManagerTest, ProjectColumnsShowAndSortByValue)

@@ -68,8 +68,17 @@ class ProjectTransferTest : public ProjectDialogsFixture
         ProjectDialogsFixture::SetUp();
         anna = addCustomer(QStringLiteral("Anna"));
         bert = addCustomer(QStringLiteral("Bert"));
-        ProjectRow row{QStringLiteral("Kitchen"), 40, 1, 0, QDate(2026, 5, 1), QDate(2026, 6, 2), QDate(2026, 7, 3),
-                       900, 3000.5, 800, QStringLiteral("Oak; \"matt\"")};
+        ProjectRow row{QStringLiteral("Kitchen"),
+                       40,
+                       1,
+                       0,
+                       QDate(2026, 5, 1),
+                       QDate(2026, 6, 2),
+                       QDate(2026, 7, 3),
+                       900,
+                       3000.5,
+                       800,
+                       QStringLiteral("Oak; \"matt\"")};
         kitchen = addProject(anna, row);
         addWall(kitchen, 0, 0, 3000, 0);
         addWall(kitchen, 3000, 0, 3000, 700);
@@ -83,14 +92,17 @@ class ProjectTransferTest : public ProjectDialogsFixture
              {"project_project_name", "project_start_date", "project_delivery_date", "project_due_date",
               "project_height", "project_width", "project_length", "project_acceptance_status",
               "project_completeness", "project_units", "project_project_notes"})
-            fields << value(QStringLiteral("SELECT %1 FROM project WHERE project_id = ?").arg(QLatin1String(column)),
-                            {id});
-        fields << value(QStringLiteral("SELECT group_concat(wall_start_width || ',' || wall_start_depth || ',' || "
-                                       "wall_end_width || ',' || wall_end_depth, ';') FROM wall WHERE project_id = ?"),
-                        {id});
-        fields << value(QStringLiteral("SELECT group_concat(assembly_assembly_name || ':' || assembly_width) FROM "
-                                       "assembly WHERE project_id = ?"),
-                        {id});
+            fields << value(
+                QStringLiteral("SELECT %1 FROM project WHERE project_id = ?").arg(QLatin1String(column)),
+                {id});
+        fields << value(
+            QStringLiteral("SELECT group_concat(wall_start_width || ',' || wall_start_depth || ',' || "
+                           "wall_end_width || ',' || wall_end_depth, ';') FROM wall WHERE project_id = ?"),
+            {id});
+        fields << value(
+            QStringLiteral("SELECT group_concat(assembly_assembly_name || ':' || assembly_width) FROM "
+                           "assembly WHERE project_id = ?"),
+            {id});
         return fields;
     }
     QTemporaryDir folder;
@@ -137,7 +149,8 @@ TEST_F(ProjectTransferTest, FileWithoutProjectIsRefusedAndLeftAlone)
     CConfigurationWizard wizard(nullptr, -1);
     chooseFile(path);
     button(wizard.page(), "importProjectButton")->click();
-    EXPECT_EQ(lastBoxText(), QStringLiteral("Import failed due to the following reason:\r\nImported project is empty."));
+    EXPECT_EQ(lastBoxText(),
+              QStringLiteral("Import failed due to the following reason:\r\nImported project is empty."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project")), 1);
     EXPECT_EQ(testsupport::readFile(path), before);
 }
@@ -167,8 +180,10 @@ TEST_F(ProjectTransferTest, RestoreBringsBackTheBackedUpCustomers)
     exec(QStringLiteral("DELETE FROM customer_info WHERE customer_info_id = ?"), {bert});
     answer(platform::No);
     wizard.restoreBackup();
-    EXPECT_EQ(boxes().back().text,
-              QStringLiteral("Backup cannot be restored as there is a project opened.\nDo you want to close this project?"));
+    EXPECT_EQ(
+        boxes().back().text,
+        QStringLiteral(
+            "Backup cannot be restored as there is a project opened.\nDo you want to close this project?"));
     EXPECT_EQ(lists.shown, 0);
     EXPECT_NE(getController()->getModel()->getProject(), nullptr);
 

@@ -63,7 +63,8 @@ TEST_F(SetUpWizardTest, EmptyRecordIsStoredAsNew)
     EXPECT_TRUE(field(&page, "lineEditName")->text().isEmpty());
     field(&page, "lineEditName")->setText(QStringLiteral("Ada"));
     EXPECT_TRUE(page.onSave());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM software_user WHERE software_user_name = 'Ada'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM software_user WHERE software_user_name = 'Ada'")),
+              1);
 }
 
 // A failed save of the company record went unreported.
