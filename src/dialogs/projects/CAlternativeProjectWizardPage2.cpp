@@ -5,11 +5,11 @@
 #include "NameValidators.h"
 
 #include "app/CCommandDB.h"
-#include "commands/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CCustomerInfoService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/ItemKind.h"
 #include "model/CCustomerInfo.h"
 #include "model/CModel.h"
 #include "model/CProject.h"
@@ -183,7 +183,7 @@ bool CAlternativeProjectWizardPage2::validatePage()
     m_project->setUnits(m_radioButtonImperial->isChecked() ? 1 : 0);
     m_project->setPreviewImage(nullptr);
     std::list<std::string> messages;
-    if (m_project->verify(nullptr, nullptr, ecsProject, &messages))
+    if (m_project->verify(nullptr, nullptr, ItemKind::Project, &messages))
         return QWizardPage::validatePage();
     platform::warning(this, QStringLiteral("Error"),
                       messages.empty() ? QString() : QString::fromUtf8(messages.front().c_str()));

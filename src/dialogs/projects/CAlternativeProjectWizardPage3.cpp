@@ -6,13 +6,14 @@
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "commands/CUpdateBoardCommand.h"
-#include "commands/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "commands/ObjectGeometry.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"
+#include "dataaccess/EntityTypes.h"
 #include "dataaccess/ITexture.h"
+#include "dataaccess/ItemKind.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
@@ -320,7 +321,7 @@ void CAlternativeProjectWizardPage3::onFrontSliderChanged(int value)
 bool CAlternativeProjectWizardPage3::verifyCurrentBoard()
 {
     std::list<std::string> messages;
-    if (m_board->verify(m_assembly, nullptr, ecsBoardInAssembly, &messages))
+    if (m_board->verify(m_assembly, nullptr, ItemKind::BoardInAssembly, &messages))
         return true;
     platform::warning(this, QStringLiteral("Error"),
                       messages.empty() ? QString() : QString::fromUtf8(messages.front().c_str()));
@@ -390,7 +391,7 @@ void CAlternativeProjectWizardPage3::onBFbutton()
 void CAlternativeProjectWizardPage3::applyOrientation()
 {
     CUpdateBoardCommand command(*m_board, m_assembly->getCollectionKey(), m_board->getCollectionKey());
-    command.setItemKind(ecsBoardInAssembly);
+    command.setItemKind(ItemKind::BoardInAssembly);
     BoardValues& values = command.values();
     const int wanted = m_orientation;
     const int present = m_board->getThicknessDirection();
@@ -482,7 +483,7 @@ bool CAlternativeProjectWizardPage3::validatePage()
         reason = tr("The database could not start the save.");
     else if (!storeChosenMaterials(database))
         reason = tr("The materials of the boards could not be stored.");
-    else if (!m_project->save(database, m_project->getCustomerInfoId(), ecsProject))
+    else if (!m_project->save(database, m_project->getCustomerInfoId(), EntityType::CustomerInfo))
         reason = tr("The project, its assembly or its boards could not be stored.");
     else if (!database->commit())
         reason = tr("The database could not complete the save.");

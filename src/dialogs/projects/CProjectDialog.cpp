@@ -14,9 +14,11 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectService.h"
 #include "dataaccess/CWallService.h"
+#include "dataaccess/ItemKind.h"
 #include "forms/FractionSpinBox.h"
 #include "helpers/showErrorList.h"
 #include "model/CWall.h"
+#include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 
@@ -451,9 +453,9 @@ void CProjectDialog::acceptOpenProject()
         return;
     }
     IModel* model = controller->getModel();
-    if (model->getLevel() != 0)
+    if (model->getLevel() != EditingLevel::Project)
     {
-        std::unique_ptr<CNestedCommands> levelChange(createChangeLevelCommand(0));
+        std::unique_ptr<CNestedCommands> levelChange(createChangeLevelCommand(EditingLevel::Project));
         ActionDetails* details = levelChange->execute(model);
         controller->notifyModelChanged(levelChange->getChangeSource(), details);
     }
@@ -474,7 +476,7 @@ bool CProjectDialog::verifyStoredProject()
             probe.loadChildren(scope.database(), false);
     }
     std::list<std::string> messages;
-    if (probe.verify(nullptr, nullptr, 4, &messages))
+    if (probe.verify(nullptr, nullptr, ItemKind::Project, &messages))
         return true;
     platform::warning(this, QStringLiteral("Error"),
                       messages.empty() ? QString() : QString::fromUtf8(messages.front().c_str()));

@@ -53,7 +53,7 @@ bool runAlternativeProjectWizard(QWidget* parent)
     project.release();
     page3->setProject(made);
     const bool stored = wizard.exec() == QDialog::Accepted;
-    controller->notifyModelChanged(ecsProjectLoaded, nullptr);
-    controller->notifyModelChanged(ecsGeneralRefresh, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
     return stored;
 }

@@ -5,6 +5,7 @@
 #include "dialogs/projects/CProjectDialog.h"
 #include "forms/FractionSpinBox.h"
 #include "model/CProject.h"
+#include "model/EditingLevel.h"
 #include "model/IModel.h"
 
 #include <QDateEdit>
@@ -176,7 +177,7 @@ TEST_F(ProjectDialogTest, OpenProjectChangesThroughOneUndoableCommand)
 {
     ASSERT_TRUE(getController()->loadModel(0, kitchen));
     IModel* model = getController()->getModel();
-    model->setLevel(1);
+    model->setLevel(EditingLevel::Assembly);
     CProjectDialog dialog(anna, "Anna", kitchen, true);
     child<QLineEdit>(&dialog, "lineEditProjectName")->setText(QStringLiteral("Kitchen 2"));
     child<QRadioButton>(&dialog, "radioButtonMetric")->click();
@@ -184,7 +185,7 @@ TEST_F(ProjectDialogTest, OpenProjectChangesThroughOneUndoableCommand)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.getProjectName(), "Kitchen 2");
     EXPECT_EQ(model->getProject()->getUnits(), 0);
-    EXPECT_EQ(model->getLevel(), 0);
+    EXPECT_EQ(model->getLevel(), EditingLevel::Project);
     EXPECT_EQ(model->getProject()->CWallMixinCollection::getCount(), 2);
     // Nothing is written until the project is saved; undo takes it back.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Kitchen'")),
