@@ -15,6 +15,8 @@ CConfigurationWizard::CConfigurationWizard(QWidget* parent, int lastProjectId)
     setWindowTitle(tr("Project Set-Up Wizard"));
     setWindowIcon(QIcon(QStringLiteral(":/TW_V21/Resources/AppIcon.PNG")));
     setButtonText(QWizard::FinishButton, tr("Load selected project"));
+    // Room for the projects table with its 100-pixel previews.
+    resize(900, 680);
 }
 
 int CConfigurationWizard::getSelectedProjectId() const

@@ -3,6 +3,7 @@
 
 #include "CApplicationConfigurationWizard.h"
 #include "CConfigurationWizard.h"
+#include "SaveChangesPrompt.h"
 
 #include "app/CApplicationSettings.h"
 #include "commands/IController.h"
@@ -10,6 +11,8 @@
 
 int openProjectManager(QWidget* parent, int& lastProjectId)
 {
+    // The chosen project replaces the open one: its changes are offered for saving first.
+    askSaveChanges(parent, false, QStringLiteral("Project closing confirmation"));
     CConfigurationWizard wizard(parent, lastProjectId);
     if (wizard.exec() != QDialog::Accepted)
         return -1;

@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Runs the project manager; on "Load selected project" loads that project through the controller
-// and remembers it as the last loaded one. Returns the loaded project's id, or -1.
+// Offers to save the open project's changes, then runs the project manager; on "Load selected
+// project" loads that project through the controller and remembers it as the last loaded one.
+// Returns the loaded project's id, or -1.
 int openProjectManager(QWidget* parent, int& lastProjectId);
 // The start-up sequence: the set-up wizard (when its option is on), then the project manager.
 void showStartupDialogs(QWidget* window, int& lastProjectId);

@@ -90,7 +90,7 @@ template <class Dialog> void ProjectDialogsFixture::whenShown(std::function<void
     whenModalShown(
         [work](QWidget* widget)
         {
-            if (auto* dialog = qobject_cast<Dialog*>(widget))
+            if (auto* dialog = dynamic_cast<Dialog*>(widget))
                 work(dialog);
         });
 }

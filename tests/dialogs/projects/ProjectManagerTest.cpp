@@ -1,10 +1,13 @@
 // The project manager: its states, customers, the projects table and Finish.
 #include "ProjectDialogsFixture.h"
 
+#include "app/CApplicationSettings.h"
 #include "commands/IController.h"
 #include "dialogs/materials/TWTableWidget.h"
+#include "dialogs/projects/CApplicationConfigurationWizard.h"
 #include "dialogs/projects/CConfigurationWizard.h"
 #include "dialogs/projects/CCustomerInfoDialog.h"
+#include "dialogs/projects/StartupDialogs.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 
@@ -258,4 +261,33 @@ TEST_F(ProjectManagerTest, LastLoadedProjectLeadsAmongEqualKeys)
     CConfigurationWizard wizard(nullptr, second);
     const QStandardItemModel* model = wizard.page()->projectsTable()->standardModel();
     EXPECT_EQ(model->item(0, 0)->data(Qt::UserRole).toInt(), second);
+}
+
+// What the program runs at start: the set-up wizard (its option on), then the manager, whose
+// chosen project the controller loads.
+TEST_F(ProjectManagerTest, StartUpDialogsLoadTheChosenProjectIntoTheModel)
+{
+    seed();
+    setShowWizardAtStartup(true);
+    int lastProjectId = -1;
+    bool setUpShown = false;
+    whenShown<CApplicationConfigurationWizard>(
+        [&](CApplicationConfigurationWizard* setUp)
+        {
+            setUpShown = true;
+            whenShown<CConfigurationWizard>(
+                [&](CConfigurationWizard* manager)
+                {
+                    manager->page()->selectProjectById(bath);
+                    manager->button(QWizard::FinishButton)->click();
+                });
+            setUp->reject();
+        });
+    showStartupDialogs(nullptr, lastProjectId);
+    EXPECT_TRUE(setUpShown);
+    EXPECT_EQ(lastProjectId, bath);
+    const CProject* open = getController()->getModel()->getProject();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getDatabaseId(), bath);
+    EXPECT_EQ(open->getName(), "bath");
 }
