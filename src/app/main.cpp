@@ -94,6 +94,7 @@ int main(int argc, char* argv[])
             project->addAction(QStringLiteral("&Project Manager..."),
                                [&] { openProjectManager(&window, lastProjectId); });
             project->addAction(QStringLiteral("&New Project Wizard..."), [&] { runAlternativeProjectWizard(&window); });
+            project->addAction(QStringLiteral("Project &Information..."), [&] { editOpenProjectInformation(&window); });
             QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
             help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
             help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });

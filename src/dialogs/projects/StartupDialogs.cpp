@@ -3,10 +3,15 @@
 
 #include "CApplicationConfigurationWizard.h"
 #include "CConfigurationWizard.h"
+#include "CProjectDialog.h"
 #include "SaveChangesPrompt.h"
 
 #include "app/CApplicationSettings.h"
 #include "commands/IController.h"
+#include "model/CCustomerInfo.h"
+#include "model/CProject.h"
+#include "model/ElementChangeSource.h"
+#include "model/IModel.h"
 #include "platform/UserMessages.h"
 
 int openProjectManager(QWidget* parent, int& lastProjectId)
@@ -35,4 +40,29 @@ void showStartupDialogs(QWidget* window, int& lastProjectId)
         wizard.exec();
     }
     openProjectManager(window, lastProjectId);
+}
+
+bool editOpenProjectInformation(QWidget* parent)
+{
+    IController* controller = getController();
+    IModel* model = controller->getModel();
+    const CProject* project = model->getProject();
+    if (!project)
+        return false;
+    if (controller->isModified() &&
+        askSaveChanges(parent, false, QStringLiteral("Tarnwick 3D")) != platform::Yes)
+    {
+        platform::warning(parent, QStringLiteral("Warning."),
+                          QStringLiteral("You must save your project before editing its properties."));
+        return false;
+    }
+    if (controller->isModified())
+        return false;
+    const CCustomerInfo* customer = model->getCustomerInfo();
+    CProjectDialog dialog(project->getCustomerInfoId(), customer ? customer->getName() : std::string(),
+                          project->getDatabaseId(), true, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
+    return true;
 }

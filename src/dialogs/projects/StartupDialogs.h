@@ -10,3 +10,7 @@ class QWidget;
 int openProjectManager(QWidget* parent, int& lastProjectId);
 // The start-up sequence: the set-up wizard (when its option is on), then the project manager.
 void showStartupDialogs(QWidget* window, int& lastProjectId);
+// The project information of the open project: asked to save unsaved changes first (the dialog is
+// opened only once they are saved); an accepted change is announced as a project change. False
+// when nothing was changed.
+bool editOpenProjectInformation(QWidget* parent);

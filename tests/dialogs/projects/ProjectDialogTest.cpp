@@ -1,8 +1,10 @@
 // The project information dialog in stored-project and open-project mode.
 #include "ProjectDialogsFixture.h"
 
+#include "commands/CUpdateProjectInfoCommand.h"
 #include "commands/IController.h"
 #include "dialogs/projects/CProjectDialog.h"
+#include "dialogs/projects/StartupDialogs.h"
 #include "forms/FractionSpinBox.h"
 #include "model/CProject.h"
 #include "model/EditingLevel.h"
@@ -203,4 +205,34 @@ TEST_F(ProjectDialogTest, CancelLeavesNoName)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(dialog.getProjectName().empty());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Other'")), 0);
+}
+
+TEST_F(ProjectDialogTest, OpenProjectInformationNeedsASavedProject)
+{
+    ASSERT_TRUE(getController()->loadModel(0, kitchen));
+    auto* rename = new CUpdateProjectInfoCommand();
+    const CProject* open = getController()->getModel()->getProject();
+    rename->name = "Kitchen 2";
+    rename->size = {open->getSize()[0], open->getSize()[1], open->getSize()[2]};
+    rename->units = open->getUnits();
+    ASSERT_TRUE(getController()->executeCommand(rename, nullptr));
+
+    answer(platform::No);
+    EXPECT_FALSE(editOpenProjectInformation(nullptr));
+    EXPECT_EQ(lastBoxText(), QStringLiteral("You must save your project before editing its properties."));
+
+    // Saved first, the dialog opens on the open project.
+    answer(platform::Yes);
+    bool shown = false;
+    whenShown<CProjectDialog>(
+        [&](CProjectDialog* dialog)
+        {
+            shown = true;
+            EXPECT_EQ(child<QLineEdit>(dialog, "lineEditProjectName")->text(), QStringLiteral("Kitchen 2"));
+            pressOk(dialog);
+        });
+    EXPECT_TRUE(editOpenProjectInformation(nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Kitchen 2'")),
+              1);
 }
