@@ -93,8 +93,10 @@ int main(int argc, char* argv[])
             QMenu* project = window.menuBar()->addMenu(QStringLiteral("&Project"));
             project->addAction(QStringLiteral("&Project Manager..."),
                                [&] { openProjectManager(&window, lastProjectId); });
-            project->addAction(QStringLiteral("&New Project Wizard..."), [&] { runAlternativeProjectWizard(&window); });
-            project->addAction(QStringLiteral("Project &Information..."), [&] { editOpenProjectInformation(&window); });
+            project->addAction(QStringLiteral("&New Project Wizard..."),
+                               [&] { runAlternativeProjectWizard(&window); });
+            project->addAction(QStringLiteral("Project &Information..."),
+                               [&] { editOpenProjectInformation(&window); });
             QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
             help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
             help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
