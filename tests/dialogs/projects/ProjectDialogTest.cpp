@@ -11,11 +11,15 @@
 #include "model/IModel.h"
 
 #include <QDateEdit>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -235,4 +239,29 @@ TEST_F(ProjectDialogTest, OpenProjectInformationNeedsASavedProject)
     EXPECT_TRUE(shown);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM project WHERE project_project_name = 'Kitchen 2'")),
               1);
+}
+
+TEST_F(ProjectDialogTest, PreviewPictureIsScaledIntoItsBox)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("wide.png"));
+    QPixmap wide(400, 200);
+    wide.fill(Qt::darkGreen);
+    ASSERT_TRUE(wide.save(file));
+    CProjectDialog dialog(anna, "Anna", kitchen, false);
+    whenShown<QFileDialog>(
+        [file](QFileDialog* files)
+        {
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            static_cast<QDialog*>(files)->accept();
+        });
+    child<QPushButton>(&dialog, "buttonLoadPreviewImage")->click();
+    EXPECT_EQ(child<QLabel>(&dialog, "labelPreviewImage")->pixmap().size(), QSize(100, 50));
+    pressOk(&dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    QPixmap stored;
+    stored.loadFromData(
+        value(QStringLiteral("SELECT project_preview_image FROM project WHERE project_id = ?"), {kitchen})
+            .toByteArray());
+    EXPECT_EQ(stored.size(), QSize(100, 50));
 }

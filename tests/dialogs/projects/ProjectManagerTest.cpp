@@ -7,6 +7,7 @@
 #include "dialogs/projects/CApplicationConfigurationWizard.h"
 #include "dialogs/projects/CConfigurationWizard.h"
 #include "dialogs/projects/CCustomerInfoDialog.h"
+#include "dialogs/projects/CProjectDialog.h"
 #include "dialogs/projects/StartupDialogs.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -290,4 +292,46 @@ TEST_F(ProjectManagerTest, StartUpDialogsLoadTheChosenProjectIntoTheModel)
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->getDatabaseId(), bath);
     EXPECT_EQ(open->getName(), "bath");
+}
+
+TEST_F(ProjectManagerTest, ProjectsAreCreatedAndRenamedThroughTheInformationDialog)
+{
+    seed();
+    CConfigurationWizard wizard(nullptr, -1);
+    CCustomerInfoDialog* page = wizard.page();
+    whenShown<CProjectDialog>(
+        [](CProjectDialog* dialog)
+        {
+            EXPECT_TRUE(
+                dialog->findChild<QLineEdit*>(QStringLiteral("lineEditProjectName"))->text().isEmpty());
+            dialog->findChild<QLineEdit*>(QStringLiteral("lineEditProjectName"))
+                ->setText(QStringLiteral("Attic"));
+            for (const char* name :
+                 {"fractionSpinBoxHeight", "fractionSpinBoxWidth", "fractionSpinBoxLength"})
+                dialog->findChild<QDoubleSpinBox*>(QLatin1String(name))->setValue(250);
+            dialog->findChild<QPushButton*>(QStringLiteral("buttonOK"))->click();
+        });
+    button(page, "createProjectButton")->click();
+    const int attic =
+        value(QStringLiteral("SELECT project_id FROM project WHERE project_project_name = 'Attic' AND "
+                             "customer_info_id = ?"),
+              {anna})
+            .toInt();
+    ASSERT_GT(attic, 0);
+    EXPECT_EQ(page->projectsTable()->rowCount(), 4);
+    EXPECT_EQ(page->getSelectedProjectId(), attic);
+
+    whenShown<CProjectDialog>(
+        [](CProjectDialog* dialog)
+        {
+            dialog->findChild<QLineEdit*>(QStringLiteral("lineEditProjectName"))
+                ->setText(QStringLiteral("Loft"));
+            dialog->findChild<QPushButton*>(QStringLiteral("buttonOK"))->click();
+        });
+    button(page, "editSelectedProjectButton")->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {attic})
+                  .toString(),
+              QStringLiteral("Loft"));
+    EXPECT_TRUE(column(page, CCustomerInfoDialog::NameColumn).contains(QStringLiteral("Loft")));
+    EXPECT_EQ(page->getSelectedProjectId(), attic);
 }
