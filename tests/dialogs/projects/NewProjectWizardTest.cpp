@@ -147,6 +147,13 @@ TEST_F(NewProjectWizardTest, OrientationSurvivesLaterEditsAndRefusedEditsRollBac
             EXPECT_EQ(page->currentBoard()->getLocation()[1], 5);
             EXPECT_EQ(page->spinBox(Page3::LeftControl)->value(), 5);
             EXPECT_EQ(page->slider(Page3::LeftControl)->value(), 5);
+
+            // Back and Next again: the assembly is held once, its board kept.
+            wizard->back();
+            wizard->next();
+            const CProject* project = getController()->getModel()->getProject();
+            EXPECT_EQ(project->CAssemblyMixinCollection::getCount(), 1);
+            EXPECT_EQ(page->assembly()->CBoardMixinCollection::getCount(), 1);
             wizard->reject();
         });
     // Cancelled: the project stays open, unsaved.
