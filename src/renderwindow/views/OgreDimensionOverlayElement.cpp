@@ -64,7 +64,7 @@ const Ogre::String& OgreDimensionOverlayElement::getTypeName() const
 
 void OgreDimensionOverlayElement::initialise()
 {
-    const bool first = !m_elementInitialised;
+    const bool first = !mInitialised;
     Ogre::OverlayContainer::initialise();
     if (!first)
         return;
@@ -79,7 +79,7 @@ void OgreDimensionOverlayElement::initialise()
     mRenderOp.vertexData->vertexStart = 0;
     mRenderOp.vertexData->vertexCount = 0;
     m_geometry.initialise();
-    m_elementInitialised = true;
+    mInitialised = true;
     mGeomPositionsOutOfDate = true;
 }
 
@@ -163,7 +163,7 @@ void OgreDimensionOverlayElement::setColour(const Ogre::ColourValue& colour)
 void OgreDimensionOverlayElement::_update()
 {
     Ogre::OverlayContainer::_update();
-    if (m_coloursChanged && m_elementInitialised)
+    if (m_coloursChanged && mInitialised)
     {
         updateColours();
         m_coloursChanged = false;
@@ -172,7 +172,7 @@ void OgreDimensionOverlayElement::_update()
 
 void OgreDimensionOverlayElement::_updateRenderQueue(Ogre::RenderQueue* queue)
 {
-    if (!mVisible || !m_elementInitialised)
+    if (!mVisible || !mInitialised)
         return;
     queue->addRenderable(this, Ogre::RENDER_QUEUE_OVERLAY, mZOrder);
     queue->addRenderable(&m_geometry, Ogre::RENDER_QUEUE_OVERLAY, mZOrder);
@@ -208,7 +208,7 @@ void OgreDimensionOverlayElement::ensureCapacity()
 
 void OgreDimensionOverlayElement::updatePositionGeometry()
 {
-    if (!m_font || !m_elementInitialised)
+    if (!m_font || !mInitialised)
         return;
     ensureCapacity();
     const Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();

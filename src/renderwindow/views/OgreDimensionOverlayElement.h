@@ -98,5 +98,4 @@ class OgreDimensionOverlayElement : public Ogre::OverlayContainer
     Ogre::ColourValue m_lineColour = Ogre::ColourValue::White;
     Ogre::ColourValue m_highlightColour{0.0f, 0.7f, 0.0f, 1.0f};
     bool m_coloursChanged = true;
-    bool m_elementInitialised = false;
 };
