@@ -5,6 +5,7 @@
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewTitle.h"
 #include "renderwindow/views/OverlayText.h"
+#include "renderwindow/widgets/LengthFormatRW.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwarePixelBuffer.h>
@@ -156,7 +157,7 @@ Ogre::Vector2 OgreViewTitle::toScreen(const Ogre::Vector3& point) const
 std::string OgreViewTitle::valueText(double value, bool trimmedValue) const
 {
     if (m_view->isImperialUnits())
-        return overlaytext::formatInchFractionRW(value);
+        return formatInchFractionRW(value).toStdString();
     return trimmedValue ? overlaytext::trimmed(value) : overlaytext::fixed3(value);
 }
 

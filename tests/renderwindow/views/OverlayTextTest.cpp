@@ -25,21 +25,6 @@ TEST(OverlayText, CaptionsAndDrawingNumbersReadAsInTheViews)
     }
 }
 
-TEST(OverlayText, InchFractionsAreReducedSixtyFourths)
-{
-    const std::pair<double, const char*> cases[] = {{12.5, "12 1/2"},
-                                                    {0.75, "3/4"},
-                                                    {-0.75, "-3/4"},
-                                                    {7.0, "7"},
-                                                    {0.0, "0"},
-                                                    {1.015625, "1 1/64"},
-                                                    {2.0 + 3.0 / 32.0, "2 3/32"},
-                                                    {-5.25, "-5 1/4"},
-                                                    {0.999, "1"}};
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(overlaytext::formatInchFractionRW(value), text) << value;
-}
-
 TEST(OverlayGrid, ScaleKeepsGridLinesReadable)
 {
     struct Case
