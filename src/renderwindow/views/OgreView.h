@@ -69,6 +69,10 @@ class OgreView : public View, public Ogre::RenderTargetListener
     void captureViewImage(QPixmap* pixmap) override;
     // A print picture of the object with the view's camera at width x height on the background;
     // false (and the picture untouched) when nothing can be rendered.
+    // Writes out.mesh, out.material and out.cfg for the 3D PDF converter into the folder; false
+    // when they could not be written.
+    bool exportScene(const std::map<std::string, std::string>& textures,
+                     const std::map<int, std::string>& objectNames, const std::string& folder);
     bool renderToImage(QPixmap* pixmap, Object* object, float red, float green, float blue, int width,
                        int height, bool wireframe);
     void setActive(bool active) override;

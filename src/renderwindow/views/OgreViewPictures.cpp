@@ -6,6 +6,7 @@
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewTitle.h"
 #include "renderwindow/views/PlainViewCamera.h"
+#include "renderwindow/views/SceneExporter.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwarePixelBuffer.h>
@@ -200,4 +201,12 @@ bool OgreView::renderToImage(QPixmap* pixmap, Object* object, float red, float g
             for (const SelectionItem& item : selection[size_t(level)])
                 selections->setItemSelectedAtLevel(level, item, true);
     return done;
+}
+
+bool OgreView::exportScene(const std::map<std::string, std::string>& textures,
+                           const std::map<int, std::string>& objectNames, const std::string& folder)
+{
+    OgreEngine* engine = OgreEngine::getInstance();
+    return SceneExporter(engine ? engine->getSceneManager() : m_sceneManager, m_camera)
+        .exportScene(textures, objectNames, folder);
 }

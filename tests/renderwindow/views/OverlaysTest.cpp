@@ -20,16 +20,24 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreException.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreMeshSerializer.h>
 #include <OGRE/OgreRenderWindow.h>
+#include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreSubEntity.h>
 #include <OGRE/OgreSubMesh.h>
 #include <OGRE/Overlay/OgreOverlay.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QTest>
+#include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -418,4 +426,116 @@ TEST_F(Overlays, DrawingPreviewsRenderThroughTheInstalledRenderer)
     ASSERT_NE(drawing.getPreviewImage(), nullptr) << "main installs the preview renderer";
     EXPECT_EQ(drawing.getPreviewImage()->size(), QSize(160, 120));
     shot(drawing.getPreviewImage()->toImage(), "preview.png");
+}
+
+namespace
+{
+struct Expected
+{
+    size_t subMeshes = 0, vertices = 0, indices = 0;
+    std::set<std::string> materials;
+};
+
+// What the export should hold, counted from the scene: visible entities of boards and assemblies,
+// their non-empty triangle-list sub-meshes.
+Expected countShown(Ogre::SceneManager* scene)
+{
+    Expected expected;
+    for (const auto& [name, movable] : scene->getMovableObjects("Entity"))
+    {
+        auto* entity = static_cast<Ogre::Entity*>(movable);
+        Object* object = Object::fromMovable(entity);
+        if (!object || !entity->isVisible() || !entity->isInScene() ||
+            object->getObjectKind() == Object::KindHardware || object->getObjectKind() == Object::KindProject)
+            continue;
+        for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
+        {
+            const Ogre::SubMesh* sub = entity->getMesh()->getSubMesh(i);
+            if (sub->operationType != Ogre::RenderOperation::OT_TRIANGLE_LIST ||
+                sub->indexData->indexCount == 0)
+                continue;
+            ++expected.subMeshes;
+            expected.vertices += sub->useSharedVertices ? 0 : sub->vertexData->vertexCount;
+            expected.indices += sub->indexData->indexCount;
+            expected.materials.insert(entity->getSubEntity(i)->getMaterialName());
+        }
+    }
+    return expected;
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+TEST_F(Overlays, SceneExportWritesTheShownMeshesForTheConverter)
+{
+    OgreView* perspective = view(View::Perspective);
+    Ogre::SceneManager* scene = m_engine.engine()->getSceneManager();
+    const Expected expected = countShown(scene);
+    ASSERT_GT(expected.subMeshes, 0u);
+    QTemporaryDir folder;
+    Object* named = board(0, 0);
+    const std::map<int, std::string> names = {{named->getId(), "Left\nside = [panel]"}};
+    for (int pass = 0; pass < 2; ++pass) // a second export must not clash with the first one's names
+    {
+        ASSERT_TRUE(perspective->exportScene({}, names, folder.path().toStdString())) << pass;
+        ASSERT_TRUE(QFile::exists(folder.filePath("out.mesh")));
+
+        std::ifstream input(folder.filePath("out.mesh").toStdString(), std::ios::binary);
+        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(&input, false));
+        Ogre::MeshPtr readBack = Ogre::MeshManager::getSingleton().createManual(
+            "ReadBack" + std::to_string(pass), Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        // Sub-meshes keep material names only of materials that exist.
+        std::vector<Ogre::MaterialPtr> stand;
+        for (size_t i = 0; i < expected.materials.size() + 2; ++i)
+            stand.push_back(Ogre::MaterialManager::getSingleton().create(
+                "Material_" + std::to_string(i), Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME));
+        Ogre::MeshSerializer().importMesh(stream, readBack.get());
+        for (const Ogre::MaterialPtr& material : stand)
+            Ogre::MaterialManager::getSingleton().remove(material);
+        EXPECT_EQ(readBack->getNumSubMeshes(), expected.subMeshes);
+        size_t vertices = 0, indices = 0;
+        std::set<std::string> materials;
+        for (const Ogre::SubMesh* sub : readBack->getSubMeshes())
+        {
+            vertices += sub->useSharedVertices ? 0 : sub->vertexData->vertexCount;
+            indices += sub->indexData->indexCount;
+            materials.insert(sub->getMaterialName());
+        }
+        EXPECT_EQ(vertices, expected.vertices);
+        EXPECT_EQ(indices, expected.indices);
+        EXPECT_EQ(materials.size(), expected.materials.size()) << "one export material per source material";
+        EXPECT_EQ(materials.count("Material_0"), 1u);
+        Ogre::MeshManager::getSingleton().remove(readBack);
+
+        const QString scripts = readAll(folder.filePath("out.material"));
+        EXPECT_EQ(scripts.count(QStringLiteral("material Material_")), int(expected.materials.size()));
+        const QString cfg = readAll(folder.filePath("out.cfg"));
+        EXPECT_TRUE(cfg.startsWith("[Camera]\nTargetX=")) << cfg.toStdString();
+        EXPECT_TRUE(cfg.contains("\nRoll=3.1415\n"));
+        EXPECT_TRUE(cfg.contains("\n[Lights]\nDirX=0.5849\n")) << cfg.toStdString();
+        EXPECT_TRUE(cfg.contains("\nDirDiffuseRGBA=3435973887\nDirSpecularRGBA=4294967295\n"));
+        EXPECT_TRUE(cfg.contains("\nMeshName=Left side = [panel]\nMeshParent="))
+            << "a line break in a name cannot break the file";
+        EXPECT_TRUE(cfg.contains("\nrelation=0 "));
+        const QStringList lines = cfg.split('\n');
+        for (const QString& line : lines)
+        {
+            if (line.startsWith("relation="))
+                EXPECT_TRUE(line.endsWith(' ')) << line.toStdString();
+        }
+        EXPECT_TRUE(scene->hasLight("MainLight"));
+    }
+    EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists("Material_0"))
+        << "the copies are dropped";
+
+    // An empty scene leaves no files behind.
+    m_scene->setVisible(false, true);
+    perspective->exportScene({}, names, folder.path().toStdString());
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.mesh")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.cfg")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.material")));
 }
