@@ -525,7 +525,9 @@ TEST_F(Overlays, SceneExportWritesTheShownMeshesForTheConverter)
         for (const QString& line : lines)
         {
             if (line.startsWith("relation="))
+            {
                 EXPECT_TRUE(line.endsWith(' ')) << line.toStdString();
+            }
         }
         EXPECT_TRUE(scene->hasLight("MainLight"));
     }
