@@ -2,6 +2,7 @@
 #include "renderwindow/views/OgreViewTitle.h"
 
 #include "app/StaticData.h"
+#include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/views/OgreDimensionOverlayElement.h"
 #include "renderwindow/views/OgreTextAreaOverlayElementEx.h"
@@ -172,26 +173,23 @@ OgreViewTitle::OgreViewTitle(OgreView* view) : m_view(view)
 
 OgreViewTitle::~OgreViewTitle()
 {
-    Ogre::SceneManager* scene = nullptr;
-    for (Ogre::SceneNode* node : {m_gridNode, m_contourGridNode})
-        if (node)
-            scene = node->getCreator();
-    if (scene)
+    // The grids belong to the engine's scene; without the engine they went with it.
+    OgreEngine* engine = OgreEngine::getInstance();
+    Ogre::SceneManager* scene = engine ? engine->getSceneManager() : nullptr;
+    if (!scene)
+        return;
+    if (m_gridNode)
     {
-        if (m_gridNode)
-        {
-            m_gridNode->detachAllObjects();
-            scene->destroyEntity(m_gridEntity);
-            scene->destroySceneNode(m_gridNode);
-        }
-        removeContourGrid();
+        m_gridNode->detachAllObjects();
+        scene->destroyEntity(m_gridEntity);
+        scene->destroySceneNode(m_gridNode);
     }
-    for (Ogre::MeshPtr* mesh : {&m_gridMesh, &m_contourGridMesh})
-        if (*mesh)
-        {
-            Ogre::MeshManager::getSingleton().remove(*mesh);
-            mesh->reset();
-        }
+    removeContourGrid();
+    if (m_gridMesh)
+    {
+        Ogre::MeshManager::getSingleton().remove(m_gridMesh);
+        m_gridMesh.reset();
+    }
 }
 
 void OgreViewTitle::createSharedOverlay()
@@ -441,7 +439,8 @@ void OgreViewTitle::layoutSideNames()
     else
     {
         const Ogre::Camera* camera = m_view->getCamera();
-        const Ogre::Vector3 d = camera->getDerivedDirection();
+        // The views look through the camera's reflection; the sides are those of what is seen.
+        const Ogre::Vector3 d = camera->getRealDirection();
         Ogre::Vector3 sum = Ogre::Vector3::ZERO;
         for (int i = 0; i < 8; ++i)
         {
@@ -466,7 +465,7 @@ void OgreViewTitle::layoutSideNames()
             chosen = View::Front;
         else if (sum.z < 0)
             chosen = View::Back;
-        const Ogre::Quaternion orientation = camera->getDerivedOrientation();
+        const Ogre::Quaternion orientation = camera->getRealOrientation();
         const float roll = orientation.getRoll().valueDegrees();
         const float pitch = orientation.getPitch().valueDegrees();
         const float yaw = orientation.getYaw().valueDegrees();

@@ -146,9 +146,19 @@ TEST_F(Overlays, EveryViewShowsItsTitleAndSideNamesThroughTheSharedOverlay)
     EXPECT_FLOAT_EQ(side->getRotation().valueRadians(), Ogre::Math::HALF_PI);
     EXPECT_EQ(side->getTypeName(), "TextAreaEx");
 
+    EXPECT_EQ(element("ViewTitlePanel")->getMaterialName(), "ViewTitlePanelActive");
+
     viewstest::viewPicture(view(View::Top));
     EXPECT_EQ(element("ViewTitleArea")->getCaption(), "Top");
     EXPECT_EQ(element("HelperText_0")->getCaption(), "Back");
+
+    // A perspective camera looking along -Z without roll names the sides as the front view does.
+    perspective->setCameraDirection(Ogre::Vector3::UNIT_Z);
+    viewstest::viewPicture(perspective);
+    EXPECT_EQ(element("ViewTitleArea")->getCaption(), "Perspective");
+    EXPECT_EQ(element("HelperText_0")->getCaption(), "Top");
+    EXPECT_EQ(element("HelperText_1")->getCaption(), "Right");
+    EXPECT_EQ(element("HelperText_3")->getCaption(), "Left");
 }
 
 TEST_F(Overlays, RotatedTextKeepsItsPixelSizeOnItsSide)
