@@ -32,8 +32,10 @@
 #include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -550,4 +552,49 @@ TEST_F(Overlays, SceneExportWritesTheShownMeshesForTheConverter)
     EXPECT_FALSE(QFile::exists(folder.filePath("out.mesh")));
     EXPECT_FALSE(QFile::exists(folder.filePath("out.cfg")));
     EXPECT_FALSE(QFile::exists(folder.filePath("out.material")));
+}
+
+TEST_F(Overlays, HintPanelFollowsThePointerAndTheZoomRectangleSpansTheDrag)
+{
+    OgreView* front = view(View::Front);
+    QEnterEvent enter(QPointF(300, 200), QPointF(300, 200), front->mapToGlobal(QPointF(300, 200)));
+    QApplication::sendEvent(front, &enter);
+    ASSERT_TRUE(front->isHintTarget());
+    auto mouse =
+        [front](QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+    {
+        QMouseEvent event(type, at, front->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
+        QApplication::sendEvent(front, &event);
+    };
+    // A drag from lower right to upper left.
+    mouse(QEvent::MouseButtonPress, {300, 200}, Qt::LeftButton, Qt::ControlModifier);
+    mouse(QEvent::MouseMove, {120, 60}, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(front->isRubberBandActive());
+    shot(viewstest::viewPicture(front), "hints-zoom.png");
+    Ogre::OverlayElement* rect = element("ScaleToAreaRect");
+    EXPECT_TRUE(rect->isVisible());
+    EXPECT_FLOAT_EQ(rect->getLeft(), 120.0f);
+    EXPECT_FLOAT_EQ(rect->getTop(), 60.0f);
+    EXPECT_FLOAT_EQ(rect->getWidth(), 180.0f);
+    EXPECT_FLOAT_EQ(rect->getHeight(), 140.0f);
+
+    std::vector<std::string> labels, values;
+    front->getHints(labels, values);
+    ASSERT_EQ(labels.size(), 2u);
+    Ogre::OverlayElement* hints = element("ViewHintPanel");
+    EXPECT_TRUE(hints->isVisible());
+    EXPECT_FLOAT_EQ(hints->getLeft(), 140.0f);
+    EXPECT_FLOAT_EQ(hints->getTop(), 80.0f);
+    EXPECT_FLOAT_EQ(hints->getHeight(), 40.0f);
+    float left = 0, right = 0;
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        left = std::max(left, OgreViewTitle::measureTextWidth("BlueHighway", 16, labels[i]));
+        right = std::max(right, OgreViewTitle::measureTextWidth("BlueHighway", 16, values[i]));
+    }
+    EXPECT_FLOAT_EQ(hints->getWidth(), float(int(left + right + 22.0f)));
+    EXPECT_EQ(element("ViewHintText_0_0")->getCaption(), labels[0]);
+    EXPECT_FALSE(element("ViewHintText_2_0")->isVisible());
+    mouse(QEvent::MouseButtonRelease, {120, 60}, Qt::NoButton, Qt::ControlModifier);
 }
