@@ -231,6 +231,18 @@ TEST_F(Overlays, SelectedBoardsShowTheirPositionAndSizeInOrthographicViews)
     viewstest::viewPicture(front);
     EXPECT_EQ(element("LineLabel2d_1")->getCaption(), "L = 168.000 W = 2.000 R = 170.000");
 
+    // The left side and the back stand level in this view: the back's height caption would cover the
+    // side's and is suppressed.
+    front->setAbsoluteCoordSys(false);
+    SelectionManager::getInstance()->clearSelection(true);
+    for (Object* selected : {board(0, 0), board(0, 4)})
+        SelectionManager::getInstance()->setItemSelectedAtLevel(
+            0, SelectionItem(-1, selected, SelectionItem::BoardKind), true);
+    shot(viewstest::viewPicture(front), "captions-overlap.png");
+    EXPECT_EQ(front->getTitleOverlay()->getLabelCount(), 4u);
+    EXPECT_TRUE(element("LineLabelPanel_0")->isVisible());
+    EXPECT_FALSE(element("LineLabelPanel_2")->isVisible());
+
     // The perspective view and a view without the flag show none.
     viewstest::viewPicture(view(View::Perspective));
     EXPECT_EQ(view(View::Perspective)->getTitleOverlay()->getLabelCount(), 0u);
