@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     const QString key = QStringLiteral("Vjlktkxu lcqpfi fhcefd vnf");
 
     {
-        SingleApplication app(argc, argv, key);
+        SingleApplication app(argc, argv, SingleApplication::userKey(key));
 
         // A later start hands its message to the running instance and leaves that instance's
         // log alone: the single-instance question is settled before the log is touched.
