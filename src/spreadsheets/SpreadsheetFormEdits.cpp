@@ -128,6 +128,10 @@ void SpreadsheetForm::dataChanged(ISHItem* topLeft, ISHItem* /*bottomRight*/)
     SHItem* row = topLeft->getOwnerRow();
     if (!row)
         return;
+    // The origin marker belongs to the element's scene object, which no update command carries: the
+    // check stays in the row and adds no step to the history.
+    if (topLeft->getItemClass() == ISHItem::OriginCell)
+        return;
     if (topLeft->getItemClass() != ISHItem::ValueCell)
     {
         m_nonValueEdit = true;

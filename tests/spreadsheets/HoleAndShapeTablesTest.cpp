@@ -67,6 +67,29 @@ TEST_F(TablesTest, HoleRowsListEdgeHolesFirstWithTheirTexts)
     menu.release();
 }
 
+TEST_F(TablesTest, IllegalHolesAreYellowAndKeepTheWindowOpen)
+{
+    CHole* outside = kitchen::makeHole("Outside", true, 5000.0);
+    firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(outside, -1);
+    QWidget window;
+    HSForm* form = new HSForm(&window, eElementChangeSource::ecsNone);
+    window.show();
+    form->fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form->holeModel()->rowCount(), 4);
+    EXPECT_EQ(form->holeModel()->item(3, 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
+    EXPECT_TRUE(form->view()->hasIllegalHoles());
+    form->view()->setCurrentIndex(form->holeModel()->index(3, 0));
+    std::unique_ptr<QMenu> menu(form->view()->buildContextMenu());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().size(), 2) << "no Clone&Space for an illegal hole";
+    menu.release();
+    form->hide();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Illegal holes");
+    EXPECT_EQ(boxes.back().text, "Some holes are illegal, edit or delete them.");
+}
+
 // The holes of a removed board stayed in the table when its assembly went.
 TEST_F(TablesTest, RemovingTheBoardOrItsAssemblyEmptiesTheHoleTable)
 {

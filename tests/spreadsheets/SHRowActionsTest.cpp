@@ -113,6 +113,14 @@ TEST_F(SHRowActionsTest, OrientationSwapsTheThicknessIntoItsNewComponent)
     EXPECT_EQ(boxes.front().title, "Warning");
 }
 
+TEST_F(SHRowActionsTest, OriginTogglesStayInTheRows)
+{
+    SHItem* door = rowOf(general(), *assembly()->CDoorMixinCollection::getAt(0, nullptr));
+    general().onToggleItemsOrigin({door});
+    EXPECT_TRUE(door->isOriginChecked());
+    EXPECT_EQ(historySize(), 0);
+}
+
 TEST_F(SHRowActionsTest, HidingAContainerRowChangesNothingAndRowsHiddenByHandAreUnhiddenForActions)
 {
     SHItem* door = rowOf(general(), *assembly()->CDoorMixinCollection::getAt(0, nullptr));
