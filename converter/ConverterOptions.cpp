@@ -48,7 +48,8 @@ bool readCommandLine(int argc, char** argv, ConverterOptions& options, std::ostr
         if (flags["-tr"])
             options.splitRotated = true;
         if (!values["-td"].empty())
-            options.tangentSemantic = values["-td"] == "uvw" ? Ogre::VES_TEXTURE_COORDINATES : Ogre::VES_TANGENT;
+            options.tangentSemantic =
+                values["-td"] == "uvw" ? Ogre::VES_TEXTURE_COORDINATES : Ogre::VES_TANGENT;
         if (values["-ts"] == "4")
             options.tangentParity = true;
         if (flags["-o"])

@@ -30,8 +30,8 @@ const float weldTolerance = 0.000001f;
 
 Pass* firstPass(const std::string& materialName)
 {
-    MaterialPtr material =
-        MaterialManager::getSingleton().getByName(materialName, ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    MaterialPtr material = MaterialManager::getSingleton().getByName(
+        materialName, ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     if (!material || material->getNumTechniques() == 0)
         return nullptr;
     Technique* technique = material->getTechnique(0);
@@ -79,7 +79,8 @@ bool positionLess::operator()(const Vector3& a, const Vector3& b) const
 bool materialUsesTexture(const std::string& materialName)
 {
     Pass* pass = firstPass(materialName);
-    return pass && pass->getNumTextureUnitStates() > 0 && !pass->getTextureUnitState(0)->getTextureName().empty();
+    return pass && pass->getNumTextureUnitStates() > 0 &&
+           !pass->getTextureUnitState(0)->getTextureName().empty();
 }
 
 IDTFSerializer::IDTFSerializer() = default;
@@ -244,7 +245,8 @@ void IDTFSerializer::buildNodeList()
                 nodeList.push_back(
                     {own, node.nodeName + " (Part#" + std::to_string(k) + ")", relation[k - 1]});
 
-        std::cout << node.nodeName << ": " << (hasChildren[item] ? 1 : 0) << " " << relation.size() << std::endl;
+        std::cout << node.nodeName << ": " << (hasChildren[item] ? 1 : 0) << " " << relation.size()
+                  << std::endl;
 
         // An item with an empty relation list has no geometry to bound.
         if (hasChildren[item] && !relation.empty())
@@ -274,7 +276,8 @@ void IDTFSerializer::writeLightNode(int n)
     }
     else
     {
-        const Vector3 direction(-static_cast<float>(lightSettings.dirX), static_cast<float>(lightSettings.dirY),
+        const Vector3 direction(-static_cast<float>(lightSettings.dirX),
+                                static_cast<float>(lightSettings.dirY),
                                 static_cast<float>(lightSettings.dirZ));
         const Quaternion rotation = Vector3::UNIT_Z.getRotationTo(direction);
         Matrix3 rotation3;
@@ -301,8 +304,8 @@ void IDTFSerializer::writeModelNode(int node)
     line("PARENT_LIST {", 1);
     line("PARENT_COUNT 1", 2);
     line("PARENT 0 {", 2);
-    line("PARENT_NAME " +
-             quoted(entry.parentNode == -1 ? std::string("<NULL>") : stripQuotes(nodeList[entry.parentNode].nodeName)),
+    line("PARENT_NAME " + quoted(entry.parentNode == -1 ? std::string("<NULL>")
+                                                        : stripQuotes(nodeList[entry.parentNode].nodeName)),
          3);
     line("PARENT_TM {", 3);
     line("1.000000 0.000000 0.000000 0.000000", 4);
@@ -518,7 +521,8 @@ void IDTFSerializer::writeModelResource(int number, int node)
         line("TEXTURE_LAYER_COUNT " + std::to_string(flags.layerDimensions.size()), 5);
         line("TEXTURE_COORD_DIMENSION_LIST {", 5);
         for (size_t j = 0; j < flags.layerDimensions.size(); ++j)
-            line("TEXTURE_LAYER " + std::to_string(j) + " DIMENSION: " + std::to_string(flags.layerDimensions[j]),
+            line("TEXTURE_LAYER " + std::to_string(j) +
+                     " DIMENSION: " + std::to_string(flags.layerDimensions[j]),
                  6);
         line("}", 5);
     }
@@ -594,7 +598,8 @@ std::vector<unsigned> IDTFSerializer::readIndices(int subMesh) const
     const bool wide = data->indexBuffer->getType() == HardwareIndexBuffer::IT_32BIT;
     indices.reserve(data->indexCount);
     for (size_t i = 0; i < data->indexCount; ++i)
-        indices.push_back(wide ? static_cast<const uint32*>(lock.pData)[i] : static_cast<const uint16*>(lock.pData)[i]);
+        indices.push_back(wide ? static_cast<const uint32*>(lock.pData)[i]
+                               : static_cast<const uint16*>(lock.pData)[i]);
     return indices;
 }
 
@@ -661,7 +666,8 @@ void IDTFSerializer::writeFaceTextureCoordList(int subMesh)
         line((lines ? "LINE " : "FACE ") + std::to_string(p) + " {", 4);
         const std::string coordinates =
             lines ? std::to_string(primitive[0]) + " " + std::to_string(primitive[1])
-                  : std::to_string(primitive[2]) + " " + std::to_string(primitive[1]) + " " + std::to_string(primitive[0]);
+                  : std::to_string(primitive[2]) + " " + std::to_string(primitive[1]) + " " +
+                        std::to_string(primitive[0]);
         line("TEXTURE_LAYER 0 TEX_COORD: " + coordinates, 4);
         line("}", 4);
     }
@@ -675,15 +681,16 @@ void IDTFSerializer::writePositionList()
         ordered[entry.second] = &entry.first;
     line("MODEL_POSITION_LIST {", 3);
     for (const Vector3* position : ordered)
-        line(positionText(position->x) + " " + positionText(position->y) + " " + positionText(position->z), 4);
+        line(positionText(position->x) + " " + positionText(position->y) + " " + positionText(position->z),
+             4);
     line("}", 3);
 }
 
 void IDTFSerializer::writeVertexList(int subMesh, VertexElementSemantic kind)
 {
     const VertexData* data = sourceMesh->getSubMesh(subMesh)->vertexData;
-    const char* name = kind == VES_NORMAL    ? "MODEL_NORMAL_LIST {"
-                       : kind == VES_DIFFUSE ? "MODEL_DIFFUSE_COLOR_LIST {"
+    const char* name = kind == VES_NORMAL     ? "MODEL_NORMAL_LIST {"
+                       : kind == VES_DIFFUSE  ? "MODEL_DIFFUSE_COLOR_LIST {"
                        : kind == VES_SPECULAR ? "MODEL_SPECULAR_COLOR_LIST {"
                                               : "MODEL_TEXTURE_COORD_LIST {";
     line(name, 3);
@@ -715,8 +722,9 @@ void IDTFSerializer::writeVertexList(int subMesh, VertexElementSemantic kind)
                 {
                     uint32 packed;
                     std::memcpy(&packed, vertex + element->getOffset(), sizeof packed);
-                    const ColourValue colour(((packed >> 16) & 0xFF) / 255.0f, ((packed >> 8) & 0xFF) / 255.0f,
-                                             (packed & 0xFF) / 255.0f, ((packed >> 24) & 0xFF) / 255.0f);
+                    const ColourValue colour(((packed >> 16) & 0xFF) / 255.0f,
+                                             ((packed >> 8) & 0xFF) / 255.0f, (packed & 0xFF) / 255.0f,
+                                             ((packed >> 24) & 0xFF) / 255.0f);
                     line(colourToText(colour), 4);
                 }
                 else

@@ -32,7 +32,7 @@ bool materialUsesTexture(const std::string& materialName);
 
 class IDTFSerializer
 {
-public:
+  public:
     // The IDTF file, resolved against the working folder.
     static const char* const outputFileName;
 
@@ -46,7 +46,7 @@ public:
     const std::vector<IdtfNode>& nodes() const { return nodeList; }
     const std::vector<std::string>& convertedTextures() const { return textureFiles; }
 
-private:
+  private:
     struct ModelFlags
     {
         bool position = false, normal = false, diffuse = false, specular = false, texture = false;

@@ -21,8 +21,11 @@ int runIdtfConverter(const std::string& u3dPath, const std::string& idtfPath)
 {
     const QString program = QString::fromStdString(getExecutableFolder() + "/idtf2u3d");
     // The quality options are those the original converter was called with; ours accepts and keeps them.
-    const QStringList arguments = {"-en",     "1",     "-rzf", "0",      "-pq",
-                                   "1000",    "-tcq",  "1000", "-nq",    "1000",
+    const QStringList arguments = {"-en",     "1",
+                                   "-rzf",    "0",
+                                   "-pq",     "1000",
+                                   "-tcq",    "1000",
+                                   "-nq",     "1000",
                                    "-input",  QString::fromStdString(idtfPath),
                                    "-output", QString::fromStdString(u3dPath)};
     QProcess process;

@@ -36,7 +36,8 @@ std::string positionText(float value)
 
 std::string colourToText(const Ogre::ColourValue& colour)
 {
-    return realText(colour.r) + " " + realText(colour.g) + " " + realText(colour.b) + " " + realText(colour.a);
+    return realText(colour.r) + " " + realText(colour.g) + " " + realText(colour.b) + " " +
+           realText(colour.a);
 }
 
 std::string boolToText(bool value)

@@ -24,7 +24,8 @@ void pdfErrorHandler(HPDF_STATUS errorNo, HPDF_STATUS detailNo, void* /*userData
 
 // Everything between the recovery point and the last libHaru call uses plain values only, so the
 // jump back skips no destructor.
-int writePage(const char* destination, const CameraSettings& camera, const char* const* boundsNodes, size_t count)
+int writePage(const char* destination, const CameraSettings& camera, const char* const* boundsNodes,
+              size_t count)
 {
     HPDF_Doc pdf = HPDF_New(pdfErrorHandler, nullptr);
     if (!pdf)
@@ -43,10 +44,11 @@ int writePage(const char* destination, const CameraSettings& camera, const char*
     HPDF_Page_SetHeight(page, 600);
     HPDF_U3D u3d = HPDF_LoadU3DFromFile(pdf, temporaryU3dName);
     HPDF_Dict view = HPDF_Create3DView(pdf->mmgr, "DefaultView");
-    HPDF_3DView_SetCamera(view, static_cast<HPDF_REAL>(-camera.TargetX), static_cast<HPDF_REAL>(camera.TargetY),
-                          static_cast<HPDF_REAL>(camera.TargetZ), static_cast<HPDF_REAL>(-camera.CamVectorX),
-                          static_cast<HPDF_REAL>(camera.CamVectorY), static_cast<HPDF_REAL>(camera.CamVectorZ),
-                          static_cast<HPDF_REAL>(camera.Orbit), static_cast<HPDF_REAL>(radiansToDegrees(camera.Roll)));
+    HPDF_3DView_SetCamera(
+        view, static_cast<HPDF_REAL>(-camera.TargetX), static_cast<HPDF_REAL>(camera.TargetY),
+        static_cast<HPDF_REAL>(camera.TargetZ), static_cast<HPDF_REAL>(-camera.CamVectorX),
+        static_cast<HPDF_REAL>(camera.CamVectorY), static_cast<HPDF_REAL>(camera.CamVectorZ),
+        static_cast<HPDF_REAL>(camera.Orbit), static_cast<HPDF_REAL>(radiansToDegrees(camera.Roll)));
     HPDF_3DView_SetPerspectiveProjection(view, static_cast<HPDF_REAL>(radiansToDegrees(camera.FOV)));
     HPDF_3DView_SetBackgroundColor(view, 1, 1, 1);
     HPDF_3DView_AddNode(view, "xlabel", 1, HPDF_FALSE);

@@ -63,7 +63,8 @@ void startRenderSystem(Ogre::Root& root)
     }
     catch (const Ogre::Exception& e)
     {
-        Ogre::LogManager::getSingleton().logMessage("Converting without a render system: " + e.getDescription());
+        Ogre::LogManager::getSingleton().logMessage("Converting without a render system: " +
+                                                    e.getDescription());
         root.setRenderSystem(nullptr);
     }
 }
@@ -128,6 +129,7 @@ int runQuorrel(int argc, char** argv)
     Ogre::Root* root = nullptr;
     Ogre::Math* math = nullptr;
     Ogre::DefaultHardwareBufferManager* bufferManager = nullptr;
+    Ogre::DefaultTextureManager* textureManager = nullptr;
     try
     {
         ConverterOptions options;
@@ -144,6 +146,10 @@ int runQuorrel(int argc, char** argv)
         g_meshSerializer = new Ogre::MeshSerializer();
         g_idtfSerializer = new Ogre::IDTFSerializer();
         bufferManager = new Ogre::DefaultHardwareBufferManager();
+        // Texture units of the material scripts need a texture manager; a render system without a
+        // window has none, and nothing is rendered here.
+        if (!Ogre::TextureManager::getSingletonPtr())
+            textureManager = new Ogre::DefaultTextureManager();
 
         if (options.sourceEnding != "mesh")
         {
@@ -173,7 +179,8 @@ int runQuorrel(int argc, char** argv)
                     const std::string folder = getCurrentFolder();
                     const std::string u3dPath = folder + "/" + temporaryU3dName;
                     const std::string idtfPath = folder + "/" + Ogre::IDTFSerializer::outputFileName;
-                    if (runIdtfConverter(u3dPath, idtfPath) != 0 || writePdfInPlace(options.destination, config) != 0)
+                    if (runIdtfConverter(u3dPath, idtfPath) != 0 ||
+                        writePdfInPlace(options.destination, config) != 0)
                     {
                         std::cout << "Cannot convert from idtf to u3d.\n";
                         exitCode = 1;
@@ -195,6 +202,7 @@ int runQuorrel(int argc, char** argv)
     delete g_meshSerializer;
     g_meshSerializer = nullptr;
     delete math;
+    delete textureManager;
     delete bufferManager;
     delete root;
     std::cout.flush();

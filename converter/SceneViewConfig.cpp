@@ -69,7 +69,8 @@ SceneViewConfig readSceneViewConfig(const std::string& path, std::ostream& out)
     for (const std::string& parent : file.getMultiSetting("MeshParent", "Hierarchy"))
         hierarchy.parents.push_back(Ogre::StringConverter::parseInt(parent));
 
-    if (hierarchy.names.size() != hierarchy.parents.size() || hierarchy.names.size() != hierarchy.relations.size())
+    if (hierarchy.names.size() != hierarchy.parents.size() ||
+        hierarchy.names.size() != hierarchy.relations.size())
         return config;
     for (size_t i = 0; i < hierarchy.names.size(); ++i)
     {

@@ -10,10 +10,9 @@ bool TgaWriter::write(const QImage& image, const QString& path)
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QByteArray bytes;
     bytes.reserve(18 + argb.width() * argb.height() * 4);
-    const char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                             static_cast<char>(argb.width() & 0xFF), static_cast<char>(argb.width() >> 8),
-                             static_cast<char>(argb.height() & 0xFF), static_cast<char>(argb.height() >> 8),
-                             32,
+    const char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<char>(argb.width() & 0xFF),
+                             static_cast<char>(argb.width() >> 8), static_cast<char>(argb.height() & 0xFF),
+                             static_cast<char>(argb.height() >> 8), 32,
                              // 8 alpha bits, origin at the top left
                              0x28};
     bytes.append(header, sizeof header);

@@ -7,7 +7,7 @@ class QImage;
 
 class TgaWriter
 {
-public:
+  public:
     // Writes the image top row first with 8 alpha bits; returns false when the file cannot be written.
     static bool write(const QImage& image, const QString& path);
 };

@@ -36,7 +36,8 @@ std::vector<std::string> splitWords(const std::string& text, int lineNumber)
             continue;
         }
         size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\r' && text[end] != '"')
+        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\r' &&
+               text[end] != '"')
             ++end;
         words.push_back(text.substr(i, end - i));
         i = end;

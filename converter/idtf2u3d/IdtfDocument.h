@@ -21,13 +21,13 @@ struct IdtfLine
 
 class IdtfDocument
 {
-public:
+  public:
     // Parses the text; throws std::runtime_error with the line number when it is not well formed.
     static IdtfDocument parse(const std::string& text);
     static IdtfDocument load(const std::string& path);
 
     const IdtfLine& root() const { return m_root; }
 
-private:
+  private:
     IdtfLine m_root;
 };

@@ -142,7 +142,8 @@ Node readNode(const IdtfLine& line)
 
 unsigned alphaFunctionCode(const std::string& text)
 {
-    static const char* const names[] = {"NEVER", "LESS", "GREATER", "EQUAL", "NOT_EQUAL", "LEQUAL", "GEQUAL", "ALWAYS"};
+    static const char* const names[] = {"NEVER",     "LESS",   "GREATER", "EQUAL",
+                                        "NOT_EQUAL", "LEQUAL", "GEQUAL",  "ALWAYS"};
     for (unsigned i = 0; i < 8; ++i)
         if (text == names[i])
             return 0x610 + i;
@@ -154,10 +155,10 @@ void readLight(const IdtfLine& resource, Scene& scene)
     Light light;
     light.name = resource.value("RESOURCE_NAME");
     const std::string& type = resource.value("LIGHT_TYPE");
-    light.type = type == "AMBIENT"       ? LightType::Ambient
-                 : type == "POINT"       ? LightType::Point
-                 : type == "SPOT"        ? LightType::Spot
-                                         : LightType::Directional;
+    light.type = type == "AMBIENT" ? LightType::Ambient
+                 : type == "POINT" ? LightType::Point
+                 : type == "SPOT"  ? LightType::Spot
+                                   : LightType::Directional;
     light.colour = colourOf(resource, "LIGHT_COLOR");
     if (resource.find("LIGHT_ATTENUATION"))
         light.attenuation = realsOf<3>(child(resource, "LIGHT_ATTENUATION"), 1);
@@ -210,7 +211,8 @@ void readTexture(const IdtfLine& resource, Scene& scene)
 }
 
 template <size_t N>
-void readVertexList(const IdtfLine& mesh, const std::string& key, unsigned count, std::vector<std::array<float, N>>& out)
+void readVertexList(const IdtfLine& mesh, const std::string& key, unsigned count,
+                    std::vector<std::array<float, N>>& out)
 {
     if (count == 0)
         return;
@@ -294,13 +296,16 @@ void readModel(const IdtfLine& resource, Scene& scene)
         readCornerList(block, "MESH_FACE_POSITION_LIST", faces, positions, mesh.faces, &Corner::position);
         const std::vector<IdtfLine>& shadingList = entriesOf(block, "MESH_FACE_SHADING_LIST", faces);
         for (size_t f = 0; f < faces; ++f)
-            mesh.faces[f].shading = checkedIndex(shadingList[f], shadingList[f].words.front(), mesh.shadings.size());
+            mesh.faces[f].shading =
+                checkedIndex(shadingList[f], shadingList[f].words.front(), mesh.shadings.size());
         if (normals > 0)
             readCornerList(block, "MESH_FACE_NORMAL_LIST", faces, normals, mesh.faces, &Corner::normal);
         if (diffuse > 0)
-            readCornerList(block, "MESH_FACE_DIFFUSE_COLOR_LIST", faces, diffuse, mesh.faces, &Corner::diffuse);
+            readCornerList(block, "MESH_FACE_DIFFUSE_COLOR_LIST", faces, diffuse, mesh.faces,
+                           &Corner::diffuse);
         if (specular > 0)
-            readCornerList(block, "MESH_FACE_SPECULAR_COLOR_LIST", faces, specular, mesh.faces, &Corner::specular);
+            readCornerList(block, "MESH_FACE_SPECULAR_COLOR_LIST", faces, specular, mesh.faces,
+                           &Corner::specular);
         bool anyLayers = false;
         for (const ShadingDescription& shading : mesh.shadings)
             anyLayers = anyLayers || !shading.layerDimensions.empty();
@@ -322,7 +327,8 @@ void readModel(const IdtfLine& resource, Scene& scene)
                     if (index >= layers)
                         throw fault(layer, "texture layer beyond the face's shading");
                     for (size_t c = 0; c < 3; ++c)
-                        mesh.faces[f].corners[c].textureCoords[index] = checkedIndex(layer, layer.words[3 + c], coords);
+                        mesh.faces[f].corners[c].textureCoords[index] =
+                            checkedIndex(layer, layer.words[3 + c], coords);
                 }
             }
         }
@@ -415,7 +421,8 @@ Scene IdtfScene::read(const IdtfDocument& document)
         for (const Material& material : scene.materials)
             found = found || material.name == shader.material;
         if (!found)
-            scene.warnings.push_back("shader " + shader.name + " names the unknown material " + shader.material);
+            scene.warnings.push_back("shader " + shader.name + " names the unknown material " +
+                                     shader.material);
     }
     return scene;
 }

@@ -118,7 +118,7 @@ struct Scene
 
 class IdtfScene
 {
-public:
+  public:
     // Reads the scene; throws std::runtime_error for a missing field, a bad number or an index
     // outside its list.
     static Scene read(const IdtfDocument& document);

@@ -6,7 +6,7 @@
 
 class TgaReader
 {
-public:
+  public:
     // A null image when the file is missing, truncated or of another TGA kind.
     static QImage read(const QString& path);
 };

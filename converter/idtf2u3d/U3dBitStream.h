@@ -20,7 +20,7 @@ enum : uint32_t
 
 class U3dBitStream
 {
-public:
+  public:
     void writeU8(uint8_t value);
     void writeU16(uint16_t value);
     void writeU32(uint32_t value);
@@ -38,7 +38,7 @@ public:
     // The finished data: the coder is flushed when compressed values were written.
     std::vector<uint8_t> finish();
 
-private:
+  private:
     struct Histogram
     {
         std::vector<uint32_t> counts{1}; // symbol 0 is the escape

@@ -58,7 +58,8 @@ std::vector<uint8_t> block(uint32_t type, const std::vector<uint8_t>& data)
     return out;
 }
 
-std::vector<uint8_t> chain(const std::string& name, ChainType type, const std::vector<std::vector<uint8_t>>& blocks)
+std::vector<uint8_t> chain(const std::string& name, ChainType type,
+                           const std::vector<std::vector<uint8_t>>& blocks)
 {
     U3dBitStream data;
     data.writeString(name);
@@ -170,7 +171,8 @@ std::vector<uint8_t> materialBlock(const Material& material)
     U3dBitStream data;
     data.writeString(material.name);
     data.writeU32(materialAllAttributes);
-    for (const std::array<float, 3>* colour : {&material.ambient, &material.diffuse, &material.specular, &material.emissive})
+    for (const std::array<float, 3>* colour :
+         {&material.ambient, &material.diffuse, &material.specular, &material.emissive})
         for (float value : *colour)
             data.writeF32(value);
     data.writeF32(material.reflectivity);
@@ -265,10 +267,10 @@ std::vector<uint8_t> meshDeclaration(const Mesh& mesh)
         data.writeU32(1000); // position, normal and texture coordinate quality
     for (int i = 0; i < 5; ++i)
         data.writeF32(1.0f); // inverse quantisation, unused without progressive blocks
-    data.writeF32(0.9f);   // normal crease
-    data.writeF32(0.5f);   // normal update
-    data.writeF32(0.985f); // normal tolerance
-    data.writeU32(0);      // no bones
+    data.writeF32(0.9f);     // normal crease
+    data.writeF32(0.5f);     // normal update
+    data.writeF32(0.985f);   // normal tolerance
+    data.writeU32(0);        // no bones
     return block(blockMeshDeclaration, data.finish());
 }
 
@@ -361,7 +363,8 @@ std::vector<uint8_t> U3dWriter::write(const Scene& scene, const std::string& tex
     {
         const QImage image = loadImage(texture, textureFolder, warnings);
         const std::vector<uint8_t> png = pngBytes(image);
-        append(declarations, chain(texture.name, chainTextureResource, {textureDeclaration(texture, image, png.size())}));
+        append(declarations,
+               chain(texture.name, chainTextureResource, {textureDeclaration(texture, image, png.size())}));
         append(continuations, textureContinuation(texture, png));
     }
     for (const Mesh& mesh : scene.meshes)

@@ -31,7 +31,7 @@ enum BlockType : uint32_t
 
 class U3dWriter
 {
-public:
+  public:
     // Texture paths that are not absolute resolve against textureFolder. A texture that cannot be read
     // is written as a one-pixel white image and noted in warnings.
     static std::vector<uint8_t> write(const Scene& scene, const std::string& textureFolder,

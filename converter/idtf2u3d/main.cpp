@@ -25,7 +25,8 @@ int main(int argc, char** argv)
         if (!valued.count(option) || i + 1 >= argc)
         {
             std::cerr << "idtf2u3d: unknown option or missing value: " << option << "\n"
-                      << "usage: idtf2u3d [-en N] [-rzf N] [-pq N] [-tcq N] [-nq N] -input file.idtf -output file.u3d\n";
+                      << "usage: idtf2u3d [-en N] [-rzf N] [-pq N] [-tcq N] [-nq N] -input file.idtf -output "
+                         "file.u3d\n";
             return 2;
         }
         const std::string value = argv[++i];
@@ -44,8 +45,8 @@ int main(int argc, char** argv)
     {
         const u3d::Scene scene = u3d::IdtfScene::read(IdtfDocument::load(input));
         std::vector<std::string> warnings = scene.warnings;
-        const std::vector<uint8_t> bytes =
-            u3d::U3dWriter::write(scene, QFileInfo(QString::fromStdString(input)).absolutePath().toStdString(), warnings);
+        const std::vector<uint8_t> bytes = u3d::U3dWriter::write(
+            scene, QFileInfo(QString::fromStdString(input)).absolutePath().toStdString(), warnings);
         for (const std::string& warning : warnings)
             std::cerr << "idtf2u3d: warning: " << warning << "\n";
         QSaveFile file(QString::fromStdString(output));
