@@ -288,11 +288,13 @@ void readModel(const IdtfLine& resource, Scene& scene)
     readVertexList(block, "MODEL_SPECULAR_COLOR_LIST", specular, mesh.specularColours);
     readVertexList(block, "MODEL_TEXTURE_COORD_LIST", coords, mesh.textureCoords);
 
-    mesh.faces.resize(faces);
     if (faces > 0)
     {
         if (positions == 0)
             throw fault(block, "faces without positions");
+        // The list must hold the faces before room is made for them.
+        entriesOf(block, "MESH_FACE_POSITION_LIST", faces);
+        mesh.faces.resize(faces);
         readCornerList(block, "MESH_FACE_POSITION_LIST", faces, positions, mesh.faces, &Corner::position);
         const std::vector<IdtfLine>& shadingList = entriesOf(block, "MESH_FACE_SHADING_LIST", faces);
         for (size_t f = 0; f < faces; ++f)

@@ -1,5 +1,6 @@
 #include "U3dBitStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace u3d
@@ -148,9 +149,11 @@ void U3dBitStream::writeF32(float value)
 
 void U3dBitStream::writeString(const std::string& text)
 {
-    writeU16(static_cast<uint16_t>(text.size()));
-    for (char c : text)
-        writeU8(static_cast<uint8_t>(c));
+    // A string's length is 16 bits; longer names are cut.
+    const size_t length = std::min<size_t>(text.size(), 0xFFFF);
+    writeU16(static_cast<uint16_t>(length));
+    for (size_t i = 0; i < length; ++i)
+        writeU8(static_cast<uint8_t>(text[i]));
 }
 
 void U3dBitStream::writeCompressedU32(uint32_t context, uint32_t value)

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace u3d
@@ -37,6 +38,7 @@ const uint32_t characterEncodingUtf8 = 106;
 const uint8_t imageRgba = 0x0F;
 const uint8_t compressionPng = 2;
 const uint8_t channelsRgba = 0x0F;
+const qint64 maximumImageFileSize = qint64(1) << 30;
 
 void appendBlock(std::vector<uint8_t>& out, uint32_t type, const std::vector<uint8_t>& data)
 {
@@ -183,9 +185,15 @@ std::vector<uint8_t> materialBlock(const Material& material)
 QImage loadImage(const Texture& texture, const std::string& folder, std::vector<std::string>& warnings)
 {
     const QString path = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(texture.path));
-    QImage image = TgaReader::read(path);
-    if (image.isNull())
-        image.load(path);
+    QImage image;
+    // Only image files: a device or a folder named as a texture is not read.
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() < maximumImageFileSize)
+    {
+        image = TgaReader::read(path);
+        if (image.isNull())
+            image.load(path);
+    }
     if (image.isNull())
     {
         warnings.push_back("texture " + texture.name + ": cannot read " + texture.path);

@@ -142,6 +142,7 @@ TEST_F(QuorrelProgramTest, SceneExportBecomesAPdfWithTheU3dScene)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(8).startsWith("%PDF-1.7"));
     EXPECT_EQ(qpdf({"--show-npages", target}).trimmed(), "1");
+    EXPECT_EQ(QProcess::execute("qpdf", {"--check", target}), 0);
 
     const QJsonObject objects = QJsonDocument::fromJson(qpdf({"--json=2", "--json-key=qpdf", target}))
                                     .object()

@@ -76,6 +76,9 @@ class BlockDecoder
   private:
     uint32_t nextBit()
     {
+        // The decoder looks ahead 16 bits and a flush adds 32; reading further means a count was wrong.
+        if (m_position > m_data.size() * 8 + 64)
+            throw bad("read beyond the block");
         const uint64_t byte = m_position / 8;
         const uint32_t bit = byte < m_data.size() ? (m_data[byte] >> (m_position % 8)) & 1 : 0;
         ++m_position;
@@ -305,7 +308,10 @@ std::vector<ShadingInfo> shadingsOf(const Block& declaration)
     data.u32();
     for (int i = 0; i < 6; ++i)
         data.u32();
-    std::vector<ShadingInfo> shadings(data.u32());
+    const uint32_t count = data.u32();
+    if (count > declaration.data.size())
+        throw bad("more shadings than the block can hold");
+    std::vector<ShadingInfo> shadings(count);
     for (ShadingInfo& shading : shadings)
     {
         shading.attributes = data.u32();
@@ -392,7 +398,7 @@ U3dContent readU3d(const std::vector<uint8_t>& bytes)
             size_t offset = (2 + name.size() + 8 + 3) / 4 * 4;
             const uint32_t count = le32(block.data, offset);
             const std::vector<Block> nested = blocksOf(block.data, offset + 4, block.data.size(), count);
-            if (nested.size() != count)
+            if (nested.size() != count || nested.empty())
                 throw bad("modifier chain holds fewer blocks than it names");
             if (type == 0)
                 readNodeChain(nested, content);
@@ -456,6 +462,8 @@ U3dContent readU3d(const std::vector<uint8_t>& bytes)
             const std::string name = data.text();
             data.u32();
             const size_t start = 2 + name.size() + 4;
+            if (start > block.data.size())
+                throw bad("truncated texture continuation");
             for (U3dTexture& texture : content.textures)
                 if (texture.name == name)
                     texture.image.assign(block.data.begin() + start, block.data.end());
