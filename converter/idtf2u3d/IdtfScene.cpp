@@ -417,6 +417,23 @@ Scene IdtfScene::read(const IdtfDocument& document)
         }
     }
 
+    // A model node whose resource was not converted keeps its place in the hierarchy as a group.
+    for (Node& node : scene.nodes)
+    {
+        if (node.type != NodeType::Model)
+            continue;
+        bool found = false;
+        for (const Mesh& mesh : scene.meshes)
+            found = found || mesh.name == node.resource;
+        if (!found)
+        {
+            scene.warnings.push_back("node " + node.name + " has no converted model " + node.resource);
+            node.type = NodeType::Group;
+            node.hasShading = false;
+            node.shaderLists.clear();
+        }
+    }
+
     for (const Shader& shader : scene.shaders)
     {
         bool found = false;

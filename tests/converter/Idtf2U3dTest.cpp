@@ -94,6 +94,17 @@ TEST(Idtf2U3d, MeshesOfEverySizeDecodeToTheirFaces)
     }
 }
 
+TEST(Idtf2U3d, ModelsThatAreNotMeshesLeaveGroupNodes)
+{
+    std::string text = stripIdtf(1, false);
+    text.replace(text.find("MODEL_TYPE \"MESH\""), 17, "MODEL_TYPE \"LINE_SET\"");
+    const u3d::Scene scene = u3d::IdtfScene::read(IdtfDocument::parse(text));
+    EXPECT_TRUE(scene.meshes.empty());
+    ASSERT_EQ(scene.nodes.size(), 1u);
+    EXPECT_EQ(scene.nodes[0].type, u3d::NodeType::Group);
+    EXPECT_EQ(scene.warnings.size(), 2u);
+}
+
 TEST(Idtf2U3d, MalformedIdtfIsRefusedWithALineNumber)
 {
     const std::string good = stripIdtf(2, true);

@@ -130,13 +130,16 @@ TEST_F(QuorrelProgramTest, BadConfigurationsFailAndKeepTheOldPdf)
 
 TEST_F(QuorrelProgramTest, SceneExportBecomesAPdfWithTheU3dScene)
 {
-    writeSceneExport(m_folder.path());
+    // The converter and its U3D stage get paths with blanks and quotes; no shell is involved.
+    const QString work = path("export \"folder\"");
+    ASSERT_TRUE(QDir().mkpath(work));
+    writeSceneExport(work);
     const QString target = path("cabinet \"one\".pdf");
-    const Result result = runQuorrel(m_folder.path(), {"-q", "out.mesh", target});
+    const Result result = runQuorrel(work, {"-q", "out.mesh", target});
     ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_EQ(result.output.count("removing idtf file\nremoving u3d file\n"), 2);
     EXPECT_TRUE(result.output.contains("Cabinet: 1 1\n"));
-    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    EXPECT_TRUE(QDir(work).entryList({"__temp__*", "texture*.tga", "*.partial"}, QDir::Files).isEmpty());
 
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
