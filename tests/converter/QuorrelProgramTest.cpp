@@ -163,8 +163,27 @@ TEST_F(QuorrelProgramTest, SceneExportBecomesAPdfWithTheU3dScene)
     EXPECT_TRUE(activation.value("/TB").toBool());
     EXPECT_TRUE(activation.value("/NP").toBool());
 
+    // The default view: orbit, field of view in degrees, white background, the label and bounds nodes.
     const int streamObject = objectWithSubtype(objects, "/U3D", true);
     ASSERT_GT(streamObject, 0);
+    const QJsonObject streamDict = objects.value(QString("obj:%1 0 R").arg(streamObject))
+                                       .toObject()
+                                       .value("stream")
+                                       .toObject()
+                                       .value("dict")
+                                       .toObject();
+    const QJsonObject view = streamDict.value("/VA").toArray().at(0).toObject();
+    ASSERT_FALSE(view.isEmpty()) << QJsonDocument(streamDict).toJson().toStdString();
+    EXPECT_EQ(view.value("/XN").toString(), "u:DefaultView");
+    EXPECT_NEAR(view.value("/CO").toDouble(), 1440.0, 0.01);
+    EXPECT_NEAR(view.value("/P").toObject().value("/FOV").toDouble(), 45.0, 0.01);
+    EXPECT_EQ(view.value("/BG").toObject().value("/C").toArray(), (QJsonArray{1, 1, 1}));
+    QStringList nodeNames;
+    for (const QJsonValue& node : view.value("/NA").toArray())
+        nodeNames << node.toObject().value("/N").toString() +
+                         (node.toObject().value("/V").toBool() ? "+" : "-");
+    EXPECT_EQ(nodeNames, (QStringList{"u:xlabel-", "u:ylabel+", "u:Cabinet (bounds)-"}));
+
     const QByteArray stream =
         qpdf({QString("--show-object=%1").arg(streamObject), "--filtered-stream-data", target});
     const U3dContent u3d = readU3d(std::vector<uint8_t>(stream.begin(), stream.end()));
