@@ -8,7 +8,6 @@
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
-#include <OGRE/OgreFileSystem.h>
 #include <OGRE/OgreMeshSerializer.h>
 
 #include <cstdio>

@@ -89,7 +89,7 @@ std::string checkSceneViewIndices(const MeshHierarchy& hierarchy, unsigned subMe
     for (int i = 0; i < items; ++i)
     {
         const int parent = hierarchy.parents[i];
-        if (parent < -1 || parent >= items || parent == i)
+        if (parent < -1 || parent >= items)
             return "item " + std::to_string(i) + " has the parent index " + std::to_string(parent);
         for (int subMesh : hierarchy.relations[i])
             if (subMesh < 0 || static_cast<unsigned>(subMesh) >= subMeshCount)
