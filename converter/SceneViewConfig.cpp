@@ -57,11 +57,11 @@ SceneViewConfig readSceneViewConfig(const std::string& path, std::ostream& out)
         hierarchy.names.push_back(name);
     for (const std::string& relation : file.getMultiSetting("relation", "Hierarchy"))
     {
-        std::istringstream pieces(relation);
+        std::istringstream words(relation);
         std::vector<int> list;
-        std::string piece;
-        while (pieces >> piece)
-            list.push_back(Ogre::StringConverter::parseInt(piece));
+        std::string word;
+        while (words >> word)
+            list.push_back(Ogre::StringConverter::parseInt(word));
         if (list.empty())
             return config;
         hierarchy.relations.push_back(list);
