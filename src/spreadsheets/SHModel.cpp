@@ -54,10 +54,15 @@ SHItem* SHModel::childRow(QStandardItem* parent, int key, ItemKind kind) const
 {
     if (!parent)
         return nullptr;
+    // Column 0 holds row items only; their Qt type is their kind, so the kind is tested first.
+    const int type = kindValue(kind);
     for (int i = 0; i < parent->rowCount(); ++i)
     {
-        auto* row = dynamic_cast<SHItem*>(parent->child(i, 0));
-        if (row && row->getElementKey() == key && row->getKind() == kind)
+        QStandardItem* item = parent->child(i, 0);
+        if (!item || item->type() != type)
+            continue;
+        auto* row = static_cast<SHItem*>(item);
+        if (row->getElementKey() == key)
             return row;
     }
     return nullptr;

@@ -609,8 +609,8 @@ void SpreadsheetForm::rebuildAll()
                          fillContainerRow(id, assembly);
                      });
     m_model->endRebuild();
+    // The reset forgets the rows hidden in the table; applying the filters again also fits the columns.
     m_view->applyFilters();
-    m_view->resizeColumns();
     emit deselectAll();
     m_busy = false;
     m_view->hookModelSignals(true);
