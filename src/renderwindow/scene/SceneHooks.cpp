@@ -1,7 +1,17 @@
 #include "renderwindow/scene/SceneHooks.h"
 
+#include "model/CBoard.h"
+#include "model/SceneBoardLookup.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/scene/SceneBoardEnvironment.h"
+
+namespace
+{
+// The outline parts and placement of a scene board, as the board checks read them.
+constexpr uint32_t OutlineParts = 7;
+} // namespace
 
 void installSceneHooks()
 {
@@ -11,4 +21,15 @@ void installSceneHooks()
             OgreEngine* engine = OgreEngine::getInstance();
             return engine ? engine->getColourMaterial(name, 0, colour, 0.0) : nullptr;
         });
+    sceneboard::installFinder(
+        [](const CBoard& board) -> BoardShape*
+        {
+            Board* scene = SceneBoardEnvironment::findSceneBoard(board);
+            if (!scene)
+                return nullptr;
+            scene->rebuild(OutlineParts);
+            return &scene->getShape();
+        });
+    static SceneBoardEnvironment environment;
+    CBoard::setEnvironment(&environment);
 }
