@@ -213,6 +213,14 @@ void Assembly::updateMaterials(bool hidden)
     setContourMaterial(0, ContourMaterial);
 }
 
+void Assembly::setHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    setVisible(!hidden, true);
+}
+
 void Assembly::setVisible(bool visible, bool recursive)
 {
     setShowOrigin(m_showOrigin);

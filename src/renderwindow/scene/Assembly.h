@@ -25,6 +25,10 @@ class Assembly : public Object
     const std::string& getTypeName() const override;
     int getObjectKind() const override { return m_kind; }
 
+    // Hidden by the user: the node and its content are not shown until unhidden.
+    void setHidden(bool hidden);
+    bool isHidden() const { return m_hidden; }
+
     void setStretchPlanePosition(const Ogre::Vector3& position);
     void setStretchPlaneSize(const Ogre::Vector3& size);
     Ogre::Vector3 getStretchPlanePosition() const { return swapYZ(m_stretchPlanePosition); }
@@ -53,6 +57,7 @@ class Assembly : public Object
     Ogre::Entity* m_contourEntity = nullptr;
     Ogre::MeshPtr m_contourMesh;
     bool m_contourHighlight = false;
+    bool m_hidden = false;
     int m_kind;
     Ogre::Vector3 m_stretchPlanePosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 m_stretchPlaneSize = Ogre::Vector3::ZERO;

@@ -3,6 +3,8 @@
 #include "KitchenScene.h"
 #include "EngineTestSupport.h"
 
+#include "commands/ObjectGeometry.h"
+#include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CProject.h"
 #include "model/SceneBoardLookup.h"
@@ -80,6 +82,19 @@ TEST(KitchenSceneTest, ModelBoardsReachTheirSceneBoardsThroughTheInstalledHooks)
 
     CBoard loose;
     EXPECT_EQ(sceneboard::find(loose), nullptr) << "a board outside the scene has no scene board";
+
+    // A container's hidden flag hides its node and its boards, and showing it again keeps a hidden board.
+    CAssembly& cabinet = *model->CAssemblyMixinCollection::getAt(0, nullptr);
+    Object* cabinetNode = board->getParent();
+    first.setHiddenInScene(true);
+    objectgeometry::setHiddenInScene(cabinet, true);
+    EXPECT_TRUE(objectgeometry::isHiddenInScene(cabinet));
+    EXPECT_FALSE(cabinetNode->getEntity()->getVisible());
+    EXPECT_FALSE(scene->boards[1]->getDetailedEntity()->getVisible());
+    objectgeometry::setHiddenInScene(cabinet, false);
+    EXPECT_FALSE(objectgeometry::isHiddenInScene(cabinet));
+    EXPECT_TRUE(scene->boards[1]->getDetailedEntity()->getVisible());
+    EXPECT_FALSE(board->getDetailedEntity()->getVisible()) << "the hidden board stays hidden";
 }
 
 TEST(KitchenSceneTest, RebuildingOneBoardAfterAnEditEqualsItsFreshBuild)
