@@ -302,6 +302,25 @@ void Board::setEdgeProfileExtent(int edge, float offset, float length)
     refreshEdgeHoleOffsets(edge);
 }
 
+void Board::setEdgeJoinery(JoineryRecord joinery)
+{
+    markChanged(GeometryChanged);
+    OuterContour& outline = m_shape.getOuterContour();
+    const float first[1] = {joinery.depth};
+    const float second[2] = {joinery.height, joinery.verticalPosition};
+    const float angles[1] = {joinery.angle};
+    outline.setEdgeJoinery(joinery.edge, joinery.joineryType, first, 1, second, 2, angles, 1);
+    // The record's two flags are the profile's mirror flags.
+    if (EdgeProfile* edge = outline.getEdge(joinery.edge))
+        edge->setParameters(first, 1, second, 2, angles, 1, joinery.mirrorHorizontal, joinery.mirrorVertical);
+}
+
+void Board::setEdgeJoineryExtent(int edge, float offset, float length)
+{
+    markChanged(GeometryChanged);
+    m_shape.getOuterContour().setEdgeProfileRange(edge, offset, length);
+}
+
 void Board::refreshEdgeHoleOffsets(int edge)
 {
     OuterContour& outline = m_shape.getOuterContour();

@@ -105,13 +105,29 @@ class Board : public Object
     Ogre::Entity* getDetailedEntity() const { return m_entities[0]; }
     const Ogre::MeshPtr& getMesh(int pass) const { return m_meshes[pass & 1]; }
 
+    // The joinery of one edge as the model gives it.
+    struct JoineryRecord
+    {
+        int32_t edge = 0;
+        int32_t joineryType = 0;
+        float verticalPosition = -1.0f; // negative: centred
+        float depth = 0.0f;
+        float height = 0.0f;
+        float angle = 0.0f;
+        bool mirrorHorizontal = false;
+        bool mirrorVertical = false;
+    };
+
     // Edge profiles.
     EdgeProfile* getEdge(int edge) { return m_shape.getOuterContour().getEdge(edge); }
     void setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
                         const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeProfileExtent(int edge, float offset, float length);
+    void setEdgeJoinery(JoineryRecord joinery);
+    void setEdgeJoineryExtent(int edge, float offset, float length);
     bool isOutlineValid() { return m_shape.getOuterContour().isOutlineValid(); }
     Ogre::Vector2 getEdgeHoleOffset(int edge) { return m_shape.getEdgeHoleOffset(edge); }
+    Ogre::Vector2 getEdgeHoleEndOffset(int edge) { return m_shape.getEdgeHoleEndOffset(edge); }
     void refreshEdgeHoleOffsets(int edge);
 
     // Surface holes (BoardHoles.cpp); positions and sizes in model axes.
@@ -125,6 +141,9 @@ class Board : public Object
     int getSurfaceHoleCount() const { return int(m_shape.getSurfaceHoles().size()); }
     Hole* setRoundHoleProfile(int id, int type, const float* R, int countR, const float* V, int countV,
                               const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
+    Hole* setNonRoundHoleProfile(int id, int profileIndex, int type, const float* R, int countR,
+                                 const float* V, int countV, const float* A, int countA,
+                                 bool mirrorHorizontal, bool mirrorVertical);
     Hole* setHoleProfileMapping(int id, const std::string& material, float scale, float rotation,
                                 const Ogre::Vector2& offset);
     // Edge holes: position (distance along the edge, height across the thickness).
@@ -135,6 +154,12 @@ class Board : public Object
                             const Ogre::Vector3& size, bool valid);
     void updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Ogre::Vector2& position,
                                 const Ogre::Vector3& size, bool valid);
+    Hole* setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
+                                  int countV, const float* A, int countA, bool mirrorHorizontal,
+                                  bool mirrorVertical);
+    Hole* setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, int type, const float* R, int countR,
+                                     const float* V, int countV, const float* A, int countA,
+                                     bool mirrorHorizontal, bool mirrorVertical);
     void removeEdgeHole(int edge, int id);
     Hole* findEdgeHole(int edge, int id);
     // The line overlay of the hole outlines: every valid hole for an empty list, else the listed ones.

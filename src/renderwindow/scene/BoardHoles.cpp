@@ -86,6 +86,18 @@ Hole* Board::setRoundHoleProfile(int id, int type, const float* R, int countR, c
     return hole;
 }
 
+Hole* Board::setNonRoundHoleProfile(int id, int profileIndex, int type, const float* R, int countR,
+                                    const float* V, int countV, const float* A, int countA,
+                                    bool mirrorHorizontal, bool mirrorVertical)
+{
+    markChanged(GeometryChanged);
+    auto* hole = dynamic_cast<NonRoundHole*>(m_shape.findSurfaceHole(id));
+    if (hole)
+        hole->setEdgeProfile(profileIndex, type, R, countR, V, countV, A, countA, mirrorHorizontal,
+                             mirrorVertical);
+    return hole;
+}
+
 Hole* Board::setHoleProfileMapping(int id, const std::string& material, float scale, float rotation,
                                    const Vector2& offset)
 {
@@ -127,6 +139,28 @@ void Board::updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, con
                                                      m_shape.getEdgeHoleOffset(edge), size, valid);
 }
 
+Hole* Board::setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
+                                     int countV, const float* A, int countA, bool mirrorHorizontal,
+                                     bool mirrorVertical)
+{
+    markChanged(GeometryChanged);
+    Hole* hole = m_shape.getOuterContour().findEdgeHole(edge, id);
+    m_shape.getOuterContour().setRoundEdgeHoleProfile(edge, id, type, R, countR, V, countV, A, countA,
+                                                      mirrorHorizontal, mirrorVertical);
+    return hole;
+}
+
+Hole* Board::setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, int type, const float* R,
+                                        int countR, const float* V, int countV, const float* A, int countA,
+                                        bool mirrorHorizontal, bool mirrorVertical)
+{
+    markChanged(GeometryChanged);
+    Hole* hole = m_shape.getOuterContour().findEdgeHole(edge, id);
+    m_shape.getOuterContour().setNonRoundEdgeHoleProfile(edge, id, profileIndex, type, R, countR, V, countV,
+                                                         A, countA, mirrorHorizontal, mirrorVertical);
+    return hole;
+}
+
 void Board::removeEdgeHole(int edge, int id)
 {
     markChanged(GeometryChanged);
@@ -146,15 +180,15 @@ void Board::buildHoleContourLines(bool flipped, const std::vector<int>& ids)
     OuterContour& outline = m_shape.getOuterContour();
     const float T = m_shape.getThickness();
     std::vector<Vector3> vertices;
-    std::vector<Ogre::uint16> indices;
+    std::vector<uint32_t> indices;
     const auto loop = [&](const std::vector<Vector3>& points)
     {
-        const auto base = Ogre::uint16(vertices.size());
-        const auto n = Ogre::uint16(points.size());
-        for (Ogre::uint16 i = 0; i < n; ++i)
+        const auto base = uint32_t(vertices.size());
+        const auto n = uint32_t(points.size());
+        for (uint32_t i = 0; i < n; ++i)
         {
-            indices.push_back(Ogre::uint16(base + i));
-            indices.push_back(Ogre::uint16(base + (i + 1) % n));
+            indices.push_back(base + i);
+            indices.push_back(base + (i + 1) % n);
         }
         vertices.insert(vertices.end(), points.begin(), points.end());
     };
@@ -216,7 +250,13 @@ void Board::buildHoleContourLines(bool flipped, const std::vector<int>& ids)
     if (!vertices.empty())
     {
         vertexBuffer->writeData(0, vertices.size() * sizeof(Vector3), vertices.data(), true);
-        indexBuffer->writeData(0, indices.size() * sizeof(Ogre::uint16), indices.data(), true);
+        if (indexBuffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT)
+            indexBuffer->writeData(0, indices.size() * sizeof(uint32_t), indices.data(), true);
+        else
+        {
+            const std::vector<Ogre::uint16> narrow(indices.begin(), indices.end());
+            indexBuffer->writeData(0, narrow.size() * sizeof(Ogre::uint16), narrow.data(), true);
+        }
     }
     Ogre::AxisAlignedBox box(Vector3(-ContourLift), m_shape.getLocalSize() + Vector3(ContourLift));
     mesh->_setBounds(box, true);

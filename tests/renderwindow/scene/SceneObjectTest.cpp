@@ -129,6 +129,60 @@ TEST(SceneObjectTest, AssemblyHardwareAndStretchPlane)
     delete hardware;
 }
 
+TEST(SceneObjectTest, OriginMarkerAndExplosion)
+{
+    enginetest::EngineWithView view;
+    ASSERT_NE(view.engine(), nullptr);
+    auto* project = new Project();
+    auto* cabinet = new Assembly(project);
+    cabinet->setShowOrigin(true);
+    cabinet->setSize(Ogre::Vector3(40, 40, 40));
+    cabinet->rebuild(Object::Pending);
+    EXPECT_EQ(cabinet->getOriginNode(), nullptr) << "the marker comes with the second rebuild";
+    cabinet->rebuild(Object::Pending);
+    ASSERT_NE(cabinet->getOriginNode(), nullptr);
+    EXPECT_TRUE(cabinet->getOriginNode()->getAttachedObject(0)->getVisible());
+
+    // Two overlapping boards: the farther one from the centre moves away along x first.
+    Board* a = scenetest::makeBoard(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(10, 10, 2), 2);
+    Board* b = scenetest::makeBoard(cabinet, Ogre::Vector3(4, 0, 1), Ogre::Vector3(10, 10, 2), 2);
+    view.window()->update(true);
+    const Ogre::Vector3 before = b->getSceneNode()->_getDerivedPosition();
+    const Ogre::Vector3 still = a->getSceneNode()->_getDerivedPosition();
+    cabinet->setExploded(true);
+    EXPECT_FALSE(cabinet->getEntity()->getVisible());
+    const Ogre::Vector3 moved = b->getSceneNode()->_getDerivedPosition() - before;
+    const Ogre::Vector3 movedA = a->getSceneNode()->_getDerivedPosition() - still;
+    EXPECT_TRUE(moved != Ogre::Vector3::ZERO || movedA != Ogre::Vector3::ZERO) << "one of them makes room";
+    EXPECT_FALSE(a->getWorldBoundingBox().intersects(b->getWorldBoundingBox()));
+    EXPECT_EQ(b->getPosition(), Ogre::Vector3(4, 0, 1)) << "only the scene node moves";
+    cabinet->setExploded(false);
+    cabinet->rebuildChildren(Object::PlacementChanged);
+    EXPECT_EQ(b->getSceneNode()->_getDerivedPosition(), before);
+    scenetest::deleteTree(project);
+}
+
+TEST(SceneObjectTest, BoardOrientationKeepsTheModelSize)
+{
+    enginetest::EngineWithView view;
+    ASSERT_NE(view.engine(), nullptr);
+    Board board(nullptr);
+    EXPECT_EQ(board.getOrientation(), 0);
+    EXPECT_FALSE(board.isGeometrySet());
+    board.setModelSize(Ogre::Vector3(30, 20, 2), true);
+    board.setOrientation(1, true);
+    EXPECT_EQ(board.getSize(), Ogre::Vector3(30, 20, 2));
+    EXPECT_EQ(board.getShape().getLocalSize(), Ogre::Vector3(2, 30, 20));
+    board.setPosition(5, 6, 7);
+    board.rebuild(Object::Pending);
+    // Orientation 1: rolled a quarter turn and moved back by the thickness, so the box starts at the
+    // position.
+    board.getSceneNode()->_update(true, false);
+    const Ogre::AxisAlignedBox box = board.getEntity()->getWorldBoundingBox(true);
+    EXPECT_TRUE(box.getMinimum().positionEquals(Ogre::Vector3(5, 7, 6), 1e-3f)) << box;
+    EXPECT_TRUE(box.getMaximum().positionEquals(Ogre::Vector3(35, 9, 26), 1e-3f)) << box;
+}
+
 TEST(SceneObjectTest, ProjectRoomPartsAndOutline)
 {
     enginetest::EngineWithView view;
@@ -159,6 +213,21 @@ TEST(SceneObjectTest, ProjectRoomPartsAndOutline)
     EXPECT_EQ(project.getRoomMesh()->getNumSubMeshes(), 6u);
     EXPECT_EQ(project.getOutlineMesh()->getSubMesh(0)->vertexData->vertexCount, 12u);
     EXPECT_EQ(project.getRoomParts().at(0).subEntity->getMaterialName(), "SystemProjectHiddenMaterial");
+    // Auto-hide for a camera looking along +z: the near room wall (normal -z) is hidden, the far one kept.
+    project.setWallsVisible(true);
+    project.setAutoHideWalls(true);
+    Ogre::SceneNode* eye = view.camera()->getParentSceneNode();
+    ASSERT_NE(eye, nullptr);
+    eye->setOrientation(Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y));
+    eye->_update(true, false);
+    project.updateMaterials(*view.camera());
+    EXPECT_EQ(project.getRoomParts().at(1).subEntity->getMaterialName(), "SystemProjectHiddenMaterial");
+    EXPECT_EQ(project.getRoomParts().at(3).subEntity->getMaterialName(), "SystemProjectMaterial");
+    EXPECT_EQ(project.getRoomParts().at(5).subEntity->getMaterialName(), "SystemProjectMaterial")
+        << "a model wall seen along its length stays drawn";
+    project.setAutoHideWalls(false);
+    EXPECT_EQ(project.getRoomParts().at(1).subEntity->getMaterialName(), "SystemProjectMaterial");
+
     project.removeWall(0);
     project.rebuild(Object::Pending);
     EXPECT_EQ(project.getRoomMesh()->getNumSubMeshes(), 6u) << "surplus sub-meshes stay, empty";
