@@ -42,4 +42,19 @@ inline void deleteTree(Object* node)
         deleteTree(child);
     delete node;
 }
+
+// A project node that deletes its subtree when it goes.
+class ProjectTree
+{
+  public:
+    ProjectTree() : m_project(new Project()) {}
+    ~ProjectTree() { deleteTree(m_project); }
+    ProjectTree(const ProjectTree&) = delete;
+    ProjectTree& operator=(const ProjectTree&) = delete;
+    Project& operator*() const { return *m_project; }
+    Project* get() const { return m_project; }
+
+  private:
+    Project* m_project;
+};
 } // namespace scenetest

@@ -104,7 +104,8 @@ TEST(SceneObjectTest, AssemblyHardwareAndStretchPlane)
 {
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
-    Project project;
+    scenetest::ProjectTree tree;
+    Project& project = *tree;
     auto* hardware = new Hardware(&project);
     hardware->setSize(Ogre::Vector3(4, 5, 6));
     hardware->rebuild(Object::Pending);
@@ -187,7 +188,8 @@ TEST(SceneObjectTest, ProjectRoomPartsAndOutline)
 {
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
-    Project project;
+    scenetest::ProjectTree tree;
+    Project& project = *tree;
     project.setSize(Ogre::Vector3(4, 3, 2.5f)); // width 4, depth 3, height 2.5
     project.rebuild(Object::Pending);
     ASSERT_TRUE(project.getRoomMesh());
@@ -281,7 +283,8 @@ TEST(SceneObjectTest, BoardMeshOfARectangleAndItsPickRanges)
 {
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
-    Project project;
+    scenetest::ProjectTree tree;
+    Project& project = *tree;
     Board* board = shelf(&project);
     board->rebuild(Object::Pending);
     const MeshCounts counts = countsOf(board->getMesh(0));
@@ -308,7 +311,8 @@ TEST(SceneObjectTest, RebuildsAfterEachKindOfChangeEqualAFreshBuild)
 {
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
-    Project project;
+    scenetest::ProjectTree tree;
+    Project& project = *tree;
     Board* board = shelf(&project);
     addDetails(board);
     board->rebuild(Object::Pending);
@@ -361,6 +365,7 @@ TEST(SceneObjectTest, LargeSubMeshesUse32BitIndices)
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("Large", "General");
+    mesh->load();
     Ogre::HardwareVertexBufferSharedPtr vertices, colours;
     Ogre::HardwareIndexBufferSharedPtr indices;
     Object::prepareColouredSubMesh(0, 65536, 30, mesh, vertices, colours, indices);
