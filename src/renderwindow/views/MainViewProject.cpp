@@ -9,6 +9,7 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CProject.h"
+#include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
@@ -29,13 +30,13 @@ const char* const ComboStyle =
     "QComboBox::down-arrow\n{\n\timage: url(:/TW_V21/Resources/combobox-arrow.png);\n}";
 
 // Editing levels whose door or drawer is the parent of the current hardware item.
-bool hardwareInDoorLevel(int level)
+bool hardwareInDoorLevel(EditingLevel level)
 {
-    return level == 7 || level == 8;
+    return level == EditingLevel::HardwareInDoor || level == EditingLevel::BoardInHardwareInDoor;
 }
-bool hardwareInDrawerLevel(int level)
+bool hardwareInDrawerLevel(EditingLevel level)
 {
-    return level == 10 || level == 11;
+    return level == EditingLevel::HardwareInDrawer || level == EditingLevel::BoardInHardwareInDrawer;
 }
 
 QString shortName(const std::string& name)
@@ -179,9 +180,9 @@ void MainViewProject::onModelChanged(eElementChangeSource source)
 {
     IModel* model = getController()->getModel();
     CProject* project = model ? model->getProject() : nullptr;
-    if (source == ecsEditSurfaceMode)
+    if (source == eElementChangeSource::ecsEditSurfaceMode)
         m_frame->setEnabled(!(project && project->isEditSurfaceMode()));
-    else if (source == ecsShrinkStretchMode)
+    else if (source == eElementChangeSource::ecsShrinkStretchMode)
         m_comboViewNum->setEnabled(!(project && project->isShrinkStretchMode()));
     if (model)
         m_labelBreadcrumb->setText(breadcrumb(model));
@@ -192,7 +193,7 @@ QString MainViewProject::breadcrumb(IModel* model)
     QStringList entries;
     if (!model)
         return QString();
-    const int level = model->getLevel();
+    const EditingLevel level = model->getLevel();
     CHardware* hardware = model->getCurrentHardware();
     if (CProject* project = model->getProject())
         entries << entry("Project '%1' %2", project->getName(), project->getSize());

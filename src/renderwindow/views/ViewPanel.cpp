@@ -55,16 +55,16 @@ void ViewPanel::onModelChanged(eElementChangeSource source, ActionDetails*)
 {
     switch (source)
     {
-    case ecsModelReplaced:
+    case eElementChangeSource::ecsModelReplaced:
         m_layout->setRepaintState(OgreViewLayout::ThrottleRequested);
         // A new model announces no load, and a load that fails half-way may never announce its end:
         // the throttle also ends once the event loop runs again after the replacement.
         QTimer::singleShot(0, this, &ViewPanel::endThrottle);
         break;
-    case ecsProjectLoaded:
+    case eElementChangeSource::ecsProjectLoaded:
         endThrottle();
         break;
-    case ecsRepaint:
+    case eElementChangeSource::ecsRepaint:
         m_layout->requestRepaint(true);
         break;
     default:

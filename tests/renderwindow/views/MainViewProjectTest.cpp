@@ -55,19 +55,19 @@ TEST_F(CentralFrame, TheTimeLabelFollowsTheTrackerAndCanBeHidden)
 TEST_F(CentralFrame, TheBreadcrumbNamesTheCurrentElementsWithTheirSizes)
 {
     CProject* project = installTestProject(2, 1);
-    getController()->notifyModelChanged(ecsGeneralRefresh, nullptr);
+    getController()->notifyModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
     EXPECT_EQ(m_frame.getBreadcrumbLabel()->text(),
               "Project 'Kitchen' 3000Hx10000Wx10000D > Assembly 'Assembly1' 800Hx100Wx600D");
 
     project->setName(std::string(36, 'p'));
     const double size[3] = {720, 1.5, 0.333333333};
     project->setSize(size);
-    getController()->notifyModelChanged(ecsProject, nullptr);
+    getController()->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
     EXPECT_TRUE(m_frame.getBreadcrumbLabel()->text().startsWith("Project '" + QString(32, 'p') +
                                                                 "...' 720Hx1.5Wx0.333333D > "))
         << m_frame.getBreadcrumbLabel()->text().toStdString();
     project->setName(std::string(35, 'q'));
-    getController()->notifyModelChanged(ecsProject, nullptr);
+    getController()->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
     EXPECT_TRUE(m_frame.getBreadcrumbLabel()->text().startsWith("Project '" + QString(35, 'q') + "' "));
 
     getController()->newModel();
@@ -78,13 +78,13 @@ TEST_F(CentralFrame, ModesDisableTheBarOrTheChooser)
 {
     CProject* project = installTestProject(1, 1);
     project->setEditSurfaceMode(true);
-    getController()->notifyModelChanged(ecsEditSurfaceMode, nullptr);
+    getController()->notifyModelChanged(eElementChangeSource::ecsEditSurfaceMode, nullptr);
     EXPECT_FALSE(m_frame.getToolBarFrame()->isEnabled());
     project->setEditSurfaceMode(false);
-    getController()->notifyModelChanged(ecsEditSurfaceMode, nullptr);
+    getController()->notifyModelChanged(eElementChangeSource::ecsEditSurfaceMode, nullptr);
     EXPECT_TRUE(m_frame.getToolBarFrame()->isEnabled());
 
     project->setShrinkStretchMode(true);
-    getController()->notifyModelChanged(ecsShrinkStretchMode, nullptr);
+    getController()->notifyModelChanged(eElementChangeSource::ecsShrinkStretchMode, nullptr);
     EXPECT_FALSE(m_frame.getViewCountCombo()->isEnabled());
 }

@@ -190,12 +190,12 @@ TEST_F(HeadlessLayout, ANewModelOrAFailedLoadEndsTheThrottle)
     EXPECT_EQ(layout()->repaintState(), OgreViewLayout::Normal);
 
     // A load that throws half-way announces the replacement and nothing after it.
-    emit getController()->ModelChanged(ecsModelReplaced, nullptr);
+    emit getController()->ModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(layout()->repaintState(), OgreViewLayout::Normal);
 
-    emit getController()->ModelChanged(ecsModelReplaced, nullptr);
-    emit getController()->ModelChanged(ecsProjectLoaded, nullptr);
+    emit getController()->ModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
+    emit getController()->ModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
     EXPECT_EQ(layout()->repaintState(), OgreViewLayout::Normal) << "the end of loading ends it at once";
 }
 
