@@ -59,7 +59,7 @@ EdgeProfile* SceneRegistry::findEdge(const FaceIdentifier& id, int& index) const
     return board ? board->getEdge(index) : nullptr;
 }
 
-bool SceneRegistry::findFaceIdentifier(Object* board, int index, int faceKind, FaceIdentifier& out) const
+bool SceneRegistry::findFaceIdentifier(Object* board, int index, ItemKind faceKind, FaceIdentifier& out) const
 {
     auto it = m_faceKeys.find(std::make_tuple(board, index, faceKind));
     if (it == m_faceKeys.end())
@@ -122,7 +122,7 @@ void SceneRegistry::addFace(const FaceIdentifier& id, Object* board, int index)
     m_faceKeys.emplace(std::make_tuple(board, index, id.faceKind), id);
 }
 
-void SceneRegistry::removeFacesOfKind(Object* board, int faceKind)
+void SceneRegistry::removeFacesOfKind(Object* board, ItemKind faceKind)
 {
     std::vector<FaceIdentifier> keys;
     for (const auto& entry : m_faces)
@@ -144,8 +144,8 @@ void SceneRegistry::removeObjectFaces(Object* board)
         m_faceKeys.clear();
         return;
     }
-    removeFacesOfKind(board, 17);
-    removeFacesOfKind(board, 18);
+    removeFacesOfKind(board, ItemKind::Edge);
+    removeFacesOfKind(board, ItemKind::Surface);
 }
 
 EdgeProfile* SceneRegistry::removeFace(const FaceIdentifier& id, int& index)

@@ -6,6 +6,7 @@
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/ItemKind.h"
 
 #include <map>
 #include <tuple>
@@ -30,7 +31,7 @@ class SceneRegistry
     int findObjectId(const ItemIdentifier& id) const;
     bool findIdentifier(Object* object, ItemIdentifier& out) const;
     EdgeProfile* findEdge(const FaceIdentifier& id, int& index) const;
-    bool findFaceIdentifier(Object* board, int index, int faceKind, FaceIdentifier& out) const;
+    bool findFaceIdentifier(Object* board, int index, ItemKind faceKind, FaceIdentifier& out) const;
     Hole* findHole(const AttributeIdentifier& id) const;
     bool findHoleIdentifier(Hole* hole, AttributeIdentifier& out) const;
 
@@ -39,7 +40,7 @@ class SceneRegistry
     Hardware* takeHardware(const ItemIdentifier& id);
     Board* takeBoard(const ItemIdentifier& id);
     void addFace(const FaceIdentifier& id, Object* board, int index);
-    void removeFacesOfKind(Object* board, int faceKind);
+    void removeFacesOfKind(Object* board, ItemKind faceKind);
     void removeObjectFaces(Object* board);
     EdgeProfile* removeFace(const FaceIdentifier& id, int& index);
     void addHole(const AttributeIdentifier& id, Hole* hole);
@@ -55,7 +56,7 @@ class SceneRegistry
     std::map<ItemIdentifier, Object*> m_objects;
     std::map<Object*, ItemIdentifier> m_objectIds;
     std::map<FaceIdentifier, std::pair<Object*, int>> m_faces;
-    std::map<std::tuple<Object*, int, int>, FaceIdentifier> m_faceKeys;
+    std::map<std::tuple<Object*, int, ItemKind>, FaceIdentifier> m_faceKeys;
     std::map<AttributeIdentifier, Hole*> m_holes;
     std::map<Hole*, AttributeIdentifier> m_holeIds;
 };

@@ -4,7 +4,9 @@
 #include "SceneTestNodes.h"
 
 #include "Hole.h"
+#include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/ItemKind.h"
 #include "renderwindow/scene/Hardware.h"
 #include "renderwindow/scene/SceneRegistry.h"
 
@@ -246,10 +248,10 @@ TEST(SceneObjectTest, RegistryFindsTakesAndClears)
     auto* door =
         scenetest::makeAssembly(assembly, Ogre::Vector3::ZERO, Ogre::Vector3(5, 1, 5), Object::KindDoor);
     auto* board = scenetest::makeBoard(door, Ogre::Vector3::ZERO, Ogre::Vector3(5, 1, 5), 1);
-    const ItemIdentifier projectId = ItemIdentifier::makeOneLevel(-1, -1);
-    const ItemIdentifier assemblyId = ItemIdentifier::makeOneLevel(1, 5);
-    const ItemIdentifier doorId = ItemIdentifier::makeTwoLevels(1, 2, 8);
-    const ItemIdentifier boardId = ItemIdentifier::makeThreeLevels(1, 2, 3, 10);
+    const ItemIdentifier projectId = ItemIdentifier::makeOneLevel(-1, ItemKind::None);
+    const ItemIdentifier assemblyId = ItemIdentifier::makeOneLevel(1, ItemKind::Assembly);
+    const ItemIdentifier doorId = ItemIdentifier::makeTwoLevels(1, 2, ItemKind::DoorInAssembly);
+    const ItemIdentifier boardId = ItemIdentifier::makeThreeLevels(1, 2, 3, ItemKind::BoardInDoor);
     registry.addObject(projectId, project);
     registry.addObject(assemblyId, assembly);
     registry.addObject(doorId, door);
@@ -260,15 +262,15 @@ TEST(SceneObjectTest, RegistryFindsTakesAndClears)
     FaceIdentifier edge;
     edge.path = {1, 2, 3, 0};
     edge.itemLevelCount = 3;
-    edge.itemKind = 10;
-    edge.faceKind = 17;
+    edge.itemKind = ItemKind::BoardInDoor;
+    edge.faceKind = ItemKind::Edge;
     edge.faceLevelCount = 1;
     registry.addFace(edge, board, 0);
     int index = -1;
     EXPECT_EQ(registry.findEdge(edge, index), board->getEdge(0));
     EXPECT_EQ(index, 0);
     registry.removeObjectFaces(board);
-    EXPECT_FALSE(registry.findFaceIdentifier(board, 0, 17, edge));
+    EXPECT_FALSE(registry.findFaceIdentifier(board, 0, ItemKind::Edge, edge));
 
     EXPECT_EQ(registry.takeBoard(assemblyId), nullptr);
     EXPECT_EQ(registry.findObject(assemblyId), nullptr) << "taken although of another class";
