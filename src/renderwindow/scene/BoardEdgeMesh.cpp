@@ -311,89 +311,100 @@ void writeProfileSweep(const EdgeContext& c, int k, const TextureSettings& mappi
     const int to = cp.profileEnd < 0 ? end : first + cp.profileEnd;
     const float width = edge.getCrossSectionWidth(c.T);
     const float depth = edge.getDepth(c.T);
-    int vertexCapacity = 0, indexCapacity = 0;
-    outline.getProfileMeshSize(k, vertexCapacity, indexCapacity);
-    if (to <= from)
+    edge.buildCrossSection(c.T);
+    int ringVertices = 0, ringIndices = 0, points = 0, capIndices = 0;
+    edge.getSweepSize(ringVertices, ringIndices, points, capIndices);
+    if (to <= from || points == 0)
         return;
-    out.appendSweep(
-        vertexCapacity, indexCapacity,
-        [&](SweepSegmentRequest& base)
-        {
-            int segment = 0;
-            for (int w = from; w < to; ++w, ++segment)
+    // The sweep writes 16-bit indices from its chunk's start: a long edge is swept in chunks that each
+    // stay below 65536 vertices; a chunk's first segment writes its own start ring.
+    const int segmentVertices = ringVertices + 2 * points;
+    const int segmentIndices = ringIndices + 2 * capIndices;
+    const int chunk = std::max(1, 65536 / segmentVertices);
+    for (int chunkStart = from; chunkStart < to; chunkStart += chunk)
+    {
+        const int chunkEnd = std::min(to, chunkStart + chunk);
+        out.appendSweep(
+            segmentVertices * (chunkEnd - chunkStart), segmentIndices * (chunkEnd - chunkStart),
+            [&](SweepSegmentRequest& base)
             {
-                const int C = w + 1;
-                SweepSegmentRequest r = base;
-                Vector2 S, F;
-                const Vector2 D = direction(c.at(w), c.at(C));
-                if (w == first)
+                int segment = 0;
+                for (int w = chunkStart; w < chunkEnd; ++w, ++segment)
                 {
-                    S = direction(c.at(w - 1), c.at(w));
-                    const bool contiguous =
-                        ((previousCp.endIndex % c.N) + c.N) % c.N == ((first % c.N) + c.N) % c.N;
-                    if (previous.hasProfile() && !edge.stopsShort(false) && !previous.stopsShort(true) &&
-                        contiguous)
+                    const int C = w + 1;
+                    SweepSegmentRequest r = base;
+                    Vector2 S, F;
+                    const Vector2 D = direction(c.at(w), c.at(C));
+                    if (w == first)
                     {
-                        r.joinStart = !edge.differsFrom(previous);
-                        S = agree(S, D, 0.001f)
-                                ? quarterTurn(S)
-                                : geometry::normalised(S * width - D * previous.getCrossSectionWidth(c.T));
+                        S = direction(c.at(w - 1), c.at(w));
+                        const bool contiguous =
+                            ((previousCp.endIndex % c.N) + c.N) % c.N == ((first % c.N) + c.N) % c.N;
+                        if (previous.hasProfile() && !edge.stopsShort(false) && !previous.stopsShort(true) &&
+                            contiguous)
+                        {
+                            r.joinStart = !edge.differsFrom(previous);
+                            S = agree(S, D, 0.001f) ? quarterTurn(S)
+                                                    : geometry::normalised(
+                                                          S * width - D * previous.getCrossSectionWidth(c.T));
+                        }
+                        else if (agree(S, D, 0.1f))
+                            S = quarterTurn(S);
                     }
-                    else if (agree(S, D, 0.1f))
-                        S = quarterTurn(S);
-                }
-                else if (w == from)
-                {
-                    S = direction(c.at(w - 1), c.at(w));
-                    if (depth == 0.0f)
-                        S = quarterTurn(S);
-                }
-                else
-                {
-                    r.interiorStart = r.joinStart = 1;
-                    S = c.normalAt(w).leaving;
-                }
-                if (w + 1 == end)
-                {
-                    F = direction(c.at(C), c.at(nextCp.firstIndex + 1));
-                    if (next.hasProfile() && !edge.stopsShort(true) && !next.stopsShort(false))
+                    else if (w == from)
                     {
-                        r.joinEnd = !edge.differsFrom(next);
-                        F = agree(F, D, 0.001f)
-                                ? quarterTurn(F)
-                                : geometry::normalised(D * next.getCrossSectionWidth(c.T) - F * width);
+                        S = direction(c.at(w - 1), c.at(w));
+                        if (depth == 0.0f)
+                            S = quarterTurn(S);
                     }
-                    else if (agree(F, D, 0.1f))
-                        F = quarterTurn(F);
+                    else
+                    {
+                        r.joinStart = 1;
+                        r.interiorStart = w == chunkStart ? 0 : 1;
+                        S = c.normalAt(w).leaving;
+                    }
+                    if (w + 1 == end)
+                    {
+                        F = direction(c.at(C), c.at(nextCp.firstIndex + 1));
+                        if (next.hasProfile() && !edge.stopsShort(true) && !next.stopsShort(false))
+                        {
+                            r.joinEnd = !edge.differsFrom(next);
+                            F = agree(F, D, 0.001f)
+                                    ? quarterTurn(F)
+                                    : geometry::normalised(D * next.getCrossSectionWidth(c.T) - F * width);
+                        }
+                        else if (agree(F, D, 0.1f))
+                            F = quarterTurn(F);
+                    }
+                    else if (w + 1 == to)
+                    {
+                        F = direction(c.at(C), c.at(C + 1));
+                        if (depth == 0.0f)
+                            F = quarterTurn(F);
+                    }
+                    else
+                    {
+                        r.joinEnd = 1;
+                        F = -c.normalAt(C).arriving;
+                    }
+                    Ogre::AxisAlignedBox local;
+                    r.mapping = &mapping;
+                    r.userData = &segment;
+                    r.start = c.at(w);
+                    r.end = c.at(C);
+                    r.startNormal = c.normalAt(w).leaving;
+                    r.endNormal = c.normalAt(C).arriving;
+                    r.startCut = S;
+                    r.endCut = F;
+                    r.bounds = &local;
+                    r.flipHeights = c.flip ? 1 : 0;
+                    r.yUp = 1;
+                    if (edge.buildSweepSegment(r))
+                        box.merge(local);
                 }
-                else if (w + 1 == to)
-                {
-                    F = direction(c.at(C), c.at(C + 1));
-                    if (depth == 0.0f)
-                        F = quarterTurn(F);
-                }
-                else
-                {
-                    r.joinEnd = 1;
-                    F = -c.normalAt(C).arriving;
-                }
-                Ogre::AxisAlignedBox local;
-                r.mapping = &mapping;
-                r.userData = &segment;
-                r.start = c.at(w);
-                r.end = c.at(C);
-                r.startNormal = c.normalAt(w).leaving;
-                r.endNormal = c.normalAt(C).arriving;
-                r.startCut = S;
-                r.endCut = F;
-                r.bounds = &local;
-                r.flipHeights = c.flip ? 1 : 0;
-                r.yUp = 1;
-                if (edge.buildSweepSegment(r))
-                    box.merge(local);
-            }
-            return true;
-        });
+                return true;
+            });
+    }
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/ItemKind.h"
+#include "renderwindow/scene/BoardMeshData.h"
 #include "renderwindow/scene/Hardware.h"
 #include "renderwindow/scene/SceneRegistry.h"
 
@@ -379,6 +380,30 @@ TEST(SceneObjectTest, LargeSubMeshesUse32BitIndices)
     Object::prepareColouredSubMesh(0, 100, 30, mesh, vertices, colours, indices);
     EXPECT_EQ(vertices, reused) << "large enough buffers are kept";
     EXPECT_EQ(mesh->getSubMesh(0)->vertexData->vertexCount, 100u);
+    Ogre::MeshManager::getSingleton().remove(mesh);
+}
+
+TEST(SceneObjectTest, BoardSubMeshesBeyond65536VerticesKeepTheirIndices)
+{
+    enginetest::EngineWithView view;
+    ASSERT_NE(view.engine(), nullptr);
+    BoardMeshData data;
+    for (int q = 0; q < 17600; ++q) // 70,400 vertices
+    {
+        const int base = data.vertexCount();
+        for (int k = 0; k < 4; ++k)
+            data.addVertex(Ogre::Vector3(float(q), float(k), 0.0f), Ogre::Vector3::UNIT_Y,
+                           Ogre::Vector2::ZERO);
+        data.addQuad(base);
+    }
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("Wide", "General");
+    mesh->load();
+    data.upload(mesh, 0, "Edge0", "");
+    Ogre::IndexData* indices = mesh->getSubMesh(0)->indexData;
+    ASSERT_EQ(indices->indexBuffer->getType(), Ogre::HardwareIndexBuffer::IT_32BIT);
+    std::vector<uint32_t> read(indices->indexCount);
+    indices->indexBuffer->readData(0, read.size() * sizeof(uint32_t), read.data());
+    EXPECT_EQ(read.back(), 70399u) << "the last quad's own vertex, not wrapped to 16 bits";
     Ogre::MeshManager::getSingleton().remove(mesh);
 }
 
