@@ -147,6 +147,18 @@ TEST(SceneObjectTest, OriginMarkerAndExplosion)
     ASSERT_NE(cabinet->getOriginNode(), nullptr);
     EXPECT_TRUE(cabinet->getOriginNode()->getAttachedObject(0)->getVisible());
 
+    // The marker keeps a radius of five pixels on screen.
+    view.window()->update(true);
+    cabinet->updateMarkerScale(*view.camera());
+    Ogre::SceneNode* marker = cabinet->getOriginNode();
+    const float radius = 3.0f * marker->getScale().x;
+    const Ogre::Matrix4 m = view.camera()->getProjectionMatrix() * view.camera()->getViewMatrix(true);
+    const Ogre::Vector3 centre = marker->_getDerivedPosition();
+    const Ogre::Vector3 edge = centre + view.camera()->getDerivedRight() * radius;
+    const float pixels =
+        ((m * edge).x - (m * centre).x) / 2.0f * float(view.camera()->getViewport()->getActualWidth());
+    EXPECT_NEAR(pixels, 5.0f, 0.2f);
+
     // Two overlapping boards: the farther one from the centre moves away along x first.
     Board* a = scenetest::makeBoard(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(10, 10, 2), 2);
     Board* b = scenetest::makeBoard(cabinet, Ogre::Vector3(4, 0, 1), Ogre::Vector3(10, 10, 2), 2);
