@@ -20,6 +20,7 @@
 #include "renderwindow/engine/EngineHooks.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
+#include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/ViewOverlays.h"
 #include "spreadsheets/SpreadsheetSetup.h"
@@ -79,6 +80,8 @@ int main(int argc, char* argv[])
         installSceneHooks();
         // The overlay element classes, the views' title overlays and the drawings' preview pictures.
         installViewOverlays();
+        // The central frame's view panel is the design panel, which keeps the scene in step with the model.
+        OrgeForm::install();
         spreadsheets::installSpreadsheetHooks();
 
         // The data-access library keeps both for the whole run; neither is freed here.

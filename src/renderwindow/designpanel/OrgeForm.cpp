@@ -1,0 +1,740 @@
+// The design panel's set-up, the dispatch of model changes and the scene nodes per item kind.
+#include "renderwindow/designpanel/OrgeForm.h"
+
+#include "commands/CChangeCurrentElement.h"
+#include "commands/IController.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
+#include "model/CWall.h"
+#include "model/EditingLevel.h"
+#include "model/IModel.h"
+#include "renderwindow/designpanel/DesignViews.h"
+#include "renderwindow/scene/Assembly.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/Hardware.h"
+#include "renderwindow/scene/Project.h"
+#include "renderwindow/scene/SceneRegistry.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+
+#include <cmath>
+
+namespace
+{
+constexpr int SelectAssembly = 2;
+constexpr int SelectDoor = 4;
+constexpr int SelectDrawer = 8;
+constexpr int SelectHardware = 16;
+constexpr int SelectBoard = 32;
+constexpr int SelectEdge = 64;
+constexpr int SelectSurface = 128;
+
+SceneRegistry& registry()
+{
+    return SceneRegistry::getInstance();
+}
+
+float atLeastTiny(double v)
+{
+    return v > 1e-6 ? float(v) : 1e-6f;
+}
+
+// Model boxes are kept as (height, width, depth); scene nodes take them as (width, depth, height).
+void placeNode(Object* node, const double* dimensions, const double* location)
+{
+    node->setSize(
+        Ogre::Vector3(atLeastTiny(dimensions[1]), atLeastTiny(dimensions[2]), atLeastTiny(dimensions[0])));
+    node->setPosition(float(location[1]), float(location[2]), float(location[0]));
+}
+
+// What each editing level shows and lets the user pick.
+struct LevelView
+{
+    int mask;
+    ItemKind kind;
+    bool board;
+};
+
+bool levelView(EditingLevel level, LevelView& out)
+{
+    switch (level)
+    {
+    case EditingLevel::Project:
+        out = {2, ItemKind::Project, false};
+        return true;
+    case EditingLevel::Assembly:
+        out = {60, ItemKind::Assembly, false};
+        return true;
+    case EditingLevel::BoardInAssembly:
+        out = {192, ItemKind::BoardInAssembly, true};
+        return true;
+    case EditingLevel::Door:
+        out = {48, ItemKind::DoorInAssembly, false};
+        return true;
+    case EditingLevel::Drawer:
+        out = {48, ItemKind::DrawerInAssembly, false};
+        return true;
+    case EditingLevel::HardwareInAssembly:
+        out = {32, ItemKind::HardwareInAssembly, false};
+        return true;
+    case EditingLevel::BoardInDoor:
+        out = {192, ItemKind::BoardInDoor, true};
+        return true;
+    case EditingLevel::HardwareInDoor:
+        out = {32, ItemKind::HardwareInDoor, false};
+        return true;
+    case EditingLevel::BoardInHardwareInDoor:
+        out = {192, ItemKind::BoardInHardwareInDoor, true};
+        return true;
+    case EditingLevel::BoardInDrawer:
+        out = {192, ItemKind::BoardInDrawer, true};
+        return true;
+    case EditingLevel::HardwareInDrawer:
+        out = {32, ItemKind::HardwareInDrawer, false};
+        return true;
+    case EditingLevel::BoardInHardwareInDrawer:
+        out = {192, ItemKind::BoardInHardwareInDrawer, true};
+        return true;
+    case EditingLevel::BoardInHardware:
+        out = {192, ItemKind::BoardInHardware, true};
+        return true;
+    }
+    return false;
+}
+
+bool isHardwareLevel(EditingLevel level)
+{
+    return level == EditingLevel::Assembly || level == EditingLevel::Door || level == EditingLevel::Drawer;
+}
+
+ItemIdentifier parentOf(ItemIdentifier id)
+{
+    id.moveToParent();
+    return id;
+}
+
+IModel* currentModel()
+{
+    return getController() ? getController()->getModel() : nullptr;
+}
+} // namespace
+
+OrgeForm::OrgeForm(QWidget* parent)
+    : ViewPanel(parent), m_project(std::make_unique<Project>()), m_views(m_layout)
+{
+    if (auto* box = qobject_cast<QHBoxLayout*>(layout()))
+        box->setContentsMargins(6, 6, 6, 6);
+    if (SelectionManager* selection = SelectionManager::getInstance())
+        connect(selection, &SelectionManager::selectionChanged, this, &OrgeForm::onSelectionChanged);
+}
+
+OrgeForm::~OrgeForm() = default;
+
+void OrgeForm::install()
+{
+    ViewPanel::setMaker([](QWidget* parent) -> ViewPanel* { return new OrgeForm(parent); });
+}
+
+void OrgeForm::onModelChanged(eElementChangeSource source, ActionDetails* details)
+{
+    // The notification of the panel's own selection command: the views already show it.
+    if (m_applying)
+    {
+        m_applying = false;
+        return;
+    }
+    ViewPanel::onModelChanged(source, details);
+    refreshFromModel(currentModel(), source, details);
+}
+
+void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
+{
+    if (!model)
+        return;
+    setEnabled(model->getProject() != nullptr);
+    const ItemIdentifier itemId = details && details->getItemIdentifier()
+                                      ? ItemIdentifier::fromItemPart(*details->getItemIdentifier())
+                                      : ItemIdentifier();
+    switch (source)
+    {
+    case eElementChangeSource::ecsCurrentLevel:
+        applyCurrentLevel(model);
+        QApplication::restoreOverrideCursor();
+        break;
+    case eElementChangeSource::ecsProject:
+        updateProjectInScene(model);
+        break;
+    case eElementChangeSource::ecsAssembly:
+        if (details)
+            updateAssemblyInScene(model, details);
+        break;
+    case eElementChangeSource::ecsBoardInAssembly:
+    case eElementChangeSource::ecsBoardInDoor:
+    case eElementChangeSource::ecsBoardInDrawer:
+    case eElementChangeSource::ecsBoardInHardware:
+    case eElementChangeSource::ecsBoardInHardwareInDoor:
+    case eElementChangeSource::ecsBoardInHardwareInDrawer:
+        if (details)
+            updateBoardInScene(model, itemId, details);
+        break;
+    case eElementChangeSource::ecsHardwareInAssembly:
+    case eElementChangeSource::ecsHardwareInDoor:
+    case eElementChangeSource::ecsHardwareInDrawer:
+        if (details)
+            updateHardwareInScene(model, itemId, details);
+        break;
+    case eElementChangeSource::ecsDoor:
+    case eElementChangeSource::ecsDrawer:
+        if (details && details->getItemIdentifier())
+            updateDoorOrDrawerInScene(model, itemId, details);
+        break;
+    case eElementChangeSource::ecsEdge:
+    case eElementChangeSource::ecsSurface:
+        if (details)
+            updateCurrentFace(model, details, source == eElementChangeSource::ecsEdge);
+        break;
+    case eElementChangeSource::ecsModelReplaced:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        clearScene();
+        break;
+    case eElementChangeSource::ecsProjectLoaded:
+        buildScene(model);
+        m_views.requestRepaint(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void OrgeForm::clearScene()
+{
+    if (SelectionManager* selection = SelectionManager::getInstance())
+        selection->clearSelection(true);
+    if (m_project)
+        m_views.releaseObject(m_project.get());
+    registry().clear();
+}
+
+void OrgeForm::suspend(bool on)
+{
+    m_views.setRenderingSuspended(on);
+}
+
+void OrgeForm::select(Object* node, int selectionKind)
+{
+    SelectionManager* selection = SelectionManager::getInstance();
+    if (!selection)
+        return;
+    selection->clearSelection(true);
+    if (node)
+        selection->setItemSelected(SelectionItem(-1, node, selectionKind), true);
+}
+
+void OrgeForm::deselect(Object* node, int selectionKind)
+{
+    if (SelectionManager* selection = SelectionManager::getInstance())
+        selection->setItemSelected(SelectionItem(-1, node, selectionKind), false);
+}
+
+Object* OrgeForm::findCurrentObject(IModel* model, ItemKind kind) const
+{
+    IEntity* entity = nullptr;
+    if (kind == ItemKind::Project)
+        return m_project.get();
+    if (kind == ItemKind::Assembly)
+        entity = model->getCurrentAssembly();
+    else if (kind == ItemKind::DoorInAssembly)
+        entity = model->getCurrentDoor();
+    else if (kind == ItemKind::DrawerInAssembly)
+        entity = model->getCurrentDrawer();
+    else if (isHardwareKind(kind))
+        entity = model->getCurrentHardware();
+    else if (isBoardKind(kind))
+        entity = model->getCurrentBoard();
+    ItemIdentifier id;
+    if (!entity || !entity->makeIdentifier(&id))
+        return nullptr;
+    return registry().findObject(id);
+}
+
+Board* OrgeForm::currentBoardNode(IModel* model) const
+{
+    CBoard* board = model->getCurrentBoard();
+    ItemIdentifier id;
+    if (!board || !board->makeIdentifier(&id))
+        return nullptr;
+    return registry().findBoard(id);
+}
+
+void OrgeForm::applyCurrentLevel(IModel* model)
+{
+    LevelView view;
+    if (!levelView(model->getLevel(), view))
+        return;
+    suspend(true);
+    if (SelectionManager* selection = SelectionManager::getInstance())
+        selection->setSelectableMask(view.mask);
+    suspend(false);
+    focusCurrentElement(model);
+    if (SelectionManager* selection = SelectionManager::getInstance())
+        selection->clearSelection(true);
+}
+
+void OrgeForm::focusCurrentElement(IModel* model)
+{
+    LevelView view;
+    if (!model || !levelView(model->getLevel(), view))
+        return;
+    Object* node = findCurrentObject(model, view.kind);
+    if (view.kind == ItemKind::Project)
+        m_views.setRootObject(m_project.get());
+    else if (node && view.board)
+        m_views.focusBoard(node);
+    else if (node)
+        m_views.focusObject(node);
+    m_views.requestRepaint(true);
+}
+
+void OrgeForm::updateProjectInScene(IModel* model)
+{
+    CProject* project = model->getProject();
+    if (!project)
+        return;
+    suspend(true);
+    ItemIdentifier projectId;
+    projectId.itemKind = ItemKind::Project;
+    registry().addObject(projectId, m_project.get());
+    const double* r = project->getSize();
+    if (r[0] != 0 && r[1] != 0 && r[2] != 0)
+    {
+        m_project->setSize(Ogre::Vector3(float(r[1]), float(r[2]), float(r[0])));
+        m_project->clearWalls();
+        for (int w = 0; w < project->CWallMixinCollection::getCount(); ++w)
+        {
+            const CWall* wall = project->CWallMixinCollection::getAt(w, nullptr);
+            const Ogre::Vector2 s(float(wall->getStartWidth()), float(wall->getStartDepth()));
+            const Ogre::Vector2 e(float(wall->getEndWidth()), float(wall->getEndDepth()));
+            m_project->addWall(Ogre::Vector3(s.x, s.y, 0),
+                               Ogre::Vector3(m_project->getWallThickness(), (e - s).length(), float(r[0])),
+                               -std::atan2(e.x - s.x, e.y - s.y));
+        }
+        m_project->rebuild(0xffff);
+    }
+    suspend(false);
+    m_views.requestRepaint(true);
+}
+
+void OrgeForm::buildScene(IModel* model)
+{
+    CProject* project = model->getProject();
+    if (!project)
+        return;
+    suspend(true);
+    updateProjectInScene(model);
+    for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
+    {
+        CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, nullptr);
+        ItemIdentifier id;
+        if (assembly && assembly->makeIdentifier(&id))
+            createAssembly(assembly, id, true);
+    }
+    m_views.setRootObject(m_project.get());
+    if (model->getLevel() == EditingLevel::Project)
+        if (SelectionManager* selection = SelectionManager::getInstance())
+            selection->clearSelection(true);
+    suspend(false);
+    m_views.reapplyExplosion();
+}
+
+Assembly* OrgeForm::createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren)
+{
+    auto* node = new Assembly(m_project.get(), Assembly::KindAssembly);
+    registry().addObject(id, node);
+    placeNode(node, entity->getDimensions(), entity->getLocation());
+    node->rebuild(0xffff);
+    if (!withChildren)
+        return node;
+    ItemIdentifier child;
+    for (int i = 0; i < entity->CBoardMixinCollection::getCount(); ++i)
+        if (CBoard* board = entity->CBoardMixinCollection::getAt(i, nullptr);
+            board && board->makeIdentifier(&child))
+            createBoard(board, child);
+    for (int i = 0; i < entity->CHardwareMixinCollection::getCount(); ++i)
+        if (CHardware* hw = entity->CHardwareMixinCollection::getAt(i, nullptr);
+            hw && hw->makeIdentifier(&child))
+            createHardware(hw, child, true);
+    for (int i = 0; i < entity->CDoorMixinCollection::getCount(); ++i)
+        if (CDoor* door = entity->CDoorMixinCollection::getAt(i, nullptr);
+            door && door->makeIdentifier(&child))
+            createDoorOrDrawer(door, child, Assembly::KindDoor, ItemKind::BoardInDoor,
+                               ItemKind::HardwareInDoor);
+    for (int i = 0; i < entity->CDrawerMixinCollection::getCount(); ++i)
+        if (CDrawer* drawer = entity->CDrawerMixinCollection::getAt(i, nullptr);
+            drawer && drawer->makeIdentifier(&child))
+            createDoorOrDrawer(drawer, child, Assembly::KindDrawer, ItemKind::BoardInDrawer,
+                               ItemKind::HardwareInDrawer);
+    return node;
+}
+
+template <typename T>
+Assembly* OrgeForm::createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind,
+                                       ItemKind)
+{
+    auto* node = new Assembly(registry().findAssembly(parentOf(id)), objectKind);
+    registry().addObject(id, node);
+    placeNode(node, entity->getDimensions(), entity->getLocation());
+    node->rebuild(0xffff);
+    ItemIdentifier child;
+    for (int i = 0; i < entity->CBoardMixinCollection::getCount(); ++i)
+        if (CBoard* board = entity->CBoardMixinCollection::getAt(i, nullptr);
+            board && board->makeIdentifier(&child))
+            createBoard(board, child);
+    for (int i = 0; i < entity->CHardwareMixinCollection::getCount(); ++i)
+        if (CHardware* hw = entity->CHardwareMixinCollection::getAt(i, nullptr);
+            hw && hw->makeIdentifier(&child))
+            createHardware(hw, child, true);
+    return node;
+}
+
+Hardware* OrgeForm::createHardware(CHardware* entity, const ItemIdentifier& id, bool withChildren)
+{
+    Object* parent = registry().findObject(parentOf(id));
+    if (!parent)
+        return nullptr;
+    auto* node = new Hardware(parent);
+    registry().addObject(id, node);
+    placeNode(node, entity->getDimensions(), entity->getLocation());
+    node->rebuild(0xffff);
+    ItemIdentifier child;
+    if (withChildren)
+        for (int i = 0; i < entity->CBoardMixinCollection::getCount(); ++i)
+            if (CBoard* board = entity->CBoardMixinCollection::getAt(i, nullptr);
+                board && board->makeIdentifier(&child))
+                createBoard(board, child);
+    return node;
+}
+
+Board* OrgeForm::createBoard(CBoard* entity, const ItemIdentifier& id)
+{
+    Object* parent = registry().findObject(parentOf(id));
+    if (!parent)
+        return nullptr;
+    auto* node = new Board(parent);
+    registry().addObject(id, node);
+    initEdges(entity, node);
+    initSurfaces(entity, node);
+    buildBoard(entity, node, false);
+    return node;
+}
+
+void OrgeForm::removeNode(Object* node, const ItemIdentifier& id)
+{
+    // Children first; the child list changes while they go.
+    const std::list<Object*> children = node->getChildren();
+    for (Object* child : children)
+    {
+        ItemIdentifier childId;
+        if (registry().findIdentifier(child, childId))
+            removeNode(child, childId);
+    }
+    Object* taken = nullptr;
+    if (node->getObjectKind() == Object::KindBoard)
+    {
+        forgetFaces(node, ItemKind::None);
+        registry().removeObjectHoles(node);
+        taken = registry().takeBoard(id);
+    }
+    else if (node->getObjectKind() == Object::KindHardware)
+        taken = registry().takeHardware(id);
+    else
+        taken = registry().takeAssembly(id);
+    if (!taken)
+        return;
+    m_views.releaseObject(taken);
+    delete taken;
+}
+
+void OrgeForm::forgetFaces(Object* board, ItemKind faceKind)
+{
+    if (faceKind == ItemKind::None)
+        registry().removeObjectFaces(board);
+    else
+        registry().removeFacesOfKind(board, faceKind);
+}
+
+void OrgeForm::updateAssemblyInScene(IModel* model, ActionDetails* details)
+{
+    CProject* project = model->getProject();
+    if (!project || !details->getItemIdentifier())
+        return;
+    const ItemIdentifier id = ItemIdentifier::fromItemPart(*details->getItemIdentifier());
+    const bool atProject = model->getLevel() == EditingLevel::Project;
+    bool changed = false;
+    suspend(true);
+    switch (details->getEffectiveAction())
+    {
+    case ActionDetails::Inserted:
+    case ActionDetails::Cloned:
+        if (auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id)))
+        {
+            Assembly* node = createAssembly(entity, id, true);
+            if (atProject)
+                select(node, SelectAssembly);
+            m_views.reapplyExplosion();
+            changed = true;
+        }
+        break;
+    case ActionDetails::Removed:
+        if (Assembly* node = registry().findAssembly(id))
+        {
+            deselect(node, SelectAssembly);
+            removeNode(node, id);
+        }
+        changed = true;
+        break;
+    case ActionDetails::Updated:
+        if (details->needsRebuild)
+        {
+            auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id));
+            if (Assembly* node = registry().findAssembly(id); node && entity)
+            {
+                placeNode(node, entity->getDimensions(), entity->getLocation());
+                node->rebuild(0xffff);
+                if (atProject)
+                    select(node, SelectAssembly);
+            }
+            changed = true;
+        }
+        break;
+    case ActionDetails::CurrentChanged:
+        if (atProject)
+            select(findCurrentObject(model, ItemKind::Assembly), SelectAssembly);
+        changed = true;
+        break;
+    default:
+        break;
+    }
+    suspend(false);
+    if (changed)
+        m_views.requestRepaint(true);
+}
+
+void OrgeForm::updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
+{
+    const bool door = id.itemKind == ItemKind::DoorInAssembly;
+    const int selectionKind = door ? SelectDoor : SelectDrawer;
+    const bool atAssembly = model->getLevel() == EditingLevel::Assembly;
+    bool changed = false;
+    suspend(true);
+    IEntity* entity = model->getEntityFromId(&id);
+    switch (details->getEffectiveAction())
+    {
+    case ActionDetails::Inserted:
+    case ActionDetails::Cloned:
+    {
+        Assembly* node = nullptr;
+        if (auto* d = dynamic_cast<CDoor*>(entity); d && door)
+            node = createDoorOrDrawer(d, id, Assembly::KindDoor, ItemKind::BoardInDoor,
+                                      ItemKind::HardwareInDoor);
+        else if (auto* w = dynamic_cast<CDrawer*>(entity); w && !door)
+            node = createDoorOrDrawer(w, id, Assembly::KindDrawer, ItemKind::BoardInDrawer,
+                                      ItemKind::HardwareInDrawer);
+        if (node && atAssembly)
+            select(node, selectionKind);
+        m_views.reapplyExplosion();
+        changed = node != nullptr;
+        break;
+    }
+    case ActionDetails::Removed:
+        if (Assembly* node = registry().findAssembly(id))
+        {
+            deselect(node, selectionKind);
+            removeNode(node, id);
+        }
+        changed = true;
+        break;
+    case ActionDetails::Updated:
+        if (details->needsRebuild)
+        {
+            Assembly* node = registry().findAssembly(id);
+            const double* d = nullptr;
+            const double* l = nullptr;
+            if (auto* e = dynamic_cast<CDoor*>(entity))
+                d = e->getDimensions(), l = e->getLocation();
+            else if (auto* e2 = dynamic_cast<CDrawer*>(entity))
+                d = e2->getDimensions(), l = e2->getLocation();
+            if (node && d)
+            {
+                placeNode(node, d, l);
+                node->rebuild(0xffff);
+                if (atAssembly)
+                    select(node, selectionKind);
+            }
+            changed = true;
+        }
+        break;
+    case ActionDetails::CurrentChanged:
+        if (atAssembly)
+            select(findCurrentObject(model, id.itemKind), selectionKind);
+        changed = true;
+        break;
+    default:
+        break;
+    }
+    suspend(false);
+    if (changed)
+        m_views.requestRepaint(true);
+}
+
+void OrgeForm::updateHardwareInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
+{
+    const bool selectable = isHardwareLevel(model->getLevel());
+    bool changed = false;
+    suspend(true);
+    auto* entity = dynamic_cast<CHardware*>(model->getEntityFromId(&id));
+    switch (details->getEffectiveAction())
+    {
+    case ActionDetails::Inserted:
+    case ActionDetails::Cloned:
+        if (entity && registry().findObject(parentOf(id)))
+        {
+            Hardware* node = createHardware(entity, id, true);
+            if (selectable)
+                select(node, SelectHardware);
+            m_views.reapplyExplosion();
+            changed = true;
+        }
+        break;
+    case ActionDetails::Removed:
+        if (Hardware* node = registry().findHardware(id))
+        {
+            deselect(node, SelectHardware);
+            removeNode(node, id);
+        }
+        changed = true;
+        break;
+    case ActionDetails::Updated:
+        if (details->needsRebuild)
+        {
+            if (Hardware* node = registry().findHardware(id); node && entity)
+            {
+                placeNode(node, entity->getDimensions(), entity->getLocation());
+                node->rebuild(0xffff);
+                if (selectable)
+                    select(node, SelectHardware);
+            }
+            changed = true;
+        }
+        break;
+    case ActionDetails::CurrentChanged:
+        if (selectable)
+            select(findCurrentObject(model, id.itemKind), SelectHardware);
+        changed = true;
+        break;
+    default:
+        break;
+    }
+    suspend(false);
+    if (changed)
+        m_views.requestRepaint(true);
+}
+
+void OrgeForm::updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
+{
+    const bool boardLevel = isBoardLevel(model->getLevel());
+    bool changed = false;
+    suspend(true);
+    auto* entity = dynamic_cast<CBoard*>(model->getEntityFromId(&id));
+    switch (details->getEffectiveAction())
+    {
+    case ActionDetails::Inserted:
+    case ActionDetails::Cloned:
+        if (entity && registry().findObject(parentOf(id)))
+        {
+            Board* node = createBoard(entity, id);
+            if (!boardLevel)
+                select(node, SelectBoard);
+            m_views.reapplyExplosion();
+            changed = true;
+        }
+        break;
+    case ActionDetails::Removed:
+        if (Board* node = registry().findBoard(id))
+        {
+            deselect(node, SelectBoard);
+            removeNode(node, id);
+        }
+        changed = true;
+        break;
+    case ActionDetails::Updated:
+        if (details->needsRebuild)
+        {
+            if (Board* node = registry().findBoard(id); node && entity)
+            {
+                buildBoard(entity, node, false);
+                const CProject* project = model->getProject();
+                if (!boardLevel && !(project && project->isEditSlantingMode()))
+                    select(node, SelectBoard);
+            }
+            changed = true;
+        }
+        break;
+    case ActionDetails::CurrentChanged:
+        select(findCurrentObject(model, id.itemKind), SelectBoard);
+        changed = true;
+        break;
+    default:
+        break;
+    }
+    suspend(false);
+    if (changed)
+        m_views.requestRepaint(true);
+}
+
+void OrgeForm::updateCurrentFace(IModel* model, ActionDetails* details, bool edge)
+{
+    if (details->getEffectiveAction() != ActionDetails::CurrentChanged || !details->getItemIdentifier())
+        return;
+    const FaceIdentifier face = FaceIdentifier::fromFacePart(*details->getItemIdentifier());
+    int index = -1;
+    registry().findEdge(face, index);
+    if (index < 0)
+        return;
+    Object* board = findCurrentObject(model, face.itemKind);
+    SelectionManager* selection = SelectionManager::getInstance();
+    if (!board || !selection)
+        return;
+    selection->clearSelection(true);
+    selection->setItemSelected(SelectionItem(index, board, edge ? SelectEdge : SelectSurface), true);
+    m_views.requestRepaint(true);
+}
+
+void OrgeForm::onSelectionChanged(const SelectionManager::ActionData& data)
+{
+    // The first item picked at the deepest level with a selection becomes the current element.
+    for (auto it = data.selected.rbegin(); it != data.selected.rend(); ++it)
+    {
+        for (const SelectionItem& item : it->second)
+        {
+            auto* node = dynamic_cast<Object*>(item.object);
+            ItemIdentifier id;
+            if (!node || !registry().findIdentifier(node, id))
+                continue;
+            IController* controller = getController();
+            if (!controller || !controller->getModel())
+                return;
+            if (controller->getModel()->getCurrentIdentifier() == id)
+                return;
+            emit deselectAll();
+            m_applying = true;
+            if (!controller->executeCommand(new CChangeCurrentElement(id, false), nullptr))
+                m_applying = false;
+            return;
+        }
+    }
+}

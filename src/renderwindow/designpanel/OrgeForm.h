@@ -1,0 +1,90 @@
+// The 3D design panel: keeps the scene in step with the design model. It builds the scene when a
+// project loads, turns every change record the controller announces into the least scene update and
+// turns picks in the views into commands. Model to scene runs one way: nothing here changes an entity.
+#pragma once
+
+#include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/ItemKind.h"
+#include "renderwindow/designpanel/DesignViews.h"
+#include "renderwindow/engine/SelectionManager.h"
+#include "renderwindow/views/ViewPanel.h"
+
+#include <memory>
+#include <string>
+
+class Assembly;
+class Board;
+class CAssembly;
+class CBoard;
+class CDoor;
+class CDrawer;
+class CHardware;
+class Hardware;
+class IModel;
+class Object;
+class Project;
+
+class OrgeForm : public ViewPanel
+{
+    Q_OBJECT
+
+  public:
+    explicit OrgeForm(QWidget* parent);
+    ~OrgeForm() override;
+
+    // Installs the panel as the central frame's view panel.
+    static void install();
+
+    Project* getProjectNode() const { return m_project.get(); }
+    // The dispatch of one model change.
+    void refreshFromModel(IModel* model, eElementChangeSource source, ActionDetails* details);
+
+    // The board's contents from its model board: box, orientation, outline, profiles, holes, materials.
+    void buildBoard(CBoard* model, Board* board, bool repaintNow);
+    // The engine material for a model material; empty when there is no such material.
+    std::string prepareMaterial(int materialId, int thicknessAxis, int grainDirection, double* textureSize,
+                                double* rotation);
+    void initEdges(CBoard* model, Board* board);
+    void initSurfaces(CBoard* model, Board* board);
+    void forgetFaces(Object* board, ItemKind faceKind);
+    Object* findCurrentObject(IModel* model, ItemKind kind) const;
+    Board* currentBoardNode(IModel* model) const;
+
+    // The engine material of boards without a material.
+    static const std::string& defaultBoardMaterial();
+
+  signals:
+    void deselectAll();
+
+  public slots:
+    void onModelChanged(eElementChangeSource source, ActionDetails* details) override;
+    void onSelectionChanged(const SelectionManager::ActionData& data);
+
+  private:
+    void clearScene();
+    void buildScene(IModel* model);
+    void applyCurrentLevel(IModel* model);
+    void focusCurrentElement(IModel* model);
+    void updateProjectInScene(IModel* model);
+    void updateAssemblyInScene(IModel* model, ActionDetails* details);
+    void updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
+    void updateHardwareInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
+    void updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
+    void updateCurrentFace(IModel* model, ActionDetails* details, bool edge);
+
+    Assembly* createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren);
+    template <typename T>
+    Assembly* createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind boardKind,
+                                 ItemKind hardwareKind);
+    Hardware* createHardware(CHardware* entity, const ItemIdentifier& id, bool withChildren);
+    Board* createBoard(CBoard* entity, const ItemIdentifier& id);
+    void removeNode(Object* node, const ItemIdentifier& id);
+
+    void select(Object* node, int selectionKind);
+    void deselect(Object* node, int selectionKind);
+    void suspend(bool on);
+
+    std::unique_ptr<Project> m_project;
+    DesignViews m_views;
+    bool m_applying = false;
+};

@@ -1,0 +1,213 @@
+// The design panel's scene boards: one model board copied into its scene board, and the engine
+// materials of the model's materials.
+#include "renderwindow/designpanel/OrgeForm.h"
+
+#include "commands/IController.h"
+#include "model/CBoard.h"
+#include "model/CEdge.h"
+#include "model/CMaterial.h"
+#include "model/CSurface.h"
+#include "model/CSurfacing.h"
+#include "model/CTexture.h"
+#include "model/IModel.h"
+#include "model/SceneBoardLookup.h"
+#include "renderwindow/designpanel/DesignViews.h"
+#include "renderwindow/engine/EngineMaterial.h"
+#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/SceneRegistry.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace
+{
+const double QuarterTurn = 2.0 * std::atan2(1.0, 1.0);
+
+// Surface numbers follow the board's orientation: lying boards exchange their two faces.
+int surfaceNumber(int position, int orientation)
+{
+    return orientation == 0 ? position : 1 - position;
+}
+
+// A material with a grain turns its texture a quarter when the board's grain runs the other way.
+double grainRotation(int materialGrain, int thicknessAxis, int boardGrain)
+{
+    if (materialGrain == 0)
+        return 0.0;
+    int factor = 0;
+    switch (thicknessAxis)
+    {
+    case 0:
+    case 1:
+        factor = boardGrain == 2 ? 0 : 1;
+        break;
+    case 2:
+        factor = boardGrain == 0 ? 0 : 1;
+        break;
+    default:
+        break;
+    }
+    return factor * QuarterTurn;
+}
+
+// The engine keeps an existing material's transparency when asked for none; the look must follow the
+// material, so an opaque material loses a transparency it had before.
+void applyTransparency(OgreEngine& engine, const std::string& name, double transparency)
+{
+    EngineMaterial* material = engine.findMaterial(name);
+    if (material && material->transparency != float(transparency))
+    {
+        material->transparency = float(transparency);
+        engine.applyMaterial(material);
+    }
+}
+} // namespace
+
+const std::string& OrgeForm::defaultBoardMaterial()
+{
+    static const std::string name = "Board Default Auto-generated BasicWhite Material";
+    return name;
+}
+
+std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int grainDirection,
+                                      double* textureSize, double* rotation)
+{
+    *textureSize = -1;
+    *rotation = 0;
+    IModel* model = getController() ? getController()->getModel() : nullptr;
+    const CMaterial* material = model ? model->getMaterialById(materialId) : nullptr;
+    OgreEngine* engine = OgreEngine::getInstance();
+    if (!material || !engine)
+        return std::string();
+    *rotation = grainRotation(material->getGrainDirection(), thicknessAxis, grainDirection);
+    const double transparency = material->getTransparency() / 100.0;
+    const CTexture* texture = model->getTextureById(material->getTextureId());
+    if (!texture)
+    {
+        // A material whose texture record is gone shows the default look, in its own transparency.
+        qWarning().noquote() << QString::fromStdString(
+            "Material \"" + material->getName() + "\" has no texture record " +
+            std::to_string(material->getTextureId()) + "; it is shown in the default colour.");
+        *rotation = 0;
+        engine->getColourMaterial(material->getName(), 0, Ogre::ColourValue::White, transparency);
+        applyTransparency(*engine, material->getName(), transparency);
+        return material->getName();
+    }
+    const std::string textureName = std::to_string(texture->getDatabaseId());
+    *textureSize = texture->getFactor1();
+    if (!texture->getFileName().empty())
+    {
+        engine->loadTexture(textureName, texture->getDisplayImage());
+        engine->getTextureMaterial(material->getName(), 0, textureName, transparency);
+    }
+    else
+    {
+        Ogre::ColourValue colour = Ogre::ColourValue::White;
+        if (const std::shared_ptr<QPixmap> image = texture->getImage(); image && !image->isNull())
+        {
+            const QColor pixel = image->toImage().pixelColor(0, 0);
+            colour = Ogre::ColourValue(float(pixel.redF()), float(pixel.greenF()), float(pixel.blueF()),
+                                       float(pixel.alphaF()));
+        }
+        engine->loadTexture(textureName, texture->getImage());
+        engine->getColourMaterial(material->getName(), 0, colour, transparency);
+    }
+    applyTransparency(*engine, material->getName(), transparency);
+    return material->getName();
+}
+
+void OrgeForm::initEdges(CBoard* model, Board* board)
+{
+    for (int i = 0; i < model->CEdgeMixinCollection::getCount(); ++i)
+    {
+        CEdge* edge = model->getEdgeAt(i);
+        FaceIdentifier id;
+        if (!edge || !edge->makeIdentifier(&id))
+        {
+            qDebug() << "OrgeForm::initEdges incorrect edges for board";
+            continue;
+        }
+        SceneRegistry::getInstance().addFace(id, board, i);
+    }
+}
+
+void OrgeForm::initSurfaces(CBoard* model, Board* board)
+{
+    const int count = std::min(2, model->CSurfaceMixinCollection::getCount());
+    for (int p = 0; p < count; ++p)
+    {
+        FaceIdentifier id;
+        if (CSurface* surface = model->CSurfaceMixinCollection::getAt(p, nullptr);
+            surface && surface->makeIdentifier(&id))
+            SceneRegistry::getInstance().addFace(id, board, surfaceNumber(p, board->getOrientation()));
+    }
+}
+
+void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
+{
+    SceneRegistry& registry = SceneRegistry::getInstance();
+    board->reset();
+    registry.removeObjectHoles(board);
+
+    // Box, orientation, outline with its edge profiles, and the holes of every face.
+    const int oldOrientation = board->getOrientation();
+    sceneboard::buildShape(*model, board->getShape(), true);
+    BoardShape& shape = board->getShape();
+    board->setModelSizeAndOrientation(shape.getModelSize(), shape.getOrientation(), false);
+    board->setPosition(shape.getPosition());
+    if (board->getOrientation() != oldOrientation)
+    {
+        forgetFaces(board, ItemKind::None);
+        initEdges(model, board);
+        initSurfaces(model, board);
+    }
+
+    // The board's material, then each surface's own surfacing.
+    double size = -1;
+    double rotation = 0;
+    std::string name = prepareMaterial(model->getMaterialId(), model->getThicknessDirection(),
+                                       model->getGrainDirection(), &size, &rotation);
+    if (name.empty())
+    {
+        if (OgreEngine* engine = OgreEngine::getInstance())
+            engine->getColourMaterial(defaultBoardMaterial(), 0, Ogre::ColourValue::White, 0);
+        name = defaultBoardMaterial();
+        size = -1;
+        rotation = 0;
+    }
+    board->setMaterial(name, float(size), Ogre::Radian(float(rotation)), Ogre::Vector2::ZERO);
+    for (int p = 0; p < std::min(2, model->CSurfaceMixinCollection::getCount()); ++p)
+    {
+        CSurface* surface = model->CSurfaceMixinCollection::getAt(p, nullptr);
+        FaceIdentifier id;
+        if (!surface || !surface->makeIdentifier(&id))
+            continue;
+        int face = -1;
+        if (!registry.findEdge(id, face) && face < 0)
+            continue;
+        std::string surfaceName = name;
+        double surfaceSize = size;
+        double surfaceRotation = rotation;
+        if (const CSurfacing* surfacing = surface->getSurfacing())
+        {
+            surfaceName = prepareMaterial(surfacing->getMaterialId(), model->getThicknessDirection(),
+                                          model->getGrainDirection(), &surfaceSize, &surfaceRotation);
+            if (surfacing->getOrientation() == 1)
+                surfaceRotation += QuarterTurn;
+        }
+        if (!surfaceName.empty())
+            board->setSurfaceMaterial(surfaceNumber(p, board->getOrientation()), surfaceName,
+                                      float(surfaceSize), Ogre::Radian(float(surfaceRotation)),
+                                      Ogre::Vector2::ZERO);
+    }
+
+    const QColor colour = model->getColor();
+    if (colour != QColor(0, 0, 0, 0) && colour.isValid())
+        board->setColour(colour);
+    board->rebuild(0xffff);
+    m_views.requestRepaint(repaintNow);
+}
