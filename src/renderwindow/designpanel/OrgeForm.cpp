@@ -222,7 +222,10 @@ void OrgeForm::clearScene()
 
 void OrgeForm::suspend(bool on)
 {
-    m_views.setRenderingSuspended(on);
+    // Handlers nest (a whole build places the project too): only the outermost pair counts.
+    m_suspended += on ? 1 : -1;
+    if ((on && m_suspended == 1) || (!on && m_suspended == 0))
+        m_views.setRenderingSuspended(on);
 }
 
 void OrgeForm::select(Object* node, int selectionKind)

@@ -87,4 +87,5 @@ class OrgeForm : public ViewPanel
     std::unique_ptr<Project> m_project;
     DesignViews m_views;
     bool m_applying = false;
+    int m_suspended = 0;
 };

@@ -209,5 +209,7 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     if (colour != QColor(0, 0, 0, 0) && colour.isValid())
         board->setColour(colour);
     board->rebuild(0xffff);
-    m_views.requestRepaint(repaintNow);
+    // Inside a handler the views render once when it ends.
+    if (m_suspended == 0)
+        m_views.requestRepaint(repaintNow);
 }
