@@ -226,7 +226,7 @@ TEST_F(DesignPanel, TheKitchenLoadsAsOneNodePerItemWithTheModelsBoxes)
 
     const QImage picture = viewstest::layoutPicture(m_form->getViewLayout());
     EXPECT_GT(viewstest::drawnShare(picture), 0.01);
-    viewstest::saveShot(picture, "designpanel-kitchen");
+    viewstest::saveShot(picture, "designpanel-kitchen.png");
 }
 
 TEST_F(DesignPanel, EveryObjectCommandUndoneAndRedoneLeavesTheSceneAsBuiltAfresh)
