@@ -8,6 +8,8 @@
 QTableWidgetItem* createTableItem(QTableWidget* table, int row, int column, const QVariant& value,
                                   const QVariant& key, const QVariant& sortValue)
 {
+    if (row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount())
+        return nullptr;
     auto* item = new QTableWidgetItem(value.toString());
     item->setData(Qt::UserRole, key);
     item->setData(Qt::UserRole + 1, sortValue);
@@ -24,4 +26,13 @@ void setTableHeader(QTableWidget* table, int column, int width, const QString& c
     item->setForeground(QBrush(Qt::darkBlue));
     table->setHorizontalHeaderItem(column, item);
     table->setColumnWidth(column, width);
+}
+
+QTableWidgetItem* setReadOnlyTableItem(QTableWidget* table, int row, int column, const QString& text,
+                                       const QVariant& key)
+{
+    QTableWidgetItem* item = createTableItem(table, row, column, text, key, text);
+    if (item)
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
 }
