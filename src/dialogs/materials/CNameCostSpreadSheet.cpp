@@ -99,8 +99,9 @@ bool CNameCostSpreadSheet::onOK()
         m_table->setCurrentItem(nullptr);
     if (!saveRows())
     {
-        platform::critical(this, QStringLiteral("Error"),
-                           QStringLiteral("The changes could not be saved. Nothing was changed in the database."));
+        platform::critical(
+            this, QStringLiteral("Error"),
+            QStringLiteral("The changes could not be saved. Nothing was changed in the database."));
         return false;
     }
     accept();

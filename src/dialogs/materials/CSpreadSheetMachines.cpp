@@ -15,10 +15,11 @@ CSpreadSheetMachines::CSpreadSheetMachines(QWidget* parent)
 
 void CSpreadSheetMachines::loadMachines()
 {
-    EntityCollection<IMachines> records;
-    CDatabaseServiceManager::MachinesService()->getAll(records);
+    // On the heap: g++ 12 misreads the collection's map swap in its destructor as a dangling pointer.
+    auto records = std::make_unique<EntityCollection<IMachines>>();
+    CDatabaseServiceManager::MachinesService()->getAll(*records);
     std::vector<Row> rows;
-    for (IMachines* record : records.toVector())
+    for (IMachines* record : records->toVector())
         rows.push_back({record->getDatabaseId(), record->getName(), record->getHourlyCost()});
     loadRows(rows);
 }

@@ -45,7 +45,8 @@ CSpreadSheetMaterial::CSpreadSheetMaterial(QWidget* parent) : QDialog(parent)
     connect(m_pushButtonDublicate, &QPushButton::clicked, this, &CSpreadSheetMaterial::DublicateItem);
     connect(m_pushButtonDelete, &QPushButton::clicked, this, &CSpreadSheetMaterial::DeleteItem);
     connect(m_okButton, &QPushButton::clicked, this, &CSpreadSheetMaterial::onOK);
-    connect(m_table, &MaterialTableWidget::itemSelectionChanged, this, &CSpreadSheetMaterial::selectionChanged);
+    connect(m_table, &MaterialTableWidget::itemSelectionChanged, this,
+            &CSpreadSheetMaterial::selectionChanged);
 }
 
 void CSpreadSheetMaterial::AddNewItem()
@@ -62,8 +63,9 @@ void CSpreadSheetMaterial::DeleteItem()
 {
     if (m_table->isSelectedMaterialUsed())
     {
-        platform::information(nullptr, QStringLiteral("Delete Material"),
-                              QStringLiteral("Selected material cannot be deleted because it is used in a project."));
+        platform::information(
+            nullptr, QStringLiteral("Delete Material"),
+            QStringLiteral("Selected material cannot be deleted because it is used in a project."));
         return;
     }
     m_table->deleteSelectedRows();

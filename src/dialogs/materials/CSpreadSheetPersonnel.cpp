@@ -15,10 +15,11 @@ CSpreadSheetPersonnel::CSpreadSheetPersonnel(QWidget* parent)
 
 void CSpreadSheetPersonnel::loadPersonnel()
 {
-    EntityCollection<IPersonnel> records;
-    CDatabaseServiceManager::PersonnelService()->getAll(records);
+    // On the heap: g++ 12 misreads the collection's map swap in its destructor as a dangling pointer.
+    auto records = std::make_unique<EntityCollection<IPersonnel>>();
+    CDatabaseServiceManager::PersonnelService()->getAll(*records);
     std::vector<Row> rows;
-    for (IPersonnel* record : records.toVector())
+    for (IPersonnel* record : records->toVector())
         rows.push_back({record->getDatabaseId(), record->getName(), record->getHourlyCost()});
     loadRows(rows);
 }

@@ -28,10 +28,11 @@
 
 namespace
 {
-const char* const ColumnHeaders[] = {"Material Group", "Material Type", "Material", "Grain Direction",
-                                     "Texture and Color", "Used", "Transparency", "System", "Thickness",
-                                     "Width", "Length", "Units", "Cost Per Unit", "Currency",
-                                     "Cost Last Update Date", "Units On Hand", "Supplier", "Notes"};
+const char* const ColumnHeaders[] = {
+    "Material Group", "Material Type", "Material",      "Grain Direction", "Texture and Color",
+    "Used",           "Transparency",  "System",        "Thickness",       "Width",
+    "Length",         "Units",         "Cost Per Unit", "Currency",        "Cost Last Update Date",
+    "Units On Hand",  "Supplier",      "Notes"};
 const int ColumnWidths[] = {100, 100, 80, 100, 110, 60, 100, 80, 80, 80, 80, 80, 100, 80, 150, 100, 100, 150};
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 const QString TimeFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss");
@@ -91,8 +92,10 @@ MaterialTableWidget::MaterialTableWidget(QWidget* parent) : TWTableWidget(parent
         setColumnWidth(column, ColumnWidths[column]);
     }
     setItemDelegate(new RowDelegate(this));
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &MaterialTableWidget::adjustTextureIconsWidth);
-    connect(verticalHeader(), &QHeaderView::sectionResized, this, &MaterialTableWidget::adjustTextureIconsHeight);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            &MaterialTableWidget::adjustTextureIconsWidth);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            &MaterialTableWidget::adjustTextureIconsHeight);
     connect(this, &TWTableWidget::itemSelectionChanged, this, &MaterialTableWidget::enableSorting);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &MaterialTableWidget::enableSorting);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -202,7 +205,8 @@ void MaterialTableWidget::setEditMode(int mode)
     QStandardItemModel* model = standardModel();
     for (int row = 0; row < model->rowCount(); ++row)
     {
-        const int id = cellValue(row, ColGroup).isValid() ? model->item(row, ColGroup)->data(KeyRole).toInt() : 0;
+        const int id =
+            cellValue(row, ColGroup).isValid() ? model->item(row, ColGroup)->data(KeyRole).toInt() : 0;
         auto usage = m_usageTexts.find(id);
         const bool usedByStoredProject = usage != m_usageTexts.end() && !usage->second.isEmpty();
         for (int column = 0; column < model->columnCount(); ++column)
@@ -273,9 +277,10 @@ void MaterialTableWidget::buildRow(int row, const IMaterial& record)
     const bool imperial = record.getMetrics() == UnitsImperial;
     const QString name = QString::fromStdString(record.getName());
     const double* size = record.getSize();
-    setCell(row, ColGroup, codeTextOrNotice(materialGroupText, record.getMaterialGroup()), record.getMaterialGroup(),
-            id);
-    setCell(row, ColType, codeTextOrNotice(materialTypeText, record.getMaterialType()), record.getMaterialType(), id);
+    setCell(row, ColGroup, codeTextOrNotice(materialGroupText, record.getMaterialGroup()),
+            record.getMaterialGroup(), id);
+    setCell(row, ColType, codeTextOrNotice(materialTypeText, record.getMaterialType()),
+            record.getMaterialType(), id);
     setCell(row, ColName, name, name.toLower(), id);
     if (!m_usageTexts.empty())
     {
@@ -295,9 +300,10 @@ void MaterialTableWidget::buildRow(int row, const IMaterial& record)
     setCell(row, ColLength, formatLength(size[2], imperial), size[2], id);
     setCell(row, ColSaleUnit, codeTextOrNotice(saleUnitText, record.getUnits()), record.getUnits(), id);
     setCell(row, ColCost, numberText(record.getCostPerUnits()), record.getCostPerUnits(), id);
-    setCell(row, ColCurrency, codeTextOrNotice(currencyText, record.getCurrencyUnits()), record.getCurrencyUnits(),
+    setCell(row, ColCurrency, codeTextOrNotice(currencyText, record.getCurrencyUnits()),
+            record.getCurrencyUnits(), id);
+    setCell(row, ColCostDate, record.getCostUpdateDate().toString(DateFormat), record.getCostUpdateDate(),
             id);
-    setCell(row, ColCostDate, record.getCostUpdateDate().toString(DateFormat), record.getCostUpdateDate(), id);
     setCell(row, ColOnHand, numberText(record.getUnitsOnHand()), record.getUnitsOnHand(), id);
     const QString supplier = QString::fromStdString(record.getSupplier());
     const QString notes = QString::fromStdString(record.getNotes());
@@ -352,8 +358,9 @@ void MaterialTableWidget::deleteSelectedRows()
     setSortingEnabled(false);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
     {
-        const int id = cellValue(*row, ColGroup).isValid() ? standardModel()->item(*row, ColGroup)->data(KeyRole).toInt()
-                                                            : 0;
+        const int id = cellValue(*row, ColGroup).isValid()
+                           ? standardModel()->item(*row, ColGroup)->data(KeyRole).toInt()
+                           : 0;
         if (id != 0)
             m_removedIds.insert(id);
         standardModel()->removeRow(*row);
@@ -522,7 +529,8 @@ void MaterialTableWidget::readRowRecord(int row, IMaterial& record) const
 void MaterialTableWidget::writeRowRecord(int row, const IMaterial& record)
 {
     const QVariant used = cellValue(row, ColUsed);
-    const QString tip = standardModel()->item(row, ColName) ? standardModel()->item(row, ColName)->toolTip() : QString();
+    const QString tip =
+        standardModel()->item(row, ColName) ? standardModel()->item(row, ColName)->toolTip() : QString();
     buildRow(row, record);
     if (used.isValid())
         standardModel()->item(row, ColUsed)->setData(used, SortRole);
@@ -530,8 +538,10 @@ void MaterialTableWidget::writeRowRecord(int row, const IMaterial& record)
         standardModel()->item(row, ColName)->setToolTip(tip);
     setCell(row, ColTransparency, QString::number(record.getTransparency()), record.getTransparency(),
             record.getDatabaseId());
-    setCell(row, ColCost, QString::number(record.getCostPerUnits()), record.getCostPerUnits(), record.getDatabaseId());
-    setCell(row, ColOnHand, QString::number(record.getUnitsOnHand()), record.getUnitsOnHand(), record.getDatabaseId());
+    setCell(row, ColCost, QString::number(record.getCostPerUnits()), record.getCostPerUnits(),
+            record.getDatabaseId());
+    setCell(row, ColOnHand, QString::number(record.getUnitsOnHand()), record.getUnitsOnHand(),
+            record.getDatabaseId());
 }
 
 void MaterialTableWidget::adjustTextureIconsWidth(int logicalIndex, int, int newSize)

@@ -40,7 +40,8 @@ void NameCostRowDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     }
 }
 
-void NameCostRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void NameCostRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const
 {
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
     {

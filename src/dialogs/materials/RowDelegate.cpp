@@ -99,7 +99,8 @@ void selectData(QComboBox* combo, const QVariant& value)
 
 RowDelegate::RowDelegate(MaterialTableWidget* table) : QItemDelegate(table), m_table(table) {}
 
-QWidget* RowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* RowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                   const QModelIndex& index) const
 {
     // The edited row keeps its place until the next selection change or header click.
     m_table->setSortingEnabled(false);
@@ -270,7 +271,8 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     if (index.column() == MaterialTableWidget::ColTexture)
     {
         painter->save();
-        const QIcon icon = TextureIconCache::instance().getIcon(index.data(MaterialTableWidget::SortRole).toInt());
+        const QIcon icon =
+            TextureIconCache::instance().getIcon(index.data(MaterialTableWidget::SortRole).toInt());
         const QSize swatch(TextureSwatch::width(), TextureSwatch::height());
         const QSize size = icon.actualSize(swatch, QIcon::Normal, QIcon::Off);
         const QPixmap pixmap = icon.pixmap(size);

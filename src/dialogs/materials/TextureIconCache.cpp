@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
+
 TextureIconCache& TextureIconCache::instance()
 {
     static TextureIconCache cache;
@@ -30,13 +32,14 @@ const std::vector<TextureIconCache::Entry>& TextureIconCache::getEntries()
 void TextureIconCache::rebuild()
 {
     m_entries.clear();
-    EntityCollection<ITexture> textures;
+    // On the heap: g++ 12 misreads the collection's map swap in its destructor as a dangling pointer.
+    auto textures = std::make_unique<EntityCollection<ITexture>>();
     if (CTextureService* service = CDatabaseServiceManager::TextureService())
-        service->getAll(textures);
+        service->getAll(*textures);
     m_entries.push_back({NoneId, QIcon(textPixmap(QStringLiteral("None")))});
-    for (int i = 0; i < textures.getCount(); ++i)
+    for (int i = 0; i < textures->getCount(); ++i)
     {
-        const ITexture* texture = textures.getAt(i, nullptr);
+        const ITexture* texture = textures->getAt(i, nullptr);
         const std::shared_ptr<QPixmap> image = texture->getImage();
         m_entries.push_back({texture->getDatabaseId(), QIcon(picturePixmap(image.get()))});
     }
