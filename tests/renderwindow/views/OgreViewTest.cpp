@@ -192,12 +192,14 @@ TEST_F(LiveViews, RedrawRequestsBetweenTicksGiveOneFrameAndSuspendedViewsRenderN
     const long frames = perspective->getFrameCount();
     perspective->requestRedraw();
     perspective->requestRedraw();
+    // On a loaded machine the next tick may come late: wait for it, then for a few more ticks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return perspective->getFrameCount() > frames; }, 5000));
     QTest::qWait(40);
     EXPECT_EQ(perspective->getFrameCount(), frames + 1);
 
     perspective->setRenderingSuspended(true);
     perspective->requestRedraw();
-    QTest::qWait(40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !perspective->isRedrawRequested(); }, 5000));
     perspective->repaint();
     EXPECT_EQ(perspective->getFrameCount(), frames + 1);
     EXPECT_FALSE(perspective->isRedrawRequested()) << "the tick consumes the flag even while suspended";
@@ -280,8 +282,9 @@ TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
     perspective->toggleFlyMode();
     ASSERT_TRUE(perspective->isFlyMode());
     QTest::keyPress(perspective, Qt::Key_W);
-    QTest::qWaitFor([&] { return perspective->getModelViewCamera()->getTarget().distance(target) > 10.0f; },
-                    5000);
+    // Checked below: the flight must have gone beyond 10 units.
+    (void)QTest::qWaitFor(
+        [&] { return perspective->getModelViewCamera()->getTarget().distance(target) > 10.0f; }, 5000);
     QTest::keyRelease(perspective, Qt::Key_W);
     const Ogre::Vector3 flown = perspective->getModelViewCamera()->getTarget();
     EXPECT_GT(flown.distance(target), 10.0f) << "W held moves the camera forward on every tick";
