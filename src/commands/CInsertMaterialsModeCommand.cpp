@@ -41,7 +41,11 @@ ActionDetails* CInsertMaterialsModeCommand::toggle(IModel* model, bool isUndo)
     }
     else
     {
-        if (!isUndo && m_commit)
+        if (isUndo || !m_commit)
+        {
+            plan.refreshBoards();
+        }
+        else
         {
             if (m_inserted)
             {

@@ -6,6 +6,8 @@
 #include "dataaccess/CMaterialService.h"
 #include "dataaccess/IBoard.h"
 #include "dataaccess/IMaterial.h"
+#include "dataaccess/ITexture.h"
+#include "model/MaterialPreview.h"
 
 int MaterialReplacement::nextSerial()
 {
@@ -19,6 +21,28 @@ void MaterialReplacementList::applyToBoards(const MaterialReplacementList& sourc
         return;
     clear();
     insert(source.begin(), source.end());
+    for (const auto& [key, boards] : *this)
+    {
+        if (!key.newMaterial)
+            continue;
+        const double factor = key.texture ? key.texture->getFactor1() : 1.0;
+        const float scale = static_cast<float>(factor > 0.0 ? factor : 1.0);
+        for (IBoard* board : boards)
+        {
+            materialpreview::show(
+                *board, key.newMaterial->getName(), key.texture, scale,
+                materialpreview::textureRotation(board->getThicknessDirection(), board->getGrainDirection()));
+        }
+    }
+}
+
+void MaterialReplacementList::refreshBoards()
+{
+    for (const auto& [key, boards] : *this)
+    {
+        for (IBoard* board : boards)
+            materialpreview::reset(*board);
+    }
 }
 
 bool MaterialReplacementList::insertNewMaterials(IDatabase* database, std::map<IBoard*, int>& oldMaterialIds)

@@ -28,8 +28,10 @@ struct MaterialReplacement
 class MaterialReplacementList : public std::map<MaterialReplacement, std::vector<IBoard*>>
 {
   public:
-    // Makes this list a copy of the source.
+    // Makes this list a copy of the source and shows every board of it with its planned material.
     void applyToBoards(const MaterialReplacementList& source);
+    // Gives every board of this list its own look back.
+    void refreshBoards();
 
     // Stores every planned material as a new record in one transaction and points its boards at
     // it. On failure nothing is stored, no board changes, the materials keep their ids and false is

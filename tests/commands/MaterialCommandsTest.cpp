@@ -6,10 +6,13 @@
 #include "commands/CInsertMaterialsModeCommand.h"
 #include "commands/ChangeMaterialsCommand.h"
 #include "model/CMaterial.h"
+#include "model/MaterialPreview.h"
 #include "platform/UserMessages.h"
 
 #include <QSqlQuery>
+
 #include <QVariant>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -158,3 +161,19 @@ TEST_F(MaterialCommandsTest, AFailedStoreStopsTheChangeAndSaysSo)
     EXPECT_EQ(f.project->getMaterialReplacements().begin()->first.newMaterial->getDatabaseId(), 7);
 }
 } // namespace
+
+TEST(MaterialPreview, TextureRotationFollowsThicknessAndGrain)
+{
+    const double quarter = 2.0 * std::atan(1.0);
+    struct Case
+    {
+        int thickness;
+        int grain;
+        double rotation;
+    };
+    const Case cases[] = {{2, 0, 0.0},     {2, 3, quarter}, {2, 1, quarter}, {0, 2, 0.0},
+                          {0, 1, quarter}, {0, 3, quarter}, {1, 2, 0.0},     {1, 0, quarter}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(materialpreview::textureRotation(c.thickness, c.grain), c.rotation)
+            << c.thickness << " " << c.grain;
+}

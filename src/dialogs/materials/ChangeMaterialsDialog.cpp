@@ -18,6 +18,7 @@
 #include "model/CProject.h"
 #include "model/CTexture.h"
 #include "model/IModel.h"
+#include "model/MaterialPreview.h"
 #include "platform/UserMessages.h"
 
 #include <QCheckBox>
@@ -49,15 +50,6 @@ QTableWidgetItem* fixedItem(const QString& text = QString())
     return item;
 }
 
-// The engine's name of a texture: a colour's own, else the file's base name (never a path).
-QString engineTextureName(const ITexture& texture)
-{
-    const QString fileName = QString::fromStdString(texture.getFileName());
-    if (fileName.isEmpty())
-        return QStringLiteral("CustomColor") + QString::number(texture.getDatabaseId());
-    const QString name = QFileInfo(fileName).fileName();
-    return name.left(std::max(0, static_cast<int>(name.size()) - 4));
-}
 } // namespace
 
 ChangeMaterialsDialog::ChangeMaterialsDialog(QWidget* parent) : QDialog(parent)
@@ -431,7 +423,7 @@ void ChangeMaterialsDialog::OnApplyMaterialChanges()
                 m_table->item(thisRow, ColNewName) ? m_table->item(thisRow, ColNewName)->text() : QString();
             if (newName.isEmpty())
                 newName = QString::fromStdString(material->getName()) + QStringLiteral("::") +
-                          engineTextureName(*texture);
+                          QString::fromStdString(materialpreview::engineTextureName(*texture));
             // Unique among all materials and among the names of this run, however often it is bumped.
             while (existing.contains(newName) || usedInRun.contains(newName))
                 newName = bumpName(newName);
