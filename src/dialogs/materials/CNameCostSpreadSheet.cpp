@@ -95,8 +95,7 @@ void CNameCostSpreadSheet::DeleteItem()
 
 bool CNameCostSpreadSheet::onOK()
 {
-    if (QWidget* editor = m_table->focusWidget(); editor && m_table->isAncestorOf(editor))
-        m_table->setCurrentItem(nullptr);
+    commitOpenEditor(m_table);
     if (!saveRows())
     {
         platform::critical(

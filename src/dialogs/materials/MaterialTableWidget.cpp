@@ -4,6 +4,7 @@
 #include "CollectUsedMaterialsDelegate.h"
 #include "RowDelegate.h"
 #include "dialogs/materials/EnumerationTexts.h"
+#include "dialogs/materials/TableItems.h"
 #include "dialogs/materials/TextureSwatch.h"
 
 #include "app/CCommandDB.h"
@@ -422,10 +423,7 @@ bool MaterialTableWidget::validate()
 
 bool MaterialTableWidget::saveChanges()
 {
-    if (QWidget* editor = indexWidget(currentIndex()))
-        commitData(editor);
-    else if (state() == QAbstractItemView::EditingState)
-        commitData(focusWidget());
+    commitOpenEditor(this);
     if (!validate())
         return false;
     IDatabase* database = currentDatabase();

@@ -45,8 +45,10 @@ void NameCostRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
 {
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
     {
-        model->setData(index, edit->text(), Qt::DisplayRole);
-        model->setData(index, edit->text(), ValueRole);
+        // Read once: the first write makes the view reload the still open editor from the cell.
+        const QString text = edit->text();
+        model->setData(index, text, Qt::DisplayRole);
+        model->setData(index, text, ValueRole);
     }
     else if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor))
     {

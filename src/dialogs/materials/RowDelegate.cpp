@@ -213,16 +213,20 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
     case EditorKind::Text:
         if (auto* edit = editorIn<QLineEdit>(editor))
         {
-            model->setData(index, edit->text(), Qt::DisplayRole);
-            model->setData(index, edit->text().toLower(), MaterialTableWidget::SortRole);
+            // Read once: each write makes the view reload the still open editor from the cell.
+            const QString text = edit->text();
+            model->setData(index, text, Qt::DisplayRole);
+            model->setData(index, text.toLower(), MaterialTableWidget::SortRole);
         }
         break;
     case EditorKind::Choice:
     case EditorKind::Texture:
         if (auto* combo = editorIn<QComboBox>(editor))
         {
-            model->setData(index, combo->currentData(), MaterialTableWidget::SortRole);
-            model->setData(index, combo->currentText(), Qt::DisplayRole);
+            const QVariant data = combo->currentData();
+            const QString text = combo->currentText();
+            model->setData(index, data, MaterialTableWidget::SortRole);
+            model->setData(index, text, Qt::DisplayRole);
             if (column == MaterialTableWidget::ColSystem)
             {
                 CMaterial record;
@@ -234,8 +238,10 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
     case EditorKind::Date:
         if (auto* edit = editorIn<QDateEdit>(editor))
         {
-            model->setData(index, edit->date(), MaterialTableWidget::SortRole);
-            model->setData(index, edit->text(), Qt::DisplayRole);
+            const QDate date = edit->date();
+            const QString text = edit->text();
+            model->setData(index, date, MaterialTableWidget::SortRole);
+            model->setData(index, text, Qt::DisplayRole);
         }
         break;
     case EditorKind::Number:

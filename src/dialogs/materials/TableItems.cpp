@@ -1,6 +1,8 @@
 // Cells and headers of plain table widgets.
 #include "TableItems.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBrush>
 #include <QFont>
 #include <QTableWidget>
@@ -35,4 +37,15 @@ QTableWidgetItem* setReadOnlyTableItem(QTableWidget* table, int row, int column,
     if (item)
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
+}
+
+void commitOpenEditor(QAbstractItemView* view)
+{
+    if (!view)
+        return;
+    // An open editor has the focus inside the viewport; taking the focus away makes its delegate
+    // write the value into the cell and close it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && view->viewport()->isAncestorOf(focus))
+        view->setFocus(Qt::OtherFocusReason);
 }

@@ -17,3 +17,7 @@ void setTableHeader(QTableWidget* table, int column, int width, const QString& c
 // in place (it stays selectable, so rows can be selected and double-clicked).
 QTableWidgetItem* setReadOnlyTableItem(QTableWidget* table, int row, int column, const QString& text,
                                        const QVariant& key);
+
+class QAbstractItemView;
+// Writes the value of a cell editor that is still open into its cell and closes the editor.
+void commitOpenEditor(QAbstractItemView* view);

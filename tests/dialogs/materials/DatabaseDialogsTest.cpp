@@ -4,6 +4,7 @@
 #include "dialogs/materials/CSpreadSheetPersonnel.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -126,5 +127,29 @@ TEST_F(NameCostDialogsTest, Screenshots)
     CSpreadSheetPersonnel personnelDialog;
     personnelDialog.show();
     shoot(&personnelDialog, QStringLiteral("personnel-database"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(NameCostDialogsTest, OkSavesTheNameStillBeingTyped)
+{
+    CSpreadSheetMachines dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTableWidget* table = dialog.table();
+    const int id = table->item(0, 0)->data(Qt::UserRole).toInt();
+    table->setCurrentCell(0, 0);
+    table->editItem(table->item(0, 0));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Edge bander"));
+    EXPECT_TRUE(dialog.onOK());
+    EXPECT_EQ(table->item(0, 0)->data(Qt::UserRole + 1).toString(), QStringLiteral("Edge bander"));
+    EXPECT_EQ(value(QStringLiteral("SELECT machines_machines_name FROM machines WHERE machines_id = ?"), {id})
+                  .toString(),
+              QStringLiteral("Edge bander"));
 }
 } // namespace

@@ -12,11 +12,13 @@
 #include "model/IModel.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace
 {
@@ -280,6 +282,29 @@ TEST_F(MaterialTableTest, SelectionModeListsTheChosenGroupsReadOnly)
     }
     EXPECT_TRUE(table.isColumnHidden(Table::ColGroup));
     EXPECT_EQ(table.selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(MaterialTableTest, OkSavesTheTextStillBeingTyped)
+{
+    CSpreadSheetMaterial dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Table& table = *dialog.table();
+    const int id = idOf(table, 0);
+    const QModelIndex notes = table.standardModel()->index(0, Table::ColNotes);
+    table.setCurrentIndex(notes);
+    table.edit(notes);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Kept Dry"));
+    dialog.onOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT material_material_notes FROM material WHERE material_id = ?"), {id})
+            .toString(),
+        QStringLiteral("Kept Dry"));
 }
 
 TEST_F(MaterialTableTest, Screenshot)
