@@ -12,6 +12,7 @@
 #include "mainwindow/updater/UpgradeLaunch.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace
@@ -95,6 +97,8 @@ TEST_F(AutoUpdaterTest, NewerRevisionShowsTheDescriptionAsPlainText)
             format = label->textFormat();
             title = dialog->windowTitle();
             folder = dialog->folderEdit()->text();
+            QDir().mkpath(QStringLiteral("/tmp/updater-shots"));
+            dialog->grab().save(QStringLiteral("/tmp/updater-shots/description.png"));
             EXPECT_TRUE(dialog->launchBox()->isChecked());
             EXPECT_FALSE(dialog->doNotShowBox()->isChecked());
             dialog->doNotShowBox()->setChecked(true);
@@ -316,4 +320,67 @@ TEST_F(AutoUpdaterTest, CloseAndUpgradeAsksToSaveUnsavedWorkFirst)
         EXPECT_TRUE(QFile::exists(installerAt()));
     }
     getController()->newModel();
+}
+
+namespace
+{
+QStringList* g_logLines = nullptr;
+
+void collectLogLine(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (g_logLines)
+        g_logLines->push_back(message);
+}
+} // namespace
+
+TEST_F(AutoUpdaterTest, TheCounterGetsItsTokenAndNoLogLineShowsASecret)
+{
+    startServer();
+    serve(QStringLiteral("last_rev.txt"), getBuildNumber().toUtf8());
+    QTcpServer counter;
+    ASSERT_TRUE(counter.listen(QHostAddress::LocalHost));
+    QByteArray request;
+    QObject::connect(&counter, &QTcpServer::newConnection,
+                     [&]
+                     {
+                         QTcpSocket* socket = counter.nextPendingConnection();
+                         QObject::connect(socket, &QTcpSocket::readyRead,
+                                          [&request, socket] { request += socket->readAll(); });
+                     });
+    QStringList lines;
+    g_logLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(&collectLogLine);
+
+    // A refused login ends the check quietly.
+    auto refused = makeUpdater();
+    UpdateServerSettings wrong = serverSettings();
+    wrong.password = QStringLiteral("zyxwvutsr");
+    refused->setServerSettings(wrong);
+    refused->checkForUpdates();
+    QSignalSpy refusedFinished(refused->transport(), &UpdateTransport::commandFinished);
+    EXPECT_TRUE(waitFor([&] { return refusedFinished.count() == 1; }));
+    EXPECT_TRUE(boxes().empty());
+
+    auto updater = makeUpdater();
+    UpdateServerSettings settings = serverSettings();
+    settings.counterUrl =
+        QStringLiteral("http://127.0.0.1:%1/tallyhub/counter.php").arg(counter.serverPort());
+    settings.counterToken = QStringLiteral("k7Tq9Zp");
+    updater->setServerSettings(settings);
+    updater->checkForUpdates();
+    EXPECT_TRUE(waitFor([&] { return request.contains("\r\n\r\n"); }));
+
+    qInstallMessageHandler(previous);
+    g_logLines = nullptr;
+    const QString firstLine = QString::fromUtf8(request.left(request.indexOf("\r\n")));
+    EXPECT_TRUE(firstLine.startsWith(
+        QStringLiteral("GET /tallyhub/counter.php?secret=k7Tq9Zp&version=V3&file=app&label=") +
+        QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))))
+        << firstLine.toStdString();
+    EXPECT_TRUE(firstLine.contains(getApplicationVersion())) << firstLine.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines)
+        for (const QString& secret :
+             {QStringLiteral("qwertyuio"), QStringLiteral("zyxwvutsr"), QStringLiteral("k7Tq9Zp")})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }

@@ -19,6 +19,8 @@ def main():
     authorizer.add_user(user, password, root, perm="elr")
     handler = FTPHandler
     handler.authorizer = authorizer
+    # Answer a wrong password at once rather than after the default pause.
+    handler.auth_failed_timeout = 0.1
     if int(rate) > 0:
         dtp = ThrottledDTPHandler
         dtp.write_limit = int(rate)
