@@ -280,8 +280,9 @@ TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
     perspective->toggleFlyMode();
     ASSERT_TRUE(perspective->isFlyMode());
     QTest::keyPress(perspective, Qt::Key_W);
-    QTest::qWaitFor([&] { return perspective->getModelViewCamera()->getTarget().distance(target) > 10.0f; },
-                    5000);
+    // Checked below: the flight must have gone beyond 10 units.
+    (void)QTest::qWaitFor(
+        [&] { return perspective->getModelViewCamera()->getTarget().distance(target) > 10.0f; }, 5000);
     QTest::keyRelease(perspective, Qt::Key_W);
     const Ogre::Vector3 flown = perspective->getModelViewCamera()->getTarget();
     EXPECT_GT(flown.distance(target), 10.0f) << "W held moves the camera forward on every tick";

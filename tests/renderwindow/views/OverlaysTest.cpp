@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -564,6 +565,36 @@ TEST_F(Overlays, SceneExportWritesTheShownMeshesForTheConverter)
     EXPECT_FALSE(QFile::exists(folder.filePath("out.mesh")));
     EXPECT_FALSE(QFile::exists(folder.filePath("out.cfg")));
     EXPECT_FALSE(QFile::exists(folder.filePath("out.material")));
+}
+
+// The views' export is what the converter reads: the converter turns it into a one-page PDF with a 3D
+// annotation.
+TEST_F(Overlays, TheConverterTurnsTheSceneExportIntoA3dPdf)
+{
+    const QString converter = QStringLiteral(TW_PROGRAM_DIR "/Quorrel");
+    if (!QFile::exists(converter))
+        GTEST_SKIP() << "the converter is not built";
+    QTemporaryDir folder;
+    ASSERT_TRUE(view(View::Perspective)->exportScene({}, {{board(0, 0)->getId(), "Left side"}},
+                                                     folder.path().toStdString()));
+    const QString target = folder.filePath("cabinet.pdf");
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(converter, {"-q", "out.mesh", target});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+
+    QProcess pages;
+    pages.start("qpdf", {"--show-npages", target});
+    ASSERT_TRUE(pages.waitForFinished(30000));
+    EXPECT_EQ(pages.readAll().trimmed(), "1");
+    QProcess objects;
+    objects.start("qpdf", {"--qdf", "--object-streams=disable", target, "-"});
+    ASSERT_TRUE(objects.waitForFinished(30000));
+    const QByteArray text = objects.readAll();
+    EXPECT_TRUE(text.contains("/Subtype /3D")) << "a 3D annotation";
+    EXPECT_TRUE(text.contains("/Subtype /U3D")) << "with a U3D stream";
 }
 
 TEST_F(Overlays, HintPanelFollowsThePointerAndTheZoomRectangleSpansTheDrag)
