@@ -13,8 +13,8 @@
 #include "mainwindow/CAboutDialog.h"
 #include "mainwindow/help/HelpViewer.h"
 #include "mainwindow/updater/AutoUpdateStatus.h"
-#include "mainwindow/updater/AutoUpdatesOptionsDialog.h"
 #include "mainwindow/updater/AutoUpdater.h"
+#include "mainwindow/updater/AutoUpdatesOptionsDialog.h"
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
 #include "platform/TerminationHandler.h"
@@ -135,8 +135,9 @@ int main(int argc, char* argv[])
                              &AutoUpdateStatus::onInstallerDownloadEnded);
             window.showMaximized();
             if (!AutoUpdater::isAutoUpdateEnabled())
-                window.statusBar()->showMessage(QStringLiteral(
-                    "Warning: Auto - Update functionality is currently OFF, you can turn it back ON from the setup menu"));
+                window.statusBar()->showMessage(
+                    QStringLiteral("Warning: Auto - Update functionality is currently OFF, you can turn it "
+                                   "back ON from the setup menu"));
             // The set-up wizard (when its option is on) and the project manager, once the loop runs.
             QTimer::singleShot(0, &window, [&] { showStartupDialogs(&window, lastProjectId); });
             app.exec();

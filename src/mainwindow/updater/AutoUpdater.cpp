@@ -63,7 +63,7 @@ QString AutoUpdater::getApplicationVersion()
 
 QString AutoUpdater::installerPath() const
 {
-    return joinPath(m_downloadFolder, installerName());
+    return m_installerPath.isEmpty() ? joinPath(m_downloadFolder, installerName()) : m_installerPath;
 }
 
 QUrl AutoUpdater::remoteUrl(const QString& name) const
@@ -201,7 +201,8 @@ void AutoUpdater::onStageFinished(AutoUpdater::UpdaterStages stage)
             connect(m_transport, &UpdateTransport::dataTransferProgress, this,
                     &AutoUpdater::updateDownloadProgress, Qt::UniqueConnection);
             m_launchAfterDownload = dialog.launchBox()->isChecked();
-            const QString path = installerPath();
+            m_installerPath = joinPath(m_downloadFolder, installerName());
+            const QString path = m_installerPath;
             m_installerGetId = downloadFile(installerName(), path, m_installerFile.get());
             qDebug().noquote() << "AutoUpdater downloading installer: " + path +
                                       " launchAfterDownload: " + (m_launchAfterDownload ? "1" : "0") +

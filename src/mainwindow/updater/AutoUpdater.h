@@ -51,6 +51,7 @@ class AutoUpdater : public QObject
     static QString getApplicationVersion();
 
     QString downloadFolder() const { return m_downloadFolder; }
+    // Where the installer is saved: fixed when its download starts.
     QString installerPath() const;
     UpdateTransport* transport() const { return m_transport; }
 
@@ -101,6 +102,7 @@ class AutoUpdater : public QObject
     bool m_launchAfterDownload = true;
     int m_serverRevision = -1;
     QByteArray m_signature;
+    QString m_installerPath;
     QLineEdit* m_downloadFolderEdit = nullptr;
     QByteArray m_publicKey;
     std::function<bool(const QString&)> m_startInstaller;

@@ -11,11 +11,14 @@
 #include "mainwindow/updater/UpdateTransport.h"
 #include "mainwindow/updater/UpgradeLaunch.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -383,4 +387,45 @@ TEST_F(AutoUpdaterTest, TheCounterGetsItsTokenAndNoLogLineShowsASecret)
         for (const QString& secret :
              {QStringLiteral("qwertyuio"), QStringLiteral("zyxwvutsr"), QStringLiteral("k7Tq9Zp")})
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+}
+
+TEST_F(AutoUpdaterTest, ACancelledBrowseLeavesTheInstallerInTheWorkingFolder)
+{
+    startServer();
+    serve(QStringLiteral("last_rev.txt"), newerRevision().toUtf8());
+    serve(QStringLiteral("description.txt"), "Better doors");
+    serveInstaller(20000, m_key);
+    const QString previous = QDir::currentPath();
+    const QString working = m_root.filePath(QStringLiteral("cwd"));
+    ASSERT_TRUE(QDir().mkpath(working));
+    QDir::setCurrent(working);
+    auto updater = makeUpdater();
+    QString fieldAfterBrowse = QStringLiteral("unchanged");
+    whenDescriptionShown(
+        [&](UpdateDescriptionDialog* dialog)
+        {
+            QTimer::singleShot(100,
+                               []
+                               {
+                                   if (auto* chooser =
+                                           qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                                       chooser->reject();
+                               });
+            dialog->browseButton()->click();
+            fieldAfterBrowse = dialog->folderEdit()->text();
+            dialog->launchBox()->setChecked(false);
+            dialog->yesButton()->click();
+        });
+    updater->checkForUpdates();
+    const QString landed = QDir(working).filePath(AutoUpdater::installerName());
+    const bool arrived = waitFor([&] { return QFile::exists(landed) && QFileInfo(landed).size() == 20000; });
+    QDir::setCurrent(previous);
+    // The signature check that follows finds the file where it landed.
+    QTest::qWait(300);
+    EXPECT_TRUE(QFile::exists(landed));
+    EXPECT_EQ(updater->installerPath(), landed);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(fieldAfterBrowse.isEmpty());
+    EXPECT_TRUE(updater->downloadFolder().isEmpty());
+    EXPECT_TRUE(boxes().empty()) << "verified, and no launch offer with the launch box cleared";
 }
