@@ -429,3 +429,24 @@ TEST_F(AutoUpdaterTest, ACancelledBrowseLeavesTheInstallerInTheWorkingFolder)
     EXPECT_TRUE(updater->downloadFolder().isEmpty());
     EXPECT_TRUE(boxes().empty()) << "verified, and no launch offer with the launch box cleared";
 }
+
+TEST_F(AutoUpdaterTest, AWorkFolderThatCannotBeWrittenStartsNoDownload)
+{
+    startServer();
+    serve(QStringLiteral("last_rev.txt"), newerRevision().toUtf8());
+    auto updater = std::make_unique<AutoUpdater>(m_root.filePath(QStringLiteral("missing/folder")));
+    updater->setServerSettings(serverSettings());
+    QStringList lines;
+    g_logLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(&collectLogLine);
+    updater->checkForUpdates();
+    qInstallMessageHandler(previous);
+    g_logLines = nullptr;
+    QSignalSpy finished(updater->transport(), &UpdateTransport::commandFinished);
+    QTest::qWait(300);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(lines.contains(QStringLiteral("AutoUpdater: cannot write to file ") +
+                               m_root.filePath(QStringLiteral("missing/folder/last_rev.txt"))))
+        << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes().empty());
+}
