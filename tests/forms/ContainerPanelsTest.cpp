@@ -1,0 +1,282 @@
+// The assembly, door, drawer and hardware panels on the kitchen: one undoable update command per
+// typed value, refusals that blink and leave the model alone, the unique-name question, Delete and
+// Clone at the panel's level, and Make Standard outside the project and its history.
+#include "PanelFixture.h"
+#include "SpinBoxTyping.h"
+
+#include "forms/AssemblyForm.h"
+#include "forms/DoorForm.h"
+#include "forms/DrawerForm.h"
+#include "forms/FractionSpinBox.h"
+#include "forms/GeneralDimLocWidget.h"
+#include "forms/HardwareForm.h"
+#include "model/CProject.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace
+{
+class ContainerPanelsTest : public PanelFixture
+{
+  protected:
+    void typeWidth(ContainerForm& form, const char* width)
+    {
+        typing::typeAndEnter(*form.ui.dimLocWidget->ui.doubleSpinBoxWidth, QString::fromLatin1(width));
+        QTest::mouseClick(form.ui.dimLocWidget->ui.pushButtonRight, Qt::LeftButton);
+    }
+    void typeName(ContainerForm& form, const char* name)
+    {
+        QLineEdit* edit = form.ui.dimLocWidget->ui.lineEditName;
+        typing::focus(*edit);
+        // Pasted over the old name: one change of the text.
+        edit->selectAll();
+        edit->insert(QString::fromLatin1(name));
+    }
+    int rows(const char* sql)
+    {
+        QSqlQuery query = database.newQuery();
+        if (!query.exec(QString::fromLatin1(sql)) || !query.next())
+            return -1;
+        return query.value(0).toInt();
+    }
+};
+} // namespace
+
+TEST_F(ContainerPanelsTest, TypedDoorWidthIsOneUndoableCommandCarryingTheRotation)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    DoorForm form;
+    form.show();
+    form.Update(ecsGeneralRefresh, nullptr);
+    ASSERT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Door0");
+    grab(form, "door-panel");
+
+    const int history = controller->getHistorySize();
+    typeWidth(form, "450");
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_EQ(door->getDimensions()[1], 450.0);
+    EXPECT_EQ(door->getRotationAngle(), 30.0);
+    EXPECT_EQ(door->getPivotPoint()[1], 2.0);
+    EXPECT_EQ(door->getRotationDirection(), 1);
+    EXPECT_TRUE(door->getPanelEdit()) << "the fraction-display choice is always stored";
+    EXPECT_FALSE(form.ui.groupBoxErrors->isVisible());
+
+    controller->Undo();
+    EXPECT_EQ(door->getDimensions()[1], 500.0);
+    EXPECT_EQ(form.ui.dimLocWidget->ui.doubleSpinBoxWidth->value(), 500.0);
+}
+
+TEST_F(ContainerPanelsTest, RefusedUpdateBlinksListsTheReasonAndLeavesTheModel)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    DoorForm form;
+    form.show();
+    const int history = controller->getHistorySize();
+    typeWidth(form, "2500");
+    EXPECT_EQ(door->getDimensions()[1], 500.0);
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_TRUE(form.blinker().isActive());
+    EXPECT_TRUE(form.ui.groupBoxErrors->isVisible());
+    EXPECT_EQ(form.ui.listErrors->text(),
+              "Door \"Door0\" does not fit into the boundary of the current Assembly.");
+    grab(form, "door-panel-refused");
+}
+
+TEST_F(ContainerPanelsTest, TakenNameAsksAndNoAppliesNothingYesRenames)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    DoorForm form;
+    form.show();
+    const int history = controller->getHistorySize();
+
+    answers = {platform::No};
+    typeName(form, "Door1");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Apply changes");
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_EQ(door->getName(), "Door0");
+
+    answers = {platform::Yes};
+    form.VerifyAndApply();
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_NE(door->getName(), "Door1");
+    EXPECT_NE(door->getName(), "Door0");
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text().toStdString(), door->getName());
+}
+
+TEST_F(ContainerPanelsTest, DeleteAndCloneRunAtTheTargetLevelAsOneStep)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    model()->setLevel(3);
+    DoorForm form;
+    const int doors = assembly()->CDoorMixinCollection::getCount();
+
+    form.btnClone_Click();
+    EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors + 1);
+    EXPECT_EQ(model()->getLevel(), 1);
+    controller->Undo();
+    EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors);
+    EXPECT_EQ(model()->getLevel(), 3);
+
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    QTest::mouseClick(form.ui.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors - 1);
+    controller->Undo();
+    EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors);
+    EXPECT_EQ(model()->getLevel(), 3);
+
+    // At the target level the delete runs alone.
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    model()->setLevel(1);
+    form.deleteCurrentItem();
+    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors - 1);
+}
+
+TEST_F(ContainerPanelsTest, AssemblyPanelAppliesAndDeletesFromAnotherLevel)
+{
+    project()->setUnits(0);
+    makeCurrent(ItemIdentifier::makeOneLevel(0, ecsAssembly));
+    AssemblyForm form;
+    form.show();
+    ASSERT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Assembly0");
+    grab(form, "assembly-panel");
+
+    const int history = controller->getHistorySize();
+    typing::typeAndEnter(*form.ui.dimLocWidget->ui.doubleSpinBoxHeight, "750");
+    QTest::mouseClick(form.ui.dimLocWidget->ui.pushButtonTop, Qt::LeftButton);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_EQ(assembly()->getDimensions()[0], 750.0);
+    EXPECT_TRUE(assembly()->getDisplayUnitsChoice());
+
+    // Switch Units stores the display mode with the assembly through one more update.
+    EXPECT_TRUE(form.ui.btnConvertUnits->isEnabled());
+    QTest::mouseClick(form.ui.btnConvertUnits, Qt::LeftButton);
+    EXPECT_TRUE(assembly()->getDisplayUnits());
+    EXPECT_EQ(controller->getHistorySize(), history + 2);
+
+    model()->setLevel(1);
+    const int assemblies = project()->getAssemblyCount();
+    form.deleteCurrentItem();
+    EXPECT_EQ(project()->getAssemblyCount(), assemblies - 1);
+    EXPECT_EQ(model()->getLevel(), 0);
+    controller->Undo();
+    EXPECT_EQ(project()->getAssemblyCount(), assemblies);
+    EXPECT_EQ(model()->getLevel(), 1);
+}
+
+TEST_F(ContainerPanelsTest, WithoutAnItemThePanelIsDisabled)
+{
+    controller->newModel();
+    AssemblyForm assemblyForm;
+    DoorForm doorForm;
+    EXPECT_FALSE(assemblyForm.isEnabled());
+    EXPECT_FALSE(doorForm.isEnabled());
+    EXPECT_EQ(assemblyForm.ui.dimLocWidget->ui.doubleSpinBoxWidth->value(), 0.0);
+}
+
+TEST_F(ContainerPanelsTest, HardwarePanelFollowsItsLevel)
+{
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsHardwareInDoor));
+    HardwareForm form(ecsHardwareInDoor);
+    form.show();
+    ASSERT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Knob");
+    // The origin of the knob's parent: the assembly plus the door.
+    EXPECT_EQ(form.ui.dimLocWidget->m_dParentLeft, 0.0);
+
+    const int history = controller->getHistorySize();
+    typeWidth(form, "40");
+    EXPECT_EQ(doorHardware->getDimensions()[1], 40.0);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    controller->Undo();
+    EXPECT_EQ(form.ui.dimLocWidget->ui.doubleSpinBoxWidth->value(), 30.0);
+
+    form.setLevel(ecsHardwareInDrawer);
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsHardwareInDrawer));
+    form.Update(ecsGeneralRefresh, nullptr);
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Pull");
+
+    form.setLevel(ecsHardwareInAssembly);
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsHardwareInAssembly));
+    form.Update(ecsGeneralRefresh, nullptr);
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Hinge");
+
+    form.setLevel(ecsHardwareInDoor);
+    assembly()->CDoorMixinCollection::setCurrentId(-1);
+    form.Update(ecsGeneralRefresh, nullptr);
+    EXPECT_FALSE(form.isEnabled());
+}
+
+TEST_F(ContainerPanelsTest, DrawerPanelRefreshesForItsOwnSourcesOnly)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDrawer));
+    DrawerForm form;
+    EXPECT_TRUE(form.isRelevantChange(ecsBoardInDrawer));
+    EXPECT_TRUE(form.isRelevantChange(ecsHardwareInDrawer));
+    EXPECT_FALSE(form.isRelevantChange(ecsBoardInDoor));
+    EXPECT_FALSE(form.isRelevantChange(ecsDoor));
+    drawer->setName("Renamed elsewhere");
+    controller->notifyModelChanged(ecsDoor, nullptr);
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Drawer0");
+    controller->notifyModelChanged(ecsBoardInDrawer, nullptr);
+    EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Renamed elsewhere");
+    grab(form, "drawer-panel");
+}
+
+TEST_F(ContainerPanelsTest, MakeStandardStoresACopyOutsideTheProjectAndItsHistory)
+{
+    ASSERT_TRUE(controller->saveModel());
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    DoorForm form;
+    const int history = controller->getHistorySize();
+    const int projectDoors = rows("SELECT COUNT(*) FROM door WHERE door_standard = 0");
+    const int projectBoards = rows("SELECT COUNT(*) FROM board");
+
+    names = {QStringLiteral("Shaker door")};
+    form.makeStandard();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].title, "Tarnwick");
+    EXPECT_EQ(prompts[0].label, "Please, provide the name for the selected standard door.");
+    EXPECT_EQ(prompts[0].proposal, "Door0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM door WHERE door_standard <> 0 AND door_door_name = 'Shaker door'"),
+              1);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Tarnwick message");
+    EXPECT_EQ(boxes.back().text, "This Door is successfully saved as Standard and has a name Shaker door");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM door WHERE door_standard = 0"), projectDoors);
+    // The door's hardware item came along with it, as new rows; the project's own rows are untouched.
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM board"), projectBoards);
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_FALSE(controller->isModified());
+
+    // A taken name is asked for again; cancelling stores nothing.
+    prompts.clear();
+    names = {QStringLiteral("Shaker door")};
+    form.makeStandard();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].label, "Name already in use. Please provide a different name.");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM door WHERE door_standard <> 0"), 1);
+}
+
+TEST_F(ContainerPanelsTest, FailedStandardWriteSaysSoAndLeavesTheLibrary)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    DoorForm form;
+    // The door's hardware item cannot be written: the door row must not stay behind.
+    QSqlQuery query = database.newQuery();
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON hardware BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    names = {QStringLiteral("Broken door")};
+    form.makeStandard();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM door WHERE door_standard <> 0"), 0);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Warning");
+    EXPECT_TRUE(boxes.back().text.contains("could not be saved"));
+}
