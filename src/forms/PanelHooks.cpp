@@ -76,6 +76,11 @@ bool hasShrinkStretchCommand()
     return static_cast<bool>(s_shrinkStretch);
 }
 
+bool hasPreview()
+{
+    return static_cast<bool>(s_preview);
+}
+
 bool runCloneDialog(QWidget* parent, const CloneDialogInput& input, CloneDialogResult& result)
 {
     if (!s_cloneDialog)

@@ -83,6 +83,7 @@ TextPromptFunction installTextPrompt(TextPromptFunction function);
 bool hasCloneDialog();
 bool hasOrientationDialog();
 bool hasShrinkStretchCommand();
+bool hasPreview();
 
 // Each tells the user, over the parent, that the function is not available when nothing is installed
 // and then answers false (null).

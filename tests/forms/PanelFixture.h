@@ -34,12 +34,14 @@ class PanelFixture : public ::testing::Test
         controller->setModelFactory([this] { return new CModel(&database); });
         controller->newModel();
         CProject* project = installTestProject(3, 2);
-        // Room for clones: each cabinet 2000 wide, side by side.
+        // Room for clones: each cabinet 2200 wide, side by side, in a long room.
+        const double roomSize[3] = {3000.0, 20000.0, 10000.0};
+        project->setSize(roomSize);
         for (int a = 0; a < 3; ++a)
         {
             CAssembly* assembly = project->CAssemblyMixinCollection::getById(a);
-            const double location[3] = {0.0, 2100.0 * a, 0.0};
-            const double dimensions[3] = {800.0, 2000.0, 600.0};
+            const double location[3] = {0.0, 2300.0 * a, 0.0};
+            const double dimensions[3] = {800.0, 2200.0, 600.0};
             assembly->setLocation(location);
             assembly->setDimensions(dimensions);
         }

@@ -1,0 +1,129 @@
+// The board panel on the kitchen: one undoable board update per typed value (the board's other values
+// carried through), the hidden state, the refused resize, Board Details and the level-free Delete and
+// Clone.
+#include "PanelFixture.h"
+#include "SpinBoxTyping.h"
+
+#include "forms/BoardForm.h"
+#include "forms/FractionSpinBox.h"
+#include "forms/GeneralDimLocWidget.h"
+#include "model/CBoard.h"
+#include "model/CProject.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+class BoardPanelTest : public PanelFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        board = assembly()->CBoardMixinCollection::getById(0);
+        board->setRotationAngle(-30.0);
+        board->setCostEnabled(true);
+        board->setThicknessDirection(1);
+        makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    }
+    CBoard* board = nullptr;
+};
+} // namespace
+
+TEST_F(BoardPanelTest, TypedHeightIsOneUndoableCommandKeepingTheOtherValues)
+{
+    BoardForm form(ecsBoardInAssembly);
+    form.show();
+    ASSERT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.ui.DimLocWidget->ui.lineEditName->text(), "Board0");
+    EXPECT_EQ(form.orientation(), 1);
+    EXPECT_FALSE(form.ui.labelOrientation->pixmap().isNull());
+    grab(form, "board-panel");
+
+    const int history = controller->getHistorySize();
+    typing::typeAndEnter(*form.ui.DimLocWidget->ui.doubleSpinBoxHeight, "650");
+    QTest::mouseClick(form.ui.DimLocWidget->ui.pushButtonTop, Qt::LeftButton);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_EQ(board->getDimensions()[0], 650.0);
+    EXPECT_EQ(board->getRotationAngle(), -30.0) << "the angle keeps its sign through the panel";
+    EXPECT_TRUE(board->isCostEnabled());
+    EXPECT_EQ(board->getThicknessDirection(), 1);
+    EXPECT_TRUE(board->isDisplayUnitsChosen());
+
+    controller->Undo();
+    EXPECT_EQ(board->getDimensions()[0], 700.0);
+    EXPECT_EQ(form.ui.DimLocWidget->ui.doubleSpinBoxHeight->value(), 700.0);
+}
+
+TEST_F(BoardPanelTest, HiddenIsStoredByOneCommandAndDisablesSlant)
+{
+    BoardForm form(ecsBoardInAssembly);
+    const int history = controller->getHistorySize();
+    form.ui.checkBoxHide->setChecked(true);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_FALSE(form.ui.pushButtonSlanting->isEnabled());
+}
+
+TEST_F(BoardPanelTest, RefusedUpdateBlinksAndLeavesTheBoard)
+{
+    BoardForm form(ecsBoardInAssembly);
+    form.show();
+    typing::typeAndEnter(*form.ui.DimLocWidget->ui.doubleSpinBoxHeight, "5000");
+    QTest::mouseClick(form.ui.DimLocWidget->ui.pushButtonTop, Qt::LeftButton);
+    EXPECT_EQ(board->getDimensions()[0], 700.0);
+    EXPECT_TRUE(form.blinker().isActive());
+    EXPECT_TRUE(form.ui.groupBoxErrors->isVisible());
+    EXPECT_FALSE(form.ui.listErrors->text().isEmpty());
+    grab(form, "board-panel-refused");
+}
+
+TEST_F(BoardPanelTest, BoardDetailsCloneAndDelete)
+{
+    BoardForm form(ecsBoardInAssembly);
+    model()->setLevel(1);
+    QTest::mouseClick(form.ui.btnGoBoardDetails, Qt::LeftButton);
+    EXPECT_EQ(model()->getLevel(), 2);
+    controller->Undo();
+    EXPECT_EQ(model()->getLevel(), 1);
+
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    const int boards = assembly()->CBoardMixinCollection::getCount();
+    QTest::mouseClick(form.ui.btnClone, Qt::LeftButton);
+    ASSERT_EQ(assembly()->CBoardMixinCollection::getCount(), boards + 1);
+    EXPECT_EQ(model()->getLevel(), 1) << "boards never change the level";
+    controller->Undo();
+
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    QTest::mouseClick(form.ui.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(assembly()->CBoardMixinCollection::getCount(), boards - 1);
+}
+
+TEST_F(BoardPanelTest, WithoutABoardThePanelIsDisabledAndThePictureEmpty)
+{
+    makeCurrent(ItemIdentifier::makeOneLevel(0, ecsAssembly));
+    BoardForm form(ecsBoardInAssembly);
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_TRUE(form.ui.labelOrientation->pixmap().isNull());
+}
+
+TEST_F(BoardPanelTest, BoardInADoorUsesTheInObjectCommand)
+{
+    auto* doorBoard = addBox<CBoard>("Panel", {0.0, 0.0, 0.0}, {600.0, 400.0, 19.0});
+    doorBoard->setThicknessDirection(2);
+    door->CBoardMixinCollection::add(doorBoard);
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsBoardInDoor));
+    BoardForm form(ecsBoardInAssembly);
+    form.setItemKind(ecsBoardInDoor);
+    form.Update(ecsGeneralRefresh, nullptr);
+    ASSERT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.ui.DimLocWidget->ui.lineEditName->text(), "Panel");
+    const int history = controller->getHistorySize();
+    typing::typeAndEnter(*form.ui.DimLocWidget->ui.doubleSpinBoxWidth, "350");
+    QTest::mouseClick(form.ui.DimLocWidget->ui.pushButtonRight, Qt::LeftButton);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_EQ(doorBoard->getDimensions()[1], 350.0);
+}
