@@ -18,6 +18,7 @@
 #include "renderwindow/engine/EngineHooks.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
+#include "renderwindow/views/MainViewProject.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -88,6 +89,10 @@ int main(int argc, char* argv[])
             QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
             help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
             help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
+            // The central frame with the 3D views.
+            auto* views = new MainViewProject(&window);
+            views->setMinimumSize(515, 150);
+            window.setCentralWidget(views);
             QObject::connect(
                 &app, &SingleApplication::messageAvailable, &window,
                 [&window](const QString& message)

@@ -11,9 +11,9 @@ ItemIdentifier* cloneIdentifier(const ItemIdentifier* source)
         return nullptr;
     switch (source->getIdentifierClass())
     {
-    case 2:
+    case ItemIdentifier::AttributeClass:
         return new AttributeIdentifier(static_cast<const AttributeIdentifier&>(*source));
-    case 1:
+    case ItemIdentifier::FaceClass:
         return new FaceIdentifier(static_cast<const FaceIdentifier&>(*source));
     default:
         return new ItemIdentifier(*source);

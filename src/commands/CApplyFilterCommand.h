@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/CCommand.h"
+#include "commands/ElementChangeSource.h"
 
 #include <QStringList>
 
@@ -27,9 +28,9 @@ class CApplyFilterCommand : public CCommand
     // the record is returned all the same.
     ActionDetails* execute(IModel* model) override { return exchange(model, false); }
     ActionDetails* undo(IModel* model) override { return exchange(model, true); }
-    int getChangeSource() override { return m_source; }
+    eElementChangeSource getChangeSource() override { return m_source; }
     // The spreadsheet's filter list sets 3.
-    void setChangeSource(int source) { m_source = source; }
+    void setChangeSource(eElementChangeSource source) { m_source = source; }
 
     const QStringList& getValues() const { return m_values; }
 
@@ -40,5 +41,5 @@ class CApplyFilterCommand : public CCommand
     QStringList m_values;
     int m_spreadsheetId;
     std::unique_ptr<ActionDetails> m_details;
-    int m_source = -1;
+    eElementChangeSource m_source = eElementChangeSource::ecsNone;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
 
@@ -16,7 +17,10 @@ class CChangeCurrentAttribute : public ICommand
     ActionDetails* execute(IModel* model) override { return swap(model, false); }
     ActionDetails* undo(IModel* model) override { return swap(model, true); }
     // 26 hole in an edge, 27 hole in a surface.
-    int getChangeSource() override { return m_attributeIdentifier.attributeKind; }
+    eElementChangeSource getChangeSource() override
+    {
+        return changeSourceOf(m_attributeIdentifier.attributeKind);
+    }
 
     const AttributeIdentifier& getAttributeIdentifier() const { return m_attributeIdentifier; }
 

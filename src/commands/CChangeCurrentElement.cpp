@@ -33,11 +33,11 @@ ActionDetails* CChangeCurrentElement::undo(IModel* model)
     return makeRecord(m_previous);
 }
 
-int CChangeCurrentElement::getChangeSource()
+eElementChangeSource CChangeCurrentElement::getChangeSource()
 {
     if (!m_undone)
-        return m_target.itemKind;
-    return m_previous.path.empty() ? -1 : m_previous.itemKind;
+        return changeSourceOf(m_target.itemKind);
+    return m_previous.path.empty() ? eElementChangeSource::ecsNone : changeSourceOf(m_previous.itemKind);
 }
 
 ICommand* createChangeCurrentElementCommand(const ItemIdentifier& target, bool multipleSelection)

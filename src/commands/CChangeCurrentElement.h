@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -17,7 +18,7 @@ class CChangeCurrentElement : public ICommand
     // Without an element current before the execute, changes nothing and returns null.
     ActionDetails* undo(IModel* model) override;
     // The target's kind after an execute; after an undo the previous element's kind, -1 for none.
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
     const ItemIdentifier& getTarget() const { return m_target; }
     const ItemIdentifier& getPrevious() const { return m_previous; }

@@ -24,12 +24,12 @@ ActionDetails* CChangeCurrentElementByType::undo(IModel* model)
     return m_inner ? m_inner->undo(model) : nullptr;
 }
 
-int CChangeCurrentElementByType::getChangeSource()
+eElementChangeSource CChangeCurrentElementByType::getChangeSource()
 {
-    return m_inner ? m_inner->getChangeSource() : m_kind;
+    return m_inner ? m_inner->getChangeSource() : changeSourceOf(m_kind);
 }
 
-ICommand* createChangeCurrentElementByTypeCommand(int kind)
+ICommand* createChangeCurrentElementByTypeCommand(ItemKind kind)
 {
     return new CChangeCurrentElementByType(kind);
 }

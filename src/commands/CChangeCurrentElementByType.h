@@ -2,6 +2,7 @@
 // assembly of the selected board). The element is chosen on the first execute and kept for redo.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>
@@ -9,16 +10,16 @@
 class CChangeCurrentElementByType : public ICommand
 {
   public:
-    explicit CChangeCurrentElementByType(int kind) : m_kind(kind) {}
+    explicit CChangeCurrentElementByType(ItemKind kind) : m_kind(kind) {}
 
     // Null when no ancestor (or the current element itself) has the kind.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
   private:
     std::unique_ptr<ICommand> m_inner;
-    int m_kind;
+    ItemKind m_kind;
 };
 
-ICommand* createChangeCurrentElementByTypeCommand(int kind);
+ICommand* createChangeCurrentElementByTypeCommand(ItemKind kind);

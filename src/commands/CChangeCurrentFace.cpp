@@ -35,7 +35,7 @@ ActionDetails* CChangeCurrentFace::swap(IModel* model, bool undone)
         board = face->getParent();
 
     IEntity* previous = nullptr;
-    if (m_faceIdentifier.faceKind == 17)
+    if (m_faceIdentifier.faceKind == ItemKind::Edge)
     {
         auto* edges = dynamic_cast<CEdgeMixinCollection*>(board);
         if (!edges)

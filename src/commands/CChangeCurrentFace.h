@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/FaceIdentifier.h"
 
@@ -15,7 +16,7 @@ class CChangeCurrentFace : public ICommand
 
     ActionDetails* execute(IModel* model) override { return swap(model, false); }
     ActionDetails* undo(IModel* model) override { return swap(model, true); }
-    int getChangeSource() override { return m_faceIdentifier.faceKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_faceIdentifier.faceKind); }
 
     const FaceIdentifier& getFaceIdentifier() const { return m_faceIdentifier; }
 

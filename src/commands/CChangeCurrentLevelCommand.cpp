@@ -14,32 +14,16 @@
 
 ActionDetails* CChangeCurrentLevelCommand::swap(IModel* model)
 {
-    const int previous = model->getLevel();
+    const EditingLevel previous = model->getLevel();
     model->setLevel(m_level);
     m_level = previous;
     m_details = std::make_unique<ActionDetails>(ActionDetails::CurrentChanged, nullptr);
     return m_details.get();
 }
 
-bool isBoardLevel(int level)
-{
-    switch (level)
-    {
-    case 2:
-    case 6:
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace
 {
-ICommand* noCurrentFace(const ItemIdentifier& element, int faceKind)
+ICommand* noCurrentFace(const ItemIdentifier& element, ItemKind faceKind)
 {
     FaceIdentifier face;
     static_cast<ItemIdentifier&>(face) = ItemIdentifier::fromItemPart(element);
@@ -52,7 +36,7 @@ ICommand* noCurrentFace(const ItemIdentifier& element, int faceKind)
 }
 } // namespace
 
-CNestedCommands* createChangeLevelCommand(int level)
+CNestedCommands* createChangeLevelCommand(EditingLevel level)
 {
     IModel* model = getController()->getModel();
     auto* composite = new CNestedCommands;
@@ -71,8 +55,8 @@ CNestedCommands* createChangeLevelCommand(int level)
 
     if (isBoardLevel(level) && model->getCurrentEntity())
     {
-        composite->addCommand(noCurrentFace(current, 17));
-        composite->addCommand(noCurrentFace(current, 18));
+        composite->addCommand(noCurrentFace(current, ItemKind::Edge));
+        composite->addCommand(noCurrentFace(current, ItemKind::Surface));
     }
     composite->addCommand(new CChangeCurrentLevelCommand(level));
     return composite;

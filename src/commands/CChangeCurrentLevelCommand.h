@@ -3,7 +3,9 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/EditingLevel.h"
 
 #include <memory>
 
@@ -12,26 +14,23 @@ class CNestedCommands;
 class CChangeCurrentLevelCommand : public ICommand
 {
   public:
-    explicit CChangeCurrentLevelCommand(int level) : m_level(level) {}
+    explicit CChangeCurrentLevelCommand(EditingLevel level) : m_level(level) {}
 
     ActionDetails* execute(IModel* model) override { return swap(model); }
     ActionDetails* undo(IModel* model) override { return swap(model); }
-    int getChangeSource() override { return 1; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsCurrentLevel; }
 
-    int getLevel() const { return m_level; }
+    EditingLevel getLevel() const { return m_level; }
 
   private:
     // The record is never marked undone.
     ActionDetails* swap(IModel* model);
 
-    int m_level;
+    EditingLevel m_level;
     std::unique_ptr<ActionDetails> m_details;
 };
-
-// True for the editing levels on which a board is edited (2, 6, 8, 9, 11, 12).
-bool isBoardLevel(int level);
 
 // In order: the current element made current again; surface-edit, slanting-edit and explode modes
 // switched off where they are on; on a board level, no current edge and no current surface; the
 // level itself. Undo runs them in reverse, the level first.
-CNestedCommands* createChangeLevelCommand(int level);
+CNestedCommands* createChangeLevelCommand(EditingLevel level);

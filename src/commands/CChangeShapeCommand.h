@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/BoardActionDataDoUndo.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -33,7 +34,7 @@ class CChangeShapeCommand : public ICommand
     // fit the outline (the model is then left as it was).
     ActionDetails* execute(IModel* model) override { return applyAll(model, false); }
     ActionDetails* undo(IModel* model) override { return applyAll(model, true); }
-    int getChangeSource() override { return 24; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsShapeEdit; }
 
     BoardActionDataDoUndo& getDetails() { return details; }
     const ItemIdentifier& getBoardIdentifier() const { return m_boardId; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -18,7 +19,7 @@ class CCloneAndMirrorObjectCommand : public ICommand
     ActionDetails* execute(IModel* model) override;
     // Takes the copy out again and makes the source current.
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return m_targetId.itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_targetId.itemKind); }
 
     const ItemIdentifier& getTargetId() const { return m_targetId; }
 

@@ -18,7 +18,7 @@ ActionDetails* CCloneHole::run(IModel* model, bool undoing)
     if (undoing)
     {
         const int key = holesupport::holeKeyOf(cloneId);
-        if (cloneId.itemKind == -1 || !holes->getById(key))
+        if (cloneId.itemKind == ItemKind::None || !holes->getById(key))
             return nullptr;
         holesupport::removeHole(*holes, key);
     }
@@ -27,7 +27,7 @@ ActionDetails* CCloneHole::run(IModel* model, bool undoing)
         CHole* source = holes->getById(holesupport::holeKeyOf(sourceId));
         if (!source)
             return nullptr;
-        int key = cloneId.itemKind != -1 ? holesupport::holeKeyOf(cloneId) : -1;
+        int key = cloneId.itemKind != ItemKind::None ? holesupport::holeKeyOf(cloneId) : -1;
         if (key >= 0 && holes->getById(key))
             return nullptr;
         CHole* hole = holesupport::copyOf(*source);
@@ -35,7 +35,7 @@ ActionDetails* CCloneHole::run(IModel* model, bool undoing)
         const ItemIdentifier boardId = ItemIdentifier::fromItemPart(sourceId);
         if (auto* board = dynamic_cast<CBoard*>(model->getEntityFromId(&boardId)))
         {
-            if (sourceId.faceKind == 17)
+            if (sourceId.faceKind == ItemKind::Edge)
             {
                 CHoleInEdgeHelper helper;
                 wanted = makeUniqueHoleNameOnEdge(wanted, *board, &helper);

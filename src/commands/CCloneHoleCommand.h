@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
 
@@ -19,7 +20,7 @@ class CCloneHoleCommand : public ICommand
             this->position[i] = position ? position[i] : 0.0;
     }
 
-    int getChangeSource() override { return sourceId.attributeKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(sourceId.attributeKind); }
 
     const AttributeIdentifier& getCloneId() const { return cloneId; }
     const double* getPosition() const { return position; }

@@ -27,7 +27,7 @@ ActionDetails* CCloneObjectCommand::execute(IModel* model)
     IEntity* parent = resolveParent(model, m_sourceId);
     if (!source || !parent)
         return nullptr;
-    const int kind = source->getItemKind();
+    const ItemKind kind = source->getItemKind();
     IEntity* copy = cloneAs(source, kind, true, false);
     if (!copy)
         return nullptr;

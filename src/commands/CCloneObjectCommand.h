@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/CCommand.h"
+#include "commands/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ class CCloneObjectCommand : public CCommand
     ActionDetails* execute(IModel* model) override;
     // Takes the copy out again and makes the source current.
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return m_targetId.itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_targetId.itemKind); }
 
     void setDirection(const double* direction);
     void setDistance(double distance) { m_distance = distance; }

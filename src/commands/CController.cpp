@@ -28,10 +28,11 @@ CNestedCommands* asWrappedComposite(ICommand* command)
     return CNestedCommands::exactly(wrapped);
 }
 
-bool isItemSource(int source)
+bool isItemSource(eElementChangeSource source)
 {
-    return (source >= ecsAssembly && source <= ecsBoardInHardwareInDrawer) || source == ecsHoleInEdge ||
-           source == ecsHoleInSurface;
+    return (source >= eElementChangeSource::ecsAssembly &&
+            source <= eElementChangeSource::ecsBoardInHardwareInDrawer) ||
+           source == eElementChangeSource::ecsHoleInEdge || source == eElementChangeSource::ecsHoleInSurface;
 }
 } // namespace
 
@@ -67,8 +68,9 @@ CController::CController() : m_model(new CModel)
     // The model reaches its controller only through these hooks.
     modelhooks::installCurrentModel([this] { return getModel(); });
     modelhooks::installAnnouncer(
-        [this](int source, int action, const ItemIdentifier* identifier)
+        [this](int announcedSource, int action, const ItemIdentifier* identifier)
         {
+            const auto source = kindFromValue<eElementChangeSource>(announcedSource);
             if (!identifier)
             {
                 notifyModelChanged(source, nullptr);
@@ -137,7 +139,7 @@ void CController::traceClosing(const char* label)
     std::cout.flush();
 }
 
-bool CController::verifyRecord(int source, ActionDetails* record, ICommand* command,
+bool CController::verifyRecord(eElementChangeSource source, ActionDetails* record, ICommand* command,
                                std::list<std::string>* messages)
 {
     if (!record)
@@ -147,7 +149,7 @@ bool CController::verifyRecord(int source, ActionDetails* record, ICommand* comm
         return true;
     IEntity* entity = nullptr;
     IEntity* parent = nullptr;
-    if (source == ecsProject)
+    if (source == eElementChangeSource::ecsProject)
         entity = m_model->getProject();
     else if (isItemSource(source))
     {
@@ -159,9 +161,9 @@ bool CController::verifyRecord(int source, ActionDetails* record, ICommand* comm
     if (!verifiable)
         return true;
     if (messages)
-        return verifiable->verify(parent, command, source, messages);
+        return verifiable->verify(parent, command, itemKindOf(source), messages);
     std::list<std::string> scratch;
-    return verifiable->verify(parent, nullptr, source, &scratch);
+    return verifiable->verify(parent, nullptr, itemKindOf(source), &scratch);
 }
 
 bool CController::verifyResults(CNestedCommands* steps, ICommand* command, std::list<std::string>* messages)
@@ -178,7 +180,7 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
         return false;
     OperationScope scope(*this);
     traceOpening("executeCommand before: ");
-    std::cout << "Update source: " << command->getChangeSource() << '\n';
+    std::cout << "Update source: " << kindValue(command->getChangeSource()) << '\n';
     std::cout.flush();
 
     CNestedCommands* composite = CNestedCommands::exactly(command);
@@ -231,7 +233,7 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
         record = command->execute(m_model);
         ++m_appliedCount;
     }
-    emit ModelChanged(static_cast<eElementChangeSource>(command->getChangeSource()), record);
+    emit ModelChanged(command->getChangeSource(), record);
     traceClosing("executeCommand after: ");
     return true;
 }
@@ -255,10 +257,10 @@ void CController::Undo(bool bCanRedo)
                 composite->setNotifyPerChild(true);
             ActionDetails* record = command->undo(m_model);
             --m_appliedCount;
-            const int source = command->getChangeSource();
+            const eElementChangeSource source = command->getChangeSource();
             if (!bCanRedo || !command->isRedoable())
                 dropFromPosition();
-            emit ModelChanged(static_cast<eElementChangeSource>(source), record);
+            emit ModelChanged(source, record);
         }
         traceClosing("Undo after: ");
     }
@@ -289,7 +291,7 @@ void CController::Redo()
             ActionDetails* record = command->execute(m_model);
             ++m_appliedCount;
             ++m_position;
-            emit ModelChanged(static_cast<eElementChangeSource>(command->getChangeSource()), record);
+            emit ModelChanged(command->getChangeSource(), record);
         }
         traceClosing("Redo after: ");
         m_redoing = false;
@@ -347,9 +349,9 @@ bool CController::saveModel()
     return saved;
 }
 
-void CController::notifyModelChanged(int source, ActionDetails* details)
+void CController::notifyModelChanged(eElementChangeSource source, ActionDetails* details)
 {
-    emit ModelChanged(static_cast<eElementChangeSource>(source), details);
+    emit ModelChanged(source, details);
 }
 
 void CController::replaceModel()
@@ -358,7 +360,7 @@ void CController::replaceModel()
     m_model = m_modelFactory ? m_modelFactory() : new CModel;
     delete previous;
     clearHistory();
-    emit ModelChanged(ecsModelReplaced, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
 }
 
 void CController::newModel()
@@ -366,9 +368,9 @@ void CController::newModel()
     OperationScope scope(*this);
     replaceModel();
     modelhooks::clearEngineMaterials();
-    emit ModelChanged(ecsGeneralRefresh, nullptr);
-    emit ModelChanged(ecsCurrentLevel, nullptr);
-    emit ModelChanged(ecsRepaint, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsRepaint, nullptr);
 }
 
 bool CController::loadModel(int unused, int projectId)
@@ -376,9 +378,9 @@ bool CController::loadModel(int unused, int projectId)
     OperationScope scope(*this);
     replaceModel();
     const bool loaded = m_model->load(unused, projectId);
-    emit ModelChanged(ecsProjectLoaded, nullptr);
-    emit ModelChanged(ecsGeneralRefresh, nullptr);
-    emit ModelChanged(ecsCurrentLevel, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
     return loaded;
 }
 

@@ -28,7 +28,7 @@ class CController : public IController
     bool canRedo() override;
     void newModel() override;
     bool loadModel(int unused, int projectId) override;
-    void notifyModelChanged(int source, ActionDetails* details) override;
+    void notifyModelChanged(eElementChangeSource source, ActionDetails* details) override;
     bool isModified() override;
     bool isRedoing() override;
     void setExecutionBlocked(bool blocked) override { m_executionBlocked = blocked; }
@@ -69,7 +69,8 @@ class CController : public IController
 
     // Verifies the child results of a composite's last execute; command is handed to the verifiers.
     bool verifyResults(CNestedCommands* steps, ICommand* command, std::list<std::string>* messages);
-    bool verifyRecord(int source, ActionDetails* record, ICommand* command, std::list<std::string>* messages);
+    bool verifyRecord(eElementChangeSource source, ActionDetails* record, ICommand* command,
+                      std::list<std::string>* messages);
     void replaceModel();
     // Takes the commands from position to the end off the history; they are freed once the outermost
     // controller operation has finished announcing.

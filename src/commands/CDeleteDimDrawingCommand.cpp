@@ -6,7 +6,7 @@
 #include "model/CDimensionDrawingMixinCollection.h"
 
 CDeleteDimDrawingCommand::CDeleteDimDrawingCommand(const ItemIdentifier& owner, int drawingKey)
-    : m_details(31, owner, drawingKey), m_ownerIdentifier(owner)
+    : m_details(eElementChangeSource::ecsDimDrawing, owner, drawingKey), m_ownerIdentifier(owner)
 {
     m_details.action = ActionDetails::Removed;
 }

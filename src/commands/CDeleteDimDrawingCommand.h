@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/DimLineActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -18,7 +19,7 @@ class CDeleteDimDrawingCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 31; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimDrawing; }
 
   private:
     DimLineActionDetails m_details;

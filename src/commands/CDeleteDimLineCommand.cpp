@@ -28,7 +28,8 @@ CDimensionDrawing* findDrawing(IModel* model, const ItemIdentifier& owner, int d
 } // namespace
 
 CDeleteDimLineCommand::CDeleteDimLineCommand(const ItemIdentifier& owner, int drawingKey, int lineKey)
-    : m_details(32, owner, drawingKey, lineKey), m_ownerIdentifier(owner), m_drawingKey(drawingKey)
+    : m_details(eElementChangeSource::ecsDimLine, owner, drawingKey, lineKey), m_ownerIdentifier(owner),
+      m_drawingKey(drawingKey)
 {
     m_details.action = ActionDetails::Removed;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/DimLineActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -20,7 +21,7 @@ class CDeleteDimLineCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 32; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimLine; }
 
     // The line the command deletes, resolved in the model (the controller's when null); null when it
     // is not there.

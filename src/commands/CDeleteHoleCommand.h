@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "model/CHole.h"
@@ -13,7 +14,7 @@ class CDeleteHoleCommand : public ICommand
   public:
     explicit CDeleteHoleCommand(const AttributeIdentifier& hole) : holeId(hole) {}
 
-    int getChangeSource() override { return holeId.attributeKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(holeId.attributeKind); }
 
   protected:
     std::unique_ptr<AttributeActionDetails> details;

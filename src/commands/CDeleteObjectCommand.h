@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -23,7 +24,7 @@ class CDeleteObjectCommand : public ICommand
     // Null, and nothing changed, when the identifier names nothing.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return m_kind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_kind); }
 
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
     const IEntity* getBackup() const { return m_backup; }
@@ -31,7 +32,7 @@ class CDeleteObjectCommand : public ICommand
   private:
     std::unique_ptr<ActionDetails> m_details;
     ItemIdentifier m_identifier;
-    int m_kind;
+    ItemKind m_kind;
     IEntity* m_backup = nullptr;
     // The backup is held by the model (after an undo) rather than by the command.
     bool m_backupInModel = false;

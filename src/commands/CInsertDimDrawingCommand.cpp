@@ -6,7 +6,8 @@
 #include "model/CDimensionDrawingMixinCollection.h"
 
 CInsertDimDrawingCommand::CInsertDimDrawingCommand()
-    : m_drawing(std::make_unique<CDimensionDrawing>()), m_details(31, ItemIdentifier(), -1)
+    : m_drawing(std::make_unique<CDimensionDrawing>()),
+      m_details(eElementChangeSource::ecsDimDrawing, ItemIdentifier(), -1)
 {
     m_details.action = ActionDetails::Inserted;
 }

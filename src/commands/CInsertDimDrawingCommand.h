@@ -4,6 +4,7 @@
 
 #include "commands/DimLineActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -19,7 +20,7 @@ class CInsertDimDrawingCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 31; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimDrawing; }
 
     // The drawing to insert, for the caller to fill before the first execute; null afterwards.
     CDimensionDrawing* getDrawing() const { return m_drawing.get(); }

@@ -6,7 +6,8 @@
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/CDimensionLine.h"
 
-CInsertDimLineCommand::CInsertDimLineCommand() : m_details(32, ItemIdentifier(), -1, -1)
+CInsertDimLineCommand::CInsertDimLineCommand()
+    : m_details(eElementChangeSource::ecsDimLine, ItemIdentifier(), -1, -1)
 {
     m_details.action = ActionDetails::Inserted;
 }

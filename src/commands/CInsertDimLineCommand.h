@@ -4,6 +4,7 @@
 
 #include "commands/DimLineActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -19,7 +20,7 @@ class CInsertDimLineCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 32; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimLine; }
 
     // Takes ownership of the line to insert.
     void setLine(CDimensionLine* line);

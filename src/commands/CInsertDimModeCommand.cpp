@@ -4,7 +4,8 @@
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 
-CInsertDimModeCommand::CInsertDimModeCommand() : m_details(30, ItemIdentifier(), -1, -1)
+CInsertDimModeCommand::CInsertDimModeCommand()
+    : m_details(eElementChangeSource::ecsDimInsertMode, ItemIdentifier(), -1, -1)
 {
     m_details.action = ActionDetails::Updated;
 }

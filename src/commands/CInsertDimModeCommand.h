@@ -4,6 +4,7 @@
 
 #include "commands/DimLineActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -16,7 +17,7 @@ class CInsertDimModeCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override { return exchange(model, true); }
     ActionDetails* undo(IModel* model) override { return exchange(model, false); }
-    int getChangeSource() override { return 30; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimInsertMode; }
 
     int getView() const override { return m_view; }
     void setView(int view) override { m_view = view; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CHole.h"
@@ -15,8 +16,11 @@ class CInsertHoleCommand : public ICommand
     // Takes ownership of the hole.
     CInsertHoleCommand(const FaceIdentifier& face, CHole* hole) : faceId(face), templateHole(hole) {}
 
-    // 26 for a hole in an edge, 27 in a surface.
-    int getChangeSource() override { return faceId.faceKind == 17 ? 26 : 27; }
+    eElementChangeSource getChangeSource() override
+    {
+        return faceId.faceKind == ItemKind::Edge ? eElementChangeSource::ecsHoleInEdge
+                                                 : eElementChangeSource::ecsHoleInSurface;
+    }
 
   protected:
     std::unique_ptr<AttributeActionDetails> details;

@@ -9,9 +9,11 @@
 #include "dataaccess/IEntity.h"
 #include "model/IModel.h"
 
+#include <optional>
+
 using namespace objectcommands;
 
-CInsertObjectCommand::CInsertObjectCommand(int kind, std::string name, const IEntity* source)
+CInsertObjectCommand::CInsertObjectCommand(ItemKind kind, std::string name, const IEntity* source)
     : m_name(std::move(name)), m_kind(kind)
 {
     if (source && isObjectKind(kind))
@@ -59,24 +61,26 @@ ActionDetails* CInsertObjectCommand::undo(IModel* model)
 
 namespace
 {
-int insertLevelFor(int kind)
+// The editing level whose container takes an item of the kind; none for assemblies and the items
+// directly inside them, whose container is the current project or assembly.
+std::optional<EditingLevel> insertLevelFor(ItemKind kind)
 {
     switch (kind)
     {
-    case 10:
-    case 12:
-        return 3;
-    case 11:
-    case 13:
-        return 4;
-    case 14:
-        return 5;
-    case 15:
-        return 7;
-    case 16:
-        return 10;
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
+        return EditingLevel::Door;
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
+        return EditingLevel::Drawer;
+    case ItemKind::BoardInHardware:
+        return EditingLevel::HardwareInAssembly;
+    case ItemKind::BoardInHardwareInDoor:
+        return EditingLevel::HardwareInDoor;
+    case ItemKind::BoardInHardwareInDrawer:
+        return EditingLevel::HardwareInDrawer;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 } // namespace
@@ -86,12 +90,12 @@ ICommand* createCurrentElementCommand()
     return createChangeCurrentElementCommand(getController()->getModel()->getCurrentIdentifier(), false);
 }
 
-CNestedCommands* createInsertStandardCommands(int kind, const std::string& name, const IEntity* source)
+CNestedCommands* createInsertStandardCommands(ItemKind kind, const std::string& name, const IEntity* source)
 {
-    const int level = insertLevelFor(kind);
+    const std::optional<EditingLevel> level = insertLevelFor(kind);
     auto* composite = new CNestedCommands;
-    if (level >= 0)
-        composite->addCommand(createChangeLevelCommand(level));
+    if (level)
+        composite->addCommand(createChangeLevelCommand(*level));
     else
         composite->addCommand(createCurrentElementCommand());
     composite->addCommand(new CInsertObjectCommand(kind, name, source));

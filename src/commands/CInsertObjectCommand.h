@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -18,7 +19,7 @@ class CInsertObjectCommand : public ICommand
   public:
     // With a source of the kind's class the command keeps a deep copy of it without database ids;
     // a source of another class is ignored (a blank entity is inserted).
-    CInsertObjectCommand(int kind, std::string name, const IEntity* source);
+    CInsertObjectCommand(ItemKind kind, std::string name, const IEntity* source);
     ~CInsertObjectCommand() override;
 
     // Makes a new entity, adds it under the stored key (-1: the next free one), names it uniquely
@@ -26,7 +27,7 @@ class CInsertObjectCommand : public ICommand
     ActionDetails* execute(IModel* model) override;
     // Takes the element out again; nothing is current afterwards.
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return m_kind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_kind); }
 
     const std::string& getName() const { return m_name; }
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
@@ -36,21 +37,22 @@ class CInsertObjectCommand : public ICommand
   private:
     std::string m_name;
     std::unique_ptr<ActionDetails> m_details;
-    int m_kind;
+    ItemKind m_kind;
     ItemIdentifier m_identifier;
     IEntity* m_prototype = nullptr;
     int m_key = -1;
 };
 
 // A composite of the command that fixes the container for the kind (the current element made
-// current again for kinds 5-9, the editing level 3, 4, 5, 7 or 10 for kinds 10-16) and the insert.
-CNestedCommands* createInsertStandardCommands(int kind, const std::string& name, const IEntity* source);
-// The same with the kind fixed: createInsertObjectCommands<6>("", nullptr) inserts a blank board
-// into the current assembly.
-template <int Kind>
+// current again for an assembly and the items directly in one, else the editing level of the door,
+// drawer or hardware item that takes the item) and the insert.
+CNestedCommands* createInsertStandardCommands(ItemKind kind, const std::string& name, const IEntity* source);
+// The same with the kind fixed: createInsertObjectCommands<ItemKind::BoardInAssembly>("", nullptr) inserts a
+// blank board into the current assembly.
+template <ItemKind Kind>
 CNestedCommands* createInsertObjectCommands(const std::string& name, const IEntity* source)
 {
-    static_assert(Kind >= 5 && Kind <= 16, "object kinds are 5 to 16");
+    static_assert(isObjectKind(Kind), "an assembly or an item inside one");
     return createInsertStandardCommands(Kind, name, source);
 }
 // Makes the model's current element current again (nothing current: an empty identifier).

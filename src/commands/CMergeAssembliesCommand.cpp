@@ -22,7 +22,7 @@ CMergeAssembliesCommand::~CMergeAssembliesCommand() = default;
 std::unique_ptr<ActionDetails> CMergeAssembliesCommand::makeRecord(bool undone) const
 {
     auto record = std::make_unique<ActionDetails>(ActionDetails::Inserted, &m_identifier, undone);
-    record->source = 5;
+    record->source = kindValue(eElementChangeSource::ecsAssembly);
     record->needsRebuild = true;
     return record;
 }
@@ -35,7 +35,7 @@ ActionDetails* CMergeAssembliesCommand::execute(IModel* model)
     auto* merged = static_cast<CAssembly*>(m_prototype->clone(true, false));
     const int key = project->CAssemblyMixinCollection::add(merged, -1);
     if (!merged->makeIdentifier(&m_identifier))
-        m_identifier = ItemIdentifier::makeOneLevel(key, 5);
+        m_identifier = ItemIdentifier::makeOneLevel(key, ItemKind::Assembly);
     m_details = makeRecord(false);
     return m_details.get();
 }
@@ -73,7 +73,8 @@ template <class Mixin> std::vector<IEntity*> childrenOf(const Mixin& mixin)
 
 // Copies of the second assembly's children of one class into the prepared assembly, moved by the
 // shift and named apart from the children of their kind already there.
-template <class Mixin> void copyChildren(const CAssembly& from, CAssembly& into, int kind, const double by[3])
+template <class Mixin>
+void copyChildren(const CAssembly& from, CAssembly& into, ItemKind kind, const double by[3])
 {
     for (IEntity* child : childrenOf(static_cast<const Mixin&>(from)))
     {
@@ -97,7 +98,7 @@ CNestedCommands* createMergeAssembliesCommand(const ItemIdentifier& first, const
     IModel* model = getController()->getModel();
     auto* a = dynamic_cast<CAssembly*>(model->getEntityFromId(&first));
     auto* b = dynamic_cast<CAssembly*>(model->getEntityFromId(&second));
-    if (!a || !b || a == b || first.itemKind != 5 || second.itemKind != 5)
+    if (!a || !b || a == b || first.itemKind != ItemKind::Assembly || second.itemKind != ItemKind::Assembly)
         return nullptr;
 
     const double* la = a->getLocation();
@@ -131,10 +132,10 @@ CNestedCommands* createMergeAssembliesCommand(const ItemIdentifier& first, const
         for (IEntity* child : childrenOf(static_cast<const CBoardMixinCollection&>(*prepared)))
             shift(child, shiftA);
     }
-    copyChildren<CDoorMixinCollection>(*b, *prepared, 8, shiftB);
-    copyChildren<CHardwareMixinCollection>(*b, *prepared, 7, shiftB);
-    copyChildren<CDrawerMixinCollection>(*b, *prepared, 9, shiftB);
-    copyChildren<CBoardMixinCollection>(*b, *prepared, 6, shiftB);
+    copyChildren<CDoorMixinCollection>(*b, *prepared, ItemKind::DoorInAssembly, shiftB);
+    copyChildren<CHardwareMixinCollection>(*b, *prepared, ItemKind::HardwareInAssembly, shiftB);
+    copyChildren<CDrawerMixinCollection>(*b, *prepared, ItemKind::DrawerInAssembly, shiftB);
+    copyChildren<CBoardMixinCollection>(*b, *prepared, ItemKind::BoardInAssembly, shiftB);
 
     auto* composite = new CNestedCommands;
     composite->addCommand(createDeleteObjectCommand(second));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -22,7 +23,7 @@ class CMergeAssembliesCommand : public ICommand
     // Inserts a copy of the prepared assembly (new records) under the project's next free key.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 5; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsAssembly; }
 
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
     const CAssembly* getPrototype() const { return m_prototype.get(); }

@@ -22,7 +22,7 @@ ActionDetails* CNegateWrapperCommand::undo(IModel* model)
     return m_wrapped->execute(model);
 }
 
-int CNegateWrapperCommand::getChangeSource()
+eElementChangeSource CNegateWrapperCommand::getChangeSource()
 {
     return m_wrapped->getChangeSource();
 }

@@ -2,6 +2,7 @@
 // the wrapped command again.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CNegateWrapperCommand : public ICommand
@@ -14,7 +15,7 @@ class CNegateWrapperCommand : public ICommand
 
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
     ICommand* getWrapped() const { return m_wrapped; }
 

@@ -47,7 +47,7 @@ ActionDetails* CNestedCommands::execute(IModel* model)
         if (nested)
             nested->setNotifyPerChild(m_notifyPerChild);
         record = child->execute(model);
-        const int source = child->getChangeSource();
+        const eElementChangeSource source = child->getChangeSource();
         if (nested)
             m_results.insert(m_results.end(), nested->m_results.begin(), nested->m_results.end());
         else
@@ -83,9 +83,9 @@ ActionDetails* CNestedCommands::undo(IModel* model)
     return first->undo(model);
 }
 
-int CNestedCommands::getChangeSource()
+eElementChangeSource CNestedCommands::getChangeSource()
 {
     if (m_children.empty())
-        return -1;
+        return eElementChangeSource::ecsNone;
     return m_undone ? m_children.front()->getChangeSource() : m_children.back()->getChangeSource();
 }

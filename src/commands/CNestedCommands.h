@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/CCommand.h"
+#include "commands/ElementChangeSource.h"
 
 #include <utility>
 #include <vector>
@@ -10,7 +11,7 @@
 class CNestedCommands : public CCommand
 {
   public:
-    using ChildResult = std::pair<int, ActionDetails*>;
+    using ChildResult = std::pair<eElementChangeSource, ActionDetails*>;
 
     // ownsChildren false: the children belong to someone else (the history) and are not freed here.
     explicit CNestedCommands(bool ownsChildren = true);
@@ -36,7 +37,7 @@ class CNestedCommands : public CCommand
     // is left to the caller.
     ActionDetails* undo(IModel* model) override;
     // The first child's source after an undo, else the last child's.
-    int getChangeSource() override;
+    eElementChangeSource getChangeSource() override;
 
   private:
     bool m_undone = false;

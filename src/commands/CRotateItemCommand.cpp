@@ -78,7 +78,7 @@ bool turnOrRestore(IEntity* entity, bool undone, std::unique_ptr<IEntity>& befor
 }
 } // namespace
 
-CRotateItemCommand::CRotateItemCommand(int kind, const ItemIdentifier& identifier, int code)
+CRotateItemCommand::CRotateItemCommand(ItemKind kind, const ItemIdentifier& identifier, int code)
     : m_identifier(identifier), m_kind(kind), m_code(code)
 {
 }
@@ -107,14 +107,14 @@ ActionDetails* CRotateItemCommand::apply(IModel* model, bool undone)
     }
     const ItemIdentifier item = ItemIdentifier::fromItemPart(m_identifier);
     m_details = std::make_unique<ActionDetails>(ActionDetails::Updated, &item, undone);
-    m_details->source = m_kind;
+    m_details->source = kindValue(m_kind);
     m_details->needsRebuild = true;
     return m_details.get();
 }
 
 namespace
 {
-ICommand* turnOf(int kind, const ItemIdentifier& identifier, int code, bool onItsOwn = false)
+ICommand* turnOf(ItemKind kind, const ItemIdentifier& identifier, int code, bool onItsOwn = false)
 {
     auto* command = new CRotateItemCommand(kind, identifier, code);
     command->setBoardOnItsOwn(onItsOwn);
@@ -122,8 +122,8 @@ ICommand* turnOf(int kind, const ItemIdentifier& identifier, int code, bool onIt
 }
 
 template <class Mixin>
-void addChildTurns(CNestedCommands& composite, const Mixin& children, int kind, const ItemIdentifier& parent,
-                   int code)
+void addChildTurns(CNestedCommands& composite, const Mixin& children, ItemKind kind,
+                   const ItemIdentifier& parent, int code)
 {
     for (const auto& entry : children.getCollection().items())
     {
@@ -139,57 +139,50 @@ void addChildTurns(CNestedCommands& composite, const Mixin& children, int kind, 
 }
 } // namespace
 
-ICommand* createRotateCommand(int kind, const ItemIdentifier& identifier, int code, bool boardOnItsOwn)
+ICommand* createRotateCommand(ItemKind kind, const ItemIdentifier& identifier, int code, bool boardOnItsOwn)
 {
-    switch (kind)
-    {
-    case 6:
-    case 10:
-    case 11:
-    case 14:
-    case 15:
-    case 16:
+    if (isBoardKind(kind))
         return turnOf(kind, identifier, code, boardOnItsOwn);
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-        break;
-    default:
+    if (!isObjectKind(kind))
         return nullptr;
-    }
 
     auto* composite = new CNestedCommands;
     composite->addCommand(turnOf(kind, identifier, code));
     IEntity* container = getController()->getModel()->getEntityFromId(&identifier);
-    if (auto* assembly = dynamic_cast<CAssembly*>(container); assembly && kind == 5)
+    if (auto* assembly = dynamic_cast<CAssembly*>(container); assembly && kind == ItemKind::Assembly)
     {
-        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*assembly), 6, identifier, code);
-        addChildTurns(*composite, static_cast<const CDoorMixinCollection&>(*assembly), 8, identifier, code);
-        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*assembly), 7, identifier,
-                      code);
-        addChildTurns(*composite, static_cast<const CDrawerMixinCollection&>(*assembly), 9, identifier, code);
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*assembly),
+                      ItemKind::BoardInAssembly, identifier, code);
+        addChildTurns(*composite, static_cast<const CDoorMixinCollection&>(*assembly),
+                      ItemKind::DoorInAssembly, identifier, code);
+        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*assembly),
+                      ItemKind::HardwareInAssembly, identifier, code);
+        addChildTurns(*composite, static_cast<const CDrawerMixinCollection&>(*assembly),
+                      ItemKind::DrawerInAssembly, identifier, code);
     }
     else if (auto* hardware = dynamic_cast<CHardware*>(container))
     {
-        const int boardKind = kind == 7 ? 14 : (kind == 12 ? 15 : 16);
+        const ItemKind boardKind = kind == ItemKind::HardwareInAssembly ? ItemKind::BoardInHardware
+                                   : kind == ItemKind::HardwareInDoor   ? ItemKind::BoardInHardwareInDoor
+                                                                        : ItemKind::BoardInHardwareInDrawer;
         addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*hardware), boardKind, identifier,
                       code);
     }
-    else if (auto* door = dynamic_cast<CDoor*>(container); door && kind == 8)
+    else if (auto* door = dynamic_cast<CDoor*>(container); door && kind == ItemKind::DoorInAssembly)
     {
-        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*door), 10, identifier, code);
-        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*door), 12, identifier, code);
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*door), ItemKind::BoardInDoor,
+                      identifier, code);
+        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*door),
+                      ItemKind::HardwareInDoor, identifier, code);
     }
-    else if (auto* drawer = dynamic_cast<CDrawer*>(container); drawer && kind == 9)
+    else if (auto* drawer = dynamic_cast<CDrawer*>(container); drawer && kind == ItemKind::DrawerInAssembly)
     {
-        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*drawer), 11, identifier, code);
-        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*drawer), 13, identifier,
-                      code);
+        addChildTurns(*composite, static_cast<const CBoardMixinCollection&>(*drawer), ItemKind::BoardInDrawer,
+                      identifier, code);
+        addChildTurns(*composite, static_cast<const CHardwareMixinCollection&>(*drawer),
+                      ItemKind::HardwareInDrawer, identifier, code);
     }
-    if (kind == 5)
+    if (kind == ItemKind::Assembly)
         composite->addCommand(createChangeCurrentElementCommand(identifier, false));
     return composite;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -22,12 +23,12 @@ enum eRotationAngles
 class CRotateItemCommand : public ICommand
 {
   public:
-    CRotateItemCommand(int kind, const ItemIdentifier& identifier, int code);
+    CRotateItemCommand(ItemKind kind, const ItemIdentifier& identifier, int code);
     ~CRotateItemCommand() override;
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_kind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_kind); }
 
     // Only for a board selected by itself; passed to the board's turn.
     void setBoardOnItsOwn(bool onItsOwn) { m_boardOnItsOwn = onItsOwn; }
@@ -38,7 +39,7 @@ class CRotateItemCommand : public ICommand
     bool m_boardOnItsOwn = false;
     std::unique_ptr<ActionDetails> m_details;
     ItemIdentifier m_identifier;
-    int m_kind;
+    ItemKind m_kind;
     int m_code;
     std::unique_ptr<IEntity> m_before;
     std::unique_ptr<IEntity> m_after;
@@ -47,4 +48,4 @@ class CRotateItemCommand : public ICommand
 // A board kind gives one command; an assembly, a door, a drawer or a hardware item gives a composite
 // that turns the container first and then each child by the same code (an assembly ends with its
 // current-element change); null for kinds that cannot be turned.
-ICommand* createRotateCommand(int kind, const ItemIdentifier& identifier, int code, bool boardOnItsOwn);
+ICommand* createRotateCommand(ItemKind kind, const ItemIdentifier& identifier, int code, bool boardOnItsOwn);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -20,7 +21,7 @@ class CSelectSurfacingCommand : public ICommand
     // Null when the board or its surface is missing.
     ActionDetails* execute(IModel* model) override { return swap(model); }
     ActionDetails* undo(IModel* model) override { return swap(model); }
-    int getChangeSource() override { return m_boardIdentifier.itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_boardIdentifier.itemKind); }
 
     CSurfacing* getSurfacing() const { return m_surfacing; }
     int getSurfaceKey() const { return m_surfaceKey; }

@@ -3,6 +3,7 @@
 // board's control points. Undo gives the board back exactly as it was, slanting data included.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/SlantingActionDataDoUndo.h"
 #include "dataaccess/ItemIdentifier.h"
@@ -28,7 +29,7 @@ class CSlantCommand : public ICommand
     // its outline's point count differs from the slanted outline (execute) or from the one execute left.
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return 25; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsSlant; }
 
     SlantingActionDataDoUndo& getDetails() { return details; }
     const ItemIdentifier& getBoardIdentifier() const { return m_boardId; }

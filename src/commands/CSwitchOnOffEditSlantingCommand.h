@@ -2,6 +2,7 @@
 // the project's, so undo restores the previous mode.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CSwitchOnOffEditSlantingCommand : public ICommand
@@ -12,7 +13,7 @@ class CSwitchOnOffEditSlantingCommand : public ICommand
     // Both return null: receivers read the mode from the project.
     ActionDetails* execute(IModel* model) override { return swap(model); }
     ActionDetails* undo(IModel* model) override { return swap(model); }
-    int getChangeSource() override { return 23; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsEditSlantingMode; }
 
   private:
     ActionDetails* swap(IModel* model);

@@ -2,6 +2,7 @@
 // value with the project's, so undo restores the previous mode.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CSwitchOnOffEditSurfaceCommand : public ICommand
@@ -12,7 +13,7 @@ class CSwitchOnOffEditSurfaceCommand : public ICommand
     // Both return null: receivers read the mode from the project.
     ActionDetails* execute(IModel* model) override { return swap(model); }
     ActionDetails* undo(IModel* model) override { return swap(model); }
-    int getChangeSource() override { return 22; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsEditSurfaceMode; }
 
   private:
     ActionDetails* swap(IModel* model);

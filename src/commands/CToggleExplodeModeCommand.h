@@ -1,6 +1,7 @@
 // Switches the explode mode of the current assembly and tells the status bar.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CToggleExplodeModeCommand : public ICommand
@@ -11,7 +12,7 @@ class CToggleExplodeModeCommand : public ICommand
     // Both return null: receivers read the mode from the assembly.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 21; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsExplodeMode; }
 
   private:
     bool m_exploded;

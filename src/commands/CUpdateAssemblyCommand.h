@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/ContainerValues.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class CUpdateAssemblyCommand : public ICommand
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return 5; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsAssembly; }
 
     void setAssemblyId(int id) { m_assemblyId = id; }
     ContainerValues& values() { return m_values; }

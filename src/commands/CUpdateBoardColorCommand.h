@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -20,7 +21,7 @@ class CUpdateBoardColorCommand : public ICommand
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_changeSource; }
+    eElementChangeSource getChangeSource() override { return m_changeSource; }
 
     void setColor(const QColor& colour) { m_colour = colour; }
     QColor getColor() const { return m_colour; }
@@ -31,5 +32,5 @@ class CUpdateBoardColorCommand : public ICommand
     QColor m_colour;
     ItemIdentifier m_identifier;
     std::unique_ptr<ActionDetails> m_details;
-    int m_changeSource = 6;
+    eElementChangeSource m_changeSource = eElementChangeSource::ecsBoardInAssembly;
 };

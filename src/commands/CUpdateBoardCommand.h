@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/BoardValues.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>
@@ -20,9 +21,9 @@ class CUpdateBoardCommand : public ICommand
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_itemKind); }
 
-    void setItemKind(int kind) { m_itemKind = kind; }
+    void setItemKind(ItemKind kind) { m_itemKind = kind; }
     void setAssemblyId(int id) { m_assemblyId = id; }
     void setBoardId(int id) { m_boardId = id; }
     BoardValues& values() { return m_values; }
@@ -34,5 +35,5 @@ class CUpdateBoardCommand : public ICommand
     int m_boardId = -1;
     int m_assemblyId = -1;
     std::unique_ptr<ActionDetails> m_details;
-    int m_itemKind = -1;
+    ItemKind m_itemKind = ItemKind::None;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 
@@ -25,7 +26,7 @@ class CUpdateBoardDetailsCommand : public ICommand
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_identifier.itemKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(m_identifier.itemKind); }
 
     // The board the identifier names; null when there is none.
     CBoard* findBoard(IModel* model) const;

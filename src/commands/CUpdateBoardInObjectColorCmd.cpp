@@ -1,66 +1,17 @@
-// Board-in-object colour command and its worker.
+// Board-in-object colour command: the exchange of the colour.
 #include "commands/CUpdateBoardInObjectColorCmd.h"
 
-#include "commands/ActionDetails.h"
 #include "commands/BoardColourSwap.h"
 #include "model/CBoard.h"
 
-#include <QtDebug>
-
-class CUpdateBoardInObjectColorCmd::UpdateBoardProvider : public ICommand
-{
-  public:
-    explicit UpdateBoardProvider(CUpdateBoardInObjectColorCmd& owner) : m_owner(owner) {}
-
-    ActionDetails* execute(IModel* model) override { return applyColor(model, false); }
-    ActionDetails* undo(IModel* model) override { return applyColor(model, true); }
-    int getChangeSource() override { return m_owner.m_identifier.itemKind; }
-
-  private:
-    ActionDetails* applyColor(IModel* model, bool undone)
-    {
-        return exchangeBoardColour(model, m_owner.m_identifier, m_owner.m_colour, undone, m_details);
-    }
-
-    CUpdateBoardInObjectColorCmd& m_owner;
-    std::unique_ptr<ActionDetails> m_details;
-};
-
-CUpdateBoardInObjectColorCmd::CUpdateBoardInObjectColorCmd(const CBoard& board) : m_colour(board.getColor())
+CUpdateBoardInObjectColorCmd::CUpdateBoardInObjectColorCmd(const CBoard& board)
+    : CUpdateBoardInObjectBase("CUpdateBoardInObjectColorCmd"), m_colour(board.getColor())
 {
     board.makeIdentifier(&m_identifier);
 }
 
-CUpdateBoardInObjectColorCmd::~CUpdateBoardInObjectColorCmd() = default;
-
-void CUpdateBoardInObjectColorCmd::createProvider(int kind)
+void CUpdateBoardInObjectColorCmd::exchangeWithBoard(IModel* model, bool undone,
+                                                     std::unique_ptr<ActionDetails>& details)
 {
-    switch (kind)
-    {
-    case 10:
-    case 11:
-    case 14:
-    case 15:
-    case 16:
-        m_provider = std::make_unique<UpdateBoardProvider>(*this);
-        break;
-    default:
-        qDebug("Fatal error! CUpdateBoardInObjectColorCmd constructor: unknown element type in parameter");
-        break;
-    }
-}
-
-ActionDetails* CUpdateBoardInObjectColorCmd::execute(IModel* model)
-{
-    return m_provider ? m_provider->execute(model) : nullptr;
-}
-
-ActionDetails* CUpdateBoardInObjectColorCmd::undo(IModel* model)
-{
-    return m_provider ? m_provider->undo(model) : nullptr;
-}
-
-int CUpdateBoardInObjectColorCmd::getChangeSource()
-{
-    return m_provider ? m_provider->getChangeSource() : -1;
+    exchangeBoardColour(model, m_identifier, m_colour, undone, details);
 }

@@ -7,7 +7,7 @@
 CUpdateDimDrawingCommand::CUpdateDimDrawingCommand()
 {
     m_details.action = ActionDetails::Updated;
-    m_details.source = 31;
+    m_details.source = kindValue(eElementChangeSource::ecsDimDrawing);
 }
 
 ActionDetails* CUpdateDimDrawingCommand::exchange(IModel* model)

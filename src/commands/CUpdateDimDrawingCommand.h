@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -16,7 +17,7 @@ class CUpdateDimDrawingCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override { return exchange(model); }
     ActionDetails* undo(IModel* model) override { return exchange(model); }
-    int getChangeSource() override { return 31; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimDrawing; }
 
     void setDrawingKey(int key) { m_drawingKey = key; }
     void setName(const std::string& name) { m_name = name; }

@@ -7,7 +7,8 @@
 
 #include <utility>
 
-CUpdateDimLineCommand::CUpdateDimLineCommand() : m_details(32, ItemIdentifier(), -1, -1)
+CUpdateDimLineCommand::CUpdateDimLineCommand()
+    : m_details(eElementChangeSource::ecsDimLine, ItemIdentifier(), -1, -1)
 {
     m_details.action = ActionDetails::Updated;
 }

@@ -4,6 +4,7 @@
 
 #include "commands/DimLineActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 
@@ -14,7 +15,7 @@ class CUpdateDimLineCommand : public ICommand, public IDimensionCommand
 
     ActionDetails* execute(IModel* model) override { return exchange(model); }
     ActionDetails* undo(IModel* model) override { return exchange(model); }
-    int getChangeSource() override { return 32; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsDimLine; }
 
     void setDrawingKey(int key) { m_drawingKey = key; }
     void setLineKey(int key) { m_lineKey = key; }

@@ -2,6 +2,7 @@
 // views' settings through an installed sink. Announced with change source 2 and no record.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "model/FloatSetting.h"
 
@@ -20,7 +21,7 @@ class CUpdateGraphicalOptionsCommand : public ICommand
     ActionDetails* execute(IModel* model) override;
     // Writes the kept value back.
     ActionDetails* undo(IModel* model) override;
-    int getChangeSource() override { return 2; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsGraphicalOptions; }
 
   private:
     FloatSetting m_newValue;

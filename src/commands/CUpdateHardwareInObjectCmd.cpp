@@ -11,19 +11,31 @@
 
 #include <QtDebug>
 
+#include <type_traits>
+
 // Finds assembly, container of type T and hardware item by the owner's keys and exchanges the
 // owner's values with the item.
 template <class T> class CUpdateHardwareInObjectCmd::UpdateHardwareProviderBase : public ICommand
 {
   public:
-    UpdateHardwareProviderBase(CUpdateHardwareInObjectCmd& owner, int kind) : m_owner(owner), m_kind(kind) {}
+    explicit UpdateHardwareProviderBase(CUpdateHardwareInObjectCmd& owner) : m_owner(owner) {}
 
     ActionDetails* execute(IModel* model) override { return apply(model, false); }
     ActionDetails* undo(IModel* model) override { return apply(model, true); }
-    int getChangeSource() override { return m_kind; }
+    eElementChangeSource getChangeSource() override
+    {
+        return changeSourceOf(std::is_same_v<T, CDoor> ? ItemKind::HardwareInDoor
+                                                       : ItemKind::HardwareInDrawer);
+    }
 
     // The T under the key in the assembly.
-    virtual T* findContainer(CAssembly& assembly, int key) = 0;
+    virtual T* findContainer(CAssembly& assembly, int key)
+    {
+        if constexpr (std::is_same_v<T, CDoor>)
+            return assembly.CDoorMixinCollection::getById(key);
+        else
+            return assembly.CDrawerMixinCollection::getById(key);
+    }
 
   private:
     ActionDetails* apply(IModel* model, bool undone)
@@ -38,60 +50,28 @@ template <class T> class CUpdateHardwareInObjectCmd::UpdateHardwareProviderBase 
     }
 
     CUpdateHardwareInObjectCmd& m_owner;
-    int m_kind;
     std::unique_ptr<ActionDetails> m_details;
 };
 
 class CUpdateHardwareInObjectCmd::UpdateHardwareInDoorProvider : public UpdateHardwareProviderBase<CDoor>
 {
-  public:
-    explicit UpdateHardwareInDoorProvider(CUpdateHardwareInObjectCmd& owner)
-        : UpdateHardwareProviderBase(owner, 12)
-    {
-    }
-    CDoor* findContainer(CAssembly& assembly, int key) override
-    {
-        return assembly.CDoorMixinCollection::getById(key);
-    }
+    using UpdateHardwareProviderBase::UpdateHardwareProviderBase;
 };
 
 class CUpdateHardwareInObjectCmd::UpdateHardwareInDrawerProvider : public UpdateHardwareProviderBase<CDrawer>
 {
-  public:
-    explicit UpdateHardwareInDrawerProvider(CUpdateHardwareInObjectCmd& owner)
-        : UpdateHardwareProviderBase(owner, 13)
-    {
-    }
-    CDrawer* findContainer(CAssembly& assembly, int key) override
-    {
-        return assembly.CDrawerMixinCollection::getById(key);
-    }
+    using UpdateHardwareProviderBase::UpdateHardwareProviderBase;
 };
 
 CUpdateHardwareInObjectCmd::CUpdateHardwareInObjectCmd() = default;
 CUpdateHardwareInObjectCmd::~CUpdateHardwareInObjectCmd() = default;
 
-void CUpdateHardwareInObjectCmd::createProvider(int kind)
+void CUpdateHardwareInObjectCmd::createProvider(ItemKind kind)
 {
-    if (kind == 13)
-        m_provider = std::make_unique<UpdateHardwareInDrawerProvider>(*this);
-    else if (kind == 12)
-        m_provider = std::make_unique<UpdateHardwareInDoorProvider>(*this);
+    if (kind == ItemKind::HardwareInDrawer)
+        installProvider(std::make_unique<UpdateHardwareInDrawerProvider>(*this));
+    else if (kind == ItemKind::HardwareInDoor)
+        installProvider(std::make_unique<UpdateHardwareInDoorProvider>(*this));
     else
         qDebug("Fatal error! CUpdateHardwareInObjectCmd constructor: unknown element type in parameter");
-}
-
-ActionDetails* CUpdateHardwareInObjectCmd::execute(IModel* model)
-{
-    return m_provider ? m_provider->execute(model) : nullptr;
-}
-
-ActionDetails* CUpdateHardwareInObjectCmd::undo(IModel* model)
-{
-    return m_provider ? m_provider->undo(model) : nullptr;
-}
-
-int CUpdateHardwareInObjectCmd::getChangeSource()
-{
-    return m_provider ? m_provider->getChangeSource() : -1;
 }

@@ -3,12 +3,12 @@
 // values; a worker made for the kind finds the item and runs the exchange.
 #pragma once
 
+#include "commands/CProviderOwnerCommand.h"
 #include "commands/ContainerValues.h"
-#include "commands/ICommand.h"
 
 #include <memory>
 
-class CUpdateHardwareInObjectCmd : public ICommand
+class CUpdateHardwareInObjectCmd : public CProviderOwnerCommand
 {
   public:
     // Values and keys left for the caller to set (container id -1, no worker).
@@ -17,14 +17,7 @@ class CUpdateHardwareInObjectCmd : public ICommand
 
     // Kind 12 installs the door worker, 13 the drawer worker (replacing a previous one); any other
     // kind only logs a debug line and leaves the worker as it was.
-    void createProvider(int kind);
-    bool hasProvider() const { return m_provider != nullptr; }
-
-    // Without a worker nothing changes and there is no record.
-    ActionDetails* execute(IModel* model) override;
-    ActionDetails* undo(IModel* model) override;
-    // 12 or 13 by the worker; -1 without one.
-    int getChangeSource() override;
+    void createProvider(ItemKind kind);
 
     ContainerValues& values() { return m_values; }
     void setHardwareId(int id) { m_hardwareId = id; }
@@ -40,5 +33,4 @@ class CUpdateHardwareInObjectCmd : public ICommand
     int m_hardwareId = -1;
     int m_assemblyId = -1;
     int m_containerId = -1;
-    std::unique_ptr<ICommand> m_provider;
 };

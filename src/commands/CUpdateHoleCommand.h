@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "model/CHole.h"
@@ -18,7 +19,7 @@ class CUpdateHoleCommand : public ICommand
     {
     }
 
-    int getChangeSource() override { return holeId.attributeKind; }
+    eElementChangeSource getChangeSource() override { return changeSourceOf(holeId.attributeKind); }
 
   protected:
     std::unique_ptr<CHole> otherState;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ class CUpdateProjectInfoCommand : public ICommand
     // Without a current project nothing changes and the record is still returned.
     ActionDetails* execute(IModel* model) override { return swap(model, false); }
     ActionDetails* undo(IModel* model) override { return swap(model, true); }
-    int getChangeSource() override { return 4; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsProject; }
 
     // The values to apply, filled by the project-information dialog.
     std::string name;

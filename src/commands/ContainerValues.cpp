@@ -110,7 +110,7 @@ ActionDetails* runContainerUpdate(IEntity* item, ContainerValues& values, bool u
     return details.get();
 }
 
-IEntity* findAssemblyChild(IModel* model, int assemblyId, int kind, int itemId)
+IEntity* findAssemblyChild(IModel* model, int assemblyId, ItemKind kind, int itemId)
 {
     CProject* project = model ? model->getProject() : nullptr;
     CAssembly* assembly = project ? project->CAssemblyMixinCollection::getById(assemblyId) : nullptr;
@@ -118,11 +118,11 @@ IEntity* findAssemblyChild(IModel* model, int assemblyId, int kind, int itemId)
         return nullptr;
     switch (kind)
     {
-    case 7:
+    case ItemKind::HardwareInAssembly:
         return assembly->CHardwareMixinCollection::getById(itemId);
-    case 8:
+    case ItemKind::DoorInAssembly:
         return assembly->CDoorMixinCollection::getById(itemId);
-    case 9:
+    case ItemKind::DrawerInAssembly:
         return assembly->CDrawerMixinCollection::getById(itemId);
     default:
         return nullptr;

@@ -2,6 +2,8 @@
 // their item, and the one exchange they all run.
 #pragma once
 
+#include "dataaccess/ItemKind.h"
+
 #include <memory>
 #include <string>
 
@@ -40,6 +42,6 @@ class IModel;
 // needsRebuild = changed.
 ActionDetails* runContainerUpdate(IEntity* item, ContainerValues& values, bool undone,
                                   std::unique_ptr<ActionDetails>& details);
-// The item under the key in the current project's assembly under assemblyId: kind 7 hardware, 8 door,
-// 9 drawer; null when either is missing.
-IEntity* findAssemblyChild(IModel* model, int assemblyId, int kind, int itemId);
+// The item under the key in the current project's assembly under assemblyId: a hardware item, door
+// or drawer directly in the assembly, by the kind; null when either is missing.
+IEntity* findAssemblyChild(IModel* model, int assemblyId, ItemKind kind, int itemId);

@@ -3,16 +3,18 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 
 class DimLineActionDetails : public ActionDetails
 {
   public:
     DimLineActionDetails() = default;
-    DimLineActionDetails(int source, const ItemIdentifier& owner, int drawingKey, int lineKey = -1)
+    DimLineActionDetails(eElementChangeSource source, const ItemIdentifier& owner, int drawingKey,
+                         int lineKey = -1)
         : ownerIdentifier(owner), drawingKey(drawingKey), lineKey(lineKey)
     {
-        this->source = source;
+        this->source = kindValue(source);
     }
 
     ItemIdentifier ownerIdentifier;

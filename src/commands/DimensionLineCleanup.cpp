@@ -71,12 +71,12 @@ std::unique_ptr<ItemIdentifier> identifierOf(const IEntity& element)
     std::unique_ptr<ItemIdentifier> identifier;
     switch (element.getItemKind())
     {
-    case 17:
-    case 18:
+    case ItemKind::Edge:
+    case ItemKind::Surface:
         identifier = std::make_unique<FaceIdentifier>();
         break;
-    case 26:
-    case 27:
+    case ItemKind::HoleInEdge:
+    case ItemKind::HoleInSurface:
         identifier = std::make_unique<AttributeIdentifier>();
         break;
     default:

@@ -1,9 +1,13 @@
-// The kinds of change announced with ModelChanged. 5 to 18, 26 and 27 equal the item and face kinds.
+// The kinds of change announced with ModelChanged. The values of the item kinds name the change of an
+// element of that kind (changeSourceOf).
 #pragma once
+
+#include "dataaccess/ItemKind.h"
+#include "dataaccess/KindValue.h"
 
 #include <QMetaType>
 
-enum eElementChangeSource
+enum class eElementChangeSource : int
 {
     ecsNone = -1,
     ecsGeneralRefresh = 0,
@@ -43,4 +47,17 @@ enum eElementChangeSource
     ecsRepaint = 34
 };
 
-Q_DECLARE_METATYPE(eElementChangeSource)
+// The change source announced for a change of an element of that kind: every item kind (the project,
+// assemblies down to boards, edges, surfaces, holes, dimension drawings and lines, none) has the
+// change source of the same number.
+constexpr eElementChangeSource changeSourceOf(ItemKind kind)
+{
+    return kindFromValue<eElementChangeSource>(kindValue(kind));
+}
+
+// The item kind whose element a change source names (meaningful for the sources that name an
+// element); the inverse of changeSourceOf.
+constexpr ItemKind itemKindOf(eElementChangeSource source)
+{
+    return kindFromValue<ItemKind>(kindValue(source));
+}

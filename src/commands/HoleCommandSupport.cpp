@@ -13,7 +13,7 @@ CHoleMixinCollection* holesOf(IModel* model, const ItemIdentifier& identifier)
     if (!model)
         return nullptr;
     const FaceIdentifier face = FaceIdentifier::fromFacePart(identifier);
-    if (face.faceKind != 17 && face.faceKind != 18)
+    if (!isFaceKind(face.faceKind))
         return nullptr;
     return dynamic_cast<CHoleMixinCollection*>(model->getEntityFromId(&face));
 }

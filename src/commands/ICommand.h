@@ -2,6 +2,8 @@
 // returns a change record from both directions. Every edit of the design is one.
 #pragma once
 
+#include "commands/ElementChangeSource.h"
+
 class ActionDetails;
 class IModel;
 
@@ -17,7 +19,7 @@ class ICommand
     virtual ActionDetails* execute(IModel* model) = 0;
     virtual ActionDetails* undo(IModel* model) = 0;
     // The eElementChangeSource to announce for the last execute or undo.
-    virtual int getChangeSource() = 0;
+    virtual eElementChangeSource getChangeSource() = 0;
     virtual void setNotifying(bool notifying) { m_notifying = notifying; }
     virtual bool isNotifying() { return m_notifying; }
     virtual void setRedoable(bool redoable) { m_redoable = redoable; }

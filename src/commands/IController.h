@@ -33,7 +33,7 @@ class IController : public QObject
     virtual bool loadModel(int unused, int projectId) = 0;
     virtual bool saveModel() = 0;
     // Emits ModelChanged with both arguments; the record stays the caller's.
-    virtual void notifyModelChanged(int source, ActionDetails* details) = 0;
+    virtual void notifyModelChanged(eElementChangeSource source, ActionDetails* details) = 0;
     virtual bool isModified() = 0;
     virtual bool isRedoing() = 0;
     // Set by a composite while it announces the undo of its later children: commands executed

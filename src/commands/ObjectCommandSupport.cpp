@@ -16,16 +16,6 @@ namespace objectcommands
 {
 namespace
 {
-bool isBoardKind(int kind)
-{
-    return kind == 6 || kind == 10 || kind == 11 || kind == 14 || kind == 15 || kind == 16;
-}
-
-bool isHardwareKind(int kind)
-{
-    return kind == 7 || kind == 12 || kind == 13;
-}
-
 template <class T, class I> IEntity* cloneThrough(const IEntity* entity, bool deep, bool keepDatabaseIds)
 {
     const auto* typed = dynamic_cast<const T*>(entity);
@@ -50,11 +40,6 @@ template <class Helper> std::string uniqueIn(IEntity* parent, int key, const std
 }
 } // namespace
 
-bool isObjectKind(int kind)
-{
-    return kind >= 5 && kind <= 16;
-}
-
 int ownKey(const ItemIdentifier& identifier)
 {
     const int index = helpers::itemKeyLevel(identifier.itemKind);
@@ -72,34 +57,34 @@ ItemIdentifier withOwnKey(const ItemIdentifier& identifier, int key)
     return result;
 }
 
-IEntity* createBlank(int kind)
+IEntity* createBlank(ItemKind kind)
 {
-    if (kind == 5)
+    if (kind == ItemKind::Assembly)
         return new CAssembly;
     if (isBoardKind(kind))
         return new CBoard;
     if (isHardwareKind(kind))
         return new CHardware;
-    if (kind == 8)
+    if (kind == ItemKind::DoorInAssembly)
         return new CDoor;
-    if (kind == 9)
+    if (kind == ItemKind::DrawerInAssembly)
         return new CDrawer;
     return nullptr;
 }
 
-IEntity* cloneAs(const IEntity* entity, int kind, bool deep, bool keepDatabaseIds)
+IEntity* cloneAs(const IEntity* entity, ItemKind kind, bool deep, bool keepDatabaseIds)
 {
     if (!entity)
         return nullptr;
-    if (kind == 5)
+    if (kind == ItemKind::Assembly)
         return cloneThrough<CAssembly, IAssembly>(entity, deep, keepDatabaseIds);
     if (isBoardKind(kind))
         return cloneThrough<CBoard, IBoard>(entity, deep, keepDatabaseIds);
     if (isHardwareKind(kind))
         return cloneThrough<CHardware, IHardware>(entity, deep, keepDatabaseIds);
-    if (kind == 8)
+    if (kind == ItemKind::DoorInAssembly)
         return cloneThrough<CDoor, IDoor>(entity, deep, keepDatabaseIds);
-    if (kind == 9)
+    if (kind == ItemKind::DrawerInAssembly)
         return cloneThrough<CDrawer, IDrawer>(entity, deep, keepDatabaseIds);
     return nullptr;
 }
@@ -108,62 +93,62 @@ IEntity* resolveParent(IModel* model, const ItemIdentifier& identifier)
 {
     if (!model || !isObjectKind(identifier.itemKind))
         return nullptr;
-    if (identifier.itemKind == 5)
+    if (identifier.itemKind == ItemKind::Assembly)
         return model->getProject();
     ItemIdentifier parentId = ItemIdentifier::fromItemPart(identifier);
     parentId.moveToParent();
     IEntity* parent = model->getEntityFromId(&parentId);
     switch (identifier.itemKind)
     {
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case ItemKind::BoardInAssembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
         return dynamic_cast<CAssembly*>(parent);
-    case 10:
-    case 12:
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
         return dynamic_cast<CDoor*>(parent);
-    case 11:
-    case 13:
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
         return dynamic_cast<CDrawer*>(parent);
     default:
         return dynamic_cast<CHardware*>(parent);
     }
 }
 
-IEntity* currentParentFor(IModel* model, int kind)
+IEntity* currentParentFor(IModel* model, ItemKind kind)
 {
     if (!model)
         return nullptr;
     switch (kind)
     {
-    case 5:
+    case ItemKind::Assembly:
         return model->getProject();
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case ItemKind::BoardInAssembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
         return model->getCurrentAssembly();
-    case 10:
-    case 12:
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
         return model->getCurrentDoor();
-    case 11:
-    case 13:
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
         return model->getCurrentDrawer();
-    case 14:
-    case 15:
-    case 16:
+    case ItemKind::BoardInHardware:
+    case ItemKind::BoardInHardwareInDoor:
+    case ItemKind::BoardInHardwareInDrawer:
         return model->getCurrentHardware();
     default:
         return nullptr;
     }
 }
 
-int addToParent(IEntity* parent, int kind, IEntity* entity, int key)
+int addToParent(IEntity* parent, ItemKind kind, IEntity* entity, int key)
 {
     if (!parent || !entity)
         return -1;
-    if (kind == 5)
+    if (kind == ItemKind::Assembly)
     {
         auto* project = dynamic_cast<CProject*>(parent);
         auto* assembly = dynamic_cast<IAssembly*>(entity);
@@ -187,7 +172,7 @@ bool removeFromParent(IModel* model, const ItemIdentifier& identifier, const IEn
     if (!parent || !element)
         return false;
     const int key = ownKey(identifier);
-    if (identifier.itemKind == 5)
+    if (identifier.itemKind == ItemKind::Assembly)
         static_cast<CProject*>(parent)->CAssemblyMixinCollection::remove(key);
     else if (auto* assembly = dynamic_cast<CAssembly*>(parent))
         assembly->removeChild(identifier);
@@ -209,11 +194,11 @@ bool removeFromParent(IModel* model, const ItemIdentifier& identifier, const IEn
     return true;
 }
 
-IEntity* takeRemoved(IEntity* parent, int kind, int key)
+IEntity* takeRemoved(IEntity* parent, ItemKind kind, int key)
 {
     if (!parent)
         return nullptr;
-    if (kind == 5)
+    if (kind == ItemKind::Assembly)
     {
         auto* project = dynamic_cast<CProject*>(parent);
         return project ? takeFrom(project->CAssemblyMixinCollection::getCollection(), key) : nullptr;
@@ -222,13 +207,13 @@ IEntity* takeRemoved(IEntity* parent, int kind, int key)
     {
         switch (kind)
         {
-        case 6:
+        case ItemKind::BoardInAssembly:
             return takeFrom(assembly->CBoardMixinCollection::getCollection(), key);
-        case 7:
+        case ItemKind::HardwareInAssembly:
             return takeFrom(assembly->CHardwareMixinCollection::getCollection(), key);
-        case 8:
+        case ItemKind::DoorInAssembly:
             return takeFrom(assembly->CDoorMixinCollection::getCollection(), key);
-        case 9:
+        case ItemKind::DrawerInAssembly:
             return takeFrom(assembly->CDrawerMixinCollection::getCollection(), key);
         default:
             return nullptr;
@@ -251,34 +236,34 @@ std::string assignUniqueName(IModel* model, const ItemIdentifier& identifier, co
                               proposal);
 }
 
-std::string assignUniqueNameIn(IEntity* parent, int kind, int key, const std::string& proposal)
+std::string assignUniqueNameIn(IEntity* parent, ItemKind kind, int key, const std::string& proposal)
 {
     switch (kind)
     {
-    case 5:
+    case ItemKind::Assembly:
         return uniqueIn<CAssemblyHelper>(parent, key, proposal);
-    case 6:
+    case ItemKind::BoardInAssembly:
         return uniqueIn<CBoardInAssemblyHelper>(parent, key, proposal);
-    case 7:
+    case ItemKind::HardwareInAssembly:
         return uniqueIn<CHardwareInAssemblyHelper>(parent, key, proposal);
-    case 8:
+    case ItemKind::DoorInAssembly:
         return uniqueIn<CDoorHelper>(parent, key, proposal);
-    case 9:
+    case ItemKind::DrawerInAssembly:
         return uniqueIn<CDrawerHelper>(parent, key, proposal);
-    case 10:
+    case ItemKind::BoardInDoor:
         return uniqueIn<CBoardInDoorHelper>(parent, key, proposal);
-    case 11:
+    case ItemKind::BoardInDrawer:
         return uniqueIn<CBoardInDrawerHelper>(parent, key, proposal);
-    case 12:
+    case ItemKind::HardwareInDoor:
         return uniqueIn<CHardwareInDoorHelper>(parent, key, proposal);
-    case 13:
+    case ItemKind::HardwareInDrawer:
         return uniqueIn<CHardwareInDrawerHelper>(parent, key, proposal);
-    case 14:
-        return uniqueIn<CBoardInHardwareHelper<14>>(parent, key, proposal);
-    case 15:
-        return uniqueIn<CBoardInHardwareHelper<15>>(parent, key, proposal);
-    case 16:
-        return uniqueIn<CBoardInHardwareHelper<16>>(parent, key, proposal);
+    case ItemKind::BoardInHardware:
+        return uniqueIn<CBoardInHardwareHelper<ItemKind::BoardInHardware>>(parent, key, proposal);
+    case ItemKind::BoardInHardwareInDoor:
+        return uniqueIn<CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>>(parent, key, proposal);
+    case ItemKind::BoardInHardwareInDrawer:
+        return uniqueIn<CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>>(parent, key, proposal);
     default:
         return proposal;
     }

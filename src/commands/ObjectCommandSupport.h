@@ -11,8 +11,6 @@ class IModel;
 
 namespace objectcommands
 {
-// True for the item kinds of assemblies, boards, doors, drawers and hardware items (5-16).
-bool isObjectKind(int kind);
 // The element's own key from the identifier; -1 when the path is too short.
 int ownKey(const ItemIdentifier& identifier);
 // The identifier with its own key replaced by key (the path is unchanged when too short).
@@ -20,32 +18,32 @@ ItemIdentifier withOwnKey(const ItemIdentifier& identifier, int key);
 
 // A new blank entity of the kind's class (CAssembly, CBoard, CHardware, CDoor or CDrawer); null for
 // other kinds.
-IEntity* createBlank(int kind);
+IEntity* createBlank(ItemKind kind);
 // A copy through the class of the kind; null when the entity is not of that class.
-IEntity* cloneAs(const IEntity* entity, int kind, bool deep, bool keepDatabaseIds);
+IEntity* cloneAs(const IEntity* entity, ItemKind kind, bool deep, bool keepDatabaseIds);
 
-// The parent that holds an element of the identifier's kind: the current project for kind 5, else
+// The parent that holds an element of the identifier's kind: the current project for an assembly, else
 // the entity the identifier names after moveToParent. Null when it is missing or of the wrong class.
 IEntity* resolveParent(IModel* model, const ItemIdentifier& identifier);
 // The container the model reports as current for inserting an element of the kind: the current
 // project (5), assembly (6-9), door (10, 12), drawer (11, 13) or hardware item (14-16).
-IEntity* currentParentFor(IModel* model, int kind);
+IEntity* currentParentFor(IModel* model, ItemKind kind);
 
 // Adds the entity to the parent's collection of its class under the key (-1: the next free key);
 // returns the key used, -1 when the parent cannot hold it (the caller still owns the entity then).
-int addToParent(IEntity* parent, int kind, IEntity* entity, int key);
+int addToParent(IEntity* parent, ItemKind kind, IEntity* entity, int key);
 // Takes the element the identifier names out of its parent. A stored element waits in the parent's
 // removed map for the next save; an unstored one is freed here unless it is keep. Returns whether
 // an element was taken out.
 bool removeFromParent(IModel* model, const ItemIdentifier& identifier, const IEntity* keep = nullptr);
 // Drops the key from the removed map of the parent's collection for the kind and returns the entity
 // that was kept there (the caller owns it now), or null.
-IEntity* takeRemoved(IEntity* parent, int kind, int key);
+IEntity* takeRemoved(IEntity* parent, ItemKind kind, int key);
 
 // Makes the name of the element the identifier names unique among its parent's children of its kind,
 // starting from the proposal or, when empty, its own name; returns the name it got (the proposal when
 // the element or its parent cannot be found).
 std::string assignUniqueName(IModel* model, const ItemIdentifier& identifier, const std::string& proposal);
 // The same for the child of the kind under the key of a given parent (which may be outside the model).
-std::string assignUniqueNameIn(IEntity* parent, int kind, int key, const std::string& proposal);
+std::string assignUniqueNameIn(IEntity* parent, ItemKind kind, int key, const std::string& proposal);
 } // namespace objectcommands

@@ -1,6 +1,8 @@
 // Attribute identifiers: the attribute part of an identifier and the attribute ordering.
 #include "dataaccess/AttributeIdentifier.h"
 
+#include "dataaccess/KindValue.h"
+
 #include <algorithm>
 
 AttributeIdentifier AttributeIdentifier::fromAttributePart(const ItemIdentifier& source)
@@ -23,7 +25,7 @@ AttributeIdentifier AttributeIdentifier::fromAttributePart(const ItemIdentifier&
 
 std::string AttributeIdentifier::attributeKeyText() const
 {
-    return pathText() + std::to_string(itemKind) + std::to_string(attributeKind);
+    return pathText() + std::to_string(kindValue(itemKind)) + std::to_string(kindValue(attributeKind));
 }
 
 bool AttributeIdentifier::operator<(const AttributeIdentifier& other) const

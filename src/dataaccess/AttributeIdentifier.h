@@ -1,4 +1,4 @@
-// Names a hole (attribute kind 26 in an edge, 27 in a surface): the face identifier plus the hole key.
+// Names a hole in an edge or surface: the face identifier plus the hole key.
 #pragma once
 
 #include "dataaccess/FaceIdentifier.h"
@@ -11,7 +11,7 @@ class AttributeIdentifier : public FaceIdentifier
     AttributeIdentifier& operator=(const AttributeIdentifier&) = default;
     ~AttributeIdentifier() override = default;
 
-    int getIdentifierClass() const override { return 2; }
+    int getIdentifierClass() const override { return AttributeClass; }
 
     // The face part of any identifier, plus its attribute part when the source is an attribute
     // identifier.
@@ -23,6 +23,7 @@ class AttributeIdentifier : public FaceIdentifier
     bool operator==(const AttributeIdentifier& other) const;
     bool operator!=(const AttributeIdentifier& other) const;
 
-    int attributeKind = -1;
+    // ItemKind::HoleInEdge or ItemKind::HoleInSurface.
+    ItemKind attributeKind = ItemKind::None;
     int attributeLevelCount = 0;
 };

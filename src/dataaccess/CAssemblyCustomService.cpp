@@ -3,7 +3,10 @@
 
 #include "dataaccess/EntityTypes.h"
 
-CAssemblyCustomService::CAssemblyCustomService() : CStandardItemService<IAssembly, CAssemblyService>(6) {}
+CAssemblyCustomService::CAssemblyCustomService()
+    : CStandardItemService<IAssembly, CAssemblyService>(EntityType::Assembly)
+{
+}
 
 bool CAssemblyCustomService::getByProjectIdStandard(IDatabase* database, int id, Sink& sink)
 {

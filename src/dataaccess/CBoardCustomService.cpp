@@ -3,7 +3,7 @@
 
 #include "dataaccess/EntityTypes.h"
 
-CBoardCustomService::CBoardCustomService() : CStandardItemService<IBoard, CBoardService>(10) {}
+CBoardCustomService::CBoardCustomService() : CStandardItemService<IBoard, CBoardService>(EntityType::Board) {}
 
 bool CBoardCustomService::getByAssemblyIdStandard(IDatabase* database, int id, Sink& sink)
 {

@@ -1,5 +1,6 @@
 // The statements that delete a subtree, from the leaves up.
 #include "dataaccess/CCascadeDelete.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/EntityTypes.h"
 
@@ -80,7 +81,7 @@ bool CCascadeDelete::deleteCustomer(IDatabase* database, int customerId)
         });
 }
 
-bool CCascadeDelete::deleteByType(IDatabase* database, int entityType, int id)
+bool CCascadeDelete::deleteByType(IDatabase* database, EntityType entityType, int id)
 {
     switch (entityType)
     {
@@ -185,18 +186,18 @@ bool CCascadeDelete::projectTree(IDatabase* database, int projectId)
            run(database, QStringLiteral("DELETE FROM project WHERE project_id = ?"), {projectId});
 }
 
-bool CCascadeDelete::drawingsOf(IDatabase* database, int ownerType, int ownerId)
+bool CCascadeDelete::drawingsOf(IDatabase* database, EntityType ownerType, int ownerId)
 {
     return run(database,
                QStringLiteral(
                    "DELETE FROM dimension_line WHERE dimension_drawing_id IN (SELECT dimension_drawing_id "
                    "FROM dimension_drawing WHERE dimension_drawing_owner_type = ? AND "
                    "dimension_drawing_owner_id = ?)"),
-               {ownerType, ownerId}) &&
+               {kindValue(ownerType), ownerId}) &&
            run(database,
                QStringLiteral("DELETE FROM dimension_drawing WHERE dimension_drawing_owner_type = ? AND "
                               "dimension_drawing_owner_id = ?"),
-               {ownerType, ownerId});
+               {kindValue(ownerType), ownerId});
 }
 
 bool CCascadeDelete::eachId(IDatabase* database, const QString& sql, int parentId,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dataaccess/CServiceBase.h"
+#include "dataaccess/EntityTypes.h"
 
 class CCascadeDelete : public CServiceBase
 {
@@ -17,7 +18,7 @@ class CCascadeDelete : public CServiceBase
     static bool deleteProject(IDatabase* database, int projectId);
     static bool deleteCustomer(IDatabase* database, int customerId);
     // By entity type code (6-10 as above, 5 project, 4 customer); false for other types.
-    static bool deleteByType(IDatabase* database, int entityType, int id);
+    static bool deleteByType(IDatabase* database, EntityType entityType, int id);
 
   private:
     static bool boardTree(IDatabase* database, int boardId);
@@ -25,7 +26,7 @@ class CCascadeDelete : public CServiceBase
     static bool doorOrDrawerTree(IDatabase* database, bool door, int id);
     static bool assemblyTree(IDatabase* database, int assemblyId);
     static bool projectTree(IDatabase* database, int projectId);
-    static bool drawingsOf(IDatabase* database, int ownerType, int ownerId);
+    static bool drawingsOf(IDatabase* database, EntityType ownerType, int ownerId);
     static bool eachId(IDatabase* database, const QString& sql, int parentId,
                        bool (*remove)(IDatabase*, int));
 };

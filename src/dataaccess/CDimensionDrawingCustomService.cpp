@@ -1,5 +1,6 @@
 // Dimension drawings by owner.
 #include "dataaccess/CDimensionDrawingCustomService.h"
+#include "dataaccess/KindValue.h"
 
 bool CDimensionDrawingCustomService::getByItemIdentifier(IDatabase* database, const IEntity* owner,
                                                          Sink& sink)
@@ -8,7 +9,7 @@ bool CDimensionDrawingCustomService::getByItemIdentifier(IDatabase* database, co
         return true;
     return getWhere(database,
                     QStringLiteral("dimension_drawing_owner_type = ? AND dimension_drawing_owner_id = ?"),
-                    {owner->getEntityType(), owner->getDatabaseId()}, sink);
+                    {kindValue(owner->getEntityType()), owner->getDatabaseId()}, sink);
 }
 
 bool CDimensionDrawingCustomService::getByItemIdentifier(const IEntity* owner, Sink& sink)

@@ -1,5 +1,6 @@
 // The columns of the dimension_drawing table and the reads by parent.
 #include "dataaccess/CDimensionDrawingService.h"
+#include "dataaccess/KindValue.h"
 
 namespace
 {
@@ -14,7 +15,7 @@ FieldBinding<IDimensionDrawing> ownerBinding()
                 const IEntity* owner = drawing.getParent();
                 const int ownerId = owner ? owner->getDatabaseId() : 0;
                 if (owner)
-                    out.bindInt(owner->getEntityType());
+                    out.bindInt(kindValue(owner->getEntityType()));
                 else
                     out.bindNull();
                 if (ownerId != 0)

@@ -3,7 +3,7 @@
 
 #include "dataaccess/EntityTypes.h"
 
-CDoorCustomService::CDoorCustomService() : CStandardItemService<IDoor, CDoorService>(7) {}
+CDoorCustomService::CDoorCustomService() : CStandardItemService<IDoor, CDoorService>(EntityType::Door) {}
 
 bool CDoorCustomService::getByAssemblyIdStandard(IDatabase* database, int id, Sink& sink)
 {

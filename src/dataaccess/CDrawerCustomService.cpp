@@ -3,7 +3,10 @@
 
 #include "dataaccess/EntityTypes.h"
 
-CDrawerCustomService::CDrawerCustomService() : CStandardItemService<IDrawer, CDrawerService>(8) {}
+CDrawerCustomService::CDrawerCustomService()
+    : CStandardItemService<IDrawer, CDrawerService>(EntityType::Drawer)
+{
+}
 
 bool CDrawerCustomService::getByAssemblyIdStandard(IDatabase* database, int id, Sink& sink)
 {

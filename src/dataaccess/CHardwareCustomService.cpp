@@ -3,7 +3,10 @@
 
 #include "dataaccess/EntityTypes.h"
 
-CHardwareCustomService::CHardwareCustomService() : CStandardItemService<IHardware, CHardwareService>(9) {}
+CHardwareCustomService::CHardwareCustomService()
+    : CStandardItemService<IHardware, CHardwareService>(EntityType::Hardware)
+{
+}
 
 bool CHardwareCustomService::getByAssemblyIdStandard(IDatabase* database, int id, Sink& sink)
 {

@@ -93,7 +93,8 @@ template <class I, class TableService> class CStandardItemService : public Table
         element.setStandard(true);
         // A standard item is always a new record; it must not overwrite the item it was copied from.
         element.setDatabaseId(0);
-        return CServiceBase::atomically(database, [&] { return element.save(database, 0, 0); });
+        return CServiceBase::atomically(database,
+                                        [&] { return element.save(database, 0, EntityType::None); });
     }
     bool saveStandard(I& element)
     {
@@ -121,7 +122,7 @@ template <class I, class TableService> class CStandardItemService : public Table
     }
 
   protected:
-    explicit CStandardItemService(int entityType) : m_entityType(entityType) {}
+    explicit CStandardItemService(EntityType entityType) : m_entityType(entityType) {}
 
     // Clears the element's parent ids, so that a standard item belongs to no design.
     virtual void detachFromParents(I& element) = 0;
@@ -141,5 +142,5 @@ template <class I, class TableService> class CStandardItemService : public Table
     }
 
   private:
-    int m_entityType;
+    EntityType m_entityType;
 };

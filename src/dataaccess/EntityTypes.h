@@ -1,11 +1,10 @@
 // Entity type codes: the constant each entity class reports through IEntity::getEntityType and hands
-// to its children as the parent type when it saves them. No class reports 20.
+// to its children as the parent type when it saves them. No class reports 20; None is no parent.
 #pragma once
 
-namespace EntityType
+enum class EntityType : int
 {
-enum : int
-{
+    None = 0,
     SoftwareUser = 1,
     Personnel = 2,
     Machines = 3,
@@ -32,4 +31,3 @@ enum : int
     DimensionLine = 24,
     DimensionDrawing = 25,
 };
-} // namespace EntityType

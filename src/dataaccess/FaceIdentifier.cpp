@@ -1,6 +1,8 @@
 // Face identifiers: the face part of an identifier and the face-kind ordering.
 #include "dataaccess/FaceIdentifier.h"
 
+#include "dataaccess/KindValue.h"
+
 #include <algorithm>
 
 FaceIdentifier FaceIdentifier::fromFacePart(const ItemIdentifier& source)
@@ -22,7 +24,7 @@ FaceIdentifier FaceIdentifier::fromFacePart(const ItemIdentifier& source)
 
 std::string FaceIdentifier::faceKeyText() const
 {
-    return pathText() + std::to_string(faceKind);
+    return pathText() + std::to_string(kindValue(faceKind));
 }
 
 bool FaceIdentifier::operator<(const FaceIdentifier& other) const

@@ -1,4 +1,4 @@
-// Names an edge (face kind 17) or surface (18) of a board: the board's identifier plus the face key.
+// Names an edge or surface of a board: the board's identifier plus the face key.
 #pragma once
 
 #include "dataaccess/ItemIdentifier.h"
@@ -11,7 +11,7 @@ class FaceIdentifier : public ItemIdentifier
     FaceIdentifier& operator=(const FaceIdentifier&) = default;
     ~FaceIdentifier() override = default;
 
-    int getIdentifierClass() const override { return 1; }
+    int getIdentifierClass() const override { return FaceClass; }
 
     // The item part of any identifier, plus its face part when the source is a face or attribute
     // identifier.
@@ -21,6 +21,7 @@ class FaceIdentifier : public ItemIdentifier
     std::string faceKeyText() const;
     bool operator<(const FaceIdentifier& other) const;
 
-    int faceKind = -1;
+    // ItemKind::Edge or ItemKind::Surface.
+    ItemKind faceKind = ItemKind::None;
     int faceLevelCount = 0;
 };

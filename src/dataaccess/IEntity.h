@@ -3,6 +3,9 @@
 // entities only through this interface and the I<Entity> interfaces derived from it.
 #pragma once
 
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/ItemKind.h"
+
 class IDatabase;
 class IItemDelegate;
 class ImportNameMap;
@@ -21,18 +24,18 @@ class IEntity
     // Slots 0-9.
     virtual void setDatabaseId(int id) = 0;
     virtual int getDatabaseId() const = 0;
-    virtual int getEntityType() const = 0;
+    virtual EntityType getEntityType() const = 0;
     virtual bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) = 0;
     virtual bool loadChildren(IDatabase* database, bool notify) = 0;
     virtual bool deleteFromDatabase(IDatabase* database) = 0;
     virtual bool deleteChildren(IDatabase* database) = 0;
-    virtual bool save(IDatabase* database, int parentId, int parentType) = 0;
+    virtual bool save(IDatabase* database, int parentId, EntityType parentType) = 0;
     virtual bool prepareForImport(ImportNameMap& context) = 0;
     virtual bool traverse(IItemDelegate* delegate) = 0;
     // Slot 10.
     virtual ~IEntity();
     // Slots 11-15.
-    virtual int getItemKind() const = 0;
+    virtual ItemKind getItemKind() const = 0;
     virtual bool makeIdentifier(ItemIdentifier* identifier) const = 0;
     virtual void setCommonFlag(bool flag);
     virtual bool getCommonFlag() const;

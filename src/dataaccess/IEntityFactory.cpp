@@ -27,7 +27,7 @@
 #include "dataaccess/ITexture.h"
 #include "dataaccess/IWall.h"
 
-IEntity* IEntityFactory::createByType(int entityType)
+IEntity* IEntityFactory::createByType(EntityType entityType)
 {
     switch (entityType)
     {

@@ -2,6 +2,8 @@
 // CDatabaseServiceManager::init once, and every loaded entity is one of its concrete classes.
 #pragma once
 
+#include "dataaccess/EntityTypes.h"
+
 class IEntity;
 class INonslantedControlPoint;
 class ISlantingData;
@@ -62,5 +64,5 @@ class IEntityFactory
 
     // The entity of a type code (EntityType). Code 16 names both the contouring and the joinery and
     // gives a contouring; unknown codes give null.
-    IEntity* createByType(int entityType);
+    IEntity* createByType(EntityType entityType);
 };

@@ -1,6 +1,8 @@
 // Item identifiers: construction from parts, moving to the parent and the key-text ordering.
 #include "dataaccess/ItemIdentifier.h"
 
+#include "dataaccess/KindValue.h"
+
 #include <algorithm>
 
 ItemIdentifier ItemIdentifier::fromItemPart(const ItemIdentifier& source)
@@ -14,7 +16,7 @@ ItemIdentifier ItemIdentifier::fromItemPart(const ItemIdentifier& source)
     return result;
 }
 
-ItemIdentifier ItemIdentifier::makeOneLevel(int key, int kind)
+ItemIdentifier ItemIdentifier::makeOneLevel(int key, ItemKind kind)
 {
     ItemIdentifier result;
     result.path = {key};
@@ -23,7 +25,7 @@ ItemIdentifier ItemIdentifier::makeOneLevel(int key, int kind)
     return result;
 }
 
-ItemIdentifier ItemIdentifier::makeTwoLevels(int key1, int key2, int kind)
+ItemIdentifier ItemIdentifier::makeTwoLevels(int key1, int key2, ItemKind kind)
 {
     ItemIdentifier result;
     result.path = {key1, key2};
@@ -32,7 +34,7 @@ ItemIdentifier ItemIdentifier::makeTwoLevels(int key1, int key2, int kind)
     return result;
 }
 
-ItemIdentifier ItemIdentifier::makeThreeLevels(int key1, int key2, int key3, int kind)
+ItemIdentifier ItemIdentifier::makeThreeLevels(int key1, int key2, int key3, ItemKind kind)
 {
     ItemIdentifier result;
     result.path = {key1, key2, key3};
@@ -43,45 +45,45 @@ ItemIdentifier ItemIdentifier::makeThreeLevels(int key1, int key2, int key3, int
 
 void ItemIdentifier::moveToParent()
 {
-    int kindAfter = itemKind;
+    ItemKind kindAfter = itemKind;
     int countAfter = itemLevelCount;
     switch (itemKind)
     {
-    case 5:
-        kindAfter = -1;
+    case ItemKind::Assembly:
+        kindAfter = ItemKind::None;
         countAfter = 0;
         break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        kindAfter = 5;
+    case ItemKind::BoardInAssembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        kindAfter = ItemKind::Assembly;
         countAfter = 1;
         break;
-    case 10:
-    case 12:
-        kindAfter = 8;
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
+        kindAfter = ItemKind::DoorInAssembly;
         countAfter = 2;
         break;
-    case 11:
-    case 13:
-        kindAfter = 9;
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
+        kindAfter = ItemKind::DrawerInAssembly;
         countAfter = 2;
         break;
-    case 14:
-        kindAfter = 7;
+    case ItemKind::BoardInHardware:
+        kindAfter = ItemKind::HardwareInAssembly;
         countAfter = 2;
         break;
-    case 15:
-        kindAfter = 12;
+    case ItemKind::BoardInHardwareInDoor:
+        kindAfter = ItemKind::HardwareInDoor;
         countAfter = 3;
         break;
-    case 16:
-        kindAfter = 13;
+    case ItemKind::BoardInHardwareInDrawer:
+        kindAfter = ItemKind::HardwareInDrawer;
         countAfter = 3;
         break;
     default:
-        return; // -1 and the kinds that are no items: unchanged
+        return; // no kind, and the kinds that are no items: unchanged
     }
     itemKind = kindAfter;
     itemLevelCount = countAfter;
@@ -107,7 +109,7 @@ std::string ItemIdentifier::pathText() const
 
 std::string ItemIdentifier::keyText() const
 {
-    return pathText() + std::to_string(itemKind);
+    return pathText() + std::to_string(kindValue(itemKind));
 }
 
 bool ItemIdentifier::operator<(const ItemIdentifier& other) const

@@ -2,6 +2,8 @@
 // collection keys from the assembly down, without holding a pointer to it.
 #pragma once
 
+#include "dataaccess/ItemKind.h"
+
 #include <string>
 #include <vector>
 
@@ -13,16 +15,22 @@ class ItemIdentifier
     ItemIdentifier& operator=(const ItemIdentifier&) = default;
     virtual ~ItemIdentifier() = default;
 
-    // 0 item, 1 face, 2 attribute.
-    virtual int getIdentifierClass() const { return 0; }
+    // What getIdentifierClass answers, also stored with dimension-line references.
+    enum IdentifierClass : int
+    {
+        ItemClass = 0,
+        FaceClass = 1,
+        AttributeClass = 2
+    };
+    virtual int getIdentifierClass() const { return ItemClass; }
 
     // A plain identifier of the first itemLevelCount path entries of the source, with its kind.
     static ItemIdentifier fromItemPart(const ItemIdentifier& source);
-    static ItemIdentifier makeOneLevel(int key, int kind);
-    static ItemIdentifier makeTwoLevels(int key1, int key2, int kind);
-    static ItemIdentifier makeThreeLevels(int key1, int key2, int key3, int kind);
+    static ItemIdentifier makeOneLevel(int key, ItemKind kind);
+    static ItemIdentifier makeTwoLevels(int key1, int key2, ItemKind kind);
+    static ItemIdentifier makeThreeLevels(int key1, int key2, int key3, ItemKind kind);
 
-    // Turns the identifier into that of its parent item (kinds -1 and 5-16).
+    // Turns the identifier into that of its parent item (no kind, or the assembly down to its boards).
     void moveToParent();
     // Number of path entries that are not -1.
     int getDepth() const;
@@ -36,7 +44,7 @@ class ItemIdentifier
 
     std::vector<int> path;
     int itemLevelCount = 0;
-    int itemKind = -1;
+    ItemKind itemKind = ItemKind::None;
 
   protected:
     std::string pathText() const;

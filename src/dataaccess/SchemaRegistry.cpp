@@ -1,6 +1,9 @@
 // The schema registries: table names, name columns, standard flags and compared material columns.
 #include "dataaccess/SchemaRegistry.h"
 
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/KindValue.h"
+
 #include <cstring>
 
 namespace schema
@@ -8,26 +11,26 @@ namespace schema
 const std::vector<TableName>& exportTables()
 {
     static const std::vector<TableName> tables = {
-        {"software_user", 1, "software_user_name"},
-        {"personnel", 2, "personnel_personnel_name"},
-        {"machines", 3, "machines_machines_name"},
-        {"customer_info", 4, "customer_info_name"},
-        {"project", 5, "project_project_name"},
-        {"assembly", 6, "assembly_assembly_name"},
-        {"door", 7, "door_door_name"},
-        {"drawer", 8, "drawer_drawer_name"},
-        {"hardware", 9, "hardware_hardware_name"},
-        {"board", 10, "board_board_name"},
-        {"material", 11, "material_material_name"},
-        {"texture", 12, "texture_name"},
-        {"edge", 13, ""},
-        {"control_point", 14, nullptr},
-        {"edging", 15, ""},
-        {"contouring", 16, ""},
-        {"surface", 17, ""},
-        {"surfacing", 18, ""},
-        {"hole", 19, nullptr},
-        {"wall", 23, "wall_wall_name"},
+        {"software_user", kindValue(EntityType::SoftwareUser), "software_user_name"},
+        {"personnel", kindValue(EntityType::Personnel), "personnel_personnel_name"},
+        {"machines", kindValue(EntityType::Machines), "machines_machines_name"},
+        {"customer_info", kindValue(EntityType::CustomerInfo), "customer_info_name"},
+        {"project", kindValue(EntityType::Project), "project_project_name"},
+        {"assembly", kindValue(EntityType::Assembly), "assembly_assembly_name"},
+        {"door", kindValue(EntityType::Door), "door_door_name"},
+        {"drawer", kindValue(EntityType::Drawer), "drawer_drawer_name"},
+        {"hardware", kindValue(EntityType::Hardware), "hardware_hardware_name"},
+        {"board", kindValue(EntityType::Board), "board_board_name"},
+        {"material", kindValue(EntityType::Material), "material_material_name"},
+        {"texture", kindValue(EntityType::Texture), "texture_name"},
+        {"edge", kindValue(EntityType::Edge), ""},
+        {"control_point", kindValue(EntityType::ControlPoint), nullptr},
+        {"edging", kindValue(EntityType::Edging), ""},
+        {"contouring", kindValue(EntityType::Contouring), ""},
+        {"surface", kindValue(EntityType::Surface), ""},
+        {"surfacing", kindValue(EntityType::Surfacing), ""},
+        {"hole", kindValue(EntityType::Hole), nullptr},
+        {"wall", kindValue(EntityType::Wall), "wall_wall_name"},
     };
     return tables;
 }
@@ -52,17 +55,17 @@ const char* nameColumnOfType(int entityType)
 
 const char* standardColumnOfType(int entityType)
 {
-    switch (entityType)
+    switch (kindFromValue<EntityType>(entityType))
     {
-    case 6:
+    case EntityType::Assembly:
         return "assembly_standard";
-    case 7:
+    case EntityType::Door:
         return "door_standard";
-    case 8:
+    case EntityType::Drawer:
         return "drawer_standard";
-    case 9:
+    case EntityType::Hardware:
         return "hardware_standard";
-    case 10:
+    case EntityType::Board:
         return "board_standard";
     default:
         return nullptr;

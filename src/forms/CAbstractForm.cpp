@@ -70,7 +70,7 @@ void CAbstractForm::Update(eElementChangeSource p_eSource, ActionDetails* l_pDet
     }
     if (clearsStateOnUpdate(p_eSource, l_pDetails))
         NotifyVerified();
-    if (p_eSource != ecsGeneralRefresh && !isRelevantChange(p_eSource))
+    if (p_eSource != eElementChangeSource::ecsGeneralRefresh && !isRelevantChange(p_eSource))
         return;
     m_bUpdating = true;
     updateFromModel(getController()->getModel(), p_eSource, l_pDetails);

@@ -161,7 +161,7 @@ QValidator::State FractionSpinBox::validate(QString& text, int&) const
     onTextEdited(text);
     if (text.isEmpty())
         return QValidator::Acceptable;
-    if (minimum() < 0 && text.startsWith(QLatin1Char('-')))
+    if (takesSign() && text.startsWith(QLatin1Char('-')))
     {
         // A lone minus is on its way to a number; leaving it so brings the last value back.
         if (text.size() == 1)
@@ -211,7 +211,7 @@ double FractionSpinBox::readNumber(const QString& text) const
 {
     QString body = text;
     bool negative = false;
-    if (minimum() < 0 && body.startsWith(QLatin1Char('-')))
+    if (takesSign() && body.startsWith(QLatin1Char('-')))
     {
         negative = true;
         body.remove(0, 1);
@@ -276,6 +276,11 @@ double FractionSpinBox::parseFraction(const QString& text) const
         result *= 12.0;
     m_dExactValue = result;
     return result;
+}
+
+bool FractionSpinBox::takesSign() const
+{
+    return minimum() < 0;
 }
 
 double FractionSpinBox::parseDecimal(const QString& text) const

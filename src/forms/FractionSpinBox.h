@@ -1,6 +1,7 @@
 // The length input: shows and reads its value as a decimal or as inches in fractions (12 1/2, 3/4,
 // with a trailing feet mark 5' in imperial projects), switches between the two from what the user
-// types, and can be locked to fractions. Boxes whose minimum is below zero also take a leading minus.
+// types, and can be locked to fractions. Boxes whose minimum is below zero also take a leading minus,
+// which makes the whole typed value negative.
 #pragma once
 
 #include "forms/TWDoubleSpinBox.h"
@@ -48,6 +49,8 @@ class FractionSpinBox : public TWDoubleSpinBox
     // The mode rule: a "." switches to decimals unless the shown text is a fraction, a blank or "/"
     // to fractions unless the shown text has a decimal point. Applies while locked too.
     void onTextEdited(const QString& text) const;
+    // A leading minus may be typed: by default only where the range goes below zero.
+    virtual bool takesSign() const;
     // The grammar of one number of the current notation, without the operators of the calculator.
     QValidator::State validateNumber(const QString& text) const;
     // Reads one number as typed (no untouched-text rule); NaN when the text is not a length.

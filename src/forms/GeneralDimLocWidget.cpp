@@ -3,6 +3,7 @@
 
 #include "commands/CController.h"
 #include "forms/FractionSpinBox.h"
+#include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 
@@ -21,7 +22,8 @@ namespace
 constexpr double kTolerance = 0.0001;
 constexpr double kPositive = 1e-10;
 // The editing level at which one board's details are edited from the assembly.
-constexpr int kBoardDetailsLevel = 2;
+// The editing-level selector calls level 2 (a board of an assembly) its board details level.
+constexpr EditingLevel kBoardDetailsLevel = EditingLevel::BoardInAssembly;
 } // namespace
 
 GeneralDimLocWidget::GeneralDimLocWidget(QWidget* parent) : QWidget(parent)

@@ -6,7 +6,7 @@
 #include "model/CAssembly.h"
 #include "model/CProject.h"
 
-class CAssemblyHelper
-    : public CCollectionChildHelper<CProject, CAssembly, 5, CAssemblyMixinCollection, NameAndNotesAccess>
+class CAssemblyHelper : public CCollectionChildHelper<CProject, CAssembly, ItemKind::Assembly,
+                                                      CAssemblyMixinCollection, NameAndNotesAccess>
 {
 };

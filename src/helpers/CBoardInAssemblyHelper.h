@@ -6,7 +6,7 @@
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 
-class CBoardInAssemblyHelper
-    : public CCollectionChildHelper<CAssembly, CBoard, 6, CBoardMixinCollection, NameAndNotesAccess>
+class CBoardInAssemblyHelper : public CCollectionChildHelper<CAssembly, CBoard, ItemKind::BoardInAssembly,
+                                                             CBoardMixinCollection, NameAndNotesAccess>
 {
 };

@@ -6,7 +6,7 @@
 #include "model/CBoard.h"
 #include "model/CDoor.h"
 
-class CBoardInDoorHelper
-    : public CCollectionChildHelper<CDoor, CBoard, 10, CBoardMixinCollection, NameAndNotesAccess>
+class CBoardInDoorHelper : public CCollectionChildHelper<CDoor, CBoard, ItemKind::BoardInDoor,
+                                                         CBoardMixinCollection, NameAndNotesAccess>
 {
 };

@@ -6,7 +6,7 @@
 #include "model/CBoard.h"
 #include "model/CDrawer.h"
 
-class CBoardInDrawerHelper
-    : public CCollectionChildHelper<CDrawer, CBoard, 11, CBoardMixinCollection, NameAndNotesAccess>
+class CBoardInDrawerHelper : public CCollectionChildHelper<CDrawer, CBoard, ItemKind::BoardInDrawer,
+                                                           CBoardMixinCollection, NameAndNotesAccess>
 {
 };

@@ -1,5 +1,5 @@
-// The boards of a hardware item, alike whether the item sits in an assembly (kind 14), a door (15) or
-// a drawer (16); only the kind, and with it the base type, differs.
+// The boards of a hardware item, alike whether the item sits in an assembly, a door or a drawer; only
+// the kind, and with it the base type, differs.
 #pragma once
 
 #include "helpers/CCollectionChildHelper.h"
@@ -7,9 +7,9 @@
 #include "model/CBoard.h"
 #include "model/CHardware.h"
 
-template <int Kind>
+template <ItemKind Kind>
 class CBoardInHardwareHelper
     : public CCollectionChildHelper<CHardware, CBoard, Kind, CBoardMixinCollection, NameAndNotesAccess>
 {
-    static_assert(Kind >= 14 && Kind <= 16, "boards of a hardware item are kinds 14, 15 and 16");
+    static_assert(isBoardInHardwareKind(Kind), "the kinds of boards in a hardware item");
 };

@@ -8,7 +8,8 @@
 
 // Collection is the mixin base of Parent that holds the children (CBoardMixinCollection and so on).
 // With TracksRemoved false, isChildRemoved keeps the base answer (true for every key).
-template <class Parent, class Child, int Kind, class Collection, class NameAccess, bool TracksRemoved = true>
+template <class Parent, class Child, ItemKind Kind, class Collection, class NameAccess,
+          bool TracksRemoved = true>
 class CCollectionChildHelper : public CModelHelper<Parent, Child, Kind>
 {
   public:

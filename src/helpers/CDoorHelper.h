@@ -6,7 +6,7 @@
 #include "model/CAssembly.h"
 #include "model/CDoor.h"
 
-class CDoorHelper
-    : public CCollectionChildHelper<CAssembly, CDoor, 8, CDoorMixinCollection, NameAndNotesAccess>
+class CDoorHelper : public CCollectionChildHelper<CAssembly, CDoor, ItemKind::DoorInAssembly,
+                                                  CDoorMixinCollection, NameAndNotesAccess>
 {
 };

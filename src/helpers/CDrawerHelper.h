@@ -6,7 +6,7 @@
 #include "model/CAssembly.h"
 #include "model/CDrawer.h"
 
-class CDrawerHelper
-    : public CCollectionChildHelper<CAssembly, CDrawer, 9, CDrawerMixinCollection, NameAndNotesAccess>
+class CDrawerHelper : public CCollectionChildHelper<CAssembly, CDrawer, ItemKind::DrawerInAssembly,
+                                                    CDrawerMixinCollection, NameAndNotesAccess>
 {
 };

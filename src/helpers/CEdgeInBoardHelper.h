@@ -6,7 +6,7 @@
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 
-class CEdgeInBoardHelper : public CModelHelper<CBoard, CEdge, 17>
+class CEdgeInBoardHelper : public CModelHelper<CBoard, CEdge, ItemKind::Edge>
 {
   public:
     CEdge* createChild() override { return new CEdge(); }

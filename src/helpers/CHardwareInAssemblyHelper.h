@@ -7,6 +7,7 @@
 #include "model/CHardware.h"
 
 class CHardwareInAssemblyHelper
-    : public CCollectionChildHelper<CAssembly, CHardware, 7, CHardwareMixinCollection, NameAndNotesAccess>
+    : public CCollectionChildHelper<CAssembly, CHardware, ItemKind::HardwareInAssembly,
+                                    CHardwareMixinCollection, NameAndNotesAccess>
 {
 };

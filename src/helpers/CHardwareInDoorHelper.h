@@ -6,7 +6,7 @@
 #include "model/CDoor.h"
 #include "model/CHardware.h"
 
-class CHardwareInDoorHelper
-    : public CCollectionChildHelper<CDoor, CHardware, 12, CHardwareMixinCollection, NameAndNotesAccess>
+class CHardwareInDoorHelper : public CCollectionChildHelper<CDoor, CHardware, ItemKind::HardwareInDoor,
+                                                            CHardwareMixinCollection, NameAndNotesAccess>
 {
 };

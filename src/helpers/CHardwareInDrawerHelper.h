@@ -6,7 +6,7 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 
-class CHardwareInDrawerHelper
-    : public CCollectionChildHelper<CDrawer, CHardware, 13, CHardwareMixinCollection, NameAndNotesAccess>
+class CHardwareInDrawerHelper : public CCollectionChildHelper<CDrawer, CHardware, ItemKind::HardwareInDrawer,
+                                                              CHardwareMixinCollection, NameAndNotesAccess>
 {
 };

@@ -7,6 +7,6 @@
 #include "model/CHole.h"
 
 class CHoleInEdgeHelper
-    : public CCollectionChildHelper<CEdge, CHole, 26, CHoleMixinCollection, NameOnlyAccess>
+    : public CCollectionChildHelper<CEdge, CHole, ItemKind::HoleInEdge, CHoleMixinCollection, NameOnlyAccess>
 {
 };

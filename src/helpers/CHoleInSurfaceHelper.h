@@ -6,7 +6,7 @@
 #include "model/CHole.h"
 #include "model/CSurface.h"
 
-class CHoleInSurfaceHelper
-    : public CCollectionChildHelper<CSurface, CHole, 27, CHoleMixinCollection, NameOnlyAccess>
+class CHoleInSurfaceHelper : public CCollectionChildHelper<CSurface, CHole, ItemKind::HoleInSurface,
+                                                           CHoleMixinCollection, NameOnlyAccess>
 {
 };

@@ -12,17 +12,9 @@
 
 namespace helpers
 {
-int itemKeyLevel(int kind)
+int itemKeyLevel(ItemKind kind)
 {
-    if (kind == 5)
-        return 0;
-    if (kind >= 6 && kind <= 9)
-        return 1;
-    if (kind >= 10 && kind <= 14)
-        return 2;
-    if (kind == 15 || kind == 16)
-        return 3;
-    return -1;
+    return itemLevelCountOf(kind) - 1;
 }
 
 namespace
@@ -45,9 +37,9 @@ int keyAt(const ItemIdentifier& identifier, int level)
 }
 
 // The assemblies of the project.
-template <class A, int K> class CMakeUniqueNameVerifierBase : public VerifierBase
+template <class A, ItemKind K> class CMakeUniqueNameVerifierBase : public VerifierBase
 {
-    static_assert(K == 5, "the first level of the chain is the assemblies of the project");
+    static_assert(K == ItemKind::Assembly, "the first level of the chain is the assemblies of the project");
 
   public:
     CMakeUniqueNameVerifierBase(const std::string& proposedName, const ItemIdentifier& identifier)
@@ -71,7 +63,7 @@ template <class A, int K> class CMakeUniqueNameVerifierBase : public VerifierBas
         return project ? m_assemblyHelper->getChildById(project, keyAt(m_identifier, 0)) : nullptr;
     }
 
-    template <class P, class C, int N>
+    template <class P, class C, ItemKind N>
     const NamePair* propose(CModelHelper<P, C, N>* helper, P* parent, int level)
     {
         if (parent)
@@ -89,12 +81,13 @@ template <class A, int K> class CMakeUniqueNameVerifierBase : public VerifierBas
 };
 
 // The boards, hardware items, doors or drawers of the assembly at level 0.
-template <class A, class C, int K>
-class CMakeUniqueNameVerifier1stLevel : public CMakeUniqueNameVerifierBase<A, 5>
+template <class A, class C, ItemKind K>
+class CMakeUniqueNameVerifier1stLevel : public CMakeUniqueNameVerifierBase<A, ItemKind::Assembly>
 {
   public:
     CMakeUniqueNameVerifier1stLevel(const std::string& proposedName, const ItemIdentifier& identifier)
-        : CMakeUniqueNameVerifierBase<A, 5>(proposedName, identifier), m_helper(createModelHelper<A, C, K>())
+        : CMakeUniqueNameVerifierBase<A, ItemKind::Assembly>(proposedName, identifier),
+          m_helper(createModelHelper<A, C, K>())
     {
     }
 
@@ -116,7 +109,7 @@ class CMakeUniqueNameVerifier1stLevel : public CMakeUniqueNameVerifierBase<A, 5>
 };
 
 // The boards or hardware items of the door, drawer or hardware item P at level 1.
-template <class A, class P, class C, int K, int PK>
+template <class A, class P, class C, ItemKind K, ItemKind PK>
 class CMakeUniqueNameVerifier2stLevel : public CMakeUniqueNameVerifier1stLevel<A, P, PK>
 {
   public:
@@ -144,7 +137,7 @@ class CMakeUniqueNameVerifier2stLevel : public CMakeUniqueNameVerifier1stLevel<A
 };
 
 // The boards of the hardware item H at level 2 inside the door or drawer D at level 1.
-template <class A, class D, class H, class C, int K, int HK, int DK>
+template <class A, class D, class H, class C, ItemKind K, ItemKind HK, ItemKind DK>
 class CMakeUniqueNameVerifier3stLevel : public CMakeUniqueNameVerifier2stLevel<A, D, H, HK, DK>
 {
   public:
@@ -163,20 +156,31 @@ class CMakeUniqueNameVerifier3stLevel : public CMakeUniqueNameVerifier2stLevel<A
     std::unique_ptr<CModelHelper<H, C, K>> m_helper;
 };
 
-using AssemblyVerifier = CMakeUniqueNameVerifierBase<CAssembly, 5>;
-using BoardVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CBoard, 6>;
-using HardwareVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CHardware, 7>;
-using DoorVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CDoor, 8>;
-using DrawerVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CDrawer, 9>;
-using DoorBoardVerifier = CMakeUniqueNameVerifier2stLevel<CAssembly, CDoor, CBoard, 10, 8>;
-using DrawerBoardVerifier = CMakeUniqueNameVerifier2stLevel<CAssembly, CDrawer, CBoard, 11, 9>;
-using DoorHardwareVerifier = CMakeUniqueNameVerifier2stLevel<CAssembly, CDoor, CHardware, 12, 8>;
-using DrawerHardwareVerifier = CMakeUniqueNameVerifier2stLevel<CAssembly, CDrawer, CHardware, 13, 9>;
-using HardwareBoardVerifier = CMakeUniqueNameVerifier2stLevel<CAssembly, CHardware, CBoard, 14, 7>;
+using AssemblyVerifier = CMakeUniqueNameVerifierBase<CAssembly, ItemKind::Assembly>;
+using BoardVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CBoard, ItemKind::BoardInAssembly>;
+using HardwareVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CHardware, ItemKind::HardwareInAssembly>;
+using DoorVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CDoor, ItemKind::DoorInAssembly>;
+using DrawerVerifier = CMakeUniqueNameVerifier1stLevel<CAssembly, CDrawer, ItemKind::DrawerInAssembly>;
+using DoorBoardVerifier = CMakeUniqueNameVerifier2stLevel<CAssembly, CDoor, CBoard, ItemKind::BoardInDoor,
+                                                          ItemKind::DoorInAssembly>;
+using DrawerBoardVerifier =
+    CMakeUniqueNameVerifier2stLevel<CAssembly, CDrawer, CBoard, ItemKind::BoardInDrawer,
+                                    ItemKind::DrawerInAssembly>;
+using DoorHardwareVerifier =
+    CMakeUniqueNameVerifier2stLevel<CAssembly, CDoor, CHardware, ItemKind::HardwareInDoor,
+                                    ItemKind::DoorInAssembly>;
+using DrawerHardwareVerifier =
+    CMakeUniqueNameVerifier2stLevel<CAssembly, CDrawer, CHardware, ItemKind::HardwareInDrawer,
+                                    ItemKind::DrawerInAssembly>;
+using HardwareBoardVerifier =
+    CMakeUniqueNameVerifier2stLevel<CAssembly, CHardware, CBoard, ItemKind::BoardInHardware,
+                                    ItemKind::HardwareInAssembly>;
 using DoorHardwareBoardVerifier =
-    CMakeUniqueNameVerifier3stLevel<CAssembly, CDoor, CHardware, CBoard, 15, 12, 8>;
+    CMakeUniqueNameVerifier3stLevel<CAssembly, CDoor, CHardware, CBoard, ItemKind::BoardInHardwareInDoor,
+                                    ItemKind::HardwareInDoor, ItemKind::DoorInAssembly>;
 using DrawerHardwareBoardVerifier =
-    CMakeUniqueNameVerifier3stLevel<CAssembly, CDrawer, CHardware, CBoard, 16, 13, 9>;
+    CMakeUniqueNameVerifier3stLevel<CAssembly, CDrawer, CHardware, CBoard, ItemKind::BoardInHardwareInDrawer,
+                                    ItemKind::HardwareInDrawer, ItemKind::DrawerInAssembly>;
 
 // The item's stored name; false when the item is not in the project.
 bool findStoredName(CProject* project, const ItemIdentifier& identifier, std::string& name)
@@ -199,42 +203,44 @@ bool findStoredName(CProject* project, const ItemIdentifier& identifier, std::st
     };
     switch (identifier.itemKind)
     {
-    case 5:
+    case ItemKind::Assembly:
         return read(assembly);
-    case 6:
+    case ItemKind::BoardInAssembly:
         return read(CBoardInAssemblyHelper().getChildById(assembly, path[1]));
-    case 7:
+    case ItemKind::HardwareInAssembly:
         return read(CHardwareInAssemblyHelper().getChildById(assembly, path[1]));
-    case 8:
+    case ItemKind::DoorInAssembly:
         return read(CDoorHelper().getChildById(assembly, path[1]));
-    case 9:
+    case ItemKind::DrawerInAssembly:
         return read(CDrawerHelper().getChildById(assembly, path[1]));
-    case 10:
+    case ItemKind::BoardInDoor:
         return read(
             CBoardInDoorHelper().getChildById(CDoorHelper().getChildById(assembly, path[1]), path[2]));
-    case 11:
+    case ItemKind::BoardInDrawer:
         return read(
             CBoardInDrawerHelper().getChildById(CDrawerHelper().getChildById(assembly, path[1]), path[2]));
-    case 12:
+    case ItemKind::HardwareInDoor:
         return read(
             CHardwareInDoorHelper().getChildById(CDoorHelper().getChildById(assembly, path[1]), path[2]));
-    case 13:
+    case ItemKind::HardwareInDrawer:
         return read(
             CHardwareInDrawerHelper().getChildById(CDrawerHelper().getChildById(assembly, path[1]), path[2]));
-    case 14:
-        return read(CBoardInHardwareHelper<14>().getChildById(
+    case ItemKind::BoardInHardware:
+        return read(CBoardInHardwareHelper<ItemKind::BoardInHardware>().getChildById(
             CHardwareInAssemblyHelper().getChildById(assembly, path[1]), path[2]));
-    case 15:
+    case ItemKind::BoardInHardwareInDoor:
     {
         CDoor* door = CDoorHelper().getChildById(assembly, path[1]);
         CHardware* hardware = CHardwareInDoorHelper().getChildById(door, path[2]);
-        return read(CBoardInHardwareHelper<15>().getChildById(hardware, path[3]));
+        return read(
+            CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>().getChildById(hardware, path[3]));
     }
-    case 16:
+    case ItemKind::BoardInHardwareInDrawer:
     {
         CDrawer* drawer = CDrawerHelper().getChildById(assembly, path[1]);
         CHardware* hardware = CHardwareInDrawerHelper().getChildById(drawer, path[2]);
-        return read(CBoardInHardwareHelper<16>().getChildById(hardware, path[3]));
+        return read(
+            CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>().getChildById(hardware, path[3]));
     }
     default:
         return false;
@@ -307,9 +313,9 @@ std::unique_ptr<CMakeUniqueNameCommand>
 createMakeUniqueNameCommand(const std::string& proposedName, const ItemIdentifier& identifier, IModel* model)
 {
     // Faces and holes carry their board's item kind; they have no names to check.
-    if (identifier.getIdentifierClass() != 0)
+    if (identifier.getIdentifierClass() != ItemIdentifier::ItemClass)
         return nullptr;
-    const int kind = identifier.itemKind;
+    const ItemKind kind = identifier.itemKind;
     const int level = itemKeyLevel(kind);
     if (level < 0)
         return nullptr;
@@ -325,56 +331,56 @@ createMakeUniqueNameCommand(const std::string& proposedName, const ItemIdentifie
     const std::string& name = proposedName;
     switch (kind)
     {
-    case 5:
+    case ItemKind::Assembly:
         command->addVerifier(make<AssemblyVerifier>(name, identifier));
         break;
-    case 6:
+    case ItemKind::BoardInAssembly:
         command->addVerifier(make<BoardVerifier>(name, identifier));
         command->addVerifier(make<DoorVerifier>(name, others));
         command->addVerifier(make<DrawerVerifier>(name, others));
         command->addVerifier(make<HardwareVerifier>(name, others));
         break;
-    case 7:
+    case ItemKind::HardwareInAssembly:
         command->addVerifier(make<HardwareVerifier>(name, identifier));
         command->addVerifier(make<BoardVerifier>(name, others));
         command->addVerifier(make<DoorVerifier>(name, others));
         command->addVerifier(make<DrawerVerifier>(name, others));
         break;
-    case 8:
+    case ItemKind::DoorInAssembly:
         command->addVerifier(make<DoorVerifier>(name, identifier));
         command->addVerifier(make<BoardVerifier>(name, others));
         command->addVerifier(make<DrawerVerifier>(name, others));
         command->addVerifier(make<HardwareVerifier>(name, others));
         break;
-    case 9:
+    case ItemKind::DrawerInAssembly:
         command->addVerifier(make<DrawerVerifier>(name, identifier));
         command->addVerifier(make<BoardVerifier>(name, others));
         command->addVerifier(make<DoorVerifier>(name, others));
         command->addVerifier(make<HardwareVerifier>(name, others));
         break;
-    case 10:
+    case ItemKind::BoardInDoor:
         command->addVerifier(make<DoorBoardVerifier>(name, identifier));
         command->addVerifier(make<DoorHardwareVerifier>(name, others));
         break;
-    case 11:
+    case ItemKind::BoardInDrawer:
         command->addVerifier(make<DrawerBoardVerifier>(name, identifier));
         command->addVerifier(make<DrawerHardwareVerifier>(name, others));
         break;
-    case 12:
+    case ItemKind::HardwareInDoor:
         command->addVerifier(make<DoorHardwareVerifier>(name, identifier));
         command->addVerifier(make<DoorBoardVerifier>(name, others));
         break;
-    case 13:
+    case ItemKind::HardwareInDrawer:
         command->addVerifier(make<DrawerHardwareVerifier>(name, identifier));
         command->addVerifier(make<DrawerBoardVerifier>(name, others));
         break;
-    case 14:
+    case ItemKind::BoardInHardware:
         command->addVerifier(make<HardwareBoardVerifier>(name, identifier));
         break;
-    case 15:
+    case ItemKind::BoardInHardwareInDoor:
         command->addVerifier(make<DoorHardwareBoardVerifier>(name, identifier));
         break;
-    case 16:
+    case ItemKind::BoardInHardwareInDrawer:
         command->addVerifier(make<DrawerHardwareBoardVerifier>(name, identifier));
         break;
     default:

@@ -17,7 +17,7 @@ namespace helpers
 {
 // The index in an item identifier's path that holds the item's own key, by its kind (5-16); -1 for
 // kinds that are no items.
-int itemKeyLevel(int kind);
+int itemKeyLevel(ItemKind kind);
 
 // One collection in which the name must be free.
 class VerifierBase

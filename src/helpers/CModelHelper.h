@@ -2,17 +2,19 @@
 // name. Code written once for many kinds receives a helper together with the parent entity.
 #pragma once
 
+#include "dataaccess/ItemKind.h"
+
 #include <string>
 
 // Parent and Child are entity classes, Kind the child's item kind; every combination is a type of
 // its own, so a parent of the wrong class cannot reach a helper. Helpers hold no data. Keys are
 // collection keys, not database ids.
-template <class Parent, class Child, int Kind> class CModelHelper
+template <class Parent, class Child, ItemKind Kind> class CModelHelper
 {
   public:
     using ParentType = Parent;
     using ChildType = Child;
-    static constexpr int kind = Kind;
+    static constexpr ItemKind kind = Kind;
 
     // A new default child in no collection; the caller owns it until it inserts it.
     virtual Child* createChild() = 0;

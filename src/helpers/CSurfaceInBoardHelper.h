@@ -7,8 +7,8 @@
 #include "model/CBoard.h"
 #include "model/CSurface.h"
 
-class CSurfaceInBoardHelper
-    : public CCollectionChildHelper<CBoard, CSurface, 18, CSurfaceMixinCollection, NoNameAccess, false>
+class CSurfaceInBoardHelper : public CCollectionChildHelper<CBoard, CSurface, ItemKind::Surface,
+                                                            CSurfaceMixinCollection, NoNameAccess, false>
 {
   public:
     // Nothing is inserted and the surface stays the caller's; the answer is no key (-1).

@@ -35,7 +35,7 @@ bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& 
     const std::size_t at = std::size_t(face.itemLevelCount);
     if (!board || at >= face.path.size())
         return false;
-    const bool onEdge = face.faceKind == 17;
+    const bool onEdge = face.faceKind == ItemKind::Edge;
     const holefaceview::FaceView view =
         holefaceview::toFaceView(*board, hole, onEdge, faceIndex(*board, face.path[at], onEdge));
     x = view.x;

@@ -15,7 +15,7 @@ using NamePair = std::pair<std::string, std::string>;
 // A name no child of the helper's kind under the parent bears, leaving out the child under the
 // excluded key (-1 leaves none out). The suffix always goes onto the given name: Side_1 taken gives
 // Side_1_1; gaps are filled. Reads only. Removed children awaiting deletion do not count.
-template <class Parent, class Child, int Kind>
+template <class Parent, class Child, ItemKind Kind>
 std::string makeUniqueChildName(const std::string& name, int excludedKey,
                                 CModelHelper<Parent, Child, Kind>* helper, Parent* parent)
 {
@@ -44,7 +44,7 @@ std::string makeUniqueChildName(const std::string& name, int excludedKey,
 // Names the child under the key uniquely among its siblings, starting from the proposed name or,
 // when that is empty, from the child's current name; writes the name into the child and returns it.
 // Without such a child nothing is written and the proposed name comes back.
-template <class Parent, class Child, int Kind>
+template <class Parent, class Child, ItemKind Kind>
 std::string assignUniqueChildName(int childKey, CModelHelper<Parent, Child, Kind>* helper, Parent* parent,
                                   std::string proposedName)
 {
@@ -60,7 +60,7 @@ std::string assignUniqueChildName(int childKey, CModelHelper<Parent, Child, Kind
 }
 
 // The name paired with its unique form under the helper and parent, for the child under the key.
-template <class Parent, class Child, int Kind>
+template <class Parent, class Child, ItemKind Kind>
 std::unique_ptr<NamePair> makeRenameProposal(const std::string& name, int key,
                                              CModelHelper<Parent, Child, Kind>* helper, Parent* parent)
 {

@@ -31,43 +31,43 @@ template <class Requested, class Made> Requested* convertOrDelete(Made* made)
 } // namespace modelhelperfactory
 
 // The caller owns the result and deletes it through the CModelHelper pointer.
-template <class Parent, class Child, int Kind> CModelHelper<Parent, Child, Kind>* createModelHelper()
+template <class Parent, class Child, ItemKind Kind> CModelHelper<Parent, Child, Kind>* createModelHelper()
 {
     using Requested = CModelHelper<Parent, Child, Kind>;
     using modelhelperfactory::convertOrDelete;
     switch (Kind)
     {
-    case 5:
+    case ItemKind::Assembly:
         return convertOrDelete<Requested>(new CAssemblyHelper());
-    case 6:
+    case ItemKind::BoardInAssembly:
         return convertOrDelete<Requested>(new CBoardInAssemblyHelper());
-    case 7:
+    case ItemKind::HardwareInAssembly:
         return convertOrDelete<Requested>(new CHardwareInAssemblyHelper());
-    case 8:
+    case ItemKind::DoorInAssembly:
         return convertOrDelete<Requested>(new CDoorHelper());
-    case 9:
+    case ItemKind::DrawerInAssembly:
         return convertOrDelete<Requested>(new CDrawerHelper());
-    case 10:
+    case ItemKind::BoardInDoor:
         return convertOrDelete<Requested>(new CBoardInDoorHelper());
-    case 11:
+    case ItemKind::BoardInDrawer:
         return convertOrDelete<Requested>(new CBoardInDrawerHelper());
-    case 12:
+    case ItemKind::HardwareInDoor:
         return convertOrDelete<Requested>(new CHardwareInDoorHelper());
-    case 13:
+    case ItemKind::HardwareInDrawer:
         return convertOrDelete<Requested>(new CHardwareInDrawerHelper());
-    case 14:
-        return convertOrDelete<Requested>(new CBoardInHardwareHelper<14>());
-    case 15:
-        return convertOrDelete<Requested>(new CBoardInHardwareHelper<15>());
-    case 16:
-        return convertOrDelete<Requested>(new CBoardInHardwareHelper<16>());
-    case 17:
+    case ItemKind::BoardInHardware:
+        return convertOrDelete<Requested>(new CBoardInHardwareHelper<ItemKind::BoardInHardware>());
+    case ItemKind::BoardInHardwareInDoor:
+        return convertOrDelete<Requested>(new CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>());
+    case ItemKind::BoardInHardwareInDrawer:
+        return convertOrDelete<Requested>(new CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>());
+    case ItemKind::Edge:
         return convertOrDelete<Requested>(new CEdgeInBoardHelper());
-    case 18:
+    case ItemKind::Surface:
         return convertOrDelete<Requested>(new CSurfaceInBoardHelper());
-    case 26:
+    case ItemKind::HoleInEdge:
         return convertOrDelete<Requested>(new CHoleInEdgeHelper());
-    case 27:
+    case ItemKind::HoleInSurface:
         return convertOrDelete<Requested>(new CHoleInSurfaceHelper());
     default:
         return nullptr;

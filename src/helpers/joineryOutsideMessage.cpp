@@ -45,24 +45,24 @@ bool joineryOutsideMessage(const IJoinery* joinery, IModel* model)
     Container container;
     switch (source->getLevel())
     {
-    case 2:
+    case EditingLevel::BoardInAssembly:
         container = boxOf(assembly, "assembly");
         break;
-    case 6:
+    case EditingLevel::BoardInDoor:
         container = boxOf(door, "door");
         break;
-    case 8:
+    case EditingLevel::BoardInHardwareInDoor:
         container =
             boxOf(door ? door->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "door hardware");
         break;
-    case 9:
+    case EditingLevel::BoardInDrawer:
         container = boxOf(drawer, "drawer");
         break;
-    case 11:
+    case EditingLevel::BoardInHardwareInDrawer:
         container = boxOf(drawer ? drawer->CHardwareMixinCollection::getCurrent(nullptr) : nullptr,
                           "drawer hardware");
         break;
-    case 12:
+    case EditingLevel::BoardInHardware:
         container =
             boxOf(assembly ? assembly->CHardwareMixinCollection::getCurrent(nullptr) : nullptr, "hardware");
         break;

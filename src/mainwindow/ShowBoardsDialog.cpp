@@ -195,12 +195,12 @@ void ShowBoardsDialog::OnCellChanged(int row, int column)
     // Either command starts from the board's current values; inverting the hidden flag toggles the
     // board whichever way the check box went.
     ICommand* command = nullptr;
-    if (board->getItemKind() == ecsBoardInAssembly)
+    if (board->getItemKind() == ItemKind::BoardInAssembly)
     {
         ItemIdentifier own;
         board->makeIdentifier(&own);
         auto* update = new CUpdateBoardCommand(*board, own.path.at(0), own.path.at(1));
-        update->setItemKind(ecsBoardInAssembly);
+        update->setItemKind(ItemKind::BoardInAssembly);
         update->values().hidden = !update->values().hidden;
         command = update;
     }

@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr int kItemKind = 5;
+constexpr ItemKind kItemKind = ItemKind::Assembly;
 constexpr int kChildKeyIndex = 1;
 } // namespace
 
@@ -54,12 +54,12 @@ CAssembly::CAssembly(const CAssembly& other)
 
 CAssembly::~CAssembly() = default;
 
-int CAssembly::getEntityType() const
+EntityType CAssembly::getEntityType() const
 {
     return EntityType::Assembly;
 }
 
-int CAssembly::getItemKind() const
+ItemKind CAssembly::getItemKind() const
 {
     return kItemKind;
 }
@@ -118,7 +118,7 @@ bool CAssembly::loadChildren(IDatabase* database, bool notify)
     return containersupport::finishLoad(m_childCollections, this, database, notify, queried);
 }
 
-bool CAssembly::save(IDatabase* database, int projectId, int)
+bool CAssembly::save(IDatabase* database, int projectId, EntityType)
 {
     return saveWithChildren(database,
                             [&]
@@ -170,16 +170,16 @@ void CAssembly::applyToChild(const ItemIdentifier& identifier, containersupport:
     const int key = containersupport::keyAt(identifier, kChildKeyIndex);
     switch (identifier.itemKind)
     {
-    case 6:
+    case ItemKind::BoardInAssembly:
         containersupport::applyChildStep<CBoardMixinCollection>(*this, step, key);
         break;
-    case 7:
+    case ItemKind::HardwareInAssembly:
         containersupport::applyChildStep<CHardwareMixinCollection>(*this, step, key);
         break;
-    case 8:
+    case ItemKind::DoorInAssembly:
         containersupport::applyChildStep<CDoorMixinCollection>(*this, step, key);
         break;
-    case 9:
+    case ItemKind::DrawerInAssembly:
         containersupport::applyChildStep<CDrawerMixinCollection>(*this, step, key);
         break;
     default:

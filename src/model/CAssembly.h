@@ -31,17 +31,17 @@ class CAssembly : public CContainerEntityBase<IAssembly>,
     CAssembly& operator=(const CAssembly&) = delete;
     ~CAssembly() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // IVerifiable: inside the project, clear of its walls and enclosing its contents
     // (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the assembly is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
     // Deletes the removed children, stores the project id and the assembly, then its children.
-    bool save(IDatabase* database, int projectId, int parentType) override;
-    int getItemKind() const override;
+    bool save(IDatabase* database, int projectId, EntityType parentType) override;
+    ItemKind getItemKind() const override;
     // Path [own key], one level, kind 5: an assembly's identifier holds no project key.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
     void setDefaultName(const int& number) override;

@@ -1,5 +1,6 @@
 // A board with its outline, surfaces, dimension drawings and slanting data.
 #include "model/CBoard.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/CBoardService.h"
 #include "dataaccess/CControlPointService.h"
@@ -148,7 +149,7 @@ void CBoard::createDefaultControlPoints()
     }
 }
 
-int CBoard::getEntityType() const
+EntityType CBoard::getEntityType() const
 {
     return EntityType::Board;
 }
@@ -189,27 +190,27 @@ void CBoard::setDefaultName(const int& number)
     setName(makeDefaultName("Board", number));
 }
 
-int CBoard::getItemKind() const
+ItemKind CBoard::getItemKind() const
 {
     const IEntity* parent = getParent();
     if (!parent)
-        return -1;
+        return ItemKind::None;
     switch (parent->getItemKind())
     {
-    case 5:
-        return 6;
-    case 8:
-        return 10;
-    case 9:
-        return 11;
-    case 7:
-        return 14;
-    case 12:
-        return 15;
-    case 13:
-        return 16;
+    case ItemKind::Assembly:
+        return ItemKind::BoardInAssembly;
+    case ItemKind::DoorInAssembly:
+        return ItemKind::BoardInDoor;
+    case ItemKind::DrawerInAssembly:
+        return ItemKind::BoardInDrawer;
+    case ItemKind::HardwareInAssembly:
+        return ItemKind::BoardInHardware;
+    case ItemKind::HardwareInDoor:
+        return ItemKind::BoardInHardwareInDoor;
+    case ItemKind::HardwareInDrawer:
+        return ItemKind::BoardInHardwareInDrawer;
     default:
-        return -1;
+        return ItemKind::None;
     }
 }
 
@@ -218,13 +219,13 @@ bool CBoard::makeIdentifier(ItemIdentifier* identifier) const
     const IEntity* parent = getParent();
     if (!parent || !identifier)
         return false;
-    const int parentKind = parent->getItemKind();
+    const ItemKind parentKind = parent->getItemKind();
     if (!parent->makeIdentifier(identifier))
         return false;
     identifier->path.push_back(getCollectionKey());
-    if (parentKind == 5)
+    if (parentKind == ItemKind::Assembly)
         identifier->itemLevelCount = 2;
-    else if (parentKind == 12 || parentKind == 13)
+    else if (parentKind == ItemKind::HardwareInDoor || parentKind == ItemKind::HardwareInDrawer)
         identifier->itemLevelCount = 4;
     else
         identifier->itemLevelCount = 3;
@@ -416,8 +417,8 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
                 model->setCurrentEntity(this);
             ItemIdentifier identifier;
             makeIdentifier(&identifier);
-            modelhooks::announce(getItemKind(), 0, &identifier);
-            modelhooks::announce(getItemKind(), 3, &identifier);
+            modelhooks::announce(kindValue(getItemKind()), 0, &identifier);
+            modelhooks::announce(kindValue(getItemKind()), 3, &identifier);
         }
     }
     return true;
@@ -463,7 +464,7 @@ void CBoard::restoreSlantedPlacement()
     m_slantingData->setOriginAndExtent(origin, extent);
 }
 
-bool CBoard::save(IDatabase* database, int parentId, int parentType)
+bool CBoard::save(IDatabase* database, int parentId, EntityType parentType)
 {
     if (!childops::deleteRemovedOnSave(m_childCollections, database))
         return false;
@@ -471,7 +472,7 @@ bool CBoard::save(IDatabase* database, int parentId, int parentType)
         return false;
     if (m_slantingData)
     {
-        if (!m_slantingData->save(database, 0, 0))
+        if (!m_slantingData->save(database, 0, EntityType::None))
             return false;
         m_slantingDataId = m_slantingData->getDatabaseId();
         m_detached.forgetRowOf(m_slantingData);
@@ -546,7 +547,7 @@ bool CBoard::prepareForImport(ImportNameMap& context)
 {
     setMaterialId(importhooks::remapImportedMaterial(context, getMaterialId()));
     if (isStandard())
-        setName(importhooks::makeUniqueName(context, getName(), EntityType::Board));
+        setName(importhooks::makeUniqueName(context, getName(), kindValue(EntityType::Board)));
     if (m_slantingData)
         m_slantingData->prepareForImport(context);
     // The import writes new rows: nothing read from the source names a row of the target.

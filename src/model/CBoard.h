@@ -55,7 +55,7 @@ class CBoard : public CEntityBase<IBoard>,
     static IBoardEnvironment* getEnvironment();
 
     // IEntity
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // Replaces the slanting data and the children by those stored. False when the slanting data,
     // a child query, a child's own load or the stored outline order fails; the board is then left
     // without children and slanting data, so that a save writes no child rows.
@@ -63,12 +63,12 @@ class CBoard : public CEntityBase<IBoard>,
     bool deleteFromDatabase(IDatabase* database) override;
     // Parent type 6, 7, 8 or 9 writes the assembly, door, drawer or hardware id; the edges are
     // numbered in outline order and linked to their control points' ids.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     // The whole subtree below the board, then the slanting data.
     bool traverse(IItemDelegate* delegate) override;
     // From the parent's kind: 5 -> 6, 8 -> 10, 9 -> 11, 7 -> 14, 12 -> 15, 13 -> 16; else -1.
-    int getItemKind() const override;
+    ItemKind getItemKind() const override;
     bool makeIdentifier(ItemIdentifier* identifier) const override;
     // "Board" followed by the number.
     void setDefaultName(const int& number) override;
@@ -139,7 +139,7 @@ class CBoard : public CEntityBase<IBoard>,
     // hardware; any other kind throws std::logic_error), fitting the material, valid edge profiles and
     // joineries, a buildable outline, legal holes and a name of at most 150 characters. Messages are
     // appended in that order.
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     // How the verification recognises a rotation command (installed by the command layer); without
     // one no command counts as a rotation.
     static void setRotationCommandTest(std::function<bool(ICommand*)> test);
@@ -215,8 +215,8 @@ class CBoard : public CEntityBase<IBoard>,
     void updateSlantedOutline();
     // Sets location, dimensions and thickness direction (3 keeps it) and keeps the outline in step;
     // thickness matters only for a slanted board; limits (or null) keep points below them unscaled.
-    void resize(const double location[3], const double dimensions[3], int thicknessDirection, double thickness,
-                const double* limits);
+    void resize(const double location[3], const double dimensions[3], int thicknessDirection,
+                double thickness, const double* limits);
     void resizeToBox(const Ogre::AxisAlignedBox& box, int thicknessDirection, double thickness);
     // Re-orients and rescales the slanting data's non-slanted outline and reference dimensions for
     // new dimensions and thickness direction (3 keeps it); a thickness at most 1e-6 takes the

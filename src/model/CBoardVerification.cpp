@@ -52,26 +52,26 @@ struct Container
     const char* word = "";
 };
 
-Container containerOf(IEntity* parent, int kind)
+Container containerOf(IEntity* parent, ItemKind kind)
 {
     Container c;
     switch (kind)
     {
-    case 6:
+    case ItemKind::BoardInAssembly:
         if (auto* assembly = dynamic_cast<IAssembly*>(parent))
             c = {assembly->getLocation(), assembly->getDimensions(), "Assembly"};
         break;
-    case 10:
+    case ItemKind::BoardInDoor:
         if (auto* door = dynamic_cast<IDoor*>(parent))
             c = {door->getLocation(), door->getDimensions(), "Door"};
         break;
-    case 11:
+    case ItemKind::BoardInDrawer:
         if (auto* drawer = dynamic_cast<IDrawer*>(parent))
             c = {drawer->getLocation(), drawer->getDimensions(), "Drawer"};
         break;
-    case 14:
-    case 15:
-    case 16:
+    case ItemKind::BoardInHardware:
+    case ItemKind::BoardInHardwareInDoor:
+    case ItemKind::BoardInHardwareInDrawer:
         if (auto* hardware = dynamic_cast<IHardware*>(parent))
             c = {hardware->getLocation(), hardware->getDimensions(), "Hardware"};
         break;
@@ -288,7 +288,7 @@ void CBoard::setRotationCommandTest(std::function<bool(ICommand*)> test)
     isRotation() = std::move(test);
 }
 
-bool CBoard::verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages)
+bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages)
 {
     const Container container = containerOf(parent, kind);
     std::list<std::string> scratch;

@@ -4,6 +4,7 @@
 // the child mixins and everything kind-specific stay with each class.
 #pragma once
 
+#include "dataaccess/KindValue.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"
@@ -66,7 +67,7 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     bool prepareForImport(ImportNameMap& context) override
     {
         if (isStandard())
-            setName(importhooks::makeUniqueName(context, getName(), this->getEntityType()));
+            setName(importhooks::makeUniqueName(context, getName(), kindValue(this->getEntityType())));
         this->setDatabaseId(0);
         childops::prepareChildCollectionsForImport(m_childCollections, context);
         return true;

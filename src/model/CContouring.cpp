@@ -19,7 +19,7 @@ CContouring::CContouring(const CContouring& other) : CEntityBase<IContouring>(),
     setContourType(other.getContourType());
 }
 
-int CContouring::getEntityType() const
+EntityType CContouring::getEntityType() const
 {
     return EntityType::Contouring;
 }
@@ -31,7 +31,7 @@ bool CContouring::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::ContouringService()->deleteById(database, getDatabaseId());
 }
 
-bool CContouring::save(IDatabase* database, int, int)
+bool CContouring::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::ContouringService()->save(database, *this);
 }

@@ -14,9 +14,9 @@ class CContouring : public CEntityBase<IContouring>, public IClonable<IContourin
     CContouring(const CContouring& other);
     CContouring& operator=(const CContouring&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     double getFirstReal() const override { return m_firstReal; }

@@ -20,7 +20,7 @@ CControlPoint::CControlPoint(const CControlPoint& other)
     setHasTangent1(other.hasTangent1());
 }
 
-int CControlPoint::getEntityType() const
+EntityType CControlPoint::getEntityType() const
 {
     return EntityType::ControlPoint;
 }
@@ -32,7 +32,7 @@ bool CControlPoint::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::ControlPointService()->deleteById(database, getDatabaseId());
 }
 
-bool CControlPoint::save(IDatabase* database, int boardId, int)
+bool CControlPoint::save(IDatabase* database, int boardId, EntityType)
 {
     setBoardId(boardId);
     return CDatabaseServiceManager::ControlPointService()->save(database, *this);

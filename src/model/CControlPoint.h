@@ -15,10 +15,10 @@ class CControlPoint : public CEntityBase<IControlPoint>, public IClonable<IContr
     CControlPoint(const CControlPoint& other);
     CControlPoint& operator=(const CControlPoint&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // Stores the board's database id in the point, then the point.
-    bool save(IDatabase* database, int boardId, int parentType) override;
+    bool save(IDatabase* database, int boardId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     int getBoardId() const override { return m_boardId; }

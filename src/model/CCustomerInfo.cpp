@@ -5,7 +5,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/EntityTypes.h"
 
-int CCustomerInfo::getEntityType() const
+EntityType CCustomerInfo::getEntityType() const
 {
     return EntityType::CustomerInfo;
 }
@@ -17,7 +17,7 @@ bool CCustomerInfo::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::CustomerInfoService()->deleteById(database, getDatabaseId());
 }
 
-bool CCustomerInfo::save(IDatabase* database, int, int)
+bool CCustomerInfo::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::CustomerInfoService()->save(database, *this);
 }

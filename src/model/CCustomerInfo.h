@@ -16,10 +16,10 @@ class CCustomerInfo : public CEntityBase<ICustomerInfo>, public IClonable<ICusto
     CCustomerInfo(const CCustomerInfo& other) = default;
     CCustomerInfo& operator=(const CCustomerInfo&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     std::string getName() const override { return m_name; }

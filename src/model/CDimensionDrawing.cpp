@@ -44,14 +44,14 @@ CDimensionDrawing::CDimensionDrawing(const CDimensionDrawing& other)
 
 CDimensionDrawing::~CDimensionDrawing() = default;
 
-int CDimensionDrawing::getEntityType() const
+EntityType CDimensionDrawing::getEntityType() const
 {
     return EntityType::DimensionDrawing;
 }
 
-int CDimensionDrawing::getItemKind() const
+ItemKind CDimensionDrawing::getItemKind() const
 {
-    return 31;
+    return ItemKind::DimensionDrawing;
 }
 
 QPixmap* CDimensionDrawing::getPreviewImage() const
@@ -78,7 +78,7 @@ bool CDimensionDrawing::loadChildren(IDatabase* database, bool notify)
     return containersupport::finishLoad(m_childCollections, this, database, notify, queried);
 }
 
-bool CDimensionDrawing::save(IDatabase* database, int, int)
+bool CDimensionDrawing::save(IDatabase* database, int, EntityType)
 {
     if (!childops::deleteRemovedOnSave(m_childCollections, database))
         return false;
@@ -179,26 +179,21 @@ QPixmap* CDimensionDrawing::getPreview(int width, int height)
 
 IEntity* getLevelDimensionDrawingOwner(const IModel& model)
 {
+    if (isBoardLevel(model.getLevel()))
+        return model.getCurrentBoard();
     switch (model.getLevel())
     {
-    case 0:
+    case EditingLevel::Project:
         return model.getProject();
-    case 1:
+    case EditingLevel::Assembly:
         return model.getCurrentAssembly();
-    case 2:
-    case 6:
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-        return model.getCurrentBoard();
-    case 3:
+    case EditingLevel::Door:
         return model.getCurrentDoor();
-    case 4:
+    case EditingLevel::Drawer:
         return model.getCurrentDrawer();
-    case 5:
-    case 7:
-    case 10:
+    case EditingLevel::HardwareInAssembly:
+    case EditingLevel::HardwareInDoor:
+    case EditingLevel::HardwareInDrawer:
         return model.getCurrentHardware();
     default:
         return nullptr;

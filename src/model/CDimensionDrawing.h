@@ -4,6 +4,7 @@
 
 #include "dataaccess/IDimensionDrawing.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/KindValue.h"
 #include "model/CDimensionLineMixinCollection.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"
@@ -32,17 +33,17 @@ class CDimensionDrawing : public CEntityBase<IDimensionDrawing>,
     CDimensionDrawing& operator=(const CDimensionDrawing&) = delete;
     ~CDimensionDrawing() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // False when the query or a line's load failed; the drawing is then left without lines. The
     // owner identifier is brought back into its in-memory form.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
     bool deleteChildren(IDatabase* database) override;
     // Deletes the removed lines; a drawing without a name stores nothing more (and succeeds).
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     bool traverse(IItemDelegate* delegate) override;
-    int getItemKind() const override;
+    ItemKind getItemKind() const override;
 
     std::string getName() const override { return m_name; }
     void setName(const std::string& value) override { m_name = value; }
@@ -55,8 +56,8 @@ class CDimensionDrawing : public CEntityBase<IDimensionDrawing>,
     void setViewType(int value) override { m_viewType = value; }
     std::vector<int> getOwnerPath() const override { return m_owner.path; }
     void setOwnerPath(const std::vector<int>& value) override;
-    int getOwnerKind() const override { return m_owner.itemKind; }
-    void setOwnerKind(int value) override { m_owner.itemKind = value; }
+    int getOwnerKind() const override { return kindValue(m_owner.itemKind); }
+    void setOwnerKind(int value) override { m_owner.itemKind = kindFromValue<ItemKind>(value); }
     QByteArray getPreviewImageData() const override { return m_preview.getData(); }
     void setPreviewImageData(const QByteArray& data) override { m_preview.setData(data); }
 

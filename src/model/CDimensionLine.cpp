@@ -5,19 +5,6 @@
 #include "dataaccess/CDimensionLineService.h"
 #include "dataaccess/EntityTypes.h"
 
-int itemLevelCountForKind(int kind)
-{
-    if (kind == 5)
-        return 1;
-    if (kind >= 6 && kind <= 9)
-        return 2;
-    if (kind >= 10 && kind <= 14)
-        return 3;
-    if (kind == 15 || kind == 16)
-        return 4;
-    return 0;
-}
-
 CDimensionLine::CDimensionLine(const CDimensionLine& other)
     : CEntityBase<IDimensionLine>(other), IClonable<IDimensionLine>(), m_drawingId(other.m_drawingId),
       m_firstPoint(other.m_firstPoint), m_secondPoint(other.m_secondPoint),
@@ -26,14 +13,14 @@ CDimensionLine::CDimensionLine(const CDimensionLine& other)
 {
 }
 
-int CDimensionLine::getEntityType() const
+EntityType CDimensionLine::getEntityType() const
 {
     return EntityType::DimensionLine;
 }
 
-int CDimensionLine::getItemKind() const
+ItemKind CDimensionLine::getItemKind() const
 {
-    return 32;
+    return ItemKind::DimensionLine;
 }
 
 bool CDimensionLine::deleteFromDatabase(IDatabase* database)
@@ -43,7 +30,7 @@ bool CDimensionLine::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::DimensionLineService()->deleteById(database, getDatabaseId());
 }
 
-bool CDimensionLine::save(IDatabase* database, int drawingId, int)
+bool CDimensionLine::save(IDatabase* database, int drawingId, EntityType)
 {
     setDimensionDrawingId(drawingId);
     return CDatabaseServiceManager::DimensionLineService()->save(database, *this);
@@ -57,14 +44,14 @@ bool CDimensionLine::prepareForImport(ImportNameMap&)
 
 void CDimensionLine::setFirstKind(int value)
 {
-    m_first.itemKind = value;
-    m_first.itemLevelCount = itemLevelCountForKind(value);
+    m_first.itemKind = kindFromValue<ItemKind>(value);
+    m_first.itemLevelCount = itemLevelCountOf(m_first.itemKind);
 }
 
 void CDimensionLine::setSecondKind(int value)
 {
-    m_second.itemKind = value;
-    m_second.itemLevelCount = itemLevelCountForKind(value);
+    m_second.itemKind = kindFromValue<ItemKind>(value);
+    m_second.itemLevelCount = itemLevelCountOf(m_second.itemKind);
 }
 
 void CDimensionLine::storeReference(const ItemIdentifier& identifier, AttributeIdentifier& reference,
@@ -81,10 +68,10 @@ std::unique_ptr<ItemIdentifier> CDimensionLine::makeReference(const AttributeIde
     std::unique_ptr<ItemIdentifier> result;
     switch (referenceClass)
     {
-    case 2:
+    case ItemIdentifier::AttributeClass:
         result = std::make_unique<AttributeIdentifier>(reference);
         break;
-    case 1:
+    case ItemIdentifier::FaceClass:
         result = std::make_unique<FaceIdentifier>(static_cast<const FaceIdentifier&>(reference));
         break;
     default:

@@ -4,14 +4,11 @@
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/IDimensionLine.h"
+#include "dataaccess/KindValue.h"
 #include "model/CEntityBase.h"
 #include "model/IClonable.h"
 
 #include <memory>
-
-// The item-level count of an identifier of that item kind: 5 gives 1, 6-9 give 2, 10-14 give 3,
-// 15 and 16 give 4, any other kind 0.
-int itemLevelCountForKind(int kind);
 
 class CDimensionLine : public CEntityBase<IDimensionLine>, public IClonable<IDimensionLine>
 {
@@ -20,44 +17,47 @@ class CDimensionLine : public CEntityBase<IDimensionLine>, public IClonable<IDim
     CDimensionLine(const CDimensionLine& other);
     CDimensionLine& operator=(const CDimensionLine&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // Stores the drawing id, then the line.
-    bool save(IDatabase* database, int drawingId, int parentType) override;
+    bool save(IDatabase* database, int drawingId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
-    int getItemKind() const override;
+    ItemKind getItemKind() const override;
 
     int getDimensionDrawingId() const override { return m_drawingId; }
     void setDimensionDrawingId(int value) override { m_drawingId = value; }
 
     std::vector<int> getFirstPath() const override { return m_first.path; }
     void setFirstPath(const std::vector<int>& value) override { m_first.path = value; }
-    int getFirstKind() const override { return m_first.itemKind; }
-    // Also sets the reference's item-level count (itemLevelCountForKind).
+    int getFirstKind() const override { return kindValue(m_first.itemKind); }
+    // Also sets the reference's item-level count (itemLevelCountOf).
     void setFirstKind(int value) override;
     int getFirstClass() const override { return m_firstClass; }
     void setFirstClass(int value) override { m_firstClass = value; }
-    int getFirstFaceKind() const override { return m_first.faceKind; }
-    void setFirstFaceKind(int value) override { m_first.faceKind = value; }
+    int getFirstFaceKind() const override { return kindValue(m_first.faceKind); }
+    void setFirstFaceKind(int value) override { m_first.faceKind = kindFromValue<ItemKind>(value); }
     int getFirstFaceLevel() const override { return m_first.faceLevelCount; }
     void setFirstFaceLevel(int value) override { m_first.faceLevelCount = value; }
-    int getFirstAttributeKind() const override { return m_first.attributeKind; }
-    void setFirstAttributeKind(int value) override { m_first.attributeKind = value; }
+    int getFirstAttributeKind() const override { return kindValue(m_first.attributeKind); }
+    void setFirstAttributeKind(int value) override { m_first.attributeKind = kindFromValue<ItemKind>(value); }
     int getFirstAttributeLevel() const override { return m_first.attributeLevelCount; }
     void setFirstAttributeLevel(int value) override { m_first.attributeLevelCount = value; }
 
     std::vector<int> getSecondPath() const override { return m_second.path; }
     void setSecondPath(const std::vector<int>& value) override { m_second.path = value; }
-    int getSecondKind() const override { return m_second.itemKind; }
+    int getSecondKind() const override { return kindValue(m_second.itemKind); }
     void setSecondKind(int value) override;
     int getSecondClass() const override { return m_secondClass; }
     void setSecondClass(int value) override { m_secondClass = value; }
-    int getSecondFaceKind() const override { return m_second.faceKind; }
-    void setSecondFaceKind(int value) override { m_second.faceKind = value; }
+    int getSecondFaceKind() const override { return kindValue(m_second.faceKind); }
+    void setSecondFaceKind(int value) override { m_second.faceKind = kindFromValue<ItemKind>(value); }
     int getSecondFaceLevel() const override { return m_second.faceLevelCount; }
     void setSecondFaceLevel(int value) override { m_second.faceLevelCount = value; }
-    int getSecondAttributeKind() const override { return m_second.attributeKind; }
-    void setSecondAttributeKind(int value) override { m_second.attributeKind = value; }
+    int getSecondAttributeKind() const override { return kindValue(m_second.attributeKind); }
+    void setSecondAttributeKind(int value) override
+    {
+        m_second.attributeKind = kindFromValue<ItemKind>(value);
+    }
     int getSecondAttributeLevel() const override { return m_second.attributeLevelCount; }
     void setSecondAttributeLevel(int value) override { m_second.attributeLevelCount = value; }
 

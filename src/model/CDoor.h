@@ -16,5 +16,5 @@ class CDoor : public CDoorDrawerBase<IDoor, CDoor>
     ~CDoor() override;
 
     // IVerifiable: inside the parent assembly and enclosing its contents (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
 };

@@ -30,10 +30,10 @@ template <class TSelf> struct DoorDrawerKind;
 template <> struct DoorDrawerKind<CDoor>
 {
     using ParentMixin = CDoorMixinCollection;
-    static constexpr int entityType = EntityType::Door;
-    static constexpr int itemKind = 8;
-    static constexpr int boardKind = 10;
-    static constexpr int hardwareKind = 12;
+    static constexpr EntityType entityType = EntityType::Door;
+    static constexpr ItemKind itemKind = ItemKind::DoorInAssembly;
+    static constexpr ItemKind boardKind = ItemKind::BoardInDoor;
+    static constexpr ItemKind hardwareKind = ItemKind::HardwareInDoor;
     static constexpr const char* nameWord = "Door";
 
     static CDoorService* service() { return CDatabaseServiceManager::DoorService(); }
@@ -54,10 +54,10 @@ template <> struct DoorDrawerKind<CDoor>
 template <> struct DoorDrawerKind<CDrawer>
 {
     using ParentMixin = CDrawerMixinCollection;
-    static constexpr int entityType = EntityType::Drawer;
-    static constexpr int itemKind = 9;
-    static constexpr int boardKind = 11;
-    static constexpr int hardwareKind = 13;
+    static constexpr EntityType entityType = EntityType::Drawer;
+    static constexpr ItemKind itemKind = ItemKind::DrawerInAssembly;
+    static constexpr ItemKind boardKind = ItemKind::BoardInDrawer;
+    static constexpr ItemKind hardwareKind = ItemKind::HardwareInDrawer;
     static constexpr const char* nameWord = "Drawer";
 
     static CDrawerService* service() { return CDatabaseServiceManager::DrawerService(); }
@@ -98,12 +98,12 @@ CDoorDrawerBase<I, S>::CDoorDrawerBase(const CDoorDrawerBase& other)
 
 template <class I, class S> CDoorDrawerBase<I, S>::~CDoorDrawerBase() = default;
 
-template <class I, class S> int CDoorDrawerBase<I, S>::getEntityType() const
+template <class I, class S> EntityType CDoorDrawerBase<I, S>::getEntityType() const
 {
     return DoorDrawerKind<S>::entityType;
 }
 
-template <class I, class S> int CDoorDrawerBase<I, S>::getItemKind() const
+template <class I, class S> ItemKind CDoorDrawerBase<I, S>::getItemKind() const
 {
     return DoorDrawerKind<S>::itemKind;
 }
@@ -151,7 +151,7 @@ template <class I, class S> bool CDoorDrawerBase<I, S>::loadChildren(IDatabase* 
         });
 }
 
-template <class I, class S> bool CDoorDrawerBase<I, S>::save(IDatabase* database, int assemblyId, int)
+template <class I, class S> bool CDoorDrawerBase<I, S>::save(IDatabase* database, int assemblyId, EntityType)
 {
     return this->saveWithChildren(database,
                                   [&]

@@ -24,14 +24,14 @@ class CDoorDrawerBase : public CContainerEntityBase<TInterface>,
   public:
     ~CDoorDrawerBase() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the item is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
     // Deletes the removed children, stores the assembly id and the item, then its children.
-    bool save(IDatabase* database, int assemblyId, int parentType) override;
-    int getItemKind() const override;
+    bool save(IDatabase* database, int assemblyId, EntityType parentType) override;
+    ItemKind getItemKind() const override;
     // The assembly's identifier plus the item's key; false without a parent.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
     void setDefaultName(const int& number) override;

@@ -16,5 +16,5 @@ class CDrawer : public CDoorDrawerBase<IDrawer, CDrawer>
     ~CDrawer() override;
 
     // IVerifiable: inside the parent assembly and enclosing its contents (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
 };

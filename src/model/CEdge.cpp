@@ -1,6 +1,7 @@
 // A board edge with its edging, profile, joinery and holes.
-#include "model/ContainerSupport.h"
 #include "model/CEdge.h"
+#include "dataaccess/KindValue.h"
+#include "model/ContainerSupport.h"
 
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -49,7 +50,7 @@ template <class C> bool saveRecord(C* record, IDatabase* database, int& id, CDet
 {
     if (!record)
         return true;
-    if (!record->save(database, 0, 0))
+    if (!record->save(database, 0, EntityType::None))
         return false;
     id = record->getDatabaseId();
     detached.forgetRowOf(record);
@@ -74,7 +75,7 @@ CEdge::~CEdge()
     delete m_joinery;
 }
 
-int CEdge::getEntityType() const
+EntityType CEdge::getEntityType() const
 {
     return EntityType::Edge;
 }
@@ -363,7 +364,8 @@ bool CEdge::loadChildren(IDatabase* database, bool notify)
     if (getDatabaseId() <= 0)
         return true;
     if (!loadFaceHoles(std::move(preloaded), CHoleMixinCollection::getCollection(),
-                       [&] {
+                       [&]
+                       {
                            return CDatabaseServiceManager::HoleService()->getByEdgeId(
                                database, getDatabaseId(), CHoleMixinCollection::getCollection());
                        }))
@@ -373,7 +375,7 @@ bool CEdge::loadChildren(IDatabase* database, bool notify)
     return traverseCollections(m_childCollections, &load);
 }
 
-bool CEdge::save(IDatabase* database, int boardId, int)
+bool CEdge::save(IDatabase* database, int boardId, EntityType)
 {
     if (!childops::deleteRemovedOnSave(m_childCollections, database))
         return false;
@@ -446,7 +448,7 @@ bool CEdge::traverse(IItemDelegate* delegate)
 
 bool CEdge::makeIdentifier(ItemIdentifier* identifier) const
 {
-    return containersupport::makeFaceIdentifier(*this, identifier, 17);
+    return containersupport::makeFaceIdentifier(*this, identifier, ItemKind::Edge);
 }
 
 IEdge* CEdge::clone(bool deep, bool keepDatabaseIds) const

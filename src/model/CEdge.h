@@ -34,17 +34,17 @@ class CEdge : public CEntityBase<IEdge>,
     CEdge& operator=(const CEdge&) = delete;
     ~CEdge() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // The edging, profile and joinery named by their ids (false when one is not found), then the
     // holes; false when a hole fails to load.
     bool loadChildren(IDatabase* database, bool notify) override;
     // The edge row with its attribute records and holes.
     bool deleteFromDatabase(IDatabase* database) override;
-    bool save(IDatabase* database, int boardId, int parentType) override;
+    bool save(IDatabase* database, int boardId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     // Every hole (with what is below it), then the edging and the profile.
     bool traverse(IItemDelegate* delegate) override;
-    int getItemKind() const override { return 17; }
+    ItemKind getItemKind() const override { return ItemKind::Edge; }
     // A FaceIdentifier: the board's identifier plus the edge's key.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
 

@@ -13,7 +13,7 @@ CEdging::CEdging(const CEdging& other) : CEntityBase<IEdging>(), IClonable<IEdgi
     setValue(other.getValue());
 }
 
-int CEdging::getEntityType() const
+EntityType CEdging::getEntityType() const
 {
     return EntityType::Edging;
 }
@@ -25,7 +25,7 @@ bool CEdging::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::EdgingService()->deleteById(database, getDatabaseId());
 }
 
-bool CEdging::save(IDatabase* database, int, int)
+bool CEdging::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::EdgingService()->save(database, *this);
 }

@@ -13,10 +13,10 @@ class CEdging : public CEntityBase<IEdging>, public IClonable<IEdging>
     CEdging(const CEdging& other);
     CEdging& operator=(const CEdging&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read: the owning edge keeps the edging's id.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     // The material id becomes the import's re-mapped id, then the database id 0.
     bool prepareForImport(ImportNameMap& context) override;
 

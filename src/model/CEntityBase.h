@@ -3,6 +3,8 @@
 // they do differently.
 #pragma once
 
+#include "dataaccess/ItemKind.h"
+
 #include <string>
 
 class IDatabase;
@@ -20,7 +22,7 @@ template <class TInterface> class CEntityBase : public TInterface
     bool loadChildren(IDatabase*, bool) override { return true; }
     bool deleteChildren(IDatabase*) override { return true; }
     bool traverse(IItemDelegate*) override { return true; }
-    int getItemKind() const override { return -1; }
+    ItemKind getItemKind() const override { return ItemKind::None; }
     bool makeIdentifier(ItemIdentifier*) const override { return false; }
     void setDefaultName(const int&) override {}
 

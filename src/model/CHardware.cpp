@@ -33,29 +33,29 @@ CHardware::CHardware(const CHardware& other)
 
 CHardware::~CHardware() = default;
 
-int CHardware::getEntityType() const
+EntityType CHardware::getEntityType() const
 {
     return EntityType::Hardware;
 }
 
-int CHardware::getItemKind() const
+ItemKind CHardware::getItemKind() const
 {
-    switch (getParent() ? getParent()->getItemKind() : -1)
+    switch (getParent() ? getParent()->getItemKind() : ItemKind::None)
     {
-    case 5:
-        return 7;
-    case 8:
-        return 12;
-    case 9:
-        return 13;
+    case ItemKind::Assembly:
+        return ItemKind::HardwareInAssembly;
+    case ItemKind::DoorInAssembly:
+        return ItemKind::HardwareInDoor;
+    case ItemKind::DrawerInAssembly:
+        return ItemKind::HardwareInDrawer;
     default:
-        return -1;
+        return ItemKind::None;
     }
 }
 
 bool CHardware::makeIdentifier(ItemIdentifier* identifier) const
 {
-    const int levels = getParent() && getParent()->getItemKind() == 5 ? 2 : 3;
+    const int levels = getParent() && getParent()->getItemKind() == ItemKind::Assembly ? 2 : 3;
     return containersupport::makeChildIdentifier(*this, identifier, levels, getItemKind());
 }
 
@@ -89,7 +89,7 @@ bool CHardware::loadChildren(IDatabase* database, bool notify)
         [this] { containersupport::announceLoaded<CHardwareMixinCollection>(this, getItemKind()); });
 }
 
-void CHardware::setParentId(int parentId, int parentType)
+void CHardware::setParentId(int parentId, EntityType parentType)
 {
     switch (parentType)
     {
@@ -107,7 +107,7 @@ void CHardware::setParentId(int parentId, int parentType)
     }
 }
 
-bool CHardware::save(IDatabase* database, int parentId, int parentType)
+bool CHardware::save(IDatabase* database, int parentId, EntityType parentType)
 {
     return saveWithChildren(database,
                             [&]
@@ -156,10 +156,10 @@ int CHardware::boardKey(const ItemIdentifier& identifier)
 {
     switch (identifier.itemKind)
     {
-    case 14:
+    case ItemKind::BoardInHardware:
         return containersupport::keyAt(identifier, 2);
-    case 15:
-    case 16:
+    case ItemKind::BoardInHardwareInDoor:
+    case ItemKind::BoardInHardwareInDrawer:
         return containersupport::keyAt(identifier, 3);
     default:
         return -1;
@@ -168,19 +168,19 @@ int CHardware::boardKey(const ItemIdentifier& identifier)
 
 void CHardware::setCurrentChild(const ItemIdentifier& identifier)
 {
-    if (identifier.itemKind >= 14 && identifier.itemKind <= 16)
+    if (isBoardInHardwareKind(identifier.itemKind))
         CBoardMixinCollection::setCurrentId(boardKey(identifier));
 }
 
 void CHardware::removeChild(const ItemIdentifier& identifier)
 {
-    if (identifier.itemKind >= 14 && identifier.itemKind <= 16)
+    if (isBoardInHardwareKind(identifier.itemKind))
         CBoardMixinCollection::remove(boardKey(identifier));
 }
 
 void CHardware::forgetRemovedChild(const ItemIdentifier& identifier)
 {
-    if (identifier.itemKind >= 14 && identifier.itemKind <= 16)
+    if (isBoardInHardwareKind(identifier.itemKind))
         CBoardMixinCollection::forgetRemoved(boardKey(identifier));
 }
 
@@ -194,8 +194,7 @@ int CHardware::addChild(IEntity* entity, int key)
 void CHardware::rotateInParent(int turnType)
 {
     const IEntity* parent = getParent();
-    const int parentKind = parent ? parent->getItemKind() : -1;
-    const bool container = parentKind == 5 || parentKind == 8 || parentKind == 9;
+    const bool container = parent && isContainerKind(parent->getItemKind());
     turnInParent(container ? containersupport::containerDimensions(parent) : nullptr, turnType);
 }
 
@@ -204,8 +203,7 @@ void CHardware::mirror(int axis)
     if (axis < 0 || axis > 2)
         return;
     const IEntity* parent = getParent();
-    const int parentKind = parent ? parent->getItemKind() : -1;
-    if (parentKind == 5 || parentKind == 8 || parentKind == 9)
+    if (parent && isContainerKind(parent->getItemKind()))
         mirrorInParent(containersupport::containerDimensions(parent), axis);
     containersupport::forEachChild<CBoardMixinCollection>(*this,
                                                           [axis](CBoard& board) { board.mirror(axis); });

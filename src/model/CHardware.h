@@ -24,18 +24,18 @@ class CHardware : public CContainerEntityBase<IHardware>,
     CHardware& operator=(const CHardware&) = delete;
     ~CHardware() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // IVerifiable: inside the parent of the item kind (7 assembly, 12 door, 13 drawer; any other throws
     // std::logic_error) and enclosing its contents (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
     // False when a query or a child's load failed; the item is then left without children.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent type picks the id field written: 6 assembly, 7 door, 8 drawer, other types none.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     // 7 under an assembly, 12 under a door, 13 under a drawer, else -1.
-    int getItemKind() const override;
+    ItemKind getItemKind() const override;
     // The parent's identifier plus the key; 2 levels under an assembly, else 3.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
     void setDefaultName(const int& number) override;
@@ -75,7 +75,7 @@ class CHardware : public CContainerEntityBase<IHardware>,
     using Children = containersupport::ChildMixins<CBoardMixinCollection, CDimensionDrawingMixinCollection>;
 
     // Writes the parent id field that the parent type picks (see save).
-    void setParentId(int parentId, int parentType);
+    void setParentId(int parentId, EntityType parentType);
 
     // The key of a board identifier's board; -1 for other kinds.
     static int boardKey(const ItemIdentifier& identifier);

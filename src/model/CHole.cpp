@@ -1,5 +1,6 @@
 // A hole in a board edge or surface, with its optional rim profile.
 #include "model/CHole.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CContouringService.h"
@@ -29,7 +30,7 @@ CHole::~CHole()
     delete m_contouring;
 }
 
-int CHole::getEntityType() const
+EntityType CHole::getEntityType() const
 {
     return EntityType::Hole;
 }
@@ -93,7 +94,7 @@ bool CHole::loadChildren(IDatabase* database, bool)
     return true;
 }
 
-bool CHole::save(IDatabase* database, int parentId, int parentType)
+bool CHole::save(IDatabase* database, int parentId, EntityType parentType)
 {
     // A hole belongs to one face: an id of the other kind left over (a hole moved between faces, the
     // face key a surface writes when it puts holes back) would load it under a second face.
@@ -111,7 +112,7 @@ bool CHole::save(IDatabase* database, int parentId, int parentType)
         return false;
     if (m_contouring)
     {
-        if (!m_contouring->save(database, 0, 0))
+        if (!m_contouring->save(database, 0, EntityType::None))
             return false;
         setContouringId(m_contouring->getDatabaseId());
         m_detached.forgetRowOf(m_contouring);
@@ -148,19 +149,19 @@ bool CHole::traverse(IItemDelegate* delegate)
     return true;
 }
 
-int CHole::getItemKind() const
+ItemKind CHole::getItemKind() const
 {
     const IEntity* parent = getParent();
     if (!parent)
-        return -1;
+        return ItemKind::None;
     switch (parent->getItemKind())
     {
-    case 17:
-        return 26;
-    case 18:
-        return 27;
+    case ItemKind::Edge:
+        return ItemKind::HoleInEdge;
+    case ItemKind::Surface:
+        return ItemKind::HoleInSurface;
     default:
-        return -1;
+        return ItemKind::None;
     }
 }
 
@@ -193,7 +194,7 @@ IHole* CHole::clone(bool deep, bool keepDatabaseIds) const
     return copy;
 }
 
-bool CHole::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)
+bool CHole::verify(IEntity*, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     // A profile of type 0 is no profile (as on an edge); it is not held against the depth.
     if (!m_contouring || m_contouring->getContourType() == 0)

@@ -24,19 +24,19 @@ class CHole : public CEntityBase<IHole>,
     CHole& operator=(const CHole&) = delete;
     ~CHole() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // Fetches the profile named by the contouring id; false when it is not found.
     bool loadChildren(IDatabase* database, bool notify) override;
     // The hole row, its profile and any profile replaced since the last save.
     bool deleteFromDatabase(IDatabase* database) override;
     // Parent type 13 (edge) writes the edge id and clears the surface id, 17 (surface) the other way
     // round; the profile is saved first.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     // Visits the profile.
     bool traverse(IItemDelegate* delegate) override;
     // 26 under an edge, 27 under a surface, else -1.
-    int getItemKind() const override;
+    ItemKind getItemKind() const override;
     // An AttributeIdentifier: the face's identifier plus the hole's key.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
 
@@ -96,7 +96,7 @@ class CHole : public CEntityBase<IHole>,
     // Without a profile (or with one of type 0) true; otherwise the profile has to fit the hole's
     // depth, or the message
     // "Contouring Parameters are incorrectly set-up." is appended.
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
 
   private:
     int m_edgeId = 0;

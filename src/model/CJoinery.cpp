@@ -28,7 +28,7 @@ void CJoinery::copyProperties(const IJoinery& other)
     setLabel(other.getLabel());
 }
 
-int CJoinery::getEntityType() const
+EntityType CJoinery::getEntityType() const
 {
     return EntityType::Joinery;
 }
@@ -40,7 +40,7 @@ bool CJoinery::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::JoineryService()->deleteById(database, getDatabaseId());
 }
 
-bool CJoinery::save(IDatabase* database, int, int)
+bool CJoinery::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::JoineryService()->save(database, *this);
 }

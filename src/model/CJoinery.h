@@ -14,10 +14,10 @@ class CJoinery : public CEntityBase<IJoinery>, public IClonable<IJoinery>
     CJoinery(const CJoinery& other);
     CJoinery& operator=(const CJoinery&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read; a new joinery gets its id from the library.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     // Copies the database id and every property, the label included.

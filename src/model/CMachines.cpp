@@ -5,7 +5,7 @@
 #include "dataaccess/CMachinesService.h"
 #include "dataaccess/EntityTypes.h"
 
-int CMachines::getEntityType() const
+EntityType CMachines::getEntityType() const
 {
     return EntityType::Machines;
 }
@@ -17,7 +17,7 @@ bool CMachines::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::MachinesService()->deleteById(database, getDatabaseId());
 }
 
-bool CMachines::save(IDatabase* database, int, int)
+bool CMachines::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::MachinesService()->save(database, *this);
 }

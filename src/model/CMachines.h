@@ -12,10 +12,10 @@ class CMachines : public CEntityBase<IMachines>, public IClonable<IMachines>
     CMachines(const CMachines& other) = default;
     CMachines& operator=(const CMachines&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     // Keeps the database id: these records do not travel with a project.
     bool prepareForImport(ImportNameMap& context) override;
 

@@ -27,7 +27,7 @@ CMaterial::CMaterial(const CMaterial& other) : CEntityBase<IMaterial>(other), IC
     setNotes(other.getNotes());
 }
 
-int CMaterial::getEntityType() const
+EntityType CMaterial::getEntityType() const
 {
     return EntityType::Material;
 }
@@ -39,7 +39,7 @@ bool CMaterial::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::MaterialService()->deleteById(database, getDatabaseId());
 }
 
-bool CMaterial::save(IDatabase* database, int, int)
+bool CMaterial::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::MaterialService()->save(database, *this);
 }

@@ -22,10 +22,10 @@ class CMaterial : public CEntityBase<IMaterial>, public IClonable<IMaterial>
     CMaterial(const CMaterial& other);
     CMaterial& operator=(const CMaterial&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read; a new material gets its id from the library.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     // 0 board, 1 edging, 2 surface, 3 miscellaneous material.

@@ -1,5 +1,6 @@
 // The model root: load, save, current item and identifier resolution.
 #include "model/CModel.h"
+#include "dataaccess/KindValue.h"
 
 #include "app/CCommandDB.h"
 #include "app/TimeManager.h"
@@ -178,7 +179,7 @@ class PendingRemovals : public IItemDelegate
     // thousands of entities, most of them without children).
     bool visit(IEntity* entity) override
     {
-        switch (entity ? entity->getEntityType() : 0)
+        switch (entity ? entity->getEntityType() : EntityType::None)
         {
         case EntityType::Project:
             takeFrom<IAssembly, CAssemblyMixinCollection>(entity);
@@ -364,7 +365,7 @@ void CModel::makeLoadedAssemblyCurrent()
 {
     int key = -1;
     if (m_project->CAssemblyMixinCollection::getCurrent(&key))
-        setCurrentItem(ItemIdentifier::makeOneLevel(key, 5));
+        setCurrentItem(ItemIdentifier::makeOneLevel(key, ItemKind::Assembly));
 }
 
 bool CModel::readProject(IDatabase* database, int projectId, const std::function<void()>& afterProjectRead)
@@ -477,7 +478,7 @@ bool CModel::save()
 
     bool saved = true;
     if (m_customer)
-        saved = m_customer->save(database, 0, 0);
+        saved = m_customer->save(database, 0, EntityType::None);
     saved = saved && removals.deleteRows(database);
     // The project belongs to the customer record saved with it. A project whose customer row was
     // missing at load gets the new row; left pointing at none, every later load and save would add
@@ -486,7 +487,8 @@ bool CModel::save()
     if (saved && m_customer && m_customer->getDatabaseId() > 0)
         m_project->setCustomerInfoId(m_customer->getDatabaseId());
     if (saved)
-        saved = m_project->save(database, m_customer ? m_customer->getDatabaseId() : 0, 4);
+        saved =
+            m_project->save(database, m_customer ? m_customer->getDatabaseId() : 0, EntityType::CustomerInfo);
     if (saved && database->commit())
         return true;
     database->rollback();
@@ -512,7 +514,8 @@ bool CModel::saveProjectCopy(IDatabase* target, ImportNameMap& map,
         if (name != m_project->getName())
             m_project->setName(name);
     }
-    const bool saved = m_project->save(target, m_customer ? m_customer->getDatabaseId() : 0, 4);
+    const bool saved =
+        m_project->save(target, m_customer ? m_customer->getDatabaseId() : 0, EntityType::CustomerInfo);
     if (saved && target->commit())
         return true;
     target->rollback();
@@ -585,13 +588,17 @@ CAssembly* CModel::getCurrentAssembly() const
 
 CDoor* CModel::getCurrentDoor() const
 {
-    CAssembly* assembly = m_level == 3 || m_level == 6 ? getCurrentAssembly() : nullptr;
+    CAssembly* assembly = m_level == EditingLevel::Door || m_level == EditingLevel::BoardInDoor
+                              ? getCurrentAssembly()
+                              : nullptr;
     return assembly ? assembly->CDoorMixinCollection::getCurrent(nullptr) : nullptr;
 }
 
 CDrawer* CModel::getCurrentDrawer() const
 {
-    CAssembly* assembly = m_level == 4 || m_level == 9 ? getCurrentAssembly() : nullptr;
+    CAssembly* assembly = m_level == EditingLevel::Drawer || m_level == EditingLevel::BoardInDrawer
+                              ? getCurrentAssembly()
+                              : nullptr;
     return assembly ? assembly->CDrawerMixinCollection::getCurrent(nullptr) : nullptr;
 }
 
@@ -622,14 +629,14 @@ CHardware* CModel::getCurrentHardware() const
 {
     switch (m_level)
     {
-    case 5:
-    case 12:
+    case EditingLevel::HardwareInAssembly:
+    case EditingLevel::BoardInHardware:
         return currentHardwareOf(getCurrentAssembly());
-    case 7:
-    case 8:
+    case EditingLevel::HardwareInDoor:
+    case EditingLevel::BoardInHardwareInDoor:
         return currentHardwareOf(currentDoorOf(getCurrentAssembly()));
-    case 10:
-    case 11:
+    case EditingLevel::HardwareInDrawer:
+    case EditingLevel::BoardInHardwareInDrawer:
         return currentHardwareOf(currentDrawerOf(getCurrentAssembly()));
     default:
         return nullptr;
@@ -646,28 +653,29 @@ CBoard* CModel::getCurrentBoard() const
     CAssembly* assembly = getCurrentAssembly();
     switch (m_level)
     {
-    case 1:
-    case 2:
+    case EditingLevel::Assembly:
+    case EditingLevel::BoardInAssembly:
         return currentBoardOf(assembly);
-    case 3:
-    case 6:
+    case EditingLevel::Door:
+    case EditingLevel::BoardInDoor:
         return currentBoardOf(currentDoorOf(assembly));
-    case 4:
-    case 9:
+    case EditingLevel::Drawer:
+    case EditingLevel::BoardInDrawer:
         return currentBoardOf(currentDrawerOf(assembly));
-    case 5:
-    case 12:
+    case EditingLevel::HardwareInAssembly:
+    case EditingLevel::BoardInHardware:
         return currentBoardOf(currentHardwareOf(assembly));
-    case 7:
-    case 8:
-    case 10:
-    case 11:
+    case EditingLevel::HardwareInDoor:
+    case EditingLevel::BoardInHardwareInDoor:
+    case EditingLevel::HardwareInDrawer:
+    case EditingLevel::BoardInHardwareInDrawer:
     {
         if (auto* board = dynamic_cast<CBoard*>(m_currentEntity))
             return board;
         CAssembly* parent = assembly;
-        CHardware* hardware = m_level <= 8 ? currentHardwareOf(currentDoorOf(parent))
-                                           : currentHardwareOf(currentDrawerOf(parent));
+        CHardware* hardware = m_level <= EditingLevel::BoardInHardwareInDoor
+                                  ? currentHardwareOf(currentDoorOf(parent))
+                                  : currentHardwareOf(currentDrawerOf(parent));
         return currentBoardOf(hardware);
     }
     default:
@@ -705,18 +713,18 @@ void CModel::makePathCurrent(const ItemIdentifier& identifier)
 {
     if (!m_project)
         return;
-    const int kind = identifier.itemKind;
-    if (kind < 5 || kind > 16)
+    const ItemKind kind = identifier.itemKind;
+    if (!isObjectKind(kind))
         return;
     const int assemblyKey = pathAt(identifier, 0);
-    if (kind == 15 || kind == 16)
+    if (kind == ItemKind::BoardInHardwareInDoor || kind == ItemKind::BoardInHardwareInDrawer)
     {
         m_project->CAssemblyMixinCollection::setCurrentId(assemblyKey);
         CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(assemblyKey);
         if (!assembly)
             return;
         CHardware* hardware = nullptr;
-        if (kind == 15)
+        if (kind == ItemKind::BoardInHardwareInDoor)
         {
             assembly->CDoorMixinCollection::setCurrentId(pathAt(identifier, 1));
             CDoor* door = assembly->CDoorMixinCollection::getById(pathAt(identifier, 1));
@@ -739,7 +747,7 @@ void CModel::makePathCurrent(const ItemIdentifier& identifier)
         return;
     }
     // From the element up: each container makes its child current, then is made current itself.
-    if (kind >= 10 && kind <= 14)
+    if (itemLevelCountOf(kind) == 3)
     {
         ItemIdentifier parent = ItemIdentifier::fromItemPart(identifier);
         parent.moveToParent();
@@ -755,7 +763,7 @@ void CModel::makePathCurrent(const ItemIdentifier& identifier)
         makePathCurrent(parent);
         return;
     }
-    if (kind >= 6 && kind <= 9)
+    if (itemLevelCountOf(kind) == 2)
     {
         CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(assemblyKey);
         if (!assembly)
@@ -773,11 +781,11 @@ IEntity* CModel::getEntityFromId(const ItemIdentifier* identifier) const
         return nullptr;
     switch (identifier->getIdentifierClass())
     {
-    case 0:
+    case ItemIdentifier::ItemClass:
         return getItemEntityFromId(*identifier);
-    case 1:
+    case ItemIdentifier::FaceClass:
         return getFaceEntityFromId(*identifier);
-    case 2:
+    case ItemIdentifier::AttributeClass:
         return getAttributeEntityFromId(*identifier);
     default:
         return nullptr;
@@ -786,23 +794,23 @@ IEntity* CModel::getEntityFromId(const ItemIdentifier* identifier) const
 
 IEntity* CModel::getItemEntityFromId(const ItemIdentifier& identifier) const
 {
-    const int kind = identifier.itemKind;
-    if (!m_project || kind < 4 || kind > 16)
+    const ItemKind kind = identifier.itemKind;
+    if (!m_project || (kind != ItemKind::Project && !isObjectKind(kind)))
         return nullptr;
-    if (kind == 4)
+    if (kind == ItemKind::Project)
         return m_project.get();
     CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(pathAt(identifier, 0));
-    if (kind == 5 || !assembly)
+    if (kind == ItemKind::Assembly || !assembly)
         return assembly;
     switch (kind)
     {
-    case 6:
+    case ItemKind::BoardInAssembly:
         return assembly->CBoardMixinCollection::getById(pathAt(identifier, 1));
-    case 7:
+    case ItemKind::HardwareInAssembly:
         return assembly->CHardwareMixinCollection::getById(pathAt(identifier, 1));
-    case 8:
+    case ItemKind::DoorInAssembly:
         return assembly->CDoorMixinCollection::getById(pathAt(identifier, 1));
-    case 9:
+    case ItemKind::DrawerInAssembly:
         return assembly->CDrawerMixinCollection::getById(pathAt(identifier, 1));
     default:
         break;
@@ -812,16 +820,16 @@ IEntity* CModel::getItemEntityFromId(const ItemIdentifier& identifier) const
     IEntity* parent = getItemEntityFromId(parentIdentifier);
     if (!parent)
         return nullptr;
-    const int key = pathAt(identifier, kind >= 15 ? 3 : 2);
+    const int key = pathAt(identifier, itemLevelCountOf(kind) - 1);
     switch (kind)
     {
-    case 10:
+    case ItemKind::BoardInDoor:
         return static_cast<CDoor*>(parent)->CBoardMixinCollection::getById(key);
-    case 12:
+    case ItemKind::HardwareInDoor:
         return static_cast<CDoor*>(parent)->CHardwareMixinCollection::getById(key);
-    case 11:
+    case ItemKind::BoardInDrawer:
         return static_cast<CDrawer*>(parent)->CBoardMixinCollection::getById(key);
-    case 13:
+    case ItemKind::HardwareInDrawer:
         return static_cast<CDrawer*>(parent)->CHardwareMixinCollection::getById(key);
     default:
         return static_cast<CHardware*>(parent)->CBoardMixinCollection::getById(key);
@@ -842,9 +850,9 @@ IEntity* CModel::getFaceEntityFromId(const ItemIdentifier& identifier) const
     const int key = pathAt(identifier, identifier.itemLevelCount);
     switch (face->faceKind)
     {
-    case 17:
+    case ItemKind::Edge:
         return board->CEdgeMixinCollection::getCollection().getById(key);
-    case 18:
+    case ItemKind::Surface:
         return board->CSurfaceMixinCollection::getCollection().getById(key);
     default:
         return nullptr;
@@ -860,7 +868,7 @@ IEntity* CModel::getAttributeEntityFromId(const ItemIdentifier& identifier) cons
         return nullptr;
     }
     const auto* attribute = dynamic_cast<const AttributeIdentifier*>(&identifier);
-    if (!attribute || (attribute->attributeKind != 26 && attribute->attributeKind != 27))
+    if (!attribute || !isHoleKind(attribute->attributeKind))
         return nullptr;
     auto* holes = dynamic_cast<CHoleMixinCollection*>(face);
     if (!holes)

@@ -30,8 +30,8 @@ class CModel : public IModel
     // Takes ownership; the previous project is deleted when it is another object, and the current
     // item is cleared with it.
     void setProject(CProject* project) override;
-    int getLevel() const override { return m_level; }
-    void setLevel(const int& level) override { m_level = level; }
+    EditingLevel getLevel() const override { return m_level; }
+    void setLevel(const EditingLevel& level) override { m_level = level; }
     FloatSetting* getGraphicalOptions() const override { return m_graphicalOptions.get(); }
     bool load(int customerId, int projectId) override;
     bool save() override;
@@ -100,7 +100,7 @@ class CModel : public IModel
     std::unique_ptr<CProject> m_project;
     std::map<int, std::shared_ptr<SHFilter>> m_filters;
     std::unique_ptr<FloatSetting> m_graphicalOptions;
-    int m_level = 0;
+    EditingLevel m_level = EditingLevel::Project;
     EntityCollection<IMaterial> m_materials;
     EntityCollection<ITexture> m_textures;
     std::map<int, int> m_materialIds;

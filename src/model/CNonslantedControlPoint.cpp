@@ -1,5 +1,6 @@
 // An outline point of a slanted board as it was before slanting.
 #include "model/CNonslantedControlPoint.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/CControlPointService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -20,7 +21,7 @@ CNonslantedControlPoint::~CNonslantedControlPoint()
     delete m_controlPoint;
 }
 
-int CNonslantedControlPoint::getEntityType() const
+EntityType CNonslantedControlPoint::getEntityType() const
 {
     return EntityType::NonslantedControlPoint;
 }
@@ -70,12 +71,12 @@ bool CNonslantedControlPoint::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::NonslantedControlPointService()->deleteById(database, getDatabaseId());
 }
 
-bool CNonslantedControlPoint::save(IDatabase* database, int slantingDataId, int)
+bool CNonslantedControlPoint::save(IDatabase* database, int slantingDataId, EntityType)
 {
     if (m_controlPoint)
     {
         // The copy belongs to no board: its board id stays empty.
-        if (!m_controlPoint->save(database, 0, 0))
+        if (!m_controlPoint->save(database, 0, EntityType::None))
             return false;
         m_controlPointId = m_controlPoint->getDatabaseId();
     }

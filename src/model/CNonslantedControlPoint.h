@@ -19,13 +19,13 @@ class CNonslantedControlPoint : public CEntityBase<INonslantedControlPoint>,
     CNonslantedControlPoint& operator=(const CNonslantedControlPoint&) = delete;
     ~CNonslantedControlPoint() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // Fetches the control point named by the control point id; false when it is not found.
     bool loadChildren(IDatabase* database, bool notify) override;
     // The held control point's row, then the point's own.
     bool deleteFromDatabase(IDatabase* database) override;
     // The held control point first, then the point with the slanting data's id.
-    bool save(IDatabase* database, int slantingDataId, int parentType) override;
+    bool save(IDatabase* database, int slantingDataId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     // Visits the held control point.
     bool traverse(IItemDelegate* delegate) override;

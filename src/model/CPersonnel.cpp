@@ -5,7 +5,7 @@
 #include "dataaccess/CPersonnelService.h"
 #include "dataaccess/EntityTypes.h"
 
-int CPersonnel::getEntityType() const
+EntityType CPersonnel::getEntityType() const
 {
     return EntityType::Personnel;
 }
@@ -17,7 +17,7 @@ bool CPersonnel::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::PersonnelService()->deleteById(database, getDatabaseId());
 }
 
-bool CPersonnel::save(IDatabase* database, int, int)
+bool CPersonnel::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::PersonnelService()->save(database, *this);
 }

@@ -12,10 +12,10 @@ class CPersonnel : public CEntityBase<IPersonnel>, public IClonable<IPersonnel>
     CPersonnel(const CPersonnel& other) = default;
     CPersonnel& operator=(const CPersonnel&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     // Keeps the database id: these records do not travel with a project.
     bool prepareForImport(ImportNameMap& context) override;
 

@@ -78,14 +78,14 @@ void CProject::copyProperties(const CProject& other)
     m_materialUseTimes = other.m_materialUseTimes;
 }
 
-int CProject::getEntityType() const
+EntityType CProject::getEntityType() const
 {
     return EntityType::Project;
 }
 
-int CProject::getItemKind() const
+ItemKind CProject::getItemKind() const
 {
-    return 4;
+    return ItemKind::Project;
 }
 
 bool CProject::makeIdentifier(ItemIdentifier* identifier) const
@@ -139,7 +139,7 @@ bool CProject::loadChildren(IDatabase* database, bool notify)
     return containersupport::finishLoad(m_childCollections, this, database, notify, queried);
 }
 
-bool CProject::save(IDatabase* database, int, int)
+bool CProject::save(IDatabase* database, int, EntityType)
 {
     if (!childops::deleteRemovedOnSave(m_childCollections, database))
         return false;

@@ -33,9 +33,9 @@ class CProject : public CEntityBase<IProject>,
     CProject& operator=(const CProject&) = delete;
     ~CProject() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // IVerifiable: the size still encloses the assemblies (ContainerVerification.cpp).
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override;
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override;
     // The project's standard assemblies go to the set's assemblies, then its assemblies' standard
     // children.
     bool loadStandardChildren(IDatabase* database, StandardItemCollections& standardItems) override;
@@ -47,10 +47,10 @@ class CProject : public CEntityBase<IProject>,
     bool deleteChildren(IDatabase* database) override;
     // Deletes the removed children, stores the project, then its children; the parent arguments are
     // not used (the project keeps its customer id).
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     bool traverse(IItemDelegate* delegate) override;
-    int getItemKind() const override;
+    ItemKind getItemKind() const override;
     // Path [the project's key], one level, kind 4.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
 

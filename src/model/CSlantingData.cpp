@@ -42,7 +42,7 @@ void CSlantingData::copyProperties(const CSlantingData& other)
     setBoxMaximum(other.getBoxMaximum());
 }
 
-int CSlantingData::getEntityType() const
+EntityType CSlantingData::getEntityType() const
 {
     return EntityType::SlantingData;
 }
@@ -149,7 +149,7 @@ bool CSlantingData::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::SlantingDataService()->deleteById(database, getDatabaseId());
 }
 
-bool CSlantingData::save(IDatabase* database, int, int)
+bool CSlantingData::save(IDatabase* database, int, EntityType)
 {
     if (!childops::deleteRemovedOnSave(m_childCollections, database))
         return false;

@@ -20,12 +20,12 @@ class CSlantingData : public CEntityBase<ISlantingData>,
     CSlantingData(const CSlantingData& other);
     CSlantingData& operator=(const CSlantingData&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // The non-slanted points stored under the slanting data; false when one fails to load.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read: the board keeps the slanting data's id.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     bool traverse(IItemDelegate* delegate) override;
 

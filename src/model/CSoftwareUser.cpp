@@ -5,7 +5,7 @@
 #include "dataaccess/CSoftwareUserService.h"
 #include "dataaccess/EntityTypes.h"
 
-int CSoftwareUser::getEntityType() const
+EntityType CSoftwareUser::getEntityType() const
 {
     return EntityType::SoftwareUser;
 }
@@ -17,7 +17,7 @@ bool CSoftwareUser::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::SoftwareUserService()->deleteById(database, getDatabaseId());
 }
 
-bool CSoftwareUser::save(IDatabase* database, int, int)
+bool CSoftwareUser::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::SoftwareUserService()->save(database, *this);
 }

@@ -12,10 +12,10 @@ class CSoftwareUser : public CEntityBase<ISoftwareUser>, public IClonable<ISoftw
     CSoftwareUser(const CSoftwareUser& other) = default;
     CSoftwareUser& operator=(const CSoftwareUser&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     // Keeps the database id: the record does not travel with a project.
     bool prepareForImport(ImportNameMap& context) override;
 

@@ -1,6 +1,7 @@
 // A board face with its holes and surfacing.
-#include "model/ContainerSupport.h"
 #include "model/CSurface.h"
+#include "dataaccess/KindValue.h"
+#include "model/ContainerSupport.h"
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
@@ -40,7 +41,7 @@ void CSurface::copyProperties(const CSurface& other)
     setCollectionKey(other.getCollectionKey());
 }
 
-int CSurface::getEntityType() const
+EntityType CSurface::getEntityType() const
 {
     return EntityType::Surface;
 }
@@ -104,7 +105,8 @@ bool CSurface::loadChildren(IDatabase* database, bool notify)
     if (getDatabaseId() <= 0)
         return true;
     if (!loadFaceHoles(std::move(preloaded), CHoleMixinCollection::getCollection(),
-                       [&] {
+                       [&]
+                       {
                            return CDatabaseServiceManager::HoleService()->getBySurfaceId(
                                database, getDatabaseId(), CHoleMixinCollection::getCollection());
                        }))
@@ -114,7 +116,7 @@ bool CSurface::loadChildren(IDatabase* database, bool notify)
     return traverseCollections(m_childCollections, &load);
 }
 
-bool CSurface::save(IDatabase* database, int boardId, int)
+bool CSurface::save(IDatabase* database, int boardId, EntityType)
 {
     if (!childops::deleteRemovedOnSave(m_childCollections, database))
         return false;
@@ -122,7 +124,7 @@ bool CSurface::save(IDatabase* database, int boardId, int)
         return false;
     if (m_surfacing)
     {
-        if (!m_surfacing->save(database, 0, 0))
+        if (!m_surfacing->save(database, 0, EntityType::None))
             return false;
         m_surfacingId = m_surfacing->getDatabaseId();
         m_detached.forgetRowOf(m_surfacing);
@@ -173,7 +175,7 @@ bool CSurface::traverse(IItemDelegate* delegate)
 
 bool CSurface::makeIdentifier(ItemIdentifier* identifier) const
 {
-    return containersupport::makeFaceIdentifier(*this, identifier, 18);
+    return containersupport::makeFaceIdentifier(*this, identifier, ItemKind::Surface);
 }
 
 void CSurface::mirrorHoles(int axis)

@@ -28,16 +28,16 @@ class CSurface : public CEntityBase<ISurface>,
     CSurface& operator=(const CSurface&) = delete;
     ~CSurface() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // The surfacing named by the surfacing id (false when it is not found), then the holes stored
     // under the face; false when a hole fails to load.
     bool loadChildren(IDatabase* database, bool notify) override;
     bool deleteFromDatabase(IDatabase* database) override;
-    bool save(IDatabase* database, int boardId, int parentType) override;
+    bool save(IDatabase* database, int boardId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
     // Every hole (with what is below it), then the surfacing.
     bool traverse(IItemDelegate* delegate) override;
-    int getItemKind() const override { return 18; }
+    ItemKind getItemKind() const override { return ItemKind::Surface; }
     // A FaceIdentifier: the board's identifier plus the face's key.
     bool makeIdentifier(ItemIdentifier* identifier) const override;
 

@@ -18,7 +18,7 @@ void CSurfacing::assign(const CSurfacing& other)
     setOrientation(other.getOrientation());
 }
 
-int CSurfacing::getEntityType() const
+EntityType CSurfacing::getEntityType() const
 {
     return EntityType::Surfacing;
 }
@@ -30,7 +30,7 @@ bool CSurfacing::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::SurfacingService()->deleteById(database, getDatabaseId());
 }
 
-bool CSurfacing::save(IDatabase* database, int, int)
+bool CSurfacing::save(IDatabase* database, int, EntityType)
 {
     return CDatabaseServiceManager::SurfacingService()->save(database, *this);
 }

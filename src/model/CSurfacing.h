@@ -14,10 +14,10 @@ class CSurfacing : public CEntityBase<ISurfacing>, public IClonable<ISurfacing>
     CSurfacing(const CSurfacing& other);
     CSurfacing& operator=(const CSurfacing&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // The parent arguments are not read: the owning surface keeps the surfacing's id.
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     // The material id becomes the import's re-mapped id, then the database id 0.
     bool prepareForImport(ImportNameMap& context) override;
 

@@ -21,7 +21,7 @@ CTexture::CTexture(const CTexture& other)
 
 CTexture::~CTexture() = default;
 
-int CTexture::getEntityType() const
+EntityType CTexture::getEntityType() const
 {
     return EntityType::Texture;
 }
@@ -31,7 +31,7 @@ bool CTexture::deleteFromDatabase(IDatabase*)
     return false;
 }
 
-bool CTexture::save(IDatabase*, int, int)
+bool CTexture::save(IDatabase*, int, EntityType)
 {
     return false;
 }

@@ -17,10 +17,10 @@ class CTexture : public CEntityBase<ITexture>, public IClonable<ITexture>
     CTexture& operator=(const CTexture&) = delete;
     ~CTexture() override;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     // Both report failure and touch nothing: textures are written through CTextureService directly.
     bool deleteFromDatabase(IDatabase* database) override;
-    bool save(IDatabase* database, int parentId, int parentType) override;
+    bool save(IDatabase* database, int parentId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     std::shared_ptr<QPixmap> getImage() const override { return m_picture.getPixmap(); }

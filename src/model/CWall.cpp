@@ -22,7 +22,7 @@ void CWall::copyProperties(const IWall& other)
     setNotes(other.getNotes());
 }
 
-int CWall::getEntityType() const
+EntityType CWall::getEntityType() const
 {
     return EntityType::Wall;
 }
@@ -34,7 +34,7 @@ bool CWall::deleteFromDatabase(IDatabase* database)
     return CDatabaseServiceManager::WallService()->deleteById(database, getDatabaseId());
 }
 
-bool CWall::save(IDatabase* database, int projectId, int)
+bool CWall::save(IDatabase* database, int projectId, EntityType)
 {
     setProjectId(projectId);
     return CDatabaseServiceManager::WallService()->save(database, *this);

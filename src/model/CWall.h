@@ -14,10 +14,10 @@ class CWall : public CEntityBase<IWall>, public IClonable<IWall>
     CWall(const CWall& other);
     CWall& operator=(const CWall&) = delete;
 
-    int getEntityType() const override;
+    EntityType getEntityType() const override;
     bool deleteFromDatabase(IDatabase* database) override;
     // Stores the project's database id in the wall, then the wall.
-    bool save(IDatabase* database, int projectId, int parentType) override;
+    bool save(IDatabase* database, int projectId, EntityType parentType) override;
     bool prepareForImport(ImportNameMap& context) override;
 
     // Copies the database id and every property in slot order.

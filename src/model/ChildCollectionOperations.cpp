@@ -39,7 +39,7 @@ bool deleteRemovedNow(const EntityCollectionList& collections, IDatabase* databa
 }
 
 bool saveChildCollections(const EntityCollectionList& collections, IDatabase* database, int parentId,
-                          int parentType)
+                          EntityType parentType)
 {
     SaveWithChildrenDelegate save(database, parentId, parentType);
     return traverseCollections(collections, &save);

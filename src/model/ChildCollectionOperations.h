@@ -2,6 +2,7 @@
 // in its fixed order (see the visitors): load, save, delete, import preparation and the tree walk.
 #pragma once
 
+#include "dataaccess/EntityTypes.h"
 #include "model/EntityCollectionBase.h"
 
 class IDatabase;
@@ -23,7 +24,7 @@ bool deleteRemovedOnSave(const EntityCollectionList& collections, IDatabase* dat
 bool deleteRemovedNow(const EntityCollectionList& collections, IDatabase* database);
 // Saves every child under the parent's database id and entity type; false at the first failure.
 bool saveChildCollections(const EntityCollectionList& collections, IDatabase* database, int parentId,
-                          int parentType);
+                          EntityType parentType);
 // Deletes every child and removed child with its subtree from the database; on success the
 // collections are cleared (the child objects are deleted).
 bool deleteChildCollections(const EntityCollectionList& collections, IDatabase* database);

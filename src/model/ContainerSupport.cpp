@@ -19,7 +19,7 @@ bool modelIsImperial()
     return model && model->getUnits() == 1;
 }
 
-bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, int kind)
+bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, ItemKind kind)
 {
     if (!identifier || !entity.getParent())
         return false;
@@ -30,7 +30,7 @@ bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int 
     return true;
 }
 
-bool makeFaceIdentifier(const IEntity& face, ItemIdentifier* identifier, int faceKind)
+bool makeFaceIdentifier(const IEntity& face, ItemIdentifier* identifier, ItemKind faceKind)
 {
     FaceIdentifier scratch;
     if (!identifier)
@@ -69,27 +69,27 @@ bool finishLoad(const EntityCollectionList& collections, IEntity* parent, IDatab
 void sumParentLocations(const IEntity* entity, double& height, double& width, double& depth)
 {
     height = width = depth = 0.0;
-    for (const IEntity* parent = entity ? entity->getParent() : nullptr; parent && parent->getItemKind() != 4;
-         parent = parent->getParent())
+    for (const IEntity* parent = entity ? entity->getParent() : nullptr;
+         parent && parent->getItemKind() != ItemKind::Project; parent = parent->getParent())
     {
         const double* location = nullptr;
         switch (parent->getItemKind())
         {
-        case 5:
+        case ItemKind::Assembly:
             if (auto* assembly = dynamic_cast<const IAssembly*>(parent))
                 location = assembly->getLocation();
             break;
-        case 7:
-        case 12:
-        case 13:
+        case ItemKind::HardwareInAssembly:
+        case ItemKind::HardwareInDoor:
+        case ItemKind::HardwareInDrawer:
             if (auto* hardware = dynamic_cast<const IHardware*>(parent))
                 location = hardware->getLocation();
             break;
-        case 8:
+        case ItemKind::DoorInAssembly:
             if (auto* door = dynamic_cast<const IDoor*>(parent))
                 location = door->getLocation();
             break;
-        case 9:
+        case ItemKind::DrawerInAssembly:
             if (auto* drawer = dynamic_cast<const IDrawer*>(parent))
                 location = drawer->getLocation();
             break;

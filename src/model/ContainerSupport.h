@@ -5,6 +5,7 @@
 
 #include "dataaccess/IEntity.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/KindValue.h"
 #include "model/EntityCollectionBase.h"
 #include "model/ModelHooks.h"
 
@@ -17,10 +18,10 @@ bool modelIsImperial();
 
 // Fills the parent's identifier, appends the entity's key and sets the level count and kind; false
 // (identifier unchanged) without a parent.
-bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, int kind);
-// The identifier of an edge (faceKind 17) or surface (18): the board's identifier and the face's key;
+bool makeChildIdentifier(const IEntity& entity, ItemIdentifier* identifier, int levelCount, ItemKind kind);
+// The identifier of an edge or surface: the board's identifier and the face's key;
 // the face fields are set when the identifier is a FaceIdentifier. False without a parent.
-bool makeFaceIdentifier(const IEntity& face, ItemIdentifier* identifier, int faceKind);
+bool makeFaceIdentifier(const IEntity& face, ItemIdentifier* identifier, ItemKind faceKind);
 
 // The end of a container's loadChildren once its queries ran: makes it the parent of its children,
 // runs onParented (the notify step) when notify is set, then loads each child's subtree. When a query
@@ -31,13 +32,13 @@ bool finishLoad(const EntityCollectionList& collections, IEntity* parent, IDatab
 
 // The notify step of a loaded item: it becomes the current child of a parent of the mixin type and
 // is announced as inserted with its item kind as the change source.
-template <class TMixin> void announceLoaded(IEntity* entity, int changeSource)
+template <class TMixin> void announceLoaded(IEntity* entity, ItemKind kind)
 {
     if (auto* mixin = dynamic_cast<TMixin*>(entity->getParent()))
         mixin->setCurrentId(entity->getCollectionKey());
     ItemIdentifier identifier;
     entity->makeIdentifier(&identifier);
-    modelhooks::announce(changeSource, 0, &identifier);
+    modelhooks::announce(kindValue(kind), 0, &identifier);
 }
 
 // Adds the locations of the assemblies, doors, drawers and hardware items above the entity, up to

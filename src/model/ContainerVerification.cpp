@@ -43,7 +43,7 @@ bool verifySubContainer(const C& container, const double* limit, const std::stri
 }
 } // namespace
 
-bool CAssembly::verify(IEntity* parent, ICommand*, int, std::list<std::string>* messages)
+bool CAssembly::verify(IEntity* parent, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     auto* project = dynamic_cast<CProject*>(parent);
     const std::string prefix = quoted("Assembly", getName());
@@ -66,34 +66,34 @@ bool CAssembly::verify(IEntity* parent, ICommand*, int, std::list<std::string>* 
     return true;
 }
 
-bool CDoor::verify(IEntity* parent, ICommand*, int, std::list<std::string>* messages)
+bool CDoor::verify(IEntity* parent, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     const auto* assembly = dynamic_cast<const CAssembly*>(parent);
     return verifySubContainer(*this, assembly ? assembly->getDimensions() : nullptr, "Door",
                               containercontents::doorContentsFit(*this), messages);
 }
 
-bool CDrawer::verify(IEntity* parent, ICommand*, int, std::list<std::string>* messages)
+bool CDrawer::verify(IEntity* parent, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     const auto* assembly = dynamic_cast<const CAssembly*>(parent);
     return verifySubContainer(*this, assembly ? assembly->getDimensions() : nullptr, "Drawer",
                               containercontents::drawerContentsFit(*this), messages);
 }
 
-bool CHardware::verify(IEntity* parent, ICommand*, int kind, std::list<std::string>* messages)
+bool CHardware::verify(IEntity* parent, ICommand*, ItemKind kind, std::list<std::string>* messages)
 {
     const double* limit = nullptr;
     switch (kind)
     {
-    case 7:
+    case ItemKind::HardwareInAssembly:
         if (const auto* assembly = dynamic_cast<const CAssembly*>(parent))
             limit = assembly->getDimensions();
         break;
-    case 12:
+    case ItemKind::HardwareInDoor:
         if (const auto* door = dynamic_cast<const CDoor*>(parent))
             limit = door->getDimensions();
         break;
-    case 13:
+    case ItemKind::HardwareInDrawer:
         if (const auto* drawer = dynamic_cast<const CDrawer*>(parent))
             limit = drawer->getDimensions();
         break;
@@ -104,7 +104,7 @@ bool CHardware::verify(IEntity* parent, ICommand*, int kind, std::list<std::stri
                               messages);
 }
 
-bool CProject::verify(IEntity*, ICommand*, int, std::list<std::string>* messages)
+bool CProject::verify(IEntity*, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     if (containercontents::projectContentsFit(*this))
         return true;

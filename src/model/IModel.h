@@ -7,6 +7,7 @@
 #include "dataaccess/IMaterial.h"
 #include "dataaccess/ITexture.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "model/EditingLevel.h"
 #include "model/EntityCollection.h"
 
 class CAssembly;
@@ -33,12 +34,8 @@ class IModel
     virtual CProject* getProject() const = 0;
     // Takes ownership; the previous project is deleted when it is another object.
     virtual void setProject(CProject* project) = 0;
-    // The editing level 0-12 (0 project, 1 assembly, 2 board in an assembly, 3 door, 4 drawer,
-    // 5 hardware item in an assembly, 6 board in a door, 7 hardware item in a door, 8 board in a
-    // hardware item of a door, 9 board in a drawer, 10 hardware item in a drawer, 11 board in a
-    // hardware item of a drawer, 12 board in a hardware item of an assembly).
-    virtual int getLevel() const = 0;
-    virtual void setLevel(const int& level) = 0;
+    virtual EditingLevel getLevel() const = 0;
+    virtual void setLevel(const EditingLevel& level) = 0;
     // The explosion distance; null until a project is loaded. The caller may write it in place.
     virtual FloatSetting* getGraphicalOptions() const = 0;
     // Loads the project with that database id from the local database; the first argument is not

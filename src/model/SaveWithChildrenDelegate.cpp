@@ -3,7 +3,7 @@
 
 #include "dataaccess/IEntity.h"
 
-SaveWithChildrenDelegate::SaveWithChildrenDelegate(IDatabase* database, int parentId, int parentType)
+SaveWithChildrenDelegate::SaveWithChildrenDelegate(IDatabase* database, int parentId, EntityType parentType)
     : m_database(database), m_parentId(parentId), m_parentType(parentType)
 {
 }

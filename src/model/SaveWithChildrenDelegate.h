@@ -1,6 +1,7 @@
 // Saves each visited entity with its subtree under the parent whose database id and entity type it holds.
 #pragma once
 
+#include "dataaccess/EntityTypes.h"
 #include "model/IItemDelegate.h"
 
 class IDatabase;
@@ -8,11 +9,11 @@ class IDatabase;
 class SaveWithChildrenDelegate : public IItemDelegate
 {
   public:
-    SaveWithChildrenDelegate(IDatabase* database, int parentId, int parentType);
+    SaveWithChildrenDelegate(IDatabase* database, int parentId, EntityType parentType);
     bool visit(IEntity* entity) override;
 
   private:
     IDatabase* m_database;
     int m_parentId;
-    int m_parentType;
+    EntityType m_parentType;
 };

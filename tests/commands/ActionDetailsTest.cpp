@@ -1,11 +1,14 @@
 // Change records: effective actions, defaults and copies.
 #include "commands/ActionDetails.h"
 #include "commands/DimLineActionDetails.h"
+#include "commands/ElementChangeSource.h"
 #include "dataaccess/AttributeIdentifier.h"
+#include "model/EditingLevel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 TEST(ActionDetailsTest, EffectiveActionMirrorsUndoneInsertsClonesAndRemovals)
 {
@@ -39,7 +42,7 @@ TEST(ActionDetailsTest, DefaultRecordIsNoActionWithRebuild)
 
     const DimLineActionDetails dimension;
     EXPECT_EQ(dimension.lineKey, -1);
-    EXPECT_EQ(dimension.ownerIdentifier.itemKind, -1);
+    EXPECT_EQ(dimension.ownerIdentifier.itemKind, ItemKind::None);
 }
 
 TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
@@ -47,8 +50,8 @@ TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
     FaceIdentifier face;
     face.path = {3, 12, 1};
     face.itemLevelCount = 2;
-    face.itemKind = 6;
-    face.faceKind = 18;
+    face.itemKind = ItemKind::BoardInAssembly;
+    face.faceKind = ItemKind::Surface;
     face.faceLevelCount = 1;
     auto original = std::make_unique<ActionDetails>(ActionDetails::Updated, &face, true);
     original->needsRebuild = false;
@@ -62,7 +65,7 @@ TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
     EXPECT_EQ(copy.getItemIdentifier()->getIdentifierClass(), 0);
     EXPECT_EQ(copy.getItemIdentifier()->path, (std::vector<int>{3, 12, 1}));
     EXPECT_EQ(copy.getItemIdentifier()->itemLevelCount, 2);
-    EXPECT_EQ(copy.getItemIdentifier()->itemKind, 6);
+    EXPECT_EQ(copy.getItemIdentifier()->itemKind, ItemKind::BoardInAssembly);
     EXPECT_TRUE(copy.undone);
     EXPECT_FALSE(copy.needsRebuild);
     EXPECT_TRUE(copy.multipleSelection);
@@ -76,3 +79,15 @@ TEST(ActionDetailsTest, CopyHoldsOwnPlainIdentifierWithWholePath)
     assigned = empty;
     EXPECT_EQ(assigned.getItemIdentifier(), nullptr);
 }
+
+// Change sources and editing levels are numberings of their own; a change source and an item kind
+// cross only through changeSourceOf and itemKindOf.
+static_assert(!std::is_convertible_v<ItemKind, eElementChangeSource>);
+static_assert(!std::is_convertible_v<eElementChangeSource, ItemKind>);
+static_assert(!std::is_convertible_v<eElementChangeSource, int>);
+static_assert(!std::is_convertible_v<EditingLevel, int>);
+static_assert(!std::is_convertible_v<int, EditingLevel>);
+static_assert(changeSourceOf(ItemKind::DoorInAssembly) == eElementChangeSource::ecsDoor);
+static_assert(changeSourceOf(ItemKind::HoleInSurface) == eElementChangeSource::ecsHoleInSurface);
+static_assert(itemKindOf(eElementChangeSource::ecsBoardInHardwareInDrawer) ==
+              ItemKind::BoardInHardwareInDrawer);

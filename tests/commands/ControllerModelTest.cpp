@@ -3,6 +3,7 @@
 #include "ScriptedCommand.h"
 #include "TestCommands.h"
 #include "TestProject.h"
+#include "dataaccess/KindValue.h"
 
 #include "../model/TestDatabase.h"
 #include "commands/CNestedCommands.h"
@@ -20,11 +21,11 @@ class ProbeBoard : public CBoard
     {
         IEntity* parent;
         ICommand* command;
-        int kind;
+        ItemKind kind;
         std::list<std::string>* messages;
     };
 
-    bool verify(IEntity* parent, ICommand* command, int kind, std::list<std::string>* messages) override
+    bool verify(IEntity* parent, ICommand* command, ItemKind kind, std::list<std::string>* messages) override
     {
         calls.push_back({parent, command, kind, messages});
         if (fails)
@@ -47,7 +48,7 @@ class ControllerModelTest : public ::testing::Test
         probe = new ProbeBoard;
         probe->setName("Probe");
         probeKey = assembly->CBoardMixinCollection::add(probe);
-        probeId = ItemIdentifier::makeTwoLevels(1, probeKey, 6);
+        probeId = ItemIdentifier::makeTwoLevels(1, probeKey, ItemKind::BoardInAssembly);
     }
     void TearDown() override { controller->newModel(); }
 
@@ -70,7 +71,7 @@ TEST_F(ControllerModelTest, UpdateIsVerifiedWithItsParentThenAnnounced)
     ASSERT_EQ(probe->calls.size(), 1u);
     EXPECT_EQ(probe->calls[0].parent, assembly);
     EXPECT_EQ(probe->calls[0].command, nullptr);
-    EXPECT_EQ(probe->calls[0].kind, 6);
+    EXPECT_EQ(probe->calls[0].kind, ItemKind::BoardInAssembly);
     EXPECT_EQ(probe->calls[0].messages, &messages);
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(recorder.entries[0].source, 6);

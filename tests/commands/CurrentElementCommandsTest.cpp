@@ -34,10 +34,11 @@ class CurrentElementCommandsTest : public ::testing::Test
     {
         return controller->executeCommand(createChangeCurrentElementCommand(identifier, false), nullptr);
     }
-    static FaceIdentifier face(int assembly, int board, int faceKey, int faceKind)
+    static FaceIdentifier face(int assembly, int board, int faceKey, ItemKind faceKind)
     {
         FaceIdentifier identifier;
-        static_cast<ItemIdentifier&>(identifier) = ItemIdentifier::makeTwoLevels(assembly, board, 6);
+        static_cast<ItemIdentifier&>(identifier) =
+            ItemIdentifier::makeTwoLevels(assembly, board, ItemKind::BoardInAssembly);
         identifier.path.push_back(faceKey);
         identifier.faceKind = faceKind;
         identifier.faceLevelCount = 1;
@@ -52,8 +53,8 @@ class CurrentElementCommandsTest : public ::testing::Test
 
 TEST_F(CurrentElementCommandsTest, SelectionIsUndoneBackToThePreviousElement)
 {
-    const ItemIdentifier assembly = ItemIdentifier::makeOneLevel(0, 5);
-    const ItemIdentifier boardInSecond = ItemIdentifier::makeTwoLevels(1, 2, 6);
+    const ItemIdentifier assembly = ItemIdentifier::makeOneLevel(0, ItemKind::Assembly);
+    const ItemIdentifier boardInSecond = ItemIdentifier::makeTwoLevels(1, 2, ItemKind::BoardInAssembly);
     model->setCurrentItem(ItemIdentifier());
     ASSERT_EQ(model->getCurrentEntity(), nullptr);
 
@@ -90,35 +91,35 @@ TEST_F(CurrentElementCommandsTest, SelectionIsUndoneBackToThePreviousElement)
 
 TEST_F(CurrentElementCommandsTest, EmptyTargetClearsTheCurrentElement)
 {
-    ASSERT_TRUE(select(ItemIdentifier::makeOneLevel(1, 5)));
+    ASSERT_TRUE(select(ItemIdentifier::makeOneLevel(1, ItemKind::Assembly)));
     AnnouncementRecorder recorder;
     ASSERT_TRUE(select(ItemIdentifier()));
     EXPECT_EQ(model->getCurrentEntity(), nullptr);
     EXPECT_EQ(recorder.sources(), (std::vector<int>{-1}));
     controller->Undo();
-    EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(1, 5));
+    EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(1, ItemKind::Assembly));
 }
 
 TEST_F(CurrentElementCommandsTest, LevelChangeToABoardLevelClearsFacesAndUndoRestoresLevelFirst)
 {
-    ASSERT_TRUE(select(ItemIdentifier::makeTwoLevels(0, 1, 6)));
+    ASSERT_TRUE(select(ItemIdentifier::makeTwoLevels(0, 1, ItemKind::BoardInAssembly)));
     CBoard* current = board(0, 1);
     current->CEdgeMixinCollection::setCurrentId(current->CEdgeMixinCollection::getKeyAt(2));
     current->CSurfaceMixinCollection::setCurrentId(0);
 
-    CNestedCommands* change = createChangeLevelCommand(2);
+    CNestedCommands* change = createChangeLevelCommand(EditingLevel::BoardInAssembly);
     ASSERT_EQ(change->getCommands().size(), 4u) << "element, edge, surface, level; no mode switches";
     AnnouncementRecorder recorder;
     ASSERT_TRUE(controller->executeCommand(change, nullptr));
     EXPECT_EQ(recorder.sources(), (std::vector<int>{6, 17, 18, 1}));
-    EXPECT_EQ(model->getLevel(), 2);
+    EXPECT_EQ(model->getLevel(), EditingLevel::BoardInAssembly);
     EXPECT_EQ(current->CEdgeMixinCollection::getCurrentKey(), -1);
     EXPECT_EQ(current->CSurfaceMixinCollection::getCurrentKey(), -1);
 
     recorder.entries.clear();
     controller->Undo();
     EXPECT_EQ(recorder.sources(), (std::vector<int>{1, 18, 17, 6}));
-    EXPECT_EQ(model->getLevel(), 0);
+    EXPECT_EQ(model->getLevel(), EditingLevel::Project);
     EXPECT_FALSE(recorder.entries[0].undone) << "the level record is never marked undone";
     // The face commands do not notify, so their undo makes no face current again.
     EXPECT_EQ(current->CEdgeMixinCollection::getCurrentKey(), -1);
@@ -128,14 +129,14 @@ TEST_F(CurrentElementCommandsTest, LevelChangeToABoardLevelClearsFacesAndUndoRes
 
 TEST_F(CurrentElementCommandsTest, LevelChangeSwitchesOffTheModesThatAreOn)
 {
-    ASSERT_TRUE(select(ItemIdentifier::makeOneLevel(1, 5)));
+    ASSERT_TRUE(select(ItemIdentifier::makeOneLevel(1, ItemKind::Assembly)));
     project->setEditSurfaceMode(true);
     project->setEditSlantingMode(true);
     CAssembly* assembly = model->getCurrentAssembly();
     ASSERT_NE(assembly, nullptr);
     assembly->setExploded(true);
 
-    CNestedCommands* change = createChangeLevelCommand(1);
+    CNestedCommands* change = createChangeLevelCommand(EditingLevel::Assembly);
     ASSERT_EQ(change->getCommands().size(), 5u)
         << "element, three switches, level; no faces off a board level";
     AnnouncementRecorder recorder;
@@ -144,13 +145,13 @@ TEST_F(CurrentElementCommandsTest, LevelChangeSwitchesOffTheModesThatAreOn)
     EXPECT_FALSE(project->isEditSurfaceMode());
     EXPECT_FALSE(project->isEditSlantingMode());
     EXPECT_FALSE(assembly->isExploded());
-    EXPECT_EQ(model->getLevel(), 1);
+    EXPECT_EQ(model->getLevel(), EditingLevel::Assembly);
 
     controller->Undo();
     EXPECT_TRUE(project->isEditSurfaceMode());
     EXPECT_TRUE(project->isEditSlantingMode());
     EXPECT_TRUE(assembly->isExploded());
-    EXPECT_EQ(model->getLevel(), 0);
+    EXPECT_EQ(model->getLevel(), EditingLevel::Project);
 }
 
 TEST_F(CurrentElementCommandsTest, FaceSelectionIsUndoneToThePreviousFaceOrNone)
@@ -161,7 +162,7 @@ TEST_F(CurrentElementCommandsTest, FaceSelectionIsUndoneToThePreviousFaceOrNone)
     target->CEdgeMixinCollection::setCurrentId(third);
 
     AnnouncementRecorder recorder;
-    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, first, 17)), nullptr));
+    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, first, ItemKind::Edge)), nullptr));
     EXPECT_EQ(target->CEdgeMixinCollection::getCurrentKey(), first);
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(recorder.entries[0].source, 17);
@@ -173,7 +174,7 @@ TEST_F(CurrentElementCommandsTest, FaceSelectionIsUndoneToThePreviousFaceOrNone)
     EXPECT_EQ(target->CEdgeMixinCollection::getCurrentKey(), first);
 
     target->CSurfaceMixinCollection::setCurrentId(-1);
-    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, 1, 18)), nullptr));
+    ASSERT_TRUE(controller->executeCommand(createChangeCurrentFaceCommand(face(1, 0, 1, ItemKind::Surface)), nullptr));
     EXPECT_EQ(target->CSurfaceMixinCollection::getCurrentKey(), 1);
     controller->Undo();
     EXPECT_EQ(target->CSurfaceMixinCollection::getCurrentKey(), -1);
@@ -189,9 +190,9 @@ TEST_F(CurrentElementCommandsTest, HoleSelectionAlternatesBetweenTwoHoles)
     surface->CHoleMixinCollection::setCurrentId(firstHole);
 
     AttributeIdentifier hole;
-    static_cast<FaceIdentifier&>(hole) = face(0, 0, 0, 18);
+    static_cast<FaceIdentifier&>(hole) = face(0, 0, 0, ItemKind::Surface);
     hole.path.push_back(secondHole);
-    hole.attributeKind = 27;
+    hole.attributeKind = ItemKind::HoleInSurface;
     hole.attributeLevelCount = 1;
 
     AnnouncementRecorder recorder;
@@ -214,16 +215,17 @@ TEST_F(CurrentElementCommandsTest, HoleSelectionAlternatesBetweenTwoHoles)
 
 TEST_F(CurrentElementCommandsTest, SelectionByTypeFindsTheAncestorOnceAndKeepsIt)
 {
-    ASSERT_TRUE(select(ItemIdentifier::makeTwoLevels(1, 2, 6)));
+    ASSERT_TRUE(select(ItemIdentifier::makeTwoLevels(1, 2, ItemKind::BoardInAssembly)));
     AnnouncementRecorder recorder;
-    ASSERT_TRUE(controller->executeCommand(createChangeCurrentElementByTypeCommand(5), nullptr));
-    EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(1, 5));
+    ASSERT_TRUE(
+        controller->executeCommand(createChangeCurrentElementByTypeCommand(ItemKind::Assembly), nullptr));
+    EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(1, ItemKind::Assembly));
     controller->Undo();
     EXPECT_EQ(model->getCurrentEntity(), board(1, 2));
     EXPECT_EQ(recorder.sources(), (std::vector<int>{5, 6}));
 
-    ICommand* door = createChangeCurrentElementByTypeCommand(8);
-    EXPECT_EQ(door->getChangeSource(), 8);
+    ICommand* door = createChangeCurrentElementByTypeCommand(ItemKind::DoorInAssembly);
+    EXPECT_EQ(door->getChangeSource(), eElementChangeSource::ecsDoor);
     EXPECT_EQ(door->execute(model), nullptr) << "no door above a board of an assembly";
     delete door;
 }

@@ -180,7 +180,7 @@ TEST_F(DimensionCommandsTest, InsertsKeepTheirKeysThroughUndoAndRedo)
     controller->Undo(); // the drawing
     EXPECT_EQ(drawing(key), nullptr);
     // Another element becomes the editing level's; redo still reaches the project.
-    controller->getModel()->setLevel(1);
+    controller->getModel()->setLevel(EditingLevel::Assembly);
     controller->Redo();
     controller->Redo();
     ASSERT_NE(drawing(key), nullptr);

@@ -230,7 +230,7 @@ TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesFirstAsAnEntryOfItsOw
         line->setSecondReference(second, 1);
         return drawing->CDimensionLineMixinCollection::add(line);
     };
-    const ItemIdentifier boardId = ItemIdentifier::makeTwoLevels(0, 0, 6);
+    const ItemIdentifier boardId = ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly);
     const int toHole = addLine(boardId, holeId);
     const int holeToHole = addLine(holeId, holeId);
     const int toEdge = addLine(edgeId, boardId);

@@ -1,6 +1,7 @@
 // Mode, filter, surfacing and project-information commands run through the controller on a real model.
 #include "ScriptedCommand.h"
 #include "TestProject.h"
+#include "dataaccess/KindValue.h"
 
 #include "commands/CApplyFilterCommand.h"
 #include "commands/CSelectSurfacingCommand.h"
@@ -88,7 +89,7 @@ TEST_F(ModeCommandsTest, EditModeSwitchesExchangeTheProjectFlag)
         SCOPED_TRACE(c.name);
         (project->*c.set)(false);
         ICommand* off = c.create(false);
-        EXPECT_EQ(off->getChangeSource(), c.source);
+        EXPECT_EQ(kindValue(off->getChangeSource()), c.source);
         ASSERT_TRUE(controller->executeCommand(off, nullptr));
         EXPECT_FALSE((project->*c.get)());
         controller->Undo();
@@ -120,7 +121,7 @@ TEST_F(ModeCommandsTest, FilterUndoRestoresTheColumnListInItsOrder)
     filter->hiddenValues[2] = {"Z", "Y"};
 
     auto* command = new CApplyFilterCommand(2, {"A", "B"});
-    command->setChangeSource(3);
+    command->setChangeSource(eElementChangeSource::ecsRowFilter);
     AnnouncementRecorder recorder;
     ASSERT_TRUE(controller->executeCommand(command, nullptr));
     EXPECT_EQ(filter->hiddenValues[2], (QStringList{"A", "B"}));

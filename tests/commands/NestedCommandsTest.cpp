@@ -43,15 +43,15 @@ TEST_F(NestedCommandsTest, ChildrenRunInOrderAndResultsAreFlattened)
     ActionDetails* last = outer->execute(model);
     const auto results = outer->getChildResults();
     ASSERT_EQ(results.size(), 4u);
-    EXPECT_EQ(results[0].first, 5);
-    EXPECT_EQ(results[1].first, 6);
-    EXPECT_EQ(results[2].first, 7);
-    EXPECT_EQ(results[3].first, 8);
+    EXPECT_EQ(results[0].first, eElementChangeSource::ecsAssembly);
+    EXPECT_EQ(results[1].first, eElementChangeSource::ecsBoardInAssembly);
+    EXPECT_EQ(results[2].first, eElementChangeSource::ecsHardwareInAssembly);
+    EXPECT_EQ(results[3].first, eElementChangeSource::ecsDoor);
     EXPECT_EQ(results[3].second, last);
-    EXPECT_EQ(outer->getChangeSource(), 8);
+    EXPECT_EQ(outer->getChangeSource(), eElementChangeSource::ecsDoor);
 
     outer->undo(model);
-    EXPECT_EQ(outer->getChangeSource(), 5);
+    EXPECT_EQ(outer->getChangeSource(), eElementChangeSource::ecsAssembly);
     EXPECT_EQ(outer->getChildResults().size(), 4u) << "undo leaves the results of the execute";
     EXPECT_FALSE(controller->isExecutionBlocked());
     EXPECT_EQ(log.events, (std::vector<std::string>{"exec a", "exec b", "exec c", "exec d", "undo d",
@@ -140,6 +140,6 @@ TEST_F(NestedCommandsTest, NegateWrapperTurnsTheCommandAround)
     ASSERT_NE(undone, nullptr);
     EXPECT_TRUE(undone->undone);
     EXPECT_FALSE(wrapper.undo(controller->getModel())->undone);
-    EXPECT_EQ(wrapper.getChangeSource(), 12);
+    EXPECT_EQ(wrapper.getChangeSource(), eElementChangeSource::ecsHardwareInDoor);
     EXPECT_EQ(log.events, (std::vector<std::string>{"undo w", "exec w"}));
 }

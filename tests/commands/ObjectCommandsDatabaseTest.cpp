@@ -77,8 +77,8 @@ class ObjectCommandsDatabaseTest : public ::testing::Test
 TEST_F(ObjectCommandsDatabaseTest, CloneSavedUndoneAndRedoneIsStoredOnce)
 {
     const int boardRows = rows("board");
-    ASSERT_TRUE(
-        run(createCloneObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6), nullptr, QString(), 0, 0)));
+    ASSERT_TRUE(run(createCloneObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly),
+                                             nullptr, QString(), 0, 0)));
     ASSERT_TRUE(controller->saveModel());
     EXPECT_EQ(rows("board"), boardRows + 1);
     controller->Undo();
@@ -94,7 +94,8 @@ TEST_F(ObjectCommandsDatabaseTest, MirroredCopySavedUndoneAndRedoneIsStoredOnce)
 {
     const int doorRows = rows("door");
     const int boardRows = rows("board");
-    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 8))));
+    ASSERT_TRUE(run(
+        createCloneAndMirrorObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly))));
     ASSERT_TRUE(controller->saveModel());
     controller->Undo();
     controller->Redo();
@@ -123,7 +124,8 @@ TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWi
     const int edgeRows = rows("edge");
     const int holeRows = rows("hole");
     const int contouringRows = rows("contouring");
-    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6))));
+    ASSERT_TRUE(
+        run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly))));
     ASSERT_TRUE(controller->saveModel());
     EXPECT_EQ(rows("edge"), edgeRows - 4);
     EXPECT_EQ(rows("hole"), holeRows - 1);
@@ -151,7 +153,8 @@ TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWi
 
 TEST_F(ObjectCommandsDatabaseTest, DeletedDoorRestoredAfterASaveComesBackWithItsWholeTree)
 {
-    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 8))));
+    ASSERT_TRUE(
+        run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly))));
     ASSERT_TRUE(controller->saveModel());
     EXPECT_EQ(rows("door"), 0);
     controller->Undo();
@@ -170,7 +173,8 @@ TEST_F(ObjectCommandsDatabaseTest, DeleteUndoneBeforeTheSaveKeepsTheRecords)
     CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
     const int storedId = side->getDatabaseId();
     const int boardRows = rows("board");
-    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 6))));
+    ASSERT_TRUE(
+        run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly))));
     controller->Undo();
     EXPECT_FALSE(f.cabinet->CBoardMixinCollection::isRemoved(0));
     ASSERT_TRUE(controller->saveModel());
@@ -183,7 +187,8 @@ TEST_F(ObjectCommandsDatabaseTest, DeleteUndoneBeforeTheSaveKeepsTheRecords)
 TEST_F(ObjectCommandsDatabaseTest, DeleteRedoneAndSavedCanStillBeUndone)
 {
     const int boardRows = rows("board");
-    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 9))));
+    ASSERT_TRUE(
+        run(createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DrawerInAssembly))));
     controller->Undo();
     controller->Redo();
     ASSERT_TRUE(controller->saveModel());
@@ -201,7 +206,7 @@ TEST_F(ObjectCommandsDatabaseTest, DeleteRedoneAndSavedCanStillBeUndone)
 TEST_F(ObjectCommandsDatabaseTest, InsertSavedAndUndoneIsDeletedByTheNextSave)
 {
     const int boardRows = rows("board");
-    ASSERT_TRUE(run(createInsertObjectCommands<6>("Shelf", nullptr)));
+    ASSERT_TRUE(run(createInsertObjectCommands<ItemKind::BoardInAssembly>("Shelf", nullptr)));
     ASSERT_TRUE(controller->saveModel());
     EXPECT_EQ(rows("board"), boardRows + 1);
     controller->Undo();
@@ -217,8 +222,8 @@ TEST_F(ObjectCommandsDatabaseTest, MergedAssemblyIsStoredAsNewRecordsAndUndoBrin
     f.spare->addChild(make<CBoard>("Side", {10, 0, 0}, {19, 700, 500}), -1);
     ASSERT_TRUE(controller->saveModel());
     const int boardRows = rows("board");
-    ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, 5),
-                                                 ItemIdentifier::makeOneLevel(1, 5))));
+    ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly),
+                                                 ItemIdentifier::makeOneLevel(1, ItemKind::Assembly))));
     CAssembly* merged = saveAndReload(0);
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(rows("assembly"), 1);
@@ -230,8 +235,8 @@ TEST_F(ObjectCommandsDatabaseTest, MergedAssemblyIsStoredAsNewRecordsAndUndoBrin
     f = install();
     ASSERT_TRUE(controller->saveModel());
     projectId = f.project->getDatabaseId();
-    ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, 5),
-                                                 ItemIdentifier::makeOneLevel(1, 5))));
+    ASSERT_TRUE(run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly),
+                                                 ItemIdentifier::makeOneLevel(1, ItemKind::Assembly))));
     ASSERT_TRUE(controller->saveModel());
     controller->Undo();
     CAssembly* cabinet = saveAndReload(0);

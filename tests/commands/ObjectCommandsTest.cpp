@@ -2,6 +2,7 @@
 // keys, names, placement, the current element and undo and redo.
 #include "ObjectFixture.h"
 #include "ScriptedCommand.h"
+#include "dataaccess/KindValue.h"
 
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"
@@ -54,7 +55,7 @@ TEST_F(ObjectCommandsTest, InsertedBoardIsNamedAfterItsKeyAndKeptApartFromItsSib
         SetUp();
         for (size_t i = 0; i < c.renames.size(); ++i)
             cabinetBoard(static_cast<int>(i) + 1)->setName(c.renames[i]);
-        ASSERT_TRUE(run(createInsertObjectCommands<6>("", nullptr)));
+        ASSERT_TRUE(run(createInsertObjectCommands<ItemKind::BoardInAssembly>("", nullptr)));
         CBoard* inserted = cabinetBoard(3);
         ASSERT_NE(inserted, nullptr);
         EXPECT_EQ(inserted->getName(), c.expected);
@@ -69,7 +70,7 @@ TEST_F(ObjectCommandsTest, RequestedNameIsComparedExactlyAndOnlyWithSiblingsOfIt
     for (const auto& c : cases)
     {
         SetUp();
-        ASSERT_TRUE(run(createInsertObjectCommands<6>(c.first, nullptr)));
+        ASSERT_TRUE(run(createInsertObjectCommands<ItemKind::BoardInAssembly>(c.first, nullptr)));
         EXPECT_EQ(cabinetBoard(3)->getName(), c.second) << c.first;
     }
 }
@@ -77,7 +78,7 @@ TEST_F(ObjectCommandsTest, RequestedNameIsComparedExactlyAndOnlyWithSiblingsOfIt
 TEST_F(ObjectCommandsTest, InsertUndoRedoReusesTheKeyAndTheNameItGot)
 {
     AnnouncementRecorder recorder;
-    ASSERT_TRUE(run(createInsertObjectCommands<8>("Door0", nullptr)));
+    ASSERT_TRUE(run(createInsertObjectCommands<ItemKind::DoorInAssembly>("Door0", nullptr)));
     CDoor* first = f.cabinet->CDoorMixinCollection::getById(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getName(), "Door0_1");
@@ -98,40 +99,46 @@ TEST_F(ObjectCommandsTest, InsertUndoRedoReusesTheKeyAndTheNameItGot)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getName(), "Door0_1");
     EXPECT_EQ(current(), again);
-    EXPECT_EQ(*recorder.entries.back().details->getItemIdentifier(), ItemIdentifier::makeTwoLevels(0, 1, 8));
+    EXPECT_EQ(*recorder.entries.back().details->getItemIdentifier(),
+              ItemIdentifier::makeTwoLevels(0, 1, ItemKind::DoorInAssembly));
 }
 
 TEST_F(ObjectCommandsTest, InsertIntoDoorsDrawersAndHardwareFixesTheLevelFirst)
 {
     struct Case
     {
-        int kind;
+        ItemKind kind;
         ItemIdentifier container; // made current before the insert
         std::string expected;
     };
     const Case cases[] = {
-        {10, ItemIdentifier::makeTwoLevels(0, 0, 8), "Board1"},
-        {12, ItemIdentifier::makeTwoLevels(0, 0, 8), "Hardware1"},
-        {11, ItemIdentifier::makeTwoLevels(0, 0, 9), "Board1"},
-        {13, ItemIdentifier::makeTwoLevels(0, 0, 9), "Hardware1"},
-        {14, ItemIdentifier::makeTwoLevels(0, 0, 7), "Board1"},
-        {15, ItemIdentifier::makeThreeLevels(0, 0, 0, 12), "Board1"},
-        {16, ItemIdentifier::makeThreeLevels(0, 0, 0, 13), "Board1"},
+        {ItemKind::BoardInDoor, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly), "Board1"},
+        {ItemKind::HardwareInDoor, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly),
+         "Hardware1"},
+        {ItemKind::BoardInDrawer, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DrawerInAssembly), "Board1"},
+        {ItemKind::HardwareInDrawer, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DrawerInAssembly),
+         "Hardware1"},
+        {ItemKind::BoardInHardware, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::HardwareInAssembly),
+         "Board1"},
+        {ItemKind::BoardInHardwareInDoor, ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDoor),
+         "Board1"},
+        {ItemKind::BoardInHardwareInDrawer,
+         ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer), "Board1"},
     };
     for (const Case& c : cases)
     {
         SetUp();
         model->setCurrentItem(c.container);
-        const int levelBefore = model->getLevel();
-        ASSERT_TRUE(run(createInsertStandardCommands(c.kind, "", nullptr))) << c.kind;
+        const EditingLevel levelBefore = model->getLevel();
+        ASSERT_TRUE(run(createInsertStandardCommands(c.kind, "", nullptr))) << kindValue(c.kind);
         IEntity* inserted = current();
-        ASSERT_NE(inserted, nullptr) << c.kind;
+        ASSERT_NE(inserted, nullptr) << kindValue(c.kind);
         EXPECT_EQ(inserted->getItemKind(), c.kind);
-        EXPECT_EQ(nameOf(inserted), c.expected) << c.kind;
-        EXPECT_EQ(inserted->getParent(), model->getEntityFromId(&c.container)) << c.kind;
+        EXPECT_EQ(nameOf(inserted), c.expected) << kindValue(c.kind);
+        EXPECT_EQ(inserted->getParent(), model->getEntityFromId(&c.container)) << kindValue(c.kind);
 
         controller->Undo();
-        EXPECT_EQ(model->getLevel(), levelBefore) << "undo restores the level, kind " << c.kind;
+        EXPECT_EQ(model->getLevel(), levelBefore) << "undo restores the level, kind " << kindValue(c.kind);
         ItemIdentifier parent = c.container;
         auto* container = model->getEntityFromId(&parent);
         int children = 0;
@@ -142,7 +149,7 @@ TEST_F(ObjectCommandsTest, InsertIntoDoorsDrawersAndHardwareFixesTheLevelFirst)
                 drawer->CBoardMixinCollection::getCount() + drawer->CHardwareMixinCollection::getCount();
         else if (auto* hardware = dynamic_cast<CHardware*>(container))
             children = hardware->CBoardMixinCollection::getCount();
-        EXPECT_EQ(children, c.kind == 14 || c.kind >= 15 ? 1 : 2) << c.kind;
+        EXPECT_EQ(children, isBoardInHardwareKind(c.kind) ? 1 : 2) << kindValue(c.kind);
     }
 }
 
@@ -151,8 +158,8 @@ TEST_F(ObjectCommandsTest, StandardItemsAreInsertedAsIndependentUnstoredCopies)
     auto* standard = static_cast<CAssembly*>(f.cabinet->clone(true, true));
     standard->setDatabaseId(77);
     standard->setName("Tall unit");
-    ASSERT_TRUE(run(createInsertStandardCommands(5, "", standard)));
-    ASSERT_TRUE(run(createInsertStandardCommands(5, "", standard)));
+    ASSERT_TRUE(run(createInsertStandardCommands(ItemKind::Assembly, "", standard)));
+    ASSERT_TRUE(run(createInsertStandardCommands(ItemKind::Assembly, "", standard)));
     CAssembly* first = f.project->CAssemblyMixinCollection::getById(2);
     CAssembly* second = f.project->CAssemblyMixinCollection::getById(3);
     ASSERT_NE(first, nullptr);
@@ -168,7 +175,7 @@ TEST_F(ObjectCommandsTest, StandardItemsAreInsertedAsIndependentUnstoredCopies)
     EXPECT_NE(first->CDoorMixinCollection::getById(0), second->CDoorMixinCollection::getById(0));
 
     // A door handed to a board insert gives a blank board.
-    ASSERT_TRUE(run(createInsertStandardCommands(6, "", f.door)));
+    ASSERT_TRUE(run(createInsertStandardCommands(ItemKind::BoardInAssembly, "", f.door)));
     auto* blank = dynamic_cast<CBoard*>(current());
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(blank->getName(), "Board3");
@@ -177,13 +184,13 @@ TEST_F(ObjectCommandsTest, StandardItemsAreInsertedAsIndependentUnstoredCopies)
 
 TEST_F(ObjectCommandsTest, DeleteAndUndoPutTheSameBackupBackUnderTheSameKey)
 {
-    const ItemIdentifier door = ItemIdentifier::makeTwoLevels(0, 0, 8);
+    const ItemIdentifier door = ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly);
     auto* command = new CDeleteObjectCommand(door);
     const IEntity* backup = command->getBackup();
     ASSERT_TRUE(run(command));
     EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(0), nullptr);
     EXPECT_EQ(current(), nullptr);
-    EXPECT_EQ(command->getChangeSource(), 8);
+    EXPECT_EQ(command->getChangeSource(), eElementChangeSource::ecsDoor);
 
     controller->Undo();
     CDoor* restored = f.cabinet->CDoorMixinCollection::getById(0);
@@ -191,7 +198,7 @@ TEST_F(ObjectCommandsTest, DeleteAndUndoPutTheSameBackupBackUnderTheSameKey)
     EXPECT_EQ(current(), restored);
     EXPECT_EQ(restored->CBoardMixinCollection::getById(0)->getName(), "Panel");
     EXPECT_EQ(restored->CHardwareMixinCollection::getById(0)->CBoardMixinCollection::getCount(), 1);
-    EXPECT_EQ(command->getChangeSource(), 8);
+    EXPECT_EQ(command->getChangeSource(), eElementChangeSource::ecsDoor);
 
     controller->Redo();
     EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(0), nullptr);
@@ -202,7 +209,7 @@ TEST_F(ObjectCommandsTest, DeleteAndUndoPutTheSameBackupBackUnderTheSameKey)
 
 TEST_F(ObjectCommandsTest, DeletingAnAssemblyClearsTheCurrentElementAndUndoSelectsIt)
 {
-    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeOneLevel(0, 5))));
+    ASSERT_TRUE(run(createDeleteObjectCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly))));
     EXPECT_EQ(f.project->CAssemblyMixinCollection::getById(0), nullptr);
     EXPECT_EQ(current(), nullptr);
     EXPECT_EQ(f.project->CAssemblyMixinCollection::getById(1), f.spare) << "siblings keep their keys";
@@ -215,7 +222,7 @@ TEST_F(ObjectCommandsTest, DeletingAnAssemblyClearsTheCurrentElementAndUndoSelec
 
 TEST_F(ObjectCommandsTest, PlainClonesLieOnTheSourceAndAreMarkedCommon)
 {
-    const ItemIdentifier side = ItemIdentifier::makeTwoLevels(0, 0, 6);
+    const ItemIdentifier side = ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly);
     ASSERT_TRUE(run(createCloneObjectCommand(side, nullptr, QString(), 0.0, 0)));
     CBoard* first = cabinetBoard(3);
     ASSERT_NE(first, nullptr);
@@ -241,7 +248,7 @@ TEST_F(ObjectCommandsTest, PlainClonesLieOnTheSourceAndAreMarkedCommon)
 TEST_F(ObjectCommandsTest, CloneAndSpacePlacesNumberedCopiesAlongTheDirection)
 {
     const double along[3] = {1.0, 0.0, 0.0};
-    const ItemIdentifier cabinet = ItemIdentifier::makeOneLevel(0, 5);
+    const ItemIdentifier cabinet = ItemIdentifier::makeOneLevel(0, ItemKind::Assembly);
     auto* composite = new CNestedCommands;
     for (int i = 1; i <= 3; ++i)
         composite->addCommand(createCloneObjectCommand(cabinet, along, QString(), 600.0 * i, i));
@@ -258,7 +265,7 @@ TEST_F(ObjectCommandsTest, CloneAndSpacePlacesNumberedCopiesAlongTheDirection)
     }
 
     // A given base and number; a negative number keeps the base name.
-    const ItemIdentifier side = ItemIdentifier::makeTwoLevels(0, 0, 6);
+    const ItemIdentifier side = ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly);
     ASSERT_TRUE(run(createCloneObjectCommand(side, along, "Unit", 0.0, 2)));
     EXPECT_EQ(dynamic_cast<CBoard*>(current())->getName(), "Unit(clone2)");
     ASSERT_TRUE(run(createCloneObjectCommand(side, along, QString(), 50.0, -1)));
@@ -269,7 +276,8 @@ TEST_F(ObjectCommandsTest, CloneAndSpacePlacesNumberedCopiesAlongTheDirection)
 
 TEST_F(ObjectCommandsTest, MirroredDoorIsFlippedInsideTheAssemblyWithItsContents)
 {
-    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, 8))));
+    ASSERT_TRUE(run(
+        createCloneAndMirrorObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly))));
     CDoor* copy = f.cabinet->CDoorMixinCollection::getById(1);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getLocation()[1], 1400.0) << "2000 - (100 + 500)";
@@ -293,7 +301,7 @@ TEST_F(ObjectCommandsTest, MirroredDoorIsFlippedInsideTheAssemblyWithItsContents
 
 TEST_F(ObjectCommandsTest, MirroredAssemblyKeepsItsLocationAndFlipsEverythingInside)
 {
-    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(0, 5))));
+    ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly))));
     CAssembly* copy = f.project->CAssemblyMixinCollection::getById(2);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getName(), "Cabinet_1");
@@ -332,10 +340,10 @@ TEST_F(ObjectCommandsTest, MergeEnclosesBothAssembliesAndKeepsEveryPartInPlace)
 
         AnnouncementRecorder recorder;
         std::list<std::string> messages;
-        ASSERT_TRUE(
-            controller->executeCommand(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(aKey, 5),
-                                                                    ItemIdentifier::makeOneLevel(bKey, 5)),
-                                       &messages))
+        ASSERT_TRUE(controller->executeCommand(
+            createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(aKey, ItemKind::Assembly),
+                                         ItemIdentifier::makeOneLevel(bKey, ItemKind::Assembly)),
+            &messages))
             << (messages.empty() ? std::string() : messages.front());
         EXPECT_EQ(f.project->CAssemblyMixinCollection::getCount(), assemblies - 1);
         EXPECT_EQ(current(), nullptr) << "the deletes left nothing current";
@@ -376,15 +384,16 @@ TEST_F(ObjectCommandsTest, MergeEnclosesBothAssembliesAndKeepsEveryPartInPlace)
 
 TEST_F(ObjectCommandsTest, MergeOfOneAssemblyWithItselfOrNothingIsNotBuilt)
 {
-    const ItemIdentifier a = ItemIdentifier::makeOneLevel(0, 5);
+    const ItemIdentifier a = ItemIdentifier::makeOneLevel(0, ItemKind::Assembly);
     EXPECT_EQ(createMergeAssembliesCommand(a, a), nullptr);
-    EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeOneLevel(9, 5)), nullptr);
-    EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeTwoLevels(0, 0, 8)), nullptr);
+    EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeOneLevel(9, ItemKind::Assembly)), nullptr);
+    EXPECT_EQ(createMergeAssembliesCommand(a, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly)),
+              nullptr);
 }
 
 TEST_F(ObjectCommandsTest, DeleteOfAnElementThatIsGoneChangesNothingEitherWay)
 {
-    auto* command = new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 9, 6));
+    auto* command = new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 9, ItemKind::BoardInAssembly));
     EXPECT_EQ(command->getBackup(), nullptr);
     ASSERT_TRUE(run(command));
     controller->Undo();
@@ -392,7 +401,7 @@ TEST_F(ObjectCommandsTest, DeleteOfAnElementThatIsGoneChangesNothingEitherWay)
 
     // Built while the board existed, run after it went: nothing is taken out, nothing put back.
     std::unique_ptr<CDeleteObjectCommand> late(
-        new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 2, 6)));
+        new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 2, ItemKind::BoardInAssembly)));
     CBoard* gone = cabinetBoard(2);
     f.cabinet->CBoardMixinCollection::remove(2);
     delete gone;

@@ -116,7 +116,7 @@ inline Fixture install()
     f.cabinet->addChild(f.hinge, -1);
     f.hinge->addChild(make<CBoard>("Plate", {0, 0, 0}, {40, 100, 20}), -1);
 
-    getController()->getModel()->setCurrentItem(ItemIdentifier::makeOneLevel(0, 5));
+    getController()->getModel()->setCurrentItem(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
     return f;
 }
 

@@ -2,6 +2,7 @@
 // and redo restoring snapshots rather than turning back.
 #include "ObjectFixture.h"
 #include "ScriptedCommand.h"
+#include "dataaccess/KindValue.h"
 
 #include "commands/CNestedCommands.h"
 #include "commands/CRotateItemCommand.h"
@@ -85,7 +86,9 @@ TEST_F(RotateCommandTest, AssemblyTurnIsUndoneExactlyAndRedoneWithoutTurningAgai
     const auto before = placements(*f.cabinet);
     AnnouncementRecorder recorder;
     ASSERT_TRUE(controller->executeCommand(
-        createRotateCommand(5, ItemIdentifier::makeOneLevel(0, 5), raLeft90, false), nullptr));
+        createRotateCommand(ItemKind::Assembly, ItemIdentifier::makeOneLevel(0, ItemKind::Assembly), raLeft90,
+                            false),
+        nullptr));
     const auto after = placements(*f.cabinet);
     EXPECT_NE(after, before);
     EXPECT_EQ(after.at("assembly").second, (Triple{1000, 600, 2000})) << "a quarter turn swaps the last two";
@@ -121,7 +124,9 @@ TEST_F(RotateCommandTest, DoorIsPlacedInTheAlreadyTurnedAssembly)
         auto* door = make<CDoor>("Flap", {0, 10, 20}, {50, 5, 30});
         f.spare->addChild(door, -1);
         ASSERT_TRUE(controller->executeCommand(
-            createRotateCommand(5, ItemIdentifier::makeOneLevel(1, 5), c.code, false), nullptr));
+            createRotateCommand(ItemKind::Assembly, ItemIdentifier::makeOneLevel(1, ItemKind::Assembly),
+                                c.code, false),
+            nullptr));
         EXPECT_EQ(triple(door->getLocation()), c.location) << "code " << c.code;
         EXPECT_EQ(triple(door->getDimensions()), c.dimensions) << "code " << c.code;
         EXPECT_EQ(triple(f.spare->getDimensions()),
@@ -133,30 +138,39 @@ TEST_F(RotateCommandTest, CompositesHoldTheContainerAndThenEachChild)
 {
     struct Case
     {
-        int kind;
+        ItemKind kind;
         ItemIdentifier identifier;
         size_t commands;
     };
     const Case cases[] = {
-        {5, ItemIdentifier::makeOneLevel(1, 5), 2},                 // empty: its turn and the current element
-        {5, ItemIdentifier::makeOneLevel(0, 5), 2 + 3 + 1 + 1 + 1}, // 3 boards, door, hinge, drawer
-        {8, ItemIdentifier::makeTwoLevels(0, 0, 8), 3},             // Panel, Handle
-        {7, ItemIdentifier::makeTwoLevels(0, 0, 7), 2},             // Plate
-        {12, ItemIdentifier::makeThreeLevels(0, 0, 0, 12), 2},      // Grip
-        {13, ItemIdentifier::makeThreeLevels(0, 0, 0, 13), 2},      // Rail
+        {ItemKind::Assembly, ItemIdentifier::makeOneLevel(1, ItemKind::Assembly),
+         2}, // empty: its turn and the current element
+        {ItemKind::Assembly, ItemIdentifier::makeOneLevel(0, ItemKind::Assembly),
+         2 + 3 + 1 + 1 + 1}, // 3 boards, door, hinge, drawer
+        {ItemKind::DoorInAssembly, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly),
+         3}, // Panel, Handle
+        {ItemKind::HardwareInAssembly, ItemIdentifier::makeTwoLevels(0, 0, ItemKind::HardwareInAssembly),
+         2}, // Plate
+        {ItemKind::HardwareInDoor, ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDoor),
+         2}, // Grip
+        {ItemKind::HardwareInDrawer, ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer),
+         2}, // Rail
     };
     for (const Case& c : cases)
     {
         std::unique_ptr<ICommand> command(createRotateCommand(c.kind, c.identifier, raLeft90, false));
         auto* composite = dynamic_cast<CNestedCommands*>(command.get());
-        ASSERT_NE(composite, nullptr) << c.kind;
-        EXPECT_EQ(composite->getCommands().size(), c.commands) << c.kind;
-        EXPECT_EQ(composite->getCommands().front()->getChangeSource(), c.kind);
+        ASSERT_NE(composite, nullptr) << kindValue(c.kind);
+        EXPECT_EQ(composite->getCommands().size(), c.commands) << kindValue(c.kind);
+        EXPECT_EQ(composite->getCommands().front()->getChangeSource(), changeSourceOf(c.kind));
     }
-    for (int kind : {4, 17, 18, 26})
-        EXPECT_EQ(createRotateCommand(kind, ItemIdentifier::makeOneLevel(0, 5), raLeft90, false), nullptr);
+    for (ItemKind kind : {ItemKind::Project, ItemKind::Edge, ItemKind::Surface, ItemKind::HoleInEdge})
+        EXPECT_EQ(
+            createRotateCommand(kind, ItemIdentifier::makeOneLevel(0, ItemKind::Assembly), raLeft90, false),
+            nullptr);
     std::unique_ptr<ICommand> board(
-        createRotateCommand(6, ItemIdentifier::makeTwoLevels(0, 0, 6), ra180, true));
+        createRotateCommand(ItemKind::BoardInAssembly,
+                            ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly), ra180, true));
     EXPECT_NE(dynamic_cast<CRotateItemCommand*>(board.get()), nullptr);
 }
 
@@ -166,7 +180,9 @@ TEST_F(RotateCommandTest, RedoRestoresTheBoardAsItWasRightAfterTheTurn)
     CBoard* side = f.cabinet->CBoardMixinCollection::getById(2);
     std::list<std::string> messages;
     ASSERT_TRUE(controller->executeCommand(
-        createRotateCommand(6, ItemIdentifier::makeTwoLevels(0, 2, 6), raLeft90, true), &messages))
+        createRotateCommand(ItemKind::BoardInAssembly,
+                            ItemIdentifier::makeTwoLevels(0, 2, ItemKind::BoardInAssembly), raLeft90, true),
+        &messages))
         << (messages.empty() ? std::string() : messages.front());
     const Triple turnedLocation = triple(side->getLocation());
     const Triple turnedDimensions = triple(side->getDimensions());
@@ -188,7 +204,9 @@ TEST_F(RotateCommandTest, ABoardTurnedOutOfItsAssemblyIsRefusedAsARotation)
     CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
     // Verifiers see the command only when it is a composite, as a container's turn is.
     auto* steps = new CNestedCommands;
-    steps->addCommand(createRotateCommand(6, ItemIdentifier::makeTwoLevels(0, 0, 6), raLeft90, true));
+    steps->addCommand(createRotateCommand(ItemKind::BoardInAssembly,
+                                          ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly),
+                                          raLeft90, true));
     std::list<std::string> messages;
     EXPECT_FALSE(controller->executeCommand(steps, &messages));
     ASSERT_FALSE(messages.empty());

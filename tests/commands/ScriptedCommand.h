@@ -35,7 +35,7 @@ class ScriptedCommand : public ICommand
 
     ActionDetails* execute(IModel*) override { return run("exec ", false); }
     ActionDetails* undo(IModel*) override { return run("undo ", true); }
-    int getChangeSource() override { return m_source; }
+    eElementChangeSource getChangeSource() override { return kindFromValue<eElementChangeSource>(m_source); }
 
     const std::string& getName() const { return m_name; }
     // Runs inside execute, after the log entry (for receivers' re-entrance tests and model edits).
@@ -82,11 +82,11 @@ class AnnouncementRecorder
                          [this](eElementChangeSource source, ActionDetails* details)
                          {
                              // The record is valid only during the announcement: keep what it says.
-                             entries.push_back({source, details, details ? details->action : -1,
+                             entries.push_back({kindValue(source), details, details ? details->action : -1,
                                                 details ? details->undone : false,
                                                 details ? details->getEffectiveAction() : -1});
                              if (onAnnouncement)
-                                 onAnnouncement(source, details);
+                                 onAnnouncement(kindValue(source), details);
                          });
     }
 

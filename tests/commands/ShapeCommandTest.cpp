@@ -95,8 +95,9 @@ class ShapeCommandTest : public ::testing::Test
 
     void makeCurrent(int boardKey)
     {
-        controller->getModel()->setLevel(2);
-        controller->getModel()->setCurrentItem(ItemIdentifier::makeTwoLevels(0, boardKey, 6));
+        controller->getModel()->setLevel(EditingLevel::BoardInAssembly);
+        controller->getModel()->setCurrentItem(
+            ItemIdentifier::makeTwoLevels(0, boardKey, ItemKind::BoardInAssembly));
     }
     CControlPoint* point(int index) { return board->getEdgeStartPoint(index); }
     bool run(const std::vector<BoardActionData>& records, CBoard* stored = nullptr)

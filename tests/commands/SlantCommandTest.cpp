@@ -87,8 +87,9 @@ class SlantCommandTest : public ::testing::Test
                     ->CAssemblyMixinCollection::getById(0)
                     ->CBoardMixinCollection::getById(0);
         board->setThicknessDirection(2);
-        controller->getModel()->setLevel(2);
-        controller->getModel()->setCurrentItem(ItemIdentifier::makeTwoLevels(0, 0, 6));
+        controller->getModel()->setLevel(EditingLevel::BoardInAssembly);
+        controller->getModel()->setCurrentItem(
+            ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     }
     void TearDown() override
     {
@@ -203,7 +204,7 @@ TEST_F(SlantCommandTest, UndoReachesTheSlantedBoardAndRefusesAnOutlineOfAnotherP
     // More slanted points than the outline has: refused.
     SlantingActionData tooMany = slantOfFourPoints(4.0f);
     tooMany.slantedPoints.resize(9);
-    controller->getModel()->setCurrentItem(ItemIdentifier::makeTwoLevels(0, 0, 6));
+    controller->getModel()->setCurrentItem(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     EXPECT_TRUE(controller->executeCommand(createSlantCommand(tooMany), nullptr));
     EXPECT_EQ(describe(*board), slanted);
 }

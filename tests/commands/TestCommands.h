@@ -15,13 +15,14 @@ class SwapBoardWidthCommand : public ICommand
 {
   public:
     SwapBoardWidthCommand(int assemblyKey, int boardKey, double width)
-        : m_identifier(ItemIdentifier::makeTwoLevels(assemblyKey, boardKey, 6)), m_width(width)
+        : m_identifier(ItemIdentifier::makeTwoLevels(assemblyKey, boardKey, ItemKind::BoardInAssembly)),
+          m_width(width)
     {
     }
 
     ActionDetails* execute(IModel* model) override { return swap(model, false); }
     ActionDetails* undo(IModel* model) override { return swap(model, true); }
-    int getChangeSource() override { return 6; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsBoardInAssembly; }
 
   private:
     ActionDetails* swap(IModel* model, bool undone)
@@ -46,7 +47,10 @@ class SwapBoardWidthCommand : public ICommand
 class InsertBoardCommand : public ICommand
 {
   public:
-    explicit InsertBoardCommand(int assemblyKey) : m_assembly(ItemIdentifier::makeOneLevel(assemblyKey, 5)) {}
+    explicit InsertBoardCommand(int assemblyKey)
+        : m_assembly(ItemIdentifier::makeOneLevel(assemblyKey, ItemKind::Assembly))
+    {
+    }
 
     ActionDetails* execute(IModel* model) override
     {
@@ -67,13 +71,14 @@ class InsertBoardCommand : public ICommand
         m_board.reset(board);
         return record(true);
     }
-    int getChangeSource() override { return 6; }
+    eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsBoardInAssembly; }
     int getKey() const { return m_key; }
 
   private:
     ActionDetails* record(bool undone)
     {
-        const ItemIdentifier board = ItemIdentifier::makeTwoLevels(m_assembly.path[0], m_key, 6);
+        const ItemIdentifier board =
+            ItemIdentifier::makeTwoLevels(m_assembly.path[0], m_key, ItemKind::BoardInAssembly);
         m_details = std::make_unique<ActionDetails>(ActionDetails::Inserted, &board, undone);
         return m_details.get();
     }

@@ -54,7 +54,7 @@ class UpdateCommandsTest : public ::testing::Test
         command->values().copyFrom(door);
         command->setAssemblyId(0);
         command->setItemId(door.getCollectionKey());
-        command->setChangeSource(8);
+        command->setChangeSource(eElementChangeSource::ecsDoor);
         return command;
     }
 
@@ -69,17 +69,17 @@ TEST_F(UpdateCommandsTest, BoardCommandBuiltFromItsBoardChangesNothing)
     CBoard* side = cabinetBoard(0);
     side->setCommonFlag(true);
     CUpdateBoardCommand command(*side, 0, 0);
-    command.setItemKind(6);
+    command.setItemKind(ItemKind::BoardInAssembly);
     const Triple location = triple(side->getLocation());
     ActionDetails* record = command.execute(model);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->action, ActionDetails::Updated);
     EXPECT_FALSE(record->needsRebuild);
-    EXPECT_EQ(*record->getItemIdentifier(), ItemIdentifier::makeTwoLevels(0, 0, 6));
+    EXPECT_EQ(*record->getItemIdentifier(), ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     EXPECT_FALSE(side->getCommonFlag()) << "an update clears the common flag";
     EXPECT_EQ(triple(side->getLocation()), location);
     EXPECT_EQ(side->getName(), "Side");
-    EXPECT_EQ(command.getChangeSource(), 6);
+    EXPECT_EQ(command.getChangeSource(), eElementChangeSource::ecsBoardInAssembly);
 }
 
 TEST_F(UpdateCommandsTest, VectorsWithinAThousandthCountAsUnchangedButAreWritten)
@@ -148,7 +148,7 @@ TEST_F(UpdateCommandsTest, ExecuteUndoExecuteGivesTheSameBoardAsTheFirstExecute)
     CBoard* side = cabinetBoard(0);
     AnnouncementRecorder recorder;
     auto* command = new CUpdateBoardCommand(*side, 0, 0);
-    command->setItemKind(6);
+    command->setItemKind(ItemKind::BoardInAssembly);
     BoardValues& v = command->values();
     v.dimensions[1] = 1800.0;
     v.location[0] = 20.0;
@@ -204,7 +204,7 @@ TEST_F(UpdateCommandsTest, InvalidColourKeepsTheBoardsColourAndAnEqualOneIsNoCha
     // A board without a colour of its own gets it back on undo: transparent black.
     CBoard* front = drawerBoard();
     CUpdateBoardInObjectColorCmd paint(*front);
-    paint.createProvider(11);
+    paint.createProvider(ItemKind::BoardInDrawer);
     paint.setColor(QColor(200, 0, 0));
     EXPECT_TRUE(paint.execute(model)->needsRebuild);
     EXPECT_EQ(front->getColor(), QColor(200, 0, 0));
@@ -218,7 +218,7 @@ TEST_F(UpdateCommandsTest, ColourCompositeAnnouncesEachBoardsKind)
     auto* inAssembly = new CUpdateBoardColorCommand(*cabinetBoard(1));
     inAssembly->setColor(QColor(0, 0, 255));
     auto* inDrawer = new CUpdateBoardInObjectColorCmd(*drawerBoard());
-    inDrawer->createProvider(11);
+    inDrawer->createProvider(ItemKind::BoardInDrawer);
     inDrawer->setColor(QColor(0, 0, 255));
     composite->addCommand(inAssembly);
     composite->addCommand(inDrawer);
@@ -235,7 +235,7 @@ TEST_F(UpdateCommandsTest, BoardOwnerFromABoardInADrawerChangesNothingAndReports
     front->setHandlePoint(handle);
     front->setDisplayUnitsChosen(true);
     auto* owner = new CUpdateBoardInObjectCmd(*front);
-    owner->createProvider(11);
+    owner->createProvider(ItemKind::BoardInDrawer);
     AnnouncementRecorder recorder;
     ASSERT_TRUE(controller->executeCommand(owner, nullptr));
     ASSERT_EQ(recorder.entries.size(), 1u);
@@ -243,34 +243,60 @@ TEST_F(UpdateCommandsTest, BoardOwnerFromABoardInADrawerChangesNothingAndReports
     EXPECT_FALSE(recorder.entries[0].details->needsRebuild);
     EXPECT_EQ(triple(front->getHandlePoint()), (Triple{1.0, 2.0, 3.0}));
     EXPECT_TRUE(front->isDisplayUnitsChosen());
-    EXPECT_EQ(owner->getChangeSource(), 11);
+    EXPECT_EQ(owner->getChangeSource(), eElementChangeSource::ecsBoardInDrawer);
 }
 
 TEST_F(UpdateCommandsTest, WorkerFactoriesInstallOneWorkerAndRefuseUnknownKinds)
 {
     CUpdateBoardInObjectCmd board(*drawerBoard());
-    board.createProvider(6);
+    board.createProvider(ItemKind::BoardInAssembly);
     EXPECT_FALSE(board.hasProvider()) << "kind 6 has no worker here";
     EXPECT_EQ(board.execute(model), nullptr);
-    EXPECT_EQ(board.getChangeSource(), -1);
-    board.createProvider(10);
-    board.createProvider(11);
+    EXPECT_EQ(board.getChangeSource(), eElementChangeSource::ecsNone);
+    board.createProvider(ItemKind::BoardInDoor);
+    board.createProvider(ItemKind::BoardInDrawer);
     EXPECT_TRUE(board.hasProvider());
-    EXPECT_EQ(board.getChangeSource(), 11) << "the identifier's kind, whatever kind made the worker";
+    EXPECT_EQ(board.getChangeSource(), eElementChangeSource::ecsBoardInDrawer)
+        << "the identifier's kind, whatever kind made the worker";
 
     CUpdateBoardInObjectColorCmd colour(*drawerBoard());
-    colour.createProvider(5);
+    colour.createProvider(ItemKind::Assembly);
     EXPECT_FALSE(colour.hasProvider());
     EXPECT_EQ(colour.execute(model), nullptr);
 
     CUpdateHardwareInObjectCmd hardware;
-    hardware.createProvider(7);
+    hardware.createProvider(ItemKind::HardwareInAssembly);
     EXPECT_FALSE(hardware.hasProvider());
     EXPECT_EQ(hardware.undo(model), nullptr);
-    hardware.createProvider(12);
-    EXPECT_EQ(hardware.getChangeSource(), 12);
-    hardware.createProvider(13);
-    EXPECT_EQ(hardware.getChangeSource(), 13);
+    hardware.createProvider(ItemKind::HardwareInDoor);
+    EXPECT_EQ(hardware.getChangeSource(), eElementChangeSource::ecsHardwareInDoor);
+    hardware.createProvider(ItemKind::HardwareInDrawer);
+    EXPECT_EQ(hardware.getChangeSource(), eElementChangeSource::ecsHardwareInDrawer);
+}
+
+// The owners share one worker factory; each still names itself in the debug line of a refused kind.
+TEST_F(UpdateCommandsTest, RefusedKindsNameTheirOwnCommandInTheDebugLine)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text)
+        {
+            if (type == QtDebugMsg)
+                lines.push_back(text.toStdString());
+        });
+    CUpdateBoardInObjectCmd board(*drawerBoard());
+    board.createProvider(ItemKind::BoardInAssembly);
+    CUpdateBoardInObjectColorCmd colour(*drawerBoard());
+    colour.createProvider(ItemKind::DoorInAssembly);
+    CUpdateHardwareInObjectCmd hardware;
+    hardware.createProvider(ItemKind::HardwareInAssembly);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Fatal error! CUpdateBoardInObjectCmd constructor: unknown element type in parameter",
+                  "Fatal error! CUpdateBoardInObjectColorCmd constructor: unknown element type in parameter",
+                  "Fatal error! CUpdateHardwareInObjectCmd constructor: unknown element type in parameter"}));
 }
 
 TEST_F(UpdateCommandsTest, HardwareIsFoundOnlyWhereItsCommandLooks)
@@ -280,7 +306,7 @@ TEST_F(UpdateCommandsTest, HardwareIsFoundOnlyWhereItsCommandLooks)
     inAssembly.values().copyFrom(*f.handle);
     inAssembly.setAssemblyId(0);
     inAssembly.setItemId(0);
-    inAssembly.setChangeSource(7);
+    inAssembly.setChangeSource(eElementChangeSource::ecsHardwareInAssembly);
     inAssembly.values().name = "Knob";
     inAssembly.execute(model);
     EXPECT_EQ(f.hinge->getName(), "Knob");
@@ -291,14 +317,15 @@ TEST_F(UpdateCommandsTest, HardwareIsFoundOnlyWhereItsCommandLooks)
     owner.values().name = "Pull";
     owner.setAssemblyId(0);
     owner.setHardwareId(0);
-    owner.createProvider(12);
+    owner.createProvider(ItemKind::HardwareInDoor);
     ActionDetails* missing = owner.execute(model);
     EXPECT_EQ(missing->action, ActionDetails::NoAction) << "container id -1 finds no door";
     EXPECT_EQ(missing->getItemIdentifier(), nullptr);
     owner.setContainerId(0);
     ActionDetails* found = owner.execute(model);
     EXPECT_EQ(found->action, ActionDetails::Updated);
-    EXPECT_EQ(*found->getItemIdentifier(), ItemIdentifier::makeThreeLevels(0, 0, 0, 12));
+    EXPECT_EQ(*found->getItemIdentifier(),
+              ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDoor));
     EXPECT_EQ(f.handle->getName(), "Pull");
     owner.undo(model);
     EXPECT_EQ(f.handle->getName(), "Handle");
@@ -323,7 +350,7 @@ TEST_F(UpdateCommandsTest, BoardDetailsKeepTheEdgeTheyFirstUsedAndCanLeaveTheSiz
     side->CEdgeMixinCollection::setCurrentId(firstEdgeKey);
 
     CUpdateBoardDetailsCommand details(false, -1);
-    details.setIdentifier(ItemIdentifier::makeTwoLevels(0, 0, 6));
+    details.setIdentifier(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     details.setName("");
     details.contouring().setContourType(2);
     details.contouring().setParameters({3.0, 4.0});

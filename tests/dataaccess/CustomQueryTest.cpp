@@ -142,7 +142,7 @@ TEST_F(CustomQueryTest, DimensionDrawingsAreFoundByTheirOwner)
     TAssembly assembly;
     assembly.setDatabaseId(7);
     assembly.setParent(&project);
-    assembly.itemKind = 5;
+    assembly.itemKind = ItemKind::Assembly;
     TBoard sameIdOtherType;
     sameIdOtherType.setDatabaseId(7);
 
@@ -169,8 +169,8 @@ TEST_F(CustomQueryTest, DimensionDrawingsAreFoundByTheirOwner)
     ASSERT_TRUE(collectIdentifier(stored, &assembly, true));
     EXPECT_THAT(stored.path, ElementsAre(3, 7));
     EXPECT_EQ(stored.itemLevelCount, 2);
-    EXPECT_EQ(stored.itemKind, 5);
-    ItemIdentifier untouched = ItemIdentifier::makeOneLevel(4, 5);
+    EXPECT_EQ(stored.itemKind, ItemKind::Assembly);
+    ItemIdentifier untouched = ItemIdentifier::makeOneLevel(4, ItemKind::Assembly);
     EXPECT_FALSE(collectIdentifier(untouched, &assembly, false)); // the double makes no identifier
     EXPECT_FALSE(collectIdentifier(untouched, nullptr, true));
     EXPECT_THAT(untouched.path, ElementsAre(4));

@@ -1,12 +1,15 @@
 // Item, face and attribute identifiers: defaults, parts, moving to the parent and key-text ordering.
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/AttributeIdentifier.h"
+#include "dataaccess/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
+#include "dataaccess/KindValue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <type_traits>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -19,7 +22,7 @@ ItemIdentifier item(std::vector<int> path, int count, int kind)
     ItemIdentifier id;
     id.path = std::move(path);
     id.itemLevelCount = count;
-    id.itemKind = kind;
+    id.itemKind = kindFromValue<ItemKind>(kind);
     return id;
 }
 
@@ -29,10 +32,10 @@ AttributeIdentifier holeIdentifier()
     AttributeIdentifier id;
     id.path = {3, 12, 0, 4};
     id.itemLevelCount = 2;
-    id.itemKind = 6;
-    id.faceKind = 17;
+    id.itemKind = ItemKind::BoardInAssembly;
+    id.faceKind = ItemKind::Edge;
     id.faceLevelCount = 1;
-    id.attributeKind = 26;
+    id.attributeKind = ItemKind::HoleInEdge;
     id.attributeLevelCount = 1;
     return id;
 }
@@ -43,14 +46,14 @@ TEST(ItemIdentifierTest, DefaultsAndClasses)
     const ItemIdentifier id;
     EXPECT_THAT(id.path, IsEmpty());
     EXPECT_EQ(id.itemLevelCount, 0);
-    EXPECT_EQ(id.itemKind, -1);
+    EXPECT_EQ(id.itemKind, ItemKind::None);
     EXPECT_EQ(id.getDepth(), 0);
 
     const FaceIdentifier face;
     const AttributeIdentifier attribute;
-    EXPECT_EQ(face.faceKind, -1);
+    EXPECT_EQ(face.faceKind, ItemKind::None);
     EXPECT_EQ(face.faceLevelCount, 0);
-    EXPECT_EQ(attribute.attributeKind, -1);
+    EXPECT_EQ(attribute.attributeKind, ItemKind::None);
     EXPECT_EQ(attribute.attributeLevelCount, 0);
 
     const ItemIdentifier* asItem = &attribute;
@@ -68,17 +71,17 @@ TEST(ItemIdentifierTest, DepthCountsAssignedKeysOnly)
 
 TEST(ItemIdentifierTest, MakeLevels)
 {
-    const ItemIdentifier one = ItemIdentifier::makeOneLevel(4, 5);
+    const ItemIdentifier one = ItemIdentifier::makeOneLevel(4, ItemKind::Assembly);
     EXPECT_THAT(one.path, ElementsAre(4));
     EXPECT_EQ(one.itemLevelCount, 1);
-    EXPECT_EQ(one.itemKind, 5);
-    const ItemIdentifier two = ItemIdentifier::makeTwoLevels(4, 2, 8);
+    EXPECT_EQ(one.itemKind, ItemKind::Assembly);
+    const ItemIdentifier two = ItemIdentifier::makeTwoLevels(4, 2, ItemKind::DoorInAssembly);
     EXPECT_THAT(two.path, ElementsAre(4, 2));
     EXPECT_EQ(two.itemLevelCount, 2);
-    const ItemIdentifier three = ItemIdentifier::makeThreeLevels(4, 2, 9, 10);
+    const ItemIdentifier three = ItemIdentifier::makeThreeLevels(4, 2, 9, ItemKind::BoardInDoor);
     EXPECT_THAT(three.path, ElementsAre(4, 2, 9));
     EXPECT_EQ(three.itemLevelCount, 3);
-    EXPECT_EQ(three.itemKind, 10);
+    EXPECT_EQ(three.itemKind, ItemKind::BoardInDoor);
 }
 
 struct MoveCase
@@ -101,7 +104,7 @@ TEST_P(MoveToParentTest, DropsTheLastKeyAndNamesTheParent)
         path[static_cast<std::size_t>(i)] = 10 + i;
     ItemIdentifier id = item(path, c.countBefore, c.kindBefore);
     id.moveToParent();
-    EXPECT_EQ(id.itemKind, c.kindAfter);
+    EXPECT_EQ(kindValue(id.itemKind), c.kindAfter);
     EXPECT_EQ(id.itemLevelCount, c.countAfter);
     path.pop_back();
     EXPECT_THAT(id.path, ElementsAreArray(path));
@@ -120,19 +123,19 @@ TEST(ItemIdentifierTest, MoveToParentEdgeCases)
     board.moveToParent();
     EXPECT_THAT(board.path, ElementsAre(2, 7, 1));
     EXPECT_EQ(board.itemLevelCount, 3);
-    EXPECT_EQ(board.itemKind, 12);
+    EXPECT_EQ(board.itemKind, ItemKind::HardwareInDoor);
 
     ItemIdentifier none = item({2, 7}, 2, -1);
     none.moveToParent();
     EXPECT_THAT(none.path, ElementsAre(2, 7));
     EXPECT_EQ(none.itemLevelCount, 2);
-    EXPECT_EQ(none.itemKind, -1);
+    EXPECT_EQ(none.itemKind, ItemKind::None);
 
     // Dropping from an empty path does nothing.
     ItemIdentifier emptyAssembly = item({}, 1, 5);
     emptyAssembly.moveToParent();
     EXPECT_THAT(emptyAssembly.path, IsEmpty());
-    EXPECT_EQ(emptyAssembly.itemKind, -1);
+    EXPECT_EQ(emptyAssembly.itemKind, ItemKind::None);
 }
 
 TEST(ItemIdentifierTest, PartsOfAHoleIdentifier)
@@ -142,29 +145,29 @@ TEST(ItemIdentifierTest, PartsOfAHoleIdentifier)
     const ItemIdentifier boardPart = ItemIdentifier::fromItemPart(hole);
     EXPECT_THAT(boardPart.path, ElementsAre(3, 12));
     EXPECT_EQ(boardPart.itemLevelCount, 2);
-    EXPECT_EQ(boardPart.itemKind, 6);
+    EXPECT_EQ(boardPart.itemKind, ItemKind::BoardInAssembly);
     EXPECT_EQ(boardPart.getIdentifierClass(), 0);
 
     const FaceIdentifier facePart = FaceIdentifier::fromFacePart(hole);
     EXPECT_THAT(facePart.path, ElementsAre(3, 12, 0));
-    EXPECT_EQ(facePart.faceKind, 17);
+    EXPECT_EQ(facePart.faceKind, ItemKind::Edge);
     EXPECT_EQ(facePart.faceLevelCount, 1);
 
     const AttributeIdentifier copy = AttributeIdentifier::fromAttributePart(hole);
     EXPECT_THAT(copy.path, ElementsAre(3, 12, 0, 4));
-    EXPECT_EQ(copy.attributeKind, 26);
+    EXPECT_EQ(copy.attributeKind, ItemKind::HoleInEdge);
     EXPECT_EQ(copy.attributeLevelCount, 1);
     EXPECT_EQ(copy, hole);
 
     // From a plain item identifier the face and attribute parts keep their defaults.
     const FaceIdentifier fromItem = FaceIdentifier::fromFacePart(item({3, 12}, 2, 6));
     EXPECT_THAT(fromItem.path, ElementsAre(3, 12));
-    EXPECT_EQ(fromItem.faceKind, -1);
+    EXPECT_EQ(fromItem.faceKind, ItemKind::None);
     EXPECT_EQ(fromItem.faceLevelCount, 0);
     const AttributeIdentifier fromFace = AttributeIdentifier::fromAttributePart(facePart);
     EXPECT_THAT(fromFace.path, ElementsAre(3, 12, 0));
-    EXPECT_EQ(fromFace.faceKind, 17);
-    EXPECT_EQ(fromFace.attributeKind, -1);
+    EXPECT_EQ(fromFace.faceKind, ItemKind::Edge);
+    EXPECT_EQ(fromFace.attributeKind, ItemKind::None);
 }
 
 TEST(ItemIdentifierTest, KeyTextsAndOrder)
@@ -180,14 +183,14 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
 
     FaceIdentifier edge;
     edge.path = {3, 12, 1};
-    edge.faceKind = 17;
+    edge.faceKind = ItemKind::Edge;
     FaceIdentifier surface = edge;
-    surface.faceKind = 18;
+    surface.faceKind = ItemKind::Surface;
     EXPECT_LT(edge, surface);
 
     AttributeIdentifier inEdge = holeIdentifier();
     AttributeIdentifier inSurface = inEdge;
-    inSurface.attributeKind = 27;
+    inSurface.attributeKind = ItemKind::HoleInSurface;
     EXPECT_NE(inEdge, inSurface);
     EXPECT_LT(inEdge, inSurface);
 
@@ -198,4 +201,51 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
     for (const auto& entry : byIdentifier)
         order.push_back(entry.second);
     EXPECT_THAT(order, ElementsAre(10, 2, 9));
+}
+
+// Item kind 8 is a door in an assembly, entity type 8 a drawer: the two numberings, and plain ints,
+// must not pass for each other without kindValue or kindFromValue.
+static_assert(!std::is_convertible_v<ItemKind, EntityType>);
+static_assert(!std::is_convertible_v<EntityType, ItemKind>);
+static_assert(!std::is_convertible_v<ItemKind, int>);
+static_assert(!std::is_convertible_v<int, ItemKind>);
+static_assert(!std::is_convertible_v<EntityType, int>);
+static_assert(!std::is_convertible_v<int, EntityType>);
+static_assert(kindValue(ItemKind::DoorInAssembly) == kindValue(EntityType::Drawer));
+
+TEST(ItemKindTest, RangesAndLevelCountsFollowTheIdentifierTable)
+{
+    const struct
+    {
+        ItemKind kind;
+        int levels;
+        bool board;
+        bool hardware;
+    } cases[] = {
+        {ItemKind::None, 0, false, false},
+        {ItemKind::Project, 0, false, false},
+        {ItemKind::Assembly, 1, false, false},
+        {ItemKind::BoardInAssembly, 2, true, false},
+        {ItemKind::HardwareInAssembly, 2, false, true},
+        {ItemKind::DoorInAssembly, 2, false, false},
+        {ItemKind::DrawerInAssembly, 2, false, false},
+        {ItemKind::BoardInDoor, 3, true, false},
+        {ItemKind::BoardInDrawer, 3, true, false},
+        {ItemKind::HardwareInDoor, 3, false, true},
+        {ItemKind::HardwareInDrawer, 3, false, true},
+        {ItemKind::BoardInHardware, 3, true, false},
+        {ItemKind::BoardInHardwareInDoor, 4, true, false},
+        {ItemKind::BoardInHardwareInDrawer, 4, true, false},
+        {ItemKind::Edge, 0, false, false},
+        {ItemKind::HoleInSurface, 0, false, false},
+        {ItemKind::DimensionLine, 0, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(itemLevelCountOf(c.kind), c.levels) << kindValue(c.kind);
+        EXPECT_EQ(isObjectKind(c.kind), c.levels > 0) << kindValue(c.kind);
+        EXPECT_EQ(isBoardKind(c.kind), c.board) << kindValue(c.kind);
+        EXPECT_EQ(isHardwareKind(c.kind), c.hardware) << kindValue(c.kind);
+    }
+    EXPECT_EQ(kindFromValue<ItemKind>(16), ItemKind::BoardInHardwareInDrawer);
 }

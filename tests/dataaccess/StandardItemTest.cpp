@@ -1,6 +1,7 @@
 // Standard (library) items: storing a copy as a new standard item, names unique among the standard
 // items of a class, reading them with or without pictures and children.
 #include "DataAccessFixture.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CBoardService.h"
@@ -34,9 +35,9 @@ TEST_F(StandardItemTest, SaveStandardStoresADetachedNewRecord)
     copy.setHardwareId(8);
     copy.setName("Library shelf");
     int savedParentType = -1;
-    copy.onSave = [&](IDatabase* database, int, int parentType)
+    copy.onSave = [&](IDatabase* database, int, EntityType parentType)
     {
-        savedParentType = parentType;
+        savedParentType = kindValue(parentType);
         return CDatabaseServiceManager::BoardService()->save(database, copy);
     };
     EXPECT_TRUE(CDatabaseServiceManager::BoardCustomService()->saveStandard(db, copy));
@@ -55,7 +56,7 @@ TEST_F(StandardItemTest, SaveStandardStoresADetachedNewRecord)
 TEST_F(StandardItemTest, AFailedStandardSaveLeavesNoPartOfIt)
 {
     TBoard copy;
-    copy.onSave = [&](IDatabase* database, int, int)
+    copy.onSave = [&](IDatabase* database, int, EntityType)
     {
         // The element's own row is written, then one of its children fails.
         CDatabaseServiceManager::BoardService()->save(database, copy);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class TBoard : public TestEntityBase<IBoard, 10>
+class TBoard : public TestEntityBase<IBoard, EntityType::Board>
 {
   public:
     int getAuxiliaryId() const override { return m_auxiliaryId; }

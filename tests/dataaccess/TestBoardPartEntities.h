@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-class TEdge : public TestEntityBase<IEdge, 13>
+class TEdge : public TestEntityBase<IEdge, EntityType::Edge>
 {
   public:
     int getBoardId() const override { return m_boardId; }
@@ -81,7 +81,7 @@ class TEdge : public TestEntityBase<IEdge, 13>
     int m_joineryId{};
 };
 
-class TControlPoint : public TestEntityBase<IControlPoint, 14>
+class TControlPoint : public TestEntityBase<IControlPoint, EntityType::ControlPoint>
 {
   public:
     int getBoardId() const override { return m_boardId; }
@@ -152,7 +152,7 @@ class TControlPoint : public TestEntityBase<IControlPoint, 14>
     bool m_hasTangent2{};
 };
 
-class TSurface : public TestEntityBase<ISurface, 17>
+class TSurface : public TestEntityBase<ISurface, EntityType::Surface>
 {
   public:
     int getBoardId() const override { return m_boardId; }
@@ -181,7 +181,7 @@ class TSurface : public TestEntityBase<ISurface, 17>
     int m_surfacingId{};
 };
 
-class THole : public TestEntityBase<IHole, 19>
+class THole : public TestEntityBase<IHole, EntityType::Hole>
 {
   public:
     bool isRound() const override { return m_round; }
@@ -304,7 +304,7 @@ class THole : public TestEntityBase<IHole, 19>
     std::string m_notes{};
 };
 
-class TSlantingData : public TestEntityBase<ISlantingData, 22>
+class TSlantingData : public TestEntityBase<ISlantingData, EntityType::SlantingData>
 {
   public:
     double getReferenceDimension0() const override { return m_referenceDimension0; }
@@ -385,7 +385,8 @@ class TSlantingData : public TestEntityBase<ISlantingData, 22>
     double m_boxMaximum[3] = {0, 0, 0};
 };
 
-class TNonslantedControlPoint : public TestEntityBase<INonslantedControlPoint, 21>
+class TNonslantedControlPoint
+    : public TestEntityBase<INonslantedControlPoint, EntityType::NonslantedControlPoint>
 {
   public:
     int getSlantingDataId() const override { return m_slantingDataId; }
@@ -420,7 +421,7 @@ class TNonslantedControlPoint : public TestEntityBase<INonslantedControlPoint, 2
     int m_controlPointId{};
 };
 
-class TDimensionDrawing : public TestEntityBase<IDimensionDrawing, 25>
+class TDimensionDrawing : public TestEntityBase<IDimensionDrawing, EntityType::DimensionDrawing>
 {
   public:
     std::string getName() const override { return m_name; }
@@ -476,7 +477,7 @@ class TDimensionDrawing : public TestEntityBase<IDimensionDrawing, 25>
     QByteArray m_previewImageData{};
 };
 
-class TDimensionLine : public TestEntityBase<IDimensionLine, 24>
+class TDimensionLine : public TestEntityBase<IDimensionLine, EntityType::DimensionLine>
 {
   public:
     int getDimensionDrawingId() const override { return m_dimensionDrawingId; }

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-class TProject : public TestEntityBase<IProject, 5>
+class TProject : public TestEntityBase<IProject, EntityType::Project>
 {
   public:
     int getCustomerInfoId() const override { return m_customerInfoId; }
@@ -121,7 +121,7 @@ class TProject : public TestEntityBase<IProject, 5>
     QByteArray m_previewImageData{};
 };
 
-class TAssembly : public TestEntityBase<IAssembly, 6>
+class TAssembly : public TestEntityBase<IAssembly, EntityType::Assembly>
 {
   public:
     int getAuxiliaryId() const override { return m_auxiliaryId; }
@@ -252,7 +252,7 @@ class TAssembly : public TestEntityBase<IAssembly, 6>
 };
 
 // Doors and drawers hold the same properties.
-template <class I, int TypeCode> class TDoorOrDrawer : public TestEntityBase<I, TypeCode>
+template <class I, EntityType TypeCode> class TDoorOrDrawer : public TestEntityBase<I, TypeCode>
 {
   public:
     int getAuxiliaryId() const override { return m_auxiliaryId; }
@@ -376,10 +376,10 @@ template <class I, int TypeCode> class TDoorOrDrawer : public TestEntityBase<I, 
     QByteArray m_previewImageData{};
 };
 
-using TDoor = TDoorOrDrawer<IDoor, 7>;
-using TDrawer = TDoorOrDrawer<IDrawer, 8>;
+using TDoor = TDoorOrDrawer<IDoor, EntityType::Door>;
+using TDrawer = TDoorOrDrawer<IDrawer, EntityType::Drawer>;
 
-class THardware : public TestEntityBase<IHardware, 9>
+class THardware : public TestEntityBase<IHardware, EntityType::Hardware>
 {
   public:
     int getAuxiliaryId() const override { return m_auxiliaryId; }
@@ -515,7 +515,7 @@ class THardware : public TestEntityBase<IHardware, 9>
     QByteArray m_previewImageData{};
 };
 
-class TWall : public TestEntityBase<IWall, 23>
+class TWall : public TestEntityBase<IWall, EntityType::Wall>
 {
   public:
     int getProjectId() const override { return m_projectId; }

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-template <class I, int TypeCode> class TestEntityBase : public I
+template <class I, EntityType TypeCode> class TestEntityBase : public I
 {
   public:
     void setDatabaseId(int id) override { m_databaseId = id; }
     int getDatabaseId() const override { return m_databaseId; }
-    int getEntityType() const override { return TypeCode; }
+    EntityType getEntityType() const override { return TypeCode; }
     bool loadStandardChildren(IDatabase*, StandardItemCollections&) override { return true; }
     bool loadChildren(IDatabase* database, bool notify) override
     {
@@ -20,22 +20,22 @@ template <class I, int TypeCode> class TestEntityBase : public I
     }
     bool deleteFromDatabase(IDatabase*) override { return true; }
     bool deleteChildren(IDatabase*) override { return true; }
-    bool save(IDatabase* database, int parentId, int parentType) override
+    bool save(IDatabase* database, int parentId, EntityType parentType) override
     {
         return onSave ? onSave(database, parentId, parentType) : false;
     }
     bool prepareForImport(ImportNameMap&) override { return true; }
     bool traverse(IItemDelegate*) override { return true; }
-    int getItemKind() const override { return itemKind; }
+    ItemKind getItemKind() const override { return itemKind; }
     bool makeIdentifier(ItemIdentifier*) const override { return false; }
     void setDefaultName(const int&) override {}
 
     virtual void fill(int seed) = 0;
 
-    std::function<bool(IDatabase*, int, int)> onSave;
+    std::function<bool(IDatabase*, int, EntityType)> onSave;
     std::function<bool(IDatabase*, bool)> onLoadChildren;
     int loadChildrenCalls = 0;
-    int itemKind = -1;
+    ItemKind itemKind = ItemKind::None;
 
   private:
     int m_databaseId = 0;

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class TContouring : public TestEntityBase<IContouring, 16>
+class TContouring : public TestEntityBase<IContouring, EntityType::Contouring>
 {
   public:
     double getFirstReal() const override { return m_firstReal; }
@@ -95,7 +95,7 @@ class TContouring : public TestEntityBase<IContouring, 16>
     bool m_flippedY{};
 };
 
-class TCustomerInfo : public TestEntityBase<ICustomerInfo, 4>
+class TCustomerInfo : public TestEntityBase<ICustomerInfo, EntityType::CustomerInfo>
 {
   public:
     std::string getName() const override { return m_name; }
@@ -160,7 +160,7 @@ class TCustomerInfo : public TestEntityBase<ICustomerInfo, 4>
     std::string m_email{};
 };
 
-class TEdging : public TestEntityBase<IEdging, 15>
+class TEdging : public TestEntityBase<IEdging, EntityType::Edging>
 {
   public:
     int getMaterialId() const override { return m_materialId; }
@@ -189,7 +189,7 @@ class TEdging : public TestEntityBase<IEdging, 15>
     double m_value{};
 };
 
-class TJoinery : public TestEntityBase<IJoinery, 16>
+class TJoinery : public TestEntityBase<IJoinery, EntityType::Joinery>
 {
   public:
     std::string getLabel() const override { return m_label; }
@@ -278,7 +278,7 @@ class TJoinery : public TestEntityBase<IJoinery, 16>
     std::vector<double> m_dimensions{};
 };
 
-class TMachines : public TestEntityBase<IMachines, 3>
+class TMachines : public TestEntityBase<IMachines, EntityType::Machines>
 {
   public:
     std::string getName() const override { return m_name; }
@@ -307,7 +307,7 @@ class TMachines : public TestEntityBase<IMachines, 3>
     double m_hourlyCost{};
 };
 
-class TMaterial : public TestEntityBase<IMaterial, 11>
+class TMaterial : public TestEntityBase<IMaterial, EntityType::Material>
 {
   public:
     int getMaterialGroup() const override { return m_materialGroup; }
@@ -422,7 +422,7 @@ class TMaterial : public TestEntityBase<IMaterial, 11>
     std::string m_notes{};
 };
 
-class TPersonnel : public TestEntityBase<IPersonnel, 2>
+class TPersonnel : public TestEntityBase<IPersonnel, EntityType::Personnel>
 {
   public:
     std::string getName() const override { return m_name; }
@@ -451,7 +451,7 @@ class TPersonnel : public TestEntityBase<IPersonnel, 2>
     double m_hourlyCost{};
 };
 
-class TSoftwareUser : public TestEntityBase<ISoftwareUser, 1>
+class TSoftwareUser : public TestEntityBase<ISoftwareUser, EntityType::SoftwareUser>
 {
   public:
     std::string getName() const override { return m_name; }
@@ -528,7 +528,7 @@ class TSoftwareUser : public TestEntityBase<ISoftwareUser, 1>
     std::string m_company{};
 };
 
-class TSurfacing : public TestEntityBase<ISurfacing, 18>
+class TSurfacing : public TestEntityBase<ISurfacing, EntityType::Surfacing>
 {
   public:
     int getMaterialId() const override { return m_materialId; }
@@ -557,7 +557,7 @@ class TSurfacing : public TestEntityBase<ISurfacing, 18>
     int m_orientation{};
 };
 
-class TTexture : public TestEntityBase<ITexture, 12>
+class TTexture : public TestEntityBase<ITexture, EntityType::Texture>
 {
   public:
     std::shared_ptr<QPixmap> getImage() const override { return m_image; }

@@ -1,5 +1,6 @@
 // Building the stored project tree of the tests.
 #include "TreeFixture.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/CAssemblyService.h"
 #include "dataaccess/CBoardService.h"
@@ -29,7 +30,7 @@ class OwnerStandIn : public TBoard
 {
   public:
     OwnerStandIn(int type, int id) : m_type(type) { setDatabaseId(id); }
-    int getEntityType() const override { return m_type; }
+    EntityType getEntityType() const override { return kindFromValue<EntityType>(m_type); }
 
   private:
     int m_type;

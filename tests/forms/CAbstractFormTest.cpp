@@ -32,7 +32,7 @@ class AssemblyTestForm : public CAbstractForm
         (new QVBoxLayout(this))->addWidget(dimLoc);
         connect(dimLoc, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
         connect(&m_blinker, qOverload<bool>(&CBlinker::stateChanged), this, [this](bool) { ++blinks; });
-        Update(ecsGeneralRefresh, nullptr);
+        Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
     }
 
     ICommand* createUpdateCommand() override
@@ -77,7 +77,7 @@ class AssemblyTestForm : public CAbstractForm
         ++verifications;
         return dimLoc->isValid();
     }
-    bool isRelevantChange(eElementChangeSource source) override { return source == ecsAssembly; }
+    bool isRelevantChange(eElementChangeSource source) override { return source == eElementChangeSource::ecsAssembly; }
     void showErrors(std::list<std::string>& messages) override
     {
         errors.assign(messages.begin(), messages.end());
@@ -99,7 +99,7 @@ class AssemblyTestForm : public CAbstractForm
     }
 
     GeneralDimLocWidget* dimLoc = nullptr;
-    std::vector<int> refreshes;
+    std::vector<eElementChangeSource> refreshes;
     std::vector<std::string> errors;
     int commandsMade = 0;
     int verifications = 0;
@@ -157,7 +157,7 @@ TEST_F(CAbstractFormTest, TypedSizeIsAppliedAsOneCommandAndItsEchoDropped)
     // The next change from elsewhere refreshes the panel.
     ASSERT_TRUE(changeFromElsewhere(150.0));
     ASSERT_EQ(form->refreshes.size(), 1u);
-    EXPECT_EQ(form->refreshes[0], ecsAssembly);
+    EXPECT_EQ(form->refreshes[0], eElementChangeSource::ecsAssembly);
     EXPECT_EQ(form->dimLoc->ui.doubleSpinBoxWidth->value(), 150.0);
 
     // Undo takes the same road back.
@@ -181,7 +181,7 @@ TEST_F(CAbstractFormTest, RefusedApplyListsTheMessagesAndBlinksUntilTheNextChang
 
     // A change the panel does not refresh for still ends the error state.
     form->blinks = 0;
-    controller->notifyModelChanged(ecsGraphicalOptions, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsGraphicalOptions, nullptr);
     EXPECT_FALSE(form->blinker().isActive());
     EXPECT_TRUE(form->errors.empty());
     EXPECT_EQ(form->blinks, 1);
@@ -195,14 +195,14 @@ TEST_F(CAbstractFormTest, NoCommandMeansNoEchoExpected)
     EXPECT_EQ(form->commandsMade, 1);
     EXPECT_FALSE(form->isApplying());
     ASSERT_TRUE(changeFromElsewhere(150.0));
-    EXPECT_EQ(form->refreshes, std::vector<int>{ecsAssembly});
+    EXPECT_EQ(form->refreshes, std::vector<eElementChangeSource>{eElementChangeSource::ecsAssembly});
 }
 
 TEST_F(CAbstractFormTest, GeneralRefreshPassesWhateverTheSource)
 {
-    controller->notifyModelChanged(ecsGeneralRefresh, nullptr);
-    controller->notifyModelChanged(ecsDoor, nullptr);
-    EXPECT_EQ(form->refreshes, std::vector<int>{ecsGeneralRefresh});
+    controller->notifyModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsDoor, nullptr);
+    EXPECT_EQ(form->refreshes, std::vector<eElementChangeSource>{eElementChangeSource::ecsGeneralRefresh});
 }
 
 TEST_F(CAbstractFormTest, ValiditySignalWhileUpdatingVerifiesButAppliesNothing)
@@ -210,7 +210,7 @@ TEST_F(CAbstractFormTest, ValiditySignalWhileUpdatingVerifiesButAppliesNothing)
     form->emitsValidityWhileUpdating = true;
     const int historyBefore = controller->getHistorySize();
     form->verifications = 0;
-    controller->notifyModelChanged(ecsAssembly, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsAssembly, nullptr);
     EXPECT_GE(form->verifications, 1);
     EXPECT_EQ(form->commandsMade, 0);
     EXPECT_EQ(controller->getHistorySize(), historyBefore);
@@ -230,5 +230,5 @@ TEST_F(CAbstractFormTest, UpdateForCurrentItemRefreshesAsAChangeOfItsKind)
     CAssembly* assembly = form->assemblyShown();
     getController()->getModel()->setCurrentEntity(assembly);
     form->updateForCurrentItem();
-    EXPECT_EQ(form->refreshes, std::vector<int>{ecsAssembly});
+    EXPECT_EQ(form->refreshes, std::vector<eElementChangeSource>{eElementChangeSource::ecsAssembly});
 }

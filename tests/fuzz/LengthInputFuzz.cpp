@@ -14,6 +14,8 @@
 #include "forms/FractionSpinBox.h"
 #include "forms/LengthFormat.h"
 #include "forms/MixedFraction.h"
+#include "renderwindow/widgets/FractionSpinBoxRW.h"
+#include "renderwindow/widgets/LengthFormatRW.h"
 
 #include <QApplication>
 
@@ -68,6 +70,9 @@ class Fuzzer
         add(std::make_unique<FractionSpinBox>(), -1e11, true, true);
         add(std::make_unique<CalculatorSpinBox>(), -1e11, false, true);
         add(std::make_unique<CalculatorSpinBox>(), -1e11, false, false);
+        // The view-side box takes a minus whatever its range and shows simple fractions.
+        add(std::make_unique<Widgets::FractionSpinBoxRW>(), 0.0, true, true);
+        add(std::make_unique<Widgets::FractionSpinBoxRW>(), 0.0, false, true);
     }
 
     QString randomText()
@@ -168,6 +173,7 @@ class Fuzzer
         formatDecimal(value, pick(12));
         formatLength(value, chance(2));
         FractionSpinBox::formatFraction(value);
+        formatInchFractionRW(value);
         FractionConverter().convert(value);
         if (std::isfinite(value) && value >= 0 && value <= 1e11)
         {

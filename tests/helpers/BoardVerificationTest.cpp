@@ -53,7 +53,7 @@ class BoardVerificationTest : public ::testing::Test
     Messages verify(ICommand* command = nullptr)
     {
         Messages messages;
-        lastResult = board->verify(&assembly, command, 6, &messages);
+        lastResult = board->verify(&assembly, command, ItemKind::BoardInAssembly, &messages);
         return messages;
     }
 
@@ -108,7 +108,7 @@ TEST_F(BoardVerificationTest, AnUnknownItemKindIsAProgrammingError)
     Messages messages;
     try
     {
-        board->verify(&assembly, nullptr, 5, &messages);
+        board->verify(&assembly, nullptr, ItemKind::Assembly, &messages);
         FAIL() << "no exception";
     }
     catch (const std::logic_error& error)

@@ -68,7 +68,7 @@ class ContainerVerificationTest : public ::testing::Test
     }
     void TearDown() override { modelhooks::installCurrentModel({}); }
 
-    Messages verify(IVerifiable& entity, IEntity* parent, int kind)
+    Messages verify(IVerifiable& entity, IEntity* parent, ItemKind kind)
     {
         Messages messages;
         result = entity.verify(parent, nullptr, kind, &messages);
@@ -84,13 +84,13 @@ class ContainerVerificationTest : public ::testing::Test
 
 TEST_F(ContainerVerificationTest, AssemblyBoundaryWallsAndContents)
 {
-    EXPECT_TRUE(verify(*assembly, project, 5).empty());
+    EXPECT_TRUE(verify(*assembly, project, ItemKind::Assembly).empty());
     EXPECT_TRUE(result);
 
     const double outside[3] = {0.0, 2500.0, 10.0};
     const double size[3] = {720.0, 600.0, 560.0};
     setBox(assembly, outside, size);
-    EXPECT_EQ(verify(*assembly, project, 5),
+    EXPECT_EQ(verify(*assembly, project, ItemKind::Assembly),
               Messages{"Assembly \"Cabinet\" does not fit into the boundary of the current project."});
     EXPECT_FALSE(result);
 
@@ -101,10 +101,10 @@ TEST_F(ContainerVerificationTest, AssemblyBoundaryWallsAndContents)
     project->CWallMixinCollection::add(wall);
     const double clear[3] = {0.0, 100.0, 10.0};
     setBox(assembly, clear, size);
-    EXPECT_TRUE(verify(*assembly, project, 5).empty());
+    EXPECT_TRUE(verify(*assembly, project, ItemKind::Assembly).empty());
     const double againstWall[3] = {0.0, 100.0, 0.5};
     setBox(assembly, againstWall, size);
-    EXPECT_EQ(verify(*assembly, project, 5),
+    EXPECT_EQ(verify(*assembly, project, ItemKind::Assembly),
               Messages{"Assembly \"Cabinet\" intersects walls of the current project."});
 
     // Made narrower than its board: refused only because the dimensions were changed.
@@ -117,12 +117,12 @@ TEST_F(ContainerVerificationTest, AssemblyBoundaryWallsAndContents)
     const double narrower[3] = {720.0, 400.0, 560.0};
     assembly->setDimensions(narrower);
     EXPECT_EQ(
-        verify(*assembly, project, 5),
+        verify(*assembly, project, ItemKind::Assembly),
         Messages{
             "Assembly \"Cabinet\" dimensions can't be less than its contents. Resizement calculations are "
             "done from the origin point."});
     assembly->setDimensions(narrower); // unchanged now
-    EXPECT_TRUE(verify(*assembly, project, 5).empty());
+    EXPECT_TRUE(verify(*assembly, project, ItemKind::Assembly).empty());
 }
 
 TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
@@ -136,14 +136,14 @@ TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
     const double inside[3] = {0.0, 0.0, 0.0};
     const double doorSize[3] = {700.0, 600.0, 18.0};
     setBox(door, inside, doorSize);
-    EXPECT_TRUE(verify(*door, assembly, 8).empty());
+    EXPECT_TRUE(verify(*door, assembly, ItemKind::DoorInAssembly).empty());
     const double past[3] = {30.0, 0.0, 0.0};
     setBox(door, past, doorSize);
-    EXPECT_EQ(verify(*door, assembly, 8),
+    EXPECT_EQ(verify(*door, assembly, ItemKind::DoorInAssembly),
               Messages{"Door \"Front\" does not fit into the boundary of the current Assembly."});
     drawer->setLocation(past);
     drawer->setDimensions(doorSize);
-    EXPECT_EQ(verify(*drawer, assembly, 9),
+    EXPECT_EQ(verify(*drawer, assembly, ItemKind::DrawerInAssembly),
               Messages{"Drawer \"Top\" does not fit into the boundary of the current Assembly."});
 
     setBox(door, inside, doorSize);
@@ -153,7 +153,7 @@ TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
     door->CBoardMixinCollection::add(panel);
     const double smaller[3] = {600.0, 600.0, 18.0};
     door->setDimensions(smaller);
-    EXPECT_EQ(verify(*door, assembly, 8),
+    EXPECT_EQ(verify(*door, assembly, ItemKind::DoorInAssembly),
               Messages{"Door \"Front\" dimensions can't be less than its contents."});
 
     // Hardware in the door: the fit message names the Assembly whatever the parent.
@@ -163,21 +163,21 @@ TEST_F(ContainerVerificationTest, DoorDrawerAndHardwareMessages)
     const double knobAt[3] = {590.0, 0.0, 0.0};
     const double knobSize[3] = {20.0, 20.0, 20.0};
     setBox(knob, knobAt, knobSize);
-    EXPECT_EQ(verify(*knob, door, 12),
+    EXPECT_EQ(verify(*knob, door, ItemKind::HardwareInDoor),
               Messages{"Hardware \"Knob\" does not fit into the boundary of the current Assembly."});
     Messages messages;
-    EXPECT_THROW(knob->verify(door, nullptr, 5, &messages), std::logic_error);
+    EXPECT_THROW(knob->verify(door, nullptr, ItemKind::Assembly, &messages), std::logic_error);
 }
 
 TEST_F(ContainerVerificationTest, ProjectEnclosesItsAssemblies)
 {
-    EXPECT_TRUE(verify(*project, nullptr, 4).empty());
+    EXPECT_TRUE(verify(*project, nullptr, ItemKind::Project).empty());
     const double size[3] = {2000.0, 500.0, 600.0};
     project->setSize(size);
-    EXPECT_EQ(verify(*project, nullptr, 4),
+    EXPECT_EQ(verify(*project, nullptr, ItemKind::Project),
               Messages{"Project \"Kitchen\" dimensions can't be less than its contents."});
     project->CAssemblyMixinCollection::getCollection().clear();
-    EXPECT_TRUE(verify(*project, nullptr, 4).empty());
+    EXPECT_TRUE(verify(*project, nullptr, ItemKind::Project).empty());
 }
 
 TEST_F(ContainerVerificationTest, SlantedBoardsMayStickOutByTheTolerance)

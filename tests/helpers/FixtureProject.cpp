@@ -12,17 +12,17 @@ FixtureProject::FixtureProject() : m_model(std::make_unique<CModel>())
     side = addNamed(CBoardInAssemblyHelper(), cabinet, "Side");
     back = addNamed(CBoardInAssemblyHelper(), cabinet, "Back");
     hinge = addNamed(CHardwareInAssemblyHelper(), cabinet, "Hinge");
-    plate = addNamed(CBoardInHardwareHelper<14>(), hinge, "Plate");
+    plate = addNamed(CBoardInHardwareHelper<ItemKind::BoardInHardware>(), hinge, "Plate");
 
     door = addNamed(CDoorHelper(), cabinet, "Door");
     panel = addNamed(CBoardInDoorHelper(), door, "Panel");
     knob = addNamed(CHardwareInDoorHelper(), door, "Knob");
-    rose = addNamed(CBoardInHardwareHelper<15>(), knob, "Rose");
+    rose = addNamed(CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>(), knob, "Rose");
 
     drawer = addNamed(CDrawerHelper(), cabinet, "Drawer");
     front = addNamed(CBoardInDrawerHelper(), drawer, "Front");
     runner = addNamed(CHardwareInDrawerHelper(), drawer, "Runner");
-    bracket = addNamed(CBoardInHardwareHelper<16>(), runner, "Bracket");
+    bracket = addNamed(CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>(), runner, "Bracket");
 
     shelf = addNamed(CBoardInAssemblyHelper(), wardrobe, "Shelf");
 }

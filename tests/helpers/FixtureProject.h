@@ -45,7 +45,7 @@ class FixtureProject
 };
 
 // A new child made and inserted by the helper under the next free key, with a name.
-template <class P, class C, int K>
+template <class P, class C, ItemKind K>
 C* addNamed(CModelHelper<P, C, K>&& helper, P* parent, const std::string& name)
 {
     C* child = helper.createChild();

@@ -47,7 +47,7 @@ class HelperGeometryTest : public ::testing::Test
         assembly->CBoardMixinCollection::add(board);
         model.setCurrentEntity(board);
         board->CEdgeMixinCollection::setCurrentId(board->getKeyAt(0));
-        model.setLevel(2);
+        model.setLevel(EditingLevel::BoardInAssembly);
     }
 
     CModel model;
@@ -104,7 +104,7 @@ TEST_F(HelperGeometryTest, JoineryOutsideTheAssemblyShowsTheBox)
 
     tenon.setDimensions({0.0});
     EXPECT_TRUE(helpers::joineryOutsideMessage(&tenon, &model));
-    model.setLevel(0); // no board container at the project level
+    model.setLevel(EditingLevel::Project); // no board container at the project level
     tenon.setDimensions({20.0});
     EXPECT_TRUE(helpers::joineryOutsideMessage(&tenon, &model));
     EXPECT_EQ(shown.size(), 1u);

@@ -13,10 +13,10 @@ template <class H> struct HelperTraits
     using Parent = typename H::ParentType;
     using Child = typename H::ChildType;
     using Collection = typename H::CollectionType;
-    static constexpr int kind = H::kind;
+    static constexpr ItemKind kind = H::kind;
     // Every kind answers isChildRemoved from the removed map; holes keep no notes.
     static constexpr bool tracksRemoved = true;
-    static constexpr bool hasNotes = kind >= 5 && kind <= 16;
+    static constexpr bool hasNotes = isObjectKind(kind);
 
     static std::unique_ptr<Parent> makeParent() { return std::make_unique<Parent>(); }
 };
@@ -24,5 +24,7 @@ template <class H> struct HelperTraits
 using CollectionHelperTypes =
     ::testing::Types<CAssemblyHelper, CBoardInAssemblyHelper, CHardwareInAssemblyHelper, CDoorHelper,
                      CDrawerHelper, CBoardInDoorHelper, CBoardInDrawerHelper, CHardwareInDoorHelper,
-                     CHardwareInDrawerHelper, CBoardInHardwareHelper<14>, CBoardInHardwareHelper<15>,
-                     CBoardInHardwareHelper<16>, CHoleInEdgeHelper, CHoleInSurfaceHelper>;
+                     CHardwareInDrawerHelper, CBoardInHardwareHelper<ItemKind::BoardInHardware>,
+                     CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>,
+                     CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>, CHoleInEdgeHelper,
+                     CHoleInSurfaceHelper>;

@@ -1,6 +1,7 @@
 // The helpers on a whole project: every item is reached from its identifier through the helper of its
 // kind, new children are inserted and named uniquely at every level, and the factory's choice of class.
 #include "FixtureProject.h"
+#include "dataaccess/KindValue.h"
 
 #include "helpers/UniqueChildName.h"
 
@@ -12,8 +13,9 @@
 namespace
 {
 // The path level that holds an item's own key.
-int keyLevel(int kind)
+int keyLevel(ItemKind itemKind)
 {
+    const int kind = kindValue(itemKind);
     return kind == 5 ? 0 : kind <= 9 ? 1 : kind <= 14 ? 2 : 3;
 }
 
@@ -26,7 +28,7 @@ typename H::ChildType* childThroughHelper(FixtureProject& fixture, const ItemIde
     ItemIdentifier parentIdentifier = identifier;
     parentIdentifier.moveToParent();
     Parent* parent = nullptr;
-    if constexpr (H::kind == 5)
+    if constexpr (H::kind == ItemKind::Assembly)
         parent = fixture.project();
     else
         parent = dynamic_cast<Parent*>(fixture.model().getEntityFromId(&parentIdentifier));
@@ -64,15 +66,15 @@ TEST(HelpersOnProject, EveryItemIsReachedFromItsIdentifierThroughTheHelperOfItsK
         {"Front", f.front, 11, through<CBoardInDrawerHelper>()},
         {"Knob", f.knob, 12, through<CHardwareInDoorHelper>()},
         {"Runner", f.runner, 13, through<CHardwareInDrawerHelper>()},
-        {"Plate", f.plate, 14, through<CBoardInHardwareHelper<14>>()},
-        {"Rose", f.rose, 15, through<CBoardInHardwareHelper<15>>()},
-        {"Bracket", f.bracket, 16, through<CBoardInHardwareHelper<16>>()},
+        {"Plate", f.plate, 14, through<CBoardInHardwareHelper<ItemKind::BoardInHardware>>()},
+        {"Rose", f.rose, 15, through<CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>>()},
+        {"Bracket", f.bracket, 16, through<CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>>()},
         {"Shelf", f.shelf, 6, through<CBoardInAssemblyHelper>()},
     };
     for (const ItemCase& c : cases)
     {
         const ItemIdentifier identifier = FixtureProject::identifierOf(c.entity);
-        EXPECT_EQ(identifier.itemKind, c.kind) << c.name;
+        EXPECT_EQ(kindValue(identifier.itemKind), c.kind) << c.name;
         EXPECT_EQ(f.model().getEntityFromId(&identifier), c.entity) << c.name;
         EXPECT_EQ(c.resolve(f, identifier), c.entity) << c.name;
     }
@@ -111,9 +113,9 @@ TEST(HelpersOnProject, ACopyInsertedAtAnyLevelIsNamedApartFromItsSiblings)
     check(CBoardInDrawerHelper(), f.drawer, "Front");
     check(CHardwareInDoorHelper(), f.door, "Knob");
     check(CHardwareInDrawerHelper(), f.drawer, "Runner");
-    check(CBoardInHardwareHelper<14>(), f.hinge, "Plate");
-    check(CBoardInHardwareHelper<15>(), f.knob, "Rose");
-    check(CBoardInHardwareHelper<16>(), f.runner, "Bracket");
+    check(CBoardInHardwareHelper<ItemKind::BoardInHardware>(), f.hinge, "Plate");
+    check(CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>(), f.knob, "Rose");
+    check(CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>(), f.runner, "Bracket");
 }
 
 TEST(HelpersOnProject, NamesClashOnlyWithinOneCollectionOfOneParent)
@@ -130,22 +132,26 @@ TEST(HelpersOnProject, NamesClashOnlyWithinOneCollectionOfOneParent)
 
 TEST(HelperFactory, MakesTheClassOfTheKindOrNothing)
 {
-    std::unique_ptr<CModelHelper<CAssembly, CDoor, 8>> door(createModelHelper<CAssembly, CDoor, 8>());
+    std::unique_ptr<CModelHelper<CAssembly, CDoor, ItemKind::DoorInAssembly>> door(
+        createModelHelper<CAssembly, CDoor, ItemKind::DoorInAssembly>());
     EXPECT_NE(dynamic_cast<CDoorHelper*>(door.get()), nullptr);
-    std::unique_ptr<CModelHelper<CHardware, CBoard, 15>> rose(createModelHelper<CHardware, CBoard, 15>());
-    EXPECT_NE(dynamic_cast<CBoardInHardwareHelper<15>*>(rose.get()), nullptr);
-    std::unique_ptr<CModelHelper<CProject, CAssembly, 5>> assemblies(
-        createModelHelper<CProject, CAssembly, 5>());
+    std::unique_ptr<CModelHelper<CHardware, CBoard, ItemKind::BoardInHardwareInDoor>> rose(
+        createModelHelper<CHardware, CBoard, ItemKind::BoardInHardwareInDoor>());
+    EXPECT_NE(dynamic_cast<CBoardInHardwareHelper<ItemKind::BoardInHardwareInDoor>*>(rose.get()), nullptr);
+    std::unique_ptr<CModelHelper<CProject, CAssembly, ItemKind::Assembly>> assemblies(
+        createModelHelper<CProject, CAssembly, ItemKind::Assembly>());
     EXPECT_NE(dynamic_cast<CAssemblyHelper*>(assemblies.get()), nullptr);
-    std::unique_ptr<CModelHelper<CBoard, CEdge, 17>> edges(createModelHelper<CBoard, CEdge, 17>());
+    std::unique_ptr<CModelHelper<CBoard, CEdge, ItemKind::Edge>> edges(
+        createModelHelper<CBoard, CEdge, ItemKind::Edge>());
     EXPECT_NE(dynamic_cast<CEdgeInBoardHelper*>(edges.get()), nullptr);
-    std::unique_ptr<CModelHelper<CEdge, CHole, 26>> edgeHoles(createModelHelper<CEdge, CHole, 26>());
+    std::unique_ptr<CModelHelper<CEdge, CHole, ItemKind::HoleInEdge>> edgeHoles(
+        createModelHelper<CEdge, CHole, ItemKind::HoleInEdge>());
     EXPECT_NE(dynamic_cast<CHoleInEdgeHelper*>(edgeHoles.get()), nullptr);
 
     // Classes that do not belong to the kind, and kinds without a class.
-    EXPECT_EQ((createModelHelper<CAssembly, CBoard, 7>()), nullptr);
-    EXPECT_EQ((createModelHelper<CHardware, CBoard, 6>()), nullptr);
-    EXPECT_EQ((createModelHelper<CProject, CAssembly, 4>()), nullptr);
-    EXPECT_EQ((createModelHelper<CAssembly, CBoard, 19>()), nullptr);
-    EXPECT_EQ((createModelHelper<CEdge, CHole, 28>()), nullptr);
+    EXPECT_EQ((createModelHelper<CAssembly, CBoard, ItemKind::HardwareInAssembly>()), nullptr);
+    EXPECT_EQ((createModelHelper<CHardware, CBoard, ItemKind::BoardInAssembly>()), nullptr);
+    EXPECT_EQ((createModelHelper<CProject, CAssembly, ItemKind::Project>()), nullptr);
+    EXPECT_EQ((createModelHelper<CAssembly, CBoard, kindFromValue<ItemKind>(19)>()), nullptr);
+    EXPECT_EQ((createModelHelper<CEdge, CHole, kindFromValue<ItemKind>(28)>()), nullptr);
 }

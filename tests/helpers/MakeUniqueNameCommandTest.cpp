@@ -1,6 +1,7 @@
 // The name check of the panels: which collections it asks, the question and its exact text, and the
 // outcomes of Yes, No and Escape; the model is never changed.
 #include "FixtureProject.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/FaceIdentifier.h"
 #include "helpers/CMakeUniqueNameCommand.h"
@@ -85,7 +86,7 @@ TEST(MakeUniqueNameCommand, AFreeNameOrTheItemsOwnNameIsAcceptedWithoutAQuestion
 TEST(MakeUniqueNameCommand, YesTakesTheOfferedNameFromTheCollectionThatHoldsTheClash)
 {
     FixtureProject f;
-    addNamed(CBoardInHardwareHelper<16>(), f.runner, "Clip");
+    addNamed(CBoardInHardwareHelper<ItemKind::BoardInHardwareInDrawer>(), f.runner, "Clip");
     struct Clash
     {
         const char* what;
@@ -163,7 +164,8 @@ TEST(MakeUniqueNameCommand, OneVerifierPerCollectionWhereTheNameMustBeFree)
     {
         auto command = createMakeUniqueNameCommand("x", FixtureProject::identifierOf(item), &f.model());
         ASSERT_TRUE(command);
-        EXPECT_EQ(command->getVerifierCount(), count) << FixtureProject::identifierOf(item).itemKind;
+        EXPECT_EQ(command->getVerifierCount(), count)
+            << kindValue(FixtureProject::identifierOf(item).itemKind);
     }
 }
 
@@ -173,16 +175,16 @@ TEST(MakeUniqueNameCommand, IdentifiersOfNoNamedItemGiveNoCommand)
     FaceIdentifier edge;
     edge.path = {0, 0, 1};
     edge.itemLevelCount = 2;
-    edge.itemKind = 6;
-    edge.faceKind = 17;
+    edge.itemKind = ItemKind::BoardInAssembly;
+    edge.faceKind = ItemKind::Edge;
     edge.faceLevelCount = 1;
     const std::vector<ItemIdentifier> identifiers = {
         ItemIdentifier(),
-        ItemIdentifier::makeOneLevel(0, 4),
-        ItemIdentifier::makeTwoLevels(0, 0, 17),
-        ItemIdentifier::makeTwoLevels(0, 99, 6),
-        ItemIdentifier::makeOneLevel(0, 6),
-        ItemIdentifier::makeThreeLevels(0, 2, 5, 10),
+        ItemIdentifier::makeOneLevel(0, ItemKind::Project),
+        ItemIdentifier::makeTwoLevels(0, 0, ItemKind::Edge),
+        ItemIdentifier::makeTwoLevels(0, 99, ItemKind::BoardInAssembly),
+        ItemIdentifier::makeOneLevel(0, ItemKind::BoardInAssembly),
+        ItemIdentifier::makeThreeLevels(0, 2, 5, ItemKind::BoardInDoor),
     };
     for (const ItemIdentifier& identifier : identifiers)
         EXPECT_FALSE(createMakeUniqueNameCommand("Side", identifier, &f.model())) << identifier.keyText();

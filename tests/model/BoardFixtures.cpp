@@ -27,7 +27,7 @@ bool TestParent::makeIdentifier(ItemIdentifier* identifier) const
 {
     identifier->path = m_path;
     identifier->itemLevelCount = m_levels;
-    identifier->itemKind = m_kind;
+    identifier->itemKind = kindFromValue<ItemKind>(m_kind);
     return true;
 }
 

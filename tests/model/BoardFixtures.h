@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/KindValue.h"
 #include "model/CBoard.h"
 #include "model/CBoardMixinCollection.h"
 #include "model/CEntityBase.h"
@@ -18,11 +19,11 @@ class TestParent : public CEntityBase<IEntity>, public CBoardMixinCollection
   public:
     TestParent(int kind, std::vector<int> path, int levels);
 
-    int getEntityType() const override { return 6; }
+    EntityType getEntityType() const override { return EntityType::Assembly; }
     bool deleteFromDatabase(IDatabase*) override { return true; }
-    bool save(IDatabase*, int, int) override { return true; }
+    bool save(IDatabase*, int, EntityType) override { return true; }
     bool prepareForImport(ImportNameMap&) override { return true; }
-    int getItemKind() const override { return m_kind; }
+    ItemKind getItemKind() const override { return kindFromValue<ItemKind>(m_kind); }
     bool makeIdentifier(ItemIdentifier* identifier) const override;
 
   private:

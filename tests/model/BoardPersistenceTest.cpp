@@ -3,6 +3,7 @@
 #include "BoardFixtures.h"
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/CBoardService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -86,7 +87,7 @@ class BoardPersistenceTest : public ::testing::Test
     std::unique_ptr<CBoard> savedFurnishedBoard()
     {
         std::unique_ptr<CBoard> board(makeFurnishedBoard());
-        EXPECT_TRUE(board->save(&db, 77, 6));
+        EXPECT_TRUE(board->save(&db, 77, EntityType::Assembly));
         return board;
     }
 
@@ -122,11 +123,12 @@ TEST_F(BoardPersistenceTest, FurnishedBoardSurvivesSaveAndReload)
     expectSameBoard(*board, *loaded, true);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(loaded->getEdgeInOrder(i)->getEdgeIndex(), i);
-    EXPECT_EQ(loaded->getEdgeInOrder(0)->getHoleCollection().getAt(0, nullptr)->getItemKind(), 26);
+    EXPECT_EQ(loaded->getEdgeInOrder(0)->getHoleCollection().getAt(0, nullptr)->getItemKind(),
+              ItemKind::HoleInEdge);
 
     // Saving what was read writes the same rows again, no new ones.
     const Counts before = counts();
-    ASSERT_TRUE(loaded->save(&db, 77, 6));
+    ASSERT_TRUE(loaded->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(counts(), before);
     auto again = reload(board->getDatabaseId());
     expectSameBoard(*board, *again, true);
@@ -137,7 +139,7 @@ TEST_F(BoardPersistenceTest, OutlineOrderIsStoredAsEdgeIndices)
     std::unique_ptr<CBoard> board(new CBoard);
     // Outline order 2, 0, 3, 1 of the keys: the stored indices follow the outline, not the keys.
     board->setOutlineKeys({2, 0, 3, 1});
-    ASSERT_TRUE(board->save(&db, 1, 6));
+    ASSERT_TRUE(board->save(&db, 1, EntityType::Assembly));
     auto loaded = reload(board->getDatabaseId());
     EXPECT_EQ(loaded->getOutlineKeys(), (std::vector<int>{2, 0, 3, 1}));
     expectSameBoard(*board, *loaded, true);
@@ -154,7 +156,7 @@ TEST_F(BoardPersistenceTest, ParentTypeChoosesTheParentColumn)
                           Case{10, 0, 0, 0, 0}})
     {
         CBoard board;
-        ASSERT_TRUE(board.save(&db, 5, c.parentType));
+        ASSERT_TRUE(board.save(&db, 5, kindFromValue<EntityType>(c.parentType)));
         EXPECT_EQ(board.getAssemblyId(), c.assembly) << c.parentType;
         EXPECT_EQ(board.getDoorId(), c.door) << c.parentType;
         EXPECT_EQ(board.getDrawerId(), c.drawer) << c.parentType;
@@ -199,7 +201,7 @@ TEST_F(BoardPersistenceTest, RemovedChildTakesExactlyItsRows)
         auto board = reload(stored->getDatabaseId());
         const Counts before = counts();
         c.remove(*board);
-        ASSERT_TRUE(board->save(&db, 77, 6));
+        ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
         EXPECT_EQ(counts(), minus(before, c.removedRows));
         // What is left still loads.
         reload(stored->getDatabaseId());
@@ -258,7 +260,7 @@ TEST_F(BoardPersistenceTest, ReplacedRecordsLeaveNoRows)
         const int id = c.storedId(*board);
         ASSERT_GT(id, 0);
         c.change(*board);
-        ASSERT_TRUE(board->save(&db, 77, 6));
+        ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
         // Row ids are reused, so the count tells whether the old row went.
         EXPECT_EQ(count(c.table), c.rowsAfter);
         reload(stored->getDatabaseId());
@@ -276,14 +278,14 @@ TEST_F(BoardPersistenceTest, ReplacedSlantingDataTakesItsPointsAlong)
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->getDatabaseId(), 0);
     EXPECT_EQ(board->getSlantingDataId(), 0);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(count("slanting_data"), 0);
     EXPECT_EQ(count("nonslanted_control_point"), 0);
     EXPECT_EQ(count("control_point"), 4);
 
     // Put back (an undo): written as new rows.
     board->setSlantingData(taken);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(count("slanting_data"), 1);
     EXPECT_EQ(count("nonslanted_control_point"), 4);
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
@@ -298,7 +300,7 @@ TEST_F(BoardPersistenceTest, RecordPutBackUnderItsOldIdIsWrittenAnew)
     edge->setEdging(new CEdging);
     edge->setEdging(copy);
     EXPECT_EQ(copy->getDatabaseId(), 0);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(count("edging"), 1);
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
 }
@@ -338,7 +340,7 @@ TEST_F(BoardPersistenceTest, FailedLoadLeavesNothingToSave)
         EXPECT_EQ(board->CSurfaceMixinCollection::getCount(), 0);
         EXPECT_EQ(board->CControlPointMixinCollection::getCount(), 0);
         EXPECT_FALSE(board->getSlantingData());
-        ASSERT_TRUE(board->save(&db, 77, 6));
+        ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
         EXPECT_EQ(counts(), before);
         // Clean up for the next case.
         ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM board")));
@@ -371,7 +373,7 @@ TEST_F(BoardPersistenceTest, DeepCloneWithoutIdsIsStoredBesideTheOriginal)
     auto board = savedFurnishedBoard();
     const Counts one = counts();
     std::unique_ptr<CBoard> copy(dynamic_cast<CBoard*>(board->clone(true, false)));
-    ASSERT_TRUE(copy->save(&db, 78, 6));
+    ASSERT_TRUE(copy->save(&db, 78, EntityType::Assembly));
     for (const auto& entry : counts())
         EXPECT_EQ(entry.second, 2 * one.at(entry.first)) << entry.first;
     expectSameBoard(*copy, *reload(copy->getDatabaseId()), true);
@@ -387,7 +389,7 @@ TEST_F(BoardPersistenceTest, ShallowCloneSharesNoSlantingRow)
     std::unique_ptr<CBoard> copy(dynamic_cast<CBoard*>(loaded->cloneShallow()));
     EXPECT_EQ(copy->getDatabaseId(), 0);
     EXPECT_EQ(copy->getSlantingDataId(), 0);
-    ASSERT_TRUE(copy->save(&db, 78, 6));
+    ASSERT_TRUE(copy->save(&db, 78, EntityType::Assembly));
     EXPECT_NE(copy->getSlantingDataId(), loaded->getSlantingDataId());
     ASSERT_TRUE(copy->deleteFromDatabase(&db));
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
@@ -402,10 +404,10 @@ TEST_F(BoardPersistenceTest, CopyPutBackAfterASaveIsWrittenAnew)
     CEdge* edge = board->getEdgeInOrder(0);
     std::unique_ptr<CJoinery> snapshot(dynamic_cast<CJoinery*>(edge->getJoinery()->clone(false, true)));
     edge->setJoinery(new CJoinery);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     edge->setJoinery(snapshot.release());
     EXPECT_EQ(edge->getJoinery()->getDatabaseId(), 0);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(count("joinery"), 2);
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
 }
@@ -419,14 +421,14 @@ TEST_F(BoardPersistenceTest, RolledBackSaveKeepsTheReplacedRecordPending)
     auto* replacement = new CSurfacing;
     face->setSurfacing(replacement);
     ASSERT_TRUE(db.transaction());
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     ASSERT_TRUE(db.rollback());
     // What the model root does after a rollback: ids handed out are taken back, set-aside records
     // wait again.
     replacement->setDatabaseId(0);
     face->getDetachedRecords().restoreAfterRollback();
     EXPECT_EQ(count("surfacing"), 1);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(count("surfacing"), 1);
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
 }
@@ -442,7 +444,7 @@ TEST_F(BoardPersistenceTest, BoardPreparedForImportIsStoredAsNewRows)
     EXPECT_TRUE(loaded->prepareForImport(map));
     EXPECT_EQ(loaded->getDatabaseId(), 0);
     EXPECT_EQ(loaded->getSlantingDataId(), 0);
-    ASSERT_TRUE(loaded->save(&db, 78, 6));
+    ASSERT_TRUE(loaded->save(&db, 78, EntityType::Assembly));
     for (const auto& entry : counts())
         EXPECT_EQ(entry.second, 2 * one.at(entry.first)) << entry.first;
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
@@ -457,7 +459,7 @@ TEST_F(BoardPersistenceTest, CopyFromKeepsRemovedChildrenPendingUnlessRestored)
     auto board = reload(stored->getDatabaseId());
     // Unslanted: a slanted board with an edge less would rebuild another outline when it loads.
     board->setSlantingData(nullptr);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     std::unique_ptr<CBoard> before(dynamic_cast<CBoard*>(board->clone(true, true)));
     const Counts all = counts();
     board->CEdgeMixinCollection::removeByKey(board->getKeyAt(0));
@@ -465,12 +467,12 @@ TEST_F(BoardPersistenceTest, CopyFromKeepsRemovedChildrenPendingUnlessRestored)
 
     board->copyFrom(*after, true, true);
     board->copyFrom(*before, true, true);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(counts(), all) << "the edge came back with its rows";
 
     board->CEdgeMixinCollection::removeByKey(board->getKeyAt(0));
     board->copyFrom(*after, true, true);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(counts(),
               minus(all, {{"edge", 1}, {"edging", 1}, {"contouring", 2}, {"joinery", 1}, {"hole", 1}}));
     expectSameBoard(*board, *reload(board->getDatabaseId()), true);
@@ -493,11 +495,11 @@ TEST_F(BoardPersistenceTest, CopyFromAfterASaveLeavesOnlyTheRestoredRows)
     board->getEdgeInOrder(0)->setEdging(new CEdging);
     board->getEdgeInOrder(2)->add(makeHole(true, 10.0, true), -1);
     board->CSurfaceMixinCollection::getById(0)->setSurfacing(new CSurfacing);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     ASSERT_NE(counts(), all);
 
     board->copyFrom(*before, true, true);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
     EXPECT_EQ(counts(), all);
     expectSameBoard(*before, *reload(board->getDatabaseId()), false);
 }
@@ -514,7 +516,7 @@ TEST_F(BoardPersistenceTest, HoleMovedToAnEdgeLoadsUnderTheEdgeOnly)
     std::unique_ptr<CHole> moved(dynamic_cast<CHole*>(hole->clone(true, false)));
     face->removeByKey(hole->getCollectionKey());
     board->getEdgeInOrder(1)->add(moved.release(), -1);
-    ASSERT_TRUE(board->save(&db, 77, 6));
+    ASSERT_TRUE(board->save(&db, 77, EntityType::Assembly));
 
     auto loaded = reload(board->getDatabaseId());
     EXPECT_EQ(loaded->CSurfaceMixinCollection::getById(0)->getHoleCollection().getCount(), 0);
@@ -551,7 +553,7 @@ TEST_F(BoardPersistenceTest, SlantedBoardRebuildsItsOutlineFromTheSlantingData)
     slanting->setOriginAndExtent(location, dimensions);
     board.setSlantingData(slanting);
     board.updateSlantedOutline();
-    ASSERT_TRUE(board.save(&db, 77, 6));
+    ASSERT_TRUE(board.save(&db, 77, EntityType::Assembly));
 
     // Outline rows that no longer match the slant.
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE control_point SET control_point_x = control_point_x + 7 "

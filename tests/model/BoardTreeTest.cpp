@@ -1,6 +1,7 @@
 // The board family in memory: a new board's outline, clones and copies, item kinds and identifiers of
 // boards, edges, surfaces and holes, the slanting data's mode word and box, attribute ownership.
 #include "BoardFixtures.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"
@@ -52,7 +53,7 @@ TEST(BoardTreeTest, NewBoardHasFourLinkedEdgesAndTwoSurfaces)
     EXPECT_EQ(board.CSurfaceMixinCollection::getCount(), 2);
     EXPECT_EQ(board.getRotationDirection(), 1);
     EXPECT_EQ(board.getColor(), QColor(0, 0, 0, 0));
-    EXPECT_EQ(board.getItemKind(), -1);
+    EXPECT_EQ(board.getItemKind(), ItemKind::None);
 }
 
 // The corner points use the two face axes of the thickness direction, truncated toward zero.
@@ -163,7 +164,7 @@ TEST(BoardTreeTest, ItemKindsAndIdentifiersOfTheBoardTree)
         TestParent parent(c.parentKind, c.parentPath, c.parentLevels);
         auto* board = new CBoard;
         parent.CBoardMixinCollection::add(board, 12);
-        EXPECT_EQ(board->getItemKind(), c.boardKind);
+        EXPECT_EQ(kindValue(board->getItemKind()), c.boardKind);
 
         std::vector<int> path = c.parentPath;
         path.push_back(12);
@@ -171,7 +172,7 @@ TEST(BoardTreeTest, ItemKindsAndIdentifiersOfTheBoardTree)
         ASSERT_TRUE(board->makeIdentifier(&item));
         EXPECT_EQ(item.path, path);
         EXPECT_EQ(item.itemLevelCount, c.boardLevels);
-        EXPECT_EQ(item.itemKind, c.boardKind);
+        EXPECT_EQ(kindValue(item.itemKind), c.boardKind);
 
         CEdge* edge = board->CEdgeMixinCollection::getById(2);
         FaceIdentifier face;
@@ -179,8 +180,8 @@ TEST(BoardTreeTest, ItemKindsAndIdentifiersOfTheBoardTree)
         path.push_back(2);
         EXPECT_EQ(face.path, path);
         EXPECT_EQ(face.itemLevelCount, c.boardLevels);
-        EXPECT_EQ(face.itemKind, c.boardKind);
-        EXPECT_EQ(face.faceKind, 17);
+        EXPECT_EQ(kindValue(face.itemKind), c.boardKind);
+        EXPECT_EQ(face.faceKind, ItemKind::Edge);
         EXPECT_EQ(face.faceLevelCount, 1);
 
         auto* hole = new CHole;
@@ -189,10 +190,10 @@ TEST(BoardTreeTest, ItemKindsAndIdentifiersOfTheBoardTree)
         ASSERT_TRUE(hole->makeIdentifier(&attribute));
         path.push_back(5);
         EXPECT_EQ(attribute.path, path);
-        EXPECT_EQ(attribute.faceKind, 17);
-        EXPECT_EQ(attribute.attributeKind, 26);
+        EXPECT_EQ(attribute.faceKind, ItemKind::Edge);
+        EXPECT_EQ(attribute.attributeKind, ItemKind::HoleInEdge);
         EXPECT_EQ(attribute.attributeLevelCount, 1);
-        EXPECT_EQ(hole->getItemKind(), 26);
+        EXPECT_EQ(hole->getItemKind(), ItemKind::HoleInEdge);
 
         CSurface* surface = board->CSurfaceMixinCollection::getById(1);
         auto* surfaceHole = new CHole;
@@ -202,25 +203,25 @@ TEST(BoardTreeTest, ItemKindsAndIdentifiersOfTheBoardTree)
         path.resize(path.size() - 2);
         path.insert(path.end(), {1, 0});
         EXPECT_EQ(onSurface.path, path);
-        EXPECT_EQ(onSurface.faceKind, 18);
-        EXPECT_EQ(onSurface.attributeKind, 27);
-        EXPECT_EQ(surface->getItemKind(), 18);
+        EXPECT_EQ(onSurface.faceKind, ItemKind::Surface);
+        EXPECT_EQ(onSurface.attributeKind, ItemKind::HoleInSurface);
+        EXPECT_EQ(surface->getItemKind(), ItemKind::Surface);
     }
 }
 
 TEST(BoardTreeTest, EntitiesWithoutParentMakeNoIdentifier)
 {
     CBoard board;
-    ItemIdentifier item = ItemIdentifier::makeOneLevel(7, 5);
+    ItemIdentifier item = ItemIdentifier::makeOneLevel(7, ItemKind::Assembly);
     EXPECT_FALSE(board.makeIdentifier(&item));
     EXPECT_EQ(item.path, std::vector<int>{7});
-    EXPECT_EQ(item.itemKind, 5);
+    EXPECT_EQ(item.itemKind, ItemKind::Assembly);
 
     CHole hole;
     AttributeIdentifier attribute;
     EXPECT_FALSE(hole.makeIdentifier(&attribute));
     EXPECT_TRUE(attribute.path.empty());
-    EXPECT_EQ(hole.getItemKind(), -1);
+    EXPECT_EQ(hole.getItemKind(), ItemKind::None);
     // A board outside a container gives its edges no identifier either.
     FaceIdentifier face;
     EXPECT_FALSE(board.getEdgeInOrder(0)->makeIdentifier(&face));
@@ -231,13 +232,13 @@ TEST(BoardTreeTest, DefaultNameAndEntityTypes)
     CBoard board;
     board.setDefaultName(12);
     EXPECT_EQ(board.getName(), "Board12");
-    EXPECT_EQ(board.getEntityType(), 10);
-    EXPECT_EQ(CEdge().getEntityType(), 13);
-    EXPECT_EQ(CSurface().getEntityType(), 17);
-    EXPECT_EQ(CSurfacing().getEntityType(), 18);
-    EXPECT_EQ(CHole().getEntityType(), 19);
-    EXPECT_EQ(CNonslantedControlPoint().getEntityType(), 21);
-    EXPECT_EQ(CSlantingData().getEntityType(), 22);
+    EXPECT_EQ(board.getEntityType(), EntityType::Board);
+    EXPECT_EQ(CEdge().getEntityType(), EntityType::Edge);
+    EXPECT_EQ(CSurface().getEntityType(), EntityType::Surface);
+    EXPECT_EQ(CSurfacing().getEntityType(), EntityType::Surfacing);
+    EXPECT_EQ(CHole().getEntityType(), EntityType::Hole);
+    EXPECT_EQ(CNonslantedControlPoint().getEntityType(), EntityType::NonslantedControlPoint);
+    EXPECT_EQ(CSlantingData().getEntityType(), EntityType::SlantingData);
 }
 
 TEST(BoardTreeTest, SlantingModeWordAndBox)
@@ -331,10 +332,11 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
     CHole hole;
     hole.setDepth(12.5);
     std::list<std::string> messages;
-    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "no profile";
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages)) << "no profile";
     hole.setContouring(new CContouring);
     hole.setDepth(0.0);
-    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages)) << "a profile of type 0 is none";
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages))
+        << "a profile of type 0 is none";
     hole.setDepth(12.5);
 
     // A chamfer-like profile (type 2): its height must not exceed the depth.
@@ -342,11 +344,11 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
     profile->setContourType(2);
     profile->setParameters({0.0, 5.0, 3.0});
     hole.setContouring(profile);
-    EXPECT_TRUE(hole.verify(nullptr, nullptr, 26, &messages));
+    EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages));
     EXPECT_TRUE(messages.empty());
 
     profile->setParameters({0.0, 20.0, 3.0});
-    EXPECT_FALSE(hole.verify(nullptr, nullptr, 26, &messages));
+    EXPECT_FALSE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages));
     EXPECT_EQ(messages, std::list<std::string>{"Contouring Parameters are incorrectly set-up."});
     EXPECT_DOUBLE_EQ(profile->getParameters()[1], 20.0) << "a failed check changes nothing";
 }

@@ -4,6 +4,7 @@
 #include "ProjectTreeFixtures.h"
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
+#include "dataaccess/KindValue.h"
 
 #include "app/IDatabase.h"
 #include "dataaccess/AttributeIdentifier.h"
@@ -167,7 +168,7 @@ TYPED_TEST(SubContainerTest, NotifyingLoadMakesItCurrentAndAnnouncesIt)
     auto* item = new TypeParam;
     const int key = assembly.addChild(item, 3);
     assembly.addChild(new TypeParam, -1);
-    ASSERT_TRUE(assembly.save(&db, 0, 5));
+    ASSERT_TRUE(assembly.save(&db, 0, EntityType::Project));
     std::vector<std::pair<int, ItemIdentifier>> announced;
     modelhooks::installAnnouncer(
         [&announced](int source, int action, const ItemIdentifier* identifier)
@@ -178,7 +179,7 @@ TYPED_TEST(SubContainerTest, NotifyingLoadMakesItCurrentAndAnnouncesIt)
     EXPECT_TRUE(item->loadChildren(&db, true));
     modelhooks::installAnnouncer({});
     ASSERT_EQ(announced.size(), 1u);
-    EXPECT_EQ(announced[0].first, item->getItemKind());
+    EXPECT_EQ(announced[0].first, kindValue(item->getItemKind()));
     EXPECT_EQ(announced[0].second.path, (std::vector<int>{-1, key}));
     EXPECT_EQ(assembly.CBoardMixinCollection::getCount(), 0);
     int current = -1;
@@ -233,14 +234,14 @@ TEST(ContainerEntitiesTest, HardwareFollowsItsParent)
     const struct
     {
         CHardware* item;
-        int kind;
+        ItemKind kind;
         std::vector<int> path;
         int levels;
-        int parentType;
+        EntityType parentType;
     } cases[] = {
-        {leg, 7, {3, 4}, 2, EntityType::Assembly},
-        {hinge, 12, {3, 1, 5}, 3, EntityType::Door},
-        {runner, 13, {3, 2, 6}, 3, EntityType::Drawer},
+        {leg, ItemKind::HardwareInAssembly, {3, 4}, 2, EntityType::Assembly},
+        {hinge, ItemKind::HardwareInDoor, {3, 1, 5}, 3, EntityType::Door},
+        {runner, ItemKind::HardwareInDrawer, {3, 2, 6}, 3, EntityType::Drawer},
     };
     for (const auto& c : cases)
     {
@@ -254,13 +255,13 @@ TEST(ContainerEntitiesTest, HardwareFollowsItsParent)
     ItemIdentifier boardIdentifier;
     ASSERT_TRUE(board->makeIdentifier(&boardIdentifier));
     EXPECT_EQ(boardIdentifier.path, (std::vector<int>{3, 1, 5, 7}));
-    EXPECT_EQ(boardIdentifier.itemKind, 15);
+    EXPECT_EQ(boardIdentifier.itemKind, ItemKind::BoardInHardwareInDoor);
 
     CHardware orphan;
-    ItemIdentifier untouched = ItemIdentifier::makeOneLevel(8, 5);
-    EXPECT_EQ(orphan.getItemKind(), -1);
+    ItemIdentifier untouched = ItemIdentifier::makeOneLevel(8, ItemKind::Assembly);
+    EXPECT_EQ(orphan.getItemKind(), ItemKind::None);
     EXPECT_FALSE(orphan.makeIdentifier(&untouched));
-    EXPECT_EQ(untouched, ItemIdentifier::makeOneLevel(8, 5));
+    EXPECT_EQ(untouched, ItemIdentifier::makeOneLevel(8, ItemKind::Assembly));
 
     double height = 0, width = 0, depth = 0;
     const double at[3] = {10.0, 20.0, 30.0};
@@ -277,7 +278,7 @@ TEST(ContainerEntitiesTest, HardwareStoresTheIdOfItsParentKind)
     ASSERT_TRUE(db.isReady());
     const struct
     {
-        int parentType;
+        EntityType parentType;
         int assemblyId;
         int doorId;
         int drawerId;
@@ -291,9 +292,9 @@ TEST(ContainerEntitiesTest, HardwareStoresTheIdOfItsParentKind)
     {
         CHardware hardware;
         ASSERT_TRUE(hardware.save(&db, 11, c.parentType));
-        EXPECT_EQ(hardware.getAssemblyId(), c.assemblyId) << c.parentType;
-        EXPECT_EQ(hardware.getDoorId(), c.doorId) << c.parentType;
-        EXPECT_EQ(hardware.getDrawerId(), c.drawerId) << c.parentType;
+        EXPECT_EQ(hardware.getAssemblyId(), c.assemblyId) << kindValue(c.parentType);
+        EXPECT_EQ(hardware.getDoorId(), c.doorId) << kindValue(c.parentType);
+        EXPECT_EQ(hardware.getDrawerId(), c.drawerId) << kindValue(c.parentType);
     }
 }
 
@@ -317,7 +318,7 @@ TEST(ContainerEntitiesTest, ChildrenByIdentifier)
 
     // A stored board removed from the door waits for the save; forgetting it takes it back out.
     doorBoard->setDatabaseId(21);
-    const ItemIdentifier inDoor = ItemIdentifier::makeThreeLevels(0, 4, 0, 10);
+    const ItemIdentifier inDoor = ItemIdentifier::makeThreeLevels(0, 4, 0, ItemKind::BoardInDoor);
     door->removeChild(inDoor);
     EXPECT_EQ(door->CBoardMixinCollection::getCount(), 0);
     EXPECT_TRUE(door->CBoardMixinCollection::isRemoved(0));
@@ -325,9 +326,9 @@ TEST(ContainerEntitiesTest, ChildrenByIdentifier)
     EXPECT_FALSE(door->CBoardMixinCollection::isRemoved(0));
     delete doorBoard;
 
-    assembly.setCurrentChild(ItemIdentifier::makeTwoLevels(0, 4, 8));
+    assembly.setCurrentChild(ItemIdentifier::makeTwoLevels(0, 4, ItemKind::DoorInAssembly));
     EXPECT_EQ(assembly.CDoorMixinCollection::getCurrentKey(), 4);
-    assembly.removeChild(ItemIdentifier::makeTwoLevels(0, 0, 6));
+    assembly.removeChild(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     EXPECT_EQ(assembly.CBoardMixinCollection::getCount(), 0) << "an unstored board leaves at once";
     delete board;
 }
@@ -356,20 +357,17 @@ TEST(ContainerEntitiesTest, ChildKindsReachTheirOwnCollections)
 
     auto counts = [&]()
     {
-        return std::vector<int>{assembly.CBoardMixinCollection::getCount(),
-                                assembly.CHardwareMixinCollection::getCount(),
-                                assembly.CDoorMixinCollection::getCount(),
-                                assembly.CDrawerMixinCollection::getCount(),
-                                door->CBoardMixinCollection::getCount(),
-                                door->CHardwareMixinCollection::getCount(),
-                                drawer->CBoardMixinCollection::getCount(),
-                                drawer->CHardwareMixinCollection::getCount()};
+        return std::vector<int>{
+            assembly.CBoardMixinCollection::getCount(), assembly.CHardwareMixinCollection::getCount(),
+            assembly.CDoorMixinCollection::getCount(),  assembly.CDrawerMixinCollection::getCount(),
+            door->CBoardMixinCollection::getCount(),    door->CHardwareMixinCollection::getCount(),
+            drawer->CBoardMixinCollection::getCount(),  drawer->CHardwareMixinCollection::getCount()};
     };
     // The kinds of the other container are ignored.
-    door->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 11));
-    door->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 13));
-    drawer->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 10));
-    drawer->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, 12));
+    door->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::BoardInDrawer));
+    door->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer));
+    drawer->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::BoardInDoor));
+    drawer->removeChild(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDoor));
     EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));
 
     const struct
@@ -378,23 +376,29 @@ TEST(ContainerEntitiesTest, ChildKindsReachTheirOwnCollections)
         ItemIdentifier identifier;
         std::vector<int> after;
     } cases[] = {
-        {[&](const ItemIdentifier& id) { door->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 12),
+        {[&](const ItemIdentifier& id) { door->removeChild(id); },
+         ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDoor),
          {1, 1, 1, 1, 1, 0, 1, 1}},
-        {[&](const ItemIdentifier& id) { door->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 10),
+        {[&](const ItemIdentifier& id) { door->removeChild(id); },
+         ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::BoardInDoor),
          {1, 1, 1, 1, 0, 0, 1, 1}},
-        {[&](const ItemIdentifier& id) { drawer->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 13),
+        {[&](const ItemIdentifier& id) { drawer->removeChild(id); },
+         ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer),
          {1, 1, 1, 1, 0, 0, 1, 0}},
-        {[&](const ItemIdentifier& id) { drawer->removeChild(id); }, ItemIdentifier::makeThreeLevels(0, 0, 0, 11),
+        {[&](const ItemIdentifier& id) { drawer->removeChild(id); },
+         ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::BoardInDrawer),
          {1, 1, 1, 1, 0, 0, 0, 0}},
-        {[&](const ItemIdentifier& id) { assembly.removeChild(id); }, ItemIdentifier::makeTwoLevels(0, 0, 7),
+        {[&](const ItemIdentifier& id) { assembly.removeChild(id); },
+         ItemIdentifier::makeTwoLevels(0, 0, ItemKind::HardwareInAssembly),
          {1, 0, 1, 1, 0, 0, 0, 0}},
-        {[&](const ItemIdentifier& id) { assembly.removeChild(id); }, ItemIdentifier::makeTwoLevels(0, 0, 6),
+        {[&](const ItemIdentifier& id) { assembly.removeChild(id); },
+         ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly),
          {0, 0, 1, 1, 0, 0, 0, 0}},
     };
     for (const auto& c : cases)
     {
         c.remove(c.identifier);
-        EXPECT_EQ(counts(), c.after) << "kind " << c.identifier.itemKind;
+        EXPECT_EQ(counts(), c.after) << "kind " << kindValue(c.identifier.itemKind);
     }
 }
 
@@ -480,7 +484,7 @@ TEST(ContainerEntitiesTest, ProjectDefaultsAndMaterialUseTimes)
         EXPECT_EQ(project.getUnits(), 1);
         EXPECT_EQ(project.getBladeWidth(), 0.125);
         EXPECT_EQ(project.getTrimWidth(), 0.0);
-        EXPECT_EQ(project.getItemKind(), 4);
+        EXPECT_EQ(project.getItemKind(), ItemKind::Project);
         EXPECT_TRUE(project.getMaterialLastUsed(1).isValid());
         EXPECT_TRUE(project.getMaterialLastUsed(2).isValid());
         EXPECT_FALSE(project.getMaterialLastUsed(3).isValid());
@@ -547,7 +551,7 @@ TEST(ContainerEntitiesTest, LevelCountsOfReferenceKinds)
 {
     const std::pair<int, int> cases[] = {{5, 1}, {9, 2}, {10, 3}, {14, 3}, {16, 4}, {17, 0}, {-1, 0}, {4, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(itemLevelCountForKind(c.first), c.second) << c.first;
+        EXPECT_EQ(itemLevelCountOf(kindFromValue<ItemKind>(c.first)), c.second) << c.first;
     CDimensionLine line;
     line.setSecondKind(12);
     int point = 0;
@@ -559,12 +563,12 @@ TEST(ContainerEntitiesTest, LineReferencesKeepTheirClass)
     FaceIdentifier face;
     face.path = {1, 2, 5};
     face.itemLevelCount = 2;
-    face.itemKind = 6;
-    face.faceKind = 18;
+    face.itemKind = ItemKind::BoardInAssembly;
+    face.faceKind = ItemKind::Surface;
     face.faceLevelCount = 1;
     CDimensionLine line;
     line.setFirstReference(face, 4);
-    line.setSecondReference(ItemIdentifier::makeTwoLevels(1, 3, 9), 2);
+    line.setSecondReference(ItemIdentifier::makeTwoLevels(1, 3, ItemKind::DrawerInAssembly), 2);
     int point = 0;
     auto first = line.getFirstReference(point);
     EXPECT_EQ(point, 4);
@@ -572,13 +576,13 @@ TEST(ContainerEntitiesTest, LineReferencesKeepTheirClass)
     const auto& back = static_cast<const FaceIdentifier&>(*first);
     EXPECT_EQ(back.path, face.path);
     EXPECT_EQ(back.itemLevelCount, 2);
-    EXPECT_EQ(back.itemKind, 6);
-    EXPECT_EQ(back.faceKind, 18);
+    EXPECT_EQ(back.itemKind, ItemKind::BoardInAssembly);
+    EXPECT_EQ(back.faceKind, ItemKind::Surface);
     EXPECT_EQ(back.faceLevelCount, 1);
     auto second = line.getSecondReference(point);
     EXPECT_EQ(point, 2);
     EXPECT_EQ(second->getIdentifierClass(), 0);
-    EXPECT_EQ(*second, ItemIdentifier::makeTwoLevels(1, 3, 9));
+    EXPECT_EQ(*second, ItemIdentifier::makeTwoLevels(1, 3, ItemKind::DrawerInAssembly));
     EXPECT_EQ(line.getFirstClass(), 1);
     EXPECT_EQ(line.getFirstFaceKind(), 18);
 }
@@ -588,7 +592,7 @@ TEST(ContainerEntitiesTest, DrawingWithoutNameStoresNothingButDeletesRemovedLine
     TestDatabase db;
     ASSERT_TRUE(db.isReady());
     CAssembly owner;
-    ASSERT_TRUE(owner.save(&db, 0, 5));
+    ASSERT_TRUE(owner.save(&db, 0, EntityType::Project));
     auto* drawing = projectfixtures::makeDrawing("x");
     owner.CDimensionDrawingMixinCollection::add(drawing);
     ASSERT_TRUE(drawing->save(&db, owner.getDatabaseId(), EntityType::Assembly));
@@ -631,7 +635,7 @@ TEST(ContainerEntitiesTest, StandardChildrenGoToTheLibrarySetNotIntoTheTree)
     plain->CBoardMixinCollection::add(standardBoard);
     project.CAssemblyMixinCollection::add(library);
     project.CAssemblyMixinCollection::add(plain);
-    ASSERT_TRUE(project.save(&db, 0, 4));
+    ASSERT_TRUE(project.save(&db, 0, EntityType::CustomerInfo));
 
     CProject reloaded;
     reloaded.setDatabaseId(project.getDatabaseId());

@@ -1,6 +1,7 @@
 // The visitors and the whole-children steps of container entities, on a small tree of test nodes
 // that record what was done to them.
 #include "TestImportNameMap.h"
+#include "dataaccess/KindValue.h"
 #include "model/CWall.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/EntityCollection.h"
@@ -47,7 +48,7 @@ class TestNode : public CWall
         m_log.push_back("load " + getName());
         return childops::loadChildCollections(m_collections, this, database, notify);
     }
-    bool save(IDatabase* database, int parentId, int) override
+    bool save(IDatabase* database, int parentId, EntityType) override
     {
         if (!childops::deleteRemovedOnSave(m_collections, database))
             return false;
@@ -57,7 +58,8 @@ class TestNode : public CWall
             return false;
         if (getDatabaseId() == 0)
             setDatabaseId(++s_nextId);
-        return childops::saveChildCollections(m_collections, database, getDatabaseId(), 99);
+        return childops::saveChildCollections(m_collections, database, getDatabaseId(),
+                                              kindFromValue<EntityType>(99));
     }
     bool deleteFromDatabase(IDatabase* database) override
     {
@@ -117,13 +119,13 @@ TEST(EntityVisitorsTest, SaveDeletesRemovedChildrenFirstAndStopsWhenThatFails)
     root.children().remove(gone->getCollectionKey());
 
     gone->failDelete = true;
-    EXPECT_FALSE(root.save(nullptr, 7, 5));
+    EXPECT_FALSE(root.save(nullptr, 7, EntityType::Project));
     EXPECT_EQ(log, (Log{"delete gone"}));
     EXPECT_TRUE(root.children().isRemoved(0)) << "a failed delete keeps the entry for the next save";
 
     log.clear();
     gone->failDelete = false;
-    EXPECT_TRUE(root.save(nullptr, 7, 5));
+    EXPECT_TRUE(root.save(nullptr, 7, EntityType::Project));
     EXPECT_EQ(log, (Log{"delete gone", "save root", "save kept"}));
     EXPECT_EQ(root.children().getRemovedCount(), 0);
     EXPECT_EQ(root.getProjectId(), 7);
@@ -137,7 +139,7 @@ TEST(EntityVisitorsTest, SaveStopsAtTheFirstChildThatFails)
     TestNode root(log, "root");
     root.addChild(new TestNode(log, "first"))->failSave = true;
     root.addChild(new TestNode(log, "second"));
-    EXPECT_FALSE(root.save(nullptr, 0, 0));
+    EXPECT_FALSE(root.save(nullptr, 0, EntityType::None));
     EXPECT_EQ(log, (Log{"save root", "save first"}));
 }
 

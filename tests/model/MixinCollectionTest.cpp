@@ -30,9 +30,9 @@ class TestEdge : public CEntityBase<IEdge>
 {
   public:
     explicit TestEdge(int edgeIndex = 0) : m_edgeIndex(edgeIndex) {}
-    int getEntityType() const override { return 13; }
+    EntityType getEntityType() const override { return EntityType::Edge; }
     bool deleteFromDatabase(IDatabase*) override { return true; }
-    bool save(IDatabase*, int, int) override { return true; }
+    bool save(IDatabase*, int, EntityType) override { return true; }
     bool prepareForImport(ImportNameMap&) override { return true; }
     int getBoardId() const override { return 0; }
     void setBoardId(int) override {}

@@ -3,6 +3,7 @@
 #include "ProjectTreeFixtures.h"
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
+#include "dataaccess/KindValue.h"
 
 #include "app/StaticData.h"
 #include "app/TimeManager.h"
@@ -177,7 +178,8 @@ TEST_F(ModelRootTest, FailedSaveLeavesTheDatabaseAsItWasAndCanBeRepeated)
     CBoard* kept = second->CBoardMixinCollection::getAt(0, nullptr);
     kept->CSurfaceMixinCollection::getAt(0, nullptr)->setSurfacing(new CSurfacing);
     kept->CEdgeMixinCollection::getEdgeAt(0, nullptr)->setEdging(new CEdging);
-    project->CAssemblyMixinCollection::getAt(0, nullptr)->removeChild(ItemIdentifier::makeTwoLevels(0, 0, 6));
+    project->CAssemblyMixinCollection::getAt(0, nullptr)
+        ->removeChild(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER refuse_drawer BEFORE INSERT ON drawer "
                                        "WHEN (SELECT COUNT(*) FROM drawer) >= 3 "
                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
@@ -241,7 +243,8 @@ TEST_F(ModelRootTest, RemovedChildTakesExactlyItsRows)
     CAssembly* assembly = project->CAssemblyMixinCollection::getAt(1, nullptr);
     int doorKey = -1;
     assembly->CDoorMixinCollection::getAt(0, &doorKey);
-    assembly->removeChild(ItemIdentifier::makeTwoLevels(assembly->getCollectionKey(), doorKey, 8));
+    assembly->removeChild(
+        ItemIdentifier::makeTwoLevels(assembly->getCollectionKey(), doorKey, ItemKind::DoorInAssembly));
     project->CWallMixinCollection::remove(0);
     assembly->CDimensionDrawingMixinCollection::remove(0);
     EXPECT_TRUE(model->save());
@@ -255,7 +258,7 @@ TEST_F(ModelRootTest, RemovedChildTakesExactlyItsRows)
         TestDatabase fresh;
         ASSERT_TRUE(
             fresh.exec(QStringLiteral("INSERT INTO customer_info (customer_info_name) VALUES ('Ada')")));
-        ASSERT_TRUE(copy->save(&fresh, 1, 4));
+        ASSERT_TRUE(copy->save(&fresh, 1, EntityType::CustomerInfo));
         EXPECT_EQ(rowCounts(fresh), after);
     }
 }
@@ -286,39 +289,44 @@ TEST_F(ModelRootTest, IdentifiersResolveToTheirEntities)
         ItemIdentifier identifier;
         IEntity* expected;
     } cases[] = {
-        {ItemIdentifier::makeOneLevel(-1, 4), project},
-        {ItemIdentifier::makeOneLevel(1, 5), assembly},
-        {ItemIdentifier::makeTwoLevels(1, 1, 6), assembly->CBoardMixinCollection::getById(1)},
-        {ItemIdentifier::makeTwoLevels(1, 0, 7), leg},
-        {ItemIdentifier::makeTwoLevels(1, 0, 8), door},
-        {ItemIdentifier::makeTwoLevels(1, 0, 9), drawer},
-        {ItemIdentifier::makeThreeLevels(1, 0, 0, 10), door->CBoardMixinCollection::getById(0)},
-        {ItemIdentifier::makeThreeLevels(1, 0, 0, 11), drawer->CBoardMixinCollection::getById(0)},
-        {ItemIdentifier::makeThreeLevels(1, 0, 0, 12), hinge},
-        {ItemIdentifier::makeThreeLevels(1, 0, 0, 13), runner},
-        {ItemIdentifier::makeThreeLevels(1, 0, 0, 14), leg->CBoardMixinCollection::getById(0)},
-        {ItemIdentifier::makeThreeLevels(7, 0, 0, 14), nullptr},
-        {ItemIdentifier::makeTwoLevels(1, 9, 8), nullptr},
-        {ItemIdentifier::makeOneLevel(1, -1), nullptr},
-        {ItemIdentifier::makeOneLevel(1, 17), nullptr},
+        {ItemIdentifier::makeOneLevel(-1, ItemKind::Project), project},
+        {ItemIdentifier::makeOneLevel(1, ItemKind::Assembly), assembly},
+        {ItemIdentifier::makeTwoLevels(1, 1, ItemKind::BoardInAssembly),
+         assembly->CBoardMixinCollection::getById(1)},
+        {ItemIdentifier::makeTwoLevels(1, 0, ItemKind::HardwareInAssembly), leg},
+        {ItemIdentifier::makeTwoLevels(1, 0, ItemKind::DoorInAssembly), door},
+        {ItemIdentifier::makeTwoLevels(1, 0, ItemKind::DrawerInAssembly), drawer},
+        {ItemIdentifier::makeThreeLevels(1, 0, 0, ItemKind::BoardInDoor),
+         door->CBoardMixinCollection::getById(0)},
+        {ItemIdentifier::makeThreeLevels(1, 0, 0, ItemKind::BoardInDrawer),
+         drawer->CBoardMixinCollection::getById(0)},
+        {ItemIdentifier::makeThreeLevels(1, 0, 0, ItemKind::HardwareInDoor), hinge},
+        {ItemIdentifier::makeThreeLevels(1, 0, 0, ItemKind::HardwareInDrawer), runner},
+        {ItemIdentifier::makeThreeLevels(1, 0, 0, ItemKind::BoardInHardware),
+         leg->CBoardMixinCollection::getById(0)},
+        {ItemIdentifier::makeThreeLevels(7, 0, 0, ItemKind::BoardInHardware), nullptr},
+        {ItemIdentifier::makeTwoLevels(1, 9, ItemKind::DoorInAssembly), nullptr},
+        {ItemIdentifier::makeOneLevel(1, ItemKind::None), nullptr},
+        {ItemIdentifier::makeOneLevel(1, ItemKind::Edge), nullptr},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(model->getEntityFromId(&c.identifier), c.expected) << c.identifier.keyText();
-        if (c.expected && c.identifier.itemKind > 4)
+        if (c.expected && c.identifier.itemKind > ItemKind::Project)
         {
             ItemIdentifier made;
             ASSERT_TRUE(c.expected->makeIdentifier(&made));
             EXPECT_EQ(made, c.identifier) << "the entity names itself the same way";
         }
     }
-    for (int kind : {15, 16})
+    for (ItemKind kind : {ItemKind::BoardInHardwareInDoor, ItemKind::BoardInHardwareInDrawer})
     {
         ItemIdentifier four;
         four.path = {1, 0, 0, 0};
         four.itemLevelCount = 4;
         four.itemKind = kind;
-        IEntity* board = (kind == 15 ? hinge : runner)->CBoardMixinCollection::getById(0);
+        IEntity* board =
+            (kind == ItemKind::BoardInHardwareInDoor ? hinge : runner)->CBoardMixinCollection::getById(0);
         EXPECT_EQ(model->getEntityFromId(&four), board);
         EXPECT_EQ(board->getItemKind(), kind);
     }
@@ -365,7 +373,7 @@ TEST_F(ModelRootTest, CurrentItemAndLevels)
     ItemIdentifier boardInHinge;
     boardInHinge.path = {1, 0, 0, 0};
     boardInHinge.itemLevelCount = 4;
-    boardInHinge.itemKind = 15;
+    boardInHinge.itemKind = ItemKind::BoardInHardwareInDoor;
     model->setCurrentItem(boardInHinge);
     EXPECT_EQ(model->getCurrentAssembly(), second);
     EXPECT_EQ(second->CDoorMixinCollection::getCurrentKey(), 0);
@@ -389,7 +397,7 @@ TEST_F(ModelRootTest, CurrentItemAndLevels)
     };
     for (const auto& l : levels)
     {
-        model->setLevel(l.level);
+        model->setLevel(kindFromValue<EditingLevel>(l.level));
         EXPECT_EQ(model->getCurrentDoor() != nullptr, l.door) << l.level;
         EXPECT_EQ(model->getCurrentHardware() != nullptr, l.hardware) << l.level;
         EXPECT_EQ(static_cast<IEntity*>(model->getCurrentBoard()), l.board) << l.level;
@@ -406,22 +414,25 @@ TEST_F(ModelRootTest, CurrentItemAndLevels)
     };
     for (const auto& o : owners)
     {
-        model->setLevel(o.level);
+        model->setLevel(kindFromValue<EditingLevel>(o.level));
         EXPECT_EQ(getLevelDimensionDrawingOwner(*model), o.owner) << o.level;
         EXPECT_EQ(getLevelDimensionDrawings(*model), dynamic_cast<CDimensionDrawingMixinCollection*>(o.owner))
             << o.level;
     }
-    EXPECT_EQ(getDimensionDrawingCollection(*model, ItemIdentifier::makeTwoLevels(1, 0, 8)),
-              static_cast<CDimensionDrawingMixinCollection*>(door));
-    EXPECT_EQ(getDimensionDrawingCollection(*model, ItemIdentifier::makeTwoLevels(1, 5, 8)), nullptr);
+    EXPECT_EQ(
+        getDimensionDrawingCollection(*model, ItemIdentifier::makeTwoLevels(1, 0, ItemKind::DoorInAssembly)),
+        static_cast<CDimensionDrawingMixinCollection*>(door));
+    EXPECT_EQ(
+        getDimensionDrawingCollection(*model, ItemIdentifier::makeTwoLevels(1, 5, ItemKind::DoorInAssembly)),
+        nullptr);
 
     // An entity made current names itself; null clears.
     EXPECT_EQ(model->setCurrentEntity(first), hinge->CBoardMixinCollection::getById(0));
-    EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(0, 5));
+    EXPECT_EQ(model->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
     EXPECT_EQ(model->getCurrentAssembly(), first);
     EXPECT_EQ(model->setCurrentEntity(nullptr), nullptr);
     EXPECT_EQ(model->getCurrentEntity(), nullptr);
-    EXPECT_EQ(model->getCurrentIdentifier().itemKind, -1);
+    EXPECT_EQ(model->getCurrentIdentifier().itemKind, ItemKind::None);
 
     // Replacing the project forgets the current item with it.
     model->setCurrentEntity(first);
@@ -439,7 +450,7 @@ TEST_F(ModelRootTest, EmptyModelAnswersNull)
     EXPECT_EQ(model.getCurrentBoard(), nullptr);
     EXPECT_EQ(model.getFilter(0), nullptr);
     EXPECT_EQ(model.getGraphicalOptions(), nullptr);
-    const ItemIdentifier project = ItemIdentifier::makeOneLevel(-1, 4);
+    const ItemIdentifier project = ItemIdentifier::makeOneLevel(-1, ItemKind::Project);
     EXPECT_EQ(model.getEntityFromId(&project), nullptr);
     EXPECT_FALSE(model.traverseProject(nullptr));
 }
@@ -473,7 +484,7 @@ TEST_F(ModelRootTest, LoadReadsLibrariesAndTraversesFromTheProject)
     EXPECT_EQ(loaded->getGraphicalOptions()->get(), 5.0f);
     EXPECT_EQ(loaded->getCurrentAssembly(), loaded->getProject()->CAssemblyMixinCollection::getById(1))
         << "the last loaded assembly is current";
-    EXPECT_EQ(loaded->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(1, 5));
+    EXPECT_EQ(loaded->getCurrentIdentifier(), ItemIdentifier::makeOneLevel(1, ItemKind::Assembly));
 
     CountingVisitor visitor;
     EXPECT_TRUE(loaded->traverseProject(&visitor));

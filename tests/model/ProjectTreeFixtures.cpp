@@ -190,8 +190,8 @@ CDimensionDrawing* makeDrawing(const char* tag)
     drawing->setPreviewImageData(QByteArray("picture of ") + tag);
 
     auto* onItem = new CDimensionLine;
-    onItem->setFirstReference(ItemIdentifier::makeTwoLevels(0, 1, 6), 3);
-    onItem->setSecondReference(ItemIdentifier::makeOneLevel(0, 5), 7);
+    onItem->setFirstReference(ItemIdentifier::makeTwoLevels(0, 1, ItemKind::BoardInAssembly), 3);
+    onItem->setSecondReference(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly), 7);
     onItem->setOffset(12.5);
     onItem->setOrientation(1);
     drawing->CDimensionLineMixinCollection::add(onItem);
@@ -199,13 +199,13 @@ CDimensionDrawing* makeDrawing(const char* tag)
     FaceIdentifier face;
     face.path = {0, 2, 1, 3};
     face.itemLevelCount = 3;
-    face.itemKind = 10;
-    face.faceKind = 17;
+    face.itemKind = ItemKind::BoardInDoor;
+    face.faceKind = ItemKind::Edge;
     face.faceLevelCount = 1;
     AttributeIdentifier hole;
     static_cast<FaceIdentifier&>(hole) = face;
     hole.path.push_back(0);
-    hole.attributeKind = 26;
+    hole.attributeKind = ItemKind::HoleInEdge;
     hole.attributeLevelCount = 1;
     auto* onFace = new CDimensionLine;
     onFace->setFirstReference(face, 1);

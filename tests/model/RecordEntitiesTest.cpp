@@ -2,6 +2,7 @@
 // read back and compared field by field on a database built from the schema.
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
+#include "dataaccess/KindValue.h"
 
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CControlPointService.h"
@@ -52,7 +53,7 @@ class RecordEntitiesTest : public ::testing::Test
     void roundTrip(C& original, Service* service, int parentId,
                    const std::function<void(const C&, const C&)>& same, const std::function<void(C&)>& change)
     {
-        ASSERT_TRUE(original.save(&db, parentId, 6));
+        ASSERT_TRUE(original.save(&db, parentId, EntityType::Assembly));
         const int id = original.getDatabaseId();
         ASSERT_GT(id, 0);
         C loaded;
@@ -61,7 +62,7 @@ class RecordEntitiesTest : public ::testing::Test
         same(original, loaded);
 
         change(original);
-        ASSERT_TRUE(original.save(&db, parentId, 6));
+        ASSERT_TRUE(original.save(&db, parentId, EntityType::Assembly));
         EXPECT_EQ(original.getDatabaseId(), id) << "a stored record is updated, not inserted again";
         C updated;
         ASSERT_TRUE(service->getById(&db, id, updated));
@@ -375,7 +376,7 @@ TEST_F(RecordEntitiesTest, TextureIsWrittenOnlyThroughItsServiceAndKeepsItsPictu
     const QByteArray picture = pngBytes(qRgb(120, 80, 40));
     texture.setImageData(picture);
 
-    EXPECT_FALSE(texture.save(&db, 0, 0));
+    EXPECT_FALSE(texture.save(&db, 0, EntityType::None));
     EXPECT_EQ(texture.getDatabaseId(), 0) << "the entity interface writes nothing";
 
     ASSERT_TRUE(CDatabaseServiceManager::TextureService()->save(&db, texture));
@@ -511,7 +512,7 @@ TEST(RecordEntityRulesTest, ClonesResetTheIdUnlessKeptAndAreNoItems)
         source->setParent(&parent);
         source->setCollectionKey(4);
         source->setCommonFlag(true);
-        EXPECT_EQ(source->getItemKind(), -1) << c.name;
+        EXPECT_EQ(source->getItemKind(), ItemKind::None) << c.name;
         ItemIdentifier identifier;
         EXPECT_FALSE(source->makeIdentifier(&identifier)) << c.name;
 
@@ -638,13 +639,13 @@ TEST(EntityFactoryTest, CreatesEachKnownTypeCode)
     const int known[] = {1, 2, 3, 4, 11, 12, 14, 15, 16, 23};
     for (int code : known)
     {
-        std::unique_ptr<IEntity> entity(factory.createByType(code));
+        std::unique_ptr<IEntity> entity(factory.createByType(kindFromValue<EntityType>(code)));
         ASSERT_NE(entity, nullptr) << code;
-        EXPECT_EQ(entity->getEntityType(), code);
+        EXPECT_EQ(kindValue(entity->getEntityType()), code);
         EXPECT_EQ(entity->getDatabaseId(), 0) << code;
         EXPECT_EQ(entity->getParent(), nullptr) << code;
     }
     std::unique_ptr<IJoinery> joinery(factory.createJoinery());
-    EXPECT_EQ(joinery->getEntityType(), 16) << "joinery and contouring share code 16";
-    EXPECT_EQ(factory.createByType(20), nullptr);
+    EXPECT_EQ(joinery->getEntityType(), EntityType::Contouring) << "joinery and contouring share code 16";
+    EXPECT_EQ(factory.createByType(kindFromValue<EntityType>(20)), nullptr);
 }

@@ -46,9 +46,17 @@ class Object : public QObject, public ISceneObject
     void setSelected(bool selected, const Ogre::ColourValue& colour) override;
     bool isSelected() const { return m_selected; }
     virtual void setVisible(bool visible, bool recursive);
+    // Display operations the views drive; the plain object has nothing more to show.
+    virtual void setEditingMode(bool, int) {}
+    virtual void setSolid(bool) {}
+    virtual void setOverlayVisible(bool) {}
+    virtual void setExploded(bool) {}
+    virtual void rebuild(int) {}
 
     // The scene object an Ogre entity belongs to, or null for an entity without one.
     static Object* fromMovable(const Ogre::MovableObject* movable);
+    // The scene object behind what the engine hands out (picks, selection); all of them are objects.
+    static Object* from(ISceneObject* object) { return dynamic_cast<Object*>(object); }
     static Ogre::Vector3 swapYZ(const Ogre::Vector3& v) { return Ogre::Vector3(v.x, v.z, v.y); }
 
   protected:

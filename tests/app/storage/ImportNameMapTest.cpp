@@ -2,6 +2,7 @@
 // copy of materials and textures.
 #include "ExchangeTestSupport.h"
 #include "StorageTestSupport.h"
+#include "dataaccess/KindValue.h"
 
 #include "app/storage/ImportNameMap.h"
 #include "app/storage/MaterialImport.h"
@@ -73,11 +74,11 @@ TEST_F(TargetFixture, TakenNamesAreTheTargetsStandardItemsCustomerProjectsAndMat
     ImportNameMap map(&source, &target, 7);
     EXPECT_FALSE(target.isOpen()); // opened for the reading only
 
-    EXPECT_EQ(map.makeUniqueName("Base", EntityType::Assembly), "Base_import_1");
-    EXPECT_EQ(map.makeUniqueName("Tall", EntityType::Assembly), "Tall"); // not a standard item
-    EXPECT_EQ(map.makeUniqueName("Base", EntityType::Board), "Base");
-    EXPECT_EQ(map.makeUniqueName("Shelf", EntityType::Board), "Shelf_import_1");
-    EXPECT_EQ(map.makeUniqueName("Shelf", EntityType::Wall), "Shelf"); // a type without a name set
+    EXPECT_EQ(map.makeUniqueName("Base", kindValue(EntityType::Assembly)), "Base_import_1");
+    EXPECT_EQ(map.makeUniqueName("Tall", kindValue(EntityType::Assembly)), "Tall"); // not a standard item
+    EXPECT_EQ(map.makeUniqueName("Base", kindValue(EntityType::Board)), "Base");
+    EXPECT_EQ(map.makeUniqueName("Shelf", kindValue(EntityType::Board)), "Shelf_import_1");
+    EXPECT_EQ(map.makeUniqueName("Shelf", kindValue(EntityType::Wall)), "Shelf"); // a type without a name set
     EXPECT_EQ(map.makeUniqueProjectName("Kitchen"), "Kitchen_import_1");
     EXPECT_EQ(map.makeUniqueProjectName("Bath"), "Bath"); // another customer's project
     EXPECT_EQ(map.makeUniqueMaterialName("Oak"), "Oak_import_1");
@@ -208,6 +209,6 @@ TEST_F(TargetFixture, InstalledHooksReachTheMap)
     const int oak = insertRow(targetPath(), "material", sheetMaterial("Oak"));
     const int sourceOak = insertRow(sourcePath(), "material", sheetMaterial("Oak"));
     ImportNameMap map(&source, &target, 0);
-    EXPECT_EQ(importhooks::makeUniqueName(map, "Left", EntityType::Door), "Left_import_1");
+    EXPECT_EQ(importhooks::makeUniqueName(map, "Left", kindValue(EntityType::Door)), "Left_import_1");
     EXPECT_EQ(importhooks::remapImportedMaterial(map, sourceOak), oak);
 }

@@ -122,7 +122,7 @@ struct ExchangeFixture : ::testing::Test
         project.setWalls({wall});
         if (!local.open() || !local.transaction())
             return -1;
-        const bool saved = project.save(&local, customer, 4) && local.commit();
+        const bool saved = project.save(&local, customer, EntityType::CustomerInfo) && local.commit();
         local.close();
         return saved ? project.getDatabaseId() : -1;
     }

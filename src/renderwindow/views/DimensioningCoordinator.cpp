@@ -1,0 +1,26 @@
+// The coordinator base and its maker.
+#include "renderwindow/views/DimensioningCoordinator.h"
+
+namespace
+{
+DimensioningCoordinator::Maker& maker()
+{
+    static DimensioningCoordinator::Maker instance;
+    return instance;
+}
+} // namespace
+
+DimensioningCoordinator::DimensioningCoordinator(QObject* parent) : QObject(parent) {}
+
+DimensioningCoordinator* DimensioningCoordinator::create(QObject* parent)
+{
+    if (maker())
+        if (DimensioningCoordinator* made = maker()(parent))
+            return made;
+    return new DimensioningCoordinator(parent);
+}
+
+void DimensioningCoordinator::setMaker(Maker made)
+{
+    maker() = std::move(made);
+}

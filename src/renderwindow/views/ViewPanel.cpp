@@ -1,0 +1,81 @@
+// The view panel: the layout, the view count and the repaint throttle around project loading.
+#include "renderwindow/views/ViewPanel.h"
+
+#include "commands/IController.h"
+#include "renderwindow/views/OgreViewLayout.h"
+
+#include <QHBoxLayout>
+#include <QTimer>
+
+namespace
+{
+ViewPanel::Maker& maker()
+{
+    static ViewPanel::Maker instance;
+    return instance;
+}
+} // namespace
+
+ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent)
+{
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_layout = new OgreViewLayout(this);
+    box->addWidget(m_layout);
+    connect(getController(), &IController::ModelChanged, this, &ViewPanel::onModelChanged);
+}
+
+ViewPanel::~ViewPanel() = default;
+
+ViewPanel* ViewPanel::create(QWidget* parent)
+{
+    if (maker())
+        if (ViewPanel* made = maker()(parent))
+            return made;
+    return new ViewPanel(parent);
+}
+
+void ViewPanel::setMaker(Maker made)
+{
+    maker() = std::move(made);
+}
+
+void ViewPanel::setViewNum(int index)
+{
+    m_layout->setViewCount(index + 1);
+}
+
+void ViewPanel::onAbsoluteCoordSysChanged(bool on)
+{
+    m_layout->setAbsoluteCoordSys(on);
+    m_layout->requestRepaint(true);
+}
+
+void ViewPanel::onModelChanged(eElementChangeSource source, ActionDetails*)
+{
+    switch (source)
+    {
+    case eElementChangeSource::ecsModelReplaced:
+        m_layout->setRepaintState(OgreViewLayout::ThrottleRequested);
+        // A new model announces no load, and a load that fails half-way may never announce its end:
+        // the throttle also ends once the event loop runs again after the replacement.
+        QTimer::singleShot(0, this, &ViewPanel::endThrottle);
+        break;
+    case eElementChangeSource::ecsProjectLoaded:
+        endThrottle();
+        break;
+    case eElementChangeSource::ecsRepaint:
+        m_layout->requestRepaint(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ViewPanel::endThrottle()
+{
+    if (m_layout->repaintState() == OgreViewLayout::Normal)
+        return;
+    m_layout->setRepaintState(OgreViewLayout::ThrottleEndRequested);
+    m_layout->requestRepaint(true);
+}

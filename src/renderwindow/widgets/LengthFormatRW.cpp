@@ -1,0 +1,9 @@
+// The view captions format inches as the panels do.
+#include "renderwindow/widgets/LengthFormatRW.h"
+
+#include "forms/MixedFraction.h"
+
+QString formatInchFractionRW(double value)
+{
+    return formatInchFraction(value);
+}

@@ -1,0 +1,316 @@
+// The views on OpenGL under Xvfb: every layout shows the scene, the mouse and wheel move the cameras,
+// redraws coalesce into frames, the view count keeps the cameras, and the view menu.
+#include "ViewsTestSupport.h"
+
+#include "renderwindow/scene/Project.h"
+#include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/ModelViewCamera.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/PlainViewCamera.h"
+#include "renderwindow/views/ViewPanel.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreViewport.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LiveViews : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_NE(m_engine.engine(), nullptr);
+        m_window.resize(1000, 700);
+        m_frame = new MainViewProject(&m_window);
+        m_frame->resize(m_window.size());
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        m_scene = viewstest::makeCabinets();
+        layout()->setRootObject(m_scene.get());
+        settle();
+    }
+
+    void TearDown() override
+    {
+        delete m_frame;
+        m_scene.reset();
+    }
+
+    OgreViewLayout* layout() const { return m_frame->getOrgeForm()->getViewLayout(); }
+    OgreView* view(View::ViewType type) const { return layout()->findViewByType(type, false, false); }
+
+    // Lets the layout settle and the render timers run.
+    static void settle() { QTest::qWait(60); }
+
+    static void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, modifiers);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    static void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(widget, QEvent::MouseButtonPress, from, button, button, modifiers);
+        send(widget, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button, modifiers);
+        send(widget, QEvent::MouseMove, to, Qt::NoButton, button, modifiers);
+        send(widget, QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+    }
+
+    static void wheel(QWidget* widget, QPoint at, int delta)
+    {
+        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    viewstest::ViewsEngine m_engine;
+    QWidget m_window;
+    MainViewProject* m_frame = nullptr;
+    std::unique_ptr<Project> m_scene;
+};
+
+Ogre::Vector3 cameraPosition(OgreView* view)
+{
+    return view->getCamera()->getParentSceneNode()->getPosition();
+}
+} // namespace
+
+TEST_F(LiveViews, EveryLayoutShowsTheSceneInEachOfItsViews)
+{
+    struct Case
+    {
+        int comboIndex;
+        std::vector<View::ViewType> shown;
+    };
+    const Case cases[] = {
+        {0, {View::Perspective}},
+        {1, {View::Right, View::Perspective}},
+        {3, {View::Top, View::Front, View::Right, View::Perspective}},
+    };
+    for (const Case& c : cases)
+    {
+        m_frame->setNumViews(c.comboIndex);
+        settle();
+        EXPECT_EQ(layout()->getArrangedViewCount(), int(c.shown.size()));
+        for (View::ViewType type : c.shown)
+        {
+            OgreView* shown = view(type);
+            ASSERT_TRUE(shown->isActive() && shown->isVisible()) << type;
+            EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(shown)), 0.05)
+                << "view " << viewtypes::name(type) << " of " << c.shown.size() << " shows the cabinets";
+        }
+        EXPECT_TRUE(viewstest::saveShot(viewstest::layoutPicture(layout()),
+                                        QStringLiteral("layout-%1-views.png").arg(c.shown.size())));
+    }
+    // Views outside the arrangement stay hidden and inactive; view 8 is never arranged.
+    EXPECT_FALSE(view(View::Back)->isActive());
+    EXPECT_FALSE(layout()->getView(8)->isActive());
+}
+
+TEST_F(LiveViews, MouseAndWheelOrbitPanAndZoomAndFitRestores)
+{
+    OgreView* perspective = view(View::Perspective);
+    ModelViewCamera* orbit = perspective->getModelViewCamera();
+    QSignalSpy changes(perspective, &OgreView::viewChanged);
+    const QPoint centre(perspective->width() / 2, perspective->height() / 2);
+    const float fittedDistance = orbit->getDistance();
+    const Ogre::Vector3 before = cameraPosition(perspective);
+
+    drag(perspective, centre, centre + QPoint(40, 20), Qt::LeftButton);
+    EXPECT_NEAR(orbit->getAngles().x, -40 * 0.005f, 1e-4f) << "yaw follows the pointer at the rotate speed";
+    EXPECT_NEAR(orbit->getAngles().y, -20 * 0.005f, 1e-4f);
+    EXPECT_GT(cameraPosition(perspective).distance(before), 1.0f);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.last().at(0).value<ViewActionData>().kind, ViewActionData::Rotate);
+
+    const Ogre::Vector3 targetBeforePan = orbit->getTarget();
+    drag(perspective, centre, centre + QPoint(30, 0), Qt::RightButton);
+    EXPECT_GT(orbit->getTarget().distance(targetBeforePan), 0.1f);
+    EXPECT_EQ(changes.last().at(0).value<ViewActionData>().kind, ViewActionData::Pan);
+
+    const float distance = orbit->getDistance();
+    wheel(perspective, centre, 120);
+    EXPECT_NEAR(orbit->getDistance(), distance * 0.8f, distance * 0.01f)
+        << "wheel away from the user zooms in";
+    EXPECT_EQ(changes.last().at(0).value<ViewActionData>().kind, ViewActionData::Zoom);
+    const int emitted = changes.size();
+    wheel(perspective, centre, 0);
+    EXPECT_EQ(changes.size(), emitted) << "a wheel without delta does nothing";
+
+    perspective->fitToObject();
+    EXPECT_NEAR(orbit->getDistance() / fittedDistance, 1.0f, 0.15f) << "fit brings the whole project back";
+
+    // In a plane view the wheel narrows the orthographic window.
+    OgreView* front = view(View::Front);
+    const float height = front->getCamera()->getOrthoWindowHeight();
+    wheel(front, QPoint(front->width() / 2, front->height() / 2), 120);
+    EXPECT_NEAR(front->getCamera()->getOrthoWindowHeight(), height * 0.8f, height * 0.01f);
+    const Ogre::Vector3 frontBefore = cameraPosition(front);
+    drag(front, QPoint(50, 50), QPoint(90, 50), Qt::RightButton);
+    EXPECT_GT(cameraPosition(front).distance(frontBefore), 0.1f) << "a right drag pans a plane view";
+}
+
+TEST_F(LiveViews, CtrlDragZoomsToTheRectangleAndEscapeCancelsIt)
+{
+    OgreView* front = view(View::Front);
+    front->setFocus();
+    const float width = front->getCamera()->getOrthoWindowWidth();
+    drag(front, QPoint(100, 80), QPoint(160, 120), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_LT(front->getCamera()->getOrthoWindowWidth(), width * 0.5f);
+    EXPECT_FALSE(front->isRubberBandActive());
+
+    front->fitToObject();
+    const float fitted = front->getCamera()->getOrthoWindowWidth();
+    front->toggleFitToArea();
+    send(front, QEvent::MouseButtonPress, QPoint(100, 80), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(front->isRubberBandActive()) << "Scale to Area arms the next left press";
+    QTest::keyClick(front, Qt::Key_Escape);
+    EXPECT_FALSE(front->isRubberBandActive());
+    send(front, QEvent::MouseButtonRelease, QPoint(160, 120), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FLOAT_EQ(front->getCamera()->getOrthoWindowWidth(), fitted) << "the cancelled band does not zoom";
+}
+
+TEST_F(LiveViews, RedrawRequestsBetweenTicksGiveOneFrameAndSuspendedViewsRenderNothing)
+{
+    OgreView* perspective = view(View::Perspective);
+    settle();
+    const long frames = perspective->getFrameCount();
+    perspective->requestRedraw();
+    perspective->requestRedraw();
+    QTest::qWait(40);
+    EXPECT_EQ(perspective->getFrameCount(), frames + 1);
+
+    perspective->setRenderingSuspended(true);
+    perspective->requestRedraw();
+    QTest::qWait(40);
+    perspective->repaint();
+    EXPECT_EQ(perspective->getFrameCount(), frames + 1);
+    EXPECT_FALSE(perspective->isRedrawRequested()) << "the tick consumes the flag even while suspended";
+    perspective->setRenderingSuspended(false);
+
+    // Idle views render nothing.
+    const long idle = perspective->getFrameCount();
+    QTest::qWait(100);
+    EXPECT_EQ(perspective->getFrameCount(), idle);
+}
+
+TEST_F(LiveViews, ChangingTheViewCountKeepsEachViewsCamera)
+{
+    OgreView* perspective = view(View::Perspective);
+    ModelViewCamera* orbit = perspective->getModelViewCamera();
+    Ogre::Camera* camera = perspective->getCamera();
+    const QPoint centre(perspective->width() / 2, perspective->height() / 2);
+    drag(perspective, centre, centre + QPoint(60, -30), Qt::LeftButton);
+    const Ogre::Vector3 angles = orbit->getAngles();
+
+    m_frame->getViewCountCombo()->setCurrentIndex(0);
+    settle();
+    m_frame->getViewCountCombo()->setCurrentIndex(6);
+    settle();
+    EXPECT_EQ(layout()->getArrangedViewCount(), 7);
+    EXPECT_EQ(perspective->getCamera(), camera);
+    EXPECT_EQ(perspective->getModelViewCamera(), orbit);
+    EXPECT_EQ(orbit->getAngles(), angles) << "the orbit survives the new arrangement";
+    EXPECT_EQ(layout()->getPerspectiveView(false), perspective);
+    EXPECT_TRUE(
+        viewstest::saveShot(viewstest::layoutPicture(layout()), QStringLiteral("layout-7-views.png")));
+}
+
+TEST_F(LiveViews, TheViewMenuOffersTheEntriesOfAProjectView)
+{
+    OgreView* perspective = view(View::Perspective);
+    QSignalSpy calls(perspective, &OgreView::viewContextMenuCall);
+    QStringList entries;
+    QTimer::singleShot(50,
+                       [&entries]
+                       {
+                           if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                           {
+                               for (QAction* action : menu->actions())
+                                   if (!action->isSeparator())
+                                       entries << action->text();
+                               menu->close();
+                           }
+                       });
+    const QPoint at(30, 30);
+    send(perspective, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, perspective->mapToGlobal(at));
+    QApplication::sendEvent(perspective, &event);
+    EXPECT_EQ(calls.size(), 1);
+    EXPECT_EQ(entries, QStringList({"Views", "Maximize", "Render", "Print View", "Scale to Fit",
+                                    "Scale to Area", "Show Walls", "Transparent Walls", "Auto Hide Walls",
+                                    "Show Floor", "Wireframe", "Show Title", "Show Hints"}));
+
+    // A right drag that moved the pointer opens no menu.
+    send(perspective, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    QContextMenuEvent moved(QContextMenuEvent::Mouse, at + QPoint(5, 0), perspective->mapToGlobal(at));
+    QApplication::sendEvent(perspective, &moved);
+    EXPECT_EQ(calls.size(), 1);
+}
+
+TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
+{
+    OgreView* perspective = view(View::Perspective);
+    perspective->activateWindow();
+    perspective->setFocus();
+    QTest::qWait(30);
+    ASSERT_TRUE(perspective->hasFocus());
+    const Ogre::Vector3 target = perspective->getModelViewCamera()->getTarget();
+    QTest::keyPress(perspective, Qt::Key_W);
+    QTest::qWait(40);
+    QTest::keyRelease(perspective, Qt::Key_W);
+    EXPECT_EQ(perspective->getModelViewCamera()->getTarget(), target)
+        << "fly keys do nothing without fly mode";
+
+    perspective->toggleFlyMode();
+    ASSERT_TRUE(perspective->isFlyMode());
+    QTest::keyPress(perspective, Qt::Key_W);
+    QTest::qWait(40);
+    QTest::keyRelease(perspective, Qt::Key_W);
+    const Ogre::Vector3 flown = perspective->getModelViewCamera()->getTarget();
+    EXPECT_GT(flown.distance(target), 10.0f) << "W held moves the camera forward on every tick";
+
+    // Losing the focus while W is held stops the flight at the next tick.
+    QTest::keyPress(perspective, Qt::Key_W);
+    view(View::Front)->setFocus();
+    QTest::qWait(40);
+    const Ogre::Vector3 stopped = perspective->getModelViewCamera()->getTarget();
+    perspective->setFocus();
+    QTest::qWait(40);
+    EXPECT_EQ(perspective->getModelViewCamera()->getTarget(), stopped);
+}
+
+TEST_F(LiveViews, ViewKindChangesAreAnnouncedAndPicturesComeFromTheRenderWindow)
+{
+    OgreView* right = view(View::Right);
+    QSignalSpy changes(right, &OgreView::viewChanged);
+    right->setViewType(View::Right, true);
+    EXPECT_EQ(changes.size(), 0) << "the current kind changes nothing";
+    right->setViewType(View::Bottom, true);
+    ASSERT_EQ(changes.size(), 1);
+    const ViewActionData data = changes.first().at(0).value<ViewActionData>();
+    EXPECT_EQ(data.kind, ViewActionData::ViewKindChanged);
+    EXPECT_EQ(data.oldViewType, View::Right);
+    EXPECT_EQ(data.newViewType, View::Bottom);
+    EXPECT_EQ(right->getViewName(), "Bottom");
+
+    QPixmap picture;
+    right->captureViewImage(&picture);
+    EXPECT_EQ(picture.size(), right->size());
+    EXPECT_GT(viewstest::drawnShare(picture.toImage()), 0.05);
+}
