@@ -49,15 +49,19 @@ IEntity* AssemblyForm::findItem(IModel* model, ItemIdentifier& identifier) const
     int key = -1;
     CAssembly* assembly = project->CAssemblyMixinCollection::getCurrent(key);
     if (assembly)
-        identifier = ItemIdentifier::makeOneLevel(key, ecsAssembly);
+        identifier = ItemIdentifier::makeOneLevel(key, ItemKind::Assembly);
     return assembly;
 }
 
 bool AssemblyForm::isRelevantChange(eElementChangeSource source)
 {
-    return (source >= ecsAssembly && source <= ecsBoardInHardwareInDrawer) || source == ecsCurrentLevel ||
-           source == ecsExplodeMode || source == ecsInsertMaterialsMode || source == ecsDimInsertMode ||
-           source == ecsShrinkStretchMode;
+    return (source >= eElementChangeSource::ecsAssembly &&
+            source <= eElementChangeSource::ecsBoardInHardwareInDrawer) ||
+           source == eElementChangeSource::ecsCurrentLevel ||
+           source == eElementChangeSource::ecsExplodeMode ||
+           source == eElementChangeSource::ecsInsertMaterialsMode ||
+           source == eElementChangeSource::ecsDimInsertMode ||
+           source == eElementChangeSource::ecsShrinkStretchMode;
 }
 
 const CDimensionDrawingMixinCollection* AssemblyForm::watchedDrawings(IModel* model) const
@@ -79,7 +83,8 @@ void AssemblyForm::showNoItem()
 
 void AssemblyForm::updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
-    if (source == ecsDimInsertMode || source == ecsInsertMaterialsMode)
+    if (source == eElementChangeSource::ecsDimInsertMode ||
+        source == eElementChangeSource::ecsInsertMaterialsMode)
     {
         ContainerForm::updateFromModel(model, source, details);
         return;
@@ -95,7 +100,7 @@ void AssemblyForm::updateFromModel(IModel* model, eElementChangeSource source, A
     for (QPushButton* button : {ui.btnMakeStandard, ui.btnClone, ui.btnDelete, ui.btnCloneAndSpace,
                                 ui.btnCloneAndMirror, ui.shrinkStretchButton, ui.batchMoveButton})
         button->setVisible(!shrinkStretch);
-    const bool projectLevel = model->getLevel() == 0;
+    const bool projectLevel = model->getLevel() == EditingLevel::Project;
     ui.shrinkStretchButton->setEnabled(projectLevel);
     ui.batchMoveButton->setEnabled(projectLevel);
 
@@ -124,7 +129,7 @@ void AssemblyForm::deleteCurrentItem()
     if (!project || project->isShrinkStretchMode())
         return;
     IEntity* current = model->getCurrentEntity();
-    if (!current || current->getItemKind() != ecsAssembly)
+    if (!current || current->getItemKind() != ItemKind::Assembly)
         return;
     ItemIdentifier identifier;
     if (!current->makeIdentifier(&identifier))
@@ -147,7 +152,7 @@ void AssemblyForm::btnCloneAndSpace_Click()
     IEntity* assembly = findItem(model, identifier);
     if (!assembly)
         return;
-    if (!runCloneAndSpace(this, *assembly, identifier, ecsAssembly))
+    if (!runCloneAndSpace(this, *assembly, identifier, ItemKind::Assembly))
         if (CProject* project = panelsupport::project(getController()->getModel()))
             project->CAssemblyMixinCollection::setCurrentId(identifier.path[0]);
 }

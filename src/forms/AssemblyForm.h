@@ -13,7 +13,7 @@ class AssemblyForm : public ContainerForm
     explicit AssemblyForm(QWidget* parent = nullptr);
 
     IEntity* findItem(IModel* model, ItemIdentifier& identifier) const override;
-    int itemKind() const override { return ecsAssembly; }
+    ItemKind itemKind() const override { return ItemKind::Assembly; }
     bool isRelevantChange(eElementChangeSource source) override;
     void updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details) override;
     void deleteCurrentItem() override;
@@ -26,7 +26,7 @@ class AssemblyForm : public ContainerForm
 
   protected:
     ICommand* newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values) override;
-    int targetLevel() const override { return 0; }
+    std::optional<EditingLevel> targetLevel() const override { return EditingLevel::Project; }
     const CDimensionDrawingMixinCollection* watchedDrawings(IModel* model) const override;
     bool isCurrentElementOfKind(IModel* model) const override;
     bool saveStandard(const IEntity& item, const ItemIdentifier& identifier) override;

@@ -49,29 +49,29 @@ const char* const kAttributesWarning = "Warning: This board has attributes and c
                                        "unexpected results.";
 
 // The board-details editing level of each board kind.
-int boardDetailsLevel(int itemKind)
+std::optional<EditingLevel> boardDetailsLevel(ItemKind itemKind)
 {
     switch (itemKind)
     {
-    case ecsBoardInAssembly:
-        return 2;
-    case ecsBoardInDoor:
-        return 6;
-    case ecsBoardInDrawer:
-        return 9;
-    case ecsBoardInHardware:
-        return 12;
-    case ecsBoardInHardwareInDoor:
-        return 8;
-    case ecsBoardInHardwareInDrawer:
-        return 11;
+    case ItemKind::BoardInAssembly:
+        return EditingLevel::BoardInAssembly;
+    case ItemKind::BoardInDoor:
+        return EditingLevel::BoardInDoor;
+    case ItemKind::BoardInDrawer:
+        return EditingLevel::BoardInDrawer;
+    case ItemKind::BoardInHardware:
+        return EditingLevel::BoardInHardware;
+    case ItemKind::BoardInHardwareInDoor:
+        return EditingLevel::BoardInHardwareInDoor;
+    case ItemKind::BoardInHardwareInDrawer:
+        return EditingLevel::BoardInHardwareInDrawer;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 } // namespace
 
-BoardForm::BoardForm(int itemKind, QWidget* parent) : CAbstractForm(parent), m_nItemKind(itemKind)
+BoardForm::BoardForm(ItemKind itemKind, QWidget* parent) : CAbstractForm(parent), m_nItemKind(itemKind)
 {
     ui.setupUi(this);
     setDefaults();
@@ -121,7 +121,7 @@ BoardForm::BoardForm(int itemKind, QWidget* parent) : CAbstractForm(parent), m_n
 
     ui.pushButtonCost->installEventFilter(this);
     ui.btnGoBoardDetails->installEventFilter(this);
-    Update(ecsGeneralRefresh, nullptr);
+    Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
 }
 
 CBoard* BoardForm::getCurrentBoard(IModel* model, ItemIdentifier& identifier) const
@@ -136,8 +136,10 @@ CBoard* BoardForm::getCurrentBoard(IModel* model, ItemIdentifier& identifier) co
 
 bool BoardForm::isRelevantChange(eElementChangeSource source)
 {
-    return source == m_nItemKind || source == ecsExplodeMode || source == ecsEditSlantingMode ||
-           source == ecsSlant || source == ecsInsertMaterialsMode || source == ecsDimInsertMode;
+    return source == changeSourceOf(m_nItemKind) || source == eElementChangeSource::ecsExplodeMode ||
+           source == eElementChangeSource::ecsEditSlantingMode || source == eElementChangeSource::ecsSlant ||
+           source == eElementChangeSource::ecsInsertMaterialsMode ||
+           source == eElementChangeSource::ecsDimInsertMode;
 }
 
 void BoardForm::setDefaults()
@@ -161,11 +163,11 @@ void BoardForm::updateFromModel(IModel* model, eElementChangeSource source, Acti
     CProject* project = panelsupport::project(model);
     switch (source)
     {
-    case ecsExplodeMode:
+    case eElementChangeSource::ecsExplodeMode:
         applyExplodeState(model);
         updateMaterialLabel();
         return;
-    case ecsEditSlantingMode:
+    case eElementChangeSource::ecsEditSlantingMode:
     {
         const bool on = project && project->isEditSlantingMode();
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -176,7 +178,7 @@ void BoardForm::updateFromModel(IModel* model, eElementChangeSource source, Acti
             w->setEnabled(!on);
         return;
     }
-    case ecsInsertMaterialsMode:
+    case eElementChangeSource::ecsInsertMaterialsMode:
     {
         const bool on = project && project->isInsertMaterialsMode();
         setEnabled(!on);
@@ -185,7 +187,7 @@ void BoardForm::updateFromModel(IModel* model, eElementChangeSource source, Acti
         updateMaterialLabel();
         return;
     }
-    case ecsDimInsertMode:
+    case eElementChangeSource::ecsDimInsertMode:
     {
         CAssembly* assembly = model ? model->getCurrentAssembly() : nullptr;
         if (assembly && model)
@@ -398,7 +400,7 @@ ICommand* BoardForm::createUpdateCommand()
     CBoard* board = getCurrentBoard(model, identifier);
     if (!board)
         return nullptr;
-    if (m_nItemKind == ecsBoardInAssembly)
+    if (m_nItemKind == ItemKind::BoardInAssembly)
     {
         CAssembly* assembly = model->getCurrentAssembly();
         if (!assembly)
@@ -409,7 +411,7 @@ ICommand* BoardForm::createUpdateCommand()
         if (!target)
             return nullptr;
         auto* command = new CUpdateBoardCommand(*target, assemblyKey, boardKey);
-        command->setItemKind(ecsBoardInAssembly);
+        command->setItemKind(ItemKind::BoardInAssembly);
         fillValues(command->values(), *target);
         return command;
     }
@@ -576,7 +578,7 @@ void BoardForm::deleteCurrentItem()
     ItemIdentifier identifier;
     if (!getCurrentBoard(model, identifier))
         return;
-    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), panelsupport::kNoTargetLevel, this);
+    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), std::nullopt, this);
 }
 
 void BoardForm::btnDelete_Click()
@@ -590,7 +592,7 @@ void BoardForm::btnClone_Click()
     if (!getCurrentBoard(getController()->getModel(), identifier))
         return;
     panelsupport::executeAtLevel(createCloneObjectCommand(identifier, nullptr, QString(), 0.0, 1),
-                                 panelsupport::kNoTargetLevel, this);
+                                 std::nullopt, this);
 }
 
 void BoardForm::btnCloneAndSpace_Click()
@@ -605,15 +607,14 @@ void BoardForm::btnCloneAndSpace_Click()
     // After a refusal the board is current again in its assembly (for boards of an assembly).
     model = getController()->getModel();
     if (CAssembly* assembly = model->getCurrentAssembly())
-        if (m_nItemKind == ecsBoardInAssembly && identifier.path.size() >= 2)
+        if (m_nItemKind == ItemKind::BoardInAssembly && identifier.path.size() >= 2)
             assembly->CBoardMixinCollection::setCurrentId(identifier.path[1]);
 }
 
 void BoardForm::onGoBoardDetails()
 {
-    const int level = boardDetailsLevel(m_nItemKind);
-    if (level >= 0)
-        getController()->executeCommand(createChangeLevelCommand(level), nullptr);
+    if (const std::optional<EditingLevel> level = boardDetailsLevel(m_nItemKind))
+        getController()->executeCommand(createChangeLevelCommand(*level), nullptr);
 }
 
 void BoardForm::warningBoardWithAttributesChanges()

@@ -6,6 +6,7 @@
 
 #include "forms/BoardFormClass.h"
 #include "forms/CAbstractForm.h"
+#include "model/EditingLevel.h"
 
 #include <list>
 #include <string>
@@ -18,12 +19,12 @@ class BoardForm : public CAbstractForm
     Q_OBJECT
 
   public:
-    BoardForm(int itemKind, QWidget* parent = nullptr);
+    BoardForm(ItemKind itemKind, QWidget* parent = nullptr);
 
     Ui::BoardFormClass ui;
 
-    void setItemKind(int kind) { m_nItemKind = kind; }
-    int itemKind() const { return m_nItemKind; }
+    void setItemKind(ItemKind kind) { m_nItemKind = kind; }
+    ItemKind itemKind() const { return m_nItemKind; }
     // The model's current element when it is a board (null without a project); the identifier is
     // filled when the board has a parent.
     CBoard* getCurrentBoard(IModel* model, ItemIdentifier& identifier) const;
@@ -76,7 +77,7 @@ class BoardForm : public CAbstractForm
     void updatePlainBoardState(const CBoard& board);
     void fillValues(class BoardValues& values, const CBoard& board);
 
-    int m_nItemKind;
+    ItemKind m_nItemKind;
     int m_nOrientation = 3;
     int m_nGrainDirection = 3;
     int m_nMaterialId = 0;

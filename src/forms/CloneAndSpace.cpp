@@ -115,26 +115,26 @@ double cloneSourceExtent(const IEntity& element, int axis)
     return 0.0;
 }
 
-int cloneTargetLevel(int itemKind)
+std::optional<EditingLevel> cloneTargetLevel(ItemKind itemKind)
 {
     switch (itemKind)
     {
-    case ecsAssembly:
-        return 0;
-    case ecsHardwareInAssembly:
-    case ecsDoor:
-    case ecsDrawer:
-        return 1;
-    case ecsHardwareInDoor:
-        return 3;
-    case ecsHardwareInDrawer:
-        return 4;
+    case ItemKind::Assembly:
+        return EditingLevel::Project;
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        return EditingLevel::Assembly;
+    case ItemKind::HardwareInDoor:
+        return EditingLevel::Door;
+    case ItemKind::HardwareInDrawer:
+        return EditingLevel::Drawer;
     default:
-        return panelsupport::kNoTargetLevel;
+        return std::nullopt;
     }
 }
 
-bool cloneAndSpace(const IEntity& element, const ItemIdentifier& identifier, int itemKind, int count,
+bool cloneAndSpace(const IEntity& element, const ItemIdentifier& identifier, ItemKind itemKind, int count,
                    double direction[3], double spacing, const double endPoint[3], QString name,
                    bool endPointOption, std::list<std::string>& messages)
 {
@@ -163,15 +163,16 @@ bool cloneAndSpace(const IEntity& element, const ItemIdentifier& identifier, int
 
     auto* composite = new CNestedCommands;
     IController* controller = getController();
-    const int targetLevel = cloneTargetLevel(itemKind);
-    if (targetLevel != panelsupport::kNoTargetLevel && controller->getModel()->getLevel() != targetLevel)
-        composite->addCommand(createChangeLevelCommand(targetLevel));
+    const std::optional<EditingLevel> targetLevel = cloneTargetLevel(itemKind);
+    if (targetLevel && controller->getModel()->getLevel() != *targetLevel)
+        composite->addCommand(createChangeLevelCommand(*targetLevel));
     for (int i = 1; i <= count; ++i)
         composite->addCommand(createCloneObjectCommand(identifier, direction, name, i * step, i));
     return controller->executeCommand(composite, &messages);
 }
 
-bool runCloneAndSpace(QWidget* panel, const IEntity& element, const ItemIdentifier& identifier, int itemKind)
+bool runCloneAndSpace(QWidget* panel, const IEntity& element, const ItemIdentifier& identifier,
+                      ItemKind itemKind)
 {
     panelhooks::CloneDialogInput input;
     input.name = QString::fromStdString(nameOf(element));

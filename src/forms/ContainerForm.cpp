@@ -48,7 +48,7 @@ void ContainerForm::finishConstruction()
     ui.rotationWidget->hide();
     setMinimumHeight(minimumHeight() - (ui.rotationWidget->minimumHeight() + 6));
     ui.groupBoxErrors->hide();
-    Update(ecsGeneralRefresh, nullptr);
+    Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
 }
 
 void ContainerForm::setDefaults()
@@ -77,7 +77,7 @@ void ContainerForm::showNoItem()
 
 void ContainerForm::updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
-    if (source == ecsDimInsertMode)
+    if (source == eElementChangeSource::ecsDimInsertMode)
     {
         if (model)
             if (std::optional<bool> enabled =
@@ -85,7 +85,7 @@ void ContainerForm::updateFromModel(IModel* model, eElementChangeSource source, 
                 setEnabled(*enabled);
         return;
     }
-    if (source == ecsInsertMaterialsMode)
+    if (source == eElementChangeSource::ecsInsertMaterialsMode)
     {
         CProject* project = panelsupport::project(model);
         setEnabled(!(project && project->isInsertMaterialsMode()));
@@ -120,7 +120,7 @@ void ContainerForm::fillFromItem(IModel* model, const IEntity& item)
     dimLoc.m_dWidth = values.dimensions[1];
     dimLoc.m_dDepth = values.dimensions[2];
     double origin[3] = {0.0, 0.0, 0.0};
-    if (item.getParent() && item.getItemKind() != ecsAssembly)
+    if (item.getParent() && item.getItemKind() != ItemKind::Assembly)
     {
         double parentLocation[3] = {0.0, 0.0, 0.0};
         // The parent's own origin plus its location: a container's location is in its parent's

@@ -7,6 +7,9 @@
 
 #include "forms/CAbstractForm.h"
 #include "forms/ContainerFormClass.h"
+#include "model/EditingLevel.h"
+
+#include <optional>
 
 class CDimensionDrawingMixinCollection;
 class ContainerValues;
@@ -23,7 +26,7 @@ class ContainerForm : public CAbstractForm
     // The item the panel shows and its identifier; null when there is none.
     virtual IEntity* findItem(IModel* model, ItemIdentifier& identifier) const = 0;
     // The item kind of the item shown (the change source of its update).
-    virtual int itemKind() const = 0;
+    virtual ItemKind itemKind() const = 0;
 
     ICommand* createUpdateCommand() override;
     void updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details) override;
@@ -58,7 +61,7 @@ class ContainerForm : public CAbstractForm
     // A new, empty update command for the item and the values it carries; null when there is none.
     virtual ICommand* newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values) = 0;
     // The editing level of Delete, Clone and Clone and Space.
-    virtual int targetLevel() const = 0;
+    virtual std::optional<EditingLevel> targetLevel() const = 0;
     // The drawings whose display decides the enabling in dimension-insert mode.
     virtual const CDimensionDrawingMixinCollection* watchedDrawings(IModel* model) const;
     // The model's current element is of the panel's class (checked before a name is verified).

@@ -16,10 +16,10 @@ bool DisplayHiddenBoardsDelegate::visit(IEntity* entity)
     ItemIdentifier identifier;
     if (!board->makeIdentifier(&identifier))
         return true;
-    if (identifier.itemKind == ecsBoardInAssembly && identifier.path.size() >= 2)
+    if (identifier.itemKind == ItemKind::BoardInAssembly && identifier.path.size() >= 2)
     {
         auto* command = new CUpdateBoardCommand(*board, identifier.path[0], identifier.path[1]);
-        command->setItemKind(ecsBoardInAssembly);
+        command->setItemKind(ItemKind::BoardInAssembly);
         command->values().hidden = false;
         m_commands->addCommand(command);
     }

@@ -31,14 +31,16 @@ IEntity* DoorForm::findItem(IModel* model, ItemIdentifier& identifier) const
     CDoor* item = assembly->CDoorMixinCollection::getCurrent(key);
     if (!item)
         return nullptr;
-    identifier = ItemIdentifier::makeTwoLevels(assemblyKey, key, ecsDoor);
+    identifier = ItemIdentifier::makeTwoLevels(assemblyKey, key, ItemKind::DoorInAssembly);
     return item;
 }
 
 bool DoorForm::isRelevantChange(eElementChangeSource source)
 {
-    return source == ecsDoor || source == ecsBoardInDoor || source == ecsHardwareInDoor ||
-           source == ecsInsertMaterialsMode || source == ecsDimInsertMode;
+    return source == eElementChangeSource::ecsDoor || source == eElementChangeSource::ecsBoardInDoor ||
+           source == eElementChangeSource::ecsHardwareInDoor ||
+           source == eElementChangeSource::ecsInsertMaterialsMode ||
+           source == eElementChangeSource::ecsDimInsertMode;
 }
 
 ICommand* DoorForm::newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values)
@@ -46,7 +48,7 @@ ICommand* DoorForm::newUpdateCommand(const ItemIdentifier& identifier, Container
     auto* command = new CUpdateDoorCommand;
     command->setAssemblyId(identifier.path[0]);
     command->setItemId(identifier.path[1]);
-    command->setChangeSource(ecsDoor);
+    command->setChangeSource(eElementChangeSource::ecsDoor);
     values = &command->values();
     return command;
 }

@@ -12,11 +12,11 @@ class DoorForm : public ContainerForm
     explicit DoorForm(QWidget* parent = nullptr);
 
     IEntity* findItem(IModel* model, ItemIdentifier& identifier) const override;
-    int itemKind() const override { return ecsDoor; }
+    ItemKind itemKind() const override { return ItemKind::DoorInAssembly; }
     bool isRelevantChange(eElementChangeSource source) override;
 
   protected:
     ICommand* newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values) override;
-    int targetLevel() const override { return 1; }
+    std::optional<EditingLevel> targetLevel() const override { return EditingLevel::Assembly; }
     bool saveStandard(const IEntity& item, const ItemIdentifier& identifier) override;
 };

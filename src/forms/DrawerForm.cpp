@@ -31,14 +31,16 @@ IEntity* DrawerForm::findItem(IModel* model, ItemIdentifier& identifier) const
     CDrawer* item = assembly->CDrawerMixinCollection::getCurrent(key);
     if (!item)
         return nullptr;
-    identifier = ItemIdentifier::makeTwoLevels(assemblyKey, key, ecsDrawer);
+    identifier = ItemIdentifier::makeTwoLevels(assemblyKey, key, ItemKind::DrawerInAssembly);
     return item;
 }
 
 bool DrawerForm::isRelevantChange(eElementChangeSource source)
 {
-    return source == ecsDrawer || source == ecsBoardInDrawer || source == ecsHardwareInDrawer ||
-           source == ecsInsertMaterialsMode || source == ecsDimInsertMode;
+    return source == eElementChangeSource::ecsDrawer || source == eElementChangeSource::ecsBoardInDrawer ||
+           source == eElementChangeSource::ecsHardwareInDrawer ||
+           source == eElementChangeSource::ecsInsertMaterialsMode ||
+           source == eElementChangeSource::ecsDimInsertMode;
 }
 
 ICommand* DrawerForm::newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values)
@@ -46,7 +48,7 @@ ICommand* DrawerForm::newUpdateCommand(const ItemIdentifier& identifier, Contain
     auto* command = new CUpdateDrawerCommand;
     command->setAssemblyId(identifier.path[0]);
     command->setItemId(identifier.path[1]);
-    command->setChangeSource(ecsDrawer);
+    command->setChangeSource(eElementChangeSource::ecsDrawer);
     values = &command->values();
     return command;
 }

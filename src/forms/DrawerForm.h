@@ -12,11 +12,11 @@ class DrawerForm : public ContainerForm
     explicit DrawerForm(QWidget* parent = nullptr);
 
     IEntity* findItem(IModel* model, ItemIdentifier& identifier) const override;
-    int itemKind() const override { return ecsDrawer; }
+    ItemKind itemKind() const override { return ItemKind::DrawerInAssembly; }
     bool isRelevantChange(eElementChangeSource source) override;
 
   protected:
     ICommand* newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values) override;
-    int targetLevel() const override { return 1; }
+    std::optional<EditingLevel> targetLevel() const override { return EditingLevel::Assembly; }
     bool saveStandard(const IEntity& item, const ItemIdentifier& identifier) override;
 };

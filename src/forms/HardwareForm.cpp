@@ -14,7 +14,7 @@
 #include "model/CProject.h"
 #include "model/IModel.h"
 
-HardwareForm::HardwareForm(int level, QWidget* parent)
+HardwareForm::HardwareForm(ItemKind level, QWidget* parent)
     : ContainerForm(parent, QStringLiteral("HardwareFormClass"), QStringLiteral("DimLocWidget"),
                     QStringLiteral("RotationWidget"), false),
       m_nLevel(level)
@@ -40,20 +40,21 @@ CHardware* HardwareForm::getCurrentHardware(IModel* model, ItemIdentifier& ident
     CHardware* hardware = nullptr;
     switch (m_nLevel)
     {
-    case ecsHardwareInAssembly:
+    case ItemKind::HardwareInAssembly:
         hardware = assembly->CHardwareMixinCollection::getCurrent(key);
         identifier.path.push_back(key);
         identifier.itemLevelCount = 2;
         break;
-    case ecsHardwareInDoor:
-    case ecsHardwareInDrawer:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
     {
         int containerKey = -1;
         CHardwareMixinCollection* container =
-            m_nLevel == ecsHardwareInDoor ? static_cast<CHardwareMixinCollection*>(
-                                                assembly->CDoorMixinCollection::getCurrent(containerKey))
-                                          : static_cast<CHardwareMixinCollection*>(
-                                                assembly->CDrawerMixinCollection::getCurrent(containerKey));
+            m_nLevel == ItemKind::HardwareInDoor
+                ? static_cast<CHardwareMixinCollection*>(
+                      assembly->CDoorMixinCollection::getCurrent(containerKey))
+                : static_cast<CHardwareMixinCollection*>(
+                      assembly->CDrawerMixinCollection::getCurrent(containerKey));
         identifier.path.push_back(containerKey);
         if (!container)
             return nullptr;
@@ -73,16 +74,20 @@ IEntity* HardwareForm::findItem(IModel* model, ItemIdentifier& identifier) const
     return getCurrentHardware(model, identifier);
 }
 
-int HardwareForm::itemKind() const
+ItemKind HardwareForm::itemKind() const
 {
-    return m_nLevel == ecsHardwareInDoor || m_nLevel == ecsHardwareInDrawer ? m_nLevel
-                                                                            : ecsHardwareInAssembly;
+    return m_nLevel == ItemKind::HardwareInDoor || m_nLevel == ItemKind::HardwareInDrawer
+               ? m_nLevel
+               : ItemKind::HardwareInAssembly;
 }
 
 bool HardwareForm::isRelevantChange(eElementChangeSource source)
 {
-    return source == ecsHardwareInAssembly || source == ecsHardwareInDoor || source == ecsHardwareInDrawer ||
-           source == ecsInsertMaterialsMode || source == ecsDimInsertMode;
+    return source == eElementChangeSource::ecsHardwareInAssembly ||
+           source == eElementChangeSource::ecsHardwareInDoor ||
+           source == eElementChangeSource::ecsHardwareInDrawer ||
+           source == eElementChangeSource::ecsInsertMaterialsMode ||
+           source == eElementChangeSource::ecsDimInsertMode;
 }
 
 bool HardwareForm::isCurrentElementOfKind(IModel*) const
@@ -91,7 +96,7 @@ bool HardwareForm::isCurrentElementOfKind(IModel*) const
     return true;
 }
 
-int HardwareForm::targetLevel() const
+std::optional<EditingLevel> HardwareForm::targetLevel() const
 {
     return cloneTargetLevel(itemKind());
 }
@@ -100,17 +105,17 @@ ICommand* HardwareForm::newUpdateCommand(const ItemIdentifier& identifier, Conta
 {
     switch (m_nLevel)
     {
-    case ecsHardwareInAssembly:
+    case ItemKind::HardwareInAssembly:
     {
         auto* command = new CUpdateHardwareCommand;
         command->setAssemblyId(identifier.path[0]);
         command->setItemId(identifier.path[1]);
-        command->setChangeSource(ecsHardwareInAssembly);
+        command->setChangeSource(eElementChangeSource::ecsHardwareInAssembly);
         values = &command->values();
         return command;
     }
-    case ecsHardwareInDoor:
-    case ecsHardwareInDrawer:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
     {
         auto* command = new CUpdateHardwareInObjectCmd;
         command->createProvider(m_nLevel);

@@ -11,24 +11,24 @@ class HardwareForm : public ContainerForm
     Q_OBJECT
 
   public:
-    HardwareForm(int level, QWidget* parent = nullptr);
+    HardwareForm(ItemKind level, QWidget* parent = nullptr);
 
     // The item kind of the hardware shown: 7, 12 or 13; any other value shows nothing.
-    void setLevel(int level) { m_nLevel = level; }
-    int level() const { return m_nLevel; }
+    void setLevel(ItemKind level) { m_nLevel = level; }
+    ItemKind level() const { return m_nLevel; }
     // The hardware item the panel shows (null when none); its identifier is written in every case.
     CHardware* getCurrentHardware(IModel* model, ItemIdentifier& identifier) const;
 
     IEntity* findItem(IModel* model, ItemIdentifier& identifier) const override;
-    int itemKind() const override;
+    ItemKind itemKind() const override;
     bool isRelevantChange(eElementChangeSource source) override;
 
   protected:
     ICommand* newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values) override;
-    int targetLevel() const override;
+    std::optional<EditingLevel> targetLevel() const override;
     bool isCurrentElementOfKind(IModel* model) const override;
     bool saveStandard(const IEntity& item, const ItemIdentifier& identifier) override;
 
   private:
-    int m_nLevel;
+    ItemKind m_nLevel;
 };

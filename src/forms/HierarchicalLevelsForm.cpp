@@ -22,46 +22,30 @@
 
 namespace
 {
-// The editing levels by name.
-enum Level
-{
-    ProjectLevel = 0,
-    AssemblyLevel = 1,
-    BoardDetailsLevel = 2,
-    DoorLevel = 3,
-    DrawerLevel = 4,
-    HardwareLevel = 5,
-    DoorBoardDetailsLevel = 6,
-    DoorHardwareLevel = 7,
-    DoorHardwareItemDetailsLevel = 8,
-    DrawerBoardDetailsLevel = 9,
-    DrawerHardwareLevel = 10,
-    DrawerHardwareItemDetailsLevel = 11,
-    HardwareItemDetailsLevel = 12
-};
-
 struct Row
 {
     const char* caption;
-    int level;
-    int parentLevel;
+    EditingLevel level;
+    // The level of the parent row; the project row has none.
+    EditingLevel parentLevel;
 };
 
 // Depth-first order of the tree.
 const Row kRows[] = {
-    {"Project Level", ProjectLevel, -1},
-    {"Assembly Level", AssemblyLevel, ProjectLevel},
-    {"Board Details Level", BoardDetailsLevel, AssemblyLevel},
-    {"Door Level", DoorLevel, AssemblyLevel},
-    {"Door Board Details Level", DoorBoardDetailsLevel, DoorLevel},
-    {"Door Hardware Details Level", DoorHardwareLevel, DoorLevel},
-    {"Door Hardware Item Details Level", DoorHardwareItemDetailsLevel, DoorHardwareLevel},
-    {"Drawer Level", DrawerLevel, AssemblyLevel},
-    {"Drawer Board Details Level", DrawerBoardDetailsLevel, DrawerLevel},
-    {"Drawer Hardware Details Level", DrawerHardwareLevel, DrawerLevel},
-    {"Drawer Hardware Item Details Level", DrawerHardwareItemDetailsLevel, DrawerHardwareLevel},
-    {"Hardware Level", HardwareLevel, AssemblyLevel},
-    {"Hardware Item Details Level", HardwareItemDetailsLevel, HardwareLevel},
+    {"Project Level", EditingLevel::Project, EditingLevel::Project},
+    {"Assembly Level", EditingLevel::Assembly, EditingLevel::Project},
+    {"Board Details Level", EditingLevel::BoardInAssembly, EditingLevel::Assembly},
+    {"Door Level", EditingLevel::Door, EditingLevel::Assembly},
+    {"Door Board Details Level", EditingLevel::BoardInDoor, EditingLevel::Door},
+    {"Door Hardware Details Level", EditingLevel::HardwareInDoor, EditingLevel::Door},
+    {"Door Hardware Item Details Level", EditingLevel::BoardInHardwareInDoor, EditingLevel::HardwareInDoor},
+    {"Drawer Level", EditingLevel::Drawer, EditingLevel::Assembly},
+    {"Drawer Board Details Level", EditingLevel::BoardInDrawer, EditingLevel::Drawer},
+    {"Drawer Hardware Details Level", EditingLevel::HardwareInDrawer, EditingLevel::Drawer},
+    {"Drawer Hardware Item Details Level", EditingLevel::BoardInHardwareInDrawer,
+     EditingLevel::HardwareInDrawer},
+    {"Hardware Level", EditingLevel::HardwareInAssembly, EditingLevel::Assembly},
+    {"Hardware Item Details Level", EditingLevel::BoardInHardware, EditingLevel::HardwareInAssembly},
 };
 
 QIcon arrowIcon()
@@ -96,23 +80,24 @@ HierarchicalLevelsForm::HierarchicalLevelsForm(QWidget* parent) : CAbstractForm(
 
     for (const Row& row : kRows)
     {
-        QTreeWidgetItem* item = row.parentLevel < 0 ? new QTreeWidgetItem(m_tree)
-                                                    : new QTreeWidgetItem(m_levelToItem.at(row.parentLevel));
+        QTreeWidgetItem* item = row.level == EditingLevel::Project
+                                    ? new QTreeWidgetItem(m_tree)
+                                    : new QTreeWidgetItem(m_levelToItem.at(row.parentLevel));
         item->setText(0, QString::fromLatin1(row.caption));
         item->setIcon(0, blankIcon());
         m_itemToLevel[item] = row.level;
         m_levelToItem[row.level] = item;
     }
-    QTreeWidgetItem* project = m_levelToItem.at(ProjectLevel);
+    QTreeWidgetItem* project = m_levelToItem.at(EditingLevel::Project);
     m_tree->setCurrentItem(project);
     project->setExpanded(true);
     project->setIcon(0, arrowIcon());
-    m_levelToItem.at(AssemblyLevel)->setExpanded(true);
+    m_levelToItem.at(EditingLevel::Assembly)->setExpanded(true);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &HierarchicalLevelsForm::onCurrentItemChanged);
-    Update(ecsGeneralRefresh, nullptr);
+    Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
 }
 
-QTreeWidgetItem* HierarchicalLevelsForm::itemForLevel(int level) const
+QTreeWidgetItem* HierarchicalLevelsForm::itemForLevel(EditingLevel level) const
 {
     auto found = m_levelToItem.find(level);
     return found == m_levelToItem.end() ? nullptr : found->second;
@@ -154,16 +139,16 @@ void HierarchicalLevelsForm::updateFromModel(IModel* model, eElementChangeSource
     CProject* project = panelsupport::project(model);
     switch (source)
     {
-    case ecsCurrentLevel:
+    case eElementChangeSource::ecsCurrentLevel:
     {
-        m_nLevel = model ? model->getLevel() : 0;
+        m_nLevel = model ? model->getLevel() : EditingLevel::Project;
         if (QTreeWidgetItem* row = itemForLevel(m_nLevel))
         {
             row->setDisabled(false);
             m_tree->setCurrentItem(row);
         }
-        if (m_nLevel == BoardDetailsLevel || m_nLevel == DoorBoardDetailsLevel ||
-            m_nLevel == DrawerBoardDetailsLevel || m_nLevel == HardwareItemDetailsLevel)
+        if (m_nLevel == EditingLevel::BoardInAssembly || m_nLevel == EditingLevel::BoardInDoor ||
+            m_nLevel == EditingLevel::BoardInDrawer || m_nLevel == EditingLevel::BoardInHardware)
         {
             CBoard* board = model->getCurrentBoard();
             if (board && board->isHiddenInScene())
@@ -172,21 +157,21 @@ void HierarchicalLevelsForm::updateFromModel(IModel* model, eElementChangeSource
         }
         break;
     }
-    case ecsEditSurfaceMode:
+    case eElementChangeSource::ecsEditSurfaceMode:
         setEnabled(!(project && project->isEditSurfaceMode()));
         break;
-    case ecsInsertMaterialsMode:
-    case ecsMaterialsChanged:
+    case eElementChangeSource::ecsInsertMaterialsMode:
+    case eElementChangeSource::ecsMaterialsChanged:
         setEnabled(!(project && project->isInsertMaterialsMode()));
         return;
-    case ecsDimInsertMode:
+    case eElementChangeSource::ecsDimInsertMode:
         if (model)
             if (std::optional<bool> enabled =
                     panelsupport::dimensionInsertEnabling(*model, getLevelDimensionDrawings(*model), details))
                 setEnabled(*enabled);
         return;
-    case ecsDimDrawing:
-    case ecsDimLine:
+    case eElementChangeSource::ecsDimDrawing:
+    case eElementChangeSource::ecsDimLine:
         return;
     default:
         setEnabled(project != nullptr);
@@ -195,7 +180,7 @@ void HierarchicalLevelsForm::updateFromModel(IModel* model, eElementChangeSource
     updateRowStates(model);
 }
 
-void HierarchicalLevelsForm::setRow(int level, bool enabled, bool expand)
+void HierarchicalLevelsForm::setRow(EditingLevel level, bool enabled, bool expand)
 {
     QTreeWidgetItem* row = itemForLevel(level);
     if (!row)
@@ -205,7 +190,7 @@ void HierarchicalLevelsForm::setRow(int level, bool enabled, bool expand)
         row->setExpanded(enabled);
 }
 
-bool HierarchicalLevelsForm::isRowEnabled(int level) const
+bool HierarchicalLevelsForm::isRowEnabled(EditingLevel level) const
 {
     QTreeWidgetItem* row = itemForLevel(level);
     return row && !row->isDisabled();
@@ -217,44 +202,50 @@ void HierarchicalLevelsForm::updateRowStates(IModel* model)
     CAssembly* assembly = project ? project->CAssemblyMixinCollection::getCurrent(nullptr) : nullptr;
     if (!assembly)
     {
-        setRow(AssemblyLevel, false, true);
+        setRow(EditingLevel::Assembly, false, true);
         return;
     }
-    setRow(AssemblyLevel, true, true);
+    setRow(EditingLevel::Assembly, true, true);
     const bool board = assembly->CBoardMixinCollection::getCurrent(nullptr) != nullptr;
     const bool door = assembly->CDoorMixinCollection::getCurrent(nullptr) != nullptr;
     const bool drawer = assembly->CDrawerMixinCollection::getCurrent(nullptr) != nullptr;
     const bool hardware = assembly->CHardwareMixinCollection::getCurrent(nullptr) != nullptr;
-    const int k = model->getCurrentIdentifier().itemKind;
-    const int L = m_nLevel;
+    const ItemKind k = model->getCurrentIdentifier().itemKind;
+    const EditingLevel L = m_nLevel;
 
-    setRow(DoorLevel,
-           door && (k == ecsDoor || k == ecsBoardInDoor || k == ecsHardwareInDoor ||
-                    k == ecsBoardInHardwareInDoor || L == DoorBoardDetailsLevel || L == DoorHardwareLevel),
+    setRow(EditingLevel::Door,
+           door && (k == ItemKind::DoorInAssembly || k == ItemKind::BoardInDoor ||
+                    k == ItemKind::HardwareInDoor || k == ItemKind::BoardInHardwareInDoor ||
+                    L == EditingLevel::BoardInDoor || L == EditingLevel::HardwareInDoor),
            true);
-    const bool doorLevel = isRowEnabled(DoorLevel);
-    setRow(DoorBoardDetailsLevel, doorLevel && k == ecsBoardInDoor, false);
-    setRow(DoorHardwareLevel, doorLevel && (k == ecsHardwareInDoor || k == ecsBoardInHardwareInDoor), true);
-    setRow(DoorHardwareItemDetailsLevel,
-           isRowEnabled(DoorHardwareLevel) && doorLevel && k == ecsBoardInHardwareInDoor, false);
+    const bool doorLevel = isRowEnabled(EditingLevel::Door);
+    setRow(EditingLevel::BoardInDoor, doorLevel && k == ItemKind::BoardInDoor, false);
+    setRow(EditingLevel::HardwareInDoor,
+           doorLevel && (k == ItemKind::HardwareInDoor || k == ItemKind::BoardInHardwareInDoor), true);
+    setRow(EditingLevel::BoardInHardwareInDoor,
+           isRowEnabled(EditingLevel::HardwareInDoor) && doorLevel && k == ItemKind::BoardInHardwareInDoor,
+           false);
 
-    setRow(DrawerLevel,
-           drawer &&
-               (k == ecsDrawer || k == ecsBoardInDrawer || k == ecsHardwareInDrawer ||
-                k == ecsBoardInHardwareInDrawer || L == DrawerBoardDetailsLevel || L == DrawerHardwareLevel),
+    setRow(EditingLevel::Drawer,
+           drawer && (k == ItemKind::DrawerInAssembly || k == ItemKind::BoardInDrawer ||
+                      k == ItemKind::HardwareInDrawer || k == ItemKind::BoardInHardwareInDrawer ||
+                      L == EditingLevel::BoardInDrawer || L == EditingLevel::HardwareInDrawer),
            true);
-    const bool drawerLevel = isRowEnabled(DrawerLevel);
-    setRow(DrawerBoardDetailsLevel, drawerLevel && k == ecsBoardInDrawer, false);
-    setRow(DrawerHardwareLevel, (drawerLevel && k == ecsHardwareInDrawer) || k == ecsBoardInHardwareInDrawer,
-           true);
-    setRow(DrawerHardwareItemDetailsLevel,
-           isRowEnabled(DrawerHardwareLevel) && drawerLevel && k == ecsBoardInHardwareInDrawer, false);
+    const bool drawerLevel = isRowEnabled(EditingLevel::Drawer);
+    setRow(EditingLevel::BoardInDrawer, drawerLevel && k == ItemKind::BoardInDrawer, false);
+    setRow(EditingLevel::HardwareInDrawer,
+           (drawerLevel && k == ItemKind::HardwareInDrawer) || k == ItemKind::BoardInHardwareInDrawer, true);
+    setRow(EditingLevel::BoardInHardwareInDrawer,
+           isRowEnabled(EditingLevel::HardwareInDrawer) && drawerLevel &&
+               k == ItemKind::BoardInHardwareInDrawer,
+           false);
 
-    setRow(HardwareLevel,
-           hardware &&
-               (k == ecsHardwareInAssembly || k == ecsBoardInHardware || L == HardwareItemDetailsLevel),
+    setRow(EditingLevel::HardwareInAssembly,
+           hardware && (k == ItemKind::HardwareInAssembly || k == ItemKind::BoardInHardware ||
+                        L == EditingLevel::BoardInHardware),
            true);
-    setRow(HardwareItemDetailsLevel, isRowEnabled(HardwareLevel) && k == ecsBoardInHardware, false);
+    setRow(EditingLevel::BoardInHardware,
+           isRowEnabled(EditingLevel::HardwareInAssembly) && k == ItemKind::BoardInHardware, false);
 
-    setRow(BoardDetailsLevel, board && k == ecsBoardInAssembly, false);
+    setRow(EditingLevel::BoardInAssembly, board && k == ItemKind::BoardInAssembly, false);
 }

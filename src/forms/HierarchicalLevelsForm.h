@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/CAbstractForm.h"
+#include "model/EditingLevel.h"
 
 #include <map>
 
@@ -18,9 +19,9 @@ class HierarchicalLevelsForm : public CAbstractForm
     explicit HierarchicalLevelsForm(QWidget* parent = nullptr);
 
     // The row of a level; null for a number without a row.
-    QTreeWidgetItem* itemForLevel(int level) const;
+    QTreeWidgetItem* itemForLevel(EditingLevel level) const;
     QTreeWidget* tree() const { return m_tree; }
-    int level() const { return m_nLevel; }
+    EditingLevel level() const { return m_nLevel; }
 
     ICommand* createUpdateCommand() override;
     void updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details) override;
@@ -32,12 +33,12 @@ class HierarchicalLevelsForm : public CAbstractForm
 
   private:
     void updateRowStates(IModel* model);
-    void setRow(int level, bool enabled, bool expand);
-    bool isRowEnabled(int level) const;
+    void setRow(EditingLevel level, bool enabled, bool expand);
+    bool isRowEnabled(EditingLevel level) const;
 
     QTreeWidget* m_tree = nullptr;
-    int m_nLevel = 0;
-    std::map<QTreeWidgetItem*, int> m_itemToLevel;
-    std::map<int, QTreeWidgetItem*> m_levelToItem;
+    EditingLevel m_nLevel = EditingLevel::Project;
+    std::map<QTreeWidgetItem*, EditingLevel> m_itemToLevel;
+    std::map<EditingLevel, QTreeWidgetItem*> m_levelToItem;
     QTreeWidgetItem* m_pPicked = nullptr;
 };

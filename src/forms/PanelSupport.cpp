@@ -28,16 +28,16 @@ bool isImperial(const IModel* model)
     return p && p->getUnits() == 1;
 }
 
-bool executeAtLevel(ICommand* command, int targetLevel, QWidget* parent)
+bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, QWidget* parent)
 {
     if (!command)
         return false;
     IController* controller = getController();
     ICommand* toRun = command;
-    if (targetLevel != kNoTargetLevel && controller->getModel()->getLevel() != targetLevel)
+    if (targetLevel && controller->getModel()->getLevel() != *targetLevel)
     {
         auto* nested = new CNestedCommands;
-        nested->addCommand(createChangeLevelCommand(targetLevel));
+        nested->addCommand(createChangeLevelCommand(*targetLevel));
         nested->addCommand(command);
         toRun = nested;
     }

@@ -3,6 +3,8 @@
 // the error text and blinking colours of a panel.
 #pragma once
 
+#include "model/EditingLevel.h"
+
 #include <QString>
 
 #include <list>
@@ -19,17 +21,15 @@ class QWidget;
 
 namespace panelsupport
 {
-// No target level: the command runs at whatever level is current.
-constexpr int kNoTargetLevel = -1;
-
 CProject* project(const IModel* model);
 // The open project counts lengths in inches (units 1).
 bool isImperial(const IModel* model);
 
 // Hands the command to the controller; when the model's editing level differs from targetLevel, a
 // change to that level comes first in one composite, so that one undo restores both. A refusal is
-// listed with showErrorList over the parent. Returns the controller's answer.
-bool executeAtLevel(ICommand* command, int targetLevel, QWidget* parent);
+// listed with showErrorList over the parent. Without a target level the command runs alone. Returns
+// the controller's answer.
+bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, QWidget* parent);
 
 // The view's dimension-line action is possible: the level's drawing collection exists, the drawing
 // key kept for the view is below 10 and no drawing of the collection bears it.

@@ -28,7 +28,7 @@ class BoardPanelTest : public PanelFixture
         board->setRotationAngle(-30.0);
         board->setCostEnabled(true);
         board->setThicknessDirection(1);
-        makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+        makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     }
     CBoard* board = nullptr;
 };
@@ -36,7 +36,7 @@ class BoardPanelTest : public PanelFixture
 
 TEST_F(BoardPanelTest, TypedHeightIsOneUndoableCommandKeepingTheOtherValues)
 {
-    BoardForm form(ecsBoardInAssembly);
+    BoardForm form(ItemKind::BoardInAssembly);
     form.show();
     ASSERT_TRUE(form.isEnabled());
     EXPECT_EQ(form.ui.DimLocWidget->ui.lineEditName->text(), "Board0");
@@ -61,7 +61,7 @@ TEST_F(BoardPanelTest, TypedHeightIsOneUndoableCommandKeepingTheOtherValues)
 
 TEST_F(BoardPanelTest, HiddenIsStoredByOneCommandAndDisablesSlant)
 {
-    BoardForm form(ecsBoardInAssembly);
+    BoardForm form(ItemKind::BoardInAssembly);
     const int history = controller->getHistorySize();
     form.ui.checkBoxHide->setChecked(true);
     EXPECT_EQ(controller->getHistorySize(), history + 1);
@@ -70,7 +70,7 @@ TEST_F(BoardPanelTest, HiddenIsStoredByOneCommandAndDisablesSlant)
 
 TEST_F(BoardPanelTest, RefusedUpdateBlinksAndLeavesTheBoard)
 {
-    BoardForm form(ecsBoardInAssembly);
+    BoardForm form(ItemKind::BoardInAssembly);
     form.show();
     typing::typeAndEnter(*form.ui.DimLocWidget->ui.doubleSpinBoxHeight, "5000");
     QTest::mouseClick(form.ui.DimLocWidget->ui.pushButtonTop, Qt::LeftButton);
@@ -83,29 +83,29 @@ TEST_F(BoardPanelTest, RefusedUpdateBlinksAndLeavesTheBoard)
 
 TEST_F(BoardPanelTest, BoardDetailsCloneAndDelete)
 {
-    BoardForm form(ecsBoardInAssembly);
-    model()->setLevel(1);
+    BoardForm form(ItemKind::BoardInAssembly);
+    model()->setLevel(EditingLevel::Assembly);
     QTest::mouseClick(form.ui.btnGoBoardDetails, Qt::LeftButton);
-    EXPECT_EQ(model()->getLevel(), 2);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::BoardInAssembly);
     controller->Undo();
-    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
 
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     const int boards = assembly()->CBoardMixinCollection::getCount();
     QTest::mouseClick(form.ui.btnClone, Qt::LeftButton);
     ASSERT_EQ(assembly()->CBoardMixinCollection::getCount(), boards + 1);
-    EXPECT_EQ(model()->getLevel(), 1) << "boards never change the level";
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly) << "boards never change the level";
     controller->Undo();
 
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     QTest::mouseClick(form.ui.btnDelete, Qt::LeftButton);
     EXPECT_EQ(assembly()->CBoardMixinCollection::getCount(), boards - 1);
 }
 
 TEST_F(BoardPanelTest, WithoutABoardThePanelIsDisabledAndThePictureEmpty)
 {
-    makeCurrent(ItemIdentifier::makeOneLevel(0, ecsAssembly));
-    BoardForm form(ecsBoardInAssembly);
+    makeCurrent(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
+    BoardForm form(ItemKind::BoardInAssembly);
     EXPECT_FALSE(form.isEnabled());
     EXPECT_TRUE(form.ui.labelOrientation->pixmap().isNull());
 }
@@ -115,10 +115,10 @@ TEST_F(BoardPanelTest, BoardInADoorUsesTheInObjectCommand)
     auto* doorBoard = addBox<CBoard>("Panel", {0.0, 0.0, 0.0}, {600.0, 400.0, 19.0});
     doorBoard->setThicknessDirection(2);
     door->CBoardMixinCollection::add(doorBoard);
-    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsBoardInDoor));
-    BoardForm form(ecsBoardInAssembly);
-    form.setItemKind(ecsBoardInDoor);
-    form.Update(ecsGeneralRefresh, nullptr);
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::BoardInDoor));
+    BoardForm form(ItemKind::BoardInAssembly);
+    form.setItemKind(ItemKind::BoardInDoor);
+    form.Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
     ASSERT_TRUE(form.isEnabled());
     EXPECT_EQ(form.ui.DimLocWidget->ui.lineEditName->text(), "Panel");
     const int history = controller->getHistorySize();

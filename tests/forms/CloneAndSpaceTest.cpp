@@ -56,8 +56,8 @@ TEST_F(CloneAndSpaceTest, FixedGapAlongLeftPlacesAndNamesTheDoorClones)
 {
     // Room on the left: the other door goes.
     assembly()->CDoorMixinCollection::remove(1);
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
-    model()->setLevel(3);
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
+    model()->setLevel(EditingLevel::Door);
     DoorForm form;
     answerDialog(3, {0.0, 1.0, 0.0}, 10.0, {0.0, 0.0, 0.0}, false);
     const int doors = assembly()->CDoorMixinCollection::getCount();
@@ -72,11 +72,11 @@ TEST_F(CloneAndSpaceTest, FixedGapAlongLeftPlacesAndNamesTheDoorClones)
         ASSERT_NE(clone, nullptr) << i;
         EXPECT_DOUBLE_EQ(clone->getLocation()[1], 510.0 * i);
     }
-    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
     // One undo removes all clones and restores the level.
     controller->Undo();
     EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors);
-    EXPECT_EQ(model()->getLevel(), 3);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Door);
 }
 
 TEST_F(CloneAndSpaceTest, BoardsStepByTheirWidthOrSpreadToTheEndPoint)
@@ -84,13 +84,13 @@ TEST_F(CloneAndSpaceTest, BoardsStepByTheirWidthOrSpreadToTheEndPoint)
     CBoard* board = assembly()->CBoardMixinCollection::getById(0);
     const double size[3] = {700.0, 18.0, 500.0};
     board->setDimensions(size);
-    const ItemIdentifier id = ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly);
+    const ItemIdentifier id = ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly);
     std::list<std::string> messages;
     double direction[3] = {0.0, 1.0, 0.0};
     const double none[3] = {0.0, 0.0, 0.0};
-    const int levelBefore = model()->getLevel();
-    ASSERT_TRUE(
-        cloneAndSpace(*board, id, ecsBoardInAssembly, 2, direction, 2.0, none, QString(), false, messages));
+    const EditingLevel levelBefore = model()->getLevel();
+    ASSERT_TRUE(cloneAndSpace(*board, id, ItemKind::BoardInAssembly, 2, direction, 2.0, none, QString(),
+                              false, messages));
     EXPECT_EQ(model()->getLevel(), levelBefore) << "boards never change the level";
 
     std::vector<double> lefts;
@@ -108,7 +108,7 @@ TEST_F(CloneAndSpaceTest, BoardsStepByTheirWidthOrSpreadToTheEndPoint)
     // Three clones up to 30 to the right: 10, 20 and 30, whatever the direction said.
     double anyDirection[3] = {1.0, 0.0, 0.0};
     const double endPoint[3] = {0.0, 30.0, 0.0};
-    ASSERT_TRUE(cloneAndSpace(*board, id, ecsBoardInAssembly, 3, anyDirection, 0.0, endPoint,
+    ASSERT_TRUE(cloneAndSpace(*board, id, ItemKind::BoardInAssembly, 3, anyDirection, 0.0, endPoint,
                               QStringLiteral("Shelf"), true, messages));
     lefts.clear();
     for (int i = 0; i < assembly()->CBoardMixinCollection::getCount(); ++i)
@@ -127,8 +127,8 @@ TEST_F(CloneAndSpaceTest, BoardsStepByTheirWidthOrSpreadToTheEndPoint)
 
 TEST_F(CloneAndSpaceTest, AssemblyClonesStepByItsWidthAndARefusalRestoresTheCurrentAssembly)
 {
-    makeCurrent(ItemIdentifier::makeOneLevel(2, ecsAssembly));
-    model()->setLevel(1);
+    makeCurrent(ItemIdentifier::makeOneLevel(2, ItemKind::Assembly));
+    model()->setLevel(EditingLevel::Assembly);
     AssemblyForm form;
     // Spacing 0 along left: the clones at 2200 and 4400 beyond the third assembly.
     answerDialog(2, {0.0, 1.0, 0.0}, 0.0, {0.0, 0.0, 0.0}, false);
@@ -145,13 +145,13 @@ TEST_F(CloneAndSpaceTest, AssemblyClonesStepByItsWidthAndARefusalRestoresTheCurr
     }
     std::sort(lefts.begin(), lefts.end());
     EXPECT_EQ(lefts, (std::vector<double>{4600.0 + 2200.0, 4600.0 + 4400.0}));
-    EXPECT_EQ(model()->getLevel(), 0);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Project);
     controller->Undo();
     EXPECT_EQ(project()->getAssemblyCount(), assemblies);
-    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
 
     // Far beyond the project: refused, nothing cloned, the assembly current again.
-    makeCurrent(ItemIdentifier::makeOneLevel(2, ecsAssembly));
+    makeCurrent(ItemIdentifier::makeOneLevel(2, ItemKind::Assembly));
     answerDialog(1, {0.0, 1.0, 0.0}, 0.0, {0.0, 99000.0, 0.0}, true);
     QTest::mouseClick(form.ui.btnCloneAndSpace, Qt::LeftButton);
     EXPECT_EQ(project()->getAssemblyCount(), assemblies);
@@ -162,19 +162,19 @@ TEST_F(CloneAndSpaceTest, AssemblyClonesStepByItsWidthAndARefusalRestoresTheCurr
 
 TEST_F(CloneAndSpaceTest, HardwareInADrawerSwitchesToTheDrawerLevel)
 {
-    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsHardwareInDrawer));
-    model()->setLevel(1);
-    HardwareForm form(ecsHardwareInDrawer);
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer));
+    model()->setLevel(EditingLevel::Assembly);
+    HardwareForm form(ItemKind::HardwareInDrawer);
     answerDialog(1, {1.0, 0.0, 0.0}, 5.0, {0.0, 0.0, 0.0}, false);
     const int items = drawer->CHardwareMixinCollection::getCount();
     QTest::mouseClick(form.ui.btnCloneAndSpace, Qt::LeftButton);
     EXPECT_EQ(drawer->CHardwareMixinCollection::getCount(), items + 1);
-    EXPECT_EQ(model()->getLevel(), 4);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Drawer);
 }
 
 TEST_F(CloneAndSpaceTest, WithoutTheDialogNothingIsCloned)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     DoorForm form;
     const int history = controller->getHistorySize();
     QTest::mouseClick(form.ui.btnCloneAndSpace, Qt::LeftButton);

@@ -48,10 +48,10 @@ class ContainerPanelsTest : public PanelFixture
 
 TEST_F(ContainerPanelsTest, TypedDoorWidthIsOneUndoableCommandCarryingTheRotation)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     DoorForm form;
     form.show();
-    form.Update(ecsGeneralRefresh, nullptr);
+    form.Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
     ASSERT_TRUE(form.isEnabled());
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Door0");
     grab(form, "door-panel");
@@ -73,7 +73,7 @@ TEST_F(ContainerPanelsTest, TypedDoorWidthIsOneUndoableCommandCarryingTheRotatio
 
 TEST_F(ContainerPanelsTest, RefusedUpdateBlinksListsTheReasonAndLeavesTheModel)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     DoorForm form;
     form.show();
     const int history = controller->getHistorySize();
@@ -89,7 +89,7 @@ TEST_F(ContainerPanelsTest, RefusedUpdateBlinksListsTheReasonAndLeavesTheModel)
 
 TEST_F(ContainerPanelsTest, TakenNameAsksAndNoAppliesNothingYesRenames)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     DoorForm form;
     form.show();
     const int history = controller->getHistorySize();
@@ -111,37 +111,37 @@ TEST_F(ContainerPanelsTest, TakenNameAsksAndNoAppliesNothingYesRenames)
 
 TEST_F(ContainerPanelsTest, DeleteAndCloneRunAtTheTargetLevelAsOneStep)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
-    model()->setLevel(3);
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
+    model()->setLevel(EditingLevel::Door);
     DoorForm form;
     const int doors = assembly()->CDoorMixinCollection::getCount();
 
     form.btnClone_Click();
     EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors + 1);
-    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
     controller->Undo();
     EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors);
-    EXPECT_EQ(model()->getLevel(), 3);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Door);
 
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     QTest::mouseClick(form.ui.btnDelete, Qt::LeftButton);
     EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors - 1);
     controller->Undo();
     EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors);
-    EXPECT_EQ(model()->getLevel(), 3);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Door);
 
     // At the target level the delete runs alone.
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
-    model()->setLevel(1);
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
+    model()->setLevel(EditingLevel::Assembly);
     form.deleteCurrentItem();
-    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
     EXPECT_EQ(assembly()->CDoorMixinCollection::getCount(), doors - 1);
 }
 
 TEST_F(ContainerPanelsTest, AssemblyPanelAppliesAndDeletesFromAnotherLevel)
 {
     project()->setUnits(0);
-    makeCurrent(ItemIdentifier::makeOneLevel(0, ecsAssembly));
+    makeCurrent(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
     AssemblyForm form;
     form.show();
     ASSERT_TRUE(form.isEnabled());
@@ -161,14 +161,14 @@ TEST_F(ContainerPanelsTest, AssemblyPanelAppliesAndDeletesFromAnotherLevel)
     EXPECT_TRUE(assembly()->getDisplayUnits());
     EXPECT_EQ(controller->getHistorySize(), history + 2);
 
-    model()->setLevel(1);
+    model()->setLevel(EditingLevel::Assembly);
     const int assemblies = project()->getAssemblyCount();
     form.deleteCurrentItem();
     EXPECT_EQ(project()->getAssemblyCount(), assemblies - 1);
-    EXPECT_EQ(model()->getLevel(), 0);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Project);
     controller->Undo();
     EXPECT_EQ(project()->getAssemblyCount(), assemblies);
-    EXPECT_EQ(model()->getLevel(), 1);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Assembly);
 }
 
 TEST_F(ContainerPanelsTest, WithoutAnItemThePanelIsDisabled)
@@ -183,8 +183,8 @@ TEST_F(ContainerPanelsTest, WithoutAnItemThePanelIsDisabled)
 
 TEST_F(ContainerPanelsTest, HardwarePanelFollowsItsLevel)
 {
-    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsHardwareInDoor));
-    HardwareForm form(ecsHardwareInDoor);
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDoor));
+    HardwareForm form(ItemKind::HardwareInDoor);
     form.show();
     ASSERT_TRUE(form.isEnabled());
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Knob");
@@ -198,34 +198,34 @@ TEST_F(ContainerPanelsTest, HardwarePanelFollowsItsLevel)
     controller->Undo();
     EXPECT_EQ(form.ui.dimLocWidget->ui.doubleSpinBoxWidth->value(), 30.0);
 
-    form.setLevel(ecsHardwareInDrawer);
-    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsHardwareInDrawer));
-    form.Update(ecsGeneralRefresh, nullptr);
+    form.setLevel(ItemKind::HardwareInDrawer);
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer));
+    form.Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Pull");
 
-    form.setLevel(ecsHardwareInAssembly);
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsHardwareInAssembly));
-    form.Update(ecsGeneralRefresh, nullptr);
+    form.setLevel(ItemKind::HardwareInAssembly);
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::HardwareInAssembly));
+    form.Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Hinge");
 
-    form.setLevel(ecsHardwareInDoor);
+    form.setLevel(ItemKind::HardwareInDoor);
     assembly()->CDoorMixinCollection::setCurrentId(-1);
-    form.Update(ecsGeneralRefresh, nullptr);
+    form.Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
     EXPECT_FALSE(form.isEnabled());
 }
 
 TEST_F(ContainerPanelsTest, DrawerPanelRefreshesForItsOwnSourcesOnly)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDrawer));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DrawerInAssembly));
     DrawerForm form;
-    EXPECT_TRUE(form.isRelevantChange(ecsBoardInDrawer));
-    EXPECT_TRUE(form.isRelevantChange(ecsHardwareInDrawer));
-    EXPECT_FALSE(form.isRelevantChange(ecsBoardInDoor));
-    EXPECT_FALSE(form.isRelevantChange(ecsDoor));
+    EXPECT_TRUE(form.isRelevantChange(eElementChangeSource::ecsBoardInDrawer));
+    EXPECT_TRUE(form.isRelevantChange(eElementChangeSource::ecsHardwareInDrawer));
+    EXPECT_FALSE(form.isRelevantChange(eElementChangeSource::ecsBoardInDoor));
+    EXPECT_FALSE(form.isRelevantChange(eElementChangeSource::ecsDoor));
     drawer->setName("Renamed elsewhere");
-    controller->notifyModelChanged(ecsDoor, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsDoor, nullptr);
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Drawer0");
-    controller->notifyModelChanged(ecsBoardInDrawer, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsBoardInDrawer, nullptr);
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Renamed elsewhere");
     grab(form, "drawer-panel");
 }
@@ -233,7 +233,7 @@ TEST_F(ContainerPanelsTest, DrawerPanelRefreshesForItsOwnSourcesOnly)
 TEST_F(ContainerPanelsTest, MakeStandardStoresACopyOutsideTheProjectAndItsHistory)
 {
     ASSERT_TRUE(controller->saveModel());
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     DoorForm form;
     const int history = controller->getHistorySize();
     const int projectDoors = rows("SELECT COUNT(*) FROM door WHERE door_standard = 0");
@@ -267,7 +267,7 @@ TEST_F(ContainerPanelsTest, MakeStandardStoresACopyOutsideTheProjectAndItsHistor
 
 TEST_F(ContainerPanelsTest, FailedStandardWriteSaysSoAndLeavesTheLibrary)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     DoorForm form;
     // The door's hardware item cannot be written: the door row must not stay behind.
     QSqlQuery query = database.newQuery();

@@ -14,7 +14,7 @@ namespace
 {
 using LevelsTest = PanelFixture;
 
-bool enabled(HierarchicalLevelsForm& form, int level)
+bool enabled(HierarchicalLevelsForm& form, EditingLevel level)
 {
     return !form.itemForLevel(level)->isDisabled();
 }
@@ -22,51 +22,51 @@ bool enabled(HierarchicalLevelsForm& form, int level)
 
 TEST_F(LevelsTest, PickingARowChangesTheLevelOnceAndUndoMovesTheArrowBack)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     HierarchicalLevelsForm form;
     form.show();
-    controller->notifyModelChanged(ecsBoardInAssembly, nullptr);
-    ASSERT_TRUE(enabled(form, 2));
+    controller->notifyModelChanged(eElementChangeSource::ecsBoardInAssembly, nullptr);
+    ASSERT_TRUE(enabled(form, EditingLevel::BoardInAssembly));
     grab(form, "level-selector");
 
     const int history = controller->getHistorySize();
-    form.tree()->setCurrentItem(form.itemForLevel(2));
-    EXPECT_EQ(model()->getLevel(), 2);
+    form.tree()->setCurrentItem(form.itemForLevel(EditingLevel::BoardInAssembly));
+    EXPECT_EQ(model()->getLevel(), EditingLevel::BoardInAssembly);
     EXPECT_EQ(controller->getHistorySize(), history + 1);
-    EXPECT_EQ(form.level(), 2);
+    EXPECT_EQ(form.level(), EditingLevel::BoardInAssembly);
 
     controller->Undo();
-    EXPECT_EQ(model()->getLevel(), 0);
-    EXPECT_EQ(form.tree()->currentItem(), form.itemForLevel(0));
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Project);
+    EXPECT_EQ(form.tree()->currentItem(), form.itemForLevel(EditingLevel::Project));
     EXPECT_EQ(controller->getHistorySize(), history + 1) << "following the undo issued no command";
 }
 
 TEST_F(LevelsTest, FollowsLevelChangesFromElsewhere)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     HierarchicalLevelsForm form;
-    ASSERT_TRUE(run(createChangeLevelCommand(3)));
-    EXPECT_EQ(form.tree()->currentItem(), form.itemForLevel(3));
-    EXPECT_EQ(form.level(), 3);
+    ASSERT_TRUE(run(createChangeLevelCommand(EditingLevel::Door)));
+    EXPECT_EQ(form.tree()->currentItem(), form.itemForLevel(EditingLevel::Door));
+    EXPECT_EQ(form.level(), EditingLevel::Door);
 }
 
 TEST_F(LevelsTest, RowsFollowTheCurrentElement)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsDoor));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     HierarchicalLevelsForm form;
-    controller->notifyModelChanged(ecsDoor, nullptr);
-    EXPECT_TRUE(enabled(form, 3));
-    EXPECT_FALSE(enabled(form, 4));
-    EXPECT_FALSE(enabled(form, 5));
-    EXPECT_FALSE(form.itemForLevel(4)->isExpanded());
-    EXPECT_FALSE(enabled(form, 2));
+    controller->notifyModelChanged(eElementChangeSource::ecsDoor, nullptr);
+    EXPECT_TRUE(enabled(form, EditingLevel::Door));
+    EXPECT_FALSE(enabled(form, EditingLevel::Drawer));
+    EXPECT_FALSE(enabled(form, EditingLevel::HardwareInAssembly));
+    EXPECT_FALSE(form.itemForLevel(EditingLevel::Drawer)->isExpanded());
+    EXPECT_FALSE(enabled(form, EditingLevel::BoardInAssembly));
 
-    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ecsHardwareInDrawer));
-    controller->notifyModelChanged(ecsHardwareInDrawer, nullptr);
-    EXPECT_TRUE(enabled(form, 4));
-    EXPECT_TRUE(enabled(form, 10));
-    EXPECT_FALSE(enabled(form, 11));
-    EXPECT_FALSE(enabled(form, 3));
+    makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::HardwareInDrawer));
+    controller->notifyModelChanged(eElementChangeSource::ecsHardwareInDrawer, nullptr);
+    EXPECT_TRUE(enabled(form, EditingLevel::Drawer));
+    EXPECT_TRUE(enabled(form, EditingLevel::HardwareInDrawer));
+    EXPECT_FALSE(enabled(form, EditingLevel::BoardInHardwareInDrawer));
+    EXPECT_FALSE(enabled(form, EditingLevel::Door));
 }
 
 TEST_F(LevelsTest, ProjectWithoutAssembliesLeavesOnlyTheProjectLevel)
@@ -75,19 +75,19 @@ TEST_F(LevelsTest, ProjectWithoutAssembliesLeavesOnlyTheProjectLevel)
     auto* empty = new CProject;
     model()->setProject(empty);
     HierarchicalLevelsForm form;
-    controller->notifyModelChanged(ecsGeneralRefresh, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
     EXPECT_TRUE(form.isEnabled());
-    EXPECT_TRUE(enabled(form, 0));
-    EXPECT_FALSE(enabled(form, 1));
+    EXPECT_TRUE(enabled(form, EditingLevel::Project));
+    EXPECT_FALSE(enabled(form, EditingLevel::Assembly));
 }
 
 TEST_F(LevelsTest, HiddenBoardIsAnnouncedOnEnteringItsDetails)
 {
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ecsBoardInAssembly));
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     CBoard* board = assembly()->CBoardMixinCollection::getById(0);
     HierarchicalLevelsForm form;
     // Without a scene board nothing is hidden: no box.
-    ASSERT_TRUE(run(createChangeLevelCommand(2)));
+    ASSERT_TRUE(run(createChangeLevelCommand(EditingLevel::BoardInAssembly)));
     EXPECT_FALSE(board->isHiddenInScene());
     EXPECT_TRUE(boxes.empty());
 }
