@@ -77,10 +77,7 @@ class AssemblyTestForm : public CAbstractForm
         ++verifications;
         return dimLoc->isValid();
     }
-    bool isRelevantChange(eElementChangeSource source) override
-    {
-        return source == eElementChangeSource::ecsAssembly;
-    }
+    bool isRelevantChange(eElementChangeSource source) override { return source == eElementChangeSource::ecsAssembly; }
     void showErrors(std::list<std::string>& messages) override
     {
         errors.assign(messages.begin(), messages.end());
