@@ -15,6 +15,7 @@ CloneDialogFunction s_cloneDialog;
 OrientationDialogFunction s_orientationDialog;
 ShrinkStretchCommandFunction s_shrinkStretch;
 PreviewFunction s_preview;
+SurfaceKeyFunction s_surfaceKey;
 
 bool defaultTextPrompt(const QString& title, const QString& label, QString& text)
 {
@@ -55,6 +56,10 @@ void installShrinkStretchCommand(ShrinkStretchCommandFunction function)
 void installPreview(PreviewFunction function)
 {
     s_preview = std::move(function);
+}
+void installSurfaceKey(SurfaceKeyFunction function)
+{
+    s_surfaceKey = std::move(function);
 }
 TextPromptFunction installTextPrompt(TextPromptFunction function)
 {
@@ -119,5 +124,10 @@ std::unique_ptr<QPixmap> renderPreview(const ItemIdentifier& identifier)
 bool askText(const QString& title, const QString& label, QString& text)
 {
     return textPrompt()(title, label, text);
+}
+
+int surfaceKeyOf(ISceneObject* object, int index)
+{
+    return s_surfaceKey ? s_surfaceKey(object, index) : -1;
 }
 } // namespace panelhooks

@@ -11,6 +11,7 @@
 #include <memory>
 
 class ICommand;
+class ISceneObject;
 class ItemIdentifier;
 class QWidget;
 
@@ -70,6 +71,10 @@ using ShrinkStretchCommandFunction = std::function<ICommand*(bool on, bool batch
 // no scene object or view.
 using PreviewFunction = std::function<std::unique_ptr<QPixmap>(const ItemIdentifier& identifier)>;
 
+// The key of the board surface that a selected part (scene object and index) of a 3D view shows; -1
+// when it names none.
+using SurfaceKeyFunction = std::function<int(ISceneObject* object, int index)>;
+
 // Asks for one line of text; false when cancelled. text holds the proposal and receives the answer.
 using TextPromptFunction = std::function<bool(const QString& title, const QString& label, QString& text)>;
 
@@ -77,6 +82,7 @@ void installCloneDialog(CloneDialogFunction function);
 void installOrientationDialog(OrientationDialogFunction function);
 void installShrinkStretchCommand(ShrinkStretchCommandFunction function);
 void installPreview(PreviewFunction function);
+void installSurfaceKey(SurfaceKeyFunction function);
 // Returns the previous prompt.
 TextPromptFunction installTextPrompt(TextPromptFunction function);
 
@@ -92,4 +98,6 @@ bool runOrientationDialog(QWidget* parent, OrientationDialogEntries& entries);
 ICommand* makeShrinkStretchCommand(QWidget* parent, bool on, bool batchMove);
 std::unique_ptr<QPixmap> renderPreview(const ItemIdentifier& identifier);
 bool askText(const QString& title, const QString& label, QString& text);
+// -1 when nothing is installed.
+int surfaceKeyOf(ISceneObject* object, int index);
 } // namespace panelhooks
