@@ -3,6 +3,7 @@
 
 #include "platform/UserMessages.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QWidget>
@@ -25,6 +26,17 @@ bool defaultTextPrompt(const QString& title, const QString& label, QString& text
     if (ok)
         text = answer;
     return ok;
+}
+
+QColor defaultColourPrompt()
+{
+    return QColorDialog::getColor(Qt::white, nullptr, QString(), QColorDialog::DontUseNativeDialog);
+}
+
+ColourPromptFunction& colourPrompt()
+{
+    static ColourPromptFunction prompt = defaultColourPrompt;
+    return prompt;
 }
 
 TextPromptFunction& textPrompt()
@@ -65,6 +77,13 @@ TextPromptFunction installTextPrompt(TextPromptFunction function)
 {
     TextPromptFunction previous = textPrompt();
     textPrompt() = function ? std::move(function) : TextPromptFunction(defaultTextPrompt);
+    return previous;
+}
+
+ColourPromptFunction installColourPrompt(ColourPromptFunction function)
+{
+    ColourPromptFunction previous = colourPrompt();
+    colourPrompt() = function ? std::move(function) : ColourPromptFunction(defaultColourPrompt);
     return previous;
 }
 
@@ -124,6 +143,11 @@ std::unique_ptr<QPixmap> renderPreview(const ItemIdentifier& identifier)
 bool askText(const QString& title, const QString& label, QString& text)
 {
     return textPrompt()(title, label, text);
+}
+
+QColor askColour()
+{
+    return colourPrompt()();
 }
 
 int surfaceKeyOf(ISceneObject* object, int index)

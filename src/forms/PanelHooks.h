@@ -4,6 +4,7 @@
 // not available and changes nothing. The text prompt of Make Standard defaults to QInputDialog.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -75,6 +76,9 @@ using PreviewFunction = std::function<std::unique_ptr<QPixmap>(const ItemIdentif
 // when it names none.
 using SurfaceKeyFunction = std::function<int(ISceneObject* object, int index)>;
 
+// Asks for a colour, white at first; an invalid colour when cancelled.
+using ColourPromptFunction = std::function<QColor()>;
+
 // Asks for one line of text; false when cancelled. text holds the proposal and receives the answer.
 using TextPromptFunction = std::function<bool(const QString& title, const QString& label, QString& text)>;
 
@@ -83,8 +87,9 @@ void installOrientationDialog(OrientationDialogFunction function);
 void installShrinkStretchCommand(ShrinkStretchCommandFunction function);
 void installPreview(PreviewFunction function);
 void installSurfaceKey(SurfaceKeyFunction function);
-// Returns the previous prompt.
+// Return the previous prompt; null restores the standard dialog.
 TextPromptFunction installTextPrompt(TextPromptFunction function);
+ColourPromptFunction installColourPrompt(ColourPromptFunction function);
 
 bool hasCloneDialog();
 bool hasOrientationDialog();
@@ -98,6 +103,7 @@ bool runOrientationDialog(QWidget* parent, OrientationDialogEntries& entries);
 ICommand* makeShrinkStretchCommand(QWidget* parent, bool on, bool batchMove);
 std::unique_ptr<QPixmap> renderPreview(const ItemIdentifier& identifier);
 bool askText(const QString& title, const QString& label, QString& text);
+QColor askColour();
 // -1 when nothing is installed.
 int surfaceKeyOf(ISceneObject* object, int index);
 } // namespace panelhooks
