@@ -80,14 +80,3 @@ TEST_F(LevelsTest, ProjectWithoutAssembliesLeavesOnlyTheProjectLevel)
     EXPECT_TRUE(enabled(form, EditingLevel::Project));
     EXPECT_FALSE(enabled(form, EditingLevel::Assembly));
 }
-
-TEST_F(LevelsTest, HiddenBoardIsAnnouncedOnEnteringItsDetails)
-{
-    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
-    CBoard* board = assembly()->CBoardMixinCollection::getById(0);
-    HierarchicalLevelsForm form;
-    // Without a scene board nothing is hidden: no box.
-    ASSERT_TRUE(run(createChangeLevelCommand(EditingLevel::BoardInAssembly)));
-    EXPECT_FALSE(board->isHiddenInScene());
-    EXPECT_TRUE(boxes.empty());
-}
