@@ -8,6 +8,8 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dialogs/projects/ProjectWizard.h"
+#include "dialogs/projects/StartupDialogs.h"
 #include "mainwindow/CAboutDialog.h"
 #include "mainwindow/help/HelpViewer.h"
 #include "model/CEntityFactory.h"
@@ -22,6 +24,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -86,6 +89,14 @@ int main(int argc, char* argv[])
         {
             QMainWindow window;
             window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
+            int lastProjectId = -1;
+            QMenu* project = window.menuBar()->addMenu(QStringLiteral("&Project"));
+            project->addAction(QStringLiteral("&Project Manager..."),
+                               [&] { openProjectManager(&window, lastProjectId); });
+            project->addAction(QStringLiteral("&New Project Wizard..."),
+                               [&] { runAlternativeProjectWizard(&window); });
+            project->addAction(QStringLiteral("Project &Information..."),
+                               [&] { editOpenProjectInformation(&window); });
             QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
             help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
             help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
@@ -103,6 +114,8 @@ int main(int argc, char* argv[])
                             QStringLiteral("\r\nOnly one instance of application can run at one time."));
                 });
             window.showMaximized();
+            // The set-up wizard (when its option is on) and the project manager, once the loop runs.
+            QTimer::singleShot(0, &window, [&] { showStartupDialogs(&window, lastProjectId); });
             app.exec();
         }
         OgreEngine::destroy();

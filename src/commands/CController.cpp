@@ -66,11 +66,13 @@ CController::CController() : m_model(new CModel)
             return dynamic_cast<CRotateItemCommand*>(command) != nullptr;
         });
     // The model reaches its controller only through these hooks.
+    static_assert(int(modelhooks::ActionInserted) == int(ActionDetails::Inserted) &&
+                  int(modelhooks::ActionUpdated) == int(ActionDetails::Updated) &&
+                  int(modelhooks::ActionNone) == int(ActionDetails::NoAction));
     modelhooks::installCurrentModel([this] { return getModel(); });
     modelhooks::installAnnouncer(
-        [this](int announcedSource, int action, const ItemIdentifier* identifier)
+        [this](eElementChangeSource source, int action, const ItemIdentifier* identifier)
         {
-            const auto source = kindFromValue<eElementChangeSource>(announcedSource);
             if (!identifier)
             {
                 notifyModelChanged(source, nullptr);

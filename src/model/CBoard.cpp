@@ -417,8 +417,8 @@ bool CBoard::loadChildren(IDatabase* database, bool notify)
                 model->setCurrentEntity(this);
             ItemIdentifier identifier;
             makeIdentifier(&identifier);
-            modelhooks::announce(kindValue(getItemKind()), 0, &identifier);
-            modelhooks::announce(kindValue(getItemKind()), 3, &identifier);
+            modelhooks::announce(changeSourceOf(getItemKind()), modelhooks::ActionInserted, &identifier);
+            modelhooks::announce(changeSourceOf(getItemKind()), modelhooks::ActionUpdated, &identifier);
         }
     }
     return true;

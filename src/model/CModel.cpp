@@ -406,7 +406,7 @@ bool CModel::readProjectTree(IDatabase* database, int projectId,
 
 bool CModel::load(int, int projectId)
 {
-    modelhooks::announce(0, 5, nullptr);
+    modelhooks::announce(eElementChangeSource::ecsGeneralRefresh, modelhooks::ActionNone, nullptr);
     m_loading = true;
     IDatabase* database = getDatabase();
     // Opened first: the new project reads the material library on the open connection instead of
@@ -423,7 +423,7 @@ bool CModel::load(int, int projectId)
                              [this]
                              {
                                  modelhooks::setViewsImperial(m_project->getUnits() == 1);
-                                 modelhooks::announce(4, 5, nullptr);
+                                 modelhooks::announce(eElementChangeSource::ecsProject, modelhooks::ActionNone, nullptr);
                              });
     }
     else

@@ -38,7 +38,7 @@ template <class TMixin> void announceLoaded(IEntity* entity, ItemKind kind)
         mixin->setCurrentId(entity->getCollectionKey());
     ItemIdentifier identifier;
     entity->makeIdentifier(&identifier);
-    modelhooks::announce(kindValue(kind), 0, &identifier);
+    modelhooks::announce(changeSourceOf(kind), modelhooks::ActionInserted, &identifier);
 }
 
 // Adds the locations of the assemblies, doors, drawers and hardware items above the entity, up to

@@ -54,14 +54,14 @@ IModel* currentModel()
     return hooks().currentModel();
 }
 
-void announce(int changeSource, int action, const ItemIdentifier* identifier)
+void announce(eElementChangeSource source, int action, const ItemIdentifier* identifier)
 {
     if (!hooks().announce)
     {
         platform::reportMissingHook("The change announcer", "model changes are not announced");
         return;
     }
-    hooks().announce(changeSource, action, identifier);
+    hooks().announce(source, action, identifier);
 }
 
 void clearEngineMaterials()

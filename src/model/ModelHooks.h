@@ -4,6 +4,8 @@
 // call of each reports the missing hook in the log.
 #pragma once
 
+#include "model/ElementChangeSource.h"
+
 #include <functional>
 
 class IModel;
@@ -13,9 +15,17 @@ namespace modelhooks
 {
 // The model the controller holds (getController()->getModel()), or null.
 using CurrentModelFunction = std::function<IModel*()>;
-// IController::notifyModelChanged: the change source and, when there are details, the action
-// (0 inserted ... 5 none) and the identifier; identifier null means no details.
-using AnnounceFunction = std::function<void(int changeSource, int action, const ItemIdentifier* identifier)>;
+// The action codes of ActionDetails that the model announces (the controller checks they match).
+enum AnnouncedAction
+{
+    ActionInserted = 0,
+    ActionUpdated = 3,
+    ActionNone = 5
+};
+// IController::notifyModelChanged: the change source and, when there are details, the action and the
+// identifier; identifier null means no details.
+using AnnounceFunction =
+    std::function<void(eElementChangeSource source, int action, const ItemIdentifier* identifier)>;
 // OgreEngine::clearMaterials, before a model loads its material library.
 using ClearEngineMaterialsFunction = std::function<void()>;
 // OgreView::setImperialUnits on every view of the layout.
@@ -30,7 +40,7 @@ void installViewUpdates(ClearEngineMaterialsFunction clearMaterials, SetViewsImp
 void installWallTolerance(WallToleranceFunction function);
 
 IModel* currentModel();
-void announce(int changeSource, int action, const ItemIdentifier* identifier);
+void announce(eElementChangeSource source, int action, const ItemIdentifier* identifier);
 void clearEngineMaterials();
 void setViewsImperial(bool imperial);
 // 2.0 when nothing is installed.

@@ -272,8 +272,8 @@ TEST_F(ControllerModelTest, ModelReachesItsControllerThroughTheInstalledHooks)
 {
     EXPECT_EQ(modelhooks::currentModel(), controller->getModel());
     AnnouncementRecorder recorder;
-    modelhooks::announce(6, ActionDetails::Updated, &probeId);
-    modelhooks::announce(2, ActionDetails::Updated, nullptr);
+    modelhooks::announce(eElementChangeSource::ecsBoardInAssembly, ActionDetails::Updated, &probeId);
+    modelhooks::announce(eElementChangeSource::ecsGraphicalOptions, ActionDetails::Updated, nullptr);
     ASSERT_EQ(recorder.entries.size(), 2u);
     EXPECT_EQ(recorder.entries[0].source, 6);
     EXPECT_EQ(recorder.entries[0].action, ActionDetails::Updated);

@@ -383,8 +383,8 @@ TEST(BoardTreeTest, NotifyingLoadMakesTheBoardCurrentAndAnnouncesIt)
     };
     std::vector<Announcement> heard;
     modelhooks::installAnnouncer(
-        [&heard](int source, int action, const ItemIdentifier* identifier) {
-            heard.push_back({source, action, identifier ? identifier->path : std::vector<int>{}});
+        [&heard](eElementChangeSource source, int action, const ItemIdentifier* identifier) {
+            heard.push_back({kindValue(source), action, identifier ? identifier->path : std::vector<int>{}});
         });
 
     TestParent parent(5, {1}, 1);

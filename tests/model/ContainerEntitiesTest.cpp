@@ -171,10 +171,10 @@ TYPED_TEST(SubContainerTest, NotifyingLoadMakesItCurrentAndAnnouncesIt)
     ASSERT_TRUE(assembly.save(&db, 0, EntityType::Project));
     std::vector<std::pair<int, ItemIdentifier>> announced;
     modelhooks::installAnnouncer(
-        [&announced](int source, int action, const ItemIdentifier* identifier)
+        [&announced](eElementChangeSource source, int action, const ItemIdentifier* identifier)
         {
             EXPECT_EQ(action, 0);
-            announced.emplace_back(source, identifier ? *identifier : ItemIdentifier());
+            announced.emplace_back(kindValue(source), identifier ? *identifier : ItemIdentifier());
         });
     EXPECT_TRUE(item->loadChildren(&db, true));
     modelhooks::installAnnouncer({});

@@ -3,6 +3,8 @@
 
 #include "app/IDatabase.h"
 #include "app/storage/SchemaConversion.h"
+#include "dataaccess/EntityTypes.h"
+#include "dataaccess/KindValue.h"
 #include "dataaccess/SchemaRegistry.h"
 
 #include <QDebug>
@@ -34,7 +36,8 @@ QString TableNameRegistry::getNameColumn(int entityType) const
 
 bool TableNameRegistry::isNamedKind(int entityType)
 {
-    return entityType >= 6 && entityType <= 10;
+    const auto type = kindFromValue<EntityType>(entityType);
+    return type >= EntityType::Assembly && type <= EntityType::Board;
 }
 
 void TableNameRegistry::loadStandardNames(IDatabase& database)

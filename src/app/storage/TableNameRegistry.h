@@ -21,10 +21,10 @@ class TableNameRegistry
     int getEntityType(const QString& table) const;
     // The name column of an entity type: empty for types without one and for unknown types.
     QString getNameColumn(int entityType) const;
-    // Entity types 6-10, whose standard items carry names the import keeps unique.
+    // Entity types Assembly to Board, whose standard items carry names the import keeps unique.
     static bool isNamedKind(int entityType);
 
-    // Reads the names of the standard items from every registered table of kinds 6-10 that the open
+    // Reads the names of the standard items from every registered table of those types that the open
     // database has. Table and column names are written as quoted identifiers.
     void loadStandardNames(IDatabase& database);
     // The name made unique among the standard items of its type (and the names chosen before in this
