@@ -704,18 +704,20 @@ void BoardDetailsForm::setAdditionalAttributesFormShape()
     CBoard* board = getCurrentBoard(model, identifier);
     if (!project || !board)
         return;
+    ICommand* toggle = createSwitchEditSurfaceCommand(!project->isEditSurfaceMode());
     if (project->isEditSurfaceMode())
     {
-        board->CEdgeMixinCollection::setCurrentId(-1);
-        board->CSurfaceMixinCollection::setCurrentId(-1);
+        // Leaving shape mode clears the board's current faces in the same step.
+        toggle = panelsupport::withoutCurrentFaces(identifier, toggle);
     }
     else if (board->hasNonZeroSlant())
     {
+        delete toggle;
         platform::information(this, QStringLiteral("Warning"),
                               QStringLiteral("Can't enter shape mode because the board is slanted."));
         return;
     }
-    getController()->executeCommand(createSwitchEditSurfaceCommand(!project->isEditSurfaceMode()), nullptr);
+    getController()->executeCommand(toggle, nullptr);
 }
 
 void BoardDetailsForm::onSlantingToggled()
@@ -734,9 +736,10 @@ void BoardDetailsForm::onSlantingToggled()
             QStringLiteral("Can't enter slanting mode because the board has attributes applied."));
         return;
     }
-    board->CEdgeMixinCollection::setCurrentId(-1);
-    board->CSurfaceMixinCollection::setCurrentId(-1);
-    getController()->executeCommand(createSwitchEditSlantingCommand(!project->isEditSlantingMode()), nullptr);
+    getController()->executeCommand(
+        panelsupport::withoutCurrentFaces(identifier,
+                                          createSwitchEditSlantingCommand(!project->isEditSlantingMode())),
+        nullptr);
 }
 
 void BoardDetailsForm::warningBoardWithAttributesChanges()

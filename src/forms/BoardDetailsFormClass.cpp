@@ -72,6 +72,9 @@ void BoardDetailsFormClass::setupUi(QWidget* panel)
     edgeLayout->addWidget(checkFlipX, 2, 1);
     edgeLayout->addWidget(labelContouring, 2, 2);
     edgeLayout->addWidget(checkFlipY, 2, 3);
+    labelJoinery->setWordWrap(true);
+    labelContouring->setWordWrap(true);
+    edgeLayout->setColumnStretch(2, 1);
     edgeLayout->addWidget(btnRail, 3, 0);
     edgeLayout->addWidget(btnStile, 3, 1);
     layout->addWidget(groupBoxEdge);

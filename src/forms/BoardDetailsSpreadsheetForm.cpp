@@ -1,11 +1,11 @@
 // The board attributes table's panel.
 #include "forms/BoardDetailsSpreadsheetForm.h"
 
-#include "commands/CChangeCurrentFace.h"
+#include "commands/CNestedCommands.h"
 #include "commands/IController.h"
-#include "dataaccess/FaceIdentifier.h"
 #include "forms/BDItem.h"
 #include "forms/BDTableWidget.h"
+#include "forms/PanelSupport.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
@@ -97,17 +97,16 @@ void BoardDetailsSpreadsheetForm::onSelectedItemChanged(BDItem* item, const Item
     }
     if (board && !project->isEditSlantingMode())
     {
+        // The other kind of face stops being current in the same step.
         const bool edge = item->isEdgeRow();
-        board->CSurfaceMixinCollection::setCurrentId(edge ? -1 : item->faceKey());
-        board->CEdgeMixinCollection::setCurrentId(edge ? item->faceKey() : -1);
-        FaceIdentifier face;
         ItemIdentifier boardIdentifier;
         board->makeIdentifier(&boardIdentifier);
-        static_cast<ItemIdentifier&>(face) = boardIdentifier;
-        face.path.push_back(item->faceKey());
-        face.faceKind = edge ? ItemKind::Edge : ItemKind::Surface;
-        face.faceLevelCount = 1;
-        getController()->executeCommand(createChangeCurrentFaceCommand(face), nullptr);
+        auto* nested = new CNestedCommands;
+        nested->addCommand(
+            panelsupport::createFaceCommand(boardIdentifier, edge ? ItemKind::Surface : ItemKind::Edge, -1));
+        nested->addCommand(panelsupport::createFaceCommand(
+            boardIdentifier, edge ? ItemKind::Edge : ItemKind::Surface, item->faceKey()));
+        getController()->executeCommand(nested, nullptr);
     }
     emit onMultipleSelectionChanged(false);
 }

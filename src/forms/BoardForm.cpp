@@ -529,9 +529,11 @@ void BoardForm::onSlantingToggled()
             QStringLiteral("Can't enter slanting mode because the board has attributes applied."));
         return;
     }
-    board->CEdgeMixinCollection::setCurrentId(-1);
-    board->CSurfaceMixinCollection::setCurrentId(-1);
-    getController()->executeCommand(createSwitchEditSlantingCommand(!project->isEditSlantingMode()), nullptr);
+    // The board's current faces are cleared in the same step as the mode switch.
+    getController()->executeCommand(
+        panelsupport::withoutCurrentFaces(identifier,
+                                          createSwitchEditSlantingCommand(!project->isEditSlantingMode())),
+        nullptr);
 }
 
 void BoardForm::onHiddenToggled(bool hidden)

@@ -1,10 +1,12 @@
 // Shared steps of the element panels.
 #include "forms/PanelSupport.h"
 
+#include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/DimLineActionDetails.h"
 #include "commands/IController.h"
+#include "dataaccess/FaceIdentifier.h"
 #include "helpers/showErrorList.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
@@ -46,6 +48,26 @@ bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, 
         return true;
     showErrorList(parent, messages);
     return false;
+}
+
+ICommand* createFaceCommand(const ItemIdentifier& board, ItemKind faceKind, int key)
+{
+    FaceIdentifier face;
+    static_cast<ItemIdentifier&>(face) = ItemIdentifier::fromItemPart(board);
+    face.path.push_back(key);
+    face.faceKind = faceKind;
+    face.faceLevelCount = 1;
+    return createChangeCurrentFaceCommand(face);
+}
+
+ICommand* withoutCurrentFaces(const ItemIdentifier& board, ICommand* command)
+{
+    auto* nested = new CNestedCommands;
+    // Notifying face commands remember the face they replaced, so the undo brings it back.
+    for (ItemKind kind : {ItemKind::Edge, ItemKind::Surface})
+        nested->addCommand(createFaceCommand(board, kind, -1));
+    nested->addCommand(command);
+    return nested;
 }
 
 bool isDimensionLineActionEnabled(const IModel& model, int view)

@@ -3,6 +3,7 @@
 // the error text and blinking colours of a panel.
 #pragma once
 
+#include "dataaccess/ItemKind.h"
 #include "model/EditingLevel.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ class CDimensionDrawingMixinCollection;
 class CProject;
 class ICommand;
 class IModel;
+class ItemIdentifier;
 class QColor;
 class QWidget;
 
@@ -30,6 +32,12 @@ bool isImperial(const IModel* model);
 // listed with showErrorList over the parent. Without a target level the command runs alone. Returns
 // the controller's answer.
 bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, QWidget* parent);
+
+// The command that makes the board's edge or surface with the key current (-1: none).
+ICommand* createFaceCommand(const ItemIdentifier& board, ItemKind faceKind, int key);
+// One composite that first makes no edge and no surface of the board current, then runs the command,
+// so that one undo restores the faces and what the command changed.
+ICommand* withoutCurrentFaces(const ItemIdentifier& board, ICommand* command);
 
 // The view's dimension-line action is possible: the level's drawing collection exists, the drawing
 // key kept for the view is below 10 and no drawing of the collection bears it.

@@ -72,14 +72,7 @@ class BoardDetailsFormTest : public PanelFixture
         // Inside its cabinet with room around it for the joinery.
         const double location[3] = {50.0, 50.0, 50.0};
         board->setLocation(location);
-        // The outline of the 700 x 500 face.
-        const std::vector<CControlPoint*> points = board->getControlPoints();
-        const double xy[4][2] = {{0.0, 0.0}, {700.0, 0.0}, {700.0, 500.0}, {0.0, 500.0}};
-        for (std::size_t i = 0; i < 4 && i < points.size(); ++i)
-        {
-            points[i]->setX(xy[i][0]);
-            points[i]->setY(xy[i][1]);
-        }
+        setOutline(*board, 700.0, 500.0);
         auto* contouring = new CContouring;
         contouring->setContourType(1);
         contouring->setParameters({0.0, 8.0, 11.0});

@@ -127,3 +127,21 @@ TEST_F(BoardPanelTest, BoardInADoorUsesTheInObjectCommand)
     EXPECT_EQ(controller->getHistorySize(), history + 1);
     EXPECT_EQ(doorBoard->getDimensions()[1], 350.0);
 }
+
+TEST_F(BoardPanelTest, SlantModeClearsTheCurrentFacesInTheSameStep)
+{
+    setOutline(*board, 700.0, 500.0);
+    BoardForm form(ItemKind::BoardInAssembly);
+    form.show();
+    board->CEdgeMixinCollection::setCurrentId(board->CEdgeMixinCollection::getKeyAt(1));
+    ASSERT_TRUE(form.ui.pushButtonSlanting->isEnabled());
+    QTest::mouseClick(form.ui.pushButtonSlanting, Qt::LeftButton);
+    EXPECT_TRUE(project()->isEditSlantingMode());
+    EXPECT_EQ(board->CEdgeMixinCollection::getCurrentKey(), -1);
+    EXPECT_FALSE(form.ui.btnDelete->isEnabled());
+    form.deleteCurrentItem();
+    EXPECT_EQ(assembly()->CBoardMixinCollection::getCount(), 2) << "Delete does nothing in slanting mode";
+    controller->Undo();
+    EXPECT_FALSE(project()->isEditSlantingMode());
+    EXPECT_EQ(board->CEdgeMixinCollection::getCurrentKey(), board->CEdgeMixinCollection::getKeyAt(1));
+}

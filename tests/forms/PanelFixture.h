@@ -10,6 +10,8 @@
 #include "dataaccess/ItemIdentifier.h"
 #include "forms/PanelHooks.h"
 #include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CControlPoint.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
@@ -102,6 +104,18 @@ class PanelFixture : public ::testing::Test
         item->setLocation(location.data());
         item->setDimensions(size.data());
         return item;
+    }
+
+    // Gives the board's outline the plain rectangle of its face (x by y).
+    static void setOutline(CBoard& board, double x, double y)
+    {
+        const std::vector<CControlPoint*> points = board.getControlPoints();
+        const double xy[4][2] = {{0.0, 0.0}, {x, 0.0}, {x, y}, {0.0, y}};
+        for (std::size_t i = 0; i < 4 && i < points.size(); ++i)
+        {
+            points[i]->setX(xy[i][0]);
+            points[i]->setY(xy[i][1]);
+        }
     }
 
     IModel* model() const { return controller->getModel(); }
