@@ -280,3 +280,22 @@ TEST_F(ContainerPanelsTest, FailedStandardWriteSaysSoAndLeavesTheLibrary)
     EXPECT_EQ(boxes.back().title, "Warning");
     EXPECT_TRUE(boxes.back().text.contains("could not be saved"));
 }
+
+TEST_F(ContainerPanelsTest, StandardAssemblyCopiesItsTreeAsNewRows)
+{
+    ASSERT_TRUE(controller->saveModel());
+    makeCurrent(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
+    AssemblyForm form;
+    const int assemblyId = assembly()->getDatabaseId();
+    const QString ownBoards =
+        QStringLiteral("SELECT COUNT(*) FROM board WHERE assembly_id = %1").arg(assemblyId);
+    const int boardsOfAssembly = rows(ownBoards.toLatin1().constData());
+    const int allBoards = rows("SELECT COUNT(*) FROM board");
+    names = {QStringLiteral("Base cabinet")};
+    form.makeStandard();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM assembly WHERE assembly_standard <> 0"), 1);
+    EXPECT_EQ(rows(ownBoards.toLatin1().constData()), boardsOfAssembly);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM board"), allBoards + boardsOfAssembly);
+    EXPECT_EQ(assembly()->getDatabaseId(), assemblyId);
+    EXPECT_FALSE(controller->isModified());
+}
