@@ -28,6 +28,7 @@ class BoardPanelTest : public PanelFixture
         board->setRotationAngle(-30.0);
         board->setCostEnabled(true);
         board->setThicknessDirection(1);
+        setOutline(*board, 700.0, 500.0);
         makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     }
     CBoard* board = nullptr;
@@ -130,7 +131,6 @@ TEST_F(BoardPanelTest, BoardInADoorUsesTheInObjectCommand)
 
 TEST_F(BoardPanelTest, SlantModeClearsTheCurrentFacesInTheSameStep)
 {
-    setOutline(*board, 700.0, 500.0);
     BoardForm form(ItemKind::BoardInAssembly);
     form.show();
     board->CEdgeMixinCollection::setCurrentId(board->CEdgeMixinCollection::getKeyAt(1));
@@ -144,4 +144,42 @@ TEST_F(BoardPanelTest, SlantModeClearsTheCurrentFacesInTheSameStep)
     controller->Undo();
     EXPECT_FALSE(project()->isEditSlantingMode());
     EXPECT_EQ(board->CEdgeMixinCollection::getCurrentKey(), board->CEdgeMixinCollection::getKeyAt(1));
+}
+
+TEST_F(BoardPanelTest, OrientationDialogAppliesItsChoiceAndReopensAfterARefusal)
+{
+    BoardForm form(ItemKind::BoardInAssembly);
+    std::vector<panelhooks::OrientationDialogEntries> runs;
+    panelhooks::installOrientationDialog(
+        [&runs](panelhooks::OrientationDialogEntries& entries)
+        {
+            runs.push_back(entries);
+            if (runs.size() == 1)
+            {
+                // Too tall for the cabinet: refused, the dialog comes back with these entries.
+                entries.dimensions[0] = 5000.0;
+                entries.name = "Tall side";
+                return true;
+            }
+            if (runs.size() == 2)
+            {
+                entries.dimensions[0] = 600.0;
+                return true;
+            }
+            return false;
+        });
+    const int history = controller->getHistorySize();
+    QTest::mouseClick(form.ui.pushButtonOrientationMaterial, Qt::LeftButton);
+    panelhooks::installOrientationDialog(nullptr);
+
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].orientation, 1);
+    EXPECT_EQ(runs[0].name, "Board0");
+    EXPECT_EQ(runs[1].dimensions[0], 5000.0) << "the refused entries are kept";
+    EXPECT_EQ(runs[1].name, "Tall side");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].title, "Information");
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_EQ(board->getDimensions()[0], 600.0);
+    EXPECT_EQ(board->getName(), "Tall side");
 }
