@@ -9,6 +9,8 @@
 #include "forms/GeneralDimLocWidget.h"
 #include "model/CBoard.h"
 #include "model/CProject.h"
+#include "model/CSurface.h"
+#include "model/CSurfacing.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -43,6 +45,7 @@ TEST_F(BoardPanelTest, TypedHeightIsOneUndoableCommandKeepingTheOtherValues)
     EXPECT_EQ(form.ui.DimLocWidget->ui.lineEditName->text(), "Board0");
     EXPECT_EQ(form.orientation(), 1);
     EXPECT_FALSE(form.ui.labelOrientation->pixmap().isNull());
+    EXPECT_FALSE(form.ui.btnConvertUnits->isEnabled()) << "the kitchen is imperial";
     grab(form, "board-panel");
 
     const int history = controller->getHistorySize();
@@ -182,4 +185,21 @@ TEST_F(BoardPanelTest, OrientationDialogAppliesItsChoiceAndReopensAfterARefusal)
     EXPECT_EQ(controller->getHistorySize(), history + 1);
     EXPECT_EQ(board->getDimensions()[0], 600.0);
     EXPECT_EQ(board->getName(), "Tall side");
+}
+
+TEST_F(BoardPanelTest, ResizingABoardWithAttributesAppliesThenWarns)
+{
+    auto* surfacing = new CSurfacing;
+    surfacing->setMaterialId(3);
+    board->CSurfaceMixinCollection::getById(0)->setSurfacing(surfacing);
+    BoardForm form(ItemKind::BoardInAssembly);
+    form.show();
+    EXPECT_FALSE(form.isPlainBoard());
+    typing::typeAndEnter(*form.ui.DimLocWidget->ui.doubleSpinBoxHeight, "650");
+    QTest::mouseClick(form.ui.DimLocWidget->ui.pushButtonTop, Qt::LeftButton);
+    EXPECT_EQ(board->getDimensions()[0], 650.0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Warning");
+    EXPECT_EQ(boxes[0].text,
+              "Warning: This board has attributes and changing its size may have unexpected results.");
 }
