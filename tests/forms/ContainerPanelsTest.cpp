@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTextEdit>
 
 namespace
 {
@@ -298,4 +299,53 @@ TEST_F(ContainerPanelsTest, StandardAssemblyCopiesItsTreeAsNewRows)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM board"), allBoards + boardsOfAssembly);
     EXPECT_EQ(assembly()->getDatabaseId(), assemblyId);
     EXPECT_FALSE(controller->isModified());
+}
+
+TEST_F(ContainerPanelsTest, EachTypedFieldIsOneUndoableDoorUpdate)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
+    DoorForm form;
+    form.show();
+    auto& dimLoc = *form.ui.dimLocWidget;
+    struct Case
+    {
+        const char* name;
+        FractionSpinBox* field;
+        QPushButton* recalculate;
+        const char* typed;
+        int valueIndex; // 0-2 location, 3-5 size
+        double expected;
+    };
+    const Case cases[] = {
+        {"bottom", dimLoc.ui.doubleSpinBoxBottom, dimLoc.ui.pushButtonTop, "10", 0, 10.0},
+        {"left", dimLoc.ui.doubleSpinBoxLeft, dimLoc.ui.pushButtonRight, "100", 1, 100.0},
+        {"front", dimLoc.ui.doubleSpinBoxFront, dimLoc.ui.pushButtonBack, "5", 2, 5.0},
+        {"height", dimLoc.ui.doubleSpinBoxHeight, dimLoc.ui.pushButtonTop, "650", 3, 650.0},
+        {"width", dimLoc.ui.doubleSpinBoxWidth, dimLoc.ui.pushButtonRight, "480", 4, 480.0},
+        {"depth", dimLoc.ui.doubleSpinBoxDepth, dimLoc.ui.pushButtonBack, "22", 5, 22.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int history = controller->getHistorySize();
+        const double before =
+            c.valueIndex < 3 ? door->getLocation()[c.valueIndex] : door->getDimensions()[c.valueIndex - 3];
+        typing::typeAndEnter(*c.field, QString::fromLatin1(c.typed));
+        QTest::mouseClick(c.recalculate, Qt::LeftButton);
+        EXPECT_EQ(controller->getHistorySize(), history + 1);
+        const double after =
+            c.valueIndex < 3 ? door->getLocation()[c.valueIndex] : door->getDimensions()[c.valueIndex - 3];
+        EXPECT_EQ(after, c.expected);
+        controller->Undo();
+        const double undone =
+            c.valueIndex < 3 ? door->getLocation()[c.valueIndex] : door->getDimensions()[c.valueIndex - 3];
+        EXPECT_EQ(undone, before);
+        EXPECT_EQ(c.field->value(), before) << "undo shows the old value again";
+        controller->Redo();
+    }
+
+    // Notes are applied as they are typed.
+    QTextEdit* notes = dimLoc.ui.textEdit;
+    notes->setPlainText(QStringLiteral("oak veneer"));
+    EXPECT_EQ(door->getNotes(), "oak veneer");
 }
