@@ -4,6 +4,7 @@
 #include "PanelFixture.h"
 #include "SpinBoxTyping.h"
 
+#include "commands/DimLineActionDetails.h"
 #include "forms/AssemblyForm.h"
 #include "forms/DoorForm.h"
 #include "forms/DrawerForm.h"
@@ -189,6 +190,7 @@ TEST_F(ContainerPanelsTest, HardwarePanelFollowsItsLevel)
     form.show();
     ASSERT_TRUE(form.isEnabled());
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text(), "Knob");
+    grab(form, "hardware-panel");
     // The origin of the knob's parent: the assembly plus the door.
     EXPECT_EQ(form.ui.dimLocWidget->m_dParentLeft, 0.0);
 
@@ -348,4 +350,23 @@ TEST_F(ContainerPanelsTest, EachTypedFieldIsOneUndoableDoorUpdate)
     QTextEdit* notes = dimLoc.ui.textEdit;
     notes->setPlainText(QStringLiteral("oak veneer"));
     EXPECT_EQ(door->getNotes(), "oak veneer");
+}
+
+TEST_F(ContainerPanelsTest, DimensionInsertModeEnablesByTheViewsDrawings)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
+    DoorForm form;
+    ASSERT_TRUE(form.isEnabled());
+    DimLineActionDetails details(eElementChangeSource::ecsDimInsertMode, ItemIdentifier(), 3);
+    details.action = ActionDetails::Updated;
+
+    // A view of the assembly shows one of its drawings: the panel waits.
+    assembly()->CDimensionDrawingMixinCollection::setIdAt(2, 0);
+    controller->notifyModelChanged(eElementChangeSource::ecsDimInsertMode, &details);
+    EXPECT_FALSE(form.isEnabled());
+
+    // No drawing shown, and the level's view 3 free for a dimension line: enabled again.
+    assembly()->CDimensionDrawingMixinCollection::setIdAt(2, -1);
+    controller->notifyModelChanged(eElementChangeSource::ecsDimInsertMode, &details);
+    EXPECT_TRUE(form.isEnabled());
 }

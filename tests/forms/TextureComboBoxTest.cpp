@@ -56,6 +56,8 @@ TEST_F(TextureComboBoxTest, AddColorMakesAndSelectsAColourTexture)
         ASSERT_FALSE(changed.isEmpty());
         EXPECT_EQ(changed.last().at(0).toInt(), box.currentIndex());
         EXPECT_EQ(TextureComboBox::unassignedColours().size(), 1u);
+        box.resize(160, 90);
+        grab(box, "texture-combo");
         // Destroyed while showing the colour: the colour stays with the box's owner, nothing is asked.
     }
     EXPECT_TRUE(boxes.empty());
