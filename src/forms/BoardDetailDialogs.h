@@ -1,7 +1,7 @@
 // The dialogs that the board details panel opens and that live with the board detail dialogs: the
 // joinery and contour edging dialogs, the surfacing choice, the hole set-up, and the hole and control
-// point tables. Their library installs them at start-up; without them the panel says the function is
-// not available.
+// point tables shown in the panel's own dialogs. Their library installs them at start-up; without them the
+// panel says the function is not available.
 #pragma once
 
 #include "dataaccess/ItemKind.h"
@@ -24,13 +24,15 @@ class IBoardDetailDialogs
     virtual bool runSurfacing(QWidget* parent, int& materialId, int& orientation) = 0;
     // Modal; inserts a hole on the face when accepted; true then.
     virtual bool runHoleSetup(QWidget* parent, const FaceIdentifier& face, bool isEdge, bool round) = 0;
-    // The hole table of the current board (refilled) and the control point table.
-    virtual void showHoleTable(QWidget* parent, ItemKind boardKind) = 0;
-    virtual void closeHoleTable() = 0;
-    virtual bool isHoleTableVisible() const = 0;
-    virtual void showShapeTable(QWidget* parent) = 0;
-    virtual void closeShapeTable() = 0;
-    virtual bool isShapeTableVisible() const = 0;
+    // The hole table of a board kind and the control point table of the current board, made once
+    // inside the panel's holes and shape dialogs (parent the dialog).
+    virtual QWidget* createHoleTable(QWidget* parent, ItemKind boardKind) = 0;
+    virtual QWidget* createShapeTable(QWidget* parent) = 0;
+    // The hole table takes another board kind.
+    virtual void setHoleTableKind(QWidget* table, ItemKind boardKind) = 0;
+    // Refills the hole table from the current board (forced or only when the board changed) and
+    // clears its selection.
+    virtual void refillHoleTable(QWidget* table, bool force) = 0;
 };
 
 namespace boarddetaildialogs

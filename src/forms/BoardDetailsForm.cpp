@@ -10,6 +10,7 @@
 #include "forms/AttributeTexts.h"
 #include "forms/BoardDetailDialogs.h"
 #include "forms/GeneralDimLocWidget.h"
+#include "forms/HSDialog.h"
 #include "forms/LengthFormat.h"
 #include "forms/PanelSupport.h"
 #include "helpers/BoardPlacement.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -98,10 +100,38 @@ BoardDetailsForm::BoardDetailsForm(ItemKind itemKind, QWidget* parent)
             [this](eElementChangeSource source, ActionDetails*) { onModelChanged(source); });
     connect(this, &BoardDetailsForm::FocusBackwardsToDimLocWidget, ui.DimLocWidget,
             &GeneralDimLocWidget::FocusLastEnabled);
+    createTableDialogs();
     Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
 }
 
 BoardDetailsForm::~BoardDetailsForm() = default;
+
+void BoardDetailsForm::createTableDialogs()
+{
+    IBoardDetailDialogs* dialogs = boarddetaildialogs::installed();
+    m_holesDialog = new HSDialog(this);
+    m_holesDialog->setWindowTitle(QStringLiteral("Holes"));
+    auto* holesLayout = new QVBoxLayout(m_holesDialog);
+    holesLayout->setContentsMargins(1, 1, 1, 1);
+    if (dialogs && (m_holeTable = dialogs->createHoleTable(m_holesDialog, m_itemKind)))
+        holesLayout->addWidget(m_holeTable);
+    connect(m_holesDialog, &QDialog::finished, this, &BoardDetailsForm::deselectAllHoles);
+
+    m_shapeDialog = new CHelpDialog(QStringLiteral("shapecontrolpoints.html"), this);
+    m_shapeDialog->setWindowTitle(QStringLiteral("Shape control points"));
+    auto* shapeLayout = new QVBoxLayout(m_shapeDialog);
+    shapeLayout->setContentsMargins(1, 1, 1, 1);
+    if (dialogs && (m_shapeTable = dialogs->createShapeTable(m_shapeDialog)))
+        shapeLayout->addWidget(m_shapeTable);
+}
+
+void BoardDetailsForm::setItemKind(ItemKind kind)
+{
+    m_itemKind = kind;
+    if (IBoardDetailDialogs* dialogs = boarddetaildialogs::installed())
+        if (m_holeTable)
+            dialogs->setHoleTableKind(m_holeTable, kind);
+}
 
 CBoard* BoardDetailsForm::getCurrentBoard(IModel* model, ItemIdentifier& identifier) const
 {
@@ -159,13 +189,10 @@ void BoardDetailsForm::applyShapeModeEnabling(bool shapeMode)
                                                       ui.btnSurfacing, ui.labelSurfacing})
         w->setEnabled(false);
     ui.pushButtonRemove->hide();
-    if (IBoardDetailDialogs* dialogs = boarddetaildialogs::installed())
-    {
-        if (shapeMode && dialogs->isHoleTableVisible())
-            dialogs->closeHoleTable();
-        if (!shapeMode && dialogs->isShapeTableVisible())
-            dialogs->closeShapeTable();
-    }
+    if (shapeMode && m_holesDialog->isVisible())
+        m_holesDialog->close();
+    if (!shapeMode && m_shapeDialog->isVisible())
+        m_shapeDialog->close();
     ui.btnShape->setEnabled(true);
     ui.btnShapeSpreadsheet->setVisible(shapeMode);
     ui.btnShapeSpreadsheet->setEnabled(shapeMode);
@@ -178,11 +205,10 @@ void BoardDetailsForm::updateFromModel(IModel* model, eElementChangeSource sourc
     {
     case eElementChangeSource::ecsCurrentLevel:
         if (model && model->getLevel() != EditingLevel::BoardInAssembly)
-            if (IBoardDetailDialogs* dialogs = boarddetaildialogs::installed())
-            {
-                dialogs->closeHoleTable();
-                dialogs->closeShapeTable();
-            }
+        {
+            m_holesDialog->close();
+            m_shapeDialog->close();
+        }
         return;
     case eElementChangeSource::ecsEditSurfaceMode:
     {
@@ -671,18 +697,14 @@ void BoardDetailsForm::onNonRoundHoleAttributeBtn()
 
 void BoardDetailsForm::onHolesSpreadsheet()
 {
-    if (IBoardDetailDialogs* dialogs = boarddetaildialogs::installed())
-        dialogs->showHoleTable(this, m_itemKind);
-    else
-        notAvailable(this);
+    m_holesDialog->show();
+    if (IBoardDetailDialogs* dialogs = boarddetaildialogs::installed(); dialogs && m_holeTable)
+        dialogs->refillHoleTable(m_holeTable, false);
 }
 
 void BoardDetailsForm::onShapeSpreadsheetClick()
 {
-    if (IBoardDetailDialogs* dialogs = boarddetaildialogs::installed())
-        dialogs->showShapeTable(this);
-    else
-        notAvailable(this);
+    m_shapeDialog->show();
 }
 
 void BoardDetailsForm::Focus_1stEnabledAfterDimLocWidget()

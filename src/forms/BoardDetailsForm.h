@@ -12,6 +12,8 @@
 #include <memory>
 
 class CBoard;
+class CHelpDialog;
+class HSDialog;
 class CSurfacing;
 class IContouring;
 class IJoinery;
@@ -27,7 +29,7 @@ class BoardDetailsForm : public CAbstractForm, public ContouringVerifier
 
     Ui::BoardDetailsFormClass ui;
 
-    void setItemKind(ItemKind kind) { m_itemKind = kind; }
+    void setItemKind(ItemKind kind);
     ItemKind itemKind() const { return m_itemKind; }
     // The model's current board, its identifier filled in; null when none.
     CBoard* getCurrentBoard(IModel* model, ItemIdentifier& identifier) const;
@@ -39,6 +41,8 @@ class BoardDetailsForm : public CAbstractForm, public ContouringVerifier
     double edgeLength() const { return m_edgeLength; }
     double thickness() const { return m_thickness; }
     bool hasNoAttributes() const { return m_noAttributes; }
+    HSDialog* holesDialog() const { return m_holesDialog; }
+    CHelpDialog* shapeDialog() const { return m_shapeDialog; }
 
     ICommand* createUpdateCommand() override;
     void updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details) override;
@@ -89,8 +93,15 @@ class BoardDetailsForm : public CAbstractForm, public ContouringVerifier
     void updateMaterialLabel();
     void runHoleSetup(bool round);
     void resetSizeFromBoard(const CBoard& board);
+    void createTableDialogs();
 
     double m_edgeLength = 0.0;
+    // The hole and control point tables (from the installed detail dialogs) inside the panel's two
+    // dialogs; null tables without them.
+    QWidget* m_holeTable = nullptr;
+    HSDialog* m_holesDialog = nullptr;
+    QWidget* m_shapeTable = nullptr;
+    CHelpDialog* m_shapeDialog = nullptr;
     ItemKind m_itemKind;
     std::unique_ptr<IJoinery> m_joinery;
     std::unique_ptr<CSurfacing> m_surfacing;

@@ -10,6 +10,7 @@
 #include "forms/BoardDetailsForm.h"
 #include "forms/FractionSpinBox.h"
 #include "forms/GeneralDimLocWidget.h"
+#include "forms/HSDialog.h"
 #include "forms/IParentAdaptor.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace
 {
@@ -50,12 +52,11 @@ class JoineryAnsweringDialogs : public IBoardDetailDialogs
     void runContour(BoardDetailsForm&, bool, double) override {}
     bool runSurfacing(QWidget*, int&, int&) override { return false; }
     bool runHoleSetup(QWidget*, const FaceIdentifier&, bool, bool) override { return false; }
-    void showHoleTable(QWidget*, ItemKind) override {}
-    void closeHoleTable() override {}
-    bool isHoleTableVisible() const override { return false; }
-    void showShapeTable(QWidget*) override {}
-    void closeShapeTable() override {}
-    bool isShapeTableVisible() const override { return false; }
+    QWidget* createHoleTable(QWidget* parent, ItemKind) override { return new QWidget(parent); }
+    QWidget* createShapeTable(QWidget* parent) override { return new QWidget(parent); }
+    void setHoleTableKind(QWidget*, ItemKind) override {}
+    void refillHoleTable(QWidget*, bool) override { ++refills; }
+    int refills = 0;
 
     int type = 2;
     bool accepted = false;
@@ -218,4 +219,36 @@ TEST_F(BoardDetailsFormTest, WithoutTheDialogsTheButtonsSaySo)
     QTest::mouseClick(form.ui.btnJoinery, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("not available"));
+}
+
+TEST_F(BoardDetailsFormTest, HolesDialogHidesOnCloseAndShapeModeClosesIt)
+{
+    JoineryAnsweringDialogs dialogs;
+    boarddetaildialogs::install(&dialogs);
+    BoardDetailsForm form(ItemKind::BoardInAssembly);
+    HSDialog* holes = form.holesDialog();
+    ASSERT_NE(holes, nullptr);
+    EXPECT_EQ(holes->windowTitle(), "Holes");
+    EXPECT_EQ(holes->helpPage(), "holesspreadsheet.html");
+    form.onHolesSpreadsheet();
+    EXPECT_TRUE(holes->isVisible());
+    EXPECT_EQ(dialogs.refills, 1);
+
+    QSignalSpy finished(holes, &QDialog::finished);
+    QTest::keyClick(holes, Qt::Key_Escape);
+    EXPECT_TRUE(holes->isVisible()) << "Escape does nothing";
+    holes->close();
+    EXPECT_FALSE(holes->isVisible());
+    EXPECT_EQ(finished.count(), 0) << "the title-bar close only hides the dialog";
+
+    // Entering shape mode (a board without edge attributes) closes the holes dialog.
+    board->getEdgeInOrder(1)->setContouring(nullptr);
+    board->getEdgeInOrder(2)->setJoinery(nullptr);
+    form.onHolesSpreadsheet();
+    board->CSurfaceMixinCollection::setCurrentId(0);
+    form.Update(eElementChangeSource::ecsGeneralRefresh, nullptr);
+    QTest::mouseClick(form.ui.btnShape, Qt::LeftButton);
+    EXPECT_TRUE(project()->isEditSurfaceMode());
+    EXPECT_FALSE(holes->isVisible());
+    EXPECT_EQ(form.ui.btnShape->text(), "Exit Shape");
 }
