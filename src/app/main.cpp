@@ -21,6 +21,8 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/ViewOverlays.h"
+#include "spreadsheets/SpreadsheetSetup.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -31,7 +33,7 @@ int main(int argc, char* argv[])
     const QString key = QStringLiteral("Vjlktkxu lcqpfi fhcefd vnf");
 
     {
-        SingleApplication app(argc, argv, key);
+        SingleApplication app(argc, argv, SingleApplication::userKey(key));
 
         // A later start hands its message to the running instance and leaves that instance's
         // log alone: the single-instance question is settled before the log is touched.
@@ -75,6 +77,9 @@ int main(int argc, char* argv[])
         // The hooks by which the model, the commands and the board shape reach the engine and the scene.
         installEngineHooks();
         installSceneHooks();
+        // The overlay element classes, the views' title overlays and the drawings' preview pictures.
+        installViewOverlays();
+        spreadsheets::installSpreadsheetHooks();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
