@@ -145,6 +145,11 @@ class BoardShape
     int addEdgeRectHole(int edge, int directionCode, const Ogre::Vector2& position,
                         const Ogre::Vector3& size);
     void clearHoles();
+    // Takes ownership of a surface hole, filed under its id; returns the id.
+    int insertSurfaceHole(Hole* hole);
+    // Deletes the surface hole; false when the id is unknown.
+    bool removeSurfaceHole(int id);
+    Hole* findSurfaceHole(int id) const;
     const std::map<int, Hole*>& getSurfaceHoles() const { return m_holes; }
     // Where holes on the edge start and end: after the part of the edge that the neighbouring edge's
     // profile takes away.
