@@ -96,6 +96,11 @@ void AutoUpdater::connecttoServer()
 
 void AutoUpdater::checkForUpdates()
 {
+    if (m_server.host.isEmpty())
+    {
+        qDebug() << "AutoUpdater: no update server is set; no check";
+        return;
+    }
     connecttoServer();
     const QString path = joinPath(m_workFolder, QStringLiteral("last_rev.txt"));
     m_revisionGetId = downloadFile(QStringLiteral("last_rev.txt"), path, m_revisionFile.get());

@@ -274,6 +274,15 @@ TEST_F(AutoUpdaterTest, NoServerAtAllEndsTheCheckQuietly)
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
     EXPECT_TRUE(finished.at(0).at(1).toBool());
     EXPECT_TRUE(boxes().empty());
+
+    // No server set at all: no check is started.
+    auto unset = makeUpdater();
+    UpdateServerSettings settings = serverSettings();
+    settings.host.clear();
+    unset->setServerSettings(settings);
+    unset->checkForUpdates();
+    EXPECT_EQ(unset->transport(), nullptr);
+    EXPECT_TRUE(boxes().empty());
 }
 
 namespace
