@@ -131,18 +131,28 @@ void AutoUpdater::ftpCommandFinished(int id, bool error)
     QFile* file = nullptr;
     UpdaterStages stage = RevisionArrived;
     if (id == m_revisionGetId)
+    {
         file = m_revisionFile.get();
+    }
     else if (id == m_descriptionGetId)
-        file = m_descriptionFile.get(), stage = DescriptionArrived;
+    {
+        file = m_descriptionFile.get();
+        stage = DescriptionArrived;
+    }
     else if (id == m_installerGetId)
-        file = m_installerFile.get(), stage = InstallerArrived;
+    {
+        file = m_installerFile.get();
+        stage = InstallerArrived;
+    }
     else if (id == m_signatureGetId)
     {
         onSignatureArrived(error);
         return;
     }
     else
+    {
         return;
+    }
 
     if (error)
     {
@@ -150,8 +160,11 @@ void AutoUpdater::ftpCommandFinished(int id, bool error)
         file->remove();
         if (id == m_installerGetId)
             emit installerDownloadEnded();
-        // No server or a refused login ends the check quietly; a broken transfer is reported.
-        if (m_transport->failure(id) == UpdateTransport::Failure::Transfer)
+        // No server or a refused login ends the automatic check quietly; a broken transfer, and
+        // any failure of the download the user asked for, is reported.
+        const UpdateTransport::Failure failure = m_transport->failure(id);
+        if (failure == UpdateTransport::Failure::Transfer ||
+            (stage == InstallerArrived && failure == UpdateTransport::Failure::Unreachable))
             platform::information(nullptr, QStringLiteral("Error"),
                                   QStringLiteral("Unable to connect to the updates server."));
         return;
