@@ -4,7 +4,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CTextureService.h"
 #include "forms/PanelHooks.h"
-#include "forms/TextureIconCache.h"
+#include "dialogs/materials/TextureIconCache.h"
 #include "model/CTexture.h"
 #include "platform/UserMessages.h"
 
@@ -29,7 +29,7 @@ TextureComboBox::TextureComboBox(QWidget*) : QComboBox(nullptr)
 
 TextureComboBox::~TextureComboBox()
 {
-    const int id = TextureIconCache::idAt(currentIndex());
+    const int id = TextureIconCache::instance().idAt(currentIndex());
     auto found = std::find(s_unassignedColours.begin(), s_unassignedColours.end(), id);
     if (found != s_unassignedColours.end())
         s_unassignedColours.erase(found);
@@ -47,7 +47,7 @@ void TextureComboBox::onTextureChange(int index)
 {
     if (index == 0 || index < count() - 1)
         return;
-    TextureIconCache::invalidate();
+    TextureIconCache::instance().invalidate();
     fillTextureCombo(this, s_nSwatchWidth, s_nSwatchHeight);
     const QColor colour = panelhooks::askColour();
     if (colour.isValid())
@@ -59,9 +59,9 @@ void TextureComboBox::onTextureChange(int index)
         texture.setName(colour.name().toStdString());
         CDatabaseServiceManager::TextureService()->insert(texture);
         s_unassignedColours.push_back(texture.getDatabaseId());
-        TextureIconCache::invalidate();
+        TextureIconCache::instance().invalidate();
         fillTextureCombo(this, s_nSwatchWidth, s_nSwatchHeight);
-        setCurrentIndex(TextureIconCache::indexOf(texture.getDatabaseId()));
+        setCurrentIndex(TextureIconCache::instance().indexOf(texture.getDatabaseId()));
     }
     else
     {
@@ -81,7 +81,7 @@ void TextureComboBox::askToDeleteUnassignedColours()
     {
         for (int id : s_unassignedColours)
             CDatabaseServiceManager::TextureService()->deleteById(id);
-        TextureIconCache::invalidate();
+        TextureIconCache::instance().invalidate();
     }
     s_unassignedColours.clear();
 }
@@ -89,15 +89,15 @@ void TextureComboBox::askToDeleteUnassignedColours()
 void TextureItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const
 {
-    const int id = TextureIconCache::idAt(index.row());
-    if (id == 0 || id == -1 || index.row() >= static_cast<int>(TextureIconCache::entries().size()))
+    const int id = TextureIconCache::instance().idAt(index.row());
+    if (id == 0 || id == -1 || index.row() >= static_cast<int>(TextureIconCache::instance().getEntries().size()))
     {
         QItemDelegate::paint(painter, option, index);
         return;
     }
     painter->save();
     const QSize swatch(TextureComboBox::swatchWidth(), TextureComboBox::swatchHeight());
-    const QIcon icon = TextureIconCache::getIcon(id);
+    const QIcon icon = TextureIconCache::instance().getIcon(id);
     const QPixmap pixmap = icon.pixmap(icon.actualSize(swatch), QIcon::Normal, QIcon::Off);
     drawBackground(painter, option, index);
     painter->drawPixmap(option.rect.topLeft(), pixmap);

@@ -4,7 +4,7 @@
 #include "PanelFixture.h"
 
 #include "forms/TextureComboBox.h"
-#include "forms/TextureIconCache.h"
+#include "dialogs/materials/TextureIconCache.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -17,12 +17,12 @@ class TextureComboBoxTest : public PanelFixture
     void SetUp() override
     {
         PanelFixture::SetUp();
-        TextureIconCache::invalidate();
+        TextureIconCache::instance().invalidate();
     }
     void TearDown() override
     {
         panelhooks::installColourPrompt(nullptr);
-        TextureIconCache::invalidate();
+        TextureIconCache::instance().invalidate();
         PanelFixture::TearDown();
     }
     int colourRows()
@@ -50,7 +50,7 @@ TEST_F(TextureComboBoxTest, AddColorMakesAndSelectsAColourTexture)
         QSignalSpy changed(&box, &QComboBox::currentIndexChanged);
         addColour(box);
         EXPECT_EQ(colourRows(), before + 1);
-        const int id = TextureIconCache::idAt(box.currentIndex());
+        const int id = TextureIconCache::instance().idAt(box.currentIndex());
         EXPECT_GT(id, 0);
         EXPECT_EQ(box.itemData(box.currentIndex()).toInt(), id);
         ASSERT_FALSE(changed.isEmpty());
