@@ -2,8 +2,10 @@
 
 #include "commands/ObjectGeometry.h"
 #include "dataaccess/IEntity.h"
+#include "dataaccess/ITexture.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"
+#include "model/MaterialPreview.h"
 #include "model/SceneBoardLookup.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/Assembly.h"
@@ -40,6 +42,33 @@ void installSceneHooks()
                 return nullptr;
             scene->rebuild(OutlineParts);
             return &scene->getShape();
+        });
+    materialpreview::install(
+        [](IBoard& board, const std::string& material, const ITexture* texture, float scale, double rotation)
+        {
+            auto* model = dynamic_cast<CBoard*>(&board);
+            if (Board* scene = model ? SceneBoardEnvironment::findSceneBoard(*model) : nullptr)
+            {
+                OgreEngine* engine = OgreEngine::getInstance();
+                if (engine && texture && !engine->findMaterial(material))
+                {
+                    const std::string textureName = materialpreview::engineTextureName(*texture);
+                    engine->loadTexture(textureName, texture->getImage());
+                    engine->getTextureMaterial(material, 0, textureName, 0.0);
+                }
+                scene->overrideMaterial(material, scale, Ogre::Radian(static_cast<float>(rotation)),
+                                        Ogre::Vector2::ZERO);
+                scene->rebuild(0xffff);
+            }
+        },
+        [](IBoard& board)
+        {
+            auto* model = dynamic_cast<CBoard*>(&board);
+            if (Board* scene = model ? SceneBoardEnvironment::findSceneBoard(*model) : nullptr)
+            {
+                scene->resetColour();
+                scene->rebuild(0xffff);
+            }
         });
     static SceneBoardEnvironment environment;
     CBoard::setEnvironment(&environment);

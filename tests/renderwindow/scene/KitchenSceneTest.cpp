@@ -6,7 +6,9 @@
 #include "commands/ObjectGeometry.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CMaterial.h"
 #include "model/CProject.h"
+#include "model/MaterialReplacementList.h"
 #include "model/SceneBoardLookup.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
@@ -113,4 +115,33 @@ TEST(KitchenSceneTest, RebuildingOneBoardAfterAnEditEqualsItsFreshBuild)
         EXPECT_EQ(scenetest::vertexCount(*board), before) << "rebuild " << k;
         EXPECT_EQ(board->getMesh(0)->getNumSubMeshes(), scene->boards[4]->getMesh(0)->getNumSubMeshes());
     }
+}
+
+TEST(KitchenSceneTest, AChangeMaterialsPlanShowsOnTheSceneBoardsAndResets)
+{
+    enginetest::EngineWithView view;
+    ASSERT_NE(view.engine(), nullptr);
+    installSceneHooks();
+    std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
+    std::unique_ptr<scenetest::SceneTree> scene = scenetest::buildScene(*model);
+    CBoard& first = const_cast<CBoard&>(*scene->modelBoards.front());
+    Board* board = scene->boards.front();
+    const std::string before = board->getMesh(0)->getSubMesh(0)->getMaterialName();
+
+    auto material = std::make_shared<CMaterial>();
+    material->setName("Planned Oak");
+    view.engine()->getColourMaterial("Planned Oak", 0, Ogre::ColourValue(0.5f, 0.3f, 0.1f, 1.0f), 0.0);
+    MaterialReplacement key;
+    key.serial = MaterialReplacement::nextSerial();
+    key.newMaterial = material;
+    MaterialReplacementList source;
+    source.emplace(key, std::vector<IBoard*>{&first});
+    MaterialReplacementList plan;
+    plan.applyToBoards(source);
+    EXPECT_TRUE(board->hasColour());
+    EXPECT_EQ(board->getMesh(0)->getSubMesh(0)->getMaterialName(), "Planned Oak");
+    plan.refreshBoards();
+    EXPECT_FALSE(board->hasColour());
+    EXPECT_EQ(board->getMesh(0)->getSubMesh(0)->getMaterialName(), before);
+    EXPECT_EQ(first.getMaterialId(), scene->modelBoards.front()->getMaterialId());
 }
