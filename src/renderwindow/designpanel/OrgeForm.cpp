@@ -198,6 +198,10 @@ void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, Acti
         if (details)
             updateCurrentFace(model, details, source == eElementChangeSource::ecsEdge);
         break;
+    case eElementChangeSource::ecsHoleInEdge:
+    case eElementChangeSource::ecsHoleInSurface:
+        updateHoleInScene(model, details);
+        break;
     case eElementChangeSource::ecsModelReplaced:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         clearScene();
@@ -714,6 +718,29 @@ void OrgeForm::updateCurrentFace(IModel* model, ActionDetails* details, bool edg
         return;
     selection->clearSelection(true);
     selection->setItemSelected(SelectionItem(index, board, edge ? SelectEdge : SelectSurface), true);
+    m_views.requestRepaint(true);
+}
+
+void OrgeForm::updateHoleInScene(IModel* model, ActionDetails* details)
+{
+    // A hole change rebuilds its board, which puts every hole of every face into the scene again.
+    if (!details || !details->getItemIdentifier())
+    {
+        qWarning("The hole change names no board; the scene is left as it is.");
+        return;
+    }
+    const ItemIdentifier id = ItemIdentifier::fromItemPart(*details->getItemIdentifier());
+    auto* entity = dynamic_cast<CBoard*>(model->getEntityFromId(&id));
+    Board* node = registry().findBoard(id);
+    if (!entity || !node)
+    {
+        qWarning("The hole's board %s is not in the scene; the scene is left as it is.",
+                 id.keyText().c_str());
+        return;
+    }
+    suspend(true);
+    buildBoard(entity, node, false);
+    suspend(false);
     m_views.requestRepaint(true);
 }
 

@@ -71,6 +71,7 @@ class OrgeForm : public ViewPanel
     void updateHardwareInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
     void updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
     void updateCurrentFace(IModel* model, ActionDetails* details, bool edge);
+    void updateHoleInScene(IModel* model, ActionDetails* details);
 
     Assembly* createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren);
     template <typename T>

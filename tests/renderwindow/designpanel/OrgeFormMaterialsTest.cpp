@@ -97,7 +97,8 @@ class DesignPanelMaterials : public ::testing::Test
     std::string shownMaterial() const
     {
         Board* node = SceneRegistry::getInstance().findBoard(m_id);
-        return node && node->getEntity() ? node->getEntity()->getSubEntity(0)->getMaterialName() : std::string();
+        return node && node->getEntity() ? node->getEntity()->getSubEntity(0)->getMaterialName()
+                                         : std::string();
     }
 
     viewstest::ViewsEngine m_engine;

@@ -16,6 +16,7 @@
 #include "model/CEdge.h"
 #include "model/CHole.h"
 #include "model/CProject.h"
+#include "model/CSurface.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/engine/SelectionManager.h"
@@ -289,4 +290,37 @@ TEST_F(DesignPanel, APickMakesThePickedBoardCurrentThroughACommand)
     other.selected[0].push_back(SelectionItem(-1, &stray, 32));
     m_form->onSelectionChanged(other);
     EXPECT_EQ(getController()->getModel()->getCurrentIdentifier(), id);
+}
+
+TEST_F(DesignPanel, AHoleChangeRebuildsItsBoardAndAnUnknownBoardChangesNothing)
+{
+    CProject* project = loadKitchen(2);
+    CBoard* shelf =
+        project->CAssemblyMixinCollection::getAt(1, nullptr)->CBoardMixinCollection::getAt(5, nullptr);
+    ItemIdentifier id;
+    ASSERT_TRUE(shelf->makeIdentifier(&id));
+    Board* node = SceneRegistry::getInstance().findBoard(id);
+    ASSERT_NE(node, nullptr);
+    const int holesBefore = node->getSurfaceHoleCount();
+
+    auto* hole = new CHole;
+    hole->setName("pin");
+    hole->setRound(true);
+    hole->setDiameter(5.0);
+    hole->setDepth(10.0);
+    const double position[3] = {100.0, 100.0, 0.0};
+    hole->setPosition(position);
+    shelf->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(hole, -1);
+    ActionDetails details(ActionDetails::Inserted, &id);
+    getController()->notifyModelChanged(eElementChangeSource::ecsHoleInSurface, &details);
+    EXPECT_EQ(node->getSurfaceHoleCount(), holesBefore + 1);
+    expectSceneAsBuiltAfresh("hole inserted");
+
+    // No board, or one the scene does not hold: nothing happens.
+    const auto before = snapshot();
+    getController()->notifyModelChanged(eElementChangeSource::ecsHoleInSurface, nullptr);
+    const ItemIdentifier stray = ItemIdentifier::makeTwoLevels(4711, 1, ItemKind::BoardInAssembly);
+    ActionDetails strayDetails(ActionDetails::Inserted, &stray);
+    getController()->notifyModelChanged(eElementChangeSource::ecsHoleInEdge, &strayDetails);
+    EXPECT_EQ(snapshot(), before);
 }
