@@ -1,0 +1,288 @@
+#include "cutting/optimiser/GuillotineOptimiser.h"
+
+#include "cutting/optimiser/ThreeStageDecoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace cutting
+{
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// Starting orders: the classic decreasing sorts.
+enum class StartOrder
+{
+    DecreasingHeight,
+    DecreasingArea,
+    DecreasingLength,
+    DecreasingLongestSide,
+};
+constexpr int kStartOrders = 4;
+// Above this many parts only the first start order is built, in both directions.
+constexpr std::size_t kManyParts = 5000;
+
+struct Candidate
+{
+    std::vector<int> order;
+    std::vector<std::uint8_t> turned;
+};
+
+int lowerBoundOf(const ThreeStageDecoder& decoder)
+{
+    if (decoder.placeable().empty() || decoder.largestSheetArea() <= 0)
+        return 0;
+    std::int64_t area = 0;
+    int large = 0;
+    for (int p : decoder.placeable())
+    {
+        area += decoder.partArea(p);
+        large += decoder.isLarge(p);
+    }
+    const std::int64_t byArea = (area + decoder.largestSheetArea() - 1) / decoder.largestSheetArea();
+    return std::max<int>(int(byArea), large);
+}
+
+Candidate startCandidate(const CutProblem& problem, const ThreeStageDecoder& decoder, StartOrder kind,
+                         bool flat)
+{
+    Candidate c;
+    c.order = decoder.placeable();
+    c.turned.assign(problem.parts.size(), 0);
+    auto along = [&](int p)
+    { return std::int64_t(c.turned[p] ? problem.parts[p].width : problem.parts[p].length); };
+    auto across = [&](int p)
+    { return std::int64_t(c.turned[p] ? problem.parts[p].length : problem.parts[p].width); };
+    for (int p : c.order)
+        if (decoder.mayTurn(p))
+        {
+            // flat: the longer side along the strip, which keeps strips low.
+            const bool longerAcross = problem.parts[p].width > problem.parts[p].length;
+            c.turned[p] = std::uint8_t(flat == longerAcross);
+        }
+    auto key = [&](int p) -> std::pair<std::int64_t, std::int64_t>
+    {
+        switch (kind)
+        {
+        case StartOrder::DecreasingHeight:
+            return {across(p), along(p)};
+        case StartOrder::DecreasingArea:
+            return {along(p) * across(p), across(p)};
+        case StartOrder::DecreasingLength:
+            return {along(p), across(p)};
+        case StartOrder::DecreasingLongestSide:
+            return {std::max(along(p), across(p)), std::min(along(p), across(p))};
+        }
+        return {0, 0};
+    };
+    std::stable_sort(c.order.begin(), c.order.end(), [&](int l, int r) { return key(l) > key(r); });
+    return c;
+}
+
+// What the threads share: the best layout so far and when to stop.
+struct SharedBest
+{
+    std::mutex mutex;
+    double cost = 0;
+    bool has = false;
+    CutSolution solution;
+    std::atomic<int> bestSheets{std::numeric_limits<int>::max()};
+    std::atomic<bool> stop{false};
+
+    void offer(const ThreeStageDecoder& decoder, double c, int lowerBound)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (has && c >= cost)
+            return;
+        has = true;
+        cost = c;
+        solution = decoder.solution();
+        bestSheets = decoder.sheetCount();
+        if (decoder.sheetCount() <= lowerBound)
+        {
+            bool complete = true;
+            for (int p : decoder.placeable())
+                complete = complete && decoder.sheetOfPart(p) >= 0;
+            if (complete)
+                stop = true;
+        }
+    }
+};
+
+class Search
+{
+  public:
+    Search(const CutProblem& problem, bool transposed, std::uint64_t seed)
+        : problem_(problem), decoder_(problem, transposed), rng_(seed)
+    {
+    }
+
+    ThreeStageDecoder& decoder() { return decoder_; }
+
+    double evaluate(const Candidate& c)
+    {
+        decoder_.decode(c.order, c.turned);
+        return decoder_.cost();
+    }
+
+    // Late-acceptance hill climbing from a start, until the deadline or a stop.
+    void run(Candidate current, Clock::time_point deadline, SharedBest& best, int lowerBound)
+    {
+        const int n = int(current.order.size());
+        if (n < 2 && !anyTurnable(current))
+            return;
+        double currentCost = evaluate(current);
+        constexpr int kHistory = 64;
+        std::vector<double> history(kHistory, currentCost);
+        double localBest = currentCost;
+        Candidate trial;
+        long iteration = 0;
+        while (!best.stop.load(std::memory_order_relaxed))
+        {
+            if (Clock::now() >= deadline)
+                break;
+            trial = current;
+            mutate(trial);
+            const double trialCost = evaluate(trial);
+            const int slot = int(iteration % kHistory);
+            if (trialCost <= currentCost || trialCost <= history[slot])
+            {
+                std::swap(current, trial);
+                currentCost = trialCost;
+                if (currentCost < localBest)
+                {
+                    localBest = currentCost;
+                    best.offer(decoder_, currentCost, lowerBound);
+                }
+            }
+            history[slot] = currentCost;
+            ++iteration;
+        }
+    }
+
+  private:
+    bool anyTurnable(const Candidate& c) const
+    {
+        for (int p : c.order)
+            if (decoder_.mayTurn(p))
+                return true;
+        return false;
+    }
+
+    int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    // One random change of the order or of an orientation. The decoder still holds the layout of the
+    // current candidate when this runs.
+    void mutate(Candidate& c)
+    {
+        const int n = int(c.order.size());
+        const int move = randomIndex(100);
+        if (n >= 2 && move < 30)
+        {
+            std::swap(c.order[randomIndex(n)], c.order[randomIndex(n)]);
+        }
+        else if (n >= 2 && move < 55)
+        {
+            int from = randomIndex(n), to = randomIndex(n);
+            if (from < to)
+                std::swap(from, to);
+            std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
+        }
+        else if (move < 70)
+        {
+            for (int tries = 0; tries < 8; ++tries)
+            {
+                const int p = c.order[randomIndex(n)];
+                if (decoder_.mayTurn(p))
+                {
+                    c.turned[p] ^= 1;
+                    break;
+                }
+            }
+        }
+        else if (n >= 2 && move < 88 && decoder_.sheetCount() > 1)
+        {
+            // The parts of a weakly filled sheet go first, so that they settle elsewhere.
+            int chosen = randomIndex(decoder_.sheetCount());
+            for (int k = 0; k < 2; ++k)
+            {
+                const int other = randomIndex(decoder_.sheetCount());
+                if (decoder_.fill(other) < decoder_.fill(chosen))
+                    chosen = other;
+            }
+            std::stable_partition(c.order.begin(), c.order.end(),
+                                  [&](int p) { return decoder_.sheetOfPart(p) == chosen; });
+        }
+        else if (n >= 2)
+        {
+            const int from = randomIndex(n);
+            const int length = std::min(n - from, 2 + randomIndex(8));
+            std::reverse(c.order.begin() + from, c.order.begin() + from + length);
+        }
+    }
+
+    const CutProblem& problem_;
+    ThreeStageDecoder decoder_;
+    std::mt19937_64 rng_;
+};
+} // namespace
+
+int GuillotineOptimiser::lowerBound(const CutProblem& problem)
+{
+    return std::max(lowerBoundOf(ThreeStageDecoder(problem, false)),
+                    lowerBoundOf(ThreeStageDecoder(problem, true)));
+}
+
+CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options& options)
+{
+    const Clock::time_point deadline = Clock::now() + options.budget;
+    const int bound = lowerBound(problem);
+    SharedBest best;
+
+    // The constructive layouts: every start order, both strip directions and both orientations.
+    std::vector<Candidate> starts;
+    std::vector<bool> startTransposed;
+    {
+        ThreeStageDecoder plain(problem, false), transposed(problem, true);
+        const bool many = problem.parts.size() > kManyParts;
+        for (int k = 0; k < (many ? 1 : kStartOrders); ++k)
+            for (int flat = 0; flat < (many ? 1 : 2); ++flat)
+                for (int t = 0; t < 2; ++t)
+                {
+                    ThreeStageDecoder& decoder = t ? transposed : plain;
+                    Candidate c = startCandidate(problem, decoder, StartOrder(k), flat != 0);
+                    decoder.decode(c.order, c.turned);
+                    best.offer(decoder, decoder.cost(), bound);
+                    starts.push_back(std::move(c));
+                    startTransposed.push_back(t != 0);
+                }
+        if (plain.placeable().empty())
+            return best.solution;
+    }
+    if (best.stop || options.budget.count() <= 0)
+        return best.solution;
+
+    int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
+    threads = std::max(1, threads);
+    std::vector<std::thread> workers;
+    workers.reserve(threads);
+    for (int t = 0; t < threads; ++t)
+    {
+        workers.emplace_back(
+            [&, t]
+            {
+                const std::size_t start = std::size_t(t) % starts.size();
+                Search search(problem, startTransposed[start], options.seed + 7919u * std::uint64_t(t));
+                search.run(starts[start], deadline, best, bound);
+            });
+    }
+    for (std::thread& w : workers)
+        w.join();
+    return best.solution;
+}
+} // namespace cutting
