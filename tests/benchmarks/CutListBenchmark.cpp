@@ -1,6 +1,7 @@
 // The cut-list optimiser on the classic bin-packing instances (oriented and with turns, every layout
 // validated) and on a kitchen-sized run. Run by hand:
-//   tw_cutlist_benchmarks [classic.jsonl] [--budget-ms=1000] [--first=N] [--shop] [--verbose] [--no-classic]
+//   tw_cutlist_benchmarks [classic.jsonl] [--budget-ms=1000] [--first=N] [--match=TEXT] [--shop] [--verbose]
+//                         [--no-classic]
 // --shop scales the instances by 10 with a blade width of 4 and a trim of 10, as a furniture shop cuts.
 #include "CutRunHelpers.h"
 #include "LayoutValidator.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -85,9 +87,12 @@ Outcome solve(ICut2DX& optimiser, const layoutcheck::Task& task, int level)
     return outcome;
 }
 
-int runClassic(const QString& path, int level, int first, bool shop, bool verbose)
+int runClassic(const QString& path, int level, int first, const std::string& match, bool shop, bool verbose)
 {
-    const std::vector<Instance> instances = readInstances(path);
+    std::vector<Instance> instances = readInstances(path);
+    instances.erase(std::remove_if(instances.begin(), instances.end(),
+                                   [&](const Instance& i) { return i.name.find(match) == std::string::npos; }),
+                    instances.end());
     if (instances.empty())
     {
         std::fprintf(stderr, "No instances read from %s\n", qPrintable(path));
@@ -194,6 +199,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString path;
+    std::string match;
     int budgetMs = 1000, first = 0;
     bool shop = false, verbose = false, classic = true;
     std::vector<char*> rest = {argv[0]};
@@ -204,6 +210,8 @@ int main(int argc, char** argv)
             budgetMs = std::stoi(a.substr(12));
         else if (a.rfind("--first=", 0) == 0)
             first = std::stoi(a.substr(8));
+        else if (a.rfind("--match=", 0) == 0)
+            match = a.substr(8);
         else if (a == "--shop")
             shop = true;
         else if (a == "--verbose")
@@ -225,7 +233,7 @@ int main(int argc, char** argv)
     }
     int result = 0;
     if (classic)
-        result = runClassic(path, budgetMs / kMillisecondsPerLevel, first, shop, verbose);
+        result = runClassic(path, budgetMs / kMillisecondsPerLevel, first, match, shop, verbose);
 
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());

@@ -30,7 +30,7 @@ constexpr std::size_t kManyParts = 5000;
 struct Candidate
 {
     std::vector<int> order;
-    std::vector<std::uint8_t> turned;
+    std::vector<std::uint8_t> genes; // per part: bit 0 turned, bit 1 strip direction of a sheet it opens
 };
 
 int lowerBoundOf(const ThreeStageDecoder& decoder)
@@ -53,17 +53,15 @@ Candidate startCandidate(const CutProblem& problem, const ThreeStageDecoder& dec
 {
     Candidate c;
     c.order = decoder.placeable();
-    c.turned.assign(problem.parts.size(), 0);
-    auto along = [&](int p)
-    { return std::int64_t(c.turned[p] ? problem.parts[p].width : problem.parts[p].length); };
-    auto across = [&](int p)
-    { return std::int64_t(c.turned[p] ? problem.parts[p].length : problem.parts[p].width); };
+    c.genes.assign(problem.parts.size(), 0);
+    auto along = [&](int p) { return decoder.along(p, c.genes[p] & 1); };
+    auto across = [&](int p) { return decoder.across(p, c.genes[p] & 1); };
     for (int p : c.order)
         if (decoder.mayTurn(p))
         {
             // flat: the longer side along the strip, which keeps strips low.
-            const bool longerAcross = problem.parts[p].width > problem.parts[p].length;
-            c.turned[p] = std::uint8_t(flat == longerAcross);
+            const bool longerAcross = decoder.across(p, 0) > decoder.along(p, 0);
+            c.genes[p] = std::uint8_t(flat == longerAcross);
         }
     auto key = [&](int p) -> std::pair<std::int64_t, std::int64_t>
     {
@@ -126,7 +124,7 @@ class Search
 
     double evaluate(const Candidate& c)
     {
-        decoder_.decode(c.order, c.turned);
+        decoder_.decode(c.order, c.genes);
         return decoder_.cost();
     }
 
@@ -193,17 +191,22 @@ class Search
                 std::swap(from, to);
             std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
         }
-        else if (move < 70)
+        else if (move < 64 || (move < 70 && decoder_.sheetCount() < 2))
         {
             for (int tries = 0; tries < 8; ++tries)
             {
                 const int p = c.order[randomIndex(n)];
                 if (decoder_.mayTurn(p))
                 {
-                    c.turned[p] ^= 1;
+                    c.genes[p] ^= 1;
                     break;
                 }
             }
+        }
+        else if (move < 70)
+        {
+            // Cut another sheet in the other strip direction.
+            c.genes[decoder_.openerOf(randomIndex(decoder_.sheetCount()))] ^= 2;
         }
         else if (n >= 2 && move < 88 && decoder_.sheetCount() > 1)
         {
@@ -256,7 +259,7 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
                 {
                     ThreeStageDecoder& decoder = t ? transposed : plain;
                     Candidate c = startCandidate(problem, decoder, StartOrder(k), flat != 0);
-                    decoder.decode(c.order, c.turned);
+                    decoder.decode(c.order, c.genes);
                     best.offer(decoder, decoder.cost(), bound);
                     starts.push_back(std::move(c));
                     startTransposed.push_back(t != 0);

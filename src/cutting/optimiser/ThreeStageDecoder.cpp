@@ -85,7 +85,7 @@ bool ThreeStageDecoder::isLarge(int p) const
     return true;
 }
 
-int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<std::uint8_t>& turned)
+int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<std::uint8_t>& genes)
 {
     for (int i = 0; i < slotCount_; ++i)
         sheetUsed_[slots_[i].sheet] = 0;
@@ -95,7 +95,7 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
 
     for (int p : order)
     {
-        const std::uint8_t preferred = turnable_[p] ? turned[p] : 0;
+        const std::uint8_t preferred = turnable_[p] ? (genes[p] & 1) : 0;
         const std::int64_t area = partArea(p);
         bool placed = false;
         for (int i = std::max(0, slotCount_ - kSearchWindow); i < slotCount_ && !placed; ++i)
@@ -109,7 +109,7 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
                 partSlot_[p] = i;
         }
         if (!placed)
-            openSlot(p, preferred);
+            openSlot(p, preferred, std::uint8_t((genes[p] >> 1) & 1));
     }
     return slotCount_;
 }
@@ -123,14 +123,18 @@ void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
     pos.x = st.x;
     pos.y = strip.y + st.used;
     pos.orientation = o;
-    st.used += dims_[p].b[o];
+    st.used += dims_[p].b[o ^ slot.flip];
     slot.usedArea += dims_[p].a[o] * dims_[p].b[o];
 }
 
 bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
 {
-    const Dims& d = dims_[p];
-    const SheetDims& s = sheetDims_[slot.sheet];
+    const Dims& raw = dims_[p];
+    const int f = slot.flip;
+    // The part's extents and the sheet's in this sheet's strip direction.
+    const Dims d{{raw.a[f], raw.a[1 - f]}, {raw.b[f], raw.b[1 - f]}};
+    const SheetDims& base = sheetDims_[slot.sheet];
+    const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
     const int orientations = turnable_[p] + 1;
 
     // The least trim waste over existing stacks and new stacks in existing strips.
@@ -201,7 +205,7 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     return false;
 }
 
-void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred)
+void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t flip)
 {
     while (firstFreeSheet_ < int(sheetUsed_.size()) && sheetUsed_[firstFreeSheet_])
         ++firstFreeSheet_;
@@ -213,6 +217,8 @@ void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred)
             slots_.emplace_back();
         Slot& slot = slots_[slotCount_];
         slot.sheet = sheet;
+        slot.flip = flip;
+        slot.opener = p;
         slot.usedHeight = 0;
         slot.usedArea = 0;
         slot.strips.clear();
@@ -259,14 +265,14 @@ CutSolution ThreeStageDecoder::solution() const
             partsOfSlot[partSlot_[p]].push_back(p);
 
     // Internal (along, across) rectangles to sheet coordinates, without the kerf.
-    auto toSheet = [this](const CutProblem::Sheet& sheet, std::int64_t x, std::int64_t y, std::int64_t a,
-                          std::int64_t b, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,
-                          std::int32_t& y2)
+    auto toSheet = [](const CutProblem::Sheet& sheet, bool transposed, std::int64_t x, std::int64_t y,
+                      std::int64_t a, std::int64_t b, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,
+                      std::int32_t& y2)
     {
-        const std::int64_t px = transposed_ ? y : x;
-        const std::int64_t py = transposed_ ? x : y;
-        const std::int64_t lx = transposed_ ? b : a;
-        const std::int64_t ly = transposed_ ? a : b;
+        const std::int64_t px = transposed ? y : x;
+        const std::int64_t py = transposed ? x : y;
+        const std::int64_t lx = transposed ? b : a;
+        const std::int64_t ly = transposed ? a : b;
         x1 = std::int32_t(sheet.trimLeft + px);
         y1 = std::int32_t(sheet.trimTop + py);
         x2 = std::int32_t(sheet.trimLeft + px + lx);
@@ -277,7 +283,10 @@ CutSolution ThreeStageDecoder::solution() const
     {
         const Slot& slot = slots_[i];
         const CutProblem::Sheet& sheet = problem_.sheets[slot.sheet];
-        const SheetDims& s = sheetDims_[slot.sheet];
+        const int f = slot.flip;
+        const bool transposed = transposed_ != (f != 0);
+        const SheetDims& base = sheetDims_[slot.sheet];
+        const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
         CutSolution::SheetLayout& layout = result.sheets[i];
         layout.sheet = slot.sheet;
         partsOfStack.assign(slot.stacks.size(), {});
@@ -289,7 +298,7 @@ CutSolution ThreeStageDecoder::solution() const
             if (a <= 0 || b <= 0)
                 return;
             CutSolution::Waste w;
-            toSheet(sheet, x, y, a, b, w.x1, w.y1, w.x2, w.y2);
+            toSheet(sheet, transposed, x, y, a, b, w.x1, w.y1, w.x2, w.y2);
             layout.waste.push_back(w);
         };
 
@@ -302,12 +311,12 @@ CutSolution ThreeStageDecoder::solution() const
             for (int p : partsOfStack[k])
             {
                 const Position& pos = position_[p];
-                const std::int64_t a = dims_[p].a[pos.orientation];
-                const std::int64_t b = dims_[p].b[pos.orientation];
+                const std::int64_t a = dims_[p].a[pos.orientation ^ f];
+                const std::int64_t b = dims_[p].b[pos.orientation ^ f];
                 CutSolution::Placement placement;
                 placement.part = p;
                 placement.turned = pos.orientation == 1;
-                toSheet(sheet, pos.x, pos.y, a - kerf_, b - kerf_, placement.x1, placement.y1, placement.x2,
+                toSheet(sheet, transposed, pos.x, pos.y, a - kerf_, b - kerf_, placement.x1, placement.y1, placement.x2,
                         placement.y2);
                 layout.parts.push_back(placement);
                 addWaste(pos.x + a, pos.y, st.width - a - kerf_, b - kerf_);

@@ -18,9 +18,10 @@ class ThreeStageDecoder
     ThreeStageDecoder(const CutProblem& problem, bool transposed);
 
     // Packs the placeable parts in this order, each into the first used sheet where it fits, else onto
-    // a new sheet. turned[p] is the orientation part p takes when it opens a strip or a sheet.
+    // a new sheet. Bit 0 of genes[p]: the orientation part p takes when it opens a strip or a sheet;
+    // bit 1: the strip direction of a sheet that part p opens, across the decoder's own where set.
     // Returns the number of sheets used.
-    int decode(const std::vector<int>& order, const std::vector<std::uint8_t>& turned);
+    int decode(const std::vector<int>& order, const std::vector<std::uint8_t>& genes);
 
     // Lower is better: the sheets used, less a fraction that rewards full sheets beside emptier ones.
     double cost() const;
@@ -28,11 +29,15 @@ class ThreeStageDecoder
     // The used sheet (0-based, in opening order) that holds part p after the last decode; -1 if none.
     int sheetOfPart(int p) const { return partSlot_[p]; }
     double fill(int slot) const;
+    int openerOf(int slot) const { return slots_[slot].opener; }
 
     // Parts with a usable size that fit at least one sheet, ascending.
     const std::vector<int>& placeable() const { return placeable_; }
     bool mayTurn(int p) const { return turnable_[p] != 0; }
     // Area of part p grown by the kerf, and of the largest usable sheet grown by the kerf.
+    // Part p's extents along and across the strips in orientation o, kerf included.
+    std::int64_t along(int p, int o) const { return dims_[p].a[o]; }
+    std::int64_t across(int p, int o) const { return dims_[p].b[o]; }
     std::int64_t partArea(int p) const { return dims_[p].a[0] * dims_[p].b[0]; }
     std::int64_t largestSheetArea() const { return largestSheetArea_; }
     // Whether part p, in orientation o, is longer than half of every sheet along both axes.
@@ -64,6 +69,8 @@ class ThreeStageDecoder
     struct Slot
     {
         int sheet = -1;
+        std::uint8_t flip = 0; // strips across the decoder's direction on this sheet
+        int opener = -1;       // the part that opened the sheet
         std::int64_t usedHeight = 0;
         std::int64_t usedArea = 0;
         std::vector<Strip> strips;
@@ -78,7 +85,7 @@ class ThreeStageDecoder
 
     bool fits(int p, const SheetDims& sheet) const;
     bool placeInSlot(int p, Slot& slot, std::uint8_t preferred);
-    void openSlot(int p, std::uint8_t preferred);
+    void openSlot(int p, std::uint8_t preferred, std::uint8_t flip);
     void addToStack(int p, Slot& slot, int stack, std::uint8_t o);
 
     const CutProblem& problem_;
