@@ -91,7 +91,8 @@ int runClassic(const QString& path, int level, int first, const std::string& mat
 {
     std::vector<Instance> instances = readInstances(path);
     instances.erase(std::remove_if(instances.begin(), instances.end(),
-                                   [&](const Instance& i) { return i.name.find(match) == std::string::npos; }),
+                                   [&](const Instance& i)
+                                   { return i.name.find(match) == std::string::npos; }),
                     instances.end());
     if (instances.empty())
     {

@@ -116,17 +116,19 @@ class Search
 {
   public:
     Search(const CutProblem& problem, bool transposed, std::uint64_t seed)
-        : problem_(problem), decoder_(problem, transposed), rng_(seed)
+        : decoders_{ThreeStageDecoder(problem, transposed), ThreeStageDecoder(problem, transposed)},
+          rng_(seed)
     {
     }
 
-    ThreeStageDecoder& decoder() { return decoder_; }
-
+    // Decodes into the spare decoder; accept() makes it the current one.
     double evaluate(const Candidate& c)
     {
-        decoder_.decode(c.order, c.genes);
-        return decoder_.cost();
+        ThreeStageDecoder& spare = decoders_[1 - current_];
+        spare.decode(c.order, c.genes);
+        return spare.cost();
     }
+    void accept() { current_ = 1 - current_; }
 
     // Late-acceptance hill climbing from a start, until the deadline or a stop.
     void run(Candidate current, Clock::time_point deadline, SharedBest& best, int lowerBound)
@@ -135,6 +137,7 @@ class Search
         if (n < 2 && !anyTurnable(current))
             return;
         double currentCost = evaluate(current);
+        accept();
         constexpr int kHistory = 64;
         std::vector<double> history(kHistory, currentCost);
         double localBest = currentCost;
@@ -151,11 +154,12 @@ class Search
             if (trialCost <= currentCost || trialCost <= history[slot])
             {
                 std::swap(current, trial);
+                accept();
                 currentCost = trialCost;
                 if (currentCost < localBest)
                 {
                     localBest = currentCost;
-                    best.offer(decoder_, currentCost, lowerBound);
+                    best.offer(decoders_[current_], currentCost, lowerBound);
                 }
             }
             history[slot] = currentCost;
@@ -166,18 +170,20 @@ class Search
   private:
     bool anyTurnable(const Candidate& c) const
     {
+        const ThreeStageDecoder& decoder = decoders_[0];
         for (int p : c.order)
-            if (decoder_.mayTurn(p))
+            if (decoder.mayTurn(p))
                 return true;
         return false;
     }
 
     int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-    // One random change of the order or of an orientation. The decoder still holds the layout of the
-    // current candidate when this runs.
+    // One random change of the order, an orientation or a sheet's strip direction, guided by the
+    // layout of the current candidate.
     void mutate(Candidate& c)
     {
+        const ThreeStageDecoder& decoder = decoders_[current_];
         const int n = int(c.order.size());
         const int move = randomIndex(100);
         if (n >= 2 && move < 30)
@@ -191,12 +197,12 @@ class Search
                 std::swap(from, to);
             std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
         }
-        else if (move < 64 || (move < 70 && decoder_.sheetCount() < 2))
+        else if (move < 64 || (move < 70 && decoder.sheetCount() < 2))
         {
             for (int tries = 0; tries < 8; ++tries)
             {
                 const int p = c.order[randomIndex(n)];
-                if (decoder_.mayTurn(p))
+                if (decoder.mayTurn(p))
                 {
                     c.genes[p] ^= 1;
                     break;
@@ -206,20 +212,20 @@ class Search
         else if (move < 70)
         {
             // Cut another sheet in the other strip direction.
-            c.genes[decoder_.openerOf(randomIndex(decoder_.sheetCount()))] ^= 2;
+            c.genes[decoder.openerOf(randomIndex(decoder.sheetCount()))] ^= 2;
         }
-        else if (n >= 2 && move < 88 && decoder_.sheetCount() > 1)
+        else if (n >= 2 && move < 88 && decoder.sheetCount() > 1)
         {
             // The parts of a weakly filled sheet go first, so that they settle elsewhere.
-            int chosen = randomIndex(decoder_.sheetCount());
+            int chosen = randomIndex(decoder.sheetCount());
             for (int k = 0; k < 2; ++k)
             {
-                const int other = randomIndex(decoder_.sheetCount());
-                if (decoder_.fill(other) < decoder_.fill(chosen))
+                const int other = randomIndex(decoder.sheetCount());
+                if (decoder.fill(other) < decoder.fill(chosen))
                     chosen = other;
             }
             std::stable_partition(c.order.begin(), c.order.end(),
-                                  [&](int p) { return decoder_.sheetOfPart(p) == chosen; });
+                                  [&](int p) { return decoder.sheetOfPart(p) == chosen; });
         }
         else if (n >= 2)
         {
@@ -229,8 +235,8 @@ class Search
         }
     }
 
-    const CutProblem& problem_;
-    ThreeStageDecoder decoder_;
+    ThreeStageDecoder decoders_[2];
+    int current_ = 0;
     std::mt19937_64 rng_;
 };
 } // namespace

@@ -316,8 +316,8 @@ CutSolution ThreeStageDecoder::solution() const
                 CutSolution::Placement placement;
                 placement.part = p;
                 placement.turned = pos.orientation == 1;
-                toSheet(sheet, transposed, pos.x, pos.y, a - kerf_, b - kerf_, placement.x1, placement.y1, placement.x2,
-                        placement.y2);
+                toSheet(sheet, transposed, pos.x, pos.y, a - kerf_, b - kerf_, placement.x1, placement.y1,
+                        placement.x2, placement.y2);
                 layout.parts.push_back(placement);
                 addWaste(pos.x + a, pos.y, st.width - a - kerf_, b - kerf_);
             }
