@@ -121,14 +121,71 @@ class Search
     {
     }
 
-    // Decodes into the spare decoder; accept() makes it the current one.
+    // Decodes into the spare decoder; accept() makes it the current one. With a sheet goal, the cost
+    // is the area that does not fit on the goal's sheets.
     double evaluate(const Candidate& c)
     {
         ThreeStageDecoder& spare = decoders_[1 - current_];
         spare.decode(c.order, c.genes);
-        return spare.cost();
+        return goal_ > 0 ? spare.overflow() : spare.cost();
+    }
+    void setGoal(int sheets)
+    {
+        goal_ = sheets;
+        for (ThreeStageDecoder& d : decoders_)
+            d.setSheetLimit(sheets > 0 ? sheets : std::numeric_limits<int>::max());
     }
     void accept() { current_ = 1 - current_; }
+
+    // Goal-driven late-acceptance search: find a layout on one sheet fewer than the best known by
+    // driving the area that overflows the goal to zero, then aim one sheet lower.
+    void runToGoals(Candidate current, Clock::time_point deadline, SharedBest& best, int lowerBound)
+    {
+        const int n = int(current.order.size());
+        if (n < 2 && !anyTurnable(current))
+            return;
+        setGoal(0);
+        evaluate(current);
+        accept();
+        int goal = std::min(decoders_[current_].sheetCount(), best.bestSheets.load()) - 1;
+        constexpr int kHistory = 64;
+        std::vector<double> history(kHistory);
+        Candidate trial;
+        long iteration = 0;
+        while (goal >= lowerBound && !best.stop.load(std::memory_order_relaxed))
+        {
+            setGoal(goal);
+            double currentCost = evaluate(current);
+            accept();
+            std::fill(history.begin(), history.end(), currentCost);
+            while (currentCost > 0 && !best.stop.load(std::memory_order_relaxed) && Clock::now() < deadline)
+            {
+                trial = current;
+                mutate(trial);
+                const double trialCost = evaluate(trial);
+                const int slot = int(iteration % kHistory);
+                if (trialCost <= currentCost || trialCost <= history[slot])
+                {
+                    std::swap(current, trial);
+                    accept();
+                    currentCost = trialCost;
+                }
+                history[slot] = currentCost;
+                ++iteration;
+                // Another thread may have reached the goal already.
+                if ((iteration & 63) == 0 && best.bestSheets.load() <= goal)
+                    break;
+            }
+            if (currentCost <= 0)
+            {
+                const ThreeStageDecoder& reached = decoders_[current_];
+                best.offer(reached, reached.cost(), lowerBound);
+            }
+            else if (Clock::now() >= deadline || best.stop.load(std::memory_order_relaxed))
+                return;
+            goal = std::min(goal, best.bestSheets.load()) - 1;
+        }
+    }
 
     // Late-acceptance hill climbing from a start, until the deadline or a stop.
     void run(Candidate current, Clock::time_point deadline, SharedBest& best, int lowerBound)
@@ -214,6 +271,20 @@ class Search
             // Cut another sheet in the other strip direction.
             c.genes[decoder.openerOf(randomIndex(decoder.sheetCount()))] ^= 2;
         }
+        else if (n >= 2 && move < 88 && goal_ > 0)
+        {
+            // An overflowing part moves ahead.
+            std::vector<int> late;
+            for (int i = 0; i < n; ++i)
+                if (decoder.sheetOfPart(c.order[i]) < 0)
+                    late.push_back(i);
+            if (!late.empty())
+            {
+                const int from = late[randomIndex(int(late.size()))];
+                const int to = randomIndex(from + 1);
+                std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
+            }
+        }
         else if (n >= 2 && move < 88 && decoder.sheetCount() > 1)
         {
             // The parts of a weakly filled sheet go first, so that they settle elsewhere.
@@ -237,6 +308,7 @@ class Search
 
     ThreeStageDecoder decoders_[2];
     int current_ = 0;
+    int goal_ = 0; // sheets to reach; 0: fewest sheets, fullest first
     std::mt19937_64 rng_;
 };
 } // namespace
@@ -285,9 +357,12 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
         workers.emplace_back(
             [&, t]
             {
-                const std::size_t start = std::size_t(t) % starts.size();
+                const std::size_t start = std::size_t(t / 2) % starts.size();
                 Search search(problem, startTransposed[start], options.seed + 7919u * std::uint64_t(t));
-                search.run(starts[start], deadline, best, bound);
+                if (t % 2 == 1)
+                    search.runToGoals(starts[start], deadline, best, bound);
+                else
+                    search.run(starts[start], deadline, best, bound);
             });
     }
     for (std::thread& w : workers)

@@ -91,6 +91,7 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
         sheetUsed_[slots_[i].sheet] = 0;
     slotCount_ = 0;
     firstFreeSheet_ = 0;
+    overflowArea_ = 0;
     std::fill(partSlot_.begin(), partSlot_.end(), -1);
 
     for (int p : order)
@@ -108,7 +109,9 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
             if (placed)
                 partSlot_[p] = i;
         }
-        if (!placed)
+        if (!placed && slotCount_ >= sheetLimit_)
+            overflowArea_ += area;
+        else if (!placed)
             openSlot(p, preferred, std::uint8_t((genes[p] >> 1) & 1));
     }
     return slotCount_;

@@ -6,7 +6,9 @@
 #include "cutting/optimiser/CutProblem.h"
 #include "cutting/optimiser/CutSolution.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace cutting
@@ -16,6 +18,11 @@ class ThreeStageDecoder
   public:
     // With transposed, the strips run along the sheets' width instead of their length.
     ThreeStageDecoder(const CutProblem& problem, bool transposed);
+
+    // At most this many sheets; parts that would need another one overflow.
+    void setSheetLimit(int limit) { sheetLimit_ = limit; }
+    // The overflowing parts' area after the last decode, in largest sheets.
+    double overflow() const { return double(overflowArea_) / double(std::max<std::int64_t>(1, largestSheetArea_)); }
 
     // Packs the placeable parts in this order, each into the first used sheet where it fits, else onto
     // a new sheet. Bit 0 of genes[p]: the orientation part p takes when it opens a strip or a sheet;
@@ -90,6 +97,8 @@ class ThreeStageDecoder
 
     const CutProblem& problem_;
     bool transposed_;
+    int sheetLimit_ = std::numeric_limits<int>::max();
+    std::int64_t overflowArea_ = 0;
     std::int64_t kerf_;
     std::vector<Dims> dims_;
     std::vector<std::uint8_t> turnable_;
