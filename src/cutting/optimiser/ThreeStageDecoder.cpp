@@ -25,7 +25,14 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
         d.length = (transposed ? usableWidth : usableLength) + kerf_;
         d.width = (transposed ? usableLength : usableWidth) + kerf_;
         if (d.usable)
+        {
             largestSheetArea_ = std::max(largestSheetArea_, d.length * d.width);
+            const bool known =
+                std::any_of(sheetSizes_.begin(), sheetSizes_.end(),
+                            [&](const SheetDims& k) { return k.length == d.length && k.width == d.width; });
+            if (!known)
+                sheetSizes_.push_back(d);
+        }
         sheetDims_.push_back(d);
     }
 
@@ -45,7 +52,7 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
         turnable_[p] = part.mayTurn && part.length != part.width;
         if (part.length <= 0 || part.width <= 0)
             continue;
-        for (const SheetDims& s : sheetDims_)
+        for (const SheetDims& s : sheetSizes_)
             if (fits(p, s))
             {
                 placeable_.push_back(p);
@@ -74,10 +81,8 @@ bool ThreeStageDecoder::fits(int p, const SheetDims& sheet) const
 bool ThreeStageDecoder::isLarge(int p) const
 {
     const Dims& d = dims_[p];
-    for (const SheetDims& s : sheetDims_)
+    for (const SheetDims& s : sheetSizes_)
     {
-        if (!s.usable)
-            continue;
         for (int o = 0; o <= turnable_[p]; ++o)
             if (2 * d.a[o] <= s.length || 2 * d.b[o] <= s.width)
                 return false;

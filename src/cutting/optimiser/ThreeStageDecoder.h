@@ -22,7 +22,10 @@ class ThreeStageDecoder
     // At most this many sheets; parts that would need another one overflow.
     void setSheetLimit(int limit) { sheetLimit_ = limit; }
     // The overflowing parts' area after the last decode, in largest sheets.
-    double overflow() const { return double(overflowArea_) / double(std::max<std::int64_t>(1, largestSheetArea_)); }
+    double overflow() const
+    {
+        return double(overflowArea_) / double(std::max<std::int64_t>(1, largestSheetArea_));
+    }
 
     // Packs the placeable parts in this order, each into the first used sheet where it fits, else onto
     // a new sheet. Bit 0 of genes[p]: the orientation part p takes when it opens a strip or a sheet;
@@ -103,6 +106,7 @@ class ThreeStageDecoder
     std::vector<Dims> dims_;
     std::vector<std::uint8_t> turnable_;
     std::vector<SheetDims> sheetDims_;
+    std::vector<SheetDims> sheetSizes_; // the distinct usable ones
     std::vector<int> placeable_;
     std::int64_t largestSheetArea_ = 0;
 

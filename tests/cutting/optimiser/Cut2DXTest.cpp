@@ -182,4 +182,13 @@ TEST(Cut2DXTest, HugeRunsFinishInTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_TRUE(run.unplaced.empty());
     EXPECT_GT(run.layouts.size(), 0u);
+
+    // As many parts that fit no sheet: all reported, quickly.
+    for (layoutcheck::Part& p : task.parts)
+        p.length = 3000;
+    const auto oversize = std::chrono::steady_clock::now();
+    const cuttest::Run none = runThrough(*optimiser, task, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - oversize, std::chrono::seconds(5));
+    EXPECT_EQ(none.unplaced.size(), task.parts.size());
+    EXPECT_TRUE(none.layouts.empty());
 }
