@@ -2,18 +2,42 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace
 {
-QString ownerLockPath(const QString& key)
+// Files the guard leaves behind are readable and writable by their user only.
+void makePrivate(const QString& path)
 {
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QDir(QDir::tempPath()).absoluteFilePath("tw-instance-" + QString::fromLatin1(hash.left(16)) + ".lock");
+    if (!path.isEmpty() && QFile::exists(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 } // namespace
+
+QString SingleApplication::userKey(const QString& key, uint userId)
+{
+    return key + QStringLiteral(" user ") + QString::number(userId);
+}
+
+QString SingleApplication::userKey(const QString& key)
+{
+    return userKey(key, static_cast<uint>(::getuid()));
+}
+
+QString SingleApplication::ownerLockPath(const QString& key)
+{
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+    // The runtime folder is the user's own (mode 0700), so nobody else can place or hold the lock.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        folder = QDir::tempPath();
+    return QDir(folder).absoluteFilePath("tw-instance-" + QString::fromLatin1(hash.left(16)) + ".lock");
+}
 
 SingleApplication::SingleApplication(int& argc, char** argv, const QString& key)
     : QApplication(argc, argv)
@@ -23,7 +47,10 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& key)
     m_ownerLock->setStaleLockTime(0);
 
     // A live owner holds the lock: this is a later start.
-    if (!m_ownerLock->tryLock(0))
+    const bool owner = m_ownerLock->tryLock(0);
+    if (owner)
+        makePrivate(m_ownerLock->fileName());
+    if (!owner)
     {
         m_ownerLock.reset();
         m_running = true;
@@ -41,6 +68,8 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& key)
         // Without a segment this instance runs alone and never polls.
         return;
     }
+    // System V segments are named through a key file in the shared temporary folder.
+    makePrivate(m_sharedMemory.nativeKey());
     writeSegment(QByteArray("0", 1));
 
     m_pollTimer = new QTimer(this);

@@ -17,6 +17,7 @@ public:
     // Size of the segment: the status byte, the UTF-8 message and its ending NUL byte.
     static constexpr int kSegmentSize = 4096;
 
+    // The key names the segment as given; the program passes userKey of its own key.
     SingleApplication(int& argc, char** argv, const QString& key);
     ~SingleApplication() override;
 
@@ -25,6 +26,12 @@ public:
     bool sendMessage(const QString& message);
     // True when this process took over a segment left behind by an instance that is gone.
     bool tookOverStaleSegment() const { return m_tookOver; }
+
+    // The key of one user's guard: every user of a machine runs an instance of their own.
+    static QString userKey(const QString& key, uint userId);
+    static QString userKey(const QString& key);
+    // Where the owner lock of a key lives: the user's private runtime folder when there is one.
+    static QString ownerLockPath(const QString& key);
 
 signals:
     void messageAvailable(QString message);

@@ -8,6 +8,8 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dialogs/projects/ProjectWizard.h"
+#include "dialogs/projects/StartupDialogs.h"
 #include "mainwindow/CAboutDialog.h"
 #include "mainwindow/help/HelpViewer.h"
 #include "model/CEntityFactory.h"
@@ -19,16 +21,19 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/ViewOverlays.h"
+#include "spreadsheets/SpreadsheetSetup.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     const QString key = QStringLiteral("Vjlktkxu lcqpfi fhcefd vnf");
 
     {
-        SingleApplication app(argc, argv, key);
+        SingleApplication app(argc, argv, SingleApplication::userKey(key));
 
         // A later start hands its message to the running instance and leaves that instance's
         // log alone: the single-instance question is settled before the log is touched.
@@ -72,6 +77,9 @@ int main(int argc, char* argv[])
         // The hooks by which the model, the commands and the board shape reach the engine and the scene.
         installEngineHooks();
         installSceneHooks();
+        // The overlay element classes, the views' title overlays and the drawings' preview pictures.
+        installViewOverlays();
+        spreadsheets::installSpreadsheetHooks();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
@@ -86,6 +94,14 @@ int main(int argc, char* argv[])
         {
             QMainWindow window;
             window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
+            int lastProjectId = -1;
+            QMenu* project = window.menuBar()->addMenu(QStringLiteral("&Project"));
+            project->addAction(QStringLiteral("&Project Manager..."),
+                               [&] { openProjectManager(&window, lastProjectId); });
+            project->addAction(QStringLiteral("&New Project Wizard..."),
+                               [&] { runAlternativeProjectWizard(&window); });
+            project->addAction(QStringLiteral("Project &Information..."),
+                               [&] { editOpenProjectInformation(&window); });
             QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
             help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
             help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
@@ -103,6 +119,8 @@ int main(int argc, char* argv[])
                             QStringLiteral("\r\nOnly one instance of application can run at one time."));
                 });
             window.showMaximized();
+            // The set-up wizard (when its option is on) and the project manager, once the loop runs.
+            QTimer::singleShot(0, &window, [&] { showStartupDialogs(&window, lastProjectId); });
             app.exec();
         }
         OgreEngine::destroy();

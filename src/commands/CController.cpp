@@ -66,9 +66,9 @@ CController::CController() : m_model(new CModel)
             return dynamic_cast<CRotateItemCommand*>(command) != nullptr;
         });
     // The model reaches its controller only through these hooks.
-    static_assert(modelhooks::ActionInserted == ActionDetails::Inserted &&
-                  modelhooks::ActionUpdated == ActionDetails::Updated &&
-                  modelhooks::ActionNone == ActionDetails::NoAction);
+    static_assert(int(modelhooks::ActionInserted) == int(ActionDetails::Inserted) &&
+                  int(modelhooks::ActionUpdated) == int(ActionDetails::Updated) &&
+                  int(modelhooks::ActionNone) == int(ActionDetails::NoAction));
     modelhooks::installCurrentModel([this] { return getModel(); });
     modelhooks::installAnnouncer(
         [this](eElementChangeSource source, int action, const ItemIdentifier* identifier)

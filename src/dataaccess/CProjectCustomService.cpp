@@ -3,8 +3,8 @@
 
 #include "dataaccess/CCascadeDelete.h"
 
-bool CProjectCustomService::isProjectNameUnique(IDatabase* database, int customerId, int projectId,
-                                                const std::string& name)
+int CProjectCustomService::countOthersNamed(IDatabase* database, int customerId, int projectId,
+                                            const std::string& name)
 {
     bool ok = false;
     const QVariant count = selectValue(
@@ -12,12 +12,33 @@ bool CProjectCustomService::isProjectNameUnique(IDatabase* database, int custome
         QStringLiteral("SELECT COUNT(*) FROM project WHERE customer_info_id = ? AND project_project_name = ? "
                        "AND project_id <> ?"),
         {customerId, QString::fromStdString(name), projectId}, &ok);
-    return ok && count.toInt() == 0;
+    return ok ? count.toInt() : -1;
+}
+
+bool CProjectCustomService::isProjectNameUnique(IDatabase* database, int customerId, int projectId,
+                                                const std::string& name)
+{
+    return countOthersNamed(database, customerId, projectId, name) == 0;
 }
 
 bool CProjectCustomService::isProjectNameUnique(int customerId, int projectId, const std::string& name)
 {
-    return withDefault([&](IDatabase* db) { return isProjectNameUnique(db, customerId, projectId, name); });
+    return isProjectNameUnique(customerId, projectId, name, nullptr);
+}
+
+bool CProjectCustomService::isProjectNameUnique(int customerId, int projectId, const std::string& name,
+                                                bool* answered)
+{
+    int count = -1;
+    withDefault(
+        [&](IDatabase* db)
+        {
+            count = countOthersNamed(db, customerId, projectId, name);
+            return count >= 0;
+        });
+    if (answered)
+        *answered = count >= 0;
+    return count == 0;
 }
 
 bool CProjectCustomService::deleteWithChildrenById(IDatabase* database, int id)

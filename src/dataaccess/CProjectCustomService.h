@@ -13,6 +13,8 @@ class CProjectCustomService : public CProjectService
     // True when no project of the customer other than the given one (0: a new project) bears the name.
     bool isProjectNameUnique(IDatabase* database, int customerId, int projectId, const std::string& name);
     bool isProjectNameUnique(int customerId, int projectId, const std::string& name);
+    // As above; answered is false when the database could not be asked (the result is then false).
+    bool isProjectNameUnique(int customerId, int projectId, const std::string& name, bool* answered);
     // Deletes the project with its assemblies, walls, drawings and everything below them, inside
     // the caller's transaction when there is one.
     bool deleteWithChildrenById(IDatabase* database, int id);
@@ -20,4 +22,8 @@ class CProjectCustomService : public CProjectService
     // Project id -> project name, for every stored project.
     bool getProjectNames(IDatabase* database, std::map<int, std::string>& names);
     bool getProjectNames(std::map<int, std::string>& names);
+
+  private:
+    // The number of other projects of the customer with the name; -1 when the query failed.
+    static int countOthersNamed(IDatabase* database, int customerId, int projectId, const std::string& name);
 };

@@ -4,16 +4,14 @@
 #include "forms/MixedFraction.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 
 namespace
 {
+// Correctly rounded, locale-independent and far cheaper than a stream: spreadsheets format thousands
+// of cells per rebuild.
 std::string fixed(double value, int decimals)
 {
-    std::ostringstream stream;
-    stream << std::fixed << std::setprecision(decimals) << value;
-    return stream.str();
+    return QString::number(value, 'f', decimals).toStdString();
 }
 } // namespace
 

@@ -289,7 +289,12 @@ int pathAt(const ItemIdentifier& identifier, int index)
 }
 } // namespace
 
-CModel::CModel(IDatabase* database) : m_database(database) {}
+CModel::CModel(IDatabase* database) : m_database(database)
+{
+    // A new model starts with empty spreadsheet filters, as a loaded project does.
+    if (filterFactory())
+        resetFilters();
+}
 
 CModel::~CModel()
 {

@@ -3,11 +3,16 @@
 #include "app/SingleApplication.h"
 #include "common/TestSupport.h"
 
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QSharedMemory>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -73,8 +78,97 @@ TEST(SingleApplicationTest, TheInstanceMessageFitsTheSegment)
     EXPECT_GE(SingleApplication::kSegmentSize, 4096);
 }
 
+namespace
+{
+// One more start of the guard in a process of its own, as another start of the program would be: it
+// prints "first" or "running"; a first instance then prints the messages it receives until its stdin
+// closes, a later one sends "hello".
+int runGuardChild(int argc, char** argv, const QString& key)
+{
+    SingleApplication app(argc, argv, key);
+    std::printf("%s\n", app.isRunning() ? "running" : "first");
+    std::fflush(stdout);
+    if (app.isRunning())
+        return app.sendMessage(QStringLiteral("hello")) ? 0 : 1;
+    QObject::connect(&app, &SingleApplication::messageAvailable, [](const QString& message) {
+        std::printf("message %s\n", qPrintable(message));
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(10000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+struct GuardChild
+{
+    explicit GuardChild(const QString& key)
+    {
+        process.start(QCoreApplication::applicationFilePath(), {"--guard-child", key});
+    }
+    ~GuardChild()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    QString readLine()
+    {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(5000))
+                return QString();
+        return QString::fromUtf8(process.readLine()).trimmed();
+    }
+    QProcess process;
+};
+
+QString childBaseKey()
+{
+    return QString("tw-guard-child-%1").arg(::getpid());
+}
+} // namespace
+
+// Two users of one machine each get an instance of their own; one user's second start still reaches
+// the first with its message.
+TEST(SingleApplicationTest, EachUserRunsAnInstanceOfTheirOwn)
+{
+    const QString base = childBaseKey();
+    ASSERT_NE(SingleApplication::userKey(base, 1000), SingleApplication::userKey(base, 1001));
+
+    GuardChild firstUser(SingleApplication::userKey(base, 1000));
+    ASSERT_EQ(firstUser.readLine(), "first");
+    GuardChild secondUser(SingleApplication::userKey(base, 1001));
+    EXPECT_EQ(secondUser.readLine(), "first") << "another user's running instance must not end this start";
+
+    GuardChild again(SingleApplication::userKey(base, 1000));
+    EXPECT_EQ(again.readLine(), "running");
+    EXPECT_EQ(firstUser.readLine(), "message hello");
+}
+
+// A lock that another user's guard left behind (here: held by a live process under that user's key)
+// neither blocks this user's guard nor is taken over by it; this user's lock file is private.
+TEST(SingleApplicationTest, AnotherUsersLockIsIgnoredAndOwnFilesArePrivate)
+{
+    const QString base = childBaseKey() + "-lock";
+    QLockFile otherUsersLock(SingleApplication::ownerLockPath(SingleApplication::userKey(base, 4242)));
+    ASSERT_TRUE(otherUsersLock.tryLock(0));
+
+    const QString mine = SingleApplication::userKey(base, 1000);
+    GuardChild child(mine);
+    ASSERT_EQ(child.readLine(), "first");
+    const QFileInfo lock(SingleApplication::ownerLockPath(mine));
+    ASSERT_TRUE(lock.exists());
+    EXPECT_EQ(lock.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                    QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(otherUsersLock.isLocked());
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--guard-child") == 0)
+    {
+        testsupport::isolateUserFolders();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return runGuardChild(argc, argv, QString::fromUtf8(argv[2]));
+    }
     testsupport::isolateUserFolders();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     g_key = QString("tw-guard-test-%1").arg(::getpid());

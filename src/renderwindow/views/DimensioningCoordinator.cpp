@@ -1,6 +1,8 @@
 // The coordinator base and its maker.
 #include "renderwindow/views/DimensioningCoordinator.h"
 
+#include "renderwindow/views/OgreViewTitle.h"
+
 namespace
 {
 DimensioningCoordinator::Maker& maker()
@@ -23,4 +25,11 @@ DimensioningCoordinator* DimensioningCoordinator::create(QObject* parent)
 void DimensioningCoordinator::setMaker(Maker made)
 {
     maker() = std::move(made);
+}
+
+void DimensioningCoordinator::setView(OgreViewTitle* title)
+{
+    m_title = title;
+    if (m_title)
+        m_title->setDimensionItems(&m_items, &m_pendingLine);
 }

@@ -2,6 +2,8 @@
 // kind and handles no input; the dimensioning library installs a maker for its own coordinator.
 #pragma once
 
+#include "renderwindow/views/DimensionItem.h"
+
 #include <OGRE/OgreAxisAlignedBox.h>
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreVector.h>
@@ -9,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 class OgreViewTitle;
 
@@ -35,8 +38,11 @@ class DimensioningCoordinator : public QObject
     virtual void setCamera(Ogre::Camera* camera) { m_camera = camera; }
     virtual void setViewType(int type) { m_viewType = type; }
     int getViewType() const { return m_viewType; }
-    virtual void setView(OgreViewTitle* title) { m_title = title; }
+    // Stores the view's overlay and hands it the items and the pending line.
+    virtual void setView(OgreViewTitle* title);
     OgreViewTitle* getView() const { return m_title; }
+    std::vector<DimensionItem>& getItems() { return m_items; }
+    DimensionPendingLine& getPendingLine() { return m_pendingLine; }
     // Lays the dimension lines out again; their box in model axes (null without lines).
     virtual Ogre::AxisAlignedBox fitDimensions() { return Ogre::AxisAlignedBox(); }
     // Each answers whether the view must be redrawn.
@@ -51,4 +57,6 @@ class DimensioningCoordinator : public QObject
     int m_viewType = 0;
     Ogre::Camera* m_camera = nullptr;
     OgreViewTitle* m_title = nullptr;
+    std::vector<DimensionItem> m_items;
+    DimensionPendingLine m_pendingLine;
 };

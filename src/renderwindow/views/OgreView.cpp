@@ -688,37 +688,6 @@ void OgreView::setTitleArea(int w, int h)
     m_titleHeight = h;
 }
 
-void OgreView::captureViewImage(QPixmap* pixmap)
-{
-    if (!pixmap || !m_renderWindow)
-        return;
-    renderView();
-    // The frame is read back from the render window: Qt never paints this widget.
-    QImage image(int(m_renderWindow->getWidth()), int(m_renderWindow->getHeight()), QImage::Format_RGBA8888);
-    Ogre::PixelBox box(m_renderWindow->getWidth(), m_renderWindow->getHeight(), 1, Ogre::PF_BYTE_RGBA,
-                       image.bits());
-    try
-    {
-        m_renderWindow->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
-    }
-    catch (...)
-    {
-        return;
-    }
-    *pixmap = QPixmap::fromImage(image);
-}
-
-void OgreView::captureObjectImage(QPixmap* pixmap, Object* object)
-{
-    if (!pixmap || !object || !m_camera)
-        return;
-    Object* previous = m_focusedObject;
-    const int previousMode = m_viewMode;
-    setFocusedObject(ModeObject, object, true);
-    captureViewImage(pixmap);
-    setFocusedObject(previousMode, previous, true);
-}
-
 std::string OgreView::gridKey(const char* suffix) const
 {
     return "gridOptions/" + getViewName() + suffix;

@@ -10,6 +10,7 @@
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreRenderTargetListener.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class QMenu;
 namespace Ogre
 {
 class Camera;
+class ColourValue;
+class RenderTexture;
 class RenderWindow;
 class SceneManager;
 } // namespace Ogre
@@ -64,6 +67,14 @@ class OgreView : public View, public Ogre::RenderTargetListener
     void setShowDimLines(bool on) override;
     void captureObjectImage(QPixmap* pixmap, Object* object) override;
     void captureViewImage(QPixmap* pixmap) override;
+    // A print picture of the object with the view's camera at width x height on the background;
+    // false (and the picture untouched) when nothing can be rendered.
+    // Writes out.mesh, out.material and out.cfg for the 3D PDF converter into the folder; false
+    // when they could not be written.
+    bool exportScene(const std::map<std::string, std::string>& textures,
+                     const std::map<int, std::string>& objectNames, const std::string& folder);
+    bool renderToImage(QPixmap* pixmap, Object* object, float red, float green, float blue, int width,
+                       int height, bool wireframe);
     void setActive(bool active) override;
     Object* getFocusedObject() const override { return m_focusedObject; }
     std::string getViewName() const override;
@@ -230,6 +241,8 @@ class OgreView : public View, public Ogre::RenderTargetListener
     };
 
     void createRenderTarget();
+    bool renderTexturePicture(QPixmap* pixmap, int width, int height, const Ogre::ColourValue& background,
+                              Ogre::Camera* camera, const std::function<void(Ogre::RenderTexture*)>& render);
     void saveDisplayState();
     void restoreDisplayState();
     void applyPolygonMode();

@@ -268,8 +268,8 @@ TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
     OgreView* perspective = view(View::Perspective);
     perspective->activateWindow();
     perspective->setFocus();
-    QTest::qWait(30);
-    ASSERT_TRUE(perspective->hasFocus());
+    // A loaded machine may take a while to deliver focus and timer ticks: wait for the state, not a time.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return perspective->hasFocus(); }, 5000));
     const Ogre::Vector3 target = perspective->getModelViewCamera()->getTarget();
     QTest::keyPress(perspective, Qt::Key_W);
     QTest::qWait(40);
@@ -280,7 +280,9 @@ TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
     perspective->toggleFlyMode();
     ASSERT_TRUE(perspective->isFlyMode());
     QTest::keyPress(perspective, Qt::Key_W);
-    QTest::qWait(40);
+    // Checked below: the flight must have gone beyond 10 units.
+    (void)QTest::qWaitFor(
+        [&] { return perspective->getModelViewCamera()->getTarget().distance(target) > 10.0f; }, 5000);
     QTest::keyRelease(perspective, Qt::Key_W);
     const Ogre::Vector3 flown = perspective->getModelViewCamera()->getTarget();
     EXPECT_GT(flown.distance(target), 10.0f) << "W held moves the camera forward on every tick";
@@ -288,6 +290,7 @@ TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)
     // Losing the focus while W is held stops the flight at the next tick.
     QTest::keyPress(perspective, Qt::Key_W);
     view(View::Front)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !perspective->hasFocus(); }, 5000));
     QTest::qWait(40);
     const Ogre::Vector3 stopped = perspective->getModelViewCamera()->getTarget();
     perspective->setFocus();

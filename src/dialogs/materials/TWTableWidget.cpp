@@ -1,0 +1,57 @@
+// The sortable table of the project and material lists.
+#include "TWTableWidget.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+
+TWTableWidget::TWTableWidget(QWidget* parent) : QTableView(parent), m_model(new QStandardItemModel(this))
+{
+    m_model->setSortRole(SortRole);
+    setModel(m_model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit itemSelectionChanged(); });
+}
+
+void TWTableWidget::clearRows()
+{
+    for (int row = m_model->rowCount() - 1; row >= 0; --row)
+        m_model->removeRow(row);
+    reset();
+}
+
+int TWTableWidget::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+QModelIndexList TWTableWidget::getSelectedIndexes() const
+{
+    return selectedIndexes();
+}
+
+void TWTableWidget::setHeaderLabels(const QStringList& labels)
+{
+    m_model->setHorizontalHeaderLabels(labels);
+}
+
+void TWTableWidget::setSortingEnabled(bool enable)
+{
+    // The view's own sorting would call the model's sort with the display role; ours sorts by role 33.
+    disconnect(m_sortConnection);
+    QTableView::setSortingEnabled(false);
+    horizontalHeader()->setSortIndicatorShown(enable);
+    horizontalHeader()->setSectionsClickable(enable);
+    if (enable)
+    {
+        m_sortConnection = connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+                                   &TWTableWidget::sortByColumn);
+        sortByColumn(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
+    }
+}
+
+void TWTableWidget::sortByColumn(int column, Qt::SortOrder order)
+{
+    if (column >= 0 && column < m_model->columnCount())
+        m_model->sort(column, order);
+}

@@ -1,0 +1,22 @@
+// The project manager: a one-page wizard whose Finish ("Load selected project") hands the selected
+// project's database id to the caller.
+#pragma once
+
+#include "mainwindow/help/CHelpWizard.h"
+
+class CCustomerInfoDialog;
+
+class CConfigurationWizard : public CHelpWizard
+{
+  public:
+    // lastProjectId: the project the program loaded last, -1 before the first load.
+    CConfigurationWizard(QWidget* parent, int lastProjectId);
+
+    int getSelectedProjectId() const;
+    // Runs the page's restore of a backup (before the wizard is shown).
+    void restoreBackup();
+    CCustomerInfoDialog* page() const { return m_page; }
+
+  private:
+    CCustomerInfoDialog* m_page;
+};

@@ -1,0 +1,38 @@
+// The save prompt and the closing of the open project.
+#include "SaveChangesPrompt.h"
+
+#include "commands/IController.h"
+
+#include <QWidget>
+
+platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title)
+{
+    IController* controller = getController();
+    if (!controller->isModified())
+        return platform::No;
+    platform::MessageRequest request;
+    request.kind = platform::MessageKind::Warning;
+    request.title = title;
+    request.text = QStringLiteral("The project has been modified.\nDo you want to save your changes?");
+    request.buttons = platform::Yes | platform::No | (offerCancel ? platform::Cancel : platform::NoButton);
+    request.defaultButton = platform::Yes;
+    const platform::MessageButton answer = platform::showMessage(request);
+    if (answer == platform::Yes)
+    {
+        if (controller->saveModel())
+            platform::information(parent, QStringLiteral("Tarnwick 3D"),
+                                  QStringLiteral("Project successfully saved"));
+        else
+            platform::warning(parent, QStringLiteral("Tarnwick 3D"),
+                              QStringLiteral("Error while saving project"));
+    }
+    if (answer == platform::Escape)
+        return offerCancel ? platform::Cancel : platform::No;
+    return answer;
+}
+
+void closeOpenProject(QWidget* parent)
+{
+    askSaveChanges(parent, false, QStringLiteral("Project closing confirmation"));
+    getController()->newModel();
+}

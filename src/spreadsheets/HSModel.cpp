@@ -1,0 +1,156 @@
+// The hole spreadsheet model.
+#include "spreadsheets/HSModel.h"
+
+#include "commands/IController.h"
+#include "dataaccess/IHole.h"
+#include "forms/LengthFormat.h"
+#include "helpers/HolePositions.h"
+#include "model/CBoard.h"
+#include "model/CEdge.h"
+#include "model/IModel.h"
+#include "renderwindow/views/ViewTypeInfo.h"
+#include "spreadsheets/HSItem.h"
+#include "spreadsheets/HolePlacement.h"
+#include "spreadsheets/SHKinds.h"
+
+namespace
+{
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// The side of the board the hole's face looks to, with " Edge" or " Surface".
+QString faceName(const AttributeIdentifier& identifier, IModel* model)
+{
+    const ItemIdentifier boardIdentifier = ItemIdentifier::fromItemPart(identifier);
+    auto* board = model ? dynamic_cast<CBoard*>(model->getEntityFromId(&boardIdentifier)) : nullptr;
+    if (!board)
+        return QString();
+    const int orientation = board->getThicknessDirection();
+    const size_t faceIndex = static_cast<size_t>(std::max(0, identifier.itemLevelCount));
+    const int faceKey = faceIndex < identifier.path.size() ? identifier.path[faceIndex] : -1;
+    if (identifier.attributeKind == ItemKind::HoleInEdge)
+    {
+        const FaceIdentifier faceIdentifier = FaceIdentifier::fromFacePart(identifier);
+        auto* edge = dynamic_cast<CEdge*>(model->getEntityFromId(&faceIdentifier));
+        const Ogre::Vector2 direction = edge ? edge->getVector() : Ogre::Vector2(1, 0);
+        return QObject::tr(viewTypeForDirection(orientation, direction).first.c_str()) + QObject::tr(" Edge");
+    }
+    return QObject::tr(viewTypeForOrientation(orientation, faceKey).first.c_str()) + QObject::tr(" Surface");
+}
+} // namespace
+
+HSModel::HSModel() : QStandardItemModel(nullptr)
+{
+    setHorizontalHeaderLabels({tr("Name"), tr("Depth"), tr("Diameter"), tr("B"), tr("Width"), tr("A"),
+                               tr("Height"), tr("Units"), QStringLiteral("Surface/Edge"),
+                               QStringLiteral("Notes")});
+}
+
+QVariant HSModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal)
+    {
+        switch (section)
+        {
+        case DepthColumn:
+            return tr("Depth means the distance the hole is cut into the material");
+        case DiameterColumn:
+            return tr("For round holes - diameter");
+        case BColumn:
+            return tr("Distance from left");
+        case WidthColumn:
+            return tr("Width of hole");
+        case AColumn:
+            return tr("Distance from bottom of board");
+        case HeightColumn:
+            return tr("Height of hole");
+        default:
+            return QVariant();
+        }
+    }
+    return QStandardItemModel::headerData(section, orientation, role);
+}
+
+HSItem* HSModel::addHole(const AttributeIdentifier& identifier, const IHole& hole)
+{
+    auto* row = new HSItem(invisibleRootItem(), identifier);
+    setTexts(*row, identifier, hole);
+    markIllegalHoles();
+    return row;
+}
+
+void HSModel::setTexts(HSItem& row, const AttributeIdentifier& identifier, const IHole& hole)
+{
+    IModel* model = getController()->getModel();
+    double a = 0.0, b = 0.0, width = 0.0, height = 0.0, depth = 0.0;
+    helpers::computeHolePosition(identifier, hole, b, a, height, width, depth, model);
+    row.setText(toQString(hole.getName()));
+    row.getCell(AColumn)->setText(number(a));
+    row.getCell(BColumn)->setText(number(b));
+    row.getCell(UnitsColumn)->setText(hole.getUnits() == 1 ? tr("Imperial") : tr("Metric"));
+    row.getCell(FaceColumn)->setText(faceName(identifier, model));
+    if (hole.isRound())
+    {
+        row.getCell(DiameterColumn)->setText(number(hole.getDiameter()));
+        row.getCell(DepthColumn)->setText(number(hole.getDepth()));
+        row.getCell(WidthColumn)->setText(QString());
+        row.getCell(HeightColumn)->setText(QString());
+    }
+    else
+    {
+        row.getCell(HeightColumn)->setText(number(height));
+        row.getCell(WidthColumn)->setText(number(width));
+        row.getCell(DepthColumn)->setText(number(depth));
+        row.getCell(DiameterColumn)->setText(QString());
+    }
+    row.getCell(NotesColumn)->setText(toQString(hole.getNotes()));
+}
+
+void HSModel::updateHole(const AttributeIdentifier& identifier, const IHole& hole)
+{
+    for (int i = 0; i < rowCount(); ++i)
+        if (HSItem* row = rowAt(i); row && row->getHole() == identifier)
+        {
+            setTexts(*row, identifier, hole);
+            markIllegalHoles();
+            return;
+        }
+    addHole(identifier, hole);
+}
+
+void HSModel::removeHole(const AttributeIdentifier& identifier)
+{
+    for (int i = 0; i < rowCount(); ++i)
+        if (HSItem* row = rowAt(i); row && row->getHole() == identifier)
+        {
+            removeRow(i);
+            break;
+        }
+    markIllegalHoles();
+}
+
+void HSModel::markIllegalHoles()
+{
+    for (int i = 0; i < rowCount(); ++i)
+    {
+        HSItem* row = rowAt(i);
+        if (!row)
+            continue;
+        const QBrush brush(isHolePlacementLegal(row->getHole()) ? Qt::transparent : Qt::yellow,
+                           Qt::SolidPattern);
+        for (QStandardItem* item : row->rowItems())
+            item->setBackground(brush);
+    }
+}
+
+IHSItem* HSModel::itemAt(const QModelIndex& index) const
+{
+    return index.isValid() ? dynamic_cast<IHSItem*>(itemFromIndex(index)) : nullptr;
+}
+
+HSItem* HSModel::rowAt(int row) const
+{
+    return dynamic_cast<HSItem*>(item(row, 0));
+}

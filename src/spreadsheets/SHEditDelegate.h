@@ -1,0 +1,22 @@
+// The cell editors of the spreadsheet views: a line edit for names, a text edit for notes and a
+// length spin box for values, loaded in the coordinates the row shows; filtered items take no height.
+#pragma once
+
+#include <QItemDelegate>
+
+class SHEditDelegate : public QItemDelegate
+{
+  public:
+    explicit SHEditDelegate(QObject* parent = nullptr);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    // The editor's text right after loading, so a commit can tell an untouched editor.
+    static constexpr const char* LoadedTextProperty = "loadedText";
+    static constexpr double MaximumValue = 99999999.9999;
+};

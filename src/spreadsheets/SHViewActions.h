@@ -1,0 +1,88 @@
+// What the table and the tree view share: gathering rows for the row actions, the context menu,
+// highlighting, sorting and hiding rows, selection counts, edit admission and commit, silent
+// selection and header clicks. Templates over the view class, which declares the signals.
+#pragma once
+
+#include "spreadsheets/SHItem.h"
+#include "spreadsheets/SHModel.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QItemSelection>
+
+#include <vector>
+
+class QMenu;
+class SpreadsheetForm;
+
+namespace shview
+{
+// The rows of the selected indexes that take part in a row action (rows hidden one by one are
+// unhidden first; rows hidden by a column filter are left out), each once.
+std::vector<SHItem*> collectActionRows(QAbstractItemView& view, SHModel& model);
+// The rows whose direct parent row is not among the rows.
+std::vector<SHItem*> keepTopmostRows(const std::vector<SHItem*>& rows);
+// The distinct rows of the selected indexes.
+std::vector<SHItem*> selectedRows(QAbstractItemView& view, SHModel& model);
+
+struct MenuSlots
+{
+    QObject* receiver;
+    const char* clone;
+    const char* cloneAndMirror;
+    const char* merge;
+    const char* rotate90;
+    const char* rotate180;
+    const char* rotate270;
+    const char* vertical;
+    const char* horizontal;
+    const char* flat;
+    const char* insert;
+    const char* highlight;
+    const char* unhighlight;
+    const char* sortHighlighted;
+    const char* unsortHighlighted;
+    const char* unhideAll;
+    const char* hideRow;
+    const char* unhideRow;
+    const char* remove;
+};
+// Builds the context menu for a right click at pos (view coordinates); null when none is shown.
+// With tree, the row-hiding entries of the tree are added.
+QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& pos, bool tree,
+                        const MenuSlots& slots);
+
+// Counts over the selected indexes.
+int selectedBoardCount(QAbstractItemView& view, SHModel& model);
+int selectedHiddenBoardCount(QAbstractItemView& view, SHModel& model);
+int selectedContainerCount(QAbstractItemView& view, SHModel& model);
+int selectedOriginContainerCount(QAbstractItemView& view, SHModel& model);
+
+// Inserting from a menu entry (the entry's data is the kind).
+void insertFromAction(QAbstractItemView& view, QAction* action);
+void highlightRows(QAbstractItemView& view, SHModel& model, bool highlight);
+void sortRows(QAbstractItemView& view, SHModel& model, int role);
+void hideSelectedRows(QAbstractItemView& view, SHModel& model);
+void unhideChildRow(QAbstractItemView& view, SHModel& model, QAction* action);
+void unhideAllRows(SHModel& model);
+
+// Edit admission: false refuses; a selected-clicked check cell is toggled.
+bool admitEdit(QAbstractItemView& view, SHModel& model, const QModelIndex& index,
+               QAbstractItemView::EditTrigger trigger);
+// Reads the editor into the current cell; an editor left as loaded changes nothing.
+void commitEditor(QAbstractItemView& view, SHModel& model, QWidget* editor);
+// Marks rows highlighted from the selection change; returns the identifiers of the selected
+// indexes' rows, one per index.
+QList<ItemIdentifier> markSelection(QAbstractItemView& view, SHModel& model, const QItemSelection& selected,
+                                    const QItemSelection& deselected);
+// Clears the 3D selection on all levels and repaints the views, unless exactly one index is selected.
+void syncSceneSelection(int selectedIndexCount);
+// Selects the rows of the identifiers (ClearAndSelect); false when none was found in a non-empty list.
+bool selectIdentifiers(QAbstractItemView& view, SHModel& model, const QList<ItemIdentifier>& identifiers,
+                       QItemSelection& selection);
+// The header-click selection of a whole level; true when the level has more than one row.
+bool selectLevel(QAbstractItemView& view, SHModel& model, int section, bool tree);
+
+SpreadsheetForm* hostOf(QAbstractItemView& view);
+} // namespace shview

@@ -1,0 +1,854 @@
+// The project spreadsheet panel: rows built and kept in step with the controller's announcements,
+// and the selection mirrored between the rows, the controller and the other spreadsheets.
+#include "spreadsheets/SpreadsheetForm.h"
+
+#include "commands/CChangeCurrentElement.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/IController.h"
+#include "forms/LengthFormat.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CDimensionDrawing.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "spreadsheets/SHCheckCells.h"
+#include "spreadsheets/SHFilter.h"
+#include "spreadsheets/SHItem.h"
+#include "spreadsheets/SHKinds.h"
+#include "spreadsheets/SHModel.h"
+#include "spreadsheets/SHTableView.h"
+#include "spreadsheets/SHTreeView.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+// Sets a flag for a scope and restores it on every way out.
+class FlagScope
+{
+  public:
+    explicit FlagScope(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = m_previous; }
+
+  private:
+    bool& m_flag;
+    bool m_previous;
+};
+
+struct ContainerData
+{
+    std::string name;
+    std::string notes;
+    const double* location = nullptr;
+    const double* dimensions = nullptr;
+    bool imperial = false;
+};
+
+template <class T> bool readContainer(IEntity* entity, ContainerData& data)
+{
+    auto* item = dynamic_cast<T*>(entity);
+    if (!item)
+        return false;
+    data = {item->getName(), item->getNotes(), item->getLocation(), item->getDimensions(),
+            item->getDisplayUnits()};
+    return true;
+}
+
+bool readContainerData(IEntity* entity, ContainerData& data)
+{
+    return readContainer<CAssembly>(entity, data) || readContainer<CDoor>(entity, data) ||
+           readContainer<CDrawer>(entity, data) || readContainer<CHardware>(entity, data);
+}
+
+ItemIdentifier identifierOf(const IEntity& entity)
+{
+    ItemIdentifier identifier;
+    entity.makeIdentifier(&identifier);
+    return identifier;
+}
+
+// Children of one collection of a container, with their identifiers.
+template <class Collection, class Visit> void forEachChild(const Collection& collection, Visit visit)
+{
+    for (int i = 0; i < collection.getCount(); ++i)
+    {
+        int key = -1;
+        if (auto* child = collection.getAt(i, key))
+            visit(child, identifierOf(*child));
+    }
+}
+
+IEntity* resolve(IModel* model, const ItemIdentifier& identifier)
+{
+    return model && !identifier.path.empty() ? model->getEntityFromId(&identifier) : nullptr;
+}
+} // namespace
+
+SpreadsheetForm::SpreadsheetForm(QWidget* parent, int mode) : CAbstractForm(parent)
+{
+    m_model = new SHModel(this);
+    m_model->setMode(mode);
+    if (mode == shmode::General)
+    {
+        auto* tree = new SHTreeView(m_model, this);
+        m_view = tree;
+    }
+    else
+    {
+        auto* table = new SHTableView(m_model, this);
+        m_view = table;
+    }
+    m_view->attachTo(this);
+    if (auto* controller = dynamic_cast<CController*>(getController()))
+        connect(controller, &CController::relativeToProjectChanged, this,
+                &SpreadsheetForm::onAbsoluteCoordSysChanged);
+}
+
+SpreadsheetForm::~SpreadsheetForm() = default;
+
+QWidget* SpreadsheetForm::viewWidget() const
+{
+    return dynamic_cast<QWidget*>(m_view);
+}
+
+void SpreadsheetForm::refreshView()
+{
+    m_view->applyFilters();
+    m_view->relayout();
+}
+
+void SpreadsheetForm::clearRows()
+{
+    QStandardItem* root = m_model->invisibleRootItem();
+    if (root->rowCount() > 0)
+        root->removeRows(0, root->rowCount());
+    m_currentRow = nullptr;
+    m_errorRow = nullptr;
+}
+
+void SpreadsheetForm::setBusy(bool busy)
+{
+    if (busy)
+        m_view->closeCurrentEditor();
+    m_busy = busy;
+}
+
+std::vector<SHItem*> SpreadsheetForm::selectedRows() const
+{
+    std::vector<SHItem*> rows;
+    auto* view = qobject_cast<QAbstractItemView*>(viewWidget());
+    if (!view)
+        return rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+    {
+        ISHItem* item = m_model->itemAt(index);
+        SHItem* row = item ? item->getOwnerRow() : nullptr;
+        if (row && std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// --- Relevance, error state ---
+
+bool SpreadsheetForm::isRelevantChange(eElementChangeSource source)
+{
+    if (m_busy)
+        return false;
+    switch (source)
+    {
+    case eElementChangeSource::ecsCurrentLevel:
+    case eElementChangeSource::ecsRowFilter:
+    case eElementChangeSource::ecsModelReplaced:
+    case eElementChangeSource::ecsProjectLoaded:
+    case eElementChangeSource::ecsExplodeMode:
+    case eElementChangeSource::ecsSlant:
+    case eElementChangeSource::ecsInsertMaterialsMode:
+    case eElementChangeSource::ecsDimInsertMode:
+        return true;
+    default:
+        return shkind::isRowKind(itemKindOf(source));
+    }
+}
+
+void SpreadsheetForm::showErrors(std::list<std::string>& messages)
+{
+    m_errorRow = m_currentRow;
+    emit EnteredNotVerifiedState(messages);
+}
+
+void SpreadsheetForm::clearErrors()
+{
+    emit LeftNotVerifiedState();
+}
+
+bool SpreadsheetForm::clearsStateOnUpdate(eElementChangeSource /*source*/, ActionDetails* /*details*/)
+{
+    return m_errorRow == nullptr;
+}
+
+void SpreadsheetForm::onBlinking(bool state)
+{
+    if (!m_errorRow)
+        return;
+    m_errorRow->setValid(!state);
+    refreshView();
+}
+
+// --- Announcements ---
+
+void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
+{
+    FlagScope updating(m_updatingFromModel);
+    if (source == eElementChangeSource::ecsModelReplaced)
+    {
+        clearRows();
+        return;
+    }
+    if (source == eElementChangeSource::ecsInsertMaterialsMode ||
+        source == eElementChangeSource::ecsDimInsertMode)
+    {
+        updateEnabledState(model, source, details);
+        return;
+    }
+    updateEnabledState(model, source, details);
+    if (details)
+        handleAction(model, source, details);
+    switch (source)
+    {
+    case eElementChangeSource::ecsProjectLoaded:
+        rebuildAll();
+        break;
+    case eElementChangeSource::ecsRowFilter:
+        m_busy = false;
+        refreshView();
+        break;
+    case eElementChangeSource::ecsCurrentLevel:
+        if (details)
+            levelStep(model);
+        break;
+    case eElementChangeSource::ecsSlant:
+        if (CBoard* board = model ? model->getCurrentBoard() : nullptr)
+            fillBoardRow(identifierOf(*board), board);
+        break;
+    default:
+        break;
+    }
+    emit onMultipleSelectionChanged(details && details->multipleSelection);
+}
+
+void SpreadsheetForm::updateEnabledState(IModel* model, eElementChangeSource source, ActionDetails* details)
+{
+    CProject* project = model ? model->getProject() : nullptr;
+    if (source == eElementChangeSource::ecsInsertMaterialsMode)
+    {
+        setEnabled(!(project && project->isInsertMaterialsMode()));
+        return;
+    }
+    if (source == eElementChangeSource::ecsDimInsertMode)
+    {
+        CDimensionDrawingMixinCollection* drawings = model ? getLevelDimensionDrawings(*model) : nullptr;
+        bool open = false;
+        for (int view = 0; drawings && view < CDimensionDrawingMixinCollection::kViewCount; ++view)
+            open = open || drawings->getIdAt(view) != -1;
+        if (details && details->action == ActionDetails::Updated)
+            setEnabled(!open);
+        return;
+    }
+    CAssembly* assembly = model ? model->getCurrentAssembly() : nullptr;
+    setEnabled(project && !(assembly && assembly->isExploded()));
+}
+
+void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, ActionDetails* details)
+{
+    const ItemIdentifier* identifier = details->getItemIdentifier();
+    const ItemKind kind = itemKindOf(source);
+    const bool rowSource = shkind::isRowKind(kind);
+    switch (details->action)
+    {
+    case ActionDetails::Inserted:
+    case ActionDetails::Removed:
+    case ActionDetails::Cloned:
+    {
+        if (!rowSource || !identifier)
+            break;
+        const bool insert = (details->action == ActionDetails::Removed) == details->undone;
+        const bool cloned = details->action == ActionDetails::Cloned;
+        if (cloned)
+        {
+            m_busy = true;
+            m_view->hookModelSignals(false);
+        }
+        if (insert)
+            insertRowFor(model, kind, *identifier, details->action == ActionDetails::Removed);
+        else
+            removeRow(*identifier);
+        if (cloned)
+        {
+            m_busy = false;
+            m_view->hookModelSignals(true);
+        }
+        if (details->action == ActionDetails::Inserted)
+            m_view->resizeColumns();
+        break;
+    }
+    case ActionDetails::Updated:
+        if (rowSource && identifier)
+            updateRowFor(model, *identifier);
+        m_view->resizeColumns();
+        break;
+    case ActionDetails::CurrentChanged:
+        m_busy = true;
+        m_view->blockViewSignals(true);
+        if (identifier)
+        {
+            selectRow(*identifier);
+            if (m_model->getMode() == shmode::ObjectDependent)
+            {
+                showObject(identifier, m_contentKind);
+                refreshView();
+            }
+        }
+        m_busy = false;
+        m_view->blockViewSignals(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void SpreadsheetForm::insertRowFor(IModel* model, ItemKind kind, const ItemIdentifier& identifier,
+                                   bool undoOfRemoval)
+{
+    IEntity* entity = resolve(model, identifier);
+    if (!entity)
+        return;
+    const EditingLevel level = model->getLevel();
+    FlagScope busy(m_busy);
+    addSubtree(identifier, entity);
+    fillElementRow(identifier, entity);
+    EditingLevel currentAt = shlevel::ofKind(kind);
+    // A restored board or hardware item of a drawer becomes current from the assembly level.
+    if (undoOfRemoval && (kind == ItemKind::BoardInDrawer || kind == ItemKind::HardwareInDrawer))
+        currentAt = EditingLevel::Assembly;
+    if (level == currentAt)
+        selectRow(identifier);
+}
+
+void SpreadsheetForm::updateRowFor(IModel* model, const ItemIdentifier& identifier)
+{
+    IEntity* entity = resolve(model, identifier);
+    if (!entity)
+        return;
+    FlagScope busy(m_busy);
+    fillElementRow(identifier, entity);
+}
+
+void SpreadsheetForm::levelStep(IModel* model)
+{
+    if (!model)
+        return;
+    ItemIdentifier identifier = model->getCurrentIdentifier();
+    int count = identifier.itemLevelCount;
+    ItemKind kind = identifier.itemKind;
+    switch (model->getLevel())
+    {
+    case EditingLevel::Assembly:
+        count = 1, kind = ItemKind::Assembly;
+        break;
+    case EditingLevel::Door:
+        count = 2, kind = ItemKind::DoorInAssembly;
+        break;
+    case EditingLevel::Drawer:
+        count = 2, kind = ItemKind::DrawerInAssembly;
+        break;
+    case EditingLevel::HardwareInAssembly:
+        count = 2, kind = ItemKind::HardwareInAssembly;
+        break;
+    case EditingLevel::HardwareInDoor:
+        count = 3, kind = ItemKind::HardwareInDoor;
+        break;
+    case EditingLevel::HardwareInDrawer:
+        count = 3, kind = ItemKind::HardwareInDrawer;
+        break;
+    default:
+        break;
+    }
+    count = std::min<int>(std::max(count, 0), static_cast<int>(identifier.path.size()));
+    identifier.path.resize(static_cast<size_t>(count));
+    identifier.itemLevelCount = count;
+    identifier.itemKind = identifier.path.empty() ? ItemKind::None : kind;
+    if (SHFilter* filter = m_model->getFilter())
+        filter->setIdentifier(identifier);
+    if (m_model->getMode() == shmode::CurrentObject)
+        showObject(model->getLevel() == EditingLevel::Project || identifier.path.empty() ? nullptr
+                                                                                         : &identifier,
+                   ItemKind::None);
+}
+
+// --- Row building ---
+
+SHItem* SpreadsheetForm::ensureRow(const ItemIdentifier& identifier)
+{
+    if (SHItem* existing = m_model->findRow(identifier))
+        return existing;
+    ItemIdentifier parent = identifier;
+    parent.moveToParent();
+    switch (m_model->getMode())
+    {
+    case shmode::General:
+        return m_model->addRow(identifier);
+    case shmode::CurrentObject:
+        return parent == m_shownObject ? m_model->addRow(identifier) : nullptr;
+    default:
+        return parent == m_shownObject && identifier.itemKind == m_contentKind ? m_model->addRow(identifier)
+                                                                               : nullptr;
+    }
+}
+
+void SpreadsheetForm::addSubtree(const ItemIdentifier& identifier, IEntity* entity)
+{
+    switch (identifier.itemKind)
+    {
+    case ItemKind::Assembly:
+        addAssemblySubtree(identifier, entity);
+        break;
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::HardwareInDoor:
+    case ItemKind::HardwareInDrawer:
+        addHardwareSubtree(identifier, entity);
+        break;
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        addDoorOrDrawerSubtree(identifier, entity);
+        break;
+    default:
+        ensureRow(identifier);
+        break;
+    }
+}
+
+void SpreadsheetForm::fillElementRow(const ItemIdentifier& identifier, IEntity* entity)
+{
+    if (auto* board = dynamic_cast<CBoard*>(entity))
+        fillBoardRow(identifier, board);
+    else
+        fillContainerRow(identifier, entity);
+}
+
+void SpreadsheetForm::addAssemblySubtree(const ItemIdentifier& identifier, IEntity* entity)
+{
+    ensureRow(identifier);
+    auto* assembly = dynamic_cast<CAssembly*>(entity);
+    if (!assembly)
+        return;
+    forEachChild(static_cast<const CBoardMixinCollection&>(*assembly),
+                 [this](CBoard* board, const ItemIdentifier& id)
+                 {
+                     ensureRow(id);
+                     fillBoardRow(id, board);
+                 });
+    forEachChild(static_cast<const CHardwareMixinCollection&>(*assembly),
+                 [this](CHardware* hardware, const ItemIdentifier& id)
+                 {
+                     addHardwareSubtree(id, hardware);
+                     fillContainerRow(id, hardware);
+                 });
+    forEachChild(static_cast<const CDoorMixinCollection&>(*assembly),
+                 [this](CDoor* door, const ItemIdentifier& id)
+                 {
+                     addDoorOrDrawerSubtree(id, door);
+                     fillContainerRow(id, door);
+                 });
+    forEachChild(static_cast<const CDrawerMixinCollection&>(*assembly),
+                 [this](CDrawer* drawer, const ItemIdentifier& id)
+                 {
+                     addDoorOrDrawerSubtree(id, drawer);
+                     fillContainerRow(id, drawer);
+                 });
+}
+
+void SpreadsheetForm::addHardwareSubtree(const ItemIdentifier& identifier, IEntity* entity)
+{
+    ensureRow(identifier);
+    if (auto* hardware = dynamic_cast<CHardware*>(entity))
+        forEachChild(static_cast<const CBoardMixinCollection&>(*hardware),
+                     [this](CBoard* board, const ItemIdentifier& id)
+                     {
+                         ensureRow(id);
+                         fillBoardRow(id, board);
+                     });
+}
+
+void SpreadsheetForm::addDoorOrDrawerSubtree(const ItemIdentifier& identifier, IEntity* entity)
+{
+    ensureRow(identifier);
+    const CBoardMixinCollection* boards = dynamic_cast<CBoardMixinCollection*>(entity);
+    const CHardwareMixinCollection* hardwareItems = dynamic_cast<CHardwareMixinCollection*>(entity);
+    if (boards)
+        forEachChild(*boards,
+                     [this](CBoard* board, const ItemIdentifier& id)
+                     {
+                         ensureRow(id);
+                         fillBoardRow(id, board);
+                     });
+    if (hardwareItems)
+        forEachChild(*hardwareItems,
+                     [this](CHardware* hardware, const ItemIdentifier& id)
+                     {
+                         addHardwareSubtree(id, hardware);
+                         fillContainerRow(id, hardware);
+                     });
+}
+
+void SpreadsheetForm::fillRowValues(SHItem* row, const double* location, const double* dimensions,
+                                    bool imperial)
+{
+    row->setCellValue(SHCell::Height, dimensions[0], imperial);
+    row->setCellValue(SHCell::Width, dimensions[1], imperial);
+    row->setCellValue(SHCell::Depth, dimensions[2], imperial);
+    row->setCellValue(SHCell::Bottom, location[0], imperial);
+    row->setCellValue(SHCell::Left, location[1], imperial);
+    row->setCellValue(SHCell::Front, location[2], imperial);
+    row->setCellValue(SHCell::Top, location[0] + dimensions[0], imperial);
+    row->setCellValue(SHCell::Right, location[1] + dimensions[1], imperial);
+    row->setCellValue(SHCell::Back, location[2] + dimensions[2], imperial);
+    row->setCellsValid(true);
+}
+
+void SpreadsheetForm::finishRow(SHItem* row)
+{
+    m_view->hookModelSignals(true);
+    m_view->applyFilterToRow(row, false);
+}
+
+void SpreadsheetForm::fillContainerRow(const ItemIdentifier& identifier, IEntity* container)
+{
+    SHItem* row = m_model->findRow(identifier);
+    ContainerData data;
+    if (!row || !readContainerData(container, data))
+        return;
+    m_view->hookModelSignals(false);
+    if (m_relativeCoordinates)
+        applyRowOrigin(row);
+    row->setText(toQString(data.name));
+    row->setHiddenChecked(false);
+    // The origin marker belongs to the scene object; the row starts with it off.
+    row->setOriginChecked(row->isOriginChecked());
+    row->getNotesCell()->setText(toQString(data.notes));
+    fillRowValues(row, data.location, data.dimensions, data.imperial);
+    finishRow(row);
+}
+
+void SpreadsheetForm::fillBoardRow(const ItemIdentifier& identifier, CBoard* board)
+{
+    SHItem* row = m_model->findRow(identifier);
+    if (!row)
+        return;
+    if (!board)
+        board = dynamic_cast<CBoard*>(resolve(getController()->getModel(), identifier));
+    if (!board)
+        return;
+    m_view->hookModelSignals(false);
+    if (m_relativeCoordinates)
+        applyRowOrigin(row);
+    row->setText(toQString(board->getName()));
+    row->setHiddenChecked(board->isHiddenInScene());
+    row->setOriginChecked(false);
+    const QColor colour = board->getColor();
+    if (colour == QColor(0, 0, 0, 0) || !colour.isValid())
+    {
+        SHShowColor* cell = row->getColorCell();
+        if (cell->isEnabled() && cell->isCheckable())
+            cell->setCheckState(Qt::Unchecked);
+    }
+    else
+        row->setColor(colour);
+    row->getNotesCell()->setText(toQString(board->getNotes()));
+    double location[3];
+    double dimensions[3];
+    if (board->hasNonZeroSlant())
+        board->getEffectiveLocationAndDimensions(location, dimensions);
+    else
+        board->getLocationAndDimensions(location, dimensions);
+    fillRowValues(row, location, dimensions, board->isDisplayImperial());
+    const int thicknessCell[3] = {SHCell::Height, SHCell::Width, SHCell::Depth};
+    const int axis = board->getThicknessDirection();
+    if (axis >= 0 && axis < 3)
+        row->setCellEnabled(thicknessCell[axis], false, true);
+    finishRow(row);
+}
+
+void SpreadsheetForm::rebuildAll()
+{
+    IModel* model = getController()->getModel();
+    CProject* project = model ? model->getProject() : nullptr;
+    if (!project)
+    {
+        clearRows();
+        return;
+    }
+    m_model->beginRebuild();
+    clearRows();
+    m_busy = true;
+    m_view->hookModelSignals(false);
+    m_view->blockViewSignals(true);
+    if (m_model->getMode() == shmode::CurrentObject)
+        showObject(nullptr, ItemKind::None);
+    else if (m_model->getMode() == shmode::General)
+        forEachChild(static_cast<const CAssemblyMixinCollection&>(*project),
+                     [this](CAssembly* assembly, const ItemIdentifier& id)
+                     {
+                         addAssemblySubtree(id, assembly);
+                         fillContainerRow(id, assembly);
+                     });
+    m_model->endRebuild();
+    // The reset forgets the rows hidden in the table; applying the filters again also fits the columns.
+    m_view->applyFilters();
+    emit deselectAll();
+    m_busy = false;
+    m_view->hookModelSignals(true);
+    m_view->blockViewSignals(false);
+}
+
+void SpreadsheetForm::showObject(const ItemIdentifier* identifier, ItemKind childKind)
+{
+    clearRows();
+    m_busy = true;
+    m_view->hookModelSignals(false);
+    IModel* model = getController()->getModel();
+    if (identifier)
+    {
+        m_shownObject = *identifier;
+        listChildren(resolve(model, *identifier), childKind);
+    }
+    else
+    {
+        m_shownObject = ItemIdentifier();
+        if (CProject* project = model ? model->getProject() : nullptr)
+            forEachChild(static_cast<const CAssemblyMixinCollection&>(*project),
+                         [this](CAssembly* assembly, const ItemIdentifier& id)
+                         {
+                             m_model->addRow(id);
+                             fillContainerRow(id, assembly);
+                         });
+    }
+    m_busy = false;
+    m_view->hookModelSignals(true);
+    refreshView();
+}
+
+void SpreadsheetForm::listChildren(IEntity* container, ItemKind childKind)
+{
+    if (!container)
+        return;
+    const auto wanted = [childKind](ItemKind kind)
+    { return childKind == ItemKind::None || childKind == kind; };
+    const auto boards = [&](const CBoardMixinCollection& collection)
+    {
+        forEachChild(collection,
+                     [&](CBoard* board, const ItemIdentifier& id)
+                     {
+                         if (wanted(id.itemKind) && ensureRow(id))
+                             fillBoardRow(id, board);
+                     });
+    };
+    const auto containers = [&](const auto& collection)
+    {
+        forEachChild(collection,
+                     [&](IEntity* child, const ItemIdentifier& id)
+                     {
+                         if (wanted(id.itemKind) && ensureRow(id))
+                             fillContainerRow(id, child);
+                     });
+    };
+    if (auto* assembly = dynamic_cast<CAssembly*>(container))
+    {
+        boards(*assembly);
+        containers(static_cast<const CHardwareMixinCollection&>(*assembly));
+        containers(static_cast<const CDoorMixinCollection&>(*assembly));
+        containers(static_cast<const CDrawerMixinCollection&>(*assembly));
+    }
+    else if (auto* hardware = dynamic_cast<CHardware*>(container))
+        boards(*hardware);
+    else if (auto* door = dynamic_cast<CDoor*>(container))
+    {
+        boards(*door);
+        containers(static_cast<const CHardwareMixinCollection&>(*door));
+    }
+    else if (auto* drawer = dynamic_cast<CDrawer*>(container))
+    {
+        boards(*drawer);
+        containers(static_cast<const CHardwareMixinCollection&>(*drawer));
+    }
+}
+
+void SpreadsheetForm::onAbsoluteCoordSysChanged(bool inProjectRelative)
+{
+    m_relativeCoordinates = inProjectRelative;
+    for (SHItem* row : m_model->topRows())
+        applyRowOrigin(row);
+    m_view->refreshViewport();
+}
+
+void SpreadsheetForm::applyRowOrigin(SHItem* row)
+{
+    if (!row)
+        return;
+    double origin[3] = {0.0, 0.0, 0.0};
+    IEntity* entity = resolve(getController()->getModel(), row->getIdentifier());
+    if (auto* board = dynamic_cast<CBoard*>(entity))
+        board->getParentOrigin(origin[0], origin[1], origin[2]);
+    else if (auto* door = dynamic_cast<CDoor*>(entity))
+        door->getParentOrigin(origin[0], origin[1], origin[2]);
+    else if (auto* drawer = dynamic_cast<CDrawer*>(entity))
+        drawer->getParentOrigin(origin[0], origin[1], origin[2]);
+    else if (auto* hardware = dynamic_cast<CHardware*>(entity))
+        hardware->getParentOrigin(origin[0], origin[1], origin[2]);
+    row->bottomTopOffset = origin[0];
+    row->leftRightOffset = origin[1];
+    row->frontBackOffset = origin[2];
+    row->setRelativeCoordinates(m_relativeCoordinates);
+    for (int i = 0; i < row->rowCount(); ++i)
+        applyRowOrigin(dynamic_cast<SHItem*>(row->child(i, 0)));
+}
+
+// --- Selection ---
+
+void SpreadsheetForm::runDirect(ICommand* command)
+{
+    std::unique_ptr<ICommand> owned(command);
+    IModel* model = getController()->getModel();
+    if (!owned || !model)
+        return;
+    FlagScope busy(m_busy);
+    ActionDetails* details = owned->execute(model);
+    getController()->notifyModelChanged(owned->getChangeSource(), details);
+}
+
+void SpreadsheetForm::SelectedItemChanged(ISHItem* selected, ISHItem* deselected)
+{
+    IModel* model = getController()->getModel();
+    if (m_updatingFromModel || m_busy || !selected || !model || !model->getProject())
+        return;
+    m_currentRow = selected->getOwnerRow();
+    if (m_errorRow)
+    {
+        if (m_errorRow != m_currentRow)
+            makeRowCurrent(m_errorRow, deselected);
+        m_errorRow->setValid(true);
+        m_errorRow = nullptr;
+        updateForCurrentItem();
+    }
+    makeRowCurrent(m_currentRow, deselected);
+    if (m_model->getMode() == shmode::General)
+    {
+        ItemIdentifier selectedParent = m_currentRow ? m_currentRow->getIdentifier() : ItemIdentifier();
+        SHItem* previous = deselected ? deselected->getOwnerRow() : nullptr;
+        ItemIdentifier deselectedParent = previous ? previous->getIdentifier() : ItemIdentifier();
+        if (!selectedParent.path.empty())
+            selectedParent.moveToParent();
+        if (!deselectedParent.path.empty())
+            deselectedParent.moveToParent();
+        if (m_currentRow && !(selectedParent == deselectedParent))
+            switchLevel(shlevel::ofKind(m_currentRow->getKind()));
+    }
+}
+
+void SpreadsheetForm::makeRowCurrent(SHItem* row, ISHItem* deselected)
+{
+    if (m_busy)
+        return;
+    SHItem* deselectedRow = deselected ? deselected->getOwnerRow() : nullptr;
+    if (row == deselectedRow)
+        return;
+    std::vector<SHItem*> rows = selectedRows();
+    if (row && std::find(rows.begin(), rows.end(), row) == rows.end())
+        rows.push_back(row);
+    rows.erase(std::remove(rows.begin(), rows.end(), deselectedRow), rows.end());
+    runDirect(
+        createChangeCurrentElementCommand(row ? row->getIdentifier() : ItemIdentifier(), rows.size() > 1));
+}
+
+void SpreadsheetForm::switchLevel(EditingLevel level)
+{
+    if (level != shlevel::None)
+        runDirect(createChangeLevelCommand(level));
+}
+
+void SpreadsheetForm::changeLevelForRows(const std::vector<SHItem*>& rows)
+{
+    EditingLevel level = shlevel::None;
+    for (SHItem* row : rows)
+        if (kindValue(row->getLevel()) < kindValue(level))
+            level = row->getLevel();
+    IModel* model = getController()->getModel();
+    if (level == shlevel::None || !model || level == model->getLevel())
+        return;
+    FlagScope busy(m_busy);
+    getController()->executeCommand(createChangeLevelCommand(level), nullptr);
+}
+
+void SpreadsheetForm::selectRow(const ItemIdentifier& identifier)
+{
+    SHItem* row = m_model->findRow(identifier);
+    if (!row)
+        return;
+    m_currentRow = row;
+    m_view->setCurrent(row->index());
+}
+
+void SpreadsheetForm::onMultipleSelect(QList<ItemIdentifier> identifiers)
+{
+    m_view->selectItems(identifiers);
+}
+
+void SpreadsheetForm::deselectAllInView()
+{
+    m_view->clearSelectionSilently();
+}
+
+void SpreadsheetForm::multipleSelectionChanged(bool /*ignored*/)
+{
+    emit onMultipleSelectionChanged(selectedRows().size() != 1);
+}
+
+void SpreadsheetForm::removeRow(const ItemIdentifier& identifier)
+{
+    SHItem* row = m_model->findRow(identifier);
+    if (!row)
+        return;
+    FlagScope busy(m_busy);
+    selectNeighbourOf(row);
+    if (m_errorRow == row)
+        m_errorRow = nullptr;
+    QStandardItem* parent = row->parent() ? row->parent() : m_model->invisibleRootItem();
+    parent->removeRow(row->row());
+}
+
+void SpreadsheetForm::selectNeighbourOf(SHItem* row)
+{
+    QStandardItem* parent = row->parent() ? row->parent() : m_model->invisibleRootItem();
+    SHItem* neighbour = nullptr;
+    if (row->row() > 0)
+        neighbour = dynamic_cast<SHItem*>(parent->child(row->row() - 1, 0));
+    else if (parent->rowCount() > 1)
+        neighbour = dynamic_cast<SHItem*>(parent->child(1, 0));
+    else if (row->parent())
+        neighbour = dynamic_cast<SHItem*>(row->parent());
+    m_currentRow = neighbour;
+    m_view->setCurrent(neighbour ? neighbour->index() : QModelIndex());
+    IModel* model = getController()->getModel();
+    if (!model)
+        return;
+    if (neighbour)
+        model->setCurrentItem(neighbour->getIdentifier());
+    else
+        model->setCurrentEntity(nullptr);
+}

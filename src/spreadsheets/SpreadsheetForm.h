@@ -1,0 +1,142 @@
+// The project spreadsheet panel: part of the open project as rows (the whole tree, the current
+// level's children, or one kind of the current element's children), kept in step with ModelChanged,
+// with cell edits applied as update commands and row actions as one undoable step each.
+#pragma once
+
+#include "dataaccess/ItemIdentifier.h"
+#include "forms/CAbstractForm.h"
+#include "spreadsheets/ISHView.h"
+#include "spreadsheets/SHItem.h"
+
+#include <QColor>
+#include <QList>
+
+#include <vector>
+
+class CBoard;
+class CNestedCommands;
+class IEntity;
+class ICommand;
+class ISHItem;
+class SHItem;
+class SHModel;
+
+class SpreadsheetForm : public CAbstractForm
+{
+    Q_OBJECT
+
+  public:
+    SpreadsheetForm(QWidget* parent, int mode);
+    ~SpreadsheetForm() override;
+
+    ICommand* createUpdateCommand() override;
+    bool verifyInput() override;
+    void updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details) override;
+    bool isRelevantChange(eElementChangeSource source) override;
+    void showErrors(std::list<std::string>& messages) override;
+    void clearErrors() override;
+    bool clearsStateOnUpdate(eElementChangeSource source, ActionDetails* details) override;
+    using CAbstractForm::onBlinking;
+    void onBlinking(bool state) override;
+
+    void refreshView();
+    void clearRows();
+    void setContentKind(ItemKind kind) { m_contentKind = kind; }
+    ItemKind getContentKind() const { return m_contentKind; }
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
+    void changeLevelForRows(const std::vector<SHItem*>& rows);
+    void applyRowOrigin(SHItem* row);
+
+    SHModel* model() const { return m_model; }
+    ISHView* view() const { return m_view; }
+    QWidget* viewWidget() const;
+    SHItem* getCurrentRow() const { return m_currentRow; }
+    SHItem* getErrorRow() const { return m_errorRow; }
+    const ItemIdentifier& getShownObject() const { return m_shownObject; }
+    // The distinct rows of the view's selected indexes, in selection order.
+    std::vector<SHItem*> selectedRows() const;
+
+    static bool isWidthAxisConsistent(const SHItem& row);
+    static bool isHeightAxisConsistent(const SHItem& row);
+    static bool isDepthAxisConsistent(const SHItem& row);
+
+  signals:
+    void EnteredNotVerifiedState(std::list<std::string>& messages);
+    void LeftNotVerifiedState();
+    void onMultipleSelectionChanged(bool multiple);
+    void multipleSelect(QList<ItemIdentifier> identifiers);
+    void deselectAll();
+
+  public slots:
+    void onMultipleSelect(QList<ItemIdentifier> identifiers);
+    void deselectAllInView();
+    void SelectedItemChanged(ISHItem* selected, ISHItem* deselected);
+    void onDeleteItems(std::vector<SHItem*> rows);
+    void onCloneItems(std::vector<SHItem*> rows);
+    void onCloneAndMirrorItems(std::vector<SHItem*> rows);
+    void onAssemblyMergeItems(std::vector<SHItem*> rows);
+    void onRotateItems(std::vector<SHItem*> rows, eRotationAngles angle);
+    void onOrientationItems(std::vector<SHItem*> rows, eDimensionNames orientation);
+    void onShrinkStretchAssemblyItem(SHItem* row);
+    void onHideItems(std::vector<SHItem*> rows);
+    void onToggleItemsOrigin(std::vector<SHItem*> rows);
+    void onUnHideItems(std::vector<SHItem*> rows);
+    void onColorBoard(std::vector<SHItem*> rows, QColor colour);
+    void dataChanged(ISHItem* topLeft, ISHItem* bottomRight);
+    void checkCell(SHCell::eCellType type);
+    void multipleSelectionChanged(bool ignored);
+    void onAbsoluteCoordSysChanged(bool inProjectRelative);
+
+  private:
+    // Row building.
+    SHItem* ensureRow(const ItemIdentifier& identifier);
+    void addAssemblySubtree(const ItemIdentifier& identifier, IEntity* assembly);
+    void addHardwareSubtree(const ItemIdentifier& identifier, IEntity* hardware);
+    void addDoorOrDrawerSubtree(const ItemIdentifier& identifier, IEntity* container);
+    void fillContainerRow(const ItemIdentifier& identifier, IEntity* container);
+    void fillBoardRow(const ItemIdentifier& identifier, CBoard* board = nullptr);
+    void fillRowValues(SHItem* row, const double* location, const double* dimensions, bool imperial);
+    void finishRow(SHItem* row);
+    void fillElementRow(const ItemIdentifier& identifier, IEntity* entity);
+    void addSubtree(const ItemIdentifier& identifier, IEntity* entity);
+    void rebuildAll();
+    void showObject(const ItemIdentifier* identifier, ItemKind childKind);
+    void listChildren(IEntity* container, ItemKind childKind);
+
+    // Announcement handling.
+    void handleAction(IModel* model, eElementChangeSource source, ActionDetails* details);
+    // An undone removal makes boards and hardware of drawers current from the assembly level.
+    void insertRowFor(IModel* model, ItemKind kind, const ItemIdentifier& identifier, bool undoOfRemoval);
+    void updateRowFor(IModel* model, const ItemIdentifier& identifier);
+    void levelStep(IModel* model);
+    void updateEnabledState(IModel* model, eElementChangeSource source, ActionDetails* details);
+
+    // Selection.
+    void selectRow(const ItemIdentifier& identifier);
+    void makeRowCurrent(SHItem* row, ISHItem* deselected);
+    void switchLevel(EditingLevel level);
+    void removeRow(const ItemIdentifier& identifier);
+    void selectNeighbourOf(SHItem* row);
+    void runDirect(ICommand* command);
+
+    // Cell edits.
+    void markAxisCells(SHItem& row, int type, bool valid);
+    void refreshAxisCells(SHItem& row, int type);
+    bool isAxisConsistent(const SHItem& row, int type) const;
+    ICommand* buildUpdateCommand(SHItem& row);
+    // Row operations.
+    bool warnIfEmpty(bool empty, const QString& title);
+    void runRowCommand(CNestedCommands* nested, const std::vector<SHItem*>& rows, bool showRefusal);
+
+    SHItem* m_errorRow = nullptr;
+    bool m_updatingFromModel = false;
+    SHModel* m_model;
+    ISHView* m_view = nullptr;
+    bool m_busy = false;
+    bool m_nonValueEdit = false;
+    SHItem* m_currentRow = nullptr;
+    bool m_relativeCoordinates = false;
+    ItemKind m_contentKind = ItemKind::None;
+    ItemIdentifier m_shownObject;
+};

@@ -1,0 +1,101 @@
+// The application set-up wizard and its company page.
+#include "ProjectDialogsFixture.h"
+
+#include "app/CApplicationSettings.h"
+#include "dialogs/projects/CApplicationConfigurationWizard.h"
+#include "dialogs/projects/CApplicationConfigurator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+QLineEdit* field(QWidget* page, const char* name)
+{
+    return page->findChild<QLineEdit*>(QLatin1String(name));
+}
+} // namespace
+
+using SetUpWizardTest = ProjectDialogsFixture;
+
+TEST_F(SetUpWizardTest, CompanyRecordIsShownSavedAndCopied)
+{
+    exec(QStringLiteral("DELETE FROM software_user"));
+    exec(QStringLiteral("INSERT INTO software_user (software_user_name, software_user_company, "
+                        "software_user_taxpayer_id) VALUES ('Ada', 'Ada & Co <Ltd>', 'TX-9')"));
+    exec(QStringLiteral("INSERT INTO software_user (software_user_name) VALUES ('Second')"));
+    CApplicationConfigurationWizard wizard(true);
+    CApplicationConfigurator* page = wizard.companyPage();
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Application Set-Up Wizard"));
+    EXPECT_EQ(wizard.size(), QSize(500, 500));
+    EXPECT_EQ(field(page, "lineEditName")->text(), QStringLiteral("Ada"));
+    EXPECT_TRUE(field(page, "lineEditTaxpayer")->isHidden());
+
+    // Copy: ten lines in the form's order, the hidden taxpayer ID last.
+    page->onCopyGeneralInformation();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ada\nAda & Co <Ltd>\n\n\n\n\n\n\n\nTX-9\n"));
+
+    field(page, "lineEditCity")->setText(QStringLiteral("Bray"));
+    EXPECT_TRUE(page->onSave());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM software_user WHERE software_user_name = 'Ada' AND "
+                                   "software_user_city = 'Bray' AND software_user_taxpayer_id = 'TX-9'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM software_user")), 2);
+    EXPECT_TRUE(boxes().empty());
+
+    wizard.show();
+    shoot(&wizard, QStringLiteral("setup-wizard-company"));
+    wizard.next();
+    shoot(&wizard, QStringLiteral("setup-wizard-final"));
+    EXPECT_TRUE(wizard.currentPage()->findChild<QLabel*>()->text().contains(
+        QStringLiteral("You are now successfully set up the Application.")));
+}
+
+TEST_F(SetUpWizardTest, EmptyRecordIsStoredAsNew)
+{
+    exec(QStringLiteral("DELETE FROM software_user"));
+    CApplicationConfigurator page(true);
+    EXPECT_TRUE(field(&page, "lineEditName")->text().isEmpty());
+    field(&page, "lineEditName")->setText(QStringLiteral("Ada"));
+    EXPECT_TRUE(page.onSave());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM software_user WHERE software_user_name = 'Ada'")),
+              1);
+}
+
+// A failed save of the company record went unreported.
+TEST_F(SetUpWizardTest, FailedSaveIsReported)
+{
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER refuse_user BEFORE UPDATE ON software_user BEGIN "
+                                    "SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER refuse_new_user BEFORE INSERT ON software_user BEGIN "
+                                    "SELECT RAISE(ABORT, 'refused'); END")));
+    CApplicationConfigurator page(true);
+    field(&page, "lineEditName")->setText(QStringLiteral("Ada"));
+    EXPECT_FALSE(page.onSave());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(lastBoxText().contains(QStringLiteral("could not be saved")));
+}
+
+TEST_F(SetUpWizardTest, ShowAtStartupFollowsTheCheckBox)
+{
+    setShowWizardAtStartup(true);
+    {
+        CApplicationConfigurator page(true);
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("checkBoxShowAtStartup"));
+        EXPECT_TRUE(box->isChecked());
+        box->setChecked(false);
+        EXPECT_FALSE(CApplicationSettings::showWizardAtStartup());
+        box->setChecked(true);
+        EXPECT_TRUE(CApplicationSettings::showWizardAtStartup());
+        box->setChecked(false);
+    }
+    EXPECT_FALSE(CApplicationSettings::showWizardAtStartup());
+    CApplicationConfigurator hidden(false);
+    EXPECT_TRUE(hidden.findChild<QCheckBox*>(QStringLiteral("checkBoxShowAtStartup"))->isHidden());
+    setShowWizardAtStartup(true);
+}

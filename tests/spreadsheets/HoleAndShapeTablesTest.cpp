@@ -1,0 +1,161 @@
+// The hole spreadsheet and the shape point table: their texts, their following of the model, and a
+// look at the three panels.
+#include "SpreadsheetFixture.h"
+
+#include "commands/CDeleteObjectCommand.h"
+#include "model/CControlPoint.h"
+#include "spreadsheets/HSForm.h"
+#include "spreadsheets/HSItem.h"
+#include "spreadsheets/HSModel.h"
+#include "spreadsheets/HSView.h"
+#include "spreadsheets/ShapeSpreadsheetForm.h"
+#include "spreadsheets/ShapeSpreadsheetWidget.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTreeView>
+
+class TablesTest : public SpreadsheetTest
+{
+  protected:
+    CBoard* firstBoard() { return assembly()->CBoardMixinCollection::getAt(0, nullptr); }
+    QString text(HSForm& form, int row, int column) { return form.holeModel()->item(row, column)->text(); }
+};
+
+TEST_F(TablesTest, HoleRowsListEdgeHolesFirstWithTheirTexts)
+{
+    HSForm form(nullptr, eElementChangeSource::ecsNone);
+    form.fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form.holeModel()->rowCount(), 3);
+    EXPECT_EQ(text(form, 0, HSModel::NameColumn), "EdgeA");
+    EXPECT_EQ(text(form, 1, HSModel::NameColumn), "EdgeB");
+    EXPECT_EQ(text(form, 2, HSModel::NameColumn), "Face");
+    EXPECT_EQ(form.view()->currentIndex().row(), 2) << "the last added row is current";
+    // Round: diameter and depth, no width or height; metric.
+    EXPECT_EQ(text(form, 0, HSModel::DiameterColumn), "8");
+    EXPECT_EQ(text(form, 0, HSModel::DepthColumn), "10");
+    EXPECT_EQ(text(form, 0, HSModel::WidthColumn), "");
+    EXPECT_EQ(text(form, 0, HSModel::UnitsColumn), "Metric");
+    // Not round: width, height and depth, no diameter; imperial.
+    EXPECT_EQ(text(form, 1, HSModel::DiameterColumn), "");
+    EXPECT_FALSE(text(form, 1, HSModel::WidthColumn).isEmpty());
+    EXPECT_EQ(text(form, 1, HSModel::UnitsColumn), "Imperial");
+    EXPECT_TRUE(text(form, 0, HSModel::FaceColumn).endsWith(" Edge"));
+    EXPECT_TRUE(text(form, 2, HSModel::FaceColumn).endsWith(" Surface"));
+    EXPECT_EQ(text(form, 2, HSModel::NotesColumn), "Face notes");
+    EXPECT_EQ(form.holeModel()->headerData(HSModel::AColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "Distance from bottom of board");
+
+    // The same board again without forcing keeps the table.
+    form.holeModel()->item(0, 0)->setText("kept");
+    form.fillFromBoard(firstBoard(), false);
+    EXPECT_EQ(text(form, 0, 0), "kept");
+    form.fillFromBoard(firstBoard(), true);
+    EXPECT_EQ(text(form, 0, 0), "EdgeA");
+
+    // Legal holes: the menu offers cloning with spacing.
+    form.view()->setCurrentIndex(form.holeModel()->index(0, 0));
+    std::unique_ptr<QMenu> menu(form.view()->buildContextMenu());
+    ASSERT_TRUE(menu);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    if (!form.view()->isCurrentHoleIllegal())
+    {
+        EXPECT_EQ(entries, (QStringList{"Clone&&Space", "Edit", "Delete"}));
+    }
+    menu.release();
+}
+
+TEST_F(TablesTest, IllegalHolesAreYellowAndKeepTheWindowOpen)
+{
+    CHole* outside = kitchen::makeHole("Outside", true, 5000.0);
+    firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(outside, -1);
+    QWidget window;
+    HSForm* form = new HSForm(&window, eElementChangeSource::ecsNone);
+    window.show();
+    form->fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form->holeModel()->rowCount(), 4);
+    EXPECT_EQ(form->holeModel()->item(3, 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
+    EXPECT_TRUE(form->view()->hasIllegalHoles());
+    form->view()->setCurrentIndex(form->holeModel()->index(3, 0));
+    std::unique_ptr<QMenu> menu(form->view()->buildContextMenu());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().size(), 2) << "no Clone&Space for an illegal hole";
+    menu.release();
+    form->hide();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Illegal holes");
+    EXPECT_EQ(boxes.back().text, "Some holes are illegal, edit or delete them.");
+}
+
+// The holes of a removed board stayed in the table when its assembly went.
+TEST_F(TablesTest, RemovingTheBoardOrItsAssemblyEmptiesTheHoleTable)
+{
+    HSForm form(nullptr, eElementChangeSource::ecsBoardInAssembly);
+    form.fillFromBoard(firstBoard(), false);
+    ASSERT_TRUE(controller->executeCommand(createDeleteObjectCommand(identifierOf(*firstBoard())), nullptr));
+    EXPECT_EQ(form.holeModel()->rowCount(), 0);
+    controller->Undo();
+    form.fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form.holeModel()->rowCount(), 3);
+    ASSERT_TRUE(controller->executeCommand(createDeleteObjectCommand(identifierOf(*assembly())), nullptr));
+    EXPECT_EQ(form.holeModel()->rowCount(), 0);
+    controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
+    EXPECT_EQ(form.holeModel()->rowCount(), 0);
+}
+
+TEST_F(TablesTest, ShapeTableListsPointsInFaceCoordinates)
+{
+    ShapeSpreadsheetForm form;
+    model()->setLevel(EditingLevel::Assembly);
+    model()->setCurrentItem(identifierOf(*firstBoard()));
+    ASSERT_EQ(model()->getCurrentBoard(), firstBoard());
+    controller->notifyModelChanged(eElementChangeSource::ecsEditSurfaceMode, nullptr);
+    ShapeSpreadsheetWidget* table = form.widget();
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(0, 0)->text(), "1");
+    EXPECT_EQ(table->item(3, 0)->text(), "4");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Point Front");
+    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "Tangent2 Bottom");
+    EXPECT_EQ(table->item(0, 3)->background().color(), QColor(200, 200, 200));
+    // Thickness direction 1, first dimension 700: a stored (x, y) shows as (700 - y, x).
+    const CControlPoint* second = firstBoard()->getEdgeStartPoint(1);
+    EXPECT_EQ(table->item(1, 1)->text(), ShapeSpreadsheetWidget::number(700.0 - second->getY()));
+    EXPECT_EQ(table->item(1, 2)->text(), ShapeSpreadsheetWidget::number(second->getX()));
+    EXPECT_EQ(ShapeSpreadsheetWidget::number(1234567.0), "1.23457e+06");
+
+    controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(0, 0), nullptr);
+    EXPECT_EQ(table->horizontalHeaderItem(1), nullptr);
+}
+
+TEST_F(TablesTest, ScreenshotsOfTheThreePanels)
+{
+    const QString folder = "/tmp/sheets-shots";
+    QDir().mkpath(folder);
+    general().resize(1100, 420);
+    general().onAbsoluteCoordSysChanged(false);
+    qobject_cast<QTreeView*>(general().viewWidget())->expandAll();
+    general().show();
+    general().view()->resizeColumns();
+    EXPECT_TRUE(general().grab().save(folder + "/general-spreadsheet.png"));
+    level().show();
+    EXPECT_TRUE(level().grab().save(folder + "/level-spreadsheet.png"));
+
+    HSForm holes(nullptr, eElementChangeSource::ecsNone);
+    holes.resize(1000, 200);
+    holes.fillFromBoard(firstBoard(), false);
+    holes.show();
+    EXPECT_TRUE(holes.grab().save(folder + "/hole-spreadsheet.png"));
+
+    ShapeSpreadsheetForm shape;
+    model()->setLevel(EditingLevel::Assembly);
+    model()->setCurrentItem(identifierOf(*firstBoard()));
+    controller->notifyModelChanged(eElementChangeSource::ecsEditSurfaceMode, nullptr);
+    shape.resize(700, 200);
+    shape.show();
+    EXPECT_TRUE(shape.grab().save(folder + "/shape-point-table.png"));
+}

@@ -1,0 +1,154 @@
+// Row actions of the project spreadsheet: which rows each passes, the one command each runs, and the
+// messages when there is nothing to act on.
+#include "SpreadsheetFixture.h"
+
+#include "spreadsheets/SHFilter.h"
+#include "spreadsheets/SHTableView.h"
+#include "spreadsheets/SHTreeView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+class SHRowActionsTest : public SpreadsheetTest
+{
+  protected:
+    SHTreeView& tree() { return *qobject_cast<SHTreeView*>(general().viewWidget()); }
+    void select(std::initializer_list<SHItem*> rows)
+    {
+        tree().selectionModel()->clearSelection();
+        for (SHItem* row : rows)
+            tree().selectionModel()->select(row->index(), QItemSelectionModel::Select);
+    }
+    int assemblyCount() { return project()->CAssemblyMixinCollection::getCount(); }
+};
+
+TEST_F(SHRowActionsTest, DeleteTakesAssemblyAndItsBoardsInOneStep)
+{
+    SHItem* first = rowOf(general(), *assembly());
+    select({first, dynamic_cast<SHItem*>(first->child(0, 0)), dynamic_cast<SHItem*>(first->child(1, 0))});
+    QSignalSpy deleted(&tree(), &SHTreeView::onItemsDelete);
+    tree().onItemDeleteAction();
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(0).value<std::vector<SHItem*>>().size(), 3u);
+    EXPECT_EQ(assemblyCount(), 1);
+    EXPECT_EQ(general().model()->rowCount(), 1);
+    controller->Undo();
+    EXPECT_EQ(assemblyCount(), 2);
+    EXPECT_EQ(general().model()->rowCount(), 2);
+}
+
+TEST_F(SHRowActionsTest, CloneTakesTopmostRowsOnly)
+{
+    SHItem* first = rowOf(general(), *assembly());
+    SHItem* knobBoard = dynamic_cast<SHItem*>(first->child(3, 0)->child(1, 0)->child(0, 0));
+    select({first, dynamic_cast<SHItem*>(first->child(0, 0)), knobBoard});
+    QSignalSpy cloned(&tree(), &SHTreeView::onItemsClone);
+    tree().onItemCloneAction();
+    ASSERT_EQ(cloned.count(), 1);
+    // The knob board's parent (the knob) is not selected, so it stays.
+    EXPECT_EQ(cloned.at(0).at(0).value<std::vector<SHItem*>>().size(), 2u);
+    EXPECT_EQ(assemblyCount(), 3);
+    EXPECT_EQ(historySize(), 1) << "one step for every clone";
+    EXPECT_EQ(general().model()->rowCount(), 3);
+}
+
+TEST_F(SHRowActionsTest, EmptySelectionsWarnAndShrinkStretchNeedsAnAssembly)
+{
+    general().onDeleteItems({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Delete");
+    EXPECT_EQ(boxes[0].text, "Nothing is selected.");
+    QSignalSpy shrink(&tree(), &SHTreeView::onShrinkStretchAssemblyItem);
+    tree().selectionModel()->clearSelection();
+    tree().onItemShrinkStretchAssemblyAction();
+    EXPECT_EQ(shrink.count(), 0);
+
+    general().onShrinkStretchAssemblyItem(
+        rowOf(general(), *assembly()->CBoardMixinCollection::getAt(0, nullptr)));
+    EXPECT_EQ(boxes.back().text, "Assembly is not selected.");
+    general().onShrinkStretchAssemblyItem(rowOf(general(), *assembly()));
+    EXPECT_TRUE(project()->isShrinkStretchMode());
+    controller->Undo();
+    EXPECT_FALSE(project()->isShrinkStretchMode());
+}
+
+TEST_F(SHRowActionsTest, ColourIsOneStepForTheRowsOwnBoardsAndRefusedWithoutBoards)
+{
+    CBoard* board0 = assembly()->CBoardMixinCollection::getAt(0, nullptr);
+    CDoor* door = assembly()->CDoorMixinCollection::getAt(0, nullptr);
+    CBoard* knobBoard =
+        door->CHardwareMixinCollection::getAt(0, nullptr)->CBoardMixinCollection::getAt(0, nullptr);
+    model()->setCurrentItem(identifierOf(*assembly()->CBoardMixinCollection::getAt(1, nullptr)));
+    general().onColorBoard({rowOf(general(), *board0), rowOf(general(), *door), rowOf(general(), *knobBoard)},
+                           QColor(255, 0, 0, 255));
+    EXPECT_EQ(historySize(), 1);
+    EXPECT_EQ(board0->getColor(), QColor(255, 0, 0, 255));
+    EXPECT_EQ(knobBoard->getColor(), QColor(255, 0, 0, 255));
+    EXPECT_NE(assembly()->CBoardMixinCollection::getAt(1, nullptr)->getColor(), QColor(255, 0, 0, 255));
+    controller->Undo();
+    EXPECT_NE(board0->getColor(), QColor(255, 0, 0, 255));
+    EXPECT_NE(knobBoard->getColor(), QColor(255, 0, 0, 255));
+
+    const int position = controller->getPosition();
+    general().onColorBoard({rowOf(general(), *door)}, Qt::blue);
+    EXPECT_EQ(boxes.back().title, "Color");
+    EXPECT_EQ(controller->getPosition(), position) << "nothing to colour, nothing done";
+}
+
+TEST_F(SHRowActionsTest, OrientationSwapsTheThicknessIntoItsNewComponent)
+{
+    CBoard* board = assembly()->CBoardMixinCollection::getAt(1, nullptr);
+    general().onOrientationItems({rowOf(general(), *board)}, dnHorizontal);
+    EXPECT_EQ(board->getThicknessDirection(), 0);
+    EXPECT_DOUBLE_EQ(board->getDimensions()[0], 19.0);
+    EXPECT_DOUBLE_EQ(board->getDimensions()[1], 700.0);
+    EXPECT_TRUE(boxes.empty());
+    // A board with holes is warned about first.
+    general().onOrientationItems({rowOf(general(), *assembly()->CBoardMixinCollection::getAt(0, nullptr))},
+                                 dnFlat);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().title, "Warning");
+}
+
+TEST_F(SHRowActionsTest, OriginTogglesStayInTheRows)
+{
+    SHItem* door = rowOf(general(), *assembly()->CDoorMixinCollection::getAt(0, nullptr));
+    general().onToggleItemsOrigin({door});
+    EXPECT_TRUE(door->isOriginChecked());
+    EXPECT_EQ(historySize(), 0);
+}
+
+TEST_F(SHRowActionsTest, HidingAContainerRowChangesNothingAndRowsHiddenByHandAreUnhiddenForActions)
+{
+    SHItem* door = rowOf(general(), *assembly()->CDoorMixinCollection::getAt(0, nullptr));
+    general().onHideItems({door});
+    EXPECT_EQ(historySize(), 0);
+    SHItem* board = rowOf(general(), *assembly()->CBoardMixinCollection::getAt(1, nullptr));
+    model()->getFilter(0)->hideRow(board);
+    select({board});
+    QSignalSpy cloned(&tree(), &SHTreeView::onItemsClone);
+    tree().onItemCloneAction();
+    EXPECT_FALSE(model()->getFilter(0)->isRowHidden(board));
+}
+
+TEST_F(SHRowActionsTest, MergingOneAssemblyAsksForTheSecond)
+{
+    QTimer::singleShot(0,
+                       []
+                       {
+                           auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           EXPECT_EQ(box->windowTitle(), "Pick second assembly to merge");
+                           for (QAbstractButton* button : box->buttons())
+                               if (button->text() == "Ok")
+                                   button->click();
+                       });
+    general().onAssemblyMergeItems({rowOf(general(), *assembly())});
+    EXPECT_EQ(assemblyCount(), 1);
+    EXPECT_EQ(historySize(), 1);
+    controller->Undo();
+    EXPECT_EQ(assemblyCount(), 2);
+}
