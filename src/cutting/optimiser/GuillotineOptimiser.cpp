@@ -243,6 +243,8 @@ class Search
         const ThreeStageDecoder& decoder = decoders_[current_];
         const int n = int(c.order.size());
         const int move = randomIndex(100);
+        if (goal_ > 0 && n >= 2 && randomIndex(100) < 30 && moveOverflowAhead(c))
+            return;
         if (n >= 2 && move < 30)
         {
             std::swap(c.order[randomIndex(n)], c.order[randomIndex(n)]);
@@ -271,20 +273,6 @@ class Search
             // Cut another sheet in the other strip direction.
             c.genes[decoder.openerOf(randomIndex(decoder.sheetCount()))] ^= 2;
         }
-        else if (n >= 2 && move < 88 && goal_ > 0)
-        {
-            // An overflowing part moves ahead.
-            std::vector<int> late;
-            for (int i = 0; i < n; ++i)
-                if (decoder.sheetOfPart(c.order[i]) < 0)
-                    late.push_back(i);
-            if (!late.empty())
-            {
-                const int from = late[randomIndex(int(late.size()))];
-                const int to = randomIndex(from + 1);
-                std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
-            }
-        }
         else if (n >= 2 && move < 88 && decoder.sheetCount() > 1)
         {
             // The parts of a weakly filled sheet go first, so that they settle elsewhere.
@@ -306,8 +294,25 @@ class Search
         }
     }
 
+    // An overflowing part moves ahead of a random earlier part. False when nothing overflows.
+    bool moveOverflowAhead(Candidate& c)
+    {
+        const ThreeStageDecoder& decoder = decoders_[current_];
+        late_.clear();
+        for (int i = 0; i < int(c.order.size()); ++i)
+            if (decoder.sheetOfPart(c.order[i]) < 0)
+                late_.push_back(i);
+        if (late_.empty())
+            return false;
+        const int from = late_[randomIndex(int(late_.size()))];
+        const int to = randomIndex(from + 1);
+        std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
+        return true;
+    }
+
     ThreeStageDecoder decoders_[2];
     int current_ = 0;
+    std::vector<int> late_;
     int goal_ = 0; // sheets to reach; 0: fewest sheets, fullest first
     std::mt19937_64 rng_;
 };
