@@ -362,9 +362,9 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
         workers.emplace_back(
             [&, t]
             {
-                const std::size_t start = std::size_t(t / 2) % starts.size();
+                const std::size_t start = std::size_t(t) % starts.size();
                 Search search(problem, startTransposed[start], options.seed + 7919u * std::uint64_t(t));
-                if (t % 2 == 1)
+                if ((t / 2) % 2 == 1)
                     search.runToGoals(starts[start], deadline, best, bound);
                 else
                     search.run(starts[start], deadline, best, bound);
