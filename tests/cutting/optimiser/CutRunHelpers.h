@@ -40,7 +40,7 @@ inline Run runThrough(ICut2DX& optimiser, const layoutcheck::Task& task, int lev
     for (int u = 0; u < optimiser.get_TotalNumberOfUtilizedRepositoryPieces(); ++u)
     {
         layoutcheck::Layout layout;
-        std::int32_t stock = 0, count = 0, unused = 0;
+        std::int32_t stock = 0, unused = 0;
         optimiser.GetUtilizedRepositoryPiece(u, stock, unused);
         layout.sheet = stock;
         std::int32_t np = 0, nw = 0;
@@ -58,7 +58,6 @@ inline Run runThrough(ICut2DX& optimiser, const layoutcheck::Task& task, int lev
             optimiser.GetWastePiece(u, k, x1, y1, x2, y2, l, w);
             layout.waste.push_back({-1, x1, y1, x2, y2});
         }
-        (void)count;
         run.layouts.push_back(std::move(layout));
     }
     for (int k = 0; k < optimiser.get_NumberOfUnplacedDemandPieces(); ++k)
