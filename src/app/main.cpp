@@ -12,6 +12,9 @@
 #include "dialogs/projects/StartupDialogs.h"
 #include "mainwindow/CAboutDialog.h"
 #include "mainwindow/help/HelpViewer.h"
+#include "mainwindow/updater/AutoUpdateStatus.h"
+#include "mainwindow/updater/AutoUpdater.h"
+#include "mainwindow/updater/AutoUpdatesOptionsDialog.h"
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
 #include "platform/TerminationHandler.h"
@@ -26,6 +29,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -102,6 +106,8 @@ int main(int argc, char* argv[])
                                [&] { runAlternativeProjectWizard(&window); });
             project->addAction(QStringLiteral("Project &Information..."),
                                [&] { editOpenProjectInformation(&window); });
+            QMenu* setup = window.menuBar()->addMenu(QStringLiteral("&Setup"));
+            setup->addAction(QStringLiteral("Auto-updates Options"), [] { AutoUpdatesOptionsDialog::run(); });
             QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
             help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
             help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
@@ -118,7 +124,20 @@ int main(int argc, char* argv[])
                         message +
                             QStringLiteral("\r\nOnly one instance of application can run at one time."));
                 });
+            // The auto-updater, with its download progress in the status bar.
+            AutoUpdateStatus updateStatus(window.statusBar());
+            AutoUpdater updater(getUserDataFolder());
+            if (AutoUpdater::isAutoUpdateEnabled())
+                updater.checkForUpdates();
+            QObject::connect(&updater, &AutoUpdater::updateDownloadProgress, &updateStatus,
+                             &AutoUpdateStatus::onAutoUpdateProgress);
+            QObject::connect(&updater, &AutoUpdater::installerDownloadEnded, &updateStatus,
+                             &AutoUpdateStatus::onInstallerDownloadEnded);
             window.showMaximized();
+            if (!AutoUpdater::isAutoUpdateEnabled())
+                window.statusBar()->showMessage(
+                    QStringLiteral("Warning: Auto - Update functionality is currently OFF, you can turn it "
+                                   "back ON from the setup menu"));
             // The set-up wizard (when its option is on) and the project manager, once the loop runs.
             QTimer::singleShot(0, &window, [&] { showStartupDialogs(&window, lastProjectId); });
             app.exec();

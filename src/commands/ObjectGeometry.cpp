@@ -7,6 +7,7 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CSlantingData.h"
+#include "platform/MissingHooks.h"
 
 #include <cmath>
 
@@ -18,6 +19,35 @@ void copy3(const double* from, double* to)
 {
     for (int i = 0; i < 3; ++i)
         to[i] = from ? from[i] : 0.0;
+}
+
+struct ContainerHidden
+{
+    ContainerHiddenGetter getter;
+    ContainerHiddenSetter setter;
+};
+
+ContainerHidden& containerHidden()
+{
+    static ContainerHidden hooks;
+    return hooks;
+}
+
+bool isContainer(const IEntity& entity)
+{
+    return dynamic_cast<const CAssembly*>(&entity) || dynamic_cast<const CDoor*>(&entity) ||
+           dynamic_cast<const CDrawer*>(&entity) || dynamic_cast<const CHardware*>(&entity);
+}
+
+bool hasContainerHooks()
+{
+    if (!containerHidden().getter || !containerHidden().setter)
+    {
+        platform::reportMissingHook("The containers' scene hidden flag",
+                                    "containers are never hidden in the scene");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -102,17 +132,24 @@ void moveTo(IEntity* entity, const double location[3])
         hardware->setLocation(location);
 }
 
+void installContainerSceneHidden(ContainerHiddenGetter getter, ContainerHiddenSetter setter)
+{
+    containerHidden() = {std::move(getter), std::move(setter)};
+}
+
 bool isHiddenInScene(const IEntity& entity)
 {
-    // Only boards reach their scene object from the model; containers have no scene link yet.
-    auto* board = dynamic_cast<const CBoard*>(&entity);
-    return board && board->isHiddenInScene();
+    if (auto* board = dynamic_cast<const CBoard*>(&entity))
+        return board->isHiddenInScene();
+    return isContainer(entity) && hasContainerHooks() && containerHidden().getter(entity);
 }
 
 void setHiddenInScene(IEntity& entity, bool hidden)
 {
     if (auto* board = dynamic_cast<CBoard*>(&entity))
         board->setHiddenInScene(hidden);
+    else if (isContainer(entity) && hasContainerHooks())
+        containerHidden().setter(entity, hidden);
 }
 
 void mirror(IEntity* entity, int axis)

@@ -3,6 +3,7 @@
 // board operations that keep a board's outline and slant in step with its box.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CBoard;
@@ -21,6 +22,11 @@ void moveTo(IEntity* entity, const double location[3]);
 // The hidden flag of the item's scene object: false, and nothing written, without one.
 bool isHiddenInScene(const IEntity& entity);
 void setHiddenInScene(IEntity& entity, bool hidden);
+// How a container (assembly, door, drawer, hardware item) reaches its scene node's hidden flag; the
+// scene installs it at start (boards go through their own scene environment).
+using ContainerHiddenGetter = std::function<bool(const IEntity& container)>;
+using ContainerHiddenSetter = std::function<void(const IEntity& container, bool hidden)>;
+void installContainerSceneHidden(ContainerHiddenGetter getter, ContainerHiddenSetter setter);
 
 // Mirrors the entity on the axis inside its parent: an assembly keeps its location and mirrors its
 // boards, hardware items, doors and drawers; any other item has location[axis] become

@@ -11,11 +11,13 @@
 #include "model/EntityCollectionBase.h"
 #include "model/IClonable.h"
 #include "model/IVerifiable.h"
+#include "model/MaterialReplacementList.h"
 
 #include <QDateTime>
 
 #include <list>
 #include <map>
+#include <memory>
 
 class CProject : public CEntityBase<IProject>,
                  public IClonable<IProject>,
@@ -87,6 +89,8 @@ class CProject : public CEntityBase<IProject>,
 
     int getAssemblyCount() const;
 
+    // The change-materials plan; not stored.
+    MaterialReplacementList& getMaterialReplacements() { return *m_materialReplacements; }
     bool isInsertMaterialsMode() const { return m_insertMaterialsMode; }
     void setInsertMaterialsMode(bool value) { m_insertMaterialsMode = value; }
     bool isEditSurfaceMode() const { return m_editSurfaceMode; }
@@ -142,6 +146,8 @@ class CProject : public CEntityBase<IProject>,
     bool m_fractionModeSet = false;
     EntityCollectionList m_childCollections;
     bool m_insertMaterialsMode = false;
+    std::unique_ptr<MaterialReplacementList> m_materialReplacements =
+        std::make_unique<MaterialReplacementList>();
     bool m_editSurfaceMode = false;
     bool m_editSlantingMode = false;
     bool m_shrinkStretchMode = false;

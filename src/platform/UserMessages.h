@@ -37,6 +37,9 @@ struct MessageRequest
     QString text;
     unsigned buttons = Ok;
     MessageButton defaultButton = NoButton;
+    // Own labels for the Yes and No buttons; empty keeps the standard ones.
+    QString yesText;
+    QString noText;
 };
 
 // Shows a box and returns the button that closed it.

@@ -1,5 +1,6 @@
 #include "platform/WidgetMessagePresenter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ MessageButton showMessageBox(const MessageRequest& request)
     if (request.buttons & No) buttons |= QMessageBox::No;
     if (request.buttons & Cancel) buttons |= QMessageBox::Cancel;
     QMessageBox box(icon, request.title, request.text, buttons, qobject_cast<QWidget*>(request.parent));
+    if (!request.yesText.isEmpty() && box.button(QMessageBox::Yes))
+        box.button(QMessageBox::Yes)->setText(request.yesText);
+    if (!request.noText.isEmpty() && box.button(QMessageBox::No))
+        box.button(QMessageBox::No)->setText(request.noText);
     switch (request.defaultButton)
     {
     case Ok: box.setDefaultButton(QMessageBox::Ok); break;

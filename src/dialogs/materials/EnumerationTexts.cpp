@@ -1,7 +1,73 @@
-// Texts of the project's enumerations.
+// Texts of the stored codes of materials and projects.
 #include "EnumerationTexts.h"
 
+#include <QComboBox>
+
 #include <stdexcept>
+
+namespace
+{
+[[noreturn]] void outOfRange()
+{
+    throw std::out_of_range("Out of range.");
+}
+
+void fillCombo(QComboBox* combo, QString (*text)(int), int lastCode)
+{
+    combo->clear();
+    for (int code = 0; code <= lastCode; ++code)
+        combo->addItem(text(code), code);
+}
+} // namespace
+
+QString materialGroupText(int code)
+{
+    switch (code)
+    {
+    case GroupBoard:
+        return QStringLiteral("Board Material");
+    case GroupEdging:
+        return QStringLiteral("Edging Material");
+    case GroupSurface:
+        return QStringLiteral("Surface Material");
+    case GroupMiscellaneous:
+        return QStringLiteral("Miscellaneous Material");
+    default:
+        outOfRange();
+    }
+}
+
+QString materialTypeText(int code)
+{
+    switch (code)
+    {
+    case TypeDimensionedLumber:
+        return QStringLiteral("Dimensioned Lumber");
+    case TypeSheetGoods:
+        return QStringLiteral("Sheet Goods");
+    case TypeBoards:
+        return QStringLiteral("Boards");
+    case TypeMiscellaneous:
+        return QStringLiteral("Miscellaneous Type");
+    default:
+        outOfRange();
+    }
+}
+
+QString grainDirectionText(int code)
+{
+    switch (code)
+    {
+    case GrainNone:
+        return QStringLiteral("None");
+    case GrainWidth:
+        return QStringLiteral("Width");
+    case GrainLength:
+        return QStringLiteral("Length");
+    default:
+        outOfRange();
+    }
+}
 
 QString unitsText(int units)
 {
@@ -12,7 +78,41 @@ QString unitsText(int units)
     case UnitsImperial:
         return QStringLiteral("Imperial");
     default:
-        throw std::out_of_range("Out of range.");
+        outOfRange();
+    }
+}
+
+QString saleUnitText(int code)
+{
+    switch (code)
+    {
+    case SalePieces:
+        return QStringLiteral("Pieces");
+    case SaleBoards:
+        return QStringLiteral("Boards");
+    case SaleSheets:
+        return QStringLiteral("Sheets");
+    default:
+        outOfRange();
+    }
+}
+
+QString currencyText(int code)
+{
+    switch (code)
+    {
+    case CurrencyUsDollar:
+        return QStringLiteral("US$");
+    case CurrencyAuDollar:
+        return QStringLiteral("AU$");
+    case CurrencyCaDollar:
+        return QStringLiteral("C$");
+    case CurrencyEuro:
+        return QString(QChar(0x20AC));
+    case CurrencyPound:
+        return QString(QChar(0x00A3));
+    default:
+        outOfRange();
     }
 }
 
@@ -25,6 +125,48 @@ QString projectStatusText(int status)
     case StatusAccepted:
         return QStringLiteral("Accepted");
     default:
-        throw std::out_of_range("Out of range.");
+        outOfRange();
     }
+}
+
+QString codeTextOrNotice(QString (*text)(int), int code)
+{
+    try
+    {
+        return text(code);
+    }
+    catch (const std::out_of_range&)
+    {
+        return QStringLiteral("Unknown (%1)").arg(code);
+    }
+}
+
+void fillMaterialGroupCombo(QComboBox* combo)
+{
+    fillCombo(combo, materialGroupText, GroupMiscellaneous);
+}
+
+void fillMaterialTypeCombo(QComboBox* combo)
+{
+    fillCombo(combo, materialTypeText, TypeMiscellaneous);
+}
+
+void fillGrainDirectionCombo(QComboBox* combo)
+{
+    fillCombo(combo, grainDirectionText, GrainLength);
+}
+
+void fillUnitsCombo(QComboBox* combo)
+{
+    fillCombo(combo, unitsText, UnitsImperial);
+}
+
+void fillSaleUnitCombo(QComboBox* combo)
+{
+    fillCombo(combo, saleUnitText, SaleSheets);
+}
+
+void fillCurrencyCombo(QComboBox* combo)
+{
+    fillCombo(combo, currencyText, CurrencyPound);
 }

@@ -1,9 +1,12 @@
-// The texts of a project's units and acceptance status.
+// The texts of the codes that material records and projects store, and the combo boxes that offer
+// them. The texts are for display only and never parsed back.
 #pragma once
 
 #include <QString>
 
-// A project's units code as stored.
+class QComboBox;
+
+// A project's units code as stored; also a material's measurement system.
 enum ProjectUnits
 {
     UnitsMetric = 0,
@@ -17,7 +20,66 @@ enum ProjectStatus
     StatusAccepted = 1
 };
 
-// "Metric" (0) or "Imperial" (1); any other value throws std::out_of_range("Out of range.").
+enum MaterialGroupCode
+{
+    GroupBoard = 0,
+    GroupEdging = 1,
+    GroupSurface = 2,
+    GroupMiscellaneous = 3
+};
+
+enum MaterialTypeCode
+{
+    TypeDimensionedLumber = 0,
+    TypeSheetGoods = 1,
+    TypeBoards = 2,
+    TypeMiscellaneous = 3
+};
+
+enum MaterialGrainCode
+{
+    GrainNone = 0,
+    GrainWidth = 1,
+    GrainLength = 2
+};
+
+enum SaleUnitCode
+{
+    SalePieces = 0,
+    SaleBoards = 1,
+    SaleSheets = 2
+};
+
+enum CurrencyCode
+{
+    CurrencyUsDollar = 0,
+    CurrencyAuDollar = 1,
+    CurrencyCaDollar = 2,
+    CurrencyEuro = 3,
+    CurrencyPound = 4
+};
+
+// Each text function throws std::out_of_range("Out of range.") for a code outside its range, negative
+// codes included; a caller showing stored or imported data catches it (see codeTextOrNotice).
+QString materialGroupText(int code);
+QString materialTypeText(int code);
+QString grainDirectionText(int code);
+// "Metric" (0) or "Imperial" (1).
 QString unitsText(int units);
-// "Proposed" (0) or "Accepted" (1); any other value throws std::out_of_range("Out of range.").
+QString saleUnitText(int code);
+QString currencyText(int code);
+// "Proposed" (0) or "Accepted" (1).
 QString projectStatusText(int status);
+
+// The text of the code, or "Unknown (<code>)" when the code is out of range (a damaged or imported
+// record), so that a table can still show the row.
+QString codeTextOrNotice(QString (*text)(int), int code);
+
+// Each filler clears the combo and appends one entry per code, in code order, with the code as item
+// data (Qt::UserRole): item index and code are equal.
+void fillMaterialGroupCombo(QComboBox* combo);
+void fillMaterialTypeCombo(QComboBox* combo);
+void fillGrainDirectionCombo(QComboBox* combo);
+void fillUnitsCombo(QComboBox* combo);
+void fillSaleUnitCombo(QComboBox* combo);
+void fillCurrencyCombo(QComboBox* combo);

@@ -39,13 +39,14 @@ void TWTableWidget::setSortingEnabled(bool enable)
 {
     // The view's own sorting would call the model's sort with the display role; ours sorts by role 33.
     disconnect(m_sortConnection);
+    m_sorting = enable;
     QTableView::setSortingEnabled(false);
     horizontalHeader()->setSortIndicatorShown(enable);
     horizontalHeader()->setSectionsClickable(enable);
     if (enable)
     {
         m_sortConnection = connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-                                   &TWTableWidget::sortByColumn);
+                                   [this](int column, Qt::SortOrder order) { sortByColumn(column, order); });
         sortByColumn(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
     }
 }
@@ -54,4 +55,19 @@ void TWTableWidget::sortByColumn(int column, Qt::SortOrder order)
 {
     if (column >= 0 && column < m_model->columnCount())
         m_model->sort(column, order);
+}
+
+void TWTableWidget::updateSorting()
+{
+    sortByColumn(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
+}
+
+bool TWTableWidget::setCellData(int row, int column, const QVariant& value, int role)
+{
+    return m_model->setData(m_model->index(row, column), value, role);
+}
+
+bool TWTableWidget::setCellData(int row, int column, const char* text, int role)
+{
+    return setCellData(row, column, QVariant(QString::fromUtf8(text)), role);
 }

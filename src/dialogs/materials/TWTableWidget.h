@@ -24,9 +24,17 @@ class TWTableWidget : public QTableView
     void setHeaderLabels(const QStringList& labels);
     // With sorting on, a click on a header sorts the model by that column's sort keys.
     void setSortingEnabled(bool enable);
+    bool isSortingOn() const { return m_sorting; }
+
+    // Sets the data of the cell under the role; the model's answer.
+    bool setCellData(int row, int column, const QVariant& value, int role);
+    bool setCellData(int row, int column, const char* text, int role);
 
   public slots:
-    void sortByColumn(int column, Qt::SortOrder order);
+    // Header clicks arrive here while sorting is on; a subclass may sort its own way.
+    virtual void sortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // Sorts again by the header's current indicator.
+    void updateSorting();
 
   signals:
     void itemSelectionChanged();
@@ -34,4 +42,5 @@ class TWTableWidget : public QTableView
   private:
     QStandardItemModel* m_model;
     QMetaObject::Connection m_sortConnection;
+    bool m_sorting = false;
 };

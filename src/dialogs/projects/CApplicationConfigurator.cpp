@@ -1,6 +1,10 @@
 // The company information page.
 #include "CApplicationConfigurator.h"
 
+#include "dialogs/materials/CSpreadSheetMachines.h"
+#include "dialogs/materials/CSpreadSheetMaterial.h"
+#include "dialogs/materials/CSpreadSheetPersonnel.h"
+
 #include "FieldTextOutput.h"
 
 #include "app/CApplicationSettings.h"
@@ -58,9 +62,12 @@ CApplicationConfigurator::CApplicationConfigurator(bool isShowAtStartupCheckboxV
     m_pushButtonPersonnelDatabase->hide();
     m_labelTaxpayer->hide();
     m_lineEditTaxpayer->hide();
-    // The personnel, machine and material table dialogs are not part of this build; the material
-    // button stays visible but unavailable.
-    m_pushButtonMaterialDatabase->setEnabled(false);
+    connect(m_pushButtonPersonnelDatabase, &QPushButton::pressed, this,
+            &CApplicationConfigurator::onShowPersonnel);
+    connect(m_pushButtonMachineDatabase, &QPushButton::pressed, this,
+            &CApplicationConfigurator::onShowMachines);
+    connect(m_pushButtonMaterialDatabase, &QPushButton::pressed, this,
+            &CApplicationConfigurator::onShowMaterials);
 
     connect(m_copyGeneralInformationButton, &QPushButton::pressed, this,
             &CApplicationConfigurator::onCopyGeneralInformation);
@@ -247,6 +254,35 @@ void CApplicationConfigurator::onCopyGeneralInformation()
 void CApplicationConfigurator::onPrintGeneralInformation()
 {
     printFieldTexts(this, formTexts());
+}
+
+namespace
+{
+template <class Dialog> void runDatabaseDialog(QMutex& mutex, QWidget* parent)
+{
+    if (!mutex.tryLock())
+        return;
+    {
+        Dialog dialog(parent);
+        dialog.exec();
+    }
+    mutex.unlock();
+}
+} // namespace
+
+void CApplicationConfigurator::onShowPersonnel()
+{
+    runDatabaseDialog<CSpreadSheetPersonnel>(m_databaseDialogMutex, parentWidget());
+}
+
+void CApplicationConfigurator::onShowMachines()
+{
+    runDatabaseDialog<CSpreadSheetMachines>(m_databaseDialogMutex, parentWidget());
+}
+
+void CApplicationConfigurator::onShowMaterials()
+{
+    runDatabaseDialog<CSpreadSheetMaterial>(m_databaseDialogMutex, parentWidget());
 }
 
 void CApplicationConfigurator::onShowAtStartupChanged(int)

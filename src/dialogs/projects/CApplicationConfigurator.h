@@ -4,6 +4,7 @@
 
 #include "dataaccess/ISoftwareUser.h"
 
+#include <QMutex>
 #include <QWizardPage>
 
 #include <memory>
@@ -31,6 +32,10 @@ class CApplicationConfigurator : public QWizardPage
     void onPrintGeneralInformation();
     bool onSave();
     void onShowAtStartupChanged(int state);
+    // Each opens its database dialog modally; a press while one of them is open is ignored.
+    void onShowPersonnel();
+    void onShowMachines();
+    void onShowMaterials();
 
   private:
     void setupUi();
@@ -60,4 +65,5 @@ class CApplicationConfigurator : public QWizardPage
     QPushButton* m_pushButtonMachineDatabase = nullptr;
     QPushButton* m_pushButtonMaterialDatabase = nullptr;
     QCheckBox* m_checkBoxShowAtStartup = nullptr;
+    QMutex m_databaseDialogMutex;
 };

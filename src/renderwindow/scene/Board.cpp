@@ -1,98 +1,452 @@
-// A board as a box mesh: faces 0 and 1 are its surfaces, faces 2 to 5 its edges.
+// Board node: geometry setters, materials and colour override, visibility, selection colouring,
+// picking ranges and the two-pass rebuild of its meshes.
 #include "renderwindow/scene/Board.h"
 
+#include "renderwindow/engine/EngineMaterial.h"
 #include "renderwindow/engine/OgreEngine.h"
-#include "renderwindow/scene/SceneMesh.h"
+#include "renderwindow/engine/SelectionManager.h"
+#include "renderwindow/scene/BoardEdgeMesh.h"
+
+#include "Hole.h"
 
 #include <OGRE/Ogre.h>
 
-#include <QString>
-
 namespace
 {
-constexpr int kSurfaceCount = 2;
-constexpr int kEdgeCount = 4;
-
-// Model axis to scene axis: Y and Z are exchanged.
-int sceneAxis(int modelAxis)
-{
-    return modelAxis == 1 ? 2 : (modelAxis == 2 ? 1 : 0);
-}
-
-// The axis of the size vector (x width, y depth, z height) that is the thickness, as the board
-// shape's orientation (0 height, 1 width, 2 depth).
-int shapeOrientation(int sizeAxis)
-{
-    return sizeAxis == 2 ? 0 : (sizeAxis == 0 ? 1 : 2);
-}
-
-std::string colourName(const Ogre::ColourValue& c)
-{
-    return QStringLiteral("BoardColour_%1_%2_%3_%4").arg(c.r).arg(c.g).arg(c.b).arg(c.a).toStdString();
-}
+constexpr int BoardViewMode = 5;
+const char* const DefaultBoardMaterial = "Board Default Auto-generated BasicWhite Material";
 } // namespace
 
-Board::Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation,
-             const Ogre::ColourValue& colour)
-    : Object(parent, KindBoard), m_orientation(orientation)
+Board::Board(Object* parent) : Object(parent) {}
+
+Board::Board(int id, Object* parent) : Object(id, parent) {}
+
+Board::~Board()
 {
-    m_size = size;
-    setPosition(position);
-    m_shape.setModelSizeAndOrientation(size, shapeOrientation(orientation), true);
-    m_shape.setPosition(position);
-    OgreEngine* engine = OgreEngine::getInstance();
-    if (!engine || !engine->getSceneManager())
+    m_shape.clearHoles();
+    destroySceneParts({m_entities[0], m_entities[1], m_holeOutlineEntity, m_selectedHoleOutlineEntity},
+                      {m_meshes[0], m_meshes[1], m_holeOutlineMesh, m_selectedHoleOutlineMesh});
+}
+
+const std::string& Board::getTypeName() const
+{
+    static const std::string name = "Board";
+    return name;
+}
+
+Ogre::Vector3 Board::getSize() const
+{
+    return m_shape.getModelSize();
+}
+
+bool Board::isValid() const
+{
+    auto& outline = const_cast<OuterContour&>(m_shape.getOuterContour());
+    if (!outline.isValid())
+        return false;
+    for (const auto& entry : m_shape.getSurfaceHoles())
+        if (!entry.second->isValid())
+            return false;
+    return true;
+}
+
+void Board::pullShapeChanges()
+{
+    markChanged(uint32_t(m_shape.getChangeFlags()) & (GeometryChanged | PlacementChanged));
+    m_shape.clearChangeFlags();
+}
+
+void Board::setModelSize(const Ogre::Vector3& size, bool resetOutline)
+{
+    m_shape.setModelSize(size, resetOutline);
+    m_size = m_shape.getLocalSize();
+    setSizeSet();
+    markChanged(GeometryChanged);
+}
+
+void Board::setModelSizeAndOrientation(const Ogre::Vector3& size, int orientation, bool resetOutline)
+{
+    m_shape.setModelSizeAndOrientation(size, orientation, resetOutline);
+    m_size = m_shape.getLocalSize();
+    setSizeSet();
+    markChanged(GeometryChanged | PlacementChanged);
+}
+
+void Board::setOrientation(int orientation, bool resetOutline)
+{
+    if (orientation == m_shape.getOrientation())
         return;
-    m_material = engine->getColourMaterial(colourName(colour), 0, colour, 0.0);
-    const std::string name = meshName(0);
-    SceneMesh::createBox(name, swapYZ(size), sceneAxis(orientation), m_material->name);
-    m_entity = engine->getSceneManager()->createEntity(name);
-    attachEntity(m_entity, KindBoard);
+    m_shape.setOrientation(orientation, resetOutline);
+    m_size = m_shape.getLocalSize();
+    markChanged(m_shape.isGeometrySet() ? uint32_t(PlacementChanged | GeometryChanged)
+                                        : uint32_t(PlacementChanged));
 }
 
-bool Board::isSlanted(bool includeArc) const
+void Board::resetGeometry()
 {
-    return m_slantAngle != 0.0f || (includeArc && m_arc != 0.0f);
+    m_shape.resetGeometry();
+    markChanged(GeometryChanged);
 }
 
-void Board::setSlanting(float angle, float arc)
+void Board::reset()
 {
-    m_slantAngle = angle;
-    m_arc = arc;
+    resetGeometry();
+    m_shape.clearHoles();
 }
 
-int Board::getEdgeAtTriangle(int position, int subMesh) const
+const TextureSettings& Board::mainMapping() const
 {
-    if (subMesh != 0 || position < 0)
-        return -1;
-    const int face = position / SceneMesh::IndicesPerFace;
-    return face >= kSurfaceCount && face < kSurfaceCount + kEdgeCount ? face - kSurfaceCount : -1;
+    return m_materials.getMainMapping();
 }
 
-int Board::getSurfaceAtTriangle(int position, int subMesh) const
+void Board::setMaterial(const std::string& name, float textureSize, Ogre::Radian rotation,
+                        const Ogre::Vector2& offset)
 {
-    if (subMesh != 0 || position < 0)
-        return -1;
-    const int face = position / SceneMesh::IndicesPerFace;
-    return face < kSurfaceCount ? face : -1;
+    if (m_materials.setMaterial(name, textureSize, rotation, offset))
+        markChanged(GeometryChanged);
 }
 
-void Board::setEdgeHighlight(int edge, bool on, const Ogre::ColourValue& colour)
+void Board::setSurfaceMaterial(int surface, const std::string& name, float textureSize, Ogre::Radian rotation,
+                               const Ogre::Vector2& offset)
 {
-    if (edge >= 0 && edge < kEdgeCount)
-        colourFace(kSurfaceCount + edge, on ? colour : Ogre::ColourValue::White);
+    if (m_materials.setSurfaceMaterial(surface, name, textureSize, rotation, offset))
+        markChanged(GeometryChanged);
 }
 
-void Board::setSurfaceHighlight(int surface, bool on, const Ogre::ColourValue& colour)
+const TextureSettings& Board::getSurfaceMapping(int surface, bool fallBack) const
 {
-    if (surface >= 0 && surface < kSurfaceCount)
-        colourFace(surface, on ? colour : Ogre::ColourValue::White);
+    return m_materials.getSurfaceMapping(surface, fallBack);
 }
 
-void Board::colourFace(int face, const Ogre::ColourValue& colour)
+void Board::setColour(const QColor& colour)
 {
+    if (m_materials.setColour({colour.red(), colour.green(), colour.blue(), colour.alpha()}))
+        markChanged(GeometryChanged);
+}
+
+QColor Board::getOverrideColour() const
+{
+    const BoardMaterials::Colour& c = m_materials.getOverrideColour();
+    return QColor(c.red, c.green, c.blue, c.alpha);
+}
+
+void Board::overrideMaterial(const std::string& name, float textureSize, Ogre::Radian rotation,
+                             const Ogre::Vector2& offset)
+{
+    m_materials.overrideMaterial(name, textureSize, rotation, offset);
+    markChanged(GeometryChanged);
+}
+
+void Board::resetColour()
+{
+    if (m_materials.resetColour())
+        markChanged(GeometryChanged);
+}
+
+void Board::setHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    setVisible(!hidden, true);
+}
+
+void Board::setVisible(bool visible, bool recursive)
+{
+    if (m_hidden && visible)
+        return;
+    if (recursive)
+        setChildrenVisible(visible);
+    const bool detailed = visible && m_solid;
+    if (m_entities[0])
+        m_entities[0]->setVisible(detailed);
+    if (m_entities[1])
+        m_entities[1]->setVisible(visible && !m_solid);
+    if (m_holeOutlineEntity)
+        m_holeOutlineEntity->setVisible(detailed);
+}
+
+void Board::setSolid(bool solid)
+{
+    if (m_hidden && solid)
+        return;
+    m_solid = solid;
+    if (m_entities[0])
+        m_entities[0]->setVisible(solid);
+    if (m_entities[1])
+        m_entities[1]->setVisible(!solid);
+    if (m_holeOutlineEntity)
+        m_holeOutlineEntity->setVisible(solid);
+    setChildrenSolid(solid);
+}
+
+void Board::setOverlayVisible(bool show)
+{
+    if (m_hidden && show)
+        return;
+    if (m_holeOutlineEntity)
+        m_holeOutlineEntity->setVisible(m_solid && show);
+}
+
+void Board::setSelected(bool selected, const Ogre::ColourValue& colour)
+{
+    m_selected = selected;
+    if (isValid() && m_sceneNode)
+    {
+        const uint32_t packed = packColour(selected ? colour : Ogre::ColourValue::White);
+        for (const Ogre::MeshPtr& mesh : m_meshes)
+        {
+            if (!mesh)
+                continue;
+            for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+            {
+                Ogre::VertexData* data = mesh->getSubMesh(s)->vertexData;
+                if (data->vertexBufferBinding->getBufferCount() < 2 || data->vertexCount == 0)
+                    continue;
+                const std::vector<uint32_t> colours(data->vertexCount, packed);
+                data->vertexBufferBinding->getBuffer(1)->writeData(0, colours.size() * sizeof(uint32_t),
+                                                                   colours.data());
+            }
+        }
+    }
+    for (Object* child : getChildren())
+        child->setSelected(selected, colour);
+}
+
+void Board::colourRange(const EdgeMeshRange& range, int pass, const Ogre::ColourValue& colour)
+{
+    const Ogre::MeshPtr& mesh = m_meshes[pass];
+    if (!mesh || range.vertexCount <= 0 || range.subMesh < 0 || range.subMesh >= int(mesh->getNumSubMeshes()))
+        return;
+    Ogre::VertexData* data = mesh->getSubMesh(uint16_t(range.subMesh))->vertexData;
+    if (data->vertexBufferBinding->getBufferCount() < 2 ||
+        size_t(range.vertexStart + range.vertexCount) >
+            data->vertexBufferBinding->getBuffer(1)->getNumVertices())
+        return;
+    const std::vector<uint32_t> colours(size_t(range.vertexCount), packColour(colour));
+    data->vertexBufferBinding->getBuffer(1)->writeData(size_t(range.vertexStart) * sizeof(uint32_t),
+                                                       colours.size() * sizeof(uint32_t), colours.data());
+}
+
+void Board::colourSurface(int surface, bool selected, const Ogre::ColourValue& colour)
+{
+    if (!isValid() || !m_sceneNode || surface < 0 || surface > 1)
+        return;
+    for (int pass = 0; pass < 2; ++pass)
+        colourRange(m_surfaceRanges[pass][surface], pass, selected ? colour : Ogre::ColourValue::White);
+}
+
+void Board::colourEdge(int edge, bool selected, const Ogre::ColourValue& colour)
+{
+    if (!isValid() || !m_sceneNode || edge < 0)
+        return;
+    for (int pass = 0; pass < 2; ++pass)
+        if (edge < int(m_edgeRanges[pass].size()))
+            colourRange(m_edgeRanges[pass][size_t(edge)], pass, selected ? colour : Ogre::ColourValue::White);
+}
+
+int Board::findSurfaceAt(int position, int16_t subMesh) const
+{
+    const int pass = m_solid ? 0 : 1;
+    for (int k = 0; k < 2; ++k)
+    {
+        const SurfaceRange& r = m_surfaceRanges[pass][k];
+        if (r.subMesh == subMesh && r.indexStart <= position && position < r.indexStart + r.indexCount)
+            return k;
+    }
+    return -1;
+}
+
+int Board::findEdgeAt(int position, int16_t subMesh) const
+{
+    const int pass = m_solid ? 0 : 1;
+    const std::vector<EdgeMeshRange>& ranges = m_edgeRanges[pass];
+    for (size_t k = 0; k < ranges.size(); ++k)
+        if (ranges[k].subMesh == subMesh && ranges[k].indexStart <= position &&
+            position < ranges[k].indexStart + ranges[k].indexCount)
+            return int(k);
+    return -1;
+}
+
+void Board::setEditingMode(bool active, int viewMode)
+{
+    if (!m_sceneNode)
+        return;
+    if (Object* parent = getParent())
+        parent->setEditingMode(active, viewMode);
+    if (active && viewMode != BoardViewMode)
+    {
+        m_sceneNode->resetOrientation();
+        m_sceneNode->setPosition(Ogre::Vector3::ZERO);
+    }
+    else
+        rebuild(PlacementChanged);
+}
+
+void Board::setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
+                           const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
+{
+    markChanged(GeometryChanged);
+    OuterContour& outline = m_shape.getOuterContour();
+    outline.setEdgeContouring(edge, type, R, countR, V, countV, A, countA, mirrorHorizontal, mirrorVertical);
+    outline.update();
+    refreshEdgeHoleOffsets(edge);
+}
+
+void Board::setEdgeProfileExtent(int edge, float offset, float length)
+{
+    markChanged(GeometryChanged);
+    OuterContour& outline = m_shape.getOuterContour();
+    outline.setEdgeProfileRange(edge, offset, length);
+    outline.update();
+    refreshEdgeHoleOffsets(edge);
+}
+
+void Board::setEdgeJoinery(JoineryRecord joinery)
+{
+    markChanged(GeometryChanged);
+    OuterContour& outline = m_shape.getOuterContour();
+    const float first[1] = {joinery.depth};
+    const float second[2] = {joinery.height, joinery.verticalPosition};
+    const float angles[1] = {joinery.angle};
+    outline.setEdgeJoinery(joinery.edge, joinery.joineryType, first, 1, second, 2, angles, 1);
+    // The record's two flags are the profile's mirror flags.
+    if (EdgeProfile* edge = outline.getEdge(joinery.edge))
+        edge->setParameters(first, 1, second, 2, angles, 1, joinery.mirrorHorizontal, joinery.mirrorVertical);
+}
+
+void Board::setEdgeJoineryExtent(int edge, float offset, float length)
+{
+    markChanged(GeometryChanged);
+    m_shape.getOuterContour().setEdgeProfileRange(edge, offset, length);
+}
+
+void Board::refreshEdgeHoleOffsets(int edge)
+{
+    OuterContour& outline = m_shape.getOuterContour();
+    if (outline.getControlPointCount() == 0)
+        return;
+    const int next = outline.nextEdgeIndex(edge);
+    EdgeProfile* profile = outline.getEdge(next);
+    if (!profile)
+        return;
+    const Ogre::Vector2 offset = m_shape.getEdgeHoleOffset(next);
+    for (const auto& entry : profile->getHoles())
+    {
+        entry.second->setOffset(offset);
+        entry.second->update();
+    }
+}
+
+void Board::rebuild(uint32_t flags)
+{
+    OuterContour& outline = m_shape.getOuterContour();
+    outline.setProfilesSuppressed(false);
+    pullShapeChanges();
     if (!isValid())
+    {
+        setVisible(false, true);
         return;
-    SceneMesh::setVertexColours(m_entity->getMesh(), static_cast<size_t>(face * SceneMesh::VerticesPerFace),
-                                SceneMesh::VerticesPerFace, colour);
+    }
+    const uint32_t argument = flags;
+    if (flags == Pending)
+        flags = getChangeFlags();
+    if (flags & GeometryChanged)
+    {
+        clearChanged(GeometryChanged);
+        m_size = m_shape.getLocalSize();
+        Ogre::SceneNode* parentNode = getParentSceneNode();
+        for (int pass = 0; pass < 2; ++pass)
+            buildPass(pass, parentNode);
+        outline.setProfilesSuppressed(false);
+        outline.update();
+        setVisible(!m_hidden, false);
+        if (SelectionManager* selection = SelectionManager::getInstance())
+            selection->refreshHighlight(this);
+    }
+    if (flags & PlacementChanged)
+    {
+        clearChanged(PlacementChanged);
+        m_shape.setPosition(getPosition());
+        if (m_sceneNode)
+        {
+            const int orientation = m_shape.getOrientation();
+            m_sceneNode->setPosition(m_position);
+            m_sceneNode->resetOrientation();
+            m_sceneNode->yaw(Ogre::Radian(m_rotation.x), Ogre::Node::TS_LOCAL);
+            m_sceneNode->pitch(Ogre::Radian(m_rotation.y - (orientation == 2 ? Ogre::Math::HALF_PI : 0.0f)),
+                               Ogre::Node::TS_LOCAL);
+            m_sceneNode->roll(Ogre::Radian(m_rotation.z + (orientation == 1 ? Ogre::Math::HALF_PI : 0.0f)),
+                              Ogre::Node::TS_LOCAL);
+            if (orientation != 0)
+                m_sceneNode->translate(Ogre::Vector3(0.0f, -m_shape.getThickness(), 0.0f),
+                                       Ogre::Node::TS_LOCAL);
+        }
+    }
+    rebuildChildren(argument);
+}
+
+void Board::buildPass(int pass, Ogre::SceneNode* parentNode)
+{
+    OuterContour& outline = m_shape.getOuterContour();
+    outline.setProfilesSuppressed(pass == 1);
+    outline.update();
+    Ogre::AxisAlignedBox box;
+    std::map<Hole*, int> holeFlags;
+    if (pass == 0)
+    {
+        m_shape.markInvalidHoles();
+        for (const auto& entry : m_shape.classifySurfaceHoles())
+            holeFlags[m_shape.getSurfaceHoles().at(entry.first)] = entry.second;
+        outline.setProfilesSuppressed(false);
+        outline.update();
+    }
+    prepareColouredMesh(m_sceneNode, m_entities[pass], m_meshes[pass], parentNode, pass);
+    const Ogre::MeshPtr& mesh = m_meshes[pass];
+    std::vector<std::string> names;
+    for (const auto& entry : mesh->getSubMeshNameMap())
+        names.push_back(entry.first);
+    for (const std::string& name : names)
+        mesh->unnameSubMesh(name);
+    // Every build writes its sub-meshes from the first on and drops the surplus of an earlier build,
+    // so a rebuild leaves the same mesh as a fresh build.
+    uint16_t nextSubMesh = 0;
+    buildSurfaces(pass, mesh, holeFlags, box, nextSubMesh);
+
+    TrimSide trim = m_shape.getTrimSide();
+    const bool flipped = m_shape.getOrientation() != 0;
+    Ogre::Vector2 first = m_shape.getTrimOffset(0), second = m_shape.getTrimOffset(1);
+    if (flipped)
+    {
+        if (trim.side >= 0)
+            trim.side = 1 - trim.side;
+        std::swap(first, second);
+    }
+    outline.setTransform(m_shape.isLocalTransformUsed(), m_shape.getLocalTransform());
+    const TextureSettings& mapping = mainMapping().hasMaterial() ? mainMapping() : TextureSettings();
+    BoardEdgeMesh::build(outline, mesh, mapping, box, m_edgeRanges[pass], flipped, first, second, trim,
+                         nextSubMesh);
+    while (mesh->getNumSubMeshes() > nextSubMesh)
+        mesh->destroySubMesh(uint16_t(mesh->getNumSubMeshes() - 1));
+    if (box.isNull())
+        box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, m_size);
+    mesh->_setBounds(box, true);
+    m_entities[pass]->_initialise(true);
+    // Sub-meshes without a usable material show the default board colour.
+    for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+    {
+        Ogre::SubMesh* sub = mesh->getSubMesh(s);
+        if (sub->getMaterialName().empty() ||
+            !Ogre::MaterialManager::getSingleton().resourceExists(sub->getMaterialName()))
+        {
+            if (OgreEngine* engine = OgreEngine::getInstance())
+                engine->getColourMaterial(DefaultBoardMaterial, 0, Ogre::ColourValue::White, 0.0);
+            sub->setMaterialName(DefaultBoardMaterial);
+            m_entities[pass]->getSubEntity(s)->setMaterialName(DefaultBoardMaterial);
+        }
+    }
+    if (pass == 0)
+        buildHoleContourLines(flipped, {});
+    if (m_sceneNode)
+        m_sceneNode->needUpdate();
 }

@@ -1,58 +1,220 @@
-// The scene object of one board: a box whose two surfaces and four edges can be picked and
-// highlighted one by one.
+// The scene node of one board: its outline, holes, slant state and texture mappings (the display-free
+// BoardShape and BoardMaterials) and the two meshes that draw it: the detailed mesh with holes and
+// edge profiles (pass 0) and the plain mesh (pass 1). Faces and edges are picked and coloured through
+// the index ranges kept per pass.
 #pragma once
 
 #include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/scene/BoardNodeShape.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
 #include "renderwindow/scene/BoardShape.h"
 #include "renderwindow/scene/Object.h"
 
+#include <QColor>
+
+#include <map>
+#include <vector>
+
 class EngineMaterial;
+class Hole;
+
+// Where one face or edge lies in a board mesh: its sub-mesh, index stretch and vertices.
+struct EdgeMeshRange
+{
+    int16_t subMesh = 0;
+    int32_t indexStart = 0;
+    int32_t indexCount = 0;
+    int32_t vertexStart = 0;
+    int32_t vertexCount = 0;
+};
+using SurfaceRange = EdgeMeshRange;
 
 class Board : public Object
 {
     Q_OBJECT
 
   public:
-    // size in model axes; orientation is the axis of size that is the board's thickness.
-    Board(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation,
-          const Ogre::ColourValue& colour = Ogre::ColourValue(0.85f, 0.7f, 0.5f, 1.0f));
+    // The parameters of a non-round surface hole.
+    struct NonRoundHoleParameters
+    {
+        int id = -1;
+        int kind = 0;
+        Ogre::Vector3 position = Ogre::Vector3::ZERO; // model axes
+        Ogre::Vector3 size = Ogre::Vector3::ZERO;     // model axes
+        float angle = 0.0f;
+        bool profileFlag = false;
+        bool valid = true;
+    };
 
-    std::string getTypeName() const override { return "Board"; }
-    int getOrientation() const { return m_orientation; }
-    Ogre::Vector3 getSize() const override { return m_size; }
-    bool isValid() const { return m_entity != nullptr; }
+    explicit Board(Object* parent);
+    Board(int id, Object* parent);
+    ~Board() override;
+
+    // Object.
+    Ogre::Vector3 getSize() const override;
+    void rebuild(uint32_t flags) override;
+    bool isValid() const override;
+    void setVisible(bool visible, bool recursive) override;
+    void setSolid(bool solid) override;
+    void setOverlayVisible(bool show) override;
+    void setSelected(bool selected, const Ogre::ColourValue& colour) override;
+    void setEditingMode(bool active, int viewMode) override;
+    Ogre::Entity* getEntity() const override { return m_entities[1]; }
+    const std::string& getTypeName() const override;
+    int getObjectKind() const override { return KindBoard; }
+
+    // Geometry, model axes.
+    void setModelSize(const Ogre::Vector3& size, bool resetOutline);
+    void setModelSizeAndOrientation(const Ogre::Vector3& size, int orientation, bool resetOutline);
+    void setOrientation(int orientation, bool resetOutline);
+    int getOrientation() const { return m_shape.getOrientation(); }
+    bool isGeometrySet() const { return m_shape.isGeometrySet(); }
+    void resetGeometry();
+    // resetGeometry and every surface hole deleted.
+    void reset();
+    OuterContour& getOuterContour() { return m_shape.getOuterContour(); }
+    float getThickness() const { return m_shape.getThickness(); }
+
+    // Materials and colour.
+    void setMaterial(const std::string& name, float textureSize, Ogre::Radian rotation,
+                     const Ogre::Vector2& offset);
+    void setSurfaceMaterial(int surface, const std::string& name, float textureSize, Ogre::Radian rotation,
+                            const Ogre::Vector2& offset);
+    const TextureSettings& getSurfaceMapping(int surface, bool fallBack) const;
+    void setColour(const QColor& colour);
+    void overrideMaterial(const std::string& name, float textureSize, Ogre::Radian rotation,
+                          const Ogre::Vector2& offset);
+    void resetColour();
+    bool hasColour() const { return m_materials.isOverridden(); }
+    QColor getOverrideColour() const;
+
+    bool isSelected() const { return m_selected; }
+    void setHidden(bool hidden);
     bool isHidden() const { return m_hidden; }
-    void setHidden(bool hidden) { m_hidden = hidden; }
 
-    bool isSlanted(bool includeArc) const override;
-    void setSlanting(float angle, float arc);
+    // Colouring and picking of single faces, in the ranges of the pass shown.
+    void colourSurface(int surface, bool selected, const Ogre::ColourValue& colour);
+    void colourEdge(int edge, bool selected, const Ogre::ColourValue& colour);
+    int findSurfaceAt(int position, int16_t subMesh) const;
+    int findEdgeAt(int position, int16_t subMesh) const;
+    const SurfaceRange& getSurfaceRange(int pass, int surface) const
+    {
+        return m_surfaceRanges[pass & 1][surface & 1];
+    }
+    const std::vector<EdgeMeshRange>& getEdgeRanges(int pass) const { return m_edgeRanges[pass & 1]; }
+    Ogre::Entity* getDetailedEntity() const { return m_entities[0]; }
+    const Ogre::MeshPtr& getMesh(int pass) const { return m_meshes[pass & 1]; }
 
-    // The edge (0-3) or surface (0-1) whose index range holds a hit triangle's position, or -1.
-    int getEdgeAtTriangle(int position, int subMesh) const override;
-    int getSurfaceAtTriangle(int position, int subMesh) const override;
-    void setEdgeHighlight(int edge, bool on, const Ogre::ColourValue& colour) override;
-    void setSurfaceHighlight(int surface, bool on, const Ogre::ColourValue& colour) override;
+    // The joinery of one edge as the model gives it.
+    struct JoineryRecord
+    {
+        int32_t edge = 0;
+        int32_t joineryType = 0;
+        float verticalPosition = -1.0f; // negative: centred
+        float depth = 0.0f;
+        float height = 0.0f;
+        float angle = 0.0f;
+        bool mirrorHorizontal = false;
+        bool mirrorVertical = false;
+    };
 
-    EngineMaterial* getMaterial() const { return m_material; }
+    // Edge profiles.
+    EdgeProfile* getEdge(int edge) { return m_shape.getOuterContour().getEdge(edge); }
+    void setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
+                        const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
+    void setEdgeProfileExtent(int edge, float offset, float length);
+    void setEdgeJoinery(JoineryRecord joinery);
+    void setEdgeJoineryExtent(int edge, float offset, float length);
+    bool isOutlineValid() { return m_shape.getOuterContour().isOutlineValid(); }
+    Ogre::Vector2 getEdgeHoleOffset(int edge) { return m_shape.getEdgeHoleOffset(edge); }
+    Ogre::Vector2 getEdgeHoleEndOffset(int edge) { return m_shape.getEdgeHoleEndOffset(edge); }
+    void refreshEdgeHoleOffsets(int edge);
 
-    // The board's data that needs no display: outline, size by orientation (0 thickness along the
-    // height, 1 along the width, 2 along the depth), slanting, holes, planes; and its texture mappings
-    // with their overrides.
+    // Surface holes (BoardHoles.cpp); positions and sizes in model axes.
+    int addRoundSurfaceHole(const Ogre::Vector3& position, float diameter, float depth, bool valid);
+    void updateRoundSurfaceHole(int id, const Ogre::Vector3& position, float diameter, float depth,
+                                bool valid);
+    int addNonRoundSurfaceHole(const NonRoundHoleParameters& parameters);
+    void updateNonRoundSurfaceHole(const NonRoundHoleParameters& parameters);
+    void removeSurfaceHole(int id);
+    Hole* findHole(int id) const;
+    int getSurfaceHoleCount() const { return int(m_shape.getSurfaceHoles().size()); }
+    Hole* setRoundHoleProfile(int id, int type, const float* R, int countR, const float* V, int countV,
+                              const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
+    Hole* setNonRoundHoleProfile(int id, int profileIndex, int type, const float* R, int countR,
+                                 const float* V, int countV, const float* A, int countA,
+                                 bool mirrorHorizontal, bool mirrorVertical);
+    Hole* setHoleProfileMapping(int id, const std::string& material, float scale, float rotation,
+                                const Ogre::Vector2& offset);
+    // Edge holes: position (distance along the edge, height across the thickness).
+    int addRoundEdgeHole(int edge, const Ogre::Vector2& position, float diameter, float depth, bool valid);
+    void updateRoundEdgeHole(int id, int edge, const Ogre::Vector2& position, float diameter, float depth,
+                             bool valid);
+    int addNonRoundEdgeHole(int edge, int kind, int quadrant, const Ogre::Vector2& position,
+                            const Ogre::Vector3& size, bool valid);
+    void updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Ogre::Vector2& position,
+                                const Ogre::Vector3& size, bool valid);
+    Hole* setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
+                                  int countV, const float* A, int countA, bool mirrorHorizontal,
+                                  bool mirrorVertical);
+    Hole* setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, int type, const float* R, int countR,
+                                     const float* V, int countV, const float* A, int countA,
+                                     bool mirrorHorizontal, bool mirrorVertical);
+    void removeEdgeHole(int edge, int id);
+    Hole* findEdgeHole(int edge, int id);
+    // The line overlay of the hole outlines: every valid hole for an empty list, else the listed ones.
+    void buildHoleContourLines(bool flipped, const std::vector<int>& ids);
+    void showHoleSelection(bool show, const std::vector<int>& ids);
+    Ogre::Entity* getHoleOutlineEntity() const { return m_holeOutlineEntity; }
+    Ogre::Entity* getSelectedHoleOutlineEntity() const { return m_selectedHoleOutlineEntity; }
+    const Ogre::MeshPtr& getHoleOutlineMesh() const { return m_holeOutlineMesh; }
+
+    // The display-free data (outline, size, slant, holes) and the texture mappings.
     BoardShape& getShape() { return m_shape; }
     const BoardShape& getShape() const { return m_shape; }
     BoardMaterials& getMaterials() { return m_materials; }
-    // The outline editor's edits with their change records, on this board's outline.
     BoardOutlineEdits outlineEdits() { return BoardOutlineEdits(m_shape.getOuterContour()); }
 
-  private:
-    void colourFace(int face, const Ogre::ColourValue& colour);
+    // The engine's picking and highlight interface.
+    bool isSlanted(bool includeArc) const override { return m_shape.isSlanted(includeArc); }
+    int getEdgeAtTriangle(int position, int subMesh) const override
+    {
+        return findEdgeAt(position, int16_t(subMesh));
+    }
+    int getSurfaceAtTriangle(int position, int subMesh) const override
+    {
+        return findSurfaceAt(position, int16_t(subMesh));
+    }
+    void setEdgeHighlight(int edge, bool on, const Ogre::ColourValue& colour) override
+    {
+        colourEdge(edge, on, colour);
+    }
+    void setSurfaceHighlight(int surface, bool on, const Ogre::ColourValue& colour) override
+    {
+        colourSurface(surface, on, colour);
+    }
 
-    int m_orientation;
-    bool m_hidden = false;
-    float m_slantAngle = 0.0f;
-    float m_arc = 0.0f;
-    EngineMaterial* m_material = nullptr;
-    BoardShape m_shape;
+    // Writes both faces and the surface holes' walls into the pass's mesh (BoardSurfaces.cpp).
+    // Sub-meshes 0 (and 1 when the faces differ in material), then hole walls from nextSubMesh on.
+    int buildSurfaces(int pass, const Ogre::MeshPtr& mesh, const std::map<Hole*, int>& holeFlags,
+                      Ogre::AxisAlignedBox& box, uint16_t& nextSubMesh);
+
+  private:
+    void buildPass(int pass, Ogre::SceneNode* parentNode);
+    void colourRange(const EdgeMeshRange& range, int pass, const Ogre::ColourValue& colour);
+    const TextureSettings& mainMapping() const;
+    void pullShapeChanges();
+
+    BoardNodeShape m_shape{*this};
     BoardMaterials m_materials;
+    bool m_hidden = false;
+    bool m_selected = false;
+    Ogre::Entity* m_entities[2] = {nullptr, nullptr};
+    Ogre::MeshPtr m_meshes[2];
+    Ogre::Entity* m_holeOutlineEntity = nullptr;
+    Ogre::MeshPtr m_holeOutlineMesh;
+    Ogre::Entity* m_selectedHoleOutlineEntity = nullptr;
+    Ogre::MeshPtr m_selectedHoleOutlineMesh;
+    SurfaceRange m_surfaceRanges[2][2];
+    std::vector<EdgeMeshRange> m_edgeRanges[2];
 };

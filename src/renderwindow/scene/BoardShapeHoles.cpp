@@ -95,6 +95,31 @@ void BoardShape::clearHoles()
     m_holes.clear();
 }
 
+int BoardShape::insertSurfaceHole(Hole* hole)
+{
+    hole->setDirty();
+    m_holes[hole->getId()] = hole;
+    markChanged(1);
+    return hole->getId();
+}
+
+bool BoardShape::removeSurfaceHole(int id)
+{
+    auto it = m_holes.find(id);
+    if (it == m_holes.end())
+        return false;
+    delete it->second;
+    m_holes.erase(it);
+    markChanged(1);
+    return true;
+}
+
+Hole* BoardShape::findSurfaceHole(int id) const
+{
+    auto it = m_holes.find(id);
+    return it == m_holes.end() ? nullptr : it->second;
+}
+
 int BoardShape::addSurfaceRoundHole(const Vector3& position, float diameter, float depth)
 {
     auto* hole = new RoundHole(position, diameter, depth);

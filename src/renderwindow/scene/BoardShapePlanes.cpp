@@ -56,21 +56,9 @@ Ogre::Plane BoardShape::getEdgePlane(int edgeIndex, bool world) const
     const ShapePoint* q =
         m_outline.getControlPoint(m_outline.nextEdgeIndex(((edgeIndex % count) + count) % count));
     const float t = getThickness();
+    // In the board's own frame (x width, y thickness, z depth); the full transform turns it.
     Ogre::Plane plane;
-    switch (m_orientation)
-    {
-    case 1:
-        plane.redefine(Vector3(t, p->point.x, p->point.y), Vector3(t, q->point.x, q->point.y),
-                       Vector3(0.0f, p->point.x, p->point.y));
-        break;
-    case 2:
-        plane.redefine(Vector3(p->point.x, p->point.y, t), Vector3(q->point.x, q->point.y, t),
-                       Vector3(p->point.x, p->point.y, 0.0f));
-        break;
-    default:
-        plane.redefine(flat(p->point), flat(q->point), flat(p->point, t));
-        break;
-    }
+    plane.redefine(flat(p->point), flat(q->point), flat(p->point, t));
     return world ? getFullTransform() * plane : plane;
 }
 
@@ -82,18 +70,7 @@ Ogre::Plane BoardShape::getFacePlane(bool top, bool world) const
     const float sign = top ? 1.0f : -1.0f;
     const float level = top ? t : 0.0f;
     Ogre::Plane plane;
-    switch (m_orientation)
-    {
-    case 1:
-        plane.redefine(Vector3(sign, 0.0f, 0.0f), Vector3(level, p.x, p.y));
-        break;
-    case 2:
-        plane.redefine(Vector3(0.0f, 0.0f, sign), Vector3(p.x, p.y, level));
-        break;
-    default:
-        plane.redefine(Vector3(0.0f, sign, 0.0f), flat(p, level));
-        break;
-    }
+    plane.redefine(Vector3(0.0f, sign, 0.0f), flat(p, level));
     return world ? getFullTransform() * plane : plane;
 }
 

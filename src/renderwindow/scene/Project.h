@@ -1,35 +1,102 @@
-// The root scene object of a project; the room's parts are its sub-meshes after the first five.
+// The root scene node of a project: the room with its floor, four mitred walls, the free-standing
+// walls of the project and the outline of the wall tops.
 #pragma once
 
 #include "renderwindow/scene/Object.h"
+
+#include <map>
+#include <vector>
+
+namespace Ogre
+{
+class SubEntity;
+}
 
 class Project : public Object
 {
     Q_OBJECT
 
   public:
+    // One free-standing wall, scene axes: start on its centre line, size (thickness, height, length),
+    // angle about the vertical axis.
+    struct ModelWall
+    {
+        Ogre::Vector3 start;
+        Ogre::Vector3 size;
+        float angle;
+    };
+    struct RoomPart
+    {
+        Ogre::SubEntity* subEntity;
+        Ogre::Vector3 normal;
+    };
+    // Sub-meshes before the first model wall: the floor and the four room walls.
+    static constexpr int FixedParts = 5;
+
     Project();
+    explicit Project(int id);
+    ~Project() override;
 
-    std::string getTypeName() const override { return "Project"; }
-    // The number of sub-meshes of the project mesh (0 without a room).
-    virtual int getPartCount() const;
-    // The room part of a sub-mesh: its index minus 5 below the part count, else NoPart.
-    int getPartIndex(int subMesh) const override;
-    void setPartHighlight(int part, bool on, const Ogre::ColourValue& colour) override;
+    void rebuild(uint32_t flags) override;
+    bool isValid() const override { return isSizeSet(); }
+    void setVisible(bool visible, bool recursive) override;
+    void setSolid(bool solid) override;
+    void setEditingMode(bool active, int viewMode) override;
+    Ogre::Entity* getEntity() const override { return m_outlineEntity; }
+    const std::string& getTypeName() const override;
+    int getObjectKind() const override { return KindProject; }
 
-    // The room's display switches.
-    virtual void setWallsVisible(bool on) { m_wallsVisible = on; }
-    virtual void setFloorVisible(bool on) { m_floorVisible = on; }
-    virtual void setWallsTransparent(bool on) { m_wallsTransparent = on; }
-    virtual void setAutoHideWalls(bool on) { m_autoHideWalls = on; }
+    // Model axes in: start (x, y, 0), size (thickness, length, height).
+    void addWall(const Ogre::Vector3& start, const Ogre::Vector3& size, float angle);
+    void removeWall(int index);
+    void clearWalls();
+    const std::vector<ModelWall>& getWalls() const { return m_walls; }
+    float getWallThickness() const { return m_wallThickness; }
+    float getFloorThickness() const { return m_floorThickness; }
+    void setWallThickness(float thickness);
+
+    void setWallsVisible(bool visible);
+    void setWallsTransparent(bool transparent);
+    void setAutoHideWalls(bool on);
+    void setFloorVisible(bool visible);
     bool isWallsVisible() const { return m_wallsVisible; }
-    bool isFloorVisible() const { return m_floorVisible; }
     bool isWallsTransparent() const { return m_wallsTransparent; }
     bool isAutoHideWalls() const { return m_autoHideWalls; }
+    bool isFloorVisible() const { return m_floorVisible; }
+    // Hides the walls that stand between the camera and the room.
+    void updateMaterials(const Ogre::Camera& camera);
+    void setOutlineVisible(bool show);
+    void setWallSelected(int wallIndex, bool selected, const Ogre::ColourValue& colour);
+    int getWallIndex(uint16_t subEntityIndex) const;
+    std::vector<Ogre::SubEntity*> getRoomSubEntities() const;
+    const std::map<int, RoomPart>& getRoomParts() const { return m_roomParts; }
+    const Ogre::MeshPtr& getRoomMesh() const { return m_roomMesh; }
+    const Ogre::MeshPtr& getOutlineMesh() const { return m_outlineMesh; }
+
+    // The picking interface of the engine: room parts by sub-mesh.
+    int getPartIndex(int subMesh) const override { return getWallIndex(uint16_t(subMesh)); }
+    void setPartHighlight(int part, bool on, const Ogre::ColourValue& colour) override
+    {
+        setWallSelected(part, on, colour);
+    }
 
   private:
-    bool m_wallsVisible = true;
-    bool m_floorVisible = true;
+    void rebuildRoom();
+    void rebuildOutline();
+    void setPartMaterial(int index, const std::string& material);
+
+    std::vector<ModelWall> m_walls;
+    float m_wallThickness;
+    float m_floorThickness;
+    bool m_wallsVisible = false;
     bool m_wallsTransparent = false;
     bool m_autoHideWalls = false;
+    bool m_floorVisible = true;
+    std::map<int, RoomPart> m_roomParts;
+    Ogre::Entity* m_roomEntity = nullptr;
+    Ogre::MeshPtr m_roomMesh;
+    Ogre::Entity* m_outlineEntity = nullptr;
+    Ogre::MeshPtr m_outlineMesh;
+    bool m_outlineShown = false;
+    Ogre::AxisAlignedBox m_roomBox;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,4 +99,26 @@ TEST_F(SetUpWizardTest, ShowAtStartupFollowsTheCheckBox)
     CApplicationConfigurator hidden(false);
     EXPECT_TRUE(hidden.findChild<QCheckBox*>(QStringLiteral("checkBoxShowAtStartup"))->isHidden());
     setShowWizardAtStartup(true);
+}
+
+TEST_F(SetUpWizardTest, MaterialButtonOpensTheMaterialDatabaseOnceAtATime)
+{
+    QWidget parent;
+    auto* page = new CApplicationConfigurator(true, &parent);
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("pushButtonMaterialDatabase"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    int opened = 0;
+    whenModalShown(
+        [&](QWidget* modal)
+        {
+            EXPECT_EQ(modal->windowTitle(), QStringLiteral("Material Database"));
+            ++opened;
+            // A second press while the dialog runs is ignored.
+            page->onShowMachines();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
 }

@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "renderwindow/engine/SelectionManager.h"
+#include "SceneTestNodes.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
 
@@ -28,7 +29,7 @@ TEST(EngineHeadlessTest, SceneMaterialsAndPicksWorkWithoutADisplay)
 
     {
         Project project;
-        auto* board = new Board(&project, Ogre::Vector3::ZERO, Ogre::Vector3(10, 1, 10), 1);
+        auto* board = scenetest::makeBoard(&project, Ogre::Vector3::ZERO, Ogre::Vector3(10, 1, 10), 1);
         const Ogre::Ray ray({5, 5, 50}, {0, 0, -1});
         EXPECT_EQ(engine->pickObjectByRay(ray, 0xFFFFFFFF), board);
         EXPECT_TRUE(engine->getSelectionManager()->pickByRay(ray, 2, &project, false));

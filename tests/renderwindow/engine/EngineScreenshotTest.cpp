@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "renderwindow/engine/SelectionManager.h"
+#include "SceneTestNodes.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
@@ -29,12 +30,11 @@ TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
     // A cabinet-like assembly: two sides, a bottom and a top, inside its translucent box
     // (model axes: x width, y depth, z height).
     Project project;
-    auto* cabinet = new Assembly(&project, Ogre::Vector3(-10, 0, -10), Ogre::Vector3(20, 10, 20));
-    const Ogre::ColourValue wood(0.8f, 0.6f, 0.35f, 1);
-    new Board(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 10, 20), 0, wood);
-    Board* right = new Board(cabinet, Ogre::Vector3(19, 0, 0), Ogre::Vector3(1, 10, 20), 0, wood);
-    new Board(cabinet, Ogre::Vector3(1, 0, 0), Ogre::Vector3(18, 10, 1), 2, wood);
-    Board* top = new Board(cabinet, Ogre::Vector3(1, 0, 19), Ogre::Vector3(18, 10, 1), 2, wood);
+    auto* cabinet = scenetest::makeAssembly(&project, Ogre::Vector3(-10, 0, -10), Ogre::Vector3(20, 10, 20));
+    scenetest::makeBoard(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 10, 20), 0);
+    Board* right = scenetest::makeBoard(cabinet, Ogre::Vector3(19, 0, 0), Ogre::Vector3(1, 10, 20), 0);
+    scenetest::makeBoard(cabinet, Ogre::Vector3(1, 0, 0), Ogre::Vector3(18, 10, 1), 2);
+    Board* top = scenetest::makeBoard(cabinet, Ogre::Vector3(1, 0, 19), Ogre::Vector3(18, 10, 1), 2);
 
     SelectionManager* selection = engine->getSelectionManager();
     selection->setItemSelected(SelectionItem(-1, right, SelectionItem::BoardKind), true);

@@ -1,6 +1,7 @@
 // Exact triangle picking, the object registry and vertex snapping on a small scene.
 #include "EngineTestSupport.h"
 
+#include "SceneTestNodes.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
 
@@ -17,7 +18,7 @@ const Ogre::Vector3 kDown(0, 0, -1);
 // A board placed and sized in scene axes, its thickness along scene Z (model Y).
 Board* boardAt(Object* parent, const Ogre::Vector3& scenePosition, const Ogre::Vector3& sceneSize)
 {
-    return new Board(parent, Object::swapYZ(scenePosition), Object::swapYZ(sceneSize), 1);
+    return scenetest::makeBoard(parent, Object::swapYZ(scenePosition), Object::swapYZ(sceneSize), 1);
 }
 
 // A 4 x 4 grid of unit quads at height z, two triangles per quad, row by row; the triangles
@@ -61,9 +62,9 @@ TEST(OgreEnginePickingTest, RayFindsTheTrianglesBehindANearBoundingBox)
     Ogre::Vector3 hit;
     std::string material;
     EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), 0xFFFFFFFF, &hit, &material),
-              far->getEntity());
+              far->getDetailedEntity()) << "the solid board shows its detailed mesh";
     EXPECT_TRUE(hit.positionEquals(Ogre::Vector3(8, 8, 1), 1e-4f));
-    EXPECT_EQ(material, far->getMaterial()->name);
+    EXPECT_EQ(material, far->getDetailedEntity()->getSubEntity(0)->getMaterialName());
     EXPECT_EQ(engine->pickObjectByRay(Ogre::Ray({8, 8, 50}, kDown), 0xFFFFFFFF), far);
 
     // Through the triangle itself the wedge is nearer; it has no scene object.
@@ -132,11 +133,11 @@ TEST(OgreEnginePickingTest, NearestVertexHonoursKindMaskAndDistance)
     EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindHardware, point, -1.0f), nullptr);
 
     // The corner (10, 10) is 0.5 from the ray; the point is the foot on the ray.
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, -1.0f), board->getEntity());
+    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, -1.0f), board->getDetailedEntity());
     EXPECT_NEAR(point.x, 10.3f, 1e-4f);
     EXPECT_NEAR(point.y, 9.6f, 1e-4f);
     EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, 0.4f), nullptr);
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, 0.6f), board->getEntity());
+    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, 0.6f), board->getDetailedEntity());
 }
 
 TEST(OgreEnginePickingTest, ObjectsRegisterByIdForTheirLifetime)
@@ -150,7 +151,7 @@ TEST(OgreEnginePickingTest, ObjectsRegisterByIdForTheirLifetime)
     EXPECT_NE(project->getId(), boardId);
     EXPECT_EQ(engine->findObject(boardId), board);
     EXPECT_EQ(engine->findObject(project->getId()), project);
-    delete project; // takes its children along
+    scenetest::deleteTree(project);
     EXPECT_EQ(engine->findObject(boardId), nullptr);
     EXPECT_EQ(engine->findObject(-5), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "renderwindow/engine/SelectionManager.h"
+#include "SceneTestNodes.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
@@ -26,9 +27,9 @@ class SelectionTest : public ::testing::Test
         ASSERT_NE(view.engine(), nullptr);
         manager = SelectionManager::getInstance();
         project = new Project();
-        assembly = new Assembly(project, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
+        assembly = scenetest::makeAssembly(project, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
         board = board_(assembly, Ogre::Vector3(0, 0, 0));
-        door = new Assembly(assembly, Object::swapYZ(Ogre::Vector3(15, 0, 0)), Ogre::Vector3::ZERO,
+        door = scenetest::makeAssembly(assembly, Object::swapYZ(Ogre::Vector3(15, 0, 0)), Ogre::Vector3::ZERO,
                             Object::KindDoor);
         doorBoard = board_(door, Ogre::Vector3(0, 0, 0));
         QObject::connect(manager, &SelectionManager::selectionChanged,
@@ -38,12 +39,12 @@ class SelectionTest : public ::testing::Test
     {
         manager->clearSelection(true);
         manager->disconnect();
-        delete project;
+        scenetest::deleteTree(project);
     }
 
     static Board* board_(Object* parent, const Ogre::Vector3& scenePosition)
     {
-        return new Board(parent, Object::swapYZ(scenePosition), Object::swapYZ(Ogre::Vector3(10, 10, 1)), 1);
+        return scenetest::makeBoard(parent, Object::swapYZ(scenePosition), Object::swapYZ(Ogre::Vector3(10, 10, 1)), 1);
     }
     bool click(float x, float y, int mode, bool additive = false)
     {
@@ -53,10 +54,10 @@ class SelectionTest : public ::testing::Test
     bool clickDoorBoard(int mode, bool additive = false) { return click(20, 5, mode, additive); }
     bool clickEmpty(int mode, bool additive = false) { return click(100, 100, mode, additive); }
 
-    // The colour of one vertex of a board's mesh.
-    static Ogre::uint32 vertexColour(Board* b, size_t vertex)
+    // The colour of one vertex of a board's mesh: sub-mesh 0 holds both surfaces, sub-mesh 1 the edges.
+    static Ogre::uint32 vertexColour(Board* b, size_t vertex, unsigned short subMesh = 0)
     {
-        Ogre::SubMesh* sub = b->getEntity()->getMesh()->getSubMesh(0);
+        Ogre::SubMesh* sub = b->getEntity()->getMesh()->getSubMesh(subMesh);
         const Ogre::VertexElement* e =
             sub->vertexData->vertexDeclaration->findElementBySemantic(Ogre::VES_DIFFUSE);
         auto buffer = sub->vertexData->vertexBufferBinding->getBuffer(e->getSource());
@@ -164,15 +165,15 @@ TEST_F(SelectionTest, EdgeModesToggleOneEdgeAndKeepTheOthers)
 {
     manager->setMultiSelection(true);
     manager->setSelectableMask(SelectionItem::EdgesAndSurfaces);
-    // Rays along -X and -Y hit the door board's right (edge 1) and top (edge 3) faces.
+    // Rays along -X and -Y hit the door board's right (edge 1) and top (edge 2) faces.
     const Ogre::Ray rightFace({50, 5, 0.5f}, {-1, 0, 0});
     const Ogre::Ray topFace({20, 50, 0.5f}, {0, -1, 0});
     EXPECT_TRUE(manager->pickByRay(rightFace, 6, project, true));
     EXPECT_TRUE(manager->pickByRay(topFace, 6, project, true));
     const SelectionItem right(1, doorBoard, SelectionItem::BoardEdge);
-    const SelectionItem top(3, doorBoard, SelectionItem::BoardEdge);
+    const SelectionItem top(2, doorBoard, SelectionItem::BoardEdge);
     EXPECT_EQ(manager->getSelectionList(0), (Items{right, top}));
-    EXPECT_EQ(vertexColour(doorBoard, 4 * (2 + 1)), packed(manager->getLevelColour(0)));
+    EXPECT_EQ(vertexColour(doorBoard, 4 * 1, 1), packed(manager->getLevelColour(0)));
 
     changes.clear();
     EXPECT_TRUE(manager->pickByRay(rightFace, 6, project, true));
@@ -180,8 +181,8 @@ TEST_F(SelectionTest, EdgeModesToggleOneEdgeAndKeepTheOthers)
     EXPECT_EQ(changes[0].deselected[0], Items{right});
     EXPECT_TRUE(changes[0].selected.empty());
     EXPECT_EQ(manager->getSelectionList(0), Items{top});
-    EXPECT_EQ(vertexColour(doorBoard, 4 * (2 + 1)), packed(Ogre::ColourValue::White));
-    EXPECT_EQ(vertexColour(doorBoard, 4 * (2 + 3)), packed(manager->getLevelColour(0)));
+    EXPECT_EQ(vertexColour(doorBoard, 4 * 1, 1), packed(Ogre::ColourValue::White));
+    EXPECT_EQ(vertexColour(doorBoard, 4 * 2, 1), packed(manager->getLevelColour(0)));
     manager->setMultiSelection(false);
     manager->setSelectableMask(SelectionItem::AllKinds);
 }
@@ -190,12 +191,12 @@ TEST_F(SelectionTest, SurfaceIsAlwaysTintedInTheLevelTwoColour)
 {
     manager->setCurrentLevel(1);
     EXPECT_TRUE(clickBoard(3));
-    // The face towards the camera is surface 1.
-    const SelectionItem surface(1, board, SelectionItem::BoardSurface);
+    // The face towards the camera is the board's local bottom face, its surface 0 in the scene.
+    const SelectionItem surface(0, board, SelectionItem::BoardSurface);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].selected[1], Items{surface});
-    EXPECT_EQ(vertexColour(board, 4), packed(Ogre::ColourValue(0.41f, 0.55f, 0.97f, 1)));
-    EXPECT_EQ(vertexColour(board, 0), packed(Ogre::ColourValue::White)) << "the other surface stays white";
+    EXPECT_EQ(vertexColour(board, 0), packed(Ogre::ColourValue(0.41f, 0.55f, 0.97f, 1)));
+    EXPECT_EQ(vertexColour(board, 4), packed(Ogre::ColourValue::White)) << "the other surface stays white";
     manager->setCurrentLevel(0);
 }
 
@@ -222,7 +223,7 @@ TEST_F(SelectionTest, SelectingTwiceStoresTwiceAndMaskZeroSelectsNothing)
 
 TEST_F(SelectionTest, AssemblySelectionSwitchesItsContourHighlightWithTheMode)
 {
-    auto* boxed = new Assembly(project, Object::swapYZ(Ogre::Vector3(0, 30, 0)),
+    auto* boxed = scenetest::makeAssembly(project, Object::swapYZ(Ogre::Vector3(0, 30, 0)),
                                Object::swapYZ(Ogre::Vector3(10, 10, 10)));
     board_(boxed, Ogre::Vector3(0, 0, 0));
     manager->setSelectionMode(1);

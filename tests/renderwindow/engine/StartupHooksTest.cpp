@@ -10,6 +10,7 @@
 #include "model/ModelHooks.h"
 #include "platform/MissingHooks.h"
 #include "renderwindow/engine/EngineHooks.h"
+#include "renderwindow/scene/Board.h"
 #include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 #include "renderwindow/engine/ViewSettings.h"
@@ -110,7 +111,7 @@ TEST_F(StartupHooksTest, EditorsAndOverlayElementsWithoutTheirMakersAreLogged)
 {
     platform::forgetMissingHookReports();
     testsupport::WarningCapture capture;
-    Object board(nullptr, Object::KindBoard);
+    Board board(nullptr);
     EXPECT_EQ(engine->acquireContourEditor(&board), nullptr);
     EXPECT_EQ(engine->acquireSlantingEditor(&board), nullptr);
     EXPECT_EQ(engine->acquireContourEditor(&board), nullptr);

@@ -43,7 +43,9 @@ TEST(BoundaryFitTest, EdgesFitToTheBoundaryOrAreRefusedAndRestored)
     ASSERT_NE(engine.engine(), nullptr);
     ViewLayoutHost host;
     Project project;
-    auto* cabinet = new Assembly(&project, Ogre::Vector3::ZERO, Ogre::Vector3(100, 50, 70));
+    auto* cabinet = new Assembly(&project);
+    cabinet->setSize(Ogre::Vector3(100, 50, 70));
+    cabinet->rebuild(Object::Pending);
     Object* side = viewstest::makeBoard(cabinet, {98, 0, 0}, {2, 50, 70}, 1);
     Object* shelf = viewstest::makeBoard(cabinet, {0, 0, 30}, {60, 50, 2}, 0);
     OgreView* view = host.layout()->getView(1);

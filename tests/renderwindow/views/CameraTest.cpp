@@ -2,6 +2,7 @@
 // backing out of boards, and zoom rectangles in the plane views.
 #include "EngineTestSupport.h"
 
+#include "ViewsTestSupport.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/views/ModelViewCamera.h"
 #include "renderwindow/views/PlainViewCamera.h"
@@ -47,7 +48,8 @@ TEST(CameraTest, OrbitCameraClipsZoomsWithinItsLimitAndBacksOutOfBoards)
     EXPECT_EQ(position(live.camera()), before) << "fitting nothing changes nothing";
 
     // A camera that would stand inside a board backs away until it is outside the board's box.
-    Board board(nullptr, Ogre::Vector3(-20, -20, -20), Ogre::Vector3(40, 40, 40), 0);
+    std::unique_ptr<Object> owner(viewstest::makeBoard(nullptr, Ogre::Vector3(-20, -20, -20), Ogre::Vector3(40, 40, 40), 0));
+    Object& board = *owner;
     // Scene queries read the world bounds that a frame leaves behind.
     live.window()->update(true);
     orbit.setTargetPoint(Ogre::Vector3::ZERO);
@@ -83,7 +85,8 @@ TEST(CameraTest, PlaneCameraLooksAlongItsAxisAndZoomsToRectangles)
     EXPECT_NEAR(down.y, -1.0f, 1e-5f) << "the top view looks down";
     EXPECT_EQ(live.camera()->getProjectionType(), Ogre::PT_ORTHOGRAPHIC);
 
-    Board board(nullptr, Ogre::Vector3(0, 0, 0), Ogre::Vector3(30, 10, 2), 0);
+    std::unique_ptr<Object> owner(viewstest::makeBoard(nullptr, Ogre::Vector3(0, 0, 0), Ogre::Vector3(30, 10, 2), 0));
+    Object& board = *owner;
     plane.focusObject(&board, true);
     plane.update();
     EXPECT_GT(live.camera()->getOrthoWindowWidth(), 30.0f * 1.29f) << "the fit leaves a margin";

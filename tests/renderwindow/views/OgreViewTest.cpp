@@ -192,12 +192,14 @@ TEST_F(LiveViews, RedrawRequestsBetweenTicksGiveOneFrameAndSuspendedViewsRenderN
     const long frames = perspective->getFrameCount();
     perspective->requestRedraw();
     perspective->requestRedraw();
+    // On a loaded machine the next tick may come late: wait for it, then for a few more ticks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return perspective->getFrameCount() > frames; }, 5000));
     QTest::qWait(40);
     EXPECT_EQ(perspective->getFrameCount(), frames + 1);
 
     perspective->setRenderingSuspended(true);
     perspective->requestRedraw();
-    QTest::qWait(40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !perspective->isRedrawRequested(); }, 5000));
     perspective->repaint();
     EXPECT_EQ(perspective->getFrameCount(), frames + 1);
     EXPECT_FALSE(perspective->isRedrawRequested()) << "the tick consumes the flag even while suspended";

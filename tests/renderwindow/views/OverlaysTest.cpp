@@ -41,6 +41,7 @@
 
 #include <QTest>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -105,10 +106,10 @@ class Overlays : public ::testing::Test
 
     OgreViewLayout* layout() const { return m_frame->getOrgeForm()->getViewLayout(); }
     OgreView* view(View::ViewType type) const { return layout()->findViewByType(type, false, false); }
-    Object* cabinet(int index) const { return dynamic_cast<Object*>(m_scene->children().at(index)); }
+    Object* cabinet(int index) const { return *std::next(m_scene->getChildren().begin(), index); }
     Object* board(int cabinetIndex, int boardIndex) const
     {
-        return dynamic_cast<Object*>(cabinet(cabinetIndex)->children().at(boardIndex));
+        return *std::next(cabinet(cabinetIndex)->getChildren().begin(), boardIndex);
     }
 
     viewstest::ViewsEngine m_engine;
@@ -476,8 +477,10 @@ Expected countShown(Ogre::SceneManager* scene)
         for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
         {
             const Ogre::SubMesh* sub = entity->getMesh()->getSubMesh(i);
+            // The assemblies' stretch planes are not exported.
             if (sub->operationType != Ogre::RenderOperation::OT_TRIANGLE_LIST ||
-                sub->indexData->indexCount == 0)
+                sub->indexData->indexCount == 0 ||
+                entity->getSubEntity(i)->getMaterialName() == "StretchPlaneTransparentMaterial")
                 continue;
             ++expected.subMeshes;
             expected.vertices += sub->useSharedVertices ? 0 : sub->vertexData->vertexCount;

@@ -205,7 +205,7 @@ TEST_F(HeadlessLayout, ExplodeNeedsAnAssemblyOrBoardInTheFirstView)
     layout()->setRootObject(project.get());
     layout()->setExploded(true);
     EXPECT_FALSE(layout()->isExploded()) << "the whole project does not explode";
-    Object* cabinet = project->findChildren<Object*>(QString(), Qt::FindDirectChildrenOnly).front();
+    Object* cabinet = project->getChildren().front();
     layout()->focusObject(cabinet);
     layout()->setExploded(true);
     EXPECT_TRUE(layout()->isExploded());
@@ -256,8 +256,8 @@ TEST(GridOptionsTest, SpacingAndSnapAreStoredPerViewName)
 TEST_F(HeadlessLayout, OutlineEditingTakesTheFirstViewOverAndGivesItBack)
 {
     auto project = viewstest::makeCabinets();
-    Object* cabinet = project->findChildren<Object*>(QString(), Qt::FindDirectChildrenOnly).front();
-    Object* side = cabinet->findChildren<Object*>(QString(), Qt::FindDirectChildrenOnly).front();
+    Object* cabinet = project->getChildren().front();
+    Object* side = cabinet->getChildren().front();
     OgreView* first = layout()->getView(1);
 
     layout()->setContourEditMode(false);

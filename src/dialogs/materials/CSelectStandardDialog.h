@@ -1,0 +1,63 @@
+// The "Standards" dialog: the stored standard items of one kind with their preview; rename and delete
+// take effect at once. In insert mode OK hands the chosen item to the opener.
+#pragma once
+
+#include "IStandardDataProvider.h"
+#include "mainwindow/help/CHelpDialog.h"
+
+#include <functional>
+#include <memory>
+
+class IEntity;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class CSelectStandardDialog : public CHelpDialog
+{
+    Q_OBJECT
+
+  public:
+    // Asks for a text (title, label, text filled in); false when cancelled.
+    using NamePrompt = std::function<bool(const QString&, const QString&, QString&)>;
+
+    // kind: an entity type code from 6 (assembly) to 10 (board).
+    CSelectStandardDialog(int kind, const QString& title, QWidget* parent = nullptr);
+    ~CSelectStandardDialog() override;
+
+    void setManageMode(bool manage);
+    void fillTable(bool withPictures);
+    int getSelectedRow() const;
+    // The item of the selected row, owned by the dialog; null without a selection.
+    IEntity* getSelectedEntity(bool loadChildren);
+    // A deep copy of the selected item, with its children, ready for a project: ids 0 and the
+    // standard flag cleared. The library item is not changed.
+    std::unique_ptr<IEntity> copySelectedForInsert();
+    void updateButtons();
+
+    QTableWidget* table() const { return m_table; }
+    QLabel* preview() const { return m_labelPreview; }
+    IStandardDataProvider* provider() const { return m_provider.get(); }
+
+    // Replaces the input box (tests); an empty function restores it.
+    static void setNamePrompt(NamePrompt prompt);
+
+  public slots:
+    void onOk();
+    void onCancel();
+    void onSelectionChanged();
+    void onRename();
+    void onDelete();
+
+  private:
+    void fillRow(int row, IEntity* entity, int key);
+    bool nameShown(const QString& name) const;
+
+    std::unique_ptr<IStandardDataProvider> m_provider;
+    QTableWidget* m_table;
+    QLabel* m_labelPreview;
+    QPushButton* m_pushRenameButton;
+    QPushButton* m_pushDeleteButton;
+    QPushButton* m_pushButtonOk;
+    QPushButton* m_pushButtonCancel;
+};

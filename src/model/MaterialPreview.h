@@ -1,0 +1,30 @@
+// How the change-materials plan reaches the 3D scene: the scene installs the two functions at start
+// (installSceneHooks); without them (the model alone) the plan changes no look.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class IBoard;
+class ITexture;
+
+namespace materialpreview
+{
+// Shows the board with the planned material of that name made from the texture (registered with the
+// engine on first use), the texture scaled and rotated (radians).
+using ShowFunction = std::function<void(IBoard& board, const std::string& material, const ITexture* texture,
+                                        float scale, double rotation)>;
+// Gives the board its own look back.
+using ResetFunction = std::function<void(IBoard& board)>;
+
+void install(ShowFunction show, ResetFunction reset);
+void show(IBoard& board, const std::string& material, const ITexture* texture, float scale, double rotation);
+void reset(IBoard& board);
+
+// The texture's turn on a board: a quarter turn unless the grain runs along the texture already
+// (thickness direction 0 or 1 with grain 2, thickness direction 2 with grain 0).
+double textureRotation(int thicknessDirection, int grainDirection);
+// The engine's name of a texture: "CustomColor" and the id for a colour, else the file's name without
+// its folders and its four-character extension, so that it never leads outside the textures folder.
+std::string engineTextureName(const ITexture& texture);
+} // namespace materialpreview

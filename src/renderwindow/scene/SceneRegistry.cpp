@@ -1,0 +1,210 @@
+#include "renderwindow/scene/SceneRegistry.h"
+
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/Hardware.h"
+#include "renderwindow/scene/Project.h"
+
+#include <algorithm>
+#include <vector>
+
+SceneRegistry& SceneRegistry::getInstance()
+{
+    static SceneRegistry registry;
+    return registry;
+}
+
+Object* SceneRegistry::findObject(const ItemIdentifier& id) const
+{
+    auto it = m_objects.find(ItemIdentifier::fromItemPart(id));
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+Board* SceneRegistry::findBoard(const ItemIdentifier& id) const
+{
+    return dynamic_cast<Board*>(findObject(id));
+}
+
+Assembly* SceneRegistry::findAssembly(const ItemIdentifier& id) const
+{
+    return dynamic_cast<Assembly*>(findObject(id));
+}
+
+Hardware* SceneRegistry::findHardware(const ItemIdentifier& id) const
+{
+    return dynamic_cast<Hardware*>(findObject(id));
+}
+
+int SceneRegistry::findObjectId(const ItemIdentifier& id) const
+{
+    Object* object = findObject(id);
+    return object ? object->getId() : -1;
+}
+
+bool SceneRegistry::findIdentifier(Object* object, ItemIdentifier& out) const
+{
+    auto it = m_objectIds.find(object);
+    if (it == m_objectIds.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+EdgeProfile* SceneRegistry::findEdge(const FaceIdentifier& id, int& index) const
+{
+    auto it = m_faces.find(id);
+    if (it == m_faces.end())
+        return nullptr;
+    index = it->second.second;
+    Board* board = findBoard(id);
+    return board ? board->getEdge(index) : nullptr;
+}
+
+bool SceneRegistry::findFaceIdentifier(Object* board, int index, ItemKind faceKind, FaceIdentifier& out) const
+{
+    auto it = m_faceKeys.find(std::make_tuple(board, index, faceKind));
+    if (it == m_faceKeys.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+Hole* SceneRegistry::findHole(const AttributeIdentifier& id) const
+{
+    auto it = m_holes.find(id);
+    return it == m_holes.end() ? nullptr : it->second;
+}
+
+bool SceneRegistry::findHoleIdentifier(Hole* hole, AttributeIdentifier& out) const
+{
+    auto it = m_holeIds.find(hole);
+    if (it == m_holeIds.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void SceneRegistry::addObject(const ItemIdentifier& id, Object* object)
+{
+    const ItemIdentifier key = ItemIdentifier::fromItemPart(id);
+    m_objects.emplace(key, object);
+    m_objectIds.emplace(object, key);
+}
+
+Object* SceneRegistry::take(const ItemIdentifier& id)
+{
+    auto it = m_objects.find(ItemIdentifier::fromItemPart(id));
+    if (it == m_objects.end())
+        return nullptr;
+    Object* object = it->second;
+    m_objectIds.erase(object);
+    m_objects.erase(it);
+    return object;
+}
+
+Assembly* SceneRegistry::takeAssembly(const ItemIdentifier& id)
+{
+    return dynamic_cast<Assembly*>(take(id));
+}
+
+Hardware* SceneRegistry::takeHardware(const ItemIdentifier& id)
+{
+    return dynamic_cast<Hardware*>(take(id));
+}
+
+Board* SceneRegistry::takeBoard(const ItemIdentifier& id)
+{
+    return dynamic_cast<Board*>(take(id));
+}
+
+void SceneRegistry::addFace(const FaceIdentifier& id, Object* board, int index)
+{
+    m_faces.emplace(id, std::make_pair(board, index));
+    m_faceKeys.emplace(std::make_tuple(board, index, id.faceKind), id);
+}
+
+void SceneRegistry::removeFacesOfKind(Object* board, ItemKind faceKind)
+{
+    std::vector<FaceIdentifier> keys;
+    for (const auto& entry : m_faces)
+        if (entry.second.first == board && entry.first.faceKind == faceKind)
+            keys.push_back(entry.first);
+    for (const FaceIdentifier& key : keys)
+    {
+        const auto& value = m_faces[key];
+        m_faceKeys.erase(std::make_tuple(value.first, value.second, key.faceKind));
+        m_faces.erase(key);
+    }
+}
+
+void SceneRegistry::removeObjectFaces(Object* board)
+{
+    if (!board)
+    {
+        m_faces.clear();
+        m_faceKeys.clear();
+        return;
+    }
+    removeFacesOfKind(board, ItemKind::Edge);
+    removeFacesOfKind(board, ItemKind::Surface);
+}
+
+EdgeProfile* SceneRegistry::removeFace(const FaceIdentifier& id, int& index)
+{
+    EdgeProfile* edge = findEdge(id, index);
+    auto it = m_faces.find(id);
+    if (it != m_faces.end())
+    {
+        m_faceKeys.erase(std::make_tuple(it->second.first, it->second.second, id.faceKind));
+        m_faces.erase(it);
+    }
+    return edge;
+}
+
+void SceneRegistry::addHole(const AttributeIdentifier& id, Hole* hole)
+{
+    m_holes.emplace(id, hole);
+    m_holeIds.emplace(hole, id);
+}
+
+Hole* SceneRegistry::removeHole(const AttributeIdentifier& id)
+{
+    auto it = m_holes.find(id);
+    if (it == m_holes.end())
+        return nullptr;
+    Hole* hole = it->second;
+    m_holes.erase(it);
+    if (hole)
+        m_holeIds.erase(hole);
+    return hole;
+}
+
+void SceneRegistry::removeObjectHoles(Object* board)
+{
+    if (!board)
+    {
+        m_holes.clear();
+        m_holeIds.clear();
+        return;
+    }
+    std::vector<AttributeIdentifier> keys;
+    for (const auto& entry : m_holes)
+        if (findObject(entry.first) == board)
+            keys.push_back(entry.first);
+    for (const AttributeIdentifier& key : keys)
+        removeHole(key);
+}
+
+void SceneRegistry::clear()
+{
+    removeObjectHoles(nullptr);
+    removeObjectFaces(nullptr);
+    // Deepest identifiers first, so that no node outlives a parent it would unlink from.
+    std::vector<std::pair<ItemIdentifier, Object*>> entries(m_objects.begin(), m_objects.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first.getDepth() > b.first.getDepth(); });
+    m_objects.clear();
+    m_objectIds.clear();
+    for (const auto& entry : entries)
+        if (!dynamic_cast<Project*>(entry.second))
+            delete entry.second;
+}

@@ -1,0 +1,34 @@
+// The kitchen fixture of the scene: a model project of 60 assemblies of 20 boards (sides, shelves and
+// backs, with a profiled front edge, a dowel hole in an edge and a hinge hole in a face), built into
+// scene nodes the way the design panel builds them; every tenth board is slanted.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class Board;
+class CBoard;
+class CProject;
+class Object;
+class Project;
+
+namespace scenetest
+{
+constexpr int KitchenAssemblies = 60;
+constexpr int KitchenBoardsPerAssembly = 20;
+
+std::unique_ptr<CProject> makeKitchenModel();
+
+// The scene of a model project; deleting it deletes every node.
+struct SceneTree
+{
+    std::unique_ptr<Project> project;
+    std::vector<Board*> boards;
+    std::vector<const CBoard*> modelBoards;
+    ~SceneTree();
+};
+std::unique_ptr<SceneTree> buildScene(const CProject& model);
+// Sets a scene board up from its model board as the design panel does (not rebuilt).
+void applyModelBoard(const CBoard& model, Board& board);
+size_t vertexCount(const Board& board);
+} // namespace scenetest
