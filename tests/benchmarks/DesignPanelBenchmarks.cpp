@@ -48,7 +48,8 @@ void loadKitchenIntoPanel(benchmark::State& state)
 void boardUpdateToFrame(benchmark::State& state)
 {
     CProject* project = loadKitchen();
-    CBoard* shelf = project->CAssemblyMixinCollection::getAt(7, nullptr)->CBoardMixinCollection::getAt(5, nullptr);
+    CBoard* shelf =
+        project->CAssemblyMixinCollection::getAt(7, nullptr)->CBoardMixinCollection::getAt(5, nullptr);
     // The fixture's profile and dowel do not pass the update command's checks: this board has plain edges.
     delete shelf->getEdgeAt(2)->getContouring(true);
     CEdge* edge = shelf->getEdgeAt(0);

@@ -184,7 +184,7 @@ Vector2 BoardShape::applySkew(int edge, float skew)
     return Vector2(std::sin(angle), std::cos(angle));
 }
 
-void BoardShape::restoreAtSlantState(const SlantingActionData& record)
+void BoardShape::restoreAtSlantState(const BoardSlantRecord& record)
 {
     setControlPoints(record.pointsAtSlant);
     clearSlantState();
@@ -196,7 +196,7 @@ void BoardShape::restoreAtSlantState(const SlantingActionData& record)
     markChanged(3);
 }
 
-void BoardShape::restoreBeforeSlanting(const SlantingActionData& record)
+void BoardShape::restoreBeforeSlanting(const BoardSlantRecord& record)
 {
     setControlPoints(record.pointsBefore);
     m_localSize = record.sizeBefore;
@@ -220,7 +220,7 @@ void BoardShape::restoreBeforeSlanting(const SlantingActionData& record)
                       record.previousTrimOpposite, record.previousRise, record.previousSkew, 0.0f);
 }
 
-void BoardShape::applySlantingAfter(const SlantingActionData& record)
+void BoardShape::applySlantingAfter(const BoardSlantRecord& record)
 {
     m_localTransformUsed = true;
     applySlanting(record.edge, record.arc, record.trimEdges, record.trimOpposite, record.rise, record.skew,
@@ -240,7 +240,7 @@ void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOppo
     small(third);
     const int e = edge % 4;
 
-    SlantingActionData& rec = m_slantRecord;
+    BoardSlantRecord& rec = m_slantRecord;
     rec.previousEdge = m_slantEdge;
     rec.previousArc = m_slantArc;
     rec.previousTrimEdges = m_slantTrimEdges;
@@ -250,7 +250,7 @@ void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOppo
     rec.previousThird = m_slantThird;
     if (!rec.pointsBefore.empty())
     {
-        const SlantingActionData copy = rec;
+        const BoardSlantRecord copy = rec;
         restoreAtSlantState(copy);
     }
     rec.pointsBefore = copyControlPoints();

@@ -27,7 +27,7 @@ struct TrimSide
 };
 
 // The record of one slant, filled by applySlanting and replayed by undo and redo.
-struct SlantingActionData
+struct BoardSlantRecord
 {
     std::vector<ShapePoint> pointsBefore;
     Ogre::Vector3 sizeBefore = Ogre::Vector3::ZERO;
@@ -91,9 +91,9 @@ class BoardShape
     // Slanting.
     void applySlanting(int edge, bool arc, bool trimEdges, bool trimOpposite, float rise, float skew,
                        float third);
-    void restoreBeforeSlanting(const SlantingActionData& record);
-    void applySlantingAfter(const SlantingActionData& record);
-    void restoreAtSlantState(const SlantingActionData& record);
+    void restoreBeforeSlanting(const BoardSlantRecord& record);
+    void applySlantingAfter(const BoardSlantRecord& record);
+    void restoreAtSlantState(const BoardSlantRecord& record);
     bool isSlanted(bool includeThird) const;
     // Slanted: over the slanted corners, in scene axes of the parent (y up); otherwise the plain box
     // from the position in model axes.
@@ -126,8 +126,8 @@ class BoardShape
     void setTrimOffset(int index, const Ogre::Vector2& offset) { m_trimOffsets[index & 1] = offset; }
     const TrimSide& getTrimSide() const { return m_trimSide; }
     void setTrimSide(const TrimSide& side) { m_trimSide = side; }
-    const SlantingActionData& getSlantRecord() const { return m_slantRecord; }
-    SlantingActionData& getSlantRecord() { return m_slantRecord; }
+    const BoardSlantRecord& getSlantRecord() const { return m_slantRecord; }
+    BoardSlantRecord& getSlantRecord() { return m_slantRecord; }
     bool isLocalTransformUsed() const { return m_localTransformUsed; }
     const Ogre::Matrix4& getLocalTransform() const { return m_localTransform; }
     void resetLocalTransform();
@@ -245,7 +245,7 @@ class BoardShape
     float m_slantRise = 0.0f;
     float m_slantSkew = 0.0f;
     float m_slantThird = 0.0f;
-    SlantingActionData m_slantRecord;
+    BoardSlantRecord m_slantRecord;
     std::map<int, Hole*> m_holes;
     int m_nextHoleId = 1;
     bool m_localTransformUsed = false;

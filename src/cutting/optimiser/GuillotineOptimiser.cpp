@@ -1,0 +1,377 @@
+#include "cutting/optimiser/GuillotineOptimiser.h"
+
+#include "cutting/optimiser/ThreeStageDecoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace cutting
+{
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// Starting orders: the classic decreasing sorts.
+enum class StartOrder
+{
+    DecreasingHeight,
+    DecreasingArea,
+    DecreasingLength,
+    DecreasingLongestSide,
+};
+constexpr int kStartOrders = 4;
+// Above this many parts only the first start order is built, in both directions.
+constexpr std::size_t kManyParts = 5000;
+
+struct Candidate
+{
+    std::vector<int> order;
+    std::vector<std::uint8_t> genes; // per part: bit 0 turned, bit 1 strip direction of a sheet it opens
+};
+
+int lowerBoundOf(const ThreeStageDecoder& decoder)
+{
+    if (decoder.placeable().empty() || decoder.largestSheetArea() <= 0)
+        return 0;
+    std::int64_t area = 0;
+    int large = 0;
+    for (int p : decoder.placeable())
+    {
+        area += decoder.partArea(p);
+        large += decoder.isLarge(p);
+    }
+    const std::int64_t byArea = (area + decoder.largestSheetArea() - 1) / decoder.largestSheetArea();
+    return std::max<int>(int(byArea), large);
+}
+
+Candidate startCandidate(const CutProblem& problem, const ThreeStageDecoder& decoder, StartOrder kind,
+                         bool flat)
+{
+    Candidate c;
+    c.order = decoder.placeable();
+    c.genes.assign(problem.parts.size(), 0);
+    auto along = [&](int p) { return decoder.along(p, c.genes[p] & 1); };
+    auto across = [&](int p) { return decoder.across(p, c.genes[p] & 1); };
+    for (int p : c.order)
+        if (decoder.mayTurn(p))
+        {
+            // flat: the longer side along the strip, which keeps strips low.
+            const bool longerAcross = decoder.across(p, 0) > decoder.along(p, 0);
+            c.genes[p] = std::uint8_t(flat == longerAcross);
+        }
+    auto key = [&](int p) -> std::pair<std::int64_t, std::int64_t>
+    {
+        switch (kind)
+        {
+        case StartOrder::DecreasingHeight:
+            return {across(p), along(p)};
+        case StartOrder::DecreasingArea:
+            return {along(p) * across(p), across(p)};
+        case StartOrder::DecreasingLength:
+            return {along(p), across(p)};
+        case StartOrder::DecreasingLongestSide:
+            return {std::max(along(p), across(p)), std::min(along(p), across(p))};
+        }
+        return {0, 0};
+    };
+    std::stable_sort(c.order.begin(), c.order.end(), [&](int l, int r) { return key(l) > key(r); });
+    return c;
+}
+
+// What the threads share: the best layout so far and when to stop.
+struct SharedBest
+{
+    std::mutex mutex;
+    double cost = 0;
+    bool has = false;
+    CutSolution solution;
+    std::atomic<int> bestSheets{std::numeric_limits<int>::max()};
+    std::atomic<bool> stop{false};
+
+    void offer(const ThreeStageDecoder& decoder, double c, int lowerBound)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (has && c >= cost)
+            return;
+        has = true;
+        cost = c;
+        solution = decoder.solution();
+        bestSheets = decoder.sheetCount();
+        if (decoder.sheetCount() <= lowerBound)
+        {
+            bool complete = true;
+            for (int p : decoder.placeable())
+                complete = complete && decoder.sheetOfPart(p) >= 0;
+            if (complete)
+                stop = true;
+        }
+    }
+};
+
+class Search
+{
+  public:
+    Search(const CutProblem& problem, bool transposed, std::uint64_t seed)
+        : decoders_{ThreeStageDecoder(problem, transposed), ThreeStageDecoder(problem, transposed)},
+          rng_(seed)
+    {
+    }
+
+    // Decodes into the spare decoder; accept() makes it the current one. With a sheet goal, the cost
+    // is the area that does not fit on the goal's sheets.
+    double evaluate(const Candidate& c)
+    {
+        ThreeStageDecoder& spare = decoders_[1 - current_];
+        spare.decode(c.order, c.genes);
+        return goal_ > 0 ? spare.overflow() : spare.cost();
+    }
+    void setGoal(int sheets)
+    {
+        goal_ = sheets;
+        for (ThreeStageDecoder& d : decoders_)
+            d.setSheetLimit(sheets > 0 ? sheets : std::numeric_limits<int>::max());
+    }
+    void accept() { current_ = 1 - current_; }
+
+    // Goal-driven late-acceptance search: find a layout on one sheet fewer than the best known by
+    // driving the area that overflows the goal to zero, then aim one sheet lower.
+    void runToGoals(Candidate current, Clock::time_point deadline, SharedBest& best, int lowerBound)
+    {
+        const int n = int(current.order.size());
+        if (n < 2 && !anyTurnable(current))
+            return;
+        setGoal(0);
+        evaluate(current);
+        accept();
+        int goal = std::min(decoders_[current_].sheetCount(), best.bestSheets.load()) - 1;
+        constexpr int kHistory = 64;
+        std::vector<double> history(kHistory);
+        Candidate trial;
+        long iteration = 0;
+        while (goal >= lowerBound && !best.stop.load(std::memory_order_relaxed))
+        {
+            setGoal(goal);
+            double currentCost = evaluate(current);
+            accept();
+            std::fill(history.begin(), history.end(), currentCost);
+            while (currentCost > 0 && !best.stop.load(std::memory_order_relaxed) && Clock::now() < deadline)
+            {
+                trial = current;
+                mutate(trial);
+                const double trialCost = evaluate(trial);
+                const int slot = int(iteration % kHistory);
+                if (trialCost <= currentCost || trialCost <= history[slot])
+                {
+                    std::swap(current, trial);
+                    accept();
+                    currentCost = trialCost;
+                }
+                history[slot] = currentCost;
+                ++iteration;
+                // Another thread may have reached the goal already.
+                if ((iteration & 63) == 0 && best.bestSheets.load() <= goal)
+                    break;
+            }
+            if (currentCost <= 0)
+            {
+                const ThreeStageDecoder& reached = decoders_[current_];
+                best.offer(reached, reached.cost(), lowerBound);
+            }
+            else if (Clock::now() >= deadline || best.stop.load(std::memory_order_relaxed))
+                return;
+            goal = std::min(goal, best.bestSheets.load()) - 1;
+        }
+    }
+
+    // Late-acceptance hill climbing from a start, until the deadline or a stop.
+    void run(Candidate current, Clock::time_point deadline, SharedBest& best, int lowerBound)
+    {
+        const int n = int(current.order.size());
+        if (n < 2 && !anyTurnable(current))
+            return;
+        double currentCost = evaluate(current);
+        accept();
+        constexpr int kHistory = 64;
+        std::vector<double> history(kHistory, currentCost);
+        double localBest = currentCost;
+        Candidate trial;
+        long iteration = 0;
+        while (!best.stop.load(std::memory_order_relaxed))
+        {
+            if (Clock::now() >= deadline)
+                break;
+            trial = current;
+            mutate(trial);
+            const double trialCost = evaluate(trial);
+            const int slot = int(iteration % kHistory);
+            if (trialCost <= currentCost || trialCost <= history[slot])
+            {
+                std::swap(current, trial);
+                accept();
+                currentCost = trialCost;
+                if (currentCost < localBest)
+                {
+                    localBest = currentCost;
+                    best.offer(decoders_[current_], currentCost, lowerBound);
+                }
+            }
+            history[slot] = currentCost;
+            ++iteration;
+        }
+    }
+
+  private:
+    bool anyTurnable(const Candidate& c) const
+    {
+        const ThreeStageDecoder& decoder = decoders_[0];
+        for (int p : c.order)
+            if (decoder.mayTurn(p))
+                return true;
+        return false;
+    }
+
+    int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    // One random change of the order, an orientation or a sheet's strip direction, guided by the
+    // layout of the current candidate.
+    void mutate(Candidate& c)
+    {
+        const ThreeStageDecoder& decoder = decoders_[current_];
+        const int n = int(c.order.size());
+        const int move = randomIndex(100);
+        if (goal_ > 0 && n >= 2 && randomIndex(100) < 30 && moveOverflowAhead(c))
+            return;
+        if (n >= 2 && move < 30)
+        {
+            std::swap(c.order[randomIndex(n)], c.order[randomIndex(n)]);
+        }
+        else if (n >= 2 && move < 55)
+        {
+            int from = randomIndex(n), to = randomIndex(n);
+            if (from < to)
+                std::swap(from, to);
+            std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
+        }
+        else if (move < 64 || (move < 70 && decoder.sheetCount() < 2))
+        {
+            for (int tries = 0; tries < 8; ++tries)
+            {
+                const int p = c.order[randomIndex(n)];
+                if (decoder.mayTurn(p))
+                {
+                    c.genes[p] ^= 1;
+                    break;
+                }
+            }
+        }
+        else if (move < 70)
+        {
+            // Cut another sheet in the other strip direction.
+            c.genes[decoder.openerOf(randomIndex(decoder.sheetCount()))] ^= 2;
+        }
+        else if (n >= 2 && move < 88 && decoder.sheetCount() > 1)
+        {
+            // The parts of a weakly filled sheet go first, so that they settle elsewhere.
+            int chosen = randomIndex(decoder.sheetCount());
+            for (int k = 0; k < 2; ++k)
+            {
+                const int other = randomIndex(decoder.sheetCount());
+                if (decoder.fill(other) < decoder.fill(chosen))
+                    chosen = other;
+            }
+            std::stable_partition(c.order.begin(), c.order.end(),
+                                  [&](int p) { return decoder.sheetOfPart(p) == chosen; });
+        }
+        else if (n >= 2)
+        {
+            const int from = randomIndex(n);
+            const int length = std::min(n - from, 2 + randomIndex(8));
+            std::reverse(c.order.begin() + from, c.order.begin() + from + length);
+        }
+    }
+
+    // An overflowing part moves ahead of a random earlier part. False when nothing overflows.
+    bool moveOverflowAhead(Candidate& c)
+    {
+        const ThreeStageDecoder& decoder = decoders_[current_];
+        late_.clear();
+        for (int i = 0; i < int(c.order.size()); ++i)
+            if (decoder.sheetOfPart(c.order[i]) < 0)
+                late_.push_back(i);
+        if (late_.empty())
+            return false;
+        const int from = late_[randomIndex(int(late_.size()))];
+        const int to = randomIndex(from + 1);
+        std::rotate(c.order.begin() + to, c.order.begin() + from, c.order.begin() + from + 1);
+        return true;
+    }
+
+    ThreeStageDecoder decoders_[2];
+    int current_ = 0;
+    std::vector<int> late_;
+    int goal_ = 0; // sheets to reach; 0: fewest sheets, fullest first
+    std::mt19937_64 rng_;
+};
+} // namespace
+
+int GuillotineOptimiser::lowerBound(const CutProblem& problem)
+{
+    return std::max(lowerBoundOf(ThreeStageDecoder(problem, false)),
+                    lowerBoundOf(ThreeStageDecoder(problem, true)));
+}
+
+CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options& options)
+{
+    const Clock::time_point deadline = Clock::now() + options.budget;
+    const int bound = lowerBound(problem);
+    SharedBest best;
+
+    // The constructive layouts: every start order, both strip directions and both orientations.
+    std::vector<Candidate> starts;
+    std::vector<bool> startTransposed;
+    {
+        ThreeStageDecoder plain(problem, false), transposed(problem, true);
+        const bool many = problem.parts.size() > kManyParts;
+        for (int k = 0; k < (many ? 1 : kStartOrders); ++k)
+            for (int flat = 0; flat < (many ? 1 : 2); ++flat)
+                for (int t = 0; t < 2; ++t)
+                {
+                    ThreeStageDecoder& decoder = t ? transposed : plain;
+                    Candidate c = startCandidate(problem, decoder, StartOrder(k), flat != 0);
+                    decoder.decode(c.order, c.genes);
+                    best.offer(decoder, decoder.cost(), bound);
+                    starts.push_back(std::move(c));
+                    startTransposed.push_back(t != 0);
+                }
+        if (plain.placeable().empty())
+            return best.solution;
+    }
+    if (best.stop || options.budget.count() <= 0)
+        return best.solution;
+
+    int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
+    threads = std::max(1, threads);
+    std::vector<std::thread> workers;
+    workers.reserve(threads);
+    for (int t = 0; t < threads; ++t)
+    {
+        workers.emplace_back(
+            [&, t]
+            {
+                const std::size_t start = std::size_t(t) % starts.size();
+                Search search(problem, startTransposed[start], options.seed + 7919u * std::uint64_t(t));
+                if ((t / 2) % 2 == 1)
+                    search.runToGoals(starts[start], deadline, best, bound);
+                else
+                    search.run(starts[start], deadline, best, bound);
+            });
+    }
+    for (std::thread& w : workers)
+        w.join();
+    return best.solution;
+}
+} // namespace cutting

@@ -1,0 +1,344 @@
+#include "cutting/optimiser/ThreeStageDecoder.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace cutting
+{
+namespace
+{
+// Beyond this many used sheets only the most recent ones are tried, so that huge runs stay linear.
+constexpr int kSearchWindow = 128;
+} // namespace
+
+ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
+    : problem_(problem), transposed_(transposed), kerf_(std::max<std::int64_t>(0, problem.bladeWidth))
+{
+    sheetDims_.reserve(problem.sheets.size());
+    for (const CutProblem::Sheet& s : problem.sheets)
+    {
+        SheetDims d;
+        const std::int64_t usableLength = std::int64_t(s.length) - s.trimLeft - s.trimRight;
+        const std::int64_t usableWidth = std::int64_t(s.width) - s.trimTop - s.trimBottom;
+        d.usable = s.trimLeft >= 0 && s.trimTop >= 0 && s.trimRight >= 0 && s.trimBottom >= 0 &&
+                   usableLength > 0 && usableWidth > 0;
+        d.length = (transposed ? usableWidth : usableLength) + kerf_;
+        d.width = (transposed ? usableLength : usableWidth) + kerf_;
+        if (d.usable)
+        {
+            largestSheetArea_ = std::max(largestSheetArea_, d.length * d.width);
+            const bool known =
+                std::any_of(sheetSizes_.begin(), sheetSizes_.end(),
+                            [&](const SheetDims& k) { return k.length == d.length && k.width == d.width; });
+            if (!known)
+                sheetSizes_.push_back(d);
+        }
+        sheetDims_.push_back(d);
+    }
+
+    const int n = int(problem.parts.size());
+    dims_.resize(n);
+    turnable_.assign(n, 0);
+    for (int p = 0; p < n; ++p)
+    {
+        const CutProblem::Part& part = problem.parts[p];
+        const std::int64_t l = std::int64_t(part.length) + kerf_;
+        const std::int64_t w = std::int64_t(part.width) + kerf_;
+        Dims& d = dims_[p];
+        d.a[0] = transposed ? w : l;
+        d.b[0] = transposed ? l : w;
+        d.a[1] = d.b[0];
+        d.b[1] = d.a[0];
+        turnable_[p] = part.mayTurn && part.length != part.width;
+        if (part.length <= 0 || part.width <= 0)
+            continue;
+        for (const SheetDims& s : sheetSizes_)
+            if (fits(p, s))
+            {
+                placeable_.push_back(p);
+                break;
+            }
+    }
+    smallestArea_ = std::numeric_limits<std::int64_t>::max();
+    for (int p : placeable_)
+        smallestArea_ = std::min(smallestArea_, partArea(p));
+    partSlot_.assign(n, -1);
+    position_.resize(n);
+    sheetUsed_.assign(problem.sheets.size(), 0);
+}
+
+bool ThreeStageDecoder::fits(int p, const SheetDims& sheet) const
+{
+    if (!sheet.usable)
+        return false;
+    const Dims& d = dims_[p];
+    for (int o = 0; o <= turnable_[p]; ++o)
+        if (d.a[o] <= sheet.length && d.b[o] <= sheet.width)
+            return true;
+    return false;
+}
+
+bool ThreeStageDecoder::isLarge(int p) const
+{
+    const Dims& d = dims_[p];
+    for (const SheetDims& s : sheetSizes_)
+    {
+        for (int o = 0; o <= turnable_[p]; ++o)
+            if (2 * d.a[o] <= s.length || 2 * d.b[o] <= s.width)
+                return false;
+    }
+    return true;
+}
+
+int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<std::uint8_t>& genes)
+{
+    for (int i = 0; i < slotCount_; ++i)
+        sheetUsed_[slots_[i].sheet] = 0;
+    slotCount_ = 0;
+    firstFreeSheet_ = 0;
+    overflowArea_ = 0;
+    std::fill(partSlot_.begin(), partSlot_.end(), -1);
+
+    for (int p : order)
+    {
+        const std::uint8_t preferred = turnable_[p] ? (genes[p] & 1) : 0;
+        const std::int64_t area = partArea(p);
+        bool placed = false;
+        for (int i = std::max(0, slotCount_ - kSearchWindow); i < slotCount_ && !placed; ++i)
+        {
+            Slot& slot = slots_[i];
+            const SheetDims& s = sheetDims_[slot.sheet];
+            if (s.length * s.width - slot.usedArea < area)
+                continue;
+            placed = placeInSlot(p, slot, preferred);
+            if (placed)
+                partSlot_[p] = i;
+        }
+        if (!placed && slotCount_ >= sheetLimit_)
+            overflowArea_ += area;
+        else if (!placed)
+            openSlot(p, preferred, std::uint8_t((genes[p] >> 1) & 1));
+    }
+    return slotCount_;
+}
+
+void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
+{
+    Stack& st = slot.stacks[stack];
+    const Strip& strip = slot.strips[st.strip];
+    Position& pos = position_[p];
+    pos.stack = stack;
+    pos.x = st.x;
+    pos.y = strip.y + st.used;
+    pos.orientation = o;
+    st.used += dims_[p].b[o ^ slot.flip];
+    slot.usedArea += dims_[p].a[o] * dims_[p].b[o];
+}
+
+bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
+{
+    const Dims& raw = dims_[p];
+    const int f = slot.flip;
+    // The part's extents and the sheet's in this sheet's strip direction.
+    const Dims d{{raw.a[f], raw.a[1 - f]}, {raw.b[f], raw.b[1 - f]}};
+    const SheetDims& base = sheetDims_[slot.sheet];
+    const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
+    const int orientations = turnable_[p] + 1;
+
+    // The least trim waste over existing stacks and new stacks in existing strips.
+    std::int64_t bestWaste = std::numeric_limits<std::int64_t>::max();
+    int bestStack = -1, bestStrip = -1;
+    std::uint8_t bestO = 0;
+    for (int k = 0; k < int(slot.stacks.size()); ++k)
+    {
+        const Stack& st = slot.stacks[k];
+        const Strip& strip = slot.strips[st.strip];
+        for (int o = 0; o < orientations; ++o)
+        {
+            if (d.a[o] > st.width || st.used + d.b[o] > strip.height)
+                continue;
+            const std::int64_t waste = (st.width - d.a[o]) * d.b[o];
+            if (waste < bestWaste)
+            {
+                bestWaste = waste;
+                bestStack = k;
+                bestStrip = -1;
+                bestO = std::uint8_t(o);
+            }
+        }
+    }
+    for (int k = 0; k < int(slot.strips.size()); ++k)
+    {
+        const Strip& strip = slot.strips[k];
+        for (int o = 0; o < orientations; ++o)
+        {
+            if (strip.used + d.a[o] > s.length || d.b[o] > strip.height)
+                continue;
+            const std::int64_t waste = (strip.height - d.b[o]) * d.a[o];
+            if (waste < bestWaste)
+            {
+                bestWaste = waste;
+                bestStack = -1;
+                bestStrip = k;
+                bestO = std::uint8_t(o);
+            }
+        }
+    }
+    if (bestStack >= 0)
+    {
+        addToStack(p, slot, bestStack, bestO);
+        return true;
+    }
+    if (bestStrip >= 0)
+    {
+        Strip& strip = slot.strips[bestStrip];
+        slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], 0});
+        strip.used += d.a[bestO];
+        addToStack(p, slot, int(slot.stacks.size()) - 1, bestO);
+        return true;
+    }
+
+    // A new strip, in the preferred orientation where it fits.
+    for (int i = 0; i < orientations; ++i)
+    {
+        const std::uint8_t o = std::uint8_t(i == 0 ? preferred : 1 - preferred);
+        if (d.a[o] > s.length || slot.usedHeight + d.b[o] > s.width)
+            continue;
+        slot.strips.push_back({slot.usedHeight, d.b[o], d.a[o]});
+        slot.usedHeight += d.b[o];
+        slot.stacks.push_back({int(slot.strips.size()) - 1, 0, d.a[o], 0});
+        addToStack(p, slot, int(slot.stacks.size()) - 1, o);
+        return true;
+    }
+    return false;
+}
+
+void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t flip)
+{
+    while (firstFreeSheet_ < int(sheetUsed_.size()) && sheetUsed_[firstFreeSheet_])
+        ++firstFreeSheet_;
+    for (int sheet = firstFreeSheet_; sheet < int(sheetUsed_.size()); ++sheet)
+    {
+        if (sheetUsed_[sheet] || !fits(p, sheetDims_[sheet]))
+            continue;
+        if (slotCount_ == int(slots_.size()))
+            slots_.emplace_back();
+        Slot& slot = slots_[slotCount_];
+        slot.sheet = sheet;
+        slot.flip = flip;
+        slot.opener = p;
+        slot.usedHeight = 0;
+        slot.usedArea = 0;
+        slot.strips.clear();
+        slot.stacks.clear();
+        if (placeInSlot(p, slot, preferred))
+        {
+            sheetUsed_[sheet] = 1;
+            partSlot_[p] = slotCount_;
+            ++slotCount_;
+            return;
+        }
+    }
+    // Every fitting sheet is in use already: the part stays out of this layout.
+}
+
+double ThreeStageDecoder::fill(int slot) const
+{
+    const SheetDims& s = sheetDims_[slots_[slot].sheet];
+    return double(slots_[slot].usedArea) / double(s.length * s.width);
+}
+
+double ThreeStageDecoder::cost() const
+{
+    double squares = 0.0;
+    for (int i = 0; i < slotCount_; ++i)
+    {
+        const double f = fill(i);
+        squares += f * f;
+    }
+    int missing = 0;
+    for (int p : placeable_)
+        missing += partSlot_[p] < 0;
+    return double(slotCount_) + 1000.0 * missing - squares / (slotCount_ + 1.0);
+}
+
+CutSolution ThreeStageDecoder::solution() const
+{
+    CutSolution result;
+    result.sheets.resize(slotCount_);
+    std::vector<std::vector<int>> partsOfStack;
+    std::vector<std::vector<int>> partsOfSlot(slotCount_);
+    for (int p = 0; p < int(partSlot_.size()); ++p)
+        if (partSlot_[p] >= 0)
+            partsOfSlot[partSlot_[p]].push_back(p);
+
+    // Internal (along, across) rectangles to sheet coordinates, without the kerf.
+    auto toSheet = [](const CutProblem::Sheet& sheet, bool transposed, std::int64_t x, std::int64_t y,
+                      std::int64_t a, std::int64_t b, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,
+                      std::int32_t& y2)
+    {
+        const std::int64_t px = transposed ? y : x;
+        const std::int64_t py = transposed ? x : y;
+        const std::int64_t lx = transposed ? b : a;
+        const std::int64_t ly = transposed ? a : b;
+        x1 = std::int32_t(sheet.trimLeft + px);
+        y1 = std::int32_t(sheet.trimTop + py);
+        x2 = std::int32_t(sheet.trimLeft + px + lx);
+        y2 = std::int32_t(sheet.trimTop + py + ly);
+    };
+
+    for (int i = 0; i < slotCount_; ++i)
+    {
+        const Slot& slot = slots_[i];
+        const CutProblem::Sheet& sheet = problem_.sheets[slot.sheet];
+        const int f = slot.flip;
+        const bool transposed = transposed_ != (f != 0);
+        const SheetDims& base = sheetDims_[slot.sheet];
+        const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
+        CutSolution::SheetLayout& layout = result.sheets[i];
+        layout.sheet = slot.sheet;
+        partsOfStack.assign(slot.stacks.size(), {});
+        for (int p : partsOfSlot[i])
+            partsOfStack[position_[p].stack].push_back(p);
+
+        auto addWaste = [&](std::int64_t x, std::int64_t y, std::int64_t a, std::int64_t b)
+        {
+            if (a <= 0 || b <= 0)
+                return;
+            CutSolution::Waste w;
+            toSheet(sheet, transposed, x, y, a, b, w.x1, w.y1, w.x2, w.y2);
+            layout.waste.push_back(w);
+        };
+
+        for (int k = 0; k < int(slot.stacks.size()); ++k)
+        {
+            const Stack& st = slot.stacks[k];
+            const Strip& strip = slot.strips[st.strip];
+            std::sort(partsOfStack[k].begin(), partsOfStack[k].end(),
+                      [this](int l, int r) { return position_[l].y < position_[r].y; });
+            for (int p : partsOfStack[k])
+            {
+                const Position& pos = position_[p];
+                const std::int64_t a = dims_[p].a[pos.orientation ^ f];
+                const std::int64_t b = dims_[p].b[pos.orientation ^ f];
+                CutSolution::Placement placement;
+                placement.part = p;
+                placement.turned = pos.orientation == 1;
+                toSheet(sheet, transposed, pos.x, pos.y, a - kerf_, b - kerf_, placement.x1, placement.y1,
+                        placement.x2, placement.y2);
+                layout.parts.push_back(placement);
+                addWaste(pos.x + a, pos.y, st.width - a - kerf_, b - kerf_);
+            }
+            addWaste(st.x, strip.y + st.used, st.width - kerf_, strip.height - st.used - kerf_);
+        }
+        for (const Strip& strip : slot.strips)
+            addWaste(strip.used, strip.y, s.length - strip.used - kerf_, strip.height - kerf_);
+        addWaste(0, slot.usedHeight, s.length - kerf_, s.width - slot.usedHeight - kerf_);
+    }
+
+    for (int p = 0; p < int(partSlot_.size()); ++p)
+        if (partSlot_[p] < 0)
+            result.unplaced.push_back(p);
+    return result;
+}
+} // namespace cutting

@@ -1,0 +1,100 @@
+// Random instances, with and without kerf, trim and turns: every layout passes the validator, no layout
+// beats the lower bound, and a search never does worse than the constructive layouts alone.
+#include "LayoutValidator.h"
+#include "cutting/optimiser/GuillotineOptimiser.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using cutting::CutProblem;
+using cutting::CutSolution;
+using cutting::GuillotineOptimiser;
+
+namespace
+{
+struct Mode
+{
+    const char* name;
+    int blade;
+    int trim;
+    bool turns;
+    bool mixedSheets;
+};
+
+CutProblem randomProblem(std::mt19937& rng, const Mode& mode)
+{
+    CutProblem problem;
+    const int length = std::uniform_int_distribution<int>(50, 400)(rng);
+    const int width = std::uniform_int_distribution<int>(50, 400)(rng);
+    const int parts = std::uniform_int_distribution<int>(1, 60)(rng);
+    problem.bladeWidth = mode.blade;
+    for (int i = 0; i < parts; ++i)
+    {
+        CutProblem::Sheet sheet{length, width, mode.trim, mode.trim, mode.trim, mode.trim};
+        if (mode.mixedSheets && i % 3 == 1)
+            sheet.length = length / 2;
+        problem.sheets.push_back(sheet);
+        // Mostly smaller parts, a few larger than the sheet to be left out.
+        const int maxLength = i % 17 == 5 ? length + 50 : length - 2 * mode.trim;
+        const int maxWidth = i % 17 == 5 ? width + 50 : width - 2 * mode.trim;
+        const int l = std::uniform_int_distribution<int>(1, std::max(1, maxLength * 2 / 3))(rng);
+        const int w = std::uniform_int_distribution<int>(1, std::max(1, maxWidth * 2 / 3))(rng);
+        problem.parts.push_back({i % 7 == 3 ? l + length / 3 : l, w, mode.turns && (i % 4 != 0)});
+    }
+    return problem;
+}
+
+std::vector<std::string> check(const CutProblem& problem, const CutSolution& solution)
+{
+    layoutcheck::Task task;
+    task.blade = problem.bladeWidth;
+    for (const CutProblem::Sheet& s : problem.sheets)
+        task.sheets.push_back({s.length, s.width, s.trimLeft, s.trimTop, s.trimRight, s.trimBottom});
+    for (const CutProblem::Part& p : problem.parts)
+        task.parts.push_back({p.length, p.width, p.mayTurn});
+    std::vector<layoutcheck::Layout> layouts;
+    for (const CutSolution::SheetLayout& sheet : solution.sheets)
+    {
+        layoutcheck::Layout layout;
+        layout.sheet = sheet.sheet;
+        for (const CutSolution::Placement& p : sheet.parts)
+            layout.parts.push_back({p.part, p.x1, p.y1, p.x2, p.y2});
+        for (const CutSolution::Waste& w : sheet.waste)
+            layout.waste.push_back({-1, w.x1, w.y1, w.x2, w.y2});
+        layouts.push_back(std::move(layout));
+    }
+    return layoutcheck::validate(task, layouts, solution.unplaced);
+}
+} // namespace
+
+TEST(OptimiserPropertyTest, RandomInstancesGiveValidLayouts)
+{
+    const Mode modes[] = {
+        {"plain", 0, 0, false, false},         {"turns", 0, 0, true, false},
+        {"kerf and trim", 3, 5, false, false}, {"kerf, trim and turns", 3, 5, true, false},
+        {"mixed sheets", 2, 0, true, true},
+    };
+    std::mt19937 rng(20261217);
+    for (const Mode& mode : modes)
+        for (int instance = 0; instance < 12; ++instance)
+        {
+            SCOPED_TRACE(std::string(mode.name) + " #" + std::to_string(instance));
+            const CutProblem problem = randomProblem(rng, mode);
+            GuillotineOptimiser::Options quick;
+            quick.budget = std::chrono::milliseconds(0);
+            GuillotineOptimiser::Options searched;
+            searched.budget = std::chrono::milliseconds(15);
+            searched.threads = 2;
+            const CutSolution first = GuillotineOptimiser::solve(problem, quick);
+            const CutSolution better = GuillotineOptimiser::solve(problem, searched);
+            for (const CutSolution* solution : {&first, &better})
+            {
+                const std::vector<std::string> faults = check(problem, *solution);
+                EXPECT_TRUE(faults.empty())
+                    << (faults.empty() ? "" : faults.front()) << " (" << faults.size() << " faults)";
+                EXPECT_GE(int(solution->sheets.size()), GuillotineOptimiser::lowerBound(problem));
+            }
+            EXPECT_LE(better.sheets.size(), first.sheets.size());
+        }
+}
