@@ -1,6 +1,5 @@
-// The design panel's calls on its view layout. The layout's header and the scene board's header each
-// define a slant record of the same name, so no source file may include both; the panel's scene code
-// reaches the layout through this seam.
+// The design panel's calls on its view layout, in one place, so that the panel's scene code needs no
+// view headers.
 #pragma once
 
 class Object;
