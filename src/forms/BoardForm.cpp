@@ -563,12 +563,8 @@ void BoardForm::makeStandard()
         qDebug() << "Not supported for second level boards yet...";
         return;
     }
-    const makestandard::Texts texts{
-        QStringLiteral("Please, provide the name for the selected standard board."),
-        QStringLiteral("Name already in use. Please provide a different name."),
-        QStringLiteral("This Board is successfully saved as Standard and has a name ")};
     makestandard::save<IBoard>(this, *board, identifier, *CDatabaseServiceManager::BoardCustomService(),
-                               texts);
+                               makestandard::textsFor(QStringLiteral("board")));
 }
 
 void BoardForm::deleteCurrentItem()
