@@ -220,6 +220,26 @@ void GeneralDimLocWidget::showBoardSizeNote(bool show, double length, double wid
         ui.m_labelNotesBoardSize->setText(tr("Length = %1\nWidth = %2").arg(length).arg(width));
 }
 
+void GeneralDimLocWidget::setLocationAndSize(const double location[3], const double dimensions[3])
+{
+    m_dBottom = location[0];
+    m_dLeft = location[1];
+    m_dFront = location[2];
+    m_dHeight = dimensions[0];
+    m_dWidth = dimensions[1];
+    m_dDepth = dimensions[2];
+}
+
+void GeneralDimLocWidget::getLocationAndSize(double location[3], double dimensions[3]) const
+{
+    location[0] = m_dBottom;
+    location[1] = m_dLeft;
+    location[2] = m_dFront;
+    dimensions[0] = m_dHeight;
+    dimensions[1] = m_dWidth;
+    dimensions[2] = m_dDepth;
+}
+
 void GeneralDimLocWidget::setThicknessAxis(int axis)
 {
     m_nThicknessAxis = axis;

@@ -92,6 +92,26 @@ void GeneralRotationWidget::refresh()
     }
 }
 
+void GeneralRotationWidget::setPivotAndHandle(const double pivot[3], const double handle[3])
+{
+    m_dPivotBottom = pivot[0];
+    m_dPivotLeft = pivot[1];
+    m_dPivotFront = pivot[2];
+    m_dHandleBottom = handle[0];
+    m_dHandleLeft = handle[1];
+    m_dHandleFront = handle[2];
+}
+
+void GeneralRotationWidget::getPivotAndHandle(double pivot[3], double handle[3]) const
+{
+    pivot[0] = m_dPivotBottom;
+    pivot[1] = m_dPivotLeft;
+    pivot[2] = m_dPivotFront;
+    handle[0] = m_dHandleBottom;
+    handle[1] = m_dHandleLeft;
+    handle[2] = m_dHandleFront;
+}
+
 void GeneralRotationWidget::reset()
 {
     // The fields keep their values until the user's next change.
