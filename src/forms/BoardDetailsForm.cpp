@@ -404,9 +404,7 @@ void BoardDetailsForm::updateMaterialLabel()
 {
     IModel* model = getController()->getModel();
     ItemIdentifier identifier;
-    const QString caption = boardpanelsupport::materialCaption(model, getCurrentBoard(model, identifier));
-    if (!caption.isEmpty())
-        ui.labelMaterial->setText(caption);
+    boardpanelsupport::showMaterial(ui.labelMaterial, model, getCurrentBoard(model, identifier));
 }
 
 void BoardDetailsForm::resetSizeFromBoard(const CBoard& board)

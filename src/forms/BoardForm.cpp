@@ -3,8 +3,6 @@
 
 #include "commands/BoardValues.h"
 #include "commands/CChangeCurrentLevelCommand.h"
-#include "commands/CCloneObjectCommand.h"
-#include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/CUpdateBoardInObjectCmd.h"
@@ -269,9 +267,7 @@ void BoardForm::updateMaterialLabel()
 {
     IModel* model = getController()->getModel();
     ItemIdentifier identifier;
-    const QString caption = boardpanelsupport::materialCaption(model, getCurrentBoard(model, identifier));
-    if (!caption.isEmpty())
-        ui.labelMaterial->setText(caption);
+    boardpanelsupport::showMaterial(ui.labelMaterial, model, getCurrentBoard(model, identifier));
 }
 
 void BoardForm::showSlantedSizeInfo(const CBoard& board)
@@ -509,7 +505,7 @@ void BoardForm::deleteCurrentItem()
     ItemIdentifier identifier;
     if (!getCurrentBoard(model, identifier))
         return;
-    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), std::nullopt, this);
+    panelsupport::deleteAtLevel(identifier, std::nullopt, this);
 }
 
 void BoardForm::btnDelete_Click()
@@ -522,8 +518,7 @@ void BoardForm::btnClone_Click()
     ItemIdentifier identifier;
     if (!getCurrentBoard(getController()->getModel(), identifier))
         return;
-    panelsupport::executeAtLevel(createCloneObjectCommand(identifier, nullptr, QString(), 0.0, 1),
-                                 std::nullopt, this);
+    panelsupport::cloneAtLevel(identifier, std::nullopt, this);
 }
 
 void BoardForm::btnCloneAndSpace_Click()

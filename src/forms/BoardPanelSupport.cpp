@@ -12,22 +12,23 @@
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace boardpanelsupport
 {
-QString materialCaption(const IModel* model, const CBoard* board)
+void showMaterial(QLabel* label, const IModel* model, const CBoard* board)
 {
     const CMaterial* material = board && model ? model->getMaterialById(board->getMaterialId()) : nullptr;
     if (!material)
-        return QString();
+        return;
     const bool imperial = material->getMetrics() == 1;
     const double* size = material->getSize();
-    return QStringLiteral("%1 %2Tx%3Wx%4L")
-        .arg(QString::fromStdString(material->getName()))
-        .arg(formatLength(size[0], imperial))
-        .arg(formatLength(size[1], imperial))
-        .arg(formatLength(size[2], imperial));
+    label->setText(QStringLiteral("%1 %2Tx%3Wx%4L")
+                       .arg(QString::fromStdString(material->getName()))
+                       .arg(formatLength(size[0], imperial))
+                       .arg(formatLength(size[1], imperial))
+                       .arg(formatLength(size[2], imperial)));
 }
 
 std::pair<double, double> slantedExtents(const IModel* model, const CBoard& board)

@@ -11,12 +11,14 @@ class CBoard;
 class IController;
 class IModel;
 class ItemIdentifier;
+class QLabel;
 class QWidget;
 
 namespace boardpanelsupport
 {
-// "<material> <T>Tx<W>Wx<L>L" for the board's material; empty without a board or material.
-QString materialCaption(const IModel* model, const CBoard* board);
+// "<material> <T>Tx<W>Wx<L>L" for the board's material in the label; left as it is without a board
+// or material.
+void showMaterial(QLabel* label, const IModel* model, const CBoard* board);
 // The length and width of a slanted board along its material's sheet (or its orientation without one).
 std::pair<double, double> slantedExtents(const IModel* model, const CBoard& board);
 // The board carries contouring, joinery, surfacing, holes, a shaped outline or a slant.

@@ -1,8 +1,6 @@
 // The shared behaviour of the assembly, door, drawer and hardware panels.
 #include "forms/ContainerForm.h"
 
-#include "commands/CCloneObjectCommand.h"
-#include "commands/CDeleteObjectCommand.h"
 #include "commands/ContainerValues.h"
 #include "commands/IController.h"
 #include "dataaccess/ItemIdentifier.h"
@@ -221,7 +219,7 @@ void ContainerForm::deleteCurrentItem()
     ItemIdentifier identifier;
     if (!findItem(getController()->getModel(), identifier))
         return;
-    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), targetLevel(), this);
+    panelsupport::deleteAtLevel(identifier, targetLevel(), this);
 }
 
 void ContainerForm::btnDelete_Click()
@@ -234,8 +232,7 @@ void ContainerForm::btnClone_Click()
     ItemIdentifier identifier;
     if (!findItem(getController()->getModel(), identifier))
         return;
-    panelsupport::executeAtLevel(createCloneObjectCommand(identifier, nullptr, QString(), 0.0, 1),
-                                 targetLevel(), this);
+    panelsupport::cloneAtLevel(identifier, targetLevel(), this);
 }
 
 void ContainerForm::btnCloneAndSpace_Click()

@@ -3,6 +3,8 @@
 
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/DimLineActionDetails.h"
 #include "commands/IController.h"
@@ -52,6 +54,16 @@ bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, 
         return true;
     showErrorList(parent, messages);
     return false;
+}
+
+bool deleteAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent)
+{
+    return executeAtLevel(createDeleteObjectCommand(item), targetLevel, parent);
+}
+
+bool cloneAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent)
+{
+    return executeAtLevel(createCloneObjectCommand(item, nullptr, QString(), 0.0, 1), targetLevel, parent);
 }
 
 ICommand* createFaceCommand(const ItemIdentifier& board, ItemKind faceKind, int key)

@@ -37,6 +37,9 @@ bool isImperial(const IModel* model);
 // listed with showErrorList over the parent. Without a target level the command runs alone. Returns
 // the controller's answer.
 bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, QWidget* parent);
+// Delete and Clone of the identified item through executeAtLevel; a clone is one copy in place.
+bool deleteAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent);
+bool cloneAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent);
 
 // The command that makes the board's edge or surface with the key current (-1: none).
 ICommand* createFaceCommand(const ItemIdentifier& board, ItemKind faceKind, int key);
