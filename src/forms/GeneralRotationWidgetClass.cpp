@@ -1,5 +1,6 @@
 #include "forms/GeneralRotationWidgetClass.h"
 
+#include "forms/FormLayout.h"
 #include "forms/FractionSpinBox.h"
 
 #include <QComboBox>
@@ -110,12 +111,7 @@ void Ui::GeneralRotationWidgetClass::setupUi(QWidget* widget)
 
     verticalLayout_3->addWidget(groupBoxRotation);
 
-    QWidget::setTabOrder(comboBoxRotation, radioButtonClockWise);
-    QWidget::setTabOrder(radioButtonClockWise, radioButtonCounterclockwise);
-    QWidget::setTabOrder(radioButtonCounterclockwise, doubleSpinBoxPivotLeft);
-    QWidget::setTabOrder(doubleSpinBoxPivotLeft, doubleSpinBoxPivotfront);
-    QWidget::setTabOrder(doubleSpinBoxPivotfront, doubleSpinBoxPivotBottom);
-    QWidget::setTabOrder(doubleSpinBoxPivotBottom, doubleSpinBoxHandleLeft);
-    QWidget::setTabOrder(doubleSpinBoxHandleLeft, doubleSpinBoxHandleFront);
-    QWidget::setTabOrder(doubleSpinBoxHandleFront, doubleSpinBoxHandleBottom);
+    Ui::setTabChain({comboBoxRotation, radioButtonClockWise, radioButtonCounterclockwise,
+                     doubleSpinBoxPivotLeft, doubleSpinBoxPivotfront, doubleSpinBoxPivotBottom,
+                     doubleSpinBoxHandleLeft, doubleSpinBoxHandleFront, doubleSpinBoxHandleBottom});
 }
