@@ -220,24 +220,31 @@ void GeneralDimLocWidget::showBoardSizeNote(bool show, double length, double wid
         ui.m_labelNotesBoardSize->setText(tr("Length = %1\nWidth = %2").arg(length).arg(width));
 }
 
+namespace
+{
+// The location fields and the size fields, by axis (vertical, horizontal, depth).
+constexpr double GeneralDimLocWidget::*kLocationFields[3] = {
+    &GeneralDimLocWidget::m_dBottom, &GeneralDimLocWidget::m_dLeft, &GeneralDimLocWidget::m_dFront};
+constexpr double GeneralDimLocWidget::*kSizeFields[3] = {
+    &GeneralDimLocWidget::m_dHeight, &GeneralDimLocWidget::m_dWidth, &GeneralDimLocWidget::m_dDepth};
+} // namespace
+
 void GeneralDimLocWidget::setLocationAndSize(const double location[3], const double dimensions[3])
 {
-    m_dBottom = location[0];
-    m_dLeft = location[1];
-    m_dFront = location[2];
-    m_dHeight = dimensions[0];
-    m_dWidth = dimensions[1];
-    m_dDepth = dimensions[2];
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        this->*kLocationFields[axis] = location[axis];
+        this->*kSizeFields[axis] = dimensions[axis];
+    }
 }
 
 void GeneralDimLocWidget::getLocationAndSize(double location[3], double dimensions[3]) const
 {
-    location[0] = m_dBottom;
-    location[1] = m_dLeft;
-    location[2] = m_dFront;
-    dimensions[0] = m_dHeight;
-    dimensions[1] = m_dWidth;
-    dimensions[2] = m_dDepth;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        location[axis] = this->*kLocationFields[axis];
+        dimensions[axis] = this->*kSizeFields[axis];
+    }
 }
 
 void GeneralDimLocWidget::setThicknessAxis(int axis)
