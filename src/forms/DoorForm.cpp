@@ -8,35 +8,32 @@
 #include "forms/MakeStandard.h"
 #include "model/CDoor.h"
 
-DoorForm::DoorForm(QWidget* parent)
-    : ContainerForm(parent, QStringLiteral("DoorFormClass"), QStringLiteral("DimLocWidget"),
-                    QStringLiteral("RotationWidget"), false)
+namespace
 {
-    setWindowTitle(QStringLiteral("Door"));
-    finishConstruction();
+AssemblyChildForm::Description doorDescription()
+{
+    return {QStringLiteral("DoorFormClass"),
+            QStringLiteral("Door"),
+            ItemKind::DoorInAssembly,
+            eElementChangeSource::ecsDoor,
+            eElementChangeSource::ecsBoardInDoor,
+            eElementChangeSource::ecsHardwareInDoor,
+            [](IModel* model, ItemIdentifier& identifier) -> IEntity* {
+                return assemblyitems::currentItem<CDoorMixinCollection>(model, identifier,
+                                                                        ItemKind::DoorInAssembly);
+            },
+            [](const ItemIdentifier& identifier, ContainerValues*& values)
+            {
+                return assemblyitems::newUpdateCommand<CUpdateDoorCommand>(
+                    identifier, eElementChangeSource::ecsDoor, values);
+            },
+            [](QWidget* parent, const IEntity& item, const ItemIdentifier& identifier)
+            {
+                return makestandard::save<IDoor>(parent, static_cast<const CDoor&>(item), identifier,
+                                                 *CDatabaseServiceManager::DoorCustomService(),
+                                                 makestandard::textsFor(QStringLiteral("door")));
+            }};
 }
+} // namespace
 
-IEntity* DoorForm::findItem(IModel* model, ItemIdentifier& identifier) const
-{
-    return assemblyitems::currentItem<CDoorMixinCollection>(model, identifier, ItemKind::DoorInAssembly);
-}
-
-bool DoorForm::isRelevantChange(eElementChangeSource source)
-{
-    return assemblyitems::isContainerChange(source, eElementChangeSource::ecsDoor,
-                                            eElementChangeSource::ecsBoardInDoor,
-                                            eElementChangeSource::ecsHardwareInDoor);
-}
-
-ICommand* DoorForm::newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values)
-{
-    return assemblyitems::newUpdateCommand<CUpdateDoorCommand>(identifier, eElementChangeSource::ecsDoor,
-                                                               values);
-}
-
-bool DoorForm::saveStandard(const IEntity& item, const ItemIdentifier& identifier)
-{
-    return makestandard::save<IDoor>(this, static_cast<const CDoor&>(item), identifier,
-                                     *CDatabaseServiceManager::DoorCustomService(),
-                                     makestandard::textsFor(QStringLiteral("door")));
-}
+DoorForm::DoorForm(QWidget* parent) : AssemblyChildForm(parent, doorDescription()) {}

@@ -8,35 +8,32 @@
 #include "forms/MakeStandard.h"
 #include "model/CDrawer.h"
 
-DrawerForm::DrawerForm(QWidget* parent)
-    : ContainerForm(parent, QStringLiteral("DrawerFormClass"), QStringLiteral("DimLocWidget"),
-                    QStringLiteral("RotationWidget"), false)
+namespace
 {
-    setWindowTitle(QStringLiteral("Drawer"));
-    finishConstruction();
+AssemblyChildForm::Description drawerDescription()
+{
+    return {QStringLiteral("DrawerFormClass"),
+            QStringLiteral("Drawer"),
+            ItemKind::DrawerInAssembly,
+            eElementChangeSource::ecsDrawer,
+            eElementChangeSource::ecsBoardInDrawer,
+            eElementChangeSource::ecsHardwareInDrawer,
+            [](IModel* model, ItemIdentifier& identifier) -> IEntity* {
+                return assemblyitems::currentItem<CDrawerMixinCollection>(model, identifier,
+                                                                          ItemKind::DrawerInAssembly);
+            },
+            [](const ItemIdentifier& identifier, ContainerValues*& values)
+            {
+                return assemblyitems::newUpdateCommand<CUpdateDrawerCommand>(
+                    identifier, eElementChangeSource::ecsDrawer, values);
+            },
+            [](QWidget* parent, const IEntity& item, const ItemIdentifier& identifier)
+            {
+                return makestandard::save<IDrawer>(parent, static_cast<const CDrawer&>(item), identifier,
+                                                   *CDatabaseServiceManager::DrawerCustomService(),
+                                                   makestandard::textsFor(QStringLiteral("drawer")));
+            }};
 }
+} // namespace
 
-IEntity* DrawerForm::findItem(IModel* model, ItemIdentifier& identifier) const
-{
-    return assemblyitems::currentItem<CDrawerMixinCollection>(model, identifier, ItemKind::DrawerInAssembly);
-}
-
-bool DrawerForm::isRelevantChange(eElementChangeSource source)
-{
-    return assemblyitems::isContainerChange(source, eElementChangeSource::ecsDrawer,
-                                            eElementChangeSource::ecsBoardInDrawer,
-                                            eElementChangeSource::ecsHardwareInDrawer);
-}
-
-ICommand* DrawerForm::newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values)
-{
-    return assemblyitems::newUpdateCommand<CUpdateDrawerCommand>(identifier, eElementChangeSource::ecsDrawer,
-                                                                 values);
-}
-
-bool DrawerForm::saveStandard(const IEntity& item, const ItemIdentifier& identifier)
-{
-    return makestandard::save<IDrawer>(this, static_cast<const CDrawer&>(item), identifier,
-                                       *CDatabaseServiceManager::DrawerCustomService(),
-                                       makestandard::textsFor(QStringLiteral("drawer")));
-}
+DrawerForm::DrawerForm(QWidget* parent) : AssemblyChildForm(parent, drawerDescription()) {}
