@@ -2,7 +2,6 @@
 #include "forms/AssemblyForm.h"
 
 #include "commands/CCloneAndMirrorObjectCommand.h"
-#include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateAssemblyCommand.h"
 #include "commands/IController.h"
@@ -134,7 +133,7 @@ void AssemblyForm::deleteCurrentItem()
     ItemIdentifier identifier;
     if (!current->makeIdentifier(&identifier))
         return;
-    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), targetLevel(), this);
+    panelsupport::deleteAtLevel(identifier, targetLevel(), this);
 }
 
 void AssemblyForm::btnCloneAndMirror_Click()

@@ -2,16 +2,15 @@
 #include "forms/BoardDetailsForm.h"
 
 #include "commands/CSelectSurfacingCommand.h"
-#include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/CUpdateBoardDetailsCommand.h"
 #include "commands/IController.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "forms/AttributeTexts.h"
 #include "forms/BoardDetailDialogs.h"
+#include "forms/BoardPanelSupport.h"
 #include "forms/GeneralDimLocWidget.h"
 #include "forms/HSDialog.h"
-#include "forms/LengthFormat.h"
 #include "forms/PanelSupport.h"
 #include "helpers/BoardPlacement.h"
 #include "helpers/CPoint.h"
@@ -42,9 +41,6 @@
 
 namespace
 {
-const char* const kAttributesWarning = "Warning: This board has attributes and changing its size may have "
-                                       "unexpected results.";
-
 void notAvailable(QWidget* parent)
 {
     platform::information(parent, QStringLiteral("Warning"),
@@ -256,12 +252,7 @@ void BoardDetailsForm::refreshBoard(IModel* model)
         GeneralDimLocWidget& dimLoc = *ui.DimLocWidget;
         dimLoc.m_strName = QString::fromStdString(board->getName());
         dimLoc.m_strNotes = QString::fromStdString(board->getNotes());
-        dimLoc.m_dBottom = board->getLocation()[0];
-        dimLoc.m_dLeft = board->getLocation()[1];
-        dimLoc.m_dFront = board->getLocation()[2];
-        dimLoc.m_dHeight = board->getDimensions()[0];
-        dimLoc.m_dWidth = board->getDimensions()[1];
-        dimLoc.m_dDepth = board->getDimensions()[2];
+        dimLoc.setLocationAndSize(board->getLocation(), board->getDimensions());
         board->getParentOrigin(dimLoc.m_dParentBottom, dimLoc.m_dParentLeft, dimLoc.m_dParentFront);
         updateSlantedSizeLabel(*board);
 
@@ -398,22 +389,14 @@ void BoardDetailsForm::updateSlantedSizeLabel(const CBoard& board)
         ui.DimLocWidget->showBoardSizeNote(false, 0.0, 0.0);
         return;
     }
-    const double trueDimensions[3] = {board.getRealDimension(0), board.getRealDimension(1),
-                                      board.getRealDimension(2)};
-    const CMaterial* material = getController()->getModel()->getMaterialById(board.getMaterialId());
     const std::pair<double, double> extents =
-        material ? helpers::getSheetAlignedExtents(board.getThicknessDirection(), board.getGrainDirection(),
-                                                   trueDimensions, *material)
-                 : helpers::getOrientedExtent(board.getThicknessDirection(), board.getGrainDirection(),
-                                              trueDimensions);
+        boardpanelsupport::slantedExtents(getController()->getModel(), board);
     ui.DimLocWidget->showBoardSizeNote(true, extents.first, extents.second);
 }
 
 void BoardDetailsForm::updateAttributeState(const CBoard& board)
 {
-    m_noAttributes =
-        !(board.hasEdgeWithContouring() || board.hasAttributes() || board.hasEdgeWithJoinery() ||
-          board.hasSurfaceWithSurfacing() || board.hasNonZeroSlant() || board.hasShapedOutline());
+    m_noAttributes = !boardpanelsupport::hasAttributes(board);
     ui.DimLocWidget->setThicknessAxis(board.getThicknessDirection());
 }
 
@@ -421,28 +404,12 @@ void BoardDetailsForm::updateMaterialLabel()
 {
     IModel* model = getController()->getModel();
     ItemIdentifier identifier;
-    CBoard* board = getCurrentBoard(model, identifier);
-    const CMaterial* material = board ? model->getMaterialById(board->getMaterialId()) : nullptr;
-    if (!material)
-        return;
-    const bool imperial = material->getMetrics() == 1;
-    const double* size = material->getSize();
-    ui.labelMaterial->setText(QStringLiteral("%1 %2Tx%3Wx%4L")
-                                  .arg(QString::fromStdString(material->getName()))
-                                  .arg(formatLength(size[0], imperial))
-                                  .arg(formatLength(size[1], imperial))
-                                  .arg(formatLength(size[2], imperial)));
+    boardpanelsupport::showMaterial(ui.labelMaterial, model, getCurrentBoard(model, identifier));
 }
 
 void BoardDetailsForm::resetSizeFromBoard(const CBoard& board)
 {
-    GeneralDimLocWidget& dimLoc = *ui.DimLocWidget;
-    dimLoc.m_dBottom = board.getLocation()[0];
-    dimLoc.m_dLeft = board.getLocation()[1];
-    dimLoc.m_dFront = board.getLocation()[2];
-    dimLoc.m_dHeight = board.getDimensions()[0];
-    dimLoc.m_dWidth = board.getDimensions()[1];
-    dimLoc.m_dDepth = board.getDimensions()[2];
+    ui.DimLocWidget->setLocationAndSize(board.getLocation(), board.getDimensions());
 }
 
 bool BoardDetailsForm::verifyInput()
@@ -476,8 +443,8 @@ ICommand* BoardDetailsForm::createUpdateCommand()
     GeneralDimLocWidget& dimLoc = *ui.DimLocWidget;
     command->setName(dimLoc.m_strName.toStdString());
     command->setNotes(dimLoc.m_strNotes.toStdString());
-    const double location[3] = {dimLoc.m_dBottom, dimLoc.m_dLeft, dimLoc.m_dFront};
-    const double dimensions[3] = {dimLoc.m_dHeight, dimLoc.m_dWidth, dimLoc.m_dDepth};
+    double location[3], dimensions[3];
+    dimLoc.getLocationAndSize(location, dimensions);
     command->setLocation(location);
     command->setDimensions(dimensions);
     if (const IContouring* owned = getOwnedObject())
@@ -522,18 +489,15 @@ ICommand* BoardDetailsForm::createUpdateCommand()
 void BoardDetailsForm::showErrors(std::list<std::string>& messages)
 {
     updateEdgeAttributes(nullptr, nullptr, false, false);
-    const QString text = panelsupport::joinMessages(messages);
-    ui.listErrors->setText(text);
+    panelsupport::showErrorGroup(messages, ui.listErrors, ui.groupBoxErrors);
     clearMessages();
     getMessages() = messages;
-    ui.groupBoxErrors->setVisible(!text.isEmpty());
     setValid(false);
 }
 
 void BoardDetailsForm::clearErrors()
 {
-    ui.listErrors->clear();
-    ui.groupBoxErrors->hide();
+    panelsupport::clearErrorGroup(ui.listErrors, ui.groupBoxErrors);
     setValid(true);
 }
 
@@ -541,8 +505,7 @@ void BoardDetailsForm::onBlinking(QColor* p_pColor)
 {
     if (!p_pColor)
         return;
-    panelsupport::setTextColour(ui.DimLocWidget, *p_pColor, true);
-    panelsupport::setTextColour(ui.listErrors, *p_pColor, false);
+    panelsupport::blink(*p_pColor, {ui.DimLocWidget}, ui.listErrors);
 }
 
 void BoardDetailsForm::onModelChanged(eElementChangeSource source)
@@ -744,30 +707,19 @@ void BoardDetailsForm::setAdditionalAttributesFormShape()
 
 void BoardDetailsForm::onSlantingToggled()
 {
-    IModel* model = getController()->getModel();
-    CProject* project = panelsupport::project(model);
     ItemIdentifier identifier;
-    CBoard* board = getCurrentBoard(model, identifier);
-    if (!project || !board)
+    CBoard* board = getCurrentBoard(getController()->getModel(), identifier);
+    if (!board)
         return;
-    if (!project->isEditSlantingMode() &&
-        (board->hasAttributes() || board->hasEdgeWithContouring() || board->hasEdgeWithJoinery()))
-    {
-        platform::information(
-            this, QStringLiteral("Warning"),
-            QStringLiteral("Can't enter slanting mode because the board has attributes applied."));
-        return;
-    }
-    getController()->executeCommand(
-        panelsupport::withoutCurrentFaces(identifier,
-                                          createSwitchEditSlantingCommand(!project->isEditSlantingMode())),
-        nullptr);
+    boardpanelsupport::toggleSlanting(this, *getController(), identifier,
+                                      board->hasAttributes() || board->hasEdgeWithContouring() ||
+                                          board->hasEdgeWithJoinery());
 }
 
 void BoardDetailsForm::warningBoardWithAttributesChanges()
 {
     if (!m_noAttributes)
-        platform::information(this, QStringLiteral("Warning"), QString::fromLatin1(kAttributesWarning));
+        boardpanelsupport::warnAboutAttributes(this);
 }
 
 void BoardDetailsForm::onDimLocWidgetVerified()

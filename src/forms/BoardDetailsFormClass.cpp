@@ -1,6 +1,7 @@
 // Layout of the board details panel.
 #include "forms/BoardDetailsFormClass.h"
 
+#include "forms/FormLayout.h"
 #include "forms/GeneralDimLocWidget.h"
 
 #include <QCheckBox>
@@ -13,15 +14,6 @@
 
 namespace Ui
 {
-namespace
-{
-template <class T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-} // namespace
-
 void BoardDetailsFormClass::setupUi(QWidget* panel)
 {
     panel->setObjectName(QStringLiteral("BoardDetailsFormClass"));
@@ -32,24 +24,14 @@ void BoardDetailsFormClass::setupUi(QWidget* panel)
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
 
-    groupBoxMaterial = named(new QGroupBox(QStringLiteral("Material"), panel), "groupBoxMaterial");
-    auto* materialLayout = new QVBoxLayout(groupBoxMaterial);
-    labelMaterial = named(new QLabel(groupBoxMaterial), "labelMaterial");
-    labelMaterial->setWordWrap(true);
-    materialLayout->addWidget(labelMaterial);
-    layout->addWidget(groupBoxMaterial);
+    addMaterialGroup(panel, layout, groupBoxMaterial, labelMaterial);
 
     DimLocWidget = named(new GeneralDimLocWidget(panel), "DimLocWidget");
     DimLocWidget->setMinimumSize(363, 303);
     DimLocWidget->setMaximumHeight(303);
     layout->addWidget(DimLocWidget);
 
-    groupBoxErrors = named(new QGroupBox(QStringLiteral("Errors"), panel), "groupBoxErrors");
-    auto* errorLayout = new QGridLayout(groupBoxErrors);
-    listErrors = named(new QLabel(groupBoxErrors), "listErrors");
-    listErrors->setWordWrap(true);
-    errorLayout->addWidget(listErrors, 0, 0);
-    layout->addWidget(groupBoxErrors);
+    addErrorGroup(panel, layout, groupBoxErrors, listErrors);
 
     groupBoxEdge = named(new QGroupBox(QStringLiteral("Board Attributes on Edge"), panel), "groupBoxEdge");
     groupBoxEdge->setEnabled(false);

@@ -3,31 +3,26 @@
 
 #include "commands/BoardValues.h"
 #include "commands/CChangeCurrentLevelCommand.h"
-#include "commands/CCloneObjectCommand.h"
-#include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
-#include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/CUpdateBoardInObjectCmd.h"
 #include "commands/IController.h"
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "forms/BoardPanelSupport.h"
 #include "forms/CloneAndSpace.h"
 #include "forms/GeneralDimLocWidget.h"
 #include "forms/GeneralRotationWidget.h"
-#include "forms/LengthFormat.h"
 #include "forms/MakeStandard.h"
 #include "forms/PanelHooks.h"
 #include "forms/PanelSupport.h"
 #include "forms/TWDoubleSpinBox.h"
-#include "helpers/BoardPlacement.h"
 #include "helpers/CMakeUniqueNameCommand.h"
 #include "helpers/CPoint.h"
 #include "helpers/showErrorList.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
-#include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -45,9 +40,6 @@
 
 namespace
 {
-const char* const kAttributesWarning = "Warning: This board has attributes and changing its size may have "
-                                       "unexpected results.";
-
 // The board-details editing level of each board kind.
 std::optional<EditingLevel> boardDetailsLevel(ItemKind itemKind)
 {
@@ -226,12 +218,7 @@ void BoardForm::fullRefresh(IModel* model)
     }
     double location[3], dimensions[3];
     board->getEffectiveLocationAndDimensions(location, dimensions);
-    dimLoc.m_dBottom = location[0];
-    dimLoc.m_dLeft = location[1];
-    dimLoc.m_dFront = location[2];
-    dimLoc.m_dHeight = dimensions[0];
-    dimLoc.m_dWidth = dimensions[1];
-    dimLoc.m_dDepth = dimensions[2];
+    dimLoc.setLocationAndSize(location, dimensions);
     board->getParentOrigin(dimLoc.m_dParentBottom, dimLoc.m_dParentLeft, dimLoc.m_dParentFront);
     showSlantedSizeInfo(*board);
     m_nGrainDirection = board->getGrainDirection();
@@ -246,12 +233,7 @@ void BoardForm::fullRefresh(IModel* model)
     dimLoc.applyValues();
 
     GeneralRotationWidget& rotation = *ui.RotationWidget;
-    rotation.m_dPivotBottom = board->getPivotPoint()[0];
-    rotation.m_dPivotLeft = board->getPivotPoint()[1];
-    rotation.m_dPivotFront = board->getPivotPoint()[2];
-    rotation.m_dHandleBottom = board->getHandlePoint()[0];
-    rotation.m_dHandleLeft = board->getHandlePoint()[1];
-    rotation.m_dHandleFront = board->getHandlePoint()[2];
+    rotation.setPivotAndHandle(board->getPivotPoint(), board->getHandlePoint());
     rotation.m_dAngle = std::fabs(board->getRotationAngle());
     rotation.m_nDirection = board->getRotationAngle() > 0.0 ? GeneralRotationWidget::Counterclockwise
                                                             : GeneralRotationWidget::Clockwise;
@@ -269,8 +251,7 @@ void BoardForm::fullRefresh(IModel* model)
 
 void BoardForm::updatePlainBoardState(const CBoard& board)
 {
-    m_bPlainBoard = !(board.hasEdgeWithContouring() || board.hasAttributes() || board.hasEdgeWithJoinery() ||
-                      board.hasSurfaceWithSurfacing() || board.hasShapedOutline() || board.hasNonZeroSlant());
+    m_bPlainBoard = !boardpanelsupport::hasAttributes(board);
     ui.DimLocWidget->setThicknessAxis(board.getThicknessDirection());
 }
 
@@ -286,17 +267,7 @@ void BoardForm::updateMaterialLabel()
 {
     IModel* model = getController()->getModel();
     ItemIdentifier identifier;
-    CBoard* board = getCurrentBoard(model, identifier);
-    const CMaterial* material = board ? model->getMaterialById(board->getMaterialId()) : nullptr;
-    if (!material)
-        return;
-    const bool imperial = material->getMetrics() == 1;
-    const double* size = material->getSize();
-    ui.labelMaterial->setText(QStringLiteral("%1 %2Tx%3Wx%4L")
-                                  .arg(QString::fromStdString(material->getName()))
-                                  .arg(formatLength(size[0], imperial))
-                                  .arg(formatLength(size[1], imperial))
-                                  .arg(formatLength(size[2], imperial)));
+    boardpanelsupport::showMaterial(ui.labelMaterial, model, getCurrentBoard(model, identifier));
 }
 
 void BoardForm::showSlantedSizeInfo(const CBoard& board)
@@ -306,14 +277,8 @@ void BoardForm::showSlantedSizeInfo(const CBoard& board)
         ui.labelSlantedSizeInfo->clear();
         return;
     }
-    const double trueDimensions[3] = {board.getRealDimension(0), board.getRealDimension(1),
-                                      board.getRealDimension(2)};
-    const CMaterial* material = getController()->getModel()->getMaterialById(board.getMaterialId());
     const std::pair<double, double> extents =
-        material ? helpers::getSheetAlignedExtents(board.getThicknessDirection(), board.getGrainDirection(),
-                                                   trueDimensions, *material)
-                 : helpers::getOrientedExtent(board.getThicknessDirection(), board.getGrainDirection(),
-                                              trueDimensions);
+        boardpanelsupport::slantedExtents(getController()->getModel(), board);
     ui.labelSlantedSizeInfo->setText(
         QStringLiteral("Length = %1\nWidth = %2").arg(extents.first).arg(extents.second));
 }
@@ -333,12 +298,7 @@ bool BoardForm::verifyInput()
     {
         double location[3], dimensions[3];
         board->getEffectiveLocationAndDimensions(location, dimensions);
-        dimLoc.m_dBottom = location[0];
-        dimLoc.m_dLeft = location[1];
-        dimLoc.m_dFront = location[2];
-        dimLoc.m_dHeight = dimensions[0];
-        dimLoc.m_dWidth = dimensions[1];
-        dimLoc.m_dDepth = dimensions[2];
+        dimLoc.setLocationAndSize(location, dimensions);
         platform::warning(this, QStringLiteral("Warning"), QString::fromStdString(refusal));
         dimLoc.applyValues();
         NotifyVerified();
@@ -365,20 +325,10 @@ void BoardForm::fillValues(BoardValues& values, const CBoard& board)
     values.costFlag = ui.checkBoxCost->isChecked();
     values.displayFlag = ui.checkBoxDisplay->isChecked();
     values.hidden = ui.checkBoxHide->isChecked();
-    values.location[0] = dimLoc.m_dBottom;
-    values.location[1] = dimLoc.m_dLeft;
-    values.location[2] = dimLoc.m_dFront;
-    values.dimensions[0] = dimLoc.m_dHeight;
-    values.dimensions[1] = dimLoc.m_dWidth;
-    values.dimensions[2] = dimLoc.m_dDepth;
+    dimLoc.getLocationAndSize(values.location, values.dimensions);
     // The panel shows a slanted board's outer box; the command converts it on its first run.
     values.slantAdjustmentPending = board.hasNonZeroSlant();
-    values.rotationPivot[0] = rotation.m_dPivotBottom;
-    values.rotationPivot[1] = rotation.m_dPivotLeft;
-    values.rotationPivot[2] = rotation.m_dPivotFront;
-    values.rotationHandle[0] = rotation.m_dHandleBottom;
-    values.rotationHandle[1] = rotation.m_dHandleLeft;
-    values.rotationHandle[2] = rotation.m_dHandleFront;
+    rotation.getPivotAndHandle(values.rotationPivot, values.rotationHandle);
     dimLoc.m_bFractionsChosen = true;
     values.fractionModeSet = dimLoc.m_bFractionsChosen;
     values.fractionMode = dimLoc.m_bFractions;
@@ -433,17 +383,14 @@ void BoardForm::onDimLocWidgetVerified()
 
 void BoardForm::showErrors(std::list<std::string>& messages)
 {
-    const QString text = panelsupport::joinMessages(messages);
+    panelsupport::showErrorGroup(messages, ui.listErrors, ui.groupBoxErrors);
     m_lastErrors = messages;
-    ui.listErrors->setText(text);
-    ui.groupBoxErrors->setVisible(!text.isEmpty());
     m_bNoErrors = false;
 }
 
 void BoardForm::clearErrors()
 {
-    ui.listErrors->clear();
-    ui.groupBoxErrors->hide();
+    panelsupport::clearErrorGroup(ui.listErrors, ui.groupBoxErrors);
     m_lastErrors.clear();
     m_bNoErrors = true;
 }
@@ -452,9 +399,7 @@ void BoardForm::onBlinking(QColor* p_pColor)
 {
     if (!p_pColor)
         return;
-    panelsupport::setTextColour(ui.DimLocWidget, *p_pColor, true);
-    panelsupport::setTextColour(ui.RotationWidget, *p_pColor, true);
-    panelsupport::setTextColour(ui.listErrors, *p_pColor, false);
+    panelsupport::blink(*p_pColor, {ui.DimLocWidget, ui.RotationWidget}, ui.listErrors);
 }
 
 void BoardForm::startOrientationMaterialDialog()
@@ -465,7 +410,7 @@ void BoardForm::startOrientationMaterialDialog()
     if (!board)
         return;
     if (!m_bPlainBoard)
-        platform::information(this, QStringLiteral("Warning"), QString::fromLatin1(kAttributesWarning));
+        boardpanelsupport::warnAboutAttributes(this);
     panelhooks::OrientationDialogEntries entries;
     entries.fractions = board->isDisplayImperial();
     entries.slanted = board->hasNonZeroSlant();
@@ -514,26 +459,14 @@ void BoardForm::startOrientationMaterialDialog()
 
 void BoardForm::onSlantingToggled()
 {
-    IModel* model = getController()->getModel();
-    CProject* project = panelsupport::project(model);
     ItemIdentifier identifier;
-    CBoard* board = getCurrentBoard(model, identifier);
-    if (!project || !board)
+    CBoard* board = getCurrentBoard(getController()->getModel(), identifier);
+    if (!board)
         return;
-    if (!project->isEditSlantingMode() &&
-        (board->hasAttributes() || board->hasEdgeWithContouring() || board->hasEdgeWithJoinery() ||
-         (board->hasShapedOutline() && !board->hasNonZeroSlant())))
-    {
-        platform::information(
-            this, QStringLiteral("Warning"),
-            QStringLiteral("Can't enter slanting mode because the board has attributes applied."));
-        return;
-    }
-    // The board's current faces are cleared in the same step as the mode switch.
-    getController()->executeCommand(
-        panelsupport::withoutCurrentFaces(identifier,
-                                          createSwitchEditSlantingCommand(!project->isEditSlantingMode())),
-        nullptr);
+    boardpanelsupport::toggleSlanting(this, *getController(), identifier,
+                                      board->hasAttributes() || board->hasEdgeWithContouring() ||
+                                          board->hasEdgeWithJoinery() ||
+                                          (board->hasShapedOutline() && !board->hasNonZeroSlant()));
 }
 
 void BoardForm::onHiddenToggled(bool hidden)
@@ -543,11 +476,7 @@ void BoardForm::onHiddenToggled(bool hidden)
 
 void BoardForm::switchUnits()
 {
-    ui.DimLocWidget->m_bFractions = !ui.DimLocWidget->m_bFractions;
-    ui.RotationWidget->m_bFractions = !ui.RotationWidget->m_bFractions;
-    ui.DimLocWidget->applyFractionModes();
-    ui.RotationWidget->refresh();
-    if (ui.DimLocWidget->isValid())
+    if (panelsupport::toggleFractions(*ui.DimLocWidget, *ui.RotationWidget))
         VerifyAndApply();
 }
 
@@ -563,12 +492,8 @@ void BoardForm::makeStandard()
         qDebug() << "Not supported for second level boards yet...";
         return;
     }
-    const makestandard::Texts texts{
-        QStringLiteral("Please, provide the name for the selected standard board."),
-        QStringLiteral("Name already in use. Please provide a different name."),
-        QStringLiteral("This Board is successfully saved as Standard and has a name ")};
     makestandard::save<IBoard>(this, *board, identifier, *CDatabaseServiceManager::BoardCustomService(),
-                               texts);
+                               makestandard::textsFor(QStringLiteral("board")));
 }
 
 void BoardForm::deleteCurrentItem()
@@ -580,7 +505,7 @@ void BoardForm::deleteCurrentItem()
     ItemIdentifier identifier;
     if (!getCurrentBoard(model, identifier))
         return;
-    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), std::nullopt, this);
+    panelsupport::deleteAtLevel(identifier, std::nullopt, this);
 }
 
 void BoardForm::btnDelete_Click()
@@ -593,8 +518,7 @@ void BoardForm::btnClone_Click()
     ItemIdentifier identifier;
     if (!getCurrentBoard(getController()->getModel(), identifier))
         return;
-    panelsupport::executeAtLevel(createCloneObjectCommand(identifier, nullptr, QString(), 0.0, 1),
-                                 std::nullopt, this);
+    panelsupport::cloneAtLevel(identifier, std::nullopt, this);
 }
 
 void BoardForm::btnCloneAndSpace_Click()
@@ -622,7 +546,7 @@ void BoardForm::onGoBoardDetails()
 void BoardForm::warningBoardWithAttributesChanges()
 {
     if (!m_bPlainBoard)
-        platform::information(this, QStringLiteral("Warning"), QString::fromLatin1(kAttributesWarning));
+        boardpanelsupport::warnAboutAttributes(this);
 }
 
 void BoardForm::Focus_1stEnabledAfterRotationalWidget()

@@ -1,6 +1,7 @@
 // Layout of the board panel.
 #include "forms/BoardFormClass.h"
 
+#include "forms/FormLayout.h"
 #include "forms/GeneralDimLocWidget.h"
 #include "forms/GeneralRotationWidget.h"
 #include "forms/TWDoubleSpinBox.h"
@@ -15,15 +16,6 @@
 
 namespace Ui
 {
-namespace
-{
-template <class T> T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-} // namespace
-
 void BoardFormClass::setupUi(QWidget* panel)
 {
     panel->setObjectName(QStringLiteral("BoardFormClass"));
@@ -57,12 +49,7 @@ void BoardFormClass::setupUi(QWidget* panel)
     top->addLayout(topButtons);
     layout->addLayout(top);
 
-    groupBoxMaterial = named(new QGroupBox(QStringLiteral("Material"), panel), "groupBoxMaterial");
-    auto* materialLayout = new QVBoxLayout(groupBoxMaterial);
-    labelMaterial = named(new QLabel(groupBoxMaterial), "labelMaterial");
-    labelMaterial->setWordWrap(true);
-    materialLayout->addWidget(labelMaterial);
-    layout->addWidget(groupBoxMaterial);
+    addMaterialGroup(panel, layout, groupBoxMaterial, labelMaterial);
 
     DimLocWidget = named(new GeneralDimLocWidget(panel), "DimLocWidget");
     DimLocWidget->setWhatsThis(QStringLiteral("Board"));
@@ -74,12 +61,7 @@ void BoardFormClass::setupUi(QWidget* panel)
     RotationWidget->setMinimumSize(363, 147);
     layout->addWidget(RotationWidget);
 
-    groupBoxErrors = named(new QGroupBox(QStringLiteral("Errors"), panel), "groupBoxErrors");
-    auto* errorLayout = new QGridLayout(groupBoxErrors);
-    listErrors = named(new QLabel(groupBoxErrors), "listErrors");
-    listErrors->setWordWrap(true);
-    errorLayout->addWidget(listErrors, 0, 0);
-    layout->addWidget(groupBoxErrors);
+    addErrorGroup(panel, layout, groupBoxErrors, listErrors);
 
     auto* row1 = new QHBoxLayout;
     row1->setSpacing(3);
@@ -126,13 +108,7 @@ void BoardFormClass::setupUi(QWidget* panel)
     layout->addLayout(row3);
     layout->addStretch();
 
-    QWidget::setTabOrder(pushButtonOrientationMaterial, btnGoBoardDetails);
-    QWidget::setTabOrder(btnGoBoardDetails, checkBoxDisplay);
-    QWidget::setTabOrder(checkBoxDisplay, checkBoxCost);
-    QWidget::setTabOrder(checkBoxCost, pushButtonStandard);
-    QWidget::setTabOrder(pushButtonStandard, pushButtonSave);
-    QWidget::setTabOrder(pushButtonSave, btnCloneAndSpace);
-    QWidget::setTabOrder(btnCloneAndSpace, btnClone);
-    QWidget::setTabOrder(btnClone, btnConvertUnits);
+    setTabChain({pushButtonOrientationMaterial, btnGoBoardDetails, checkBoxDisplay, checkBoxCost,
+                 pushButtonStandard, pushButtonSave, btnCloneAndSpace, btnClone, btnConvertUnits});
 }
 } // namespace Ui

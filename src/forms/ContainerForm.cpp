@@ -1,8 +1,6 @@
 // The shared behaviour of the assembly, door, drawer and hardware panels.
 #include "forms/ContainerForm.h"
 
-#include "commands/CCloneObjectCommand.h"
-#include "commands/CDeleteObjectCommand.h"
 #include "commands/ContainerValues.h"
 #include "commands/IController.h"
 #include "dataaccess/ItemIdentifier.h"
@@ -113,12 +111,7 @@ void ContainerForm::fillFromItem(IModel* model, const IEntity& item)
     dimLoc.m_strName = QString::fromStdString(values.name);
     dimLoc.m_bFractions = values.fractionMode;
     dimLoc.m_bFractionsChosen = values.fractionModeSet;
-    dimLoc.m_dBottom = values.location[0];
-    dimLoc.m_dLeft = values.location[1];
-    dimLoc.m_dFront = values.location[2];
-    dimLoc.m_dHeight = values.dimensions[0];
-    dimLoc.m_dWidth = values.dimensions[1];
-    dimLoc.m_dDepth = values.dimensions[2];
+    dimLoc.setLocationAndSize(values.location, values.dimensions);
     double origin[3] = {0.0, 0.0, 0.0};
     if (item.getParent() && item.getItemKind() != ItemKind::Assembly)
     {
@@ -143,12 +136,7 @@ void ContainerForm::fillFromItem(IModel* model, const IEntity& item)
 
     GeneralRotationWidget& rotation = *ui.rotationWidget;
     rotation.m_dAngle = values.rotationAngle;
-    rotation.m_dPivotBottom = values.rotationPivot[0];
-    rotation.m_dPivotLeft = values.rotationPivot[1];
-    rotation.m_dPivotFront = values.rotationPivot[2];
-    rotation.m_dHandleBottom = values.rotationHandle[0];
-    rotation.m_dHandleLeft = values.rotationHandle[1];
-    rotation.m_dHandleFront = values.rotationHandle[2];
+    rotation.setPivotAndHandle(values.rotationPivot, values.rotationHandle);
     rotation.m_nDirection = values.rotationDirection;
     rotation.m_bFractions = values.fractionMode;
     rotation.m_bImperial = imperial;
@@ -191,57 +179,38 @@ ICommand* ContainerForm::createUpdateCommand()
     GeneralDimLocWidget& dimLoc = *ui.dimLocWidget;
     GeneralRotationWidget& rotation = *ui.rotationWidget;
     values->name = dimLoc.m_strName.toStdString();
-    values->location[0] = dimLoc.m_dBottom;
-    values->location[1] = dimLoc.m_dLeft;
-    values->location[2] = dimLoc.m_dFront;
-    values->dimensions[0] = dimLoc.m_dHeight;
-    values->dimensions[1] = dimLoc.m_dWidth;
-    values->dimensions[2] = dimLoc.m_dDepth;
+    dimLoc.getLocationAndSize(values->location, values->dimensions);
     values->fractionMode = dimLoc.m_bFractions;
     dimLoc.m_bFractionsChosen = true;
     values->fractionModeSet = dimLoc.m_bFractionsChosen;
     values->notes = dimLoc.m_strNotes.toStdString();
     values->rotationDirection = rotation.m_nDirection;
     values->rotationAngle = rotation.m_dAngle;
-    values->rotationPivot[0] = rotation.m_dPivotBottom;
-    values->rotationPivot[1] = rotation.m_dPivotLeft;
-    values->rotationPivot[2] = rotation.m_dPivotFront;
-    values->rotationHandle[0] = rotation.m_dHandleBottom;
-    values->rotationHandle[1] = rotation.m_dHandleLeft;
-    values->rotationHandle[2] = rotation.m_dHandleFront;
+    rotation.getPivotAndHandle(values->rotationPivot, values->rotationHandle);
     rotation.m_bFractions = dimLoc.m_bFractions;
     return command;
 }
 
 void ContainerForm::showErrors(std::list<std::string>& messages)
 {
-    const QString text = panelsupport::joinMessages(messages);
-    ui.listErrors->setText(text);
-    ui.groupBoxErrors->setVisible(!text.isEmpty());
+    panelsupport::showErrorGroup(messages, ui.listErrors, ui.groupBoxErrors);
 }
 
 void ContainerForm::clearErrors()
 {
-    ui.listErrors->clear();
-    ui.groupBoxErrors->hide();
+    panelsupport::clearErrorGroup(ui.listErrors, ui.groupBoxErrors);
 }
 
 void ContainerForm::onBlinking(QColor* p_pColor)
 {
     if (!p_pColor)
         return;
-    panelsupport::setTextColour(ui.dimLocWidget, *p_pColor, true);
-    panelsupport::setTextColour(ui.rotationWidget, *p_pColor, true);
-    panelsupport::setTextColour(ui.listErrors, *p_pColor, false);
+    panelsupport::blink(*p_pColor, {ui.dimLocWidget, ui.rotationWidget}, ui.listErrors);
 }
 
 void ContainerForm::switchUnits()
 {
-    ui.dimLocWidget->m_bFractions = !ui.dimLocWidget->m_bFractions;
-    ui.rotationWidget->m_bFractions = !ui.rotationWidget->m_bFractions;
-    ui.dimLocWidget->applyFractionModes();
-    ui.rotationWidget->refresh();
-    if (ui.dimLocWidget->isValid())
+    if (panelsupport::toggleFractions(*ui.dimLocWidget, *ui.rotationWidget))
         VerifyAndApply();
 }
 
@@ -250,7 +219,7 @@ void ContainerForm::deleteCurrentItem()
     ItemIdentifier identifier;
     if (!findItem(getController()->getModel(), identifier))
         return;
-    panelsupport::executeAtLevel(createDeleteObjectCommand(identifier), targetLevel(), this);
+    panelsupport::deleteAtLevel(identifier, targetLevel(), this);
 }
 
 void ContainerForm::btnDelete_Click()
@@ -263,8 +232,7 @@ void ContainerForm::btnClone_Click()
     ItemIdentifier identifier;
     if (!findItem(getController()->getModel(), identifier))
         return;
-    panelsupport::executeAtLevel(createCloneObjectCommand(identifier, nullptr, QString(), 0.0, 1),
-                                 targetLevel(), this);
+    panelsupport::cloneAtLevel(identifier, targetLevel(), this);
 }
 
 void ContainerForm::btnCloneAndSpace_Click()

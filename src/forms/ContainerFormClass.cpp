@@ -1,6 +1,7 @@
 // Layout of the assembly, door, drawer and hardware panels.
 #include "forms/ContainerFormClass.h"
 
+#include "forms/FormLayout.h"
 #include "forms/GeneralDimLocWidget.h"
 #include "forms/GeneralRotationWidget.h"
 
@@ -18,9 +19,7 @@ namespace
 {
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
+    return named(new QPushButton(text, parent), name);
 }
 } // namespace
 
@@ -48,17 +47,10 @@ void ContainerFormClass::setupUi(QWidget* panel, const QString& formClassName, c
     rotationWidget->setMinimumSize(363, 147);
     verticalLayout->addWidget(rotationWidget);
 
-    groupBoxErrors = new QGroupBox(QStringLiteral("Errors"), panel);
-    groupBoxErrors->setObjectName(QStringLiteral("groupBoxErrors"));
-    auto* gridLayout = new QGridLayout(groupBoxErrors);
+    QGridLayout* gridLayout = addErrorGroup(panel, verticalLayout, groupBoxErrors, listErrors);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(11, 6, 11, 6);
-    listErrors = new QLabel(groupBoxErrors);
-    listErrors->setObjectName(QStringLiteral("listErrors"));
-    listErrors->setWordWrap(true);
-    gridLayout->addWidget(listErrors, 0, 0);
-    verticalLayout->addWidget(groupBoxErrors);
 
     auto* row1 = new QHBoxLayout;
     row1->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -92,16 +84,10 @@ void ContainerFormClass::setupUi(QWidget* panel, const QString& formClassName, c
     verticalLayout->addLayout(row2);
     verticalLayout->addStretch();
 
-    QWidget::setTabOrder(btnMakeStandard, btnDelete);
-    QWidget::setTabOrder(btnDelete, btnClone);
-    QWidget::setTabOrder(btnClone, btnCloneAndSpace);
-    QWidget* last = btnCloneAndSpace;
     if (withAssemblyTools)
-    {
-        QWidget::setTabOrder(btnCloneAndSpace, shrinkStretchButton);
-        QWidget::setTabOrder(shrinkStretchButton, batchMoveButton);
-        last = batchMoveButton;
-    }
-    QWidget::setTabOrder(last, btnConvertUnits);
+        setTabChain({btnMakeStandard, btnDelete, btnClone, btnCloneAndSpace, shrinkStretchButton,
+                     batchMoveButton, btnConvertUnits});
+    else
+        setTabChain({btnMakeStandard, btnDelete, btnClone, btnCloneAndSpace, btnConvertUnits});
 }
 } // namespace Ui

@@ -220,6 +220,33 @@ void GeneralDimLocWidget::showBoardSizeNote(bool show, double length, double wid
         ui.m_labelNotesBoardSize->setText(tr("Length = %1\nWidth = %2").arg(length).arg(width));
 }
 
+namespace
+{
+// The location fields and the size fields, by axis (vertical, horizontal, depth).
+constexpr double GeneralDimLocWidget::*kLocationFields[3] = {
+    &GeneralDimLocWidget::m_dBottom, &GeneralDimLocWidget::m_dLeft, &GeneralDimLocWidget::m_dFront};
+constexpr double GeneralDimLocWidget::*kSizeFields[3] = {
+    &GeneralDimLocWidget::m_dHeight, &GeneralDimLocWidget::m_dWidth, &GeneralDimLocWidget::m_dDepth};
+} // namespace
+
+void GeneralDimLocWidget::setLocationAndSize(const double location[3], const double dimensions[3])
+{
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        this->*kLocationFields[axis] = location[axis];
+        this->*kSizeFields[axis] = dimensions[axis];
+    }
+}
+
+void GeneralDimLocWidget::getLocationAndSize(double location[3], double dimensions[3]) const
+{
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        location[axis] = this->*kLocationFields[axis];
+        dimensions[axis] = this->*kSizeFields[axis];
+    }
+}
+
 void GeneralDimLocWidget::setThicknessAxis(int axis)
 {
     m_nThicknessAxis = axis;

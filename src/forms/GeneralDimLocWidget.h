@@ -34,6 +34,9 @@ class GeneralDimLocWidget : public QWidget
     void setThicknessAxis(int axis);
     void storeValues();
     bool isAxisConsistent(int axis) const;
+    // The bottom, left, front location and height, width, depth fields, without applying them.
+    void setLocationAndSize(const double location[3], const double dimensions[3]);
+    void getLocationAndSize(double location[3], double dimensions[3]) const;
 
     Ui::GeneralDimLocWidgetClass ui;
 

@@ -1,5 +1,6 @@
 #include "forms/GeneralDimLocWidgetClass.h"
 
+#include "forms/FormLayout.h"
 #include "forms/FractionSpinBox.h"
 
 #include <QGridLayout>
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <iterator>
 
 namespace
 {
@@ -131,11 +130,9 @@ void Ui::GeneralDimLocWidgetClass::setupUi(QWidget* widget)
     notes->addWidget(textEdit);
     layout->addWidget(groupBox);
 
-    QWidget* order[] = {lineEditName,        pushButtonBottom, doubleSpinBoxBottom, pushButtonHeight,
-                        doubleSpinBoxHeight, pushButtonTop,    doubleSpinBoxTop,    pushButtonLeft,
-                        doubleSpinBoxLeft,   pushButtonWidth,  doubleSpinBoxWidth,  pushButtonRight,
-                        doubleSpinBoxRight,  pushButtonFront,  doubleSpinBoxFront,  pushButtonDepth,
-                        doubleSpinBoxDepth,  pushButtonBack,   doubleSpinBoxBack,   textEdit};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    Ui::setTabChain({lineEditName,        pushButtonBottom, doubleSpinBoxBottom, pushButtonHeight,
+                     doubleSpinBoxHeight, pushButtonTop,    doubleSpinBoxTop,    pushButtonLeft,
+                     doubleSpinBoxLeft,   pushButtonWidth,  doubleSpinBoxWidth,  pushButtonRight,
+                     doubleSpinBoxRight,  pushButtonFront,  doubleSpinBoxFront,  pushButtonDepth,
+                     doubleSpinBoxDepth,  pushButtonBack,   doubleSpinBoxBack,   textEdit});
 }

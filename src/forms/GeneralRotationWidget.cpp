@@ -92,6 +92,35 @@ void GeneralRotationWidget::refresh()
     }
 }
 
+namespace
+{
+// The pivot and handle fields, bottom, left, front.
+constexpr double GeneralRotationWidget::*kPivotFields[3] = {&GeneralRotationWidget::m_dPivotBottom,
+                                                            &GeneralRotationWidget::m_dPivotLeft,
+                                                            &GeneralRotationWidget::m_dPivotFront};
+constexpr double GeneralRotationWidget::*kHandleFields[3] = {&GeneralRotationWidget::m_dHandleBottom,
+                                                             &GeneralRotationWidget::m_dHandleLeft,
+                                                             &GeneralRotationWidget::m_dHandleFront};
+} // namespace
+
+void GeneralRotationWidget::setPivotAndHandle(const double pivot[3], const double handle[3])
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        this->*kPivotFields[i] = pivot[i];
+        this->*kHandleFields[i] = handle[i];
+    }
+}
+
+void GeneralRotationWidget::getPivotAndHandle(double pivot[3], double handle[3]) const
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        pivot[i] = this->*kPivotFields[i];
+        handle[i] = this->*kHandleFields[i];
+    }
+}
+
 void GeneralRotationWidget::reset()
 {
     // The fields keep their values until the user's next change.

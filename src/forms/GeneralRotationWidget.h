@@ -26,6 +26,9 @@ class GeneralRotationWidget : public QWidget
     // The six coordinate boxes to 0 in decimals (unless locked); the fields keep their values.
     void reset();
     void installFocusFilters();
+    // The bottom, left, front coordinates of the pivot and handle fields, without refreshing.
+    void setPivotAndHandle(const double pivot[3], const double handle[3]);
+    void getPivotAndHandle(double pivot[3], double handle[3]) const;
 
     Ui::GeneralRotationWidgetClass ui;
 

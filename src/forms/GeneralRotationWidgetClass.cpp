@@ -1,5 +1,6 @@
 #include "forms/GeneralRotationWidgetClass.h"
 
+#include "forms/FormLayout.h"
 #include "forms/FractionSpinBox.h"
 
 #include <QComboBox>
@@ -10,6 +11,9 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -28,6 +32,30 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// One point's rows of the grid: its caption, its left, front and bottom boxes and their captions below.
+QLabel* addPointRows(QGridLayout* grid, int row, QWidget* parent, const char* captionName,
+                     const QString& caption,
+                     std::initializer_list<std::pair<FractionSpinBox**, const char*>> boxes,
+                     std::initializer_list<const char*> axisNames)
+{
+    QLabel* label = makeLabel(parent, captionName, caption);
+    grid->addWidget(label, row, 0);
+    int column = 1;
+    for (const auto& [box, name] : boxes)
+    {
+        *box = makeCoordinate(parent, name);
+        grid->addWidget(*box, row, column++);
+    }
+    const QString axes[] = {QObject::tr("Left"), QObject::tr("Front"), QObject::tr("Bottom")};
+    column = 1;
+    for (const char* name : axisNames)
+    {
+        grid->addWidget(makeLabel(parent, name, axes[column - 1]), row + 1, column);
+        ++column;
+    }
     return label;
 }
 } // namespace
@@ -65,28 +93,18 @@ void Ui::GeneralRotationWidgetClass::setupUi(QWidget* widget)
 
     auto* gridLayout = new QGridLayout;
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    labelLocationRotation = makeLabel(groupBoxRotation, "labelLocationRotation", QObject::tr("Pivot Point"));
-    gridLayout->addWidget(labelLocationRotation, 0, 0);
-    doubleSpinBoxPivotLeft = makeCoordinate(groupBoxRotation, "doubleSpinBoxPivotLeft");
-    doubleSpinBoxPivotfront = makeCoordinate(groupBoxRotation, "doubleSpinBoxPivotfront");
-    doubleSpinBoxPivotBottom = makeCoordinate(groupBoxRotation, "doubleSpinBoxPivotBottom");
-    gridLayout->addWidget(doubleSpinBoxPivotLeft, 0, 1);
-    gridLayout->addWidget(doubleSpinBoxPivotfront, 0, 2);
-    gridLayout->addWidget(doubleSpinBoxPivotBottom, 0, 3);
-    gridLayout->addWidget(makeLabel(groupBoxRotation, "label_3", QObject::tr("Left")), 1, 1);
-    gridLayout->addWidget(makeLabel(groupBoxRotation, "label_4", QObject::tr("Front")), 1, 2);
-    gridLayout->addWidget(makeLabel(groupBoxRotation, "label_5", QObject::tr("Bottom")), 1, 3);
-    labelLocationRotation_2 = makeLabel(groupBoxRotation, "labelLocationRotation_2", QObject::tr("Handle"));
-    gridLayout->addWidget(labelLocationRotation_2, 2, 0);
-    doubleSpinBoxHandleLeft = makeCoordinate(groupBoxRotation, "doubleSpinBoxHandleLeft");
-    doubleSpinBoxHandleFront = makeCoordinate(groupBoxRotation, "doubleSpinBoxHandleFront");
-    doubleSpinBoxHandleBottom = makeCoordinate(groupBoxRotation, "doubleSpinBoxHandleBottom");
-    gridLayout->addWidget(doubleSpinBoxHandleLeft, 2, 1);
-    gridLayout->addWidget(doubleSpinBoxHandleFront, 2, 2);
-    gridLayout->addWidget(doubleSpinBoxHandleBottom, 2, 3);
-    gridLayout->addWidget(makeLabel(groupBoxRotation, "label_7", QObject::tr("Left")), 3, 1);
-    gridLayout->addWidget(makeLabel(groupBoxRotation, "label_8", QObject::tr("Front")), 3, 2);
-    gridLayout->addWidget(makeLabel(groupBoxRotation, "label_6", QObject::tr("Bottom")), 3, 3);
+    labelLocationRotation =
+        addPointRows(gridLayout, 0, groupBoxRotation, "labelLocationRotation", QObject::tr("Pivot Point"),
+                     {{&doubleSpinBoxPivotLeft, "doubleSpinBoxPivotLeft"},
+                      {&doubleSpinBoxPivotfront, "doubleSpinBoxPivotfront"},
+                      {&doubleSpinBoxPivotBottom, "doubleSpinBoxPivotBottom"}},
+                     {"label_3", "label_4", "label_5"});
+    labelLocationRotation_2 =
+        addPointRows(gridLayout, 2, groupBoxRotation, "labelLocationRotation_2", QObject::tr("Handle"),
+                     {{&doubleSpinBoxHandleLeft, "doubleSpinBoxHandleLeft"},
+                      {&doubleSpinBoxHandleFront, "doubleSpinBoxHandleFront"},
+                      {&doubleSpinBoxHandleBottom, "doubleSpinBoxHandleBottom"}},
+                     {"label_7", "label_8", "label_6"});
 
     auto* verticalLayout_2 = new QVBoxLayout;
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -110,12 +128,7 @@ void Ui::GeneralRotationWidgetClass::setupUi(QWidget* widget)
 
     verticalLayout_3->addWidget(groupBoxRotation);
 
-    QWidget::setTabOrder(comboBoxRotation, radioButtonClockWise);
-    QWidget::setTabOrder(radioButtonClockWise, radioButtonCounterclockwise);
-    QWidget::setTabOrder(radioButtonCounterclockwise, doubleSpinBoxPivotLeft);
-    QWidget::setTabOrder(doubleSpinBoxPivotLeft, doubleSpinBoxPivotfront);
-    QWidget::setTabOrder(doubleSpinBoxPivotfront, doubleSpinBoxPivotBottom);
-    QWidget::setTabOrder(doubleSpinBoxPivotBottom, doubleSpinBoxHandleLeft);
-    QWidget::setTabOrder(doubleSpinBoxHandleLeft, doubleSpinBoxHandleFront);
-    QWidget::setTabOrder(doubleSpinBoxHandleFront, doubleSpinBoxHandleBottom);
+    Ui::setTabChain({comboBoxRotation, radioButtonClockWise, radioButtonCounterclockwise,
+                     doubleSpinBoxPivotLeft, doubleSpinBoxPivotfront, doubleSpinBoxPivotBottom,
+                     doubleSpinBoxHandleLeft, doubleSpinBoxHandleFront, doubleSpinBoxHandleBottom});
 }

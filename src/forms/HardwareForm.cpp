@@ -5,14 +5,13 @@
 #include "commands/CUpdateHardwareInObjectCmd.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHardwareCustomService.h"
+#include "forms/AssemblyItems.h"
 #include "forms/CloneAndSpace.h"
 #include "forms/MakeStandard.h"
 #include "model/CAssembly.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
-#include "model/CProject.h"
-#include "model/IModel.h"
 
 HardwareForm::HardwareForm(ItemKind level, QWidget* parent)
     : ContainerForm(parent, QStringLiteral("HardwareFormClass"), QStringLiteral("DimLocWidget"),
@@ -27,11 +26,8 @@ CHardware* HardwareForm::getCurrentHardware(IModel* model, ItemIdentifier& ident
 {
     identifier = ItemIdentifier();
     identifier.itemKind = m_nLevel;
-    CProject* project = model ? model->getProject() : nullptr;
-    if (!project)
-        return nullptr;
     int assemblyKey = -1;
-    CAssembly* assembly = project->CAssemblyMixinCollection::getCurrent(assemblyKey);
+    CAssembly* assembly = assemblyitems::currentAssembly(model, assemblyKey);
     if (!assembly)
         return nullptr;
     identifier.path.push_back(assemblyKey);
@@ -83,11 +79,9 @@ ItemKind HardwareForm::itemKind() const
 
 bool HardwareForm::isRelevantChange(eElementChangeSource source)
 {
-    return source == eElementChangeSource::ecsHardwareInAssembly ||
-           source == eElementChangeSource::ecsHardwareInDoor ||
-           source == eElementChangeSource::ecsHardwareInDrawer ||
-           source == eElementChangeSource::ecsInsertMaterialsMode ||
-           source == eElementChangeSource::ecsDimInsertMode;
+    return assemblyitems::isContainerChange(source, eElementChangeSource::ecsHardwareInAssembly,
+                                            eElementChangeSource::ecsHardwareInDoor,
+                                            eElementChangeSource::ecsHardwareInDrawer);
 }
 
 bool HardwareForm::isCurrentElementOfKind(IModel*) const
@@ -106,14 +100,8 @@ ICommand* HardwareForm::newUpdateCommand(const ItemIdentifier& identifier, Conta
     switch (m_nLevel)
     {
     case ItemKind::HardwareInAssembly:
-    {
-        auto* command = new CUpdateHardwareCommand;
-        command->setAssemblyId(identifier.path[0]);
-        command->setItemId(identifier.path[1]);
-        command->setChangeSource(eElementChangeSource::ecsHardwareInAssembly);
-        values = &command->values();
-        return command;
-    }
+        return assemblyitems::newUpdateCommand<CUpdateHardwareCommand>(
+            identifier, eElementChangeSource::ecsHardwareInAssembly, values);
     case ItemKind::HardwareInDoor:
     case ItemKind::HardwareInDrawer:
     {
@@ -132,10 +120,7 @@ ICommand* HardwareForm::newUpdateCommand(const ItemIdentifier& identifier, Conta
 
 bool HardwareForm::saveStandard(const IEntity& item, const ItemIdentifier& identifier)
 {
-    const makestandard::Texts texts{
-        QStringLiteral("Please, provide the name for the selected standard hardware."),
-        QStringLiteral("Name already in use. Please provide a different name."),
-        QStringLiteral("This Hardware is successfully saved as Standard and has a name ")};
     return makestandard::save<IHardware>(this, static_cast<const CHardware&>(item), identifier,
-                                         *CDatabaseServiceManager::HardwareCustomService(), texts);
+                                         *CDatabaseServiceManager::HardwareCustomService(),
+                                         makestandard::textsFor(QStringLiteral("hardware")));
 }

@@ -8,6 +8,15 @@
 
 namespace makestandard
 {
+Texts textsFor(const QString& noun)
+{
+    const QString lower = noun.toLower();
+    const QString capitalised = lower.left(1).toUpper() + lower.mid(1);
+    return {QStringLiteral("Please, provide the name for the selected standard %1.").arg(lower),
+            QStringLiteral("Name already in use. Please provide a different name."),
+            QStringLiteral("This %1 is successfully saved as Standard and has a name ").arg(capitalised)};
+}
+
 bool askName(const Texts& texts, QString& name, const std::function<bool(const std::string&)>& isUnique)
 {
     const QString title = QStringLiteral("Tarnwick");

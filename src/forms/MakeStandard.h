@@ -26,6 +26,9 @@ struct Texts
     QString success;
 };
 
+// The texts of a class named by one word ("door"): "standard door." and "This Door is ...".
+Texts textsFor(const QString& noun);
+
 // Asks for the name until it is free (isUnique) or the user cancels or leaves it empty; false then.
 bool askName(const Texts& texts, QString& name, const std::function<bool(const std::string&)>& isUnique);
 // The confirmation after a stored item, or the report of a failed write.

@@ -3,10 +3,14 @@
 
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/DimLineActionDetails.h"
 #include "commands/IController.h"
 #include "dataaccess/FaceIdentifier.h"
+#include "forms/GeneralDimLocWidget.h"
+#include "forms/GeneralRotationWidget.h"
 #include "helpers/showErrorList.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
@@ -14,6 +18,8 @@
 #include "model/IModel.h"
 
 #include <QColor>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -48,6 +54,16 @@ bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, 
         return true;
     showErrorList(parent, messages);
     return false;
+}
+
+bool deleteAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent)
+{
+    return executeAtLevel(createDeleteObjectCommand(item), targetLevel, parent);
+}
+
+bool cloneAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent)
+{
+    return executeAtLevel(createCloneObjectCommand(item, nullptr, QString(), 0.0, 1), targetLevel, parent);
 }
 
 ICommand* createFaceCommand(const ItemIdentifier& board, ItemKind faceKind, int key)
@@ -117,5 +133,35 @@ void setTextColour(QWidget* widget, const QColor& colour, bool buttonTextToo)
     if (buttonTextToo)
         palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+void blink(const QColor& colour, std::initializer_list<QWidget*> inputs, QLabel* errorList)
+{
+    for (QWidget* input : inputs)
+        setTextColour(input, colour, true);
+    setTextColour(errorList, colour, false);
+}
+
+QString showErrorGroup(const std::list<std::string>& messages, QLabel* errorList, QGroupBox* group)
+{
+    const QString text = joinMessages(messages);
+    errorList->setText(text);
+    group->setVisible(!text.isEmpty());
+    return text;
+}
+
+void clearErrorGroup(QLabel* errorList, QGroupBox* group)
+{
+    errorList->clear();
+    group->hide();
+}
+
+bool toggleFractions(GeneralDimLocWidget& dimLoc, GeneralRotationWidget& rotation)
+{
+    dimLoc.m_bFractions = !dimLoc.m_bFractions;
+    rotation.m_bFractions = !rotation.m_bFractions;
+    dimLoc.applyFractionModes();
+    rotation.refresh();
+    return dimLoc.isValid();
 }
 } // namespace panelsupport

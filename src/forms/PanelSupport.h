@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <list>
 #include <optional>
 #include <string>
@@ -18,7 +19,11 @@ class CProject;
 class ICommand;
 class IModel;
 class ItemIdentifier;
+class GeneralDimLocWidget;
+class GeneralRotationWidget;
 class QColor;
+class QGroupBox;
+class QLabel;
 class QWidget;
 
 namespace panelsupport
@@ -32,6 +37,9 @@ bool isImperial(const IModel* model);
 // listed with showErrorList over the parent. Without a target level the command runs alone. Returns
 // the controller's answer.
 bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, QWidget* parent);
+// Delete and Clone of the identified item through executeAtLevel; a clone is one copy in place.
+bool deleteAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent);
+bool cloneAtLevel(const ItemIdentifier& item, std::optional<EditingLevel> targetLevel, QWidget* parent);
 
 // The command that makes the board's edge or surface with the key current (-1: none).
 ICommand* createFaceCommand(const ItemIdentifier& board, ItemKind faceKind, int key);
@@ -55,4 +63,14 @@ QString joinMessages(const std::list<std::string>& messages);
 
 // Sets the colour as the window-text (and button-text) colour of the widget's palette.
 void setTextColour(QWidget* widget, const QColor& colour, bool buttonTextToo);
+// One blink of a panel: the colour on its inputs (texts and buttons) and on its error list.
+void blink(const QColor& colour, std::initializer_list<QWidget*> inputs, QLabel* errorList);
+
+// The messages in the error list; its group shows when there is any text. Returns the text.
+QString showErrorGroup(const std::list<std::string>& messages, QLabel* errorList, QGroupBox* group);
+void clearErrorGroup(QLabel* errorList, QGroupBox* group);
+
+// Switch Units: both blocks change between decimals and fractions. Returns whether the location and
+// size block now holds valid values (then the panel applies them).
+bool toggleFractions(GeneralDimLocWidget& dimLoc, GeneralRotationWidget& rotation);
 } // namespace panelsupport
