@@ -15,35 +15,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-namespace
-{
-const shview::MenuSlots& treeSlots(QObject* receiver)
-{
-    static shview::MenuSlots s;
-    s = {receiver,
-         SLOT(onItemCloneSlot()),
-         SLOT(onItemCloneAndMirrorSlot()),
-         SLOT(onItemAssemblyMergeSlot()),
-         SLOT(onItemRotate_90()),
-         SLOT(onItemRotate_180()),
-         SLOT(onItemRotate_270()),
-         SLOT(onItemOrientationVertical()),
-         SLOT(onItemOrientationHorizontal()),
-         SLOT(onItemOrientationFlat()),
-         SLOT(onInsertItem(QAction*)),
-         SLOT(onHighlightRow()),
-         SLOT(onUnhighlightRow()),
-         SLOT(onSortHighlighted()),
-         SLOT(onUnsortHighlighted()),
-         SLOT(onUnhideAllRows()),
-         SLOT(onHideRow()),
-         SLOT(onUnhideRowTriggered()),
-         SLOT(onItemDeleteSlot())};
-    return s;
-}
-} // namespace
-
-SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : QTreeView(parent), m_model(model)
+SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : SHViewBase(model, parent)
 {
     setUniformRowHeights(true);
     setModel(model);
@@ -65,76 +37,6 @@ SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : QTreeView(parent), m_m
 }
 
 SHTreeView::~SHTreeView() = default;
-
-void SHTreeView::closeCurrentEditor()
-{
-    if (currentIndex().isValid())
-        closePersistentEditor(currentIndex());
-    if (QWidget* editor = indexWidget(currentIndex()))
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-std::vector<SHItem*> SHTreeView::topmostRows()
-{
-    return shview::keepTopmostRows(shview::collectActionRows(*this, *m_model));
-}
-
-void SHTreeView::onItemDeleteAction()
-{
-    emit onItemsDelete(shview::collectActionRows(*this, *m_model));
-}
-
-void SHTreeView::onItemCloneAction()
-{
-    emit onItemsClone(topmostRows());
-}
-
-void SHTreeView::onItemCloneAndMirrorAction()
-{
-    emit onItemsCloneAndMirror(topmostRows());
-}
-
-void SHTreeView::onItemAssemblyMergeAction()
-{
-    emit onItemsAssemblyMerge(topmostRows());
-}
-
-void SHTreeView::onItemRotateAction(eRotationAngles angle)
-{
-    emit onItemsRotate(topmostRows(), angle);
-}
-
-void SHTreeView::onItemOrientationAction(eDimensionNames orientation)
-{
-    emit onItemsOrientation(topmostRows(), orientation);
-}
-
-void SHTreeView::onItemShrinkStretchAssemblyAction()
-{
-    const std::vector<SHItem*> rows = topmostRows();
-    if (!rows.empty())
-        emit onShrinkStretchAssemblyItem(rows.front());
-}
-
-void SHTreeView::onItemHideAction()
-{
-    emit onItemsHide(topmostRows());
-}
-
-void SHTreeView::onItemShowOriginAction()
-{
-    emit onItemsShowOriginToggled(topmostRows());
-}
-
-void SHTreeView::onItemUnHideAction()
-{
-    emit onItemsUnHide(topmostRows());
-}
-
-void SHTreeView::onColorBoardAction(QColor colour)
-{
-    emit onColorBoard(topmostRows(), colour);
-}
 
 void SHTreeView::onInsertItem(QAction* action)
 {
@@ -213,298 +115,10 @@ void SHTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModel
         QTreeView::drawBranches(painter, rect, index);
 }
 
-int SHTreeView::selectedIndexCount()
-{
-    return static_cast<int>(selectedIndexes().size());
-}
-
-int SHTreeView::selectedBoardCount()
-{
-    return shview::selectedBoardCount(*this, *m_model);
-}
-
-int SHTreeView::selectedHiddenBoardCount()
-{
-    return shview::selectedHiddenBoardCount(*this, *m_model);
-}
-
-int SHTreeView::selectedContainerCount()
-{
-    return shview::selectedContainerCount(*this, *m_model);
-}
-
-int SHTreeView::selectedOriginContainerCount()
-{
-    return shview::selectedOriginContainerCount(*this, *m_model);
-}
-
-void SHTreeView::refreshViewport()
-{
-    viewport()->update();
-}
-
-void SHTreeView::relayout()
-{
-    doItemsLayout();
-}
-
-void SHTreeView::clearSelectionSilently()
-{
-    const bool blocked = blockSignals(true);
-    clearSelection();
-    blockSignals(blocked);
-}
-
-void SHTreeView::selectItems(QList<ItemIdentifier> identifiers)
-{
-    m_silentSelection = true;
-    QItemSelection selection;
-    if (shview::selectIdentifiers(*this, *m_model, identifiers, selection))
-        selectionChanged(selection, QItemSelection());
-    m_silentSelection = false;
-}
-
-void SHTreeView::attachTo(QObject* panel)
-{
-    m_hostForm = panel;
-    setItemsExpandable(true);
-    auto* form = qobject_cast<SpreadsheetForm*>(panel);
-    if (!form)
-        return;
-    connect(this, &SHTreeView::SHdataChanged, form, &SpreadsheetForm::dataChanged);
-    connect(this, &SHTreeView::checkCell, form, &SpreadsheetForm::checkCell);
-    connect(this, &SHTreeView::itemChanged, form, &SpreadsheetForm::SelectedItemChanged);
-    connect(this, &SHTreeView::onItemsDelete, form, &SpreadsheetForm::onDeleteItems);
-    connect(this, &SHTreeView::onItemsClone, form, &SpreadsheetForm::onCloneItems);
-    connect(this, &SHTreeView::onItemsCloneAndMirror, form, &SpreadsheetForm::onCloneAndMirrorItems);
-    connect(this, &SHTreeView::onItemsAssemblyMerge, form, &SpreadsheetForm::onAssemblyMergeItems);
-    connect(this, &SHTreeView::onShrinkStretchAssemblyItem, form,
-            &SpreadsheetForm::onShrinkStretchAssemblyItem);
-    connect(this, &SHTreeView::onItemsRotate, form, &SpreadsheetForm::onRotateItems);
-    connect(this, &SHTreeView::onItemsOrientation, form, &SpreadsheetForm::onOrientationItems);
-    connect(this, &SHTreeView::onItemsHide, form, &SpreadsheetForm::onHideItems);
-    connect(this, &SHTreeView::onItemsUnHide, form, &SpreadsheetForm::onUnHideItems);
-    connect(this, &SHTreeView::onColorBoard, form, &SpreadsheetForm::onColorBoard);
-    connect(this, &SHTreeView::onItemsShowOriginToggled, form, &SpreadsheetForm::onToggleItemsOrigin);
-    connect(this, &SHTreeView::onMultipleSelectionChanged, form, &SpreadsheetForm::multipleSelectionChanged);
-    connect(this, &SHTreeView::deselectAll, form, &SpreadsheetForm::deselectAll);
-    connect(this, &SHTreeView::multipleSelect, form, &SpreadsheetForm::multipleSelect);
-    setStyleSheet(
-        "QTreeView {  show-decoration-selected: 1; }"
-        "QTreeView::item {border-bottom: 1px solid lightgray; border-right: 1px solid lightgray; }");
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(this);
-}
-
-void SHTreeView::hookModelSignals(bool hook)
-{
-    if (hook)
-    {
-        connect(m_model, &QAbstractItemModel::dataChanged, this, &SHTreeView::HookDataChanged,
-                Qt::UniqueConnection);
-        connect(m_model, &QAbstractItemModel::rowsInserted, this, &SHTreeView::onRowInserted,
-                Qt::UniqueConnection);
-    }
-    else
-    {
-        disconnect(m_model, &QAbstractItemModel::dataChanged, this, &SHTreeView::HookDataChanged);
-        disconnect(m_model, &QAbstractItemModel::rowsInserted, this, &SHTreeView::onRowInserted);
-    }
-}
-
-void SHTreeView::blockViewSignals(bool block)
-{
-    blockSignals(block);
-}
-
-void SHTreeView::setCurrent(QModelIndex index)
-{
-    setCurrentIndex(index);
-}
-
 void SHTreeView::resizeColumns()
 {
     for (int section = 0; section < m_header->count(); ++section)
         resizeColumnToContents(section);
-}
-
-void SHTreeView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    emit SHdataChanged(m_model->itemAt(topLeft), m_model->itemAt(bottomRight));
-}
-
-void SHTreeView::onRowInserted(const QModelIndex& parent, int /*first*/, int /*last*/)
-{
-    setCurrentIndex(parent.isValid() ? m_model->index(parent.row(), 0, parent.parent()) : QModelIndex());
-}
-
-void SHTreeView::onSectionClicked(int section)
-{
-    if (section >= shcolumn::FirstValue && section <= shcolumn::LastValue)
-    {
-        emit checkCell(static_cast<SHCell::eCellType>(section + 99));
-        return;
-    }
-    if (shview::selectLevel(*this, *m_model, section, true))
-        emit onMultipleSelectionChanged(true);
-}
-
-void SHTreeView::onItemRotate_90()
-{
-    onItemRotateAction(raLeft90);
-}
-
-void SHTreeView::onItemRotate_180()
-{
-    onItemRotateAction(ra180);
-}
-
-void SHTreeView::onItemRotate_270()
-{
-    onItemRotateAction(raRight90);
-}
-
-void SHTreeView::onItemOrientationVertical()
-{
-    onItemOrientationAction(dnVertical);
-}
-
-void SHTreeView::onItemOrientationHorizontal()
-{
-    onItemOrientationAction(dnHorizontal);
-}
-
-void SHTreeView::onItemOrientationFlat()
-{
-    onItemOrientationAction(dnFlat);
-}
-
-void SHTreeView::onHighlightRow()
-{
-    onHighlightRow(true);
-}
-
-void SHTreeView::onUnhighlightRow()
-{
-    onHighlightRow(false);
-}
-
-void SHTreeView::onHighlightRow(bool highlight)
-{
-    shview::highlightRows(*this, *m_model, highlight);
-}
-
-void SHTreeView::onSortHighlighted()
-{
-    shview::sortRows(*this, *m_model, Qt::BackgroundRole);
-}
-
-void SHTreeView::onUnsortHighlighted()
-{
-    shview::sortRows(*this, *m_model, ISHItem::CreationRole);
-}
-
-void SHTreeView::onUnhideAllRows()
-{
-    shview::unhideAllRows(*m_model);
-    applyFilters();
-    relayout();
-}
-
-void SHTreeView::onHideRow()
-{
-    shview::hideSelectedRows(*this, *m_model);
-    applyFilters();
-    relayout();
-}
-
-void SHTreeView::onUnhideRow(QAction* action)
-{
-    shview::unhideChildRow(*this, *m_model, action);
-    applyFilters();
-    relayout();
-}
-
-void SHTreeView::onUnhideRowTriggered()
-{
-    onUnhideRow(qobject_cast<QAction*>(sender()));
-}
-
-bool SHTreeView::event(QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
-    {
-        const QModelIndex next = moveCursor(MoveRight, Qt::NoModifier);
-        if (next.isValid())
-            setCurrentIndex(next);
-        return true;
-    }
-    return QTreeView::event(event);
-}
-
-void SHTreeView::mouseReleaseEvent(QMouseEvent* event)
-{
-    shview::syncSceneSelection(selectedIndexCount());
-    QTreeView::mouseReleaseEvent(event);
-}
-
-QMenu* SHTreeView::createContextMenu(const QPoint& pos)
-{
-    return shview::buildContextMenu(*this, *m_model, pos, true, treeSlots(this));
-}
-
-void SHTreeView::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu* menu = createContextMenu(event->pos());
-    if (!menu)
-        return;
-    menu->exec(event->globalPos());
-    menu->deleteLater();
-}
-
-bool SHTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
-{
-    if (!shview::admitEdit(*this, *m_model, index, trigger))
-        return false;
-    return QTreeView::edit(currentIndex(), trigger, event);
-}
-
-void SHTreeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    const QModelIndexList indexes = selectedIndexes();
-    shview::markSelection(*this, *m_model, selected, deselected);
-    refreshViewport();
-    if (!m_silentSelection)
-    {
-        if (indexes.isEmpty())
-            emit deselectAll();
-        else
-        {
-            QList<ItemIdentifier> identifiers;
-            for (const QModelIndex& index : indexes)
-                if (ISHItem* item = m_model->itemAt(index); item && item->getOwnerRow())
-                    identifiers << item->getOwnerRow()->getIdentifier();
-            emit multipleSelect(identifiers);
-        }
-    }
-    QTreeView::selectionChanged(selected, deselected);
-    emit onMultipleSelectionChanged(false);
-    shview::syncSceneSelection(static_cast<int>(indexes.size()));
-}
-
-void SHTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    if (!m_silentSelection)
-        emit itemChanged(m_model->itemAt(current), m_model->itemAt(previous));
-}
-
-void SHTreeView::commitData(QWidget* editor)
-{
-    if (!currentIndex().isValid())
-        return;
-    closePersistentEditor(currentIndex());
-    shview::commitEditor(*this, *m_model, editor);
 }
 
 QModelIndex SHTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -620,4 +234,94 @@ QModelIndex SHTreeView::moveUp(QStandardItem* row, int column) const
         from = up;
     }
     return QModelIndex();
+}
+
+void SHTreeView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    emitDataChanged(topLeft, bottomRight);
+}
+
+void SHTreeView::onRowInserted(const QModelIndex& parent, int /*first*/, int /*last*/)
+{
+    currentToInsertedParent(parent);
+}
+
+void SHTreeView::onSectionClicked(int section)
+{
+    clickSection(section);
+}
+
+void SHTreeView::onItemRotate_90()
+{
+    onItemRotateAction(raLeft90);
+}
+
+void SHTreeView::onItemRotate_180()
+{
+    onItemRotateAction(ra180);
+}
+
+void SHTreeView::onItemRotate_270()
+{
+    onItemRotateAction(raRight90);
+}
+
+void SHTreeView::onItemOrientationVertical()
+{
+    onItemOrientationAction(dnVertical);
+}
+
+void SHTreeView::onItemOrientationHorizontal()
+{
+    onItemOrientationAction(dnHorizontal);
+}
+
+void SHTreeView::onItemOrientationFlat()
+{
+    onItemOrientationAction(dnFlat);
+}
+
+void SHTreeView::onHighlightRow()
+{
+    onHighlightRow(true);
+}
+
+void SHTreeView::onUnhighlightRow()
+{
+    onHighlightRow(false);
+}
+
+void SHTreeView::onHighlightRow(bool highlight)
+{
+    shview::highlightRows(*this, *m_model, highlight);
+}
+
+void SHTreeView::onSortHighlighted()
+{
+    shview::sortRows(*this, *m_model, Qt::BackgroundRole);
+}
+
+void SHTreeView::onUnsortHighlighted()
+{
+    shview::sortRows(*this, *m_model, ISHItem::CreationRole);
+}
+
+void SHTreeView::onUnhideAllRows()
+{
+    changeHiddenRows([this] { shview::unhideAllRows(*m_model); });
+}
+
+void SHTreeView::onHideRow()
+{
+    changeHiddenRows([this] { shview::hideSelectedRows(*this, *m_model); });
+}
+
+void SHTreeView::onUnhideRow(QAction* action)
+{
+    changeHiddenRows([this, action] { shview::unhideChildRow(*this, *m_model, action); });
+}
+
+void SHTreeView::onUnhideRowTriggered()
+{
+    onUnhideRow(qobject_cast<QAction*>(sender()));
 }
