@@ -42,29 +42,6 @@ class SHTableView : public SHViewBase<SHTableView, QTableView>
 
   public slots:
     void onInsertItem(QAction* action) override;
-    void HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    void onRowInserted(const QModelIndex& parent, int first, int last);
-    void onSectionClicked(int section);
-    void onItemRotate_90();
-    void onItemRotate_180();
-    void onItemRotate_270();
-    void onItemOrientationVertical();
-    void onItemOrientationHorizontal();
-    void onItemOrientationFlat();
-    void onHighlightRow();
-    void onUnhighlightRow();
-    void onHighlightRow(bool highlight);
-    void onSortHighlighted();
-    void onUnsortHighlighted();
-    void onUnhideAllRows();
-    void onHideRow();
-    void onUnhideRow(QAction* action);
-    void onUnhideRowTriggered();
-    // Non-virtual wrappers for the menu's string connections.
-    void onItemCloneSlot() { onItemCloneAction(); }
-    void onItemDeleteSlot() { onItemDeleteAction(); }
-    void onItemCloneAndMirrorSlot() { onItemCloneAndMirrorAction(); }
-    void onItemAssemblyMergeSlot() { onItemAssemblyMergeAction(); }
 
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

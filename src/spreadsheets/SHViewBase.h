@@ -152,26 +152,17 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
     }
     SHHeaderView* filterHeader() const { return m_header; }
 
-  protected:
-    static constexpr bool isTree = std::is_base_of_v<QTreeView, QtView>;
-
-    Derived& view() { return static_cast<Derived&>(*this); }
-    std::vector<SHItem*> topmostRows()
-    {
-        return shview::keepTopmostRows(shview::collectActionRows(*this, *m_model));
-    }
-
-    // The bodies of the slots both views declare.
-    void emitDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+    // Connected to the model, the header and the context menu.
+    void HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
     {
         emit view().SHdataChanged(m_model->itemAt(topLeft), m_model->itemAt(bottomRight));
     }
-    void currentToInsertedParent(const QModelIndex& parent)
+    void onRowInserted(const QModelIndex& parent, int /*first*/, int /*last*/)
     {
         this->setCurrentIndex(parent.isValid() ? m_model->index(parent.row(), 0, parent.parent())
                                                : QModelIndex());
     }
-    void clickSection(int section)
+    void onSectionClicked(int section)
     {
         if (section >= shcolumn::FirstValue && section <= shcolumn::LastValue)
         {
@@ -181,9 +172,50 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
         if (shview::selectLevel(*this, *m_model, section, isTree))
             emit view().onMultipleSelectionChanged(true);
     }
-    template <class Change> void changeHiddenRows(Change change)
+    void onItemRotate_90() { onItemRotateAction(raLeft90); }
+    void onItemRotate_180() { onItemRotateAction(ra180); }
+    void onItemRotate_270() { onItemRotateAction(raRight90); }
+    void onItemOrientationVertical() { onItemOrientationAction(dnVertical); }
+    void onItemOrientationHorizontal() { onItemOrientationAction(dnHorizontal); }
+    void onItemOrientationFlat() { onItemOrientationAction(dnFlat); }
+    void onHighlightRow() { onHighlightRow(true); }
+    void onUnhighlightRow() { onHighlightRow(false); }
+    void onHighlightRow(bool highlight) { shview::highlightRows(*this, *m_model, highlight); }
+    void onSortHighlighted() { shview::sortRows(*this, *m_model, Qt::BackgroundRole); }
+    void onUnsortHighlighted() { shview::sortRows(*this, *m_model, ISHItem::CreationRole); }
+    void onUnhideAllRows()
     {
-        change();
+        shview::unhideAllRows(*m_model);
+        reapplyFilters();
+    }
+    void onHideRow()
+    {
+        shview::hideSelectedRows(*this, *m_model);
+        reapplyFilters();
+    }
+    void onUnhideRow(QAction* action)
+    {
+        shview::unhideChildRow(*this, *m_model, action);
+        reapplyFilters();
+    }
+    void onUnhideRowTriggered() { onUnhideRow(qobject_cast<QAction*>(this->sender())); }
+    // Non-virtual wrappers for the menu entries.
+    void onItemCloneSlot() { onItemCloneAction(); }
+    void onItemDeleteSlot() { onItemDeleteAction(); }
+    void onItemCloneAndMirrorSlot() { onItemCloneAndMirrorAction(); }
+    void onItemAssemblyMergeSlot() { onItemAssemblyMergeAction(); }
+
+  protected:
+    static constexpr bool isTree = std::is_base_of_v<QTreeView, QtView>;
+
+    Derived& view() { return static_cast<Derived&>(*this); }
+    std::vector<SHItem*> topmostRows()
+    {
+        return shview::keepTopmostRows(shview::collectActionRows(*this, *m_model));
+    }
+
+    void reapplyFilters()
+    {
         applyFilters();
         relayout();
     }
@@ -271,29 +303,29 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
     SHModel* m_model;
 
   private:
-    // The slots the context menu's entries call, by name.
-    const shview::MenuSlots& menuSlots()
+    // What the context menu's entries call.
+    shview::MenuSlots menuSlots()
     {
-        static shview::MenuSlots s;
-        s = {this,
-             SLOT(onItemCloneSlot()),
-             SLOT(onItemCloneAndMirrorSlot()),
-             SLOT(onItemAssemblyMergeSlot()),
-             SLOT(onItemRotate_90()),
-             SLOT(onItemRotate_180()),
-             SLOT(onItemRotate_270()),
-             SLOT(onItemOrientationVertical()),
-             SLOT(onItemOrientationHorizontal()),
-             SLOT(onItemOrientationFlat()),
-             SLOT(onInsertItem(QAction*)),
-             SLOT(onHighlightRow()),
-             SLOT(onUnhighlightRow()),
-             SLOT(onSortHighlighted()),
-             SLOT(onUnsortHighlighted()),
-             SLOT(onUnhideAllRows()),
-             SLOT(onHideRow()),
-             SLOT(onUnhideRowTriggered()),
-             SLOT(onItemDeleteSlot())};
-        return s;
+        const auto call = [this](void (SHViewBase::*member)())
+        { return [this, member] { (this->*member)(); }; };
+        return {this,
+                call(&SHViewBase::onItemCloneSlot),
+                call(&SHViewBase::onItemCloneAndMirrorSlot),
+                call(&SHViewBase::onItemAssemblyMergeSlot),
+                call(&SHViewBase::onItemRotate_90),
+                call(&SHViewBase::onItemRotate_180),
+                call(&SHViewBase::onItemRotate_270),
+                call(&SHViewBase::onItemOrientationVertical),
+                call(&SHViewBase::onItemOrientationHorizontal),
+                call(&SHViewBase::onItemOrientationFlat),
+                [this](QAction* action) { onInsertItem(action); },
+                call(&SHViewBase::onHighlightRow),
+                call(&SHViewBase::onUnhighlightRow),
+                call(&SHViewBase::onSortHighlighted),
+                call(&SHViewBase::onUnsortHighlighted),
+                call(&SHViewBase::onUnhideAllRows),
+                call(&SHViewBase::onHideRow),
+                [this](QAction* action) { onUnhideRow(action); },
+                call(&SHViewBase::onItemDeleteSlot)};
     }
 };
