@@ -1,18 +1,7 @@
 // The table view.
 #include "spreadsheets/SHTableView.h"
 
-#include "spreadsheets/SHEditDelegate.h"
 #include "spreadsheets/SHFilter.h"
-#include "spreadsheets/SHHeaderView.h"
-#include "spreadsheets/SHItem.h"
-#include "spreadsheets/SHKinds.h"
-#include "spreadsheets/SHModel.h"
-#include "spreadsheets/SHViewActions.h"
-#include "spreadsheets/SpreadsheetForm.h"
-
-#include <QKeyEvent>
-#include <QMenu>
-#include <QVBoxLayout>
 
 SHTableView::SHTableView(SHModel* model, QWidget* parent) : SHViewBase(model, parent)
 {
@@ -22,17 +11,7 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : SHViewBase(model, pa
     setHorizontalHeader(m_header);
     disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     verticalHeader()->hide();
-    m_header->setSectionsMovable(false);
-    m_header->setSectionsClickable(true);
-    m_header->setStretchLastSection(true);
-    connect(m_header, &QHeaderView::sectionClicked, this, &SHTableView::onSectionClicked);
-    connect(m_header, &SHHeaderView::filtersChanged, this, [this] { applyFilters(); });
-    setSelectionMode(ExtendedSelection);
-    setSelectionBehavior(SelectItems);
-    m_delegate = new SHEditDelegate(this);
-    setItemDelegate(m_delegate);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
-    hookModelSignals(true);
+    setUpHeaderAndEditing();
 }
 
 SHTableView::~SHTableView() = default;

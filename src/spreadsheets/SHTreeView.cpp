@@ -1,19 +1,7 @@
 // The tree view.
 #include "spreadsheets/SHTreeView.h"
 
-#include "spreadsheets/SHEditDelegate.h"
 #include "spreadsheets/SHFilter.h"
-#include "spreadsheets/SHHeaderView.h"
-#include "spreadsheets/SHItem.h"
-#include "spreadsheets/SHKinds.h"
-#include "spreadsheets/SHModel.h"
-#include "spreadsheets/SHViewActions.h"
-#include "spreadsheets/SpreadsheetForm.h"
-
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QVBoxLayout>
 
 SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : SHViewBase(model, parent)
 {
@@ -21,19 +9,9 @@ SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : SHViewBase(model, pare
     setModel(model);
     m_header = new SHHeaderView(Qt::Horizontal, this, model);
     setHeader(m_header);
-    m_header->setSectionsMovable(false);
-    m_header->setSectionsClickable(true);
-    m_header->setStretchLastSection(true);
-    connect(m_header, &QHeaderView::sectionClicked, this, &SHTreeView::onSectionClicked);
-    connect(m_header, &SHHeaderView::filtersChanged, this, [this] { applyFilters(); });
-    setSelectionMode(ExtendedSelection);
-    setSelectionBehavior(SelectItems);
     // Filtered rows take no height, so rows cannot share one height.
     setUniformRowHeights(false);
-    m_delegate = new SHEditDelegate(this);
-    setItemDelegate(m_delegate);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
-    hookModelSignals(true);
+    setUpHeaderAndEditing();
 }
 
 SHTreeView::~SHTreeView() = default;

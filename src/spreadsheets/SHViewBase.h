@@ -209,6 +209,24 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
     static constexpr bool isTree = std::is_base_of_v<QTreeView, QtView>;
 
     Derived& view() { return static_cast<Derived&>(*this); }
+
+    // After the filter header is installed: header clicks and filters, item-wise selection, the
+    // editing delegate and the model hook.
+    void setUpHeaderAndEditing()
+    {
+        m_header->setSectionsMovable(false);
+        m_header->setSectionsClickable(true);
+        m_header->setStretchLastSection(true);
+        QObject::connect(m_header, &QHeaderView::sectionClicked, this, &SHViewBase::onSectionClicked);
+        QObject::connect(m_header, &SHHeaderView::filtersChanged, this, [this] { applyFilters(); });
+        this->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        this->setSelectionBehavior(QAbstractItemView::SelectItems);
+        m_delegate = new SHEditDelegate(this);
+        this->setItemDelegate(m_delegate);
+        this->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        hookModelSignals(true);
+    }
     std::vector<SHItem*> topmostRows()
     {
         return shview::keepTopmostRows(shview::collectActionRows(*this, *m_model));
