@@ -1,6 +1,6 @@
 // What the table and the tree view share over their Qt view class: the row actions, selection
 // counts and silent selection, the panel and model hooks, Tab wrapping, the context menu, edit
-// admission and commit. Derived is the view class, which declares the signals and slots.
+// admission and commit. Derived is the view class (table or tree), which declares the signals.
 #pragma once
 
 #include "spreadsheets/ISHView.h"
@@ -276,7 +276,7 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
     {
         const QModelIndexList indexes = this->selectedIndexes();
         shview::markSelection(*this, *m_model, selected, deselected);
-        if (isTree)
+        if constexpr (isTree)
             refreshViewport();
         if (!m_silentSelection)
         {
@@ -292,7 +292,7 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
             }
         }
         QtView::selectionChanged(selected, deselected);
-        if (!isTree)
+        if constexpr (!isTree)
             relayout();
         emit view().onMultipleSelectionChanged(false);
         shview::syncSceneSelection(static_cast<int>(indexes.size()));
