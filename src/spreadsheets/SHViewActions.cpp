@@ -215,7 +215,8 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
                     continue;
                 QAction* unhide = menu->addAction(QObject::tr("Show '") + child->text() + "'");
                 unhide->setData(i);
-                QObject::connect(unhide, SIGNAL(triggered()), s.receiver, SLOT(onUnhideRowTriggered()));
+                QObject::connect(unhide, &QAction::triggered, s.receiver,
+                                 [unhideRow = s.unhideRow, unhide] { unhideRow(unhide); });
             }
     }
     if (filter && filter->hasHiddenRows())
@@ -251,7 +252,7 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
             menu->addSeparator();
             QMenu* insert = menu->addMenu(QObject::tr("Insert on this level"));
             addInsertEntries(*insert, level);
-            QObject::connect(insert, SIGNAL(triggered(QAction*)), s.receiver, s.insert);
+            QObject::connect(insert, &QMenu::triggered, s.receiver, s.insert);
         }
     }
     const EditingLevel opened = currentRow ? shlevel::openedByKind(currentKind) : shlevel::None;
@@ -259,7 +260,7 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
     {
         QMenu* insert = menu->addMenu(QObject::tr("Insert into selected ") + kindName(currentKind));
         addInsertEntries(*insert, opened);
-        QObject::connect(insert, SIGNAL(triggered(QAction*)), s.receiver, s.insert);
+        QObject::connect(insert, &QMenu::triggered, s.receiver, s.insert);
     }
     menu->addSeparator();
     QMenu* highlight = menu->addMenu(QObject::tr("Highlight"));

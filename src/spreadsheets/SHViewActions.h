@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QItemSelection>
 
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -26,27 +27,31 @@ std::vector<SHItem*> keepTopmostRows(const std::vector<SHItem*>& rows);
 // The distinct rows of the selected indexes.
 std::vector<SHItem*> selectedRows(QAbstractItemView& view, SHModel& model);
 
+// What the context menu's entries call; receiver is the context of the connections.
 struct MenuSlots
 {
+    using Entry = std::function<void()>;
+    using ActionEntry = std::function<void(QAction*)>;
     QObject* receiver;
-    const char* clone;
-    const char* cloneAndMirror;
-    const char* merge;
-    const char* rotate90;
-    const char* rotate180;
-    const char* rotate270;
-    const char* vertical;
-    const char* horizontal;
-    const char* flat;
-    const char* insert;
-    const char* highlight;
-    const char* unhighlight;
-    const char* sortHighlighted;
-    const char* unsortHighlighted;
-    const char* unhideAll;
-    const char* hideRow;
-    const char* unhideRow;
-    const char* remove;
+    Entry clone;
+    Entry cloneAndMirror;
+    Entry merge;
+    Entry rotate90;
+    Entry rotate180;
+    Entry rotate270;
+    Entry vertical;
+    Entry horizontal;
+    Entry flat;
+    ActionEntry insert;
+    Entry highlight;
+    Entry unhighlight;
+    Entry sortHighlighted;
+    Entry unsortHighlighted;
+    Entry unhideAll;
+    Entry hideRow;
+    // Shows the hidden child row whose number is the entry's data.
+    ActionEntry unhideRow;
+    Entry remove;
 };
 // Builds the context menu for a right click at pos (view coordinates); null when none is shown.
 // With tree, the row-hiding entries of the tree are added.

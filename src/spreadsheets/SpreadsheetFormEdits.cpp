@@ -289,6 +289,15 @@ ICommand* SpreadsheetForm::buildUpdateCommand(SHItem& row)
         values.copyFrom(*entity);
         takeRowValues(values, row, m_nonValueEdit);
     };
+    // Hardware items, doors and drawers directly in an assembly.
+    const auto inAssembly = [&](auto* command) -> ICommand*
+    {
+        command->setChangeSource(changeSourceOf(kind));
+        command->setItemId(lastKey(identifier, 0));
+        command->setAssemblyId(lastKey(identifier, 1));
+        fillContainer(command->values());
+        return command;
+    };
     switch (kind)
     {
     case ItemKind::Assembly:
@@ -299,32 +308,11 @@ ICommand* SpreadsheetForm::buildUpdateCommand(SHItem& row)
         return command;
     }
     case ItemKind::HardwareInAssembly:
-    {
-        auto* command = new CUpdateHardwareCommand;
-        command->setChangeSource(changeSourceOf(kind));
-        command->setItemId(lastKey(identifier, 0));
-        command->setAssemblyId(lastKey(identifier, 1));
-        fillContainer(command->values());
-        return command;
-    }
+        return inAssembly(new CUpdateHardwareCommand);
     case ItemKind::DoorInAssembly:
-    {
-        auto* command = new CUpdateDoorCommand;
-        command->setChangeSource(changeSourceOf(kind));
-        command->setItemId(lastKey(identifier, 0));
-        command->setAssemblyId(lastKey(identifier, 1));
-        fillContainer(command->values());
-        return command;
-    }
+        return inAssembly(new CUpdateDoorCommand);
     case ItemKind::DrawerInAssembly:
-    {
-        auto* command = new CUpdateDrawerCommand;
-        command->setChangeSource(changeSourceOf(kind));
-        command->setItemId(lastKey(identifier, 0));
-        command->setAssemblyId(lastKey(identifier, 1));
-        fillContainer(command->values());
-        return command;
-    }
+        return inAssembly(new CUpdateDrawerCommand);
     case ItemKind::HardwareInDoor:
     case ItemKind::HardwareInDrawer:
     {

@@ -20,25 +20,24 @@
 
 namespace kitchen
 {
-inline void place(IEntity& item, double bottom, double left, double front, double height, double width,
-                  double depth)
+template <class Item>
+void place(Item& item, double bottom, double left, double front, double height, double width, double depth)
 {
     const double location[3] = {bottom, left, front};
     const double dimensions[3] = {height, width, depth};
-    if (auto* board = dynamic_cast<CBoard*>(&item))
-    {
-        board->setLocation(location);
-        board->setDimensions(dimensions);
-        return;
-    }
-    if (auto* a = dynamic_cast<CAssembly*>(&item))
-        a->setLocation(location), a->setDimensions(dimensions);
-    else if (auto* d = dynamic_cast<CDoor*>(&item))
-        d->setLocation(location), d->setDimensions(dimensions);
-    else if (auto* w = dynamic_cast<CDrawer*>(&item))
-        w->setLocation(location), w->setDimensions(dimensions);
-    else if (auto* h = dynamic_cast<CHardware*>(&item))
-        h->setLocation(location), h->setDimensions(dimensions);
+    item.setLocation(location);
+    item.setDimensions(dimensions);
+}
+
+// A new named item at the given place.
+template <class Item>
+Item* makePlaced(const std::string& name, double bottom, double left, double front, double height,
+                 double width, double depth)
+{
+    auto* item = new Item;
+    item->setName(name);
+    place(*item, bottom, left, front, height, width, depth);
+    return item;
 }
 
 // Gives a board its outline: four corner points, four edges and two surfaces.
@@ -98,35 +97,24 @@ inline CProject* install(int assemblies, int boardsPerAssembly)
     controller->getModel()->setProject(project);
     for (int a = 0; a < assemblies; ++a)
     {
-        auto* assembly = new CAssembly;
-        assembly->setName("Assembly" + std::to_string(a));
-        place(*assembly, 0.0, 1000.0 * a, 0.0, 800.0, 900.0, 600.0);
+        auto* assembly =
+            makePlaced<CAssembly>("Assembly" + std::to_string(a), 0.0, 1000.0 * a, 0.0, 800.0, 900.0, 600.0);
         project->CAssemblyMixinCollection::add(assembly);
         for (int b = 0; b < boardsPerAssembly; ++b)
             assembly->CBoardMixinCollection::add(makeBoard("Board" + std::to_string(b), 700.0, 19.0, 500.0));
-        auto* hardware = new CHardware;
-        hardware->setName("Handle");
-        place(*hardware, 10.0, 700.0, 10.0, 100.0, 50.0, 100.0);
+        auto* hardware = makePlaced<CHardware>("Handle", 10.0, 700.0, 10.0, 100.0, 50.0, 100.0);
         assembly->CHardwareMixinCollection::add(hardware);
         hardware->CBoardMixinCollection::add(makeBoard("HandleBoard", 50.0, 10.0, 50.0));
-        auto* door = new CDoor;
-        door->setName("Door");
-        place(*door, 0.0, 100.0, 0.0, 600.0, 300.0, 500.0);
+        auto* door = makePlaced<CDoor>("Door", 0.0, 100.0, 0.0, 600.0, 300.0, 500.0);
         assembly->CDoorMixinCollection::add(door);
         door->CBoardMixinCollection::add(makeBoard("DoorPanel", 500.0, 19.0, 400.0));
-        auto* knob = new CHardware;
-        knob->setName("Knob");
-        place(*knob, 0.0, 50.0, 0.0, 100.0, 50.0, 100.0);
+        auto* knob = makePlaced<CHardware>("Knob", 0.0, 50.0, 0.0, 100.0, 50.0, 100.0);
         door->CHardwareMixinCollection::add(knob);
         knob->CBoardMixinCollection::add(makeBoard("KnobBoard", 50.0, 10.0, 50.0));
-        auto* drawer = new CDrawer;
-        drawer->setName("Drawer");
-        place(*drawer, 600.0, 400.0, 0.0, 150.0, 300.0, 500.0);
+        auto* drawer = makePlaced<CDrawer>("Drawer", 600.0, 400.0, 0.0, 150.0, 300.0, 500.0);
         assembly->CDrawerMixinCollection::add(drawer);
         drawer->CBoardMixinCollection::add(makeBoard("DrawerFront", 100.0, 19.0, 400.0));
-        auto* rail = new CHardware;
-        rail->setName("Rail");
-        place(*rail, 0.0, 50.0, 0.0, 100.0, 50.0, 100.0);
+        auto* rail = makePlaced<CHardware>("Rail", 0.0, 50.0, 0.0, 100.0, 50.0, 100.0);
         drawer->CHardwareMixinCollection::add(rail);
         rail->CBoardMixinCollection::add(makeBoard("RailBoard", 50.0, 10.0, 50.0));
     }

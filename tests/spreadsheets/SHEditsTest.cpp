@@ -204,3 +204,21 @@ TEST_F(SHEditsTest, EditAdmissionByTheSelectedCells)
     EXPECT_TRUE(
         shview::admitEdit(view, *level().model(), view.currentIndex(), QAbstractItemView::AnyKeyPressed));
 }
+
+TEST_F(SHEditsTest, NotesOfItemsDirectlyInAnAssemblyReachTheirOwnItem)
+{
+    int updates = 0;
+    const auto check = [&](auto* item)
+    {
+        SHItem* row = rowOf(general(), *item);
+        ASSERT_NE(row, nullptr) << item->getName();
+        row->getNotesCell()->setText("noted");
+        EXPECT_EQ(historySize(), ++updates) << item->getName();
+        EXPECT_EQ(item->getNotes(), "noted") << item->getName();
+    };
+    // The second assembly: its items' keys differ from its own.
+    ASSERT_NE(assembly(1), nullptr);
+    check(assembly(1)->CHardwareMixinCollection::getAt(0, nullptr));
+    check(assembly(1)->CDoorMixinCollection::getAt(0, nullptr));
+    check(assembly(1)->CDrawerMixinCollection::getAt(0, nullptr));
+}

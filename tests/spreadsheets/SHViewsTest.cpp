@@ -29,6 +29,14 @@ QMenu* submenu(const QMenu& menu, const QString& title)
             return action->menu();
     return nullptr;
 }
+
+QAction* entry(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
 } // namespace
 
 class SHViewsTest : public SpreadsheetTest
@@ -187,4 +195,35 @@ TEST_F(SHViewsTest, TreeMenuListsHiddenChildrenAndHighlightEntries)
     EXPECT_EQ(door->QStandardItem::data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
     tree().onHighlightRow(false);
     EXPECT_EQ(door->QStandardItem::data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::transparent));
+}
+
+TEST_F(SHViewsTest, MenuEntriesReachTheView)
+{
+    general().show();
+    SHItem* door = rowOf(general(), *assembly()->CDoorMixinCollection::getAt(0, nullptr));
+    SHFilter* filter = model()->getFilter(0);
+    filter->hideRow(door->child(0, 0));
+    tree().expandAll();
+    tree().setCurrentIndex(door->index());
+    tree().selectionModel()->select(door->index(), QItemSelectionModel::Select);
+    const QPoint onItem = tree().visualRect(door->index()).center();
+
+    std::unique_ptr<QMenu> menu(tree().createContextMenu(onItem));
+    ASSERT_NE(entry(*menu, "Show 'DoorPanel'"), nullptr);
+    entry(*menu, "Show 'DoorPanel'")->trigger();
+    EXPECT_FALSE(filter->isRowHidden(door->child(0, 0)));
+
+    menu.reset(tree().createContextMenu(onItem));
+    QAction* highlight = entry(*submenu(*menu, "Highlight"), "Highlight rows");
+    ASSERT_NE(highlight, nullptr);
+    highlight->trigger();
+    EXPECT_EQ(door->QStandardItem::data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+
+    menu.reset(tree().createContextMenu(onItem));
+    entry(*menu, "Hide row")->trigger();
+    EXPECT_TRUE(filter->isRowHidden(door));
+    menu.reset(tree().createContextMenu(onItem));
+    ASSERT_NE(entry(*menu, "Show all hidden rows"), nullptr);
+    entry(*menu, "Show all hidden rows")->trigger();
+    EXPECT_FALSE(filter->isRowHidden(door));
 }
