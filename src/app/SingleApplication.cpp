@@ -1,5 +1,7 @@
 #include "app/SingleApplication.h"
 
+#include "app/InstanceSegment.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -40,36 +42,32 @@ QString SingleApplication::ownerLockPath(const QString& key)
 }
 
 SingleApplication::SingleApplication(int& argc, char** argv, const QString& key)
-    : QApplication(argc, argv)
+    : QApplication(argc, argv), m_segment(std::make_unique<InstanceSegment>(key))
 {
-    m_sharedMemory.setKey(key);
     m_ownerLock = std::make_unique<QLockFile>(ownerLockPath(key));
     m_ownerLock->setStaleLockTime(0);
 
     // A live owner holds the lock: this is a later start.
-    const bool owner = m_ownerLock->tryLock(0);
-    if (owner)
-        makePrivate(m_ownerLock->fileName());
-    if (!owner)
+    if (!m_ownerLock->tryLock(0))
     {
         m_ownerLock.reset();
         m_running = true;
-        m_sharedMemory.attach(QSharedMemory::ReadWrite);
+        m_segment->attach();
         return;
     }
+    makePrivate(m_ownerLock->fileName());
 
-    if (m_sharedMemory.attach(QSharedMemory::ReadWrite))
+    if (m_segment->attach())
     {
         // The segment outlived the instance that made it (a crash): take it over.
         m_tookOver = true;
+        m_segment->takeOwnership();
     }
-    else if (!m_sharedMemory.create(kSegmentSize, QSharedMemory::ReadWrite))
+    else if (!m_segment->create(kSegmentSize))
     {
         // Without a segment this instance runs alone and never polls.
         return;
     }
-    // System V segments are named through a key file in the shared temporary folder.
-    makePrivate(m_sharedMemory.nativeKey());
     writeSegment(QByteArray("0", 1));
 
     m_pollTimer = new QTimer(this);
@@ -81,19 +79,13 @@ SingleApplication::~SingleApplication()
 {
     if (m_pollTimer)
         m_pollTimer->stop();
-    if (m_sharedMemory.isAttached())
-        m_sharedMemory.detach();
+    m_segment->detach();
     m_ownerLock.reset();
 }
 
 bool SingleApplication::writeSegment(const QByteArray& bytes)
 {
-    if (!m_sharedMemory.isAttached() || !m_sharedMemory.lock())
-        return false;
-    const qsizetype n = std::min<qsizetype>(bytes.size(), m_sharedMemory.size());
-    std::memcpy(m_sharedMemory.data(), bytes.constData(), static_cast<size_t>(n));
-    m_sharedMemory.unlock();
-    return true;
+    return m_segment->write(bytes);
 }
 
 bool SingleApplication::sendMessage(const QString& message)
@@ -108,10 +100,7 @@ bool SingleApplication::sendMessage(const QString& message)
 
 void SingleApplication::checkForMessage()
 {
-    if (!m_sharedMemory.isAttached() || !m_sharedMemory.lock())
-        return;
-    const QByteArray buffer(static_cast<const char*>(m_sharedMemory.constData()), m_sharedMemory.size());
-    m_sharedMemory.unlock();
+    const QByteArray buffer = m_segment->read();
     if (buffer.isEmpty() || buffer.at(0) == '0')
         return;
 

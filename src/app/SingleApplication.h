@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QLockFile>
-#include <QSharedMemory>
 
 #include <memory>
 
+class InstanceSegment;
 class QTimer;
 
 class SingleApplication : public QApplication
@@ -44,7 +44,7 @@ private:
 
     bool m_running = false;
     bool m_tookOver = false;
-    QSharedMemory m_sharedMemory;
+    std::unique_ptr<InstanceSegment> m_segment;
     // Held by the first instance while it lives; the operating system frees it with the
     // process, so a segment whose lock is free belongs to no living instance.
     std::unique_ptr<QLockFile> m_ownerLock;

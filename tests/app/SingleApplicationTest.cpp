@@ -1,12 +1,12 @@
 // The guard's protocol, seen from a writer that attaches to the first instance's segment the way a
 // later start does.
+#include "app/InstanceSegment.h"
 #include "app/SingleApplication.h"
 #include "common/TestSupport.h"
 
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
-#include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace
@@ -23,11 +24,9 @@ QString g_key;
 
 void writeRaw(const QByteArray& bytes)
 {
-    QSharedMemory writer(g_key);
+    InstanceSegment writer(g_key);
     ASSERT_TRUE(writer.attach());
-    ASSERT_TRUE(writer.lock());
-    std::memcpy(writer.data(), bytes.constData(), std::min<size_t>(bytes.size(), writer.size()));
-    writer.unlock();
+    ASSERT_TRUE(writer.write(bytes));
 }
 
 QStringList poll()
@@ -100,7 +99,7 @@ int runGuardChild(int argc, char** argv, const QString& key)
 
 struct GuardChild
 {
-    explicit GuardChild(const QString& key)
+    explicit GuardChild(const QString& key) : key(key)
     {
         process.start(QCoreApplication::applicationFilePath(), {"--guard-child", key});
     }
@@ -108,6 +107,8 @@ struct GuardChild
     {
         process.kill();
         process.waitForFinished(5000);
+        // A killed first instance leaves its segment's name behind, as a crashed program would.
+        ::shm_unlink(InstanceSegment(key).name().toUtf8().constData());
     }
     QString readLine()
     {
@@ -116,6 +117,7 @@ struct GuardChild
                 return QString();
         return QString::fromUtf8(process.readLine()).trimmed();
     }
+    QString key;
     QProcess process;
 };
 
