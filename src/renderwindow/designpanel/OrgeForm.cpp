@@ -52,6 +52,16 @@ void placeNode(Object* node, const double* dimensions, const double* location)
     node->setPosition(float(location[1]), float(location[2]), float(location[0]));
 }
 
+// Places a node from its model box and rebuilds it; false when there is no box.
+bool placeAndRebuild(Object* node, const double* dimensions, const double* location)
+{
+    if (!dimensions)
+        return false;
+    placeNode(node, dimensions, location);
+    node->rebuild(0xffff);
+    return true;
+}
+
 // What each editing level shows and lets the user pick.
 struct LevelView
 {
@@ -366,15 +376,8 @@ Assembly* OrgeForm::createAssembly(CAssembly* entity, const ItemIdentifier& id, 
     node->rebuild(0xffff);
     if (!withChildren)
         return node;
+    createBoardsAndHardware(entity);
     ItemIdentifier child;
-    for (int i = 0; i < entity->CBoardMixinCollection::getCount(); ++i)
-        if (CBoard* board = entity->CBoardMixinCollection::getAt(i, nullptr);
-            board && board->makeIdentifier(&child))
-            createBoard(board, child);
-    for (int i = 0; i < entity->CHardwareMixinCollection::getCount(); ++i)
-        if (CHardware* hw = entity->CHardwareMixinCollection::getAt(i, nullptr);
-            hw && hw->makeIdentifier(&child))
-            createHardware(hw, child, true);
     for (int i = 0; i < entity->CDoorMixinCollection::getCount(); ++i)
         if (CDoor* door = entity->CDoorMixinCollection::getAt(i, nullptr);
             door && door->makeIdentifier(&child))
@@ -388,14 +391,8 @@ Assembly* OrgeForm::createAssembly(CAssembly* entity, const ItemIdentifier& id, 
     return node;
 }
 
-template <typename T>
-Assembly* OrgeForm::createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind,
-                                       ItemKind)
+template <typename T> void OrgeForm::createBoardsAndHardware(T* entity)
 {
-    auto* node = new Assembly(registry().findAssembly(parentOf(id)), objectKind);
-    registry().addObject(id, node);
-    placeNode(node, entity->getDimensions(), entity->getLocation());
-    node->rebuild(0xffff);
     ItemIdentifier child;
     for (int i = 0; i < entity->CBoardMixinCollection::getCount(); ++i)
         if (CBoard* board = entity->CBoardMixinCollection::getAt(i, nullptr);
@@ -405,6 +402,17 @@ Assembly* OrgeForm::createDoorOrDrawer(T* entity, const ItemIdentifier& id, int 
         if (CHardware* hw = entity->CHardwareMixinCollection::getAt(i, nullptr);
             hw && hw->makeIdentifier(&child))
             createHardware(hw, child, true);
+}
+
+template <typename T>
+Assembly* OrgeForm::createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind,
+                                       ItemKind)
+{
+    auto* node = new Assembly(registry().findAssembly(parentOf(id)), objectKind);
+    registry().addObject(id, node);
+    placeNode(node, entity->getDimensions(), entity->getLocation());
+    node->rebuild(0xffff);
+    createBoardsAndHardware(entity);
     return node;
 }
 
@@ -474,6 +482,51 @@ void OrgeForm::forgetFaces(Object* board, ItemKind faceKind)
         registry().removeFacesOfKind(board, faceKind);
 }
 
+void OrgeForm::applySceneChange(ActionDetails* details, const SceneSteps& steps)
+{
+    bool changed = false;
+    suspend(true);
+    switch (details->getEffectiveAction())
+    {
+    case ActionDetails::Inserted:
+    case ActionDetails::Cloned:
+        if (Object* node = steps.create())
+        {
+            if (steps.selectOnInsert)
+                select(node, steps.selectionKind);
+            m_views.reapplyExplosion();
+            changed = true;
+        }
+        break;
+    case ActionDetails::Removed:
+        if (Object* node = steps.find())
+        {
+            deselect(node, steps.selectionKind);
+            removeNode(node, steps.id);
+        }
+        changed = true;
+        break;
+    case ActionDetails::Updated:
+        if (details->needsRebuild)
+        {
+            if (Object* node = steps.find(); node && steps.rebuild(node) && steps.selectOnUpdate)
+                select(node, steps.selectionKind);
+            changed = true;
+        }
+        break;
+    case ActionDetails::CurrentChanged:
+        if (steps.selectOnCurrent)
+            select(findCurrentObject(steps.model, steps.currentKind), steps.selectionKind);
+        changed = true;
+        break;
+    default:
+        break;
+    }
+    suspend(false);
+    if (changed)
+        m_views.requestRepaint(true);
+}
+
 void OrgeForm::updateAssemblyInScene(IModel* model, ActionDetails* details)
 {
     CProject* project = model->getProject();
@@ -481,226 +534,93 @@ void OrgeForm::updateAssemblyInScene(IModel* model, ActionDetails* details)
         return;
     const ItemIdentifier id = ItemIdentifier::fromItemPart(*details->getItemIdentifier());
     const bool atProject = model->getLevel() == EditingLevel::Project;
-    bool changed = false;
-    suspend(true);
-    switch (details->getEffectiveAction())
+    SceneSteps steps{model, id, ItemKind::Assembly, SelectAssembly, atProject, atProject, atProject};
+    steps.create = [&]() -> Object*
     {
-    case ActionDetails::Inserted:
-    case ActionDetails::Cloned:
-        if (auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id)))
-        {
-            Assembly* node = createAssembly(entity, id, true);
-            if (atProject)
-                select(node, SelectAssembly);
-            m_views.reapplyExplosion();
-            changed = true;
-        }
-        break;
-    case ActionDetails::Removed:
-        if (Assembly* node = registry().findAssembly(id))
-        {
-            deselect(node, SelectAssembly);
-            removeNode(node, id);
-        }
-        changed = true;
-        break;
-    case ActionDetails::Updated:
-        if (details->needsRebuild)
-        {
-            auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id));
-            if (Assembly* node = registry().findAssembly(id); node && entity)
-            {
-                placeNode(node, entity->getDimensions(), entity->getLocation());
-                node->rebuild(0xffff);
-                if (atProject)
-                    select(node, SelectAssembly);
-            }
-            changed = true;
-        }
-        break;
-    case ActionDetails::CurrentChanged:
-        if (atProject)
-            select(findCurrentObject(model, ItemKind::Assembly), SelectAssembly);
-        changed = true;
-        break;
-    default:
-        break;
-    }
-    suspend(false);
-    if (changed)
-        m_views.requestRepaint(true);
+        auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id));
+        return entity ? createAssembly(entity, id, true) : nullptr;
+    };
+    steps.find = [&]() -> Object* { return registry().findAssembly(id); };
+    steps.rebuild = [&](Object* node)
+    {
+        auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id));
+        return entity && placeAndRebuild(node, entity->getDimensions(), entity->getLocation());
+    };
+    applySceneChange(details, steps);
 }
 
 void OrgeForm::updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
 {
     const bool door = id.itemKind == ItemKind::DoorInAssembly;
-    const int selectionKind = door ? SelectDoor : SelectDrawer;
     const bool atAssembly = model->getLevel() == EditingLevel::Assembly;
-    bool changed = false;
-    suspend(true);
     IEntity* entity = model->getEntityFromId(&id);
-    switch (details->getEffectiveAction())
+    SceneSteps steps{model,      id,         id.itemKind, door ? SelectDoor : SelectDrawer,
+                     atAssembly, atAssembly, atAssembly};
+    steps.create = [&]() -> Object*
     {
-    case ActionDetails::Inserted:
-    case ActionDetails::Cloned:
-    {
-        Assembly* node = nullptr;
         if (auto* d = dynamic_cast<CDoor*>(entity); d && door)
-            node = createDoorOrDrawer(d, id, Assembly::KindDoor, ItemKind::BoardInDoor,
+            return createDoorOrDrawer(d, id, Assembly::KindDoor, ItemKind::BoardInDoor,
                                       ItemKind::HardwareInDoor);
-        else if (auto* w = dynamic_cast<CDrawer*>(entity); w && !door)
-            node = createDoorOrDrawer(w, id, Assembly::KindDrawer, ItemKind::BoardInDrawer,
+        if (auto* w = dynamic_cast<CDrawer*>(entity); w && !door)
+            return createDoorOrDrawer(w, id, Assembly::KindDrawer, ItemKind::BoardInDrawer,
                                       ItemKind::HardwareInDrawer);
-        if (node && atAssembly)
-            select(node, selectionKind);
+        // An entity of the other kind adds nothing, but the explosion is laid out again all the same.
         m_views.reapplyExplosion();
-        changed = node != nullptr;
-        break;
-    }
-    case ActionDetails::Removed:
-        if (Assembly* node = registry().findAssembly(id))
-        {
-            deselect(node, selectionKind);
-            removeNode(node, id);
-        }
-        changed = true;
-        break;
-    case ActionDetails::Updated:
-        if (details->needsRebuild)
-        {
-            Assembly* node = registry().findAssembly(id);
-            const double* d = nullptr;
-            const double* l = nullptr;
-            if (auto* e = dynamic_cast<CDoor*>(entity))
-                d = e->getDimensions(), l = e->getLocation();
-            else if (auto* e2 = dynamic_cast<CDrawer*>(entity))
-                d = e2->getDimensions(), l = e2->getLocation();
-            if (node && d)
-            {
-                placeNode(node, d, l);
-                node->rebuild(0xffff);
-                if (atAssembly)
-                    select(node, selectionKind);
-            }
-            changed = true;
-        }
-        break;
-    case ActionDetails::CurrentChanged:
-        if (atAssembly)
-            select(findCurrentObject(model, id.itemKind), selectionKind);
-        changed = true;
-        break;
-    default:
-        break;
-    }
-    suspend(false);
-    if (changed)
-        m_views.requestRepaint(true);
+        return nullptr;
+    };
+    steps.find = [&]() -> Object* { return registry().findAssembly(id); };
+    steps.rebuild = [&](Object* node)
+    {
+        const double* d = nullptr;
+        const double* l = nullptr;
+        if (auto* e = dynamic_cast<CDoor*>(entity))
+            d = e->getDimensions(), l = e->getLocation();
+        else if (auto* e2 = dynamic_cast<CDrawer*>(entity))
+            d = e2->getDimensions(), l = e2->getLocation();
+        return placeAndRebuild(node, d, l);
+    };
+    applySceneChange(details, steps);
 }
 
 void OrgeForm::updateHardwareInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
 {
     const bool selectable = isHardwareLevel(model->getLevel());
-    bool changed = false;
-    suspend(true);
     auto* entity = dynamic_cast<CHardware*>(model->getEntityFromId(&id));
-    switch (details->getEffectiveAction())
+    SceneSteps steps{model, id, id.itemKind, SelectHardware, selectable, selectable, selectable};
+    steps.create = [&]() -> Object*
     {
-    case ActionDetails::Inserted:
-    case ActionDetails::Cloned:
-        if (entity && registry().findObject(parentOf(id)))
-        {
-            Hardware* node = createHardware(entity, id, true);
-            if (selectable)
-                select(node, SelectHardware);
-            m_views.reapplyExplosion();
-            changed = true;
-        }
-        break;
-    case ActionDetails::Removed:
-        if (Hardware* node = registry().findHardware(id))
-        {
-            deselect(node, SelectHardware);
-            removeNode(node, id);
-        }
-        changed = true;
-        break;
-    case ActionDetails::Updated:
-        if (details->needsRebuild)
-        {
-            if (Hardware* node = registry().findHardware(id); node && entity)
-            {
-                placeNode(node, entity->getDimensions(), entity->getLocation());
-                node->rebuild(0xffff);
-                if (selectable)
-                    select(node, SelectHardware);
-            }
-            changed = true;
-        }
-        break;
-    case ActionDetails::CurrentChanged:
-        if (selectable)
-            select(findCurrentObject(model, id.itemKind), SelectHardware);
-        changed = true;
-        break;
-    default:
-        break;
-    }
-    suspend(false);
-    if (changed)
-        m_views.requestRepaint(true);
+        if (!entity || !registry().findObject(parentOf(id)))
+            return nullptr;
+        return createHardware(entity, id, true);
+    };
+    steps.find = [&]() -> Object* { return registry().findHardware(id); };
+    steps.rebuild = [&](Object* node)
+    { return entity && placeAndRebuild(node, entity->getDimensions(), entity->getLocation()); };
+    applySceneChange(details, steps);
 }
 
 void OrgeForm::updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
 {
     const bool boardLevel = isBoardLevel(model->getLevel());
-    bool changed = false;
-    suspend(true);
     auto* entity = dynamic_cast<CBoard*>(model->getEntityFromId(&id));
-    switch (details->getEffectiveAction())
+    const CProject* project = model->getProject();
+    const bool selectAfterRebuild = !boardLevel && !(project && project->isEditSlantingMode());
+    SceneSteps steps{model, id, id.itemKind, SelectBoard, !boardLevel, selectAfterRebuild, true};
+    steps.create = [&]() -> Object*
     {
-    case ActionDetails::Inserted:
-    case ActionDetails::Cloned:
-        if (entity && registry().findObject(parentOf(id)))
-        {
-            Board* node = createBoard(entity, id);
-            if (!boardLevel)
-                select(node, SelectBoard);
-            m_views.reapplyExplosion();
-            changed = true;
-        }
-        break;
-    case ActionDetails::Removed:
-        if (Board* node = registry().findBoard(id))
-        {
-            deselect(node, SelectBoard);
-            removeNode(node, id);
-        }
-        changed = true;
-        break;
-    case ActionDetails::Updated:
-        if (details->needsRebuild)
-        {
-            if (Board* node = registry().findBoard(id); node && entity)
-            {
-                buildBoard(entity, node, false);
-                const CProject* project = model->getProject();
-                if (!boardLevel && !(project && project->isEditSlantingMode()))
-                    select(node, SelectBoard);
-            }
-            changed = true;
-        }
-        break;
-    case ActionDetails::CurrentChanged:
-        select(findCurrentObject(model, id.itemKind), SelectBoard);
-        changed = true;
-        break;
-    default:
-        break;
-    }
-    suspend(false);
-    if (changed)
-        m_views.requestRepaint(true);
+        if (!entity || !registry().findObject(parentOf(id)))
+            return nullptr;
+        return createBoard(entity, id);
+    };
+    steps.find = [&]() -> Object* { return registry().findBoard(id); };
+    steps.rebuild = [&](Object* node)
+    {
+        if (!entity)
+            return false;
+        buildBoard(entity, static_cast<Board*>(node), false);
+        return true;
+    };
+    applySceneChange(details, steps);
 }
 
 void OrgeForm::updateCurrentFace(IModel* model, ActionDetails* details, bool edge)

@@ -9,6 +9,7 @@
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/views/ViewPanel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,21 @@ class OrgeForm : public ViewPanel
     void applyCurrentLevel(IModel* model);
     void focusCurrentElement(IModel* model);
     void updateProjectInScene(IModel* model);
+    // The per-kind steps of one element change; the change itself runs the same for every kind.
+    struct SceneSteps
+    {
+        IModel* model;
+        const ItemIdentifier& id;
+        ItemKind currentKind;
+        int selectionKind;
+        bool selectOnInsert;
+        bool selectOnUpdate;
+        bool selectOnCurrent;
+        std::function<Object*()> create = {}; // the new node; null when there is nothing to add
+        std::function<Object*()> find = {};
+        std::function<bool(Object*)> rebuild = {}; // false when the model element is missing
+    };
+    void applySceneChange(ActionDetails* details, const SceneSteps& steps);
     void updateAssemblyInScene(IModel* model, ActionDetails* details);
     void updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
     void updateHardwareInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
@@ -77,6 +93,7 @@ class OrgeForm : public ViewPanel
     template <typename T>
     Assembly* createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind boardKind,
                                  ItemKind hardwareKind);
+    template <typename T> void createBoardsAndHardware(T* entity);
     Hardware* createHardware(CHardware* entity, const ItemIdentifier& id, bool withChildren);
     Board* createBoard(CBoard* entity, const ItemIdentifier& id);
     void removeNode(Object* node, const ItemIdentifier& id);
