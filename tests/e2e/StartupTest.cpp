@@ -49,8 +49,11 @@ TEST(StartupTest, FirstStartShowsTheWindowAndRefusesASecondStart)
     ASSERT_TRUE(second->waitForFinished(30000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
-    // The second start left the running instance's log alone.
-    EXPECT_EQ(logText(runner), log);
+    // The second start left the running instance's log alone: the running instance may have added lines of
+    // its own (the update check, the start-up dialogs), but nothing was removed and no second banner came.
+    const QString later = logText(runner);
+    EXPECT_TRUE(later.startsWith(log)) << later.toStdString();
+    EXPECT_EQ(later.count("Tarnwick version:"), 1) << later.toStdString();
 
     ASSERT_TRUE(ProgramRunner::waitFor([&] { return windowShown(first, "Warning"); }));
     ProgramRunner::screenshot("startup-second-instance-warning");
