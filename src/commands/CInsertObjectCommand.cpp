@@ -7,6 +7,7 @@
 #include "commands/IController.h"
 #include "commands/ObjectCommandSupport.h"
 #include "dataaccess/IEntity.h"
+#include "model/EditingLevel.h"
 #include "model/IModel.h"
 
 #include <optional>
@@ -65,23 +66,10 @@ namespace
 // directly inside them, whose container is the current project or assembly.
 std::optional<EditingLevel> insertLevelFor(ItemKind kind)
 {
-    switch (kind)
-    {
-    case ItemKind::BoardInDoor:
-    case ItemKind::HardwareInDoor:
-        return EditingLevel::Door;
-    case ItemKind::BoardInDrawer:
-    case ItemKind::HardwareInDrawer:
-        return EditingLevel::Drawer;
-    case ItemKind::BoardInHardware:
-        return EditingLevel::HardwareInAssembly;
-    case ItemKind::BoardInHardwareInDoor:
-        return EditingLevel::HardwareInDoor;
-    case ItemKind::BoardInHardwareInDrawer:
-        return EditingLevel::HardwareInDrawer;
-    default:
+    const std::optional<EditingLevel> level = containerLevelOf(kind);
+    if (level == EditingLevel::Project || level == EditingLevel::Assembly)
         return std::nullopt;
-    }
+    return level;
 }
 } // namespace
 

@@ -1,6 +1,10 @@
 // Editing levels: the container and element the panels edit, held by the model root.
 #pragma once
 
+#include "dataaccess/ItemKind.h"
+
+#include <optional>
+
 enum class EditingLevel : int
 {
     Project = 0,
@@ -32,5 +36,36 @@ constexpr bool isBoardLevel(EditingLevel level)
         return true;
     default:
         return false;
+    }
+}
+
+// The level whose current container holds an item of the kind: the project for assemblies, the assembly
+// for what stands directly in it, the door, drawer or hardware item for what they hold; none for the
+// kinds that are no such items.
+constexpr std::optional<EditingLevel> containerLevelOf(ItemKind kind)
+{
+    switch (kind)
+    {
+    case ItemKind::Assembly:
+        return EditingLevel::Project;
+    case ItemKind::BoardInAssembly:
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        return EditingLevel::Assembly;
+    case ItemKind::BoardInDoor:
+    case ItemKind::HardwareInDoor:
+        return EditingLevel::Door;
+    case ItemKind::BoardInDrawer:
+    case ItemKind::HardwareInDrawer:
+        return EditingLevel::Drawer;
+    case ItemKind::BoardInHardware:
+        return EditingLevel::HardwareInAssembly;
+    case ItemKind::BoardInHardwareInDoor:
+        return EditingLevel::HardwareInDoor;
+    case ItemKind::BoardInHardwareInDrawer:
+        return EditingLevel::HardwareInDrawer;
+    default:
+        return std::nullopt;
     }
 }

@@ -25,30 +25,7 @@ namespace shlevel
 {
 EditingLevel ofKind(ItemKind kind)
 {
-    switch (kind)
-    {
-    case ItemKind::Assembly:
-        return EditingLevel::Project;
-    case ItemKind::BoardInAssembly:
-    case ItemKind::HardwareInAssembly:
-    case ItemKind::DoorInAssembly:
-    case ItemKind::DrawerInAssembly:
-        return EditingLevel::Assembly;
-    case ItemKind::BoardInDoor:
-    case ItemKind::HardwareInDoor:
-        return EditingLevel::Door;
-    case ItemKind::BoardInDrawer:
-    case ItemKind::HardwareInDrawer:
-        return EditingLevel::Drawer;
-    case ItemKind::BoardInHardware:
-        return EditingLevel::HardwareInAssembly;
-    case ItemKind::BoardInHardwareInDoor:
-        return EditingLevel::HardwareInDoor;
-    case ItemKind::BoardInHardwareInDrawer:
-        return EditingLevel::HardwareInDrawer;
-    default:
-        return None;
-    }
+    return containerLevelOf(kind).value_or(None);
 }
 
 EditingLevel openedByKind(ItemKind kind)
