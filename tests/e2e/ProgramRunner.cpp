@@ -16,6 +16,9 @@
 ProgramRunner::ProgramRunner()
 {
     QDir(m_home.path()).mkpath("tmp");
+    // No update server unless a test names one: the program under test never reaches out of the machine.
+    QDir(m_home.path()).mkpath(".config/Tarnwick Inc.");
+    testsupport::writeFile(m_home.filePath(".config/Tarnwick Inc./Tarnwick 3D Pro.conf"), "[AutoUpdate]\nhost=\n");
 }
 
 ProgramRunner::~ProgramRunner()
