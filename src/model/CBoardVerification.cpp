@@ -236,7 +236,7 @@ BoardShape* sceneboard::find(const CBoard& board)
     return finder()(board);
 }
 
-void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles)
+void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except)
 {
     shape.clearHoles();
     const double* d = board.getDimensions();
@@ -275,6 +275,8 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
         forEachHole(board,
                     [&](const CHole& hole, int edge, int code)
                     {
+                        if (&hole == except)
+                            return true;
                         if (edge < 0)
                             addSurfaceHole(shape, hole);
                         else

@@ -6,6 +6,7 @@
 
 class BoardShape;
 class CBoard;
+class CHole;
 
 namespace sceneboard
 {
@@ -17,6 +18,7 @@ void installFinder(FindFunction function);
 BoardShape* find(const CBoard& board);
 
 // Sets shape up from the model board as its scene board shows it: size, position, orientation, the
-// outline with the edge profiles and, with withHoles, every surface and edge hole (unchecked).
-void buildShape(const CBoard& board, BoardShape& shape, bool withHoles);
+// outline with the edge profiles and, with withHoles, every surface and edge hole (unchecked) but the
+// excepted one.
+void buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except = nullptr);
 } // namespace sceneboard

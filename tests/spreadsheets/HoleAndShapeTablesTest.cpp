@@ -90,6 +90,22 @@ TEST_F(TablesTest, IllegalHolesAreYellowAndKeepTheWindowOpen)
     EXPECT_EQ(boxes.back().text, "Some holes are illegal, edit or delete them.");
 }
 
+// A hole is checked against the board's other holes, never against itself.
+TEST_F(TablesTest, AHoleOnTopOfAnotherIsIllegalAndTheOtherHolesStayLegal)
+{
+    firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(
+        kitchen::makeHole("OnTopOfFace", true, 200.0), -1);
+    QWidget window;
+    HSForm* form = new HSForm(&window, eElementChangeSource::ecsNone);
+    form->fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form->holeModel()->rowCount(), 4);
+    int yellow = 0;
+    for (int row = 0; row < 4; ++row)
+        yellow += form->holeModel()->item(row, 0)->background().color() == QColor(Qt::yellow) ? 1 : 0;
+    EXPECT_EQ(yellow, 2) << "the two overlapping holes, each against the other";
+    EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
+}
+
 // The holes of a removed board stayed in the table when its assembly went.
 TEST_F(TablesTest, RemovingTheBoardOrItsAssemblyEmptiesTheHoleTable)
 {
