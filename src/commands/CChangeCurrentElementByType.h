@@ -2,7 +2,7 @@
 // assembly of the selected board). The element is chosen on the first execute and kept for redo.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/CCommand.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 
 #include <QString>

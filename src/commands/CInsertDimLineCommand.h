@@ -4,7 +4,7 @@
 
 #include "commands/DimLineActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
 

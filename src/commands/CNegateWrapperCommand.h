@@ -2,7 +2,7 @@
 // the wrapped command again.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CNegateWrapperCommand : public ICommand

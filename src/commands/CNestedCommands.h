@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/CCommand.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 
 #include <utility>
 #include <vector>

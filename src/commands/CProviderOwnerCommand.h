@@ -3,7 +3,7 @@
 // Execute, undo and the change source are the worker's.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // board's control points. Undo gives the board back exactly as it was, slanting data included.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/SlantingActionDataDoUndo.h"
 #include "dataaccess/ItemIdentifier.h"

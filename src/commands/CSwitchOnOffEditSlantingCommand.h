@@ -2,7 +2,7 @@
 // the project's, so undo restores the previous mode.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CSwitchOnOffEditSlantingCommand : public ICommand

@@ -2,7 +2,7 @@
 // value with the project's, so undo restores the previous mode.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CSwitchOnOffEditSurfaceCommand : public ICommand

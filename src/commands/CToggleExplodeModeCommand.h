@@ -1,7 +1,7 @@
 // Switches the explode mode of the current assembly and tells the status bar.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 class CToggleExplodeModeCommand : public ICommand

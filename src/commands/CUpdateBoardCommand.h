@@ -4,7 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/BoardValues.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 #include "commands/ActionDetails.h"
 #include "commands/CCommand.h"
 #include "commands/ContainerValues.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

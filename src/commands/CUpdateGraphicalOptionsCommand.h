@@ -2,7 +2,7 @@
 // views' settings through an installed sink. Announced with change source 2 and no record.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "model/FloatSetting.h"
 

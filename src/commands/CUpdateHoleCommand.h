@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "model/CHole.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 
 class DimLineActionDetails : public ActionDetails

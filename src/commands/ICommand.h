@@ -2,7 +2,7 @@
 // returns a change record from both directions. Every edit of the design is one.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 
 class ActionDetails;
 class IModel;

@@ -3,7 +3,7 @@
 // changes that concern a container.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/ItemKind.h"
 #include "model/CAssembly.h"

@@ -3,7 +3,7 @@
 // never read through a stale pointer.
 #pragma once
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "renderwindow/engine/SelectionManager.h"
 

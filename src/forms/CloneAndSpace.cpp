@@ -4,7 +4,7 @@
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CNestedCommands.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "forms/PanelHooks.h"

@@ -4,7 +4,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/CUpdateBoardInObjectCmd.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"
 

@@ -1,7 +1,7 @@
 // Change records: effective actions, defaults and copies.
 #include "commands/ActionDetails.h"
 #include "commands/DimLineActionDetails.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "model/EditingLevel.h"
 

@@ -6,7 +6,7 @@
 #include "CAlternativeProjectWizardPage3.h"
 #include "SaveChangesPrompt.h"
 
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "model/CProject.h"
 #include "platform/UserMessages.h"

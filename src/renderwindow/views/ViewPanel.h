@@ -4,7 +4,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "commands/ElementChangeSource.h"
+#include "model/ElementChangeSource.h"
 
 #include <QWidget>
 
