@@ -9,8 +9,11 @@ double convertLength(double value, int fromUnits, int toUnits)
 {
     if (fromUnits == toUnits)
         return value;
-    const double converted = toUnits == Imperial ? value / 25.4 : value * 25.4;
-    return std::round(converted * 1e6) / 1e6;
+    // Millimetres to a millionth, inches to a billionth: far below what can be made, far above the
+    // noise of the conversion.
+    if (toUnits == Imperial)
+        return std::round(value / 25.4 * 1e9) / 1e9;
+    return std::round(value * 25.4 * 1e6) / 1e6;
 }
 
 bool isComplete(bool round, const QString& name, double height, double width, double depth)

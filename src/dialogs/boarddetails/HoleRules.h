@@ -16,8 +16,8 @@ enum Units : int
     Imperial = 1,
 };
 
-// A length from one unit system into the other (25.4 mm to the inch), rounded to 1e-6 so that a
-// value switched back and forth comes back as it was; the same system leaves it untouched.
+// A length from one unit system into the other (25.4 mm to the inch), rounded so that a value
+// switched back and forth comes back as it was; the same system leaves it untouched.
 double convertLength(double value, int fromUnits, int toUnits);
 
 // A round hole needs a name, a depth and a diameter of at least 0.1; a rectangular one a name and a

@@ -44,6 +44,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 using holerules::FacePoint;
@@ -251,8 +252,8 @@ void HoleSetupForm::addOtherHoles(CBoard& theBoard)
         hole->makeIdentifier(&identifier);
         if (m_existing && identifier == m_holeId)
             continue;
-        double left = 0, bottom = 0, height = 0, width = 0, depth = 0;
-        helpers::computeHolePosition(m_faceId, *hole, left, bottom, height, width, depth, model);
+        double bottom = 0, left = 0, width = 0, height = 0, depth = 0;
+        helpers::computeHolePosition(m_faceId, *hole, bottom, left, width, height, depth, model);
         preview->addOtherHole(hole->isRound(), bottom, left, hole->isRound() ? hole->getDiameter() : width, height);
     }
     if (m_onEdge)
@@ -272,9 +273,10 @@ void HoleSetupForm::addOtherHoles(CBoard& theBoard)
         if (!hole)
             continue;
         const holefaceview::FaceView view = holefaceview::toFaceView(theBoard, *hole, false, m_faceIndex);
+        // The face view: x from the bottom, y from the left, w the height, h the width.
         if (std::fabs(view.depth - t) < 0.001)
-            preview->addOtherHole(hole->isRound(), view.y, view.x, hole->isRound() ? hole->getDiameter() : view.w,
-                                  view.h);
+            preview->addOtherHole(hole->isRound(), view.x, view.y, hole->isRound() ? hole->getDiameter() : view.h,
+                                  view.w);
     }
 }
 
@@ -316,8 +318,8 @@ void HoleSetupForm::loadFromHole()
     ui.spinDepth->setExactValue(m_hole->getDepth());
     ui.editHoleName->setText(QString::fromStdString(m_hole->getName()));
     ui.notesLineEdit->setText(QString::fromStdString(m_hole->getNotes()));
-    double left = 0, bottom = 0, height = 0, width = 0, depth = 0;
-    helpers::computeHolePosition(m_faceId, *m_hole, left, bottom, height, width, depth, currentModel());
+    double bottom = 0, left = 0, width = 0, height = 0, depth = 0;
+    helpers::computeHolePosition(m_faceId, *m_hole, bottom, left, width, height, depth, currentModel());
     ui.spinBottom->setExactValue(bottom);
     ui.spinLeft->setExactValue(left);
     ui.spinHeight->setExactValue(height);
@@ -379,8 +381,13 @@ void HoleSetupForm::onMetricsChanged(bool toImperial)
     const int from = m_displayUnits;
     const int to = toImperial ? holerules::Imperial : holerules::Metric;
     m_displayUnits = to;
-    if (m_depthLimit >= 0.0)
-        ui.spinDepth->setMaximum(holerules::convertLength(m_depthLimit, m_modelUnits, to));
+    // The depth limit changes with the units; widened first so that no value is clamped on the way.
+    const double depthLimit = m_depthLimit >= 0.0 ? holerules::convertLength(m_depthLimit, m_modelUnits, to) : -1.0;
+    if (depthLimit >= 0.0)
+    {
+        const QSignalBlocker blocker(ui.spinDepth);
+        ui.spinDepth->setMaximum(std::max(ui.spinDepth->maximum(), depthLimit));
+    }
     const std::initializer_list<FractionSpinBox*> groups[2] = {
         {ui.spinBottom, ui.spinLeft, ui.spinHeight, ui.spinWidth, ui.spinDepth},
         {ui.spinDetermineSpaceA, ui.spinDetermineSpaceB, ui.spinFixedSpace}};
@@ -399,6 +406,11 @@ void HoleSetupForm::onMetricsChanged(bool toImperial)
             const QSignalBlocker blocker(box);
             box->setFractionMode(toImperial);
         }
+    }
+    if (depthLimit >= 0.0)
+    {
+        const QSignalBlocker blocker(ui.spinDepth);
+        ui.spinDepth->setMaximum(depthLimit);
     }
     {
         const QSignalBlocker metric(ui.radioMetric);
@@ -451,12 +463,11 @@ void HoleSetupForm::toHoleCoordinates(double location[3], double dimensions[3]) 
 
 void HoleSetupForm::readHoleGeometry(double location[3], double dimensions[3]) const
 {
-    // Face order: from the left, from the bottom; width, height, depth.
-    location[0] = modelValue(ui.spinLeft->value());
-    location[1] = modelValue(ui.spinBottom->value());
+    location[0] = modelValue(ui.spinBottom->value());
+    location[1] = modelValue(ui.spinLeft->value());
     location[2] = 0.0;
-    dimensions[0] = modelValue(ui.spinWidth->value());
-    dimensions[1] = modelValue(ui.spinHeight->value());
+    dimensions[0] = modelValue(ui.spinHeight->value());
+    dimensions[1] = modelValue(ui.spinWidth->value());
     dimensions[2] = modelValue(ui.spinDepth->value());
     toHoleCoordinates(location, dimensions);
 }
@@ -543,7 +554,7 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
     double E1 = 0.0, E2 = 0.0;
     holerules::surfaceExtents(d, axis, E1, E2);
     const holefaceview::FaceView view = holefaceview::toFaceView(*theBoard, *trial, false, faceKey());
-    const QString refusal = holerules::surfaceRuleMessage(m_round, view.y, view.x, view.w, view.h, view.depth, T, E1, E2);
+    const QString refusal = holerules::surfaceRuleMessage(m_round, view.x, view.y, view.h, view.w, view.depth, T, E1, E2);
     if (refusal.isEmpty())
         return true;
     listErrors.push_back(refusal.toStdString());
@@ -596,8 +607,8 @@ void HoleSetupForm::validateAndSaveClonedHoles(bool save)
     const int count = ui.spinClonesCount->value();
     if (count < 1)
         return;
-    double left = 0, bottom = 0, height = 0, width = 0, depth = 0;
-    helpers::computeHolePosition(m_faceId, *m_hole, left, bottom, height, width, depth, currentModel());
+    double bottom = 0, left = 0, width = 0, height = 0, depth = 0;
+    helpers::computeHolePosition(m_faceId, *m_hole, bottom, left, width, height, depth, currentModel());
     const FacePoint source{bottom, left};
     std::vector<FacePoint> points;
     if (determine)
@@ -618,8 +629,8 @@ void HoleSetupForm::validateAndSaveClonedHoles(bool save)
     for (const FacePoint& point : points)
     {
         previewPoints.emplace_back(point.fromLeft, point.fromBottom);
-        double location[3] = {point.fromLeft, point.fromBottom, 0.0};
-        double dimensions[3] = {width, height, depth};
+        double location[3] = {point.fromBottom, point.fromLeft, 0.0};
+        double dimensions[3] = {height, width, depth};
         toHoleCoordinates(location, dimensions);
         stored.push_back({location[0], location[1], location[2]});
         if (!validateHolePosition(location, dimensions, depth, m_round ? m_hole->getDiameter() : 0.0, messages))

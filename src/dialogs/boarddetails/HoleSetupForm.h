@@ -46,8 +46,8 @@ class HoleSetupForm : public CAbstractForm, public ContouringVerifier
 
     // The name check before a commit; without ask a taken name is replaced silently.
     bool checkUniqueName(bool ask);
-    // Face position (distance from bottom, from left) and size (height, width, depth) of the inputs in
-    // stored units, turned into the hole's stored position and size.
+    // Face position (distance from bottom, from left, 0) and size (height, width, depth) of the inputs
+    // in stored units, turned into the hole's stored position and size.
     void readHoleGeometry(double location[3], double dimensions[3]) const;
 
     bool isExisting() const { return m_existing; }
