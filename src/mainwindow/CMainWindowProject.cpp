@@ -2,7 +2,6 @@
 // dialogs and the close of the window.
 #include "mainwindow/CMainWindow.h"
 
-#include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "app/TimeManager.h"
 #include "commands/CChangeCurrentLevelCommand.h"
@@ -257,7 +256,7 @@ void CMainWindow::onSaveModelAs()
     copy->setPreviewImage(nullptr);
     resetViews();
 
-    CConnectionScope scope(currentDatabase());
+    CConnectionScope scope(CDatabaseServiceManager::getDatabase());
     IDatabase* database = scope.database();
     if (!database || !database->transaction())
     {
