@@ -193,7 +193,7 @@ void CJoineryEdgingDialog::buildForm()
         w->setEnabled(false);
     m_verticalCenter->setChecked(true);
     m_horizontalOffsetButton->setChecked(true);
-    setFixedWidth(539);
+    setMinimumWidth(539);
 }
 
 const std::vector<FractionSpinBox*>& CJoineryEdgingDialog::dimensionBoxes(int type) const

@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -57,23 +56,15 @@ FractionSpinBox* sizeInput(QWidget* parent, const char* name, double maximum)
     return box;
 }
 
-// The orientation pictures: the program's bright picture where it has one, a dark copy of it when
-// the orientation is not chosen.
+// The orientation pictures: a cabinet with the shelf, the side or the back picked out, bright while
+// the orientation is chosen and dark otherwise.
 QIcon orientationIcon(int orientation)
 {
-    static const char* const names[3] = {"Width", "Height", "Depth"};
-    QPixmap active(QStringLiteral(":/TW_V21/Resources/SelectOrientation%1Active.png")
-                       .arg(QLatin1String(names[orientation])));
-    if (active.isNull())
-        active = edgingpictures::orientationPicture(orientation, true);
-    QPixmap inactive = active;
-    {
-        QPainter painter(&inactive);
-        painter.fillRect(inactive.rect(), QColor(0, 0, 40, 120));
-    }
     QIcon icon;
-    icon.addPixmap(active, QIcon::Normal, QIcon::On);
-    icon.addPixmap(inactive, QIcon::Normal, QIcon::Off);
+    icon.addPixmap(edgingpictures::orientationPicture(orientation, true), QIcon::Normal, QIcon::On);
+    icon.addPixmap(edgingpictures::orientationPicture(orientation, false), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(edgingpictures::orientationPicture(orientation, false), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(edgingpictures::orientationPicture(orientation, true), QIcon::Disabled, QIcon::On);
     return icon;
 }
 
@@ -176,13 +167,12 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     p.grainFirst->setObjectName(QLatin1String(radioPrefix[orientation]) + firstCaption);
     p.grainSecond->setObjectName(QLatin1String(radioPrefix[orientation]) + secondCaption);
     p.grainNone->setChecked(true);
-    auto* grain = new QHBoxLayout;
+    int row = 5;
     for (QRadioButton* radio : {p.grainNone, p.grainFirst, p.grainSecond})
     {
         radio->setFocusPolicy(Qt::StrongFocus);
-        grain->addWidget(radio);
+        grid->addWidget(radio, row++, 0, 1, 2);
     }
-    grid->addLayout(grain, 5, 0, 1, 2);
     layout->addWidget(p.widget);
     m_buttons->addButton(p.button, orientation);
     return group;

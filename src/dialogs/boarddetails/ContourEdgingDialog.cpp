@@ -98,6 +98,7 @@ void ContourEdgingDialog::buildForm()
     m_typeList = new QComboBox(this);
     m_typeList->setObjectName(QStringLiteral("cbEdgingType"));
     m_typeList->setIconSize(QSize(231, 130));
+    m_typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_typeList->setMaxVisibleItems(visiblePictureEntries());
     m_typeList->view()->setAutoScroll(false);
     m_typeList->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

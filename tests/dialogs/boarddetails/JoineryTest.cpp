@@ -94,7 +94,6 @@ TEST_F(JoineryDialogTest, AnEdgeWithoutJoineryOpensOnNoneWithTheWholeEdge)
         EXPECT_FALSE(control->isEnabled());
     EXPECT_TRUE(dialog->horizontalOffsetButton()->isChecked());
     EXPECT_TRUE(dialog->verticalOffsetButton()->isChecked());
-    EXPECT_EQ(dialog->width(), 539);
 }
 
 TEST_F(JoineryDialogTest, EachTypeSetsItsDefaultsAndPositionControls)
