@@ -8,8 +8,8 @@ namespace boardsheet
 {
 struct FaceSizes
 {
-    double along = 0.0;   // along the sheet's length (x)
-    double across = 0.0;  // across it (y)
+    double along = 0.0;  // along the sheet's length (x)
+    double across = 0.0; // across it (y)
     QString alongLabel;
     QString acrossLabel;
 };

@@ -126,8 +126,8 @@ bool runHoleEdit(QWidget* parent, const AttributeIdentifier& holeId, bool cloneA
     if (!hole)
         return false;
     HoleSetupDialog dialog(parent);
-    auto* form = new HoleSetupForm(holeId, holeId.attributeKind == ItemKind::HoleInEdge, hole, hole->isRound(),
-                                   &dialog, cloneAndSpace, 0);
+    auto* form = new HoleSetupForm(holeId, holeId.attributeKind == ItemKind::HoleInEdge, hole,
+                                   hole->isRound(), &dialog, cloneAndSpace, 0);
     dialog.setForm(form);
     if (cloneAndSpace)
         dialog.setWindowTitle(QObject::tr("Clone & Space"));
@@ -167,6 +167,7 @@ bool runSurfacingOfCurrentSurface(QWidget* parent)
     surfacing->setOrientation(dialog.getSurfaceOrientation());
     ItemIdentifier identifier;
     board->makeIdentifier(&identifier);
-    return getController()->executeCommand(new CSelectSurfacingCommand(identifier, surfacing.release()), nullptr);
+    return getController()->executeCommand(new CSelectSurfacingCommand(identifier, surfacing.release()),
+                                           nullptr);
 }
 } // namespace boarddetails

@@ -61,8 +61,8 @@ int typeAtPosition(int position)
 } // namespace
 
 CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent, Qt::WindowFlags flags)
-    : CHelpDialog(QStringLiteral("joineryedging.html"), parent, flags), m_joinery(std::make_unique<CJoinery>()),
-      m_form(dynamic_cast<BoardDetailsForm*>(parent))
+    : CHelpDialog(QStringLiteral("joineryedging.html"), parent, flags),
+      m_joinery(std::make_unique<CJoinery>()), m_form(dynamic_cast<BoardDetailsForm*>(parent))
 {
     buildForm();
     connect(m_typeList, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -154,8 +154,8 @@ void CJoineryEdgingDialog::buildForm()
     m_verticalOffset->setObjectName(QStringLiteral("doubleSpinBoxVerticalOffset"));
     m_heightLabel = new QLabel(QStringLiteral("      Joinery height"), vertical);
     m_height = lengthBox(vertical, 4, 1000000000.0);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_verticalCenter, m_verticalOffsetButton, m_verticalOffset,
-                                                      m_heightLabel, m_height})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_verticalCenter, m_verticalOffsetButton,
+                                                      m_verticalOffset, m_heightLabel, m_height})
         verticalLayout->addWidget(w);
     outer->addWidget(vertical);
 
@@ -186,10 +186,9 @@ void CJoineryEdgingDialog::buildForm()
     outer->addLayout(buttons);
 
     // The initial state: every position control off, both "Center" choices as the form has them.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_verticalCenter, m_verticalOffsetButton, m_verticalOffset,
-                                                      m_heightLabel, m_height, m_horizontalCenter,
-                                                      m_horizontalOffsetButton, m_horizontalOffset, m_lengthLabel,
-                                                      m_length})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_verticalCenter, m_verticalOffsetButton, m_verticalOffset, m_heightLabel, m_height,
+             m_horizontalCenter, m_horizontalOffsetButton, m_horizontalOffset, m_lengthLabel, m_length})
         w->setEnabled(false);
     m_verticalCenter->setChecked(true);
     m_horizontalOffsetButton->setChecked(true);

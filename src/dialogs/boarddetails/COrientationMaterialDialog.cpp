@@ -114,7 +114,8 @@ COrientationMaterialDialog::COrientationMaterialDialog(bool imperial, bool slant
 COrientationMaterialDialog::~COrientationMaterialDialog() = default;
 
 QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, const QString& caption,
-                                                           const QString& tooltip, const QString& firstCaption,
+                                                           const QString& tooltip,
+                                                           const QString& firstCaption,
                                                            const QString& secondCaption)
 {
     static const char* const buttonNames[3] = {"pushButtonWidth", "pushButtonHeight", "pushButtonDepth"};
@@ -162,7 +163,8 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     p.grainNone = new QRadioButton(QStringLiteral("None"), p.widget);
     p.grainFirst = new QRadioButton(firstCaption, p.widget);
     p.grainSecond = new QRadioButton(secondCaption, p.widget);
-    static const char* const radioPrefix[3] = {"radioButton_Width_", "radioButton_Height_", "radioButton_Depth_"};
+    static const char* const radioPrefix[3] = {"radioButton_Width_", "radioButton_Height_",
+                                               "radioButton_Depth_"};
     p.grainNone->setObjectName(QLatin1String(radioPrefix[orientation]) + QStringLiteral("None"));
     p.grainFirst->setObjectName(QLatin1String(radioPrefix[orientation]) + firstCaption);
     p.grainSecond->setObjectName(QLatin1String(radioPrefix[orientation]) + secondCaption);
@@ -210,7 +212,8 @@ void COrientationMaterialDialog::buildForm()
     m_content->setMinimumWidth(920);
     auto* contentLayout = new QHBoxLayout(m_content);
     auto* left = new QVBoxLayout;
-    left->addWidget(sectionCaption(QStringLiteral("Orientation of Board (Viewed from Assembly's Front)"), m_content, true));
+    left->addWidget(sectionCaption(QStringLiteral("Orientation of Board (Viewed from Assembly's Front)"),
+                                   m_content, true));
     auto* groups = new QHBoxLayout;
     m_buttons = new QButtonGroup(this);
     m_buttons->setExclusive(true);
@@ -224,7 +227,8 @@ void COrientationMaterialDialog::buildForm()
         QStringLiteral("Width"), QStringLiteral("Depth"));
     QWidget* flat = buildOrientationGroup(
         Flat, QStringLiteral("Flat:"),
-        QStringLiteral("Board surfaces face front and back. Thickness is Depth. Use this for rails and stiles."),
+        QStringLiteral(
+            "Board surfaces face front and back. Thickness is Depth. Use this for rails and stiles."),
         QStringLiteral("Height"), QStringLiteral("Width"));
     groups->addWidget(vertical);
     groups->addWidget(horizontal);
@@ -547,7 +551,8 @@ void COrientationMaterialDialog::DrawPreview()
     QBrush sheetBrush;
     IModel* model = currentModel();
     if (const CTexture* texture = model ? model->getTextureById(m_material->getTextureId()) : nullptr)
-        if (const std::shared_ptr<QPixmap> picture = texture->getDisplayImage(); picture && !picture->isNull())
+        if (const std::shared_ptr<QPixmap> picture = texture->getDisplayImage();
+            picture && !picture->isNull())
             sheetBrush = QBrush(*picture);
 
     if (boardShown)
@@ -625,8 +630,8 @@ void COrientationMaterialDialog::showEvent(QShowEvent* event)
     DrawPreview();
 }
 
-bool runOrientationMaterialDialog(double dimensions[3], int& orientation, int& grainDirection, int& materialId,
-                                  std::string& name)
+bool runOrientationMaterialDialog(double dimensions[3], int& orientation, int& grainDirection,
+                                  int& materialId, std::string& name)
 {
     COrientationMaterialDialog dialog(false, false, nullptr);
     dialog.setOrientation(orientation);

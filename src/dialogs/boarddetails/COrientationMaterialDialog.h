@@ -116,5 +116,5 @@ class COrientationMaterialDialog : public CHelpDialog
 
 // The dialog for a board being inserted: the five values are handed in and, when the dialog is
 // accepted, read back; false when it is cancelled.
-bool runOrientationMaterialDialog(double dimensions[3], int& orientation, int& grainDirection, int& materialId,
-                                  std::string& name);
+bool runOrientationMaterialDialog(double dimensions[3], int& orientation, int& grainDirection,
+                                  int& materialId, std::string& name);

@@ -2,10 +2,10 @@
 #include "dialogs/boarddetails/CSelectMaterialWidget.h"
 
 #include "app/CCommandDB.h"
+#include "app/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialCustomService.h"
-#include "app/IDatabase.h"
 #include "dialogs/materials/TableItems.h"
 #include "model/CTexture.h"
 #include "model/IModel.h"
@@ -71,8 +71,8 @@ void CSelectMaterialWidget::fillTable(int materialGroup, int columns)
     if (IDatabase* database = currentDatabase())
     {
         database->open();
-        CDatabaseServiceManager::MaterialCustomService()->getByMaterialGroup(database, eMaterialGroup(materialGroup),
-                                                                          m_materials);
+        CDatabaseServiceManager::MaterialCustomService()->getByMaterialGroup(
+            database, eMaterialGroup(materialGroup), m_materials);
         database->close();
     }
     m_rows = m_materials.toVector();

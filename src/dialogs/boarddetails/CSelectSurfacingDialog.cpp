@@ -12,7 +12,8 @@
 
 CSelectSurfacingDialog::CSelectSurfacingDialog(QWidget* parent)
     : CHelpDialog(QStringLiteral("surface.html"), parent), m_materials(new CSelectMaterialWidget(this)),
-      m_ok(new QPushButton(QStringLiteral("Ok"), this)), m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_ok(new QPushButton(QStringLiteral("Ok"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("CSelectSurfacingDialogClass"));
     setWindowTitle(QStringLiteral("Surface"));
@@ -46,7 +47,8 @@ CSelectSurfacingDialog::CSelectSurfacingDialog(QWidget* parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_materials->fillTable(MaterialGroupSurface, CSelectMaterialWidget::ColumnName | CSelectMaterialWidget::ColumnNotes);
+    m_materials->fillTable(MaterialGroupSurface,
+                           CSelectMaterialWidget::ColumnName | CSelectMaterialWidget::ColumnNotes);
 }
 
 void CSelectSurfacingDialog::selectMaterial(int databaseId)

@@ -60,7 +60,8 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringVerifier* verifier, QWidget* 
     connect(m_btnOk, &QPushButton::clicked, this, &ContourEdgingDialog::btnOk_Click);
     connect(m_btnCancel, &QPushButton::clicked, this, &ContourEdgingDialog::btnCancel_Click);
     connect(this, &QDialog::rejected, this, &ContourEdgingDialog::btnCancel_Click);
-    auto connectAll = [this](int type, std::initializer_list<const char*> letters, void (ContourEdgingDialog::*slot)())
+    auto connectAll =
+        [this](int type, std::initializer_list<const char*> letters, void (ContourEdgingDialog::*slot)())
     {
         for (const char* letter : letters)
             connect(input(type, letter), qOverload<double>(&QDoubleSpinBox::valueChanged), this, slot);
@@ -472,7 +473,8 @@ void ContourEdgingDialog::colour(int type, std::initializer_list<const char*> le
         }
 }
 
-void ContourEdgingDialog::checkVerticalSum(int type, Blinker blinker, std::initializer_list<const char*> letters,
+void ContourEdgingDialog::checkVerticalSum(int type, Blinker blinker,
+                                           std::initializer_list<const char*> letters,
                                            const char* captionText)
 {
     const ProfileValues v = pageValues(type);
@@ -605,10 +607,11 @@ void ContourEdgingDialog::btnOk_Click()
 
     QString refusal;
     if (m_offset->value() == L)
-        refusal = QStringLiteral("Horizontal offset of contouring cannot be equal the length of the selected edge.");
-    else if (m_offset->value() + m_length->value() - L > 0.0001)
         refusal = QStringLiteral(
-            "Horizontal offset or length of contouring (or their sum) are bigger than length of the selected edge.");
+            "Horizontal offset of contouring cannot be equal the length of the selected edge.");
+    else if (m_offset->value() + m_length->value() - L > 0.0001)
+        refusal = QStringLiteral("Horizontal offset or length of contouring (or their sum) are bigger than "
+                                 "length of the selected edge.");
     if (!refusal.isEmpty())
     {
         platform::critical(this, QStringLiteral("Contouring error"), refusal);

@@ -114,8 +114,8 @@ class ContourEdgingDialog : public CHelpDialog
     double edgeHeight() const;
     // The page's typed inputs and rule caption drawn in a colour (Text for inputs, WindowText for
     // captions).
-    void colour(int type, std::initializer_list<const char*> letters, std::initializer_list<const char*> captionTexts,
-                const QColor& colour);
+    void colour(int type, std::initializer_list<const char*> letters,
+                std::initializer_list<const char*> captionTexts, const QColor& colour);
     // Round over, cove and bull nose: Vcalc against V.
     void checkVerticalSum(int type, Blinker blinker, std::initializer_list<const char*> letters,
                           const char* captionText);

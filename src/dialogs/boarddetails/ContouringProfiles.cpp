@@ -11,8 +11,8 @@ namespace
 constexpr double tolerance = 1e-6;
 constexpr double pi = 3.14159265358979323846;
 
-const char* const names[typeCount] = {"", "Round over", "Cove", "Chamfer", "V Groove", "Round over with edges",
-                                      "Roman"};
+const char* const names[typeCount] = {
+    "", "Round over", "Cove", "Chamfer", "V Groove", "Round over with edges", "Roman"};
 
 double at(const std::vector<double>& list, std::size_t index)
 {

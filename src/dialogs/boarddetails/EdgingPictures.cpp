@@ -36,7 +36,8 @@ void drawTitle(QPainter& painter, const QString& title)
 }
 
 // A dimension line with arrowheads between two points, labelled at its middle.
-void drawDimension(QPainter& painter, QPointF from, QPointF to, const QString& label, QPointF labelOffset = {})
+void drawDimension(QPainter& painter, QPointF from, QPointF to, const QString& label,
+                   QPointF labelOffset = {})
 {
     painter.save();
     painter.setPen(QPen(dimensionColour, 1));
@@ -108,12 +109,15 @@ QPixmap joineryPicture(int type)
     {
         drawBoard(painter, rect(left, top, right - left, h));
         drawBoard(painter, rect(right, top + 15, 35, 25));
-        drawDimension(painter, {right, top + 8}, {right + 35, top + 8}, QStringLiteral("Lengthen By"), {0, -8});
-        drawDimension(painter, {right + 45, top + 15}, {right + 45, top + 40}, QStringLiteral("Height"), {28, 0});
+        drawDimension(painter, {right, top + 8}, {right + 35, top + 8}, QStringLiteral("Lengthen By"),
+                      {0, -8});
+        drawDimension(painter, {right + 45, top + 15}, {right + 45, top + 40}, QStringLiteral("Height"),
+                      {28, 0});
         drawDimension(painter, {right + 3, top + 15}, {right + 3, bottom}, QString(), {});
-        drawDimension(painter, {right - 10, top + 15}, {right - 10, bottom}, QStringLiteral("Vertical Offset"),
-                      {-40, 0});
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"), {0, 8});
+        drawDimension(painter, {right - 10, top + 15}, {right - 10, bottom},
+                      QStringLiteral("Vertical Offset"), {-40, 0});
+        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
+                      {0, 8});
         drawTitle(painter, QStringLiteral("Tenon"));
         break;
     }
@@ -121,10 +125,12 @@ QPixmap joineryPicture(int type)
     {
         drawBoard(painter, rect(left, top, right - left, h));
         drawBoard(painter, rect(right, top + 20, 20, 20));
-        drawDimension(painter, {right, top + 10}, {right + 20, top + 10}, QStringLiteral("Lengthen By"), {0, -8});
-        drawDimension(painter, {right + 30, top + 20}, {right + 30, top + 40}, QStringLiteral("Height"), {28, 0});
-        drawDimension(painter, {right - 10, top + 40}, {right - 10, bottom}, QStringLiteral("Vertical Offset"),
-                      {-40, 0});
+        drawDimension(painter, {right, top + 10}, {right + 20, top + 10}, QStringLiteral("Lengthen By"),
+                      {0, -8});
+        drawDimension(painter, {right + 30, top + 20}, {right + 30, top + 40}, QStringLiteral("Height"),
+                      {28, 0});
+        drawDimension(painter, {right - 10, top + 40}, {right - 10, bottom},
+                      QStringLiteral("Vertical Offset"), {-40, 0});
         drawTitle(painter, QStringLiteral("Tongue and Groove"));
         break;
     }
@@ -134,13 +140,16 @@ QPixmap joineryPicture(int type)
         const bool flipped = type == 6;
         QPolygonF outline;
         if (!flipped)
-            outline << QPointF(left, top) << QPointF(right, top) << QPointF(right - 40, bottom) << QPointF(left, bottom);
+            outline << QPointF(left, top) << QPointF(right, top) << QPointF(right - 40, bottom)
+                    << QPointF(left, bottom);
         else
-            outline << QPointF(left, top) << QPointF(right - 40, top) << QPointF(right, bottom) << QPointF(left, bottom);
+            outline << QPointF(left, top) << QPointF(right - 40, top) << QPointF(right, bottom)
+                    << QPointF(left, bottom);
         drawBoard(painter, outline);
         drawDimension(painter, {right + 10, top}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         painter.drawText(QPointF(right - 32, flipped ? top + 14 : bottom - 6), QStringLiteral("A"));
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"), {0, 8});
+        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
+                      {0, 8});
         drawTitle(painter, flipped ? QStringLiteral("Miter flipped") : QStringLiteral("Miter"));
         break;
     }
@@ -148,7 +157,8 @@ QPixmap joineryPicture(int type)
     {
         QPolygonF outline;
         outline << QPointF(left, top) << QPointF(right, top) << QPointF(right, bottom) << QPointF(110, bottom)
-                << QPointF(110, bottom - 18) << QPointF(80, bottom - 18) << QPointF(80, bottom) << QPointF(left, bottom);
+                << QPointF(110, bottom - 18) << QPointF(80, bottom - 18) << QPointF(80, bottom)
+                << QPointF(left, bottom);
         drawBoard(painter, outline);
         drawDimension(painter, {120, bottom - 18}, {120, bottom}, QStringLiteral("Depth of Cut"), {40, 0});
         drawDimension(painter, {left, bottom + 6}, {80, bottom + 6}, QStringLiteral("v1"), {0, 8});
@@ -164,12 +174,15 @@ QPixmap joineryPicture(int type)
         tail << QPointF(right, top + 20) << QPointF(right + 35, top + 10) << QPointF(right + 35, top + 45)
              << QPointF(right, top + 35);
         drawBoard(painter, tail);
-        drawDimension(painter, {right, top + 2}, {right + 35, top + 2}, QStringLiteral("Lengthen By"), {0, -8});
+        drawDimension(painter, {right, top + 2}, {right + 35, top + 2}, QStringLiteral("Lengthen By"),
+                      {0, -8});
         painter.drawText(QPointF(right + 8, top + 30), QStringLiteral("A"));
-        drawDimension(painter, {right + 45, top + 10}, {right + 45, top + 45}, QStringLiteral("Height"), {28, 0});
-        drawDimension(painter, {right - 10, top + 35}, {right - 10, bottom}, QStringLiteral("Vertical Offset"),
-                      {-40, 0});
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"), {0, 8});
+        drawDimension(painter, {right + 45, top + 10}, {right + 45, top + 45}, QStringLiteral("Height"),
+                      {28, 0});
+        drawDimension(painter, {right - 10, top + 35}, {right - 10, bottom},
+                      QStringLiteral("Vertical Offset"), {-40, 0});
+        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
+                      {0, 8});
         drawTitle(painter, type == 8 ? QStringLiteral("Through dovetail") : QStringLiteral("Blind dovetail"));
         break;
     }
@@ -183,9 +196,11 @@ QPixmap joineryPicture(int type)
                 << QPointF(right - 25, y0 + 20) << QPointF(right, y0 + 20) << QPointF(right, bottom)
                 << QPointF(left, bottom);
         drawBoard(painter, outline);
-        drawDimension(painter, {right - 25, y0 - 6}, {right, y0 - 6}, QStringLiteral("Depth of Cut"), {0, -8});
+        drawDimension(painter, {right - 25, y0 - 6}, {right, y0 - 6}, QStringLiteral("Depth of Cut"),
+                      {0, -8});
         drawDimension(painter, {right + 10, y0 + 20}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"), {0, 8});
+        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
+                      {0, 8});
         drawTitle(painter, flipped ? QStringLiteral("Groove flipped") : QStringLiteral("Groove"));
         break;
     }
@@ -199,12 +214,14 @@ QPixmap joineryPicture(int type)
                     << QPointF(right, top + 25) << QPointF(right, bottom) << QPointF(left, bottom);
         else
             outline << QPointF(left, top) << QPointF(right, top) << QPointF(right, bottom - 25)
-                    << QPointF(right - 25, bottom - 25) << QPointF(right - 25, bottom) << QPointF(left, bottom);
+                    << QPointF(right - 25, bottom - 25) << QPointF(right - 25, bottom)
+                    << QPointF(left, bottom);
         drawBoard(painter, outline);
-        drawDimension(painter, {right - 25, flipped ? bottom + 6 : top - 6}, {right, flipped ? bottom + 6 : top - 6},
-                      QStringLiteral("Depth of Cut"), {0.0, flipped ? 8.0 : -8.0});
-        drawDimension(painter, {right + 10, flipped ? top : top + 25}, {right + 10, flipped ? bottom - 25 : bottom},
-                      QStringLiteral("V1"), {12, 0});
+        drawDimension(painter, {right - 25, flipped ? bottom + 6 : top - 6},
+                      {right, flipped ? bottom + 6 : top - 6}, QStringLiteral("Depth of Cut"),
+                      {0.0, flipped ? 8.0 : -8.0});
+        drawDimension(painter, {right + 10, flipped ? top : top + 25},
+                      {right + 10, flipped ? bottom - 25 : bottom}, QStringLiteral("V1"), {12, 0});
         drawTitle(painter, flipped ? QStringLiteral("Rabbet flipped") : QStringLiteral("Rabbet"));
         break;
     }
@@ -335,9 +352,12 @@ QPixmap orientationPicture(int orientation, bool active)
         painter.drawRect(sideLeft);
         break;
     case 2:
-        painter.drawRect(box.adjusted(10, 10, -10, -10).adjusted(0, 0, 0, 0).intersected(
-            QRectF(box.left() + 10, box.top() + 10, box.width() - 20, shelf.top() - box.top() - 10)));
-        painter.drawRect(QRectF(box.left() + 10, shelf.bottom(), box.width() - 20, box.bottom() - 10 - shelf.bottom()));
+        painter.drawRect(box.adjusted(10, 10, -10, -10)
+                             .adjusted(0, 0, 0, 0)
+                             .intersected(QRectF(box.left() + 10, box.top() + 10, box.width() - 20,
+                                                 shelf.top() - box.top() - 10)));
+        painter.drawRect(
+            QRectF(box.left() + 10, shelf.bottom(), box.width() - 20, box.bottom() - 10 - shelf.bottom()));
         break;
     default:
         break;

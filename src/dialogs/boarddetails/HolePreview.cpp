@@ -1,7 +1,6 @@
 // Layout and painting of the hole preview.
 #include "dialogs/boarddetails/HolePreview.h"
 
-#include "renderwindow/scene/BoardShape.h"
 #include "commands/IController.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -9,6 +8,7 @@
 #include "model/CTexture.h"
 #include "model/IModel.h"
 #include "model/SceneBoardLookup.h"
+#include "renderwindow/scene/BoardShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -63,7 +63,8 @@ void drawCenteredText(QPainter& painter, int x, int y, const QString& text, doub
     painter.translate(x, y);
     painter.scale(1, -1);
     painter.rotate(-angle);
-    painter.drawText(QRect(-box.width() / 2, -box.height() / 2, box.width(), box.height()), Qt::AlignCenter, text);
+    painter.drawText(QRect(-box.width() / 2, -box.height() / 2, box.width(), box.height()), Qt::AlignCenter,
+                     text);
     painter.restore();
 }
 
@@ -78,9 +79,7 @@ BoardShape* shapeOf(const CBoard& board, std::unique_ptr<BoardShape>& own)
 }
 } // namespace
 
-HolePreview::HolePreview(QWidget* parent) : QWidget(parent)
-{
-}
+HolePreview::HolePreview(QWidget* parent) : QWidget(parent) {}
 
 void HolePreview::setPreferredSize(int width, int height)
 {
@@ -98,7 +97,8 @@ void HolePreview::setBoard(CBoard* board)
         const CMaterial* material = model ? model->getMaterialById(board->getMaterialId()) : nullptr;
         const CTexture* texture = material ? model->getTextureById(material->getTextureId()) : nullptr;
         if (texture)
-            if (const std::shared_ptr<QPixmap> picture = texture->getDisplayImage(); picture && !picture->isNull())
+            if (const std::shared_ptr<QPixmap> picture = texture->getDisplayImage();
+                picture && !picture->isNull())
                 m_faceBrush = QBrush(*picture);
     }
     m_layoutStale = true;
@@ -216,7 +216,9 @@ void HolePreview::layoutPreview()
         if (vx < -0.001f || vy < -0.001f)
             std::swap(s, e);
         const double k = m_scale;
-        m_outline = {{s.x * k, s.y * k}, {(len - e.x) * k, s.y * k}, {(len - e.x) * k, (t - e.y) * k},
+        m_outline = {{s.x * k, s.y * k},
+                     {(len - e.x) * k, s.y * k},
+                     {(len - e.x) * k, (t - e.y) * k},
                      {s.x * k, (t - e.y) * k}};
         return;
     }

@@ -78,7 +78,8 @@ std::vector<FacePoint> spreadClones(const FacePoint& source, const FacePoint& la
     return points;
 }
 
-std::vector<FacePoint> spaceClones(const FacePoint& source, int count, double space, double gap, bool fromLeft)
+std::vector<FacePoint> spaceClones(const FacePoint& source, int count, double space, double gap,
+                                   bool fromLeft)
 {
     std::vector<FacePoint> points;
     const double step = space + gap;

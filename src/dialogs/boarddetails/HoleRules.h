@@ -45,7 +45,8 @@ struct FacePoint
 std::vector<FacePoint> spreadClones(const FacePoint& source, const FacePoint& last, int count);
 // "Fixed Space": count clones with space clear between neighbours, the hole's own size gap added to
 // each step, to the right (fromLeft) or upwards.
-std::vector<FacePoint> spaceClones(const FacePoint& source, int count, double space, double gap, bool fromLeft);
+std::vector<FacePoint> spaceClones(const FacePoint& source, int count, double space, double gap,
+                                   bool fromLeft);
 
 // The preview's preferred size for a face of the given proportions, with its margin on every side.
 QSize preferredPreviewSize(double faceWidth, double faceHeight, int margin);

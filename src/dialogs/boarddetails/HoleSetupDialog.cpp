@@ -6,9 +6,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-HoleSetupDialog::HoleSetupDialog(QWidget* parent) : CHelpDialog(QStringLiteral("hole.html"), parent)
-{
-}
+HoleSetupDialog::HoleSetupDialog(QWidget* parent) : CHelpDialog(QStringLiteral("hole.html"), parent) {}
 
 void HoleSetupDialog::setForm(HoleSetupForm* form)
 {

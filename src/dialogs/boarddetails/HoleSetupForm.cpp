@@ -4,10 +4,10 @@
 #include "commands/CCloneHole.h"
 #include "commands/CInsertHole.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CUpdateHole.h"
 #include "commands/HoleCommands.h"
 #include "commands/IController.h"
 #include "commands/SaveHold.h"
-#include "commands/CUpdateHole.h"
 #include "commands/UniqueHoleName.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"
@@ -77,7 +77,8 @@ void ParentAdaptor<HoleSetupForm>::notifyParentVerified()
     m_form->NotifyVerified();
 }
 
-HoleSetupForm::HoleSetupForm(const FaceIdentifier& face, bool onEdge, bool round, QWidget* parent, int undoOnCancel)
+HoleSetupForm::HoleSetupForm(const FaceIdentifier& face, bool onEdge, bool round, QWidget* parent,
+                             int undoOnCancel)
     : CAbstractForm(parent), m_faceId(face), m_onEdge(onEdge), m_round(round), m_undoOnCancel(undoOnCancel)
 {
     init();
@@ -89,8 +90,9 @@ HoleSetupForm::HoleSetupForm(const FaceIdentifier& face, bool onEdge, bool round
 
 HoleSetupForm::HoleSetupForm(const AttributeIdentifier& holeId, bool onEdge, CHole* hole, bool round,
                              QWidget* parent, bool cloneMode, int undoOnCancel)
-    : CAbstractForm(parent), m_faceId(FaceIdentifier::fromFacePart(holeId)), m_holeId(holeId), m_onEdge(onEdge),
-      m_existing(true), m_round(round), m_cloneMode(cloneMode), m_hole(hole), m_undoOnCancel(undoOnCancel)
+    : CAbstractForm(parent), m_faceId(FaceIdentifier::fromFacePart(holeId)), m_holeId(holeId),
+      m_onEdge(onEdge), m_existing(true), m_round(round), m_cloneMode(cloneMode), m_hole(hole),
+      m_undoOnCancel(undoOnCancel)
 {
     init();
     ui.btnContouring->setEnabled(false);
@@ -170,7 +172,8 @@ void HoleSetupForm::init()
         ui.spinHeight->hide();
     }
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{ui.btnContouring, ui.checkBoxFlipX, ui.checkBoxFlipY})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.btnContouring, ui.checkBoxFlipX, ui.checkBoxFlipY})
         widget->setEnabled(!m_onEdge);
     ui.checkBoxFlipX->hide();
     ui.checkBoxFlipY->hide();
@@ -209,9 +212,9 @@ void HoleSetupForm::init()
         ui.groupBoxLocation->setEnabled(false);
         ui.groupBoxDimensions->setEnabled(false);
         ui.editHoleName->setEnabled(false);
-        for (QWidget* widget : std::initializer_list<QWidget*>{ui.labelNotes, ui.notesLineEdit, ui.btnContouring,
-                                                               ui.editContouring, ui.checkBoxFlipX,
-                                                               ui.checkBoxFlipY})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{ui.labelNotes, ui.notesLineEdit, ui.btnContouring,
+                                             ui.editContouring, ui.checkBoxFlipX, ui.checkBoxFlipY})
             widget->hide();
         ui.groupBoxCloneAndSpace->show();
     }
@@ -226,8 +229,10 @@ void HoleSetupForm::init()
             &HoleSetupForm::onCloneAndSpaceSettingsChanged);
     connect(ui.spinClonesCount, qOverload<int>(&QSpinBox::valueChanged), this,
             &HoleSetupForm::onCloneAndSpaceSettingsChanged);
-    connect(ui.determineSpacingRadioBtn, &QRadioButton::toggled, this, &HoleSetupForm::onCloneAndSpaceSettingsChanged);
-    connect(ui.radioBtnFixedFromLeft, &QRadioButton::toggled, this, &HoleSetupForm::onCloneAndSpaceSettingsChanged);
+    connect(ui.determineSpacingRadioBtn, &QRadioButton::toggled, this,
+            &HoleSetupForm::onCloneAndSpaceSettingsChanged);
+    connect(ui.radioBtnFixedFromLeft, &QRadioButton::toggled, this,
+            &HoleSetupForm::onCloneAndSpaceSettingsChanged);
     connect(m_contourDialog, &QDialog::accepted, this, &HoleSetupForm::onContourAccepted);
     for (FractionSpinBox* box : {ui.spinBottom, ui.spinLeft, ui.spinWidth, ui.spinHeight, ui.spinDepth})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -254,7 +259,8 @@ void HoleSetupForm::addOtherHoles(CBoard& theBoard)
             continue;
         double bottom = 0, left = 0, width = 0, height = 0, depth = 0;
         helpers::computeHolePosition(m_faceId, *hole, bottom, left, width, height, depth, model);
-        preview->addOtherHole(hole->isRound(), bottom, left, hole->isRound() ? hole->getDiameter() : width, height);
+        preview->addOtherHole(hole->isRound(), bottom, left, hole->isRound() ? hole->getDiameter() : width,
+                              height);
     }
     if (m_onEdge)
         return;
@@ -275,8 +281,8 @@ void HoleSetupForm::addOtherHoles(CBoard& theBoard)
         const holefaceview::FaceView view = holefaceview::toFaceView(theBoard, *hole, false, m_faceIndex);
         // The face view: x from the bottom, y from the left, w the height, h the width.
         if (std::fabs(view.depth - t) < 0.001)
-            preview->addOtherHole(hole->isRound(), view.x, view.y, hole->isRound() ? hole->getDiameter() : view.h,
-                                  view.w);
+            preview->addOtherHole(hole->isRound(), view.x, view.y,
+                                  hole->isRound() ? hole->getDiameter() : view.h, view.w);
     }
 }
 
@@ -382,7 +388,8 @@ void HoleSetupForm::onMetricsChanged(bool toImperial)
     const int to = toImperial ? holerules::Imperial : holerules::Metric;
     m_displayUnits = to;
     // The depth limit changes with the units; widened first so that no value is clamped on the way.
-    const double depthLimit = m_depthLimit >= 0.0 ? holerules::convertLength(m_depthLimit, m_modelUnits, to) : -1.0;
+    const double depthLimit =
+        m_depthLimit >= 0.0 ? holerules::convertLength(m_depthLimit, m_modelUnits, to) : -1.0;
     if (depthLimit >= 0.0)
     {
         const QSignalBlocker blocker(ui.spinDepth);
@@ -484,7 +491,8 @@ CHole* HoleSetupForm::buildHole(const double location[3], const double dimension
     hole->setContouringId(0);
     hole->setUnits(ui.radioMetric->isChecked() ? holerules::Metric : holerules::Imperial);
     hole->setRound(m_round);
-    if (const auto* contouring = dynamic_cast<const CContouring*>(const_cast<HoleSetupForm*>(this)->getOwnedObject()))
+    if (const auto* contouring =
+            dynamic_cast<const CContouring*>(const_cast<HoleSetupForm*>(this)->getOwnedObject()))
         hole->setContouring(new CContouring(*contouring));
     hole->setNotes(ui.notesLineEdit->text().toStdString());
     if (existing && m_hole)
@@ -525,8 +533,8 @@ bool HoleSetupForm::placementAccepted(const CHole& hole, bool replacesEdited, st
     return contour && shape.validateHole(contour.get(), nullptr, edgeIndex, &message);
 }
 
-bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3], double depth, double diameter,
-                                         std::list<std::string>& listErrors)
+bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3], double depth,
+                                         double diameter, std::list<std::string>& listErrors)
 {
     const bool replacesEdited = m_existing && !m_cloneMode;
     std::unique_ptr<CHole> trial(buildHole(location, dimensions, depth, diameter, replacesEdited));
@@ -535,11 +543,13 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
     if (!ok)
         listErrors.push_back(message);
     if (ok)
-        if (const CContouring* contouring = trial->getContouring(); contouring && contouring->getContourType() != 0)
+        if (const CContouring* contouring = trial->getContouring();
+            contouring && contouring->getContourType() != 0)
         {
             helpers::ProfileArrays arrays;
             ok = helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
-                                                    arrays, contouring->isFlippedX(), contouring->isFlippedY()) &&
+                                                    arrays, contouring->isFlippedX(),
+                                                    contouring->isFlippedY()) &&
                  helpers::isProfileValid(float(ui.spinDepth->value()), arrays.meshKind, arrays);
             if (!ok)
                 listErrors.push_back("Revise Contouring Parameters. Probably hole depth has been changed.");
@@ -554,7 +564,8 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
     double E1 = 0.0, E2 = 0.0;
     holerules::surfaceExtents(d, axis, E1, E2);
     const holefaceview::FaceView view = holefaceview::toFaceView(*theBoard, *trial, false, faceKey());
-    const QString refusal = holerules::surfaceRuleMessage(m_round, view.x, view.y, view.h, view.w, view.depth, T, E1, E2);
+    const QString refusal =
+        holerules::surfaceRuleMessage(m_round, view.x, view.y, view.h, view.w, view.depth, T, E1, E2);
     if (refusal.isEmpty())
         return true;
     listErrors.push_back(refusal.toStdString());
@@ -563,8 +574,9 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
 
 void HoleSetupForm::onHole2DPositionDimensionsChanged()
 {
-    ui.m_holePreviewWidget->setHoleGeometry(modelValue(ui.spinBottom->value()), modelValue(ui.spinLeft->value()),
-                                            modelValue(ui.spinWidth->value()), modelValue(ui.spinHeight->value()));
+    ui.m_holePreviewWidget->setHoleGeometry(
+        modelValue(ui.spinBottom->value()), modelValue(ui.spinLeft->value()),
+        modelValue(ui.spinWidth->value()), modelValue(ui.spinHeight->value()));
     ui.m_holePreviewWidget->update();
     // Cloning places copies, not the original: its own checks are the clones'.
     if (m_cloneMode)
@@ -601,7 +613,8 @@ void HoleSetupForm::validateAndSaveClonedHoles(bool save)
     for (QWidget* widget : std::initializer_list<QWidget*>{ui.spinDetermineSpaceA, ui.spinDetermineSpaceB,
                                                            ui.label_X_2, ui.label_Y_2})
         widget->setEnabled(determine);
-    for (QWidget* widget : std::initializer_list<QWidget*>{ui.spinFixedSpace, ui.label_2, ui.groupBoxLeftBottomEdge})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.spinFixedSpace, ui.label_2, ui.groupBoxLeftBottomEdge})
         widget->setEnabled(!determine);
 
     const int count = ui.spinClonesCount->value();
@@ -614,7 +627,8 @@ void HoleSetupForm::validateAndSaveClonedHoles(bool save)
     if (determine)
         points = holerules::spreadClones(
             source,
-            {modelValue(ui.spinDetermineSpaceA->value()), modelValue(ui.spinDetermineSpaceB->value())}, count);
+            {modelValue(ui.spinDetermineSpaceA->value()), modelValue(ui.spinDetermineSpaceB->value())},
+            count);
     else
     {
         const bool fromLeft = ui.radioBtnFixedFromLeft->isChecked();
@@ -633,7 +647,8 @@ void HoleSetupForm::validateAndSaveClonedHoles(bool save)
         double dimensions[3] = {height, width, depth};
         toHoleCoordinates(location, dimensions);
         stored.push_back({location[0], location[1], location[2]});
-        if (!validateHolePosition(location, dimensions, depth, m_round ? m_hole->getDiameter() : 0.0, messages))
+        if (!validateHolePosition(location, dimensions, depth, m_round ? m_hole->getDiameter() : 0.0,
+                                  messages))
             valid = false;
     }
     ui.m_holePreviewWidget->setClonePositions(previewPoints);
@@ -666,7 +681,8 @@ bool HoleSetupForm::checkUniqueName(bool ask)
     if (m_existing && m_hole && holeNamesEqual(m_hole->getName(), name.toStdString()))
         return true;
     const std::string proposal =
-        m_onEdge ? makeUniqueHoleNameOnEdge(name.toStdString(), *theBoard, static_cast<CHoleInEdgeHelper*>(nullptr))
+        m_onEdge ? makeUniqueHoleNameOnEdge(name.toStdString(), *theBoard,
+                                            static_cast<CHoleInEdgeHelper*>(nullptr))
                  : makeUniqueHoleNameOnSurface(name.toStdString(), *theBoard,
                                                static_cast<CHoleInSurfaceHelper*>(nullptr));
     const QString proposed = QString::fromStdString(proposal);
@@ -747,8 +763,9 @@ void HoleSetupForm::on_btnOk()
             hole->setParent(nullptr);
             hole->setCollectionKey(-1);
         }
-        ICommand* command = m_existing ? static_cast<ICommand*>(createUpdateHoleCommand(m_holeId, hole.release()))
-                                       : createInsertHoleCommand(m_faceId, hole.release());
+        ICommand* command = m_existing
+                                ? static_cast<ICommand*>(createUpdateHoleCommand(m_holeId, hole.release()))
+                                : createInsertHoleCommand(m_faceId, hole.release());
         std::list<std::string> messages;
         if (getController()->executeCommand(command, &messages))
             emit ok();
@@ -809,9 +826,9 @@ bool HoleSetupForm::onContourAccepted()
 {
     const IContouring* contouring = getOwnedObject();
     const bool profiled = contouring && contouring->getContourType() != 0;
-    ui.editContouring->setText(profiled ? ContourEdgingDialog::getNameFromType(
-                                              eContouringType(contouring->getContourType()))
-                                        : QString());
+    ui.editContouring->setText(
+        profiled ? ContourEdgingDialog::getNameFromType(eContouringType(contouring->getContourType()))
+                 : QString());
     ui.spinDepth->setEnabled(!profiled);
     onHole2DPositionDimensionsChanged();
     return true;

@@ -105,13 +105,15 @@ void HoleSetupFormClass::setupUi(QWidget* form)
     spinClonesCount = named(new QSpinBox(groupBoxCloneAndSpace), "spinClonesCount");
     spinClonesCount->setMinimum(1);
     spinClonesCount->setKeyboardTracking(true);
-    cloneLayout->addWidget(new QLabel(QStringLiteral("Number of cloned objects :     "), groupBoxCloneAndSpace), 0, 0,
-                           1, 2);
+    cloneLayout->addWidget(
+        new QLabel(QStringLiteral("Number of cloned objects :     "), groupBoxCloneAndSpace), 0, 0, 1, 2);
     cloneLayout->addWidget(spinClonesCount, 0, 2);
     determineSpacingRadioBtn =
-        named(new QRadioButton(QStringLiteral("Determine Spacing"), groupBoxCloneAndSpace), "determineSpacingRadioBtn");
+        named(new QRadioButton(QStringLiteral("Determine Spacing"), groupBoxCloneAndSpace),
+              "determineSpacingRadioBtn");
     cloneLayout->addWidget(determineSpacingRadioBtn, 1, 0, 1, 3);
-    cloneLayout->addWidget(new QLabel(QStringLiteral("Location of Final Hole:"), groupBoxCloneAndSpace), 2, 0, 1, 3);
+    cloneLayout->addWidget(new QLabel(QStringLiteral("Location of Final Hole:"), groupBoxCloneAndSpace), 2, 0,
+                           1, 3);
     label_X_2 = named(new QLabel(QStringLiteral("A"), groupBoxCloneAndSpace), "label_X_2");
     spinDetermineSpaceA = lengthInput(groupBoxCloneAndSpace, "spinDetermineSpaceA", distanceMaximum);
     label_Y_2 = named(new QLabel(QStringLiteral("B"), groupBoxCloneAndSpace), "label_Y_2");
@@ -132,9 +134,11 @@ void HoleSetupFormClass::setupUi(QWidget* form)
     groupBoxLeftBottomEdge = named(new QGroupBox(groupBoxCloneAndSpace), "groupBoxLeftBottomEdge");
     auto* edgeLayout = new QVBoxLayout(groupBoxLeftBottomEdge);
     radioBtnFixedFromLeft =
-        named(new QRadioButton(QStringLiteral("From the left edge"), groupBoxLeftBottomEdge), "radioBtnFixedFromLeft");
-    radioBtnFixedFromBottom = named(new QRadioButton(QStringLiteral("From the bottom edge"), groupBoxLeftBottomEdge),
-                                    "radioBtnFixedFromBottom");
+        named(new QRadioButton(QStringLiteral("From the left edge"), groupBoxLeftBottomEdge),
+              "radioBtnFixedFromLeft");
+    radioBtnFixedFromBottom =
+        named(new QRadioButton(QStringLiteral("From the bottom edge"), groupBoxLeftBottomEdge),
+              "radioBtnFixedFromBottom");
     edgeLayout->addWidget(radioBtnFixedFromLeft);
     edgeLayout->addWidget(radioBtnFixedFromBottom);
     cloneLayout->addWidget(groupBoxLeftBottomEdge, 6, 0, 1, 3);

@@ -59,8 +59,8 @@ QString positionRefusal(int type, const Placement& p, double L, double H)
 {
     const bool horizontal = type == None || type == Tenon || type == Miter || type == MiterFlipped ||
                             type == ThroughDovetail || type == BlindDovetail;
-    const bool vertical =
-        type == None || type == Tenon || type == TongueAndGroove || type == ThroughDovetail || type == BlindDovetail;
+    const bool vertical = type == None || type == Tenon || type == TongueAndGroove ||
+                          type == ThroughDovetail || type == BlindDovetail;
     QString message;
     if (horizontal && p.length < 0.0001)
         message = QStringLiteral("Joinery lenght cannot be setup to zero.");
@@ -68,15 +68,16 @@ QString positionRefusal(int type, const Placement& p, double L, double H)
         message = QStringLiteral("Joinery height cannot be setup to zero.");
     const double verticalEnd = p.verticallyCentered ? p.height : p.verticalOffset + p.height;
     if (horizontal && p.horizontalOffset == L)
-        return QStringLiteral("Horizontal offset of joinery cannot be equal the length of the selected edge.");
+        return QStringLiteral(
+            "Horizontal offset of joinery cannot be equal the length of the selected edge.");
     if (vertical && p.verticalOffset == H)
         return QStringLiteral("Vertical offset of joinery cannot be equal the height of the selected edge.");
     if (horizontal && p.horizontalOffset + p.length - L > 0.0001)
-        return QStringLiteral(
-            "Horizontal offset or length of joinery (or their sum) are bigger than length of the selected edge.");
+        return QStringLiteral("Horizontal offset or length of joinery (or their sum) are bigger than length "
+                              "of the selected edge.");
     if (vertical && verticalEnd > H)
-        return QStringLiteral(
-            "Vertical offset or height of joinery (or their sum) are bigger than height of the selected edge.");
+        return QStringLiteral("Vertical offset or height of joinery (or their sum) are bigger than height of "
+                              "the selected edge.");
     return message;
 }
 } // namespace joineryrules

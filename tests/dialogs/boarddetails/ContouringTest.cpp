@@ -206,7 +206,8 @@ TEST_F(ContourDialogTest, PlacementAlongTheEdgeIsCheckedBeforeThePanelSeesTheRec
     const Case cases[] = {
         {500.0, 0.0, "Horizontal offset of contouring cannot be equal the length of the selected edge."},
         {10.0, 490.0002,
-         "Horizontal offset or length of contouring (or their sum) are bigger than length of the selected edge."},
+         "Horizontal offset or length of contouring (or their sum) are bigger than length of the selected "
+         "edge."},
     };
     for (const Case& c : cases)
     {
@@ -248,7 +249,8 @@ TEST_F(ContourDialogTest, ARefusedApplyGivesThePanelItsRecordBackAndShowsItsMess
     EXPECT_EQ(shown.back().text, "a\nb\n");
     EXPECT_TRUE(panel.isValid());
     EXPECT_TRUE(panel.getMessages().empty());
-    EXPECT_EQ(dialog->workingRecord().getParameters(), (std::vector<double>{18, 8, 10})) << "typed values kept";
+    EXPECT_EQ(dialog->workingRecord().getParameters(), (std::vector<double>{18, 8, 10}))
+        << "typed values kept";
 
     dialog->cancelButton()->click();
     EXPECT_EQ(panel.notified, 1);

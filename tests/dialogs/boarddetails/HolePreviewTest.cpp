@@ -98,7 +98,8 @@ TEST_F(HolePreviewTest, ThePictureShowsTheHoleTheOtherHolesAndTheClones)
     const double top = 30;
     auto pixel = [&](double fromLeft, double fromBottom)
     {
-        return image.pixelColor(int(left + fromLeft * k), int(top + preview.scaledFaceSize().second - fromBottom * k));
+        return image.pixelColor(int(left + fromLeft * k),
+                                int(top + preview.scaledFaceSize().second - fromBottom * k));
     };
     EXPECT_EQ(pixel(260, 360), QColor(Qt::white)) << "the hole being set up";
     EXPECT_EQ(pixel(350, 550), QColor(Qt::gray)) << "another hole of the face";

@@ -47,11 +47,12 @@ TEST(HoleRules, SurfaceRules)
         {false, 0, 0, 500, 50, 18, "Hole simply down-size the board"},
         {false, 0, 100, 400, 50, 18, "Hole simply down-size the board"}, // right side on the right edge
         {false, 20, 0, 500, 50, 18, "Board is split to two"},
-        {false, 20, 0, 500, 50, 10, ""},                                  // blind
+        {false, 20, 0, 500, 50, 10, ""}, // blind
         {false, 20, 20, 50, 50, 18, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(surfaceRuleMessage(c.round, c.A, c.B, c.W, c.H, c.C, T, E1, E2), QString::fromLatin1(c.message))
+        EXPECT_EQ(surfaceRuleMessage(c.round, c.A, c.B, c.W, c.H, c.C, T, E1, E2),
+                  QString::fromLatin1(c.message))
             << c.A << " " << c.B << " " << c.W;
     double e1 = 0, e2 = 0;
     const double dimensions[3] = {700, 18, 500};

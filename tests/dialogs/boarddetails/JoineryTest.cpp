@@ -32,7 +32,8 @@ TEST(JoineryRules, PositionChecksReportTheLastRefusal)
         const char* message;
     };
     const char* const zeroHeight = "Joinery height cannot be setup to zero.";
-    const char* const offsetIsLength = "Horizontal offset of joinery cannot be equal the length of the selected edge.";
+    const char* const offsetIsLength =
+        "Horizontal offset of joinery cannot be equal the length of the selected edge.";
     const char* const tooLong =
         "Horizontal offset or length of joinery (or their sum) are bigger than length of the selected edge.";
     const char* const tooHigh =
@@ -41,10 +42,10 @@ TEST(JoineryRules, PositionChecksReportTheLastRefusal)
         {Tenon, {0, 0, 0, 0, false}, zeroHeight},
         {Tenon, {0, 0, L, 0, false}, offsetIsLength},
         {Tenon, {10, 6, 0, 0, false}, ""},
-        {Groove, {10, 6, L, 0, false}, ""},        // the horizontal checks do not cover grooves
+        {Groove, {10, 6, L, 0, false}, ""}, // the horizontal checks do not cover grooves
         {Tenon, {600, 6, 100.0002, 0, false}, tooLong},
         {Tenon, {600, 6, 100.00005, 0, false}, ""},
-        {Tenon, {600, 6, 0, 12, false}, ""},        // a vertical end equal to H passes
+        {Tenon, {600, 6, 0, 12, false}, ""}, // a vertical end equal to H passes
         {Tenon, {600, 6, 0, 12.5, false}, tooHigh},
         {Tenon, {600, 12, 0, 12.5, true}, ""},      // centred: only the height counts
         {TongueAndGroove, {0, 6, L, 0, false}, ""}, // never refused along the edge
@@ -76,7 +77,10 @@ class JoineryDialogTest : public BoardDetailsFixture
         BoardDetailsFixture::TearDown();
     }
     void choose(int type) { dialog->typeList()->setCurrentIndex(dialog->typeList()->findData(type)); }
-    double dimension(int type, int index) { return dialog->dimensionBoxes(type)[std::size_t(index)]->value(); }
+    double dimension(int type, int index)
+    {
+        return dialog->dimensionBoxes(type)[std::size_t(index)]->value();
+    }
 
     std::unique_ptr<BoardDetailsForm> panel;
     std::unique_ptr<CJoineryEdgingDialog> dialog;
@@ -88,9 +92,9 @@ TEST_F(JoineryDialogTest, AnEdgeWithoutJoineryOpensOnNoneWithTheWholeEdge)
     EXPECT_EQ(dialog->length()->value(), 700.0);
     EXPECT_EQ(dialog->height()->value(), 18.0);
     EXPECT_EQ(dialog->horizontalOffset()->value(), 0.0);
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog->length(), dialog->height(),
-                                                            dialog->horizontalOffset(), dialog->verticalOffset(),
-                                                            dialog->horizontalCenter(), dialog->verticalCenter()})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             dialog->length(), dialog->height(), dialog->horizontalOffset(), dialog->verticalOffset(),
+             dialog->horizontalCenter(), dialog->verticalCenter()})
         EXPECT_FALSE(control->isEnabled());
     EXPECT_TRUE(dialog->horizontalOffsetButton()->isChecked());
     EXPECT_TRUE(dialog->verticalOffsetButton()->isChecked());

@@ -7,11 +7,15 @@
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
 #include "dialogs/materials/MaterialTableWidget.h"
+#include "forms/BoardDetailDialogs.h"
 #include "forms/FractionSpinBox.h"
 #include "forms/PanelHooks.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
+#include "spreadsheets/InsertObjectOfKind.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -48,6 +52,7 @@ class OrientationDialogTest : public BoardDetailsFixture
     void TearDown() override
     {
         panelhooks::installOrientationDialog(nullptr);
+        boarddetaildialogs::install(nullptr);
         BoardDetailsFixture::TearDown();
     }
     // Picks the material's row as a click on it does.
@@ -59,7 +64,10 @@ class OrientationDialogTest : public BoardDetailsFixture
         table->selectRow(row);
         emit table->clicked(table->model()->index(row, 0));
     }
-    const COrientationMaterialDialog::Panel& panel(COrientationMaterialDialog& d, int o) { return d.panel(o); }
+    const COrientationMaterialDialog::Panel& panel(COrientationMaterialDialog& d, int o)
+    {
+        return d.panel(o);
+    }
 };
 
 TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizontalPanel)
@@ -220,12 +228,48 @@ TEST_F(OrientationDialogTest, TheBoardPanelRunsTheInstalledDialog)
     entries.dimensions[1] = 18.0;
     entries.dimensions[2] = 500.0;
     entries.name = "Side";
-    answerNextDialog(true,
-                     [](QWidget* dialog)
+    answerNextDialog(true, [](QWidget* dialog)
                      { static_cast<COrientationMaterialDialog*>(dialog)->panel(0).button->click(); });
     ASSERT_TRUE(panelhooks::runOrientationDialog(nullptr, entries));
     EXPECT_EQ(entries.orientation, 0);
     EXPECT_EQ(entries.dimensions[0], 18.0);
     EXPECT_EQ(entries.dimensions[1], 700.0);
     EXPECT_EQ(entries.name, "Side");
+}
+
+// Inserting a board asks for its orientation, material and sizes first; Cancel inserts nothing.
+TEST_F(OrientationDialogTest, ANewBoardIsSetUpInTheDialogBeforeItIsInserted)
+{
+    boarddetails::install();
+    model()->setCurrentItem(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
+    const int boards = cabinet()->CBoardMixinCollection::getCount();
+    answerNextDialog(false);
+    EXPECT_FALSE(insertItemOfKind(ItemKind::BoardInAssembly, nullptr));
+    EXPECT_EQ(cabinet()->CBoardMixinCollection::getCount(), boards);
+
+    const CMaterial* melamine = material("White Melamine 18 mm 2440 x 1220");
+    answerNextDialog(true,
+                     [melamine](QWidget* widget)
+                     {
+                         auto* dialog = static_cast<COrientationMaterialDialog*>(widget);
+                         dialog->setMaterial(melamine->getDatabaseId());
+                         dialog->panel(1).button->click();
+                         dialog->panel(1).first->setExactValue(700.0);
+                         dialog->panel(1).second->setExactValue(500.0);
+                         dialog->setName("Side");
+                     });
+    EXPECT_TRUE(insertItemOfKind(ItemKind::BoardInAssembly, nullptr))
+        << (shown.empty() ? "" : shown.back().text.toStdString());
+    ASSERT_EQ(cabinet()->CBoardMixinCollection::getCount(), boards + 1);
+    const CBoard* side = nullptr;
+    for (int i = 0; i < cabinet()->CBoardMixinCollection::getCount(); ++i)
+        if (const CBoard* b = cabinet()->CBoardMixinCollection::getAt(i, nullptr);
+            b && b->getName() == "Side")
+            side = b;
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->getThicknessDirection(), 1);
+    EXPECT_EQ(side->getMaterialId(), melamine->getDatabaseId());
+    EXPECT_EQ(side->getDimensions()[0], 700.0);
+    EXPECT_EQ(side->getDimensions()[1], 18.0);
+    EXPECT_FALSE(side->hasShapedOutline());
 }
