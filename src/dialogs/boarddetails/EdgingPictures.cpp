@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace edgingpictures
@@ -57,11 +58,14 @@ void drawDimension(QPainter& painter, QPointF from, QPointF to, const QString& l
         }
     }
     QFont font = painter.font();
-    font.setPointSize(8);
+    font.setPointSize(7);
     painter.setFont(font);
     const QPointF middle = (from + to) / 2 + labelOffset;
-    const QRectF box(middle.x() - 60, middle.y() - 8, 120, 16);
-    painter.drawText(box, Qt::AlignCenter, label);
+    const double width = QFontMetricsF(font).horizontalAdvance(label) + 4;
+    // Kept inside the picture.
+    const double left =
+        std::clamp(middle.x() - width / 2, 0.0, std::max(0.0, painter.device()->width() - width));
+    painter.drawText(QRectF(left, middle.y() - 8, width, 16), Qt::AlignCenter, label);
     painter.restore();
 }
 
@@ -73,6 +77,14 @@ void drawBoard(QPainter& painter, const QPolygonF& outline)
     painter.setBrush(boardFill);
     painter.drawPolygon(outline);
     painter.restore();
+}
+
+// Where the joinery runs along the edge: its offset from the edge's start, then its length.
+void drawAlongEdge(QPainter& painter, double left, double right)
+{
+    const double start = left + 30;
+    drawDimension(painter, {left, 90}, {start, 90}, QStringLiteral("Horizontal Offset"), {0, 10});
+    drawDimension(painter, {start, 90}, {right, 90}, QStringLiteral("Length"), {0, 10});
 }
 
 QPolygonF rect(double x, double y, double w, double h)
@@ -100,8 +112,8 @@ QPixmap joineryPicture(int type)
     QPixmap pixmap = transparentPixmap(width, 130);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The board end: 140 long, 50 high, its joined edge on the right at x = 170.
-    const double left = 30, right = 170, top = 30, bottom = 90;
+    // The board end: 130 long, 60 high, its joined edge on the right at x = 150.
+    const double left = 20, right = 150, top = 20, bottom = 80;
     const double h = bottom - top;
     switch (type)
     {
@@ -113,11 +125,9 @@ QPixmap joineryPicture(int type)
                       {0, -8});
         drawDimension(painter, {right + 45, top + 15}, {right + 45, top + 40}, QStringLiteral("Height"),
                       {28, 0});
-        drawDimension(painter, {right + 3, top + 15}, {right + 3, bottom}, QString(), {});
         drawDimension(painter, {right - 10, top + 15}, {right - 10, bottom},
                       QStringLiteral("Vertical Offset"), {-40, 0});
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
-                      {0, 8});
+        drawAlongEdge(painter, left, right);
         drawTitle(painter, QStringLiteral("Tenon"));
         break;
     }
@@ -148,8 +158,7 @@ QPixmap joineryPicture(int type)
         drawBoard(painter, outline);
         drawDimension(painter, {right + 10, top}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         painter.drawText(QPointF(right - 32, flipped ? top + 14 : bottom - 6), QStringLiteral("A"));
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
-                      {0, 8});
+        drawAlongEdge(painter, left, right);
         drawTitle(painter, flipped ? QStringLiteral("Miter flipped") : QStringLiteral("Miter"));
         break;
     }
@@ -181,8 +190,7 @@ QPixmap joineryPicture(int type)
                       {28, 0});
         drawDimension(painter, {right - 10, top + 35}, {right - 10, bottom},
                       QStringLiteral("Vertical Offset"), {-40, 0});
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
-                      {0, 8});
+        drawAlongEdge(painter, left, right);
         drawTitle(painter, type == 8 ? QStringLiteral("Through dovetail") : QStringLiteral("Blind dovetail"));
         break;
     }
@@ -199,8 +207,7 @@ QPixmap joineryPicture(int type)
         drawDimension(painter, {right - 25, y0 - 6}, {right, y0 - 6}, QStringLiteral("Depth of Cut"),
                       {0, -8});
         drawDimension(painter, {right + 10, y0 + 20}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
-        drawDimension(painter, {left, 100}, {right, 100}, QStringLiteral("Length / Horizontal Offset"),
-                      {0, 8});
+        drawAlongEdge(painter, left, right);
         drawTitle(painter, flipped ? QStringLiteral("Groove flipped") : QStringLiteral("Groove"));
         break;
     }

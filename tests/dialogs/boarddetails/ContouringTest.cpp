@@ -6,6 +6,7 @@
 #include "commands/CChangeCurrentFace.h"
 #include "dialogs/boarddetails/ContourEdgingDialog.h"
 #include "dialogs/boarddetails/ContouringProfiles.h"
+#include "dialogs/boarddetails/EdgingPictures.h"
 #include "forms/BoardDetailsForm.h"
 #include "forms/CBlinker.h"
 #include "forms/ContouringVerifier.h"
@@ -15,7 +16,10 @@
 #include "model/CEdge.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -285,4 +289,36 @@ TEST_F(ContourThroughPanelTest, AProfileIsAppliedToTheEdgeAsOneUndoableStep)
     controller->Undo();
     const CContouring* undone = board->getEdgeInOrder(0)->getContouring();
     EXPECT_TRUE(!undone || undone->getContourType() == ContouringNone);
+}
+
+// The drawn pictures of both type lists, sized as their lists expect, saved side by side for a look.
+TEST(EdgingPictures, EveryTypeHasItsPicture)
+{
+    QImage sheet(560, 130 * 9, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int row = 0;
+    for (int type = 3; type <= 13; ++type, ++row)
+    {
+        const QPixmap picture = edgingpictures::joineryPicture(type);
+        EXPECT_EQ(picture.height(), 130) << type;
+        EXPECT_EQ(picture.width(), type == 3 ? 252 : type == 12 ? 279 : 251) << type;
+        painter.drawPixmap((row % 2) * 280, (row / 2) * 130, picture);
+    }
+    EXPECT_TRUE(edgingpictures::joineryPicture(2).isNull());
+    const QString folder = QStringLiteral("/tmp/boarddetails-shots");
+    QDir().mkpath(folder);
+    sheet.save(folder + QStringLiteral("/joinery-pictures.png"));
+
+    QImage profiles(560, 130 * 4, QImage::Format_ARGB32);
+    profiles.fill(Qt::white);
+    QPainter profilePainter(&profiles);
+    profilePainter.drawPixmap(0, 0, edgingpictures::noneIcon());
+    for (int type = 1; type <= 6; ++type)
+    {
+        const QPixmap picture = edgingpictures::contourPicture(type);
+        EXPECT_EQ(picture.size(), QSize(251, 130)) << type;
+        profilePainter.drawPixmap((type % 2) * 280, (type / 2) * 130, picture);
+    }
+    profiles.save(folder + QStringLiteral("/contour-pictures.png"));
 }

@@ -4,6 +4,7 @@
 #include "BoardDetailsFixture.h"
 
 #include "commands/SaveHold.h"
+#include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "dialogs/boarddetails/ContourEdgingDialog.h"
 #include "dialogs/boarddetails/HolePreview.h"
 #include "dialogs/boarddetails/HoleSetupDialog.h"
@@ -13,6 +14,7 @@
 #include "model/CEdge.h"
 #include "model/CHole.h"
 #include "model/CSurface.h"
+#include "spreadsheets/HSForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -282,4 +284,30 @@ TEST_F(HoleSetupFormTest, SavesWaitWhileTheFormIsOpen)
         EXPECT_FALSE(controller->saveModel());
     }
     EXPECT_FALSE(SaveHold::isHeld());
+}
+
+// The board details panel's hole table opens the hole set-up for its Edit and Clone & Space entries.
+TEST_F(HoleSetupFormTest, TheHoleTableOpensTheFormForEditAndCloning)
+{
+    CHole* pin = addRoundHole(0, "Pin", 100, 50, 20);
+    ASSERT_NE(pin, nullptr);
+    CBoardDetailDialogs dialogs;
+    QWidget holder;
+    auto* table = qobject_cast<HSForm*>(dialogs.createHoleTable(&holder, ItemKind::BoardInAssembly));
+    ASSERT_NE(table, nullptr);
+    for (const bool clone : {false, true})
+    {
+        QString title;
+        bool cloning = false;
+        answerNextDialog(false,
+                         [&](QWidget* dialog)
+                         {
+                             title = dialog->windowTitle();
+                             if (auto* hole = qobject_cast<HoleSetupDialog*>(dialog))
+                                 cloning = !hole->form()->ui.groupBoxCloneAndSpace->isHidden();
+                         });
+        emit table->holeDialogRequested(identifierOf(*pin), clone);
+        EXPECT_EQ(title, clone ? "Clone & Space" : "Hole");
+        EXPECT_EQ(cloning, clone);
+    }
 }
