@@ -1,7 +1,6 @@
 // The board detail dialogs behind the panels' hooks, and the main window's entries to them.
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
 
-#include "commands/CSelectSurfacingCommand.h"
 #include "commands/IController.h"
 #include "dialogs/boarddetails/CJoineryEdgingDialog.h"
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
@@ -13,13 +12,9 @@
 #include "forms/PanelHooks.h"
 #include "model/CBoard.h"
 #include "model/CHole.h"
-#include "model/CSurface.h"
-#include "model/CSurfacing.h"
 #include "model/IModel.h"
 #include "spreadsheets/HSForm.h"
 #include "spreadsheets/ShapeSpreadsheetForm.h"
-
-#include <QApplication>
 
 void CBoardDetailDialogs::runJoinery(BoardDetailsForm& panel, bool imperial)
 {
@@ -134,40 +129,4 @@ bool runHoleEdit(QWidget* parent, const AttributeIdentifier& holeId, bool cloneA
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool runHoleSetupOnCurrentFace(QWidget* parent, bool round)
-{
-    IModel* model = getController()->getModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    IEntity* face = board ? board->getCurrentFace() : nullptr;
-    if (!face)
-        return false;
-    FaceIdentifier identifier;
-    face->makeIdentifier(&identifier);
-    static CBoardDetailDialogs dialogs;
-    return dialogs.runHoleSetup(parent, identifier, face->getItemKind() == ItemKind::Edge, round);
-}
-
-bool runSurfacingOfCurrentSurface(QWidget* parent)
-{
-    IModel* model = getController()->getModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    CSurface* surface = board ? board->CSurfaceMixinCollection::getCurrent(nullptr) : nullptr;
-    if (!surface)
-        return false;
-    const CSurfacing* current = static_cast<const CSurface*>(surface)->getSurfacing();
-    auto surfacing = std::make_unique<CSurfacing>();
-    if (current)
-        surfacing.reset(new CSurfacing(*current));
-    CSelectSurfacingDialog dialog(parent);
-    dialog.selectMaterial(surfacing->getMaterialId());
-    dialog.setSurfaceOrientation(surfacing->getOrientation());
-    if (dialog.exec() != QDialog::Accepted || dialog.getSelectedMaterialId() == 0)
-        return false;
-    surfacing->setMaterialId(dialog.getSelectedMaterialId());
-    surfacing->setOrientation(dialog.getSurfaceOrientation());
-    ItemIdentifier identifier;
-    board->makeIdentifier(&identifier);
-    return getController()->executeCommand(new CSelectSurfacingCommand(identifier, surfacing.release()),
-                                           nullptr);
-}
 } // namespace boarddetails

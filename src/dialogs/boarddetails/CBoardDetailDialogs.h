@@ -28,9 +28,4 @@ void install();
 // The hole set-up for a hole of the model: edited, or cloned in a row (cloneAndSpace). True when
 // accepted.
 bool runHoleEdit(QWidget* parent, const AttributeIdentifier& hole, bool cloneAndSpace);
-// A new hole on the current face of the model's current board; false without one or when cancelled.
-bool runHoleSetupOnCurrentFace(QWidget* parent, bool round);
-// The surfacing of the current board's current surface: chosen in the dialog, material and
-// orientation applied as one command. False without a surface, when cancelled or refused.
-bool runSurfacingOfCurrentSurface(QWidget* parent);
 } // namespace boarddetails

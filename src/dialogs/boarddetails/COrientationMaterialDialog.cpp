@@ -629,22 +629,3 @@ void COrientationMaterialDialog::showEvent(QShowEvent* event)
     // The drawing scales to the view, which has its size only now.
     DrawPreview();
 }
-
-bool runOrientationMaterialDialog(double dimensions[3], int& orientation, int& grainDirection,
-                                  int& materialId, std::string& name)
-{
-    COrientationMaterialDialog dialog(false, false, nullptr);
-    dialog.setOrientation(orientation);
-    dialog.setGrainDirectionCode(grainDirection);
-    dialog.setMaterial(materialId);
-    dialog.setDimensions(dimensions);
-    dialog.setName(name);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.getDimensions(dimensions);
-    orientation = dialog.getOrientation();
-    grainDirection = dialog.getGrainDirection();
-    materialId = dialog.getSelectedMaterial();
-    name = dialog.getName();
-    return true;
-}

@@ -113,8 +113,3 @@ class COrientationMaterialDialog : public CHelpDialog
     QPushButton* m_cancel = nullptr;
     QButtonGroup* m_buttons = nullptr;
 };
-
-// The dialog for a board being inserted: the five values are handed in and, when the dialog is
-// accepted, read back; false when it is cancelled.
-bool runOrientationMaterialDialog(double dimensions[3], int& orientation, int& grainDirection,
-                                  int& materialId, std::string& name);

@@ -1,6 +1,7 @@
 // The contour edging dialog: pages, checks, blinking rules and the exchange with the opener.
 #include "dialogs/boarddetails/ContourEdgingDialog.h"
 
+#include "dialogs/boarddetails/AppliedChange.h"
 #include "dialogs/boarddetails/EdgingPictures.h"
 #include "forms/CBlinker.h"
 #include "forms/ContouringVerifier.h"
@@ -625,8 +626,15 @@ void ContourEdgingDialog::btnOk_Click()
     std::unique_ptr<IContouring> previous(m_verifier->getOwnedObject(true));
     CContouring* handed = m_record.release();
     m_verifier->setOwnedObject(handed);
-    m_adaptor->applyParent();
-    if (m_verifier->isValid())
+    bool applied = false;
+    {
+        AppliedChange change;
+        m_adaptor->applyParent();
+        // A panel that refuses its own input leaves its verifier untouched: along an edge only an
+        // announced change counts as applied.
+        applied = m_verifier->isValid() && (!m_adaptor->hasParent() || change.seen());
+    }
+    if (applied)
     {
         m_record = std::make_unique<CContouring>();
         previous.reset();
@@ -635,6 +643,7 @@ void ContourEdgingDialog::btnOk_Click()
         accept();
         return;
     }
+    const bool refusedByVerification = !m_verifier->isValid();
     std::unique_ptr<IContouring> back(m_verifier->getOwnedObject(true));
     if (back.get() == handed)
         m_record.reset(static_cast<CContouring*>(back.release()));
@@ -646,7 +655,8 @@ void ContourEdgingDialog::btnOk_Click()
         text += QString::fromStdString(message) + QLatin1Char('\n');
     m_verifier->setValid(true);
     m_verifier->clearMessages();
-    platform::critical(this, QStringLiteral("Contouring error"), text);
+    if (refusedByVerification)
+        platform::critical(this, QStringLiteral("Contouring error"), text);
 }
 
 void ContourEdgingDialog::btnCancel_Click()

@@ -4,6 +4,7 @@
 #include "BoardDetailsFixture.h"
 
 #include "commands/CChangeCurrentFace.h"
+#include "commands/IController.h"
 #include "dialogs/boarddetails/ContourEdgingDialog.h"
 #include "dialogs/boarddetails/ContouringProfiles.h"
 #include "dialogs/boarddetails/EdgingPictures.h"
@@ -11,6 +12,7 @@
 #include "forms/CBlinker.h"
 #include "forms/ContouringVerifier.h"
 #include "forms/FractionSpinBox.h"
+#include "forms/GeneralDimLocWidget.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CEdge.h"
@@ -101,11 +103,14 @@ struct StubPanel : ContouringVerifier
 {
     double edgeLength() const { return 500.0; }
     double thickness() const { return height; }
+    // Applies as the board details panel does: the controller announces the change.
     void VerifyAndApply()
     {
         ++applies;
         if (apply)
             apply(*this);
+        if (isValid())
+            getController()->notifyModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
     }
     void NotifyVerified() { ++notified; }
 
@@ -321,4 +326,23 @@ TEST(EdgingPictures, EveryTypeHasItsPicture)
         profilePainter.drawPixmap((type % 2) * 280, (type / 2) * 130, picture);
     }
     profiles.save(folder + QStringLiteral("/contour-pictures.png"));
+}
+
+// The panel refuses its own size input before any command runs: nothing was applied, so the dialog
+// stays open with the profile and the edge keeps none.
+TEST_F(ContourThroughPanelTest, APanelThatAppliesNothingKeepsTheDialogOpen)
+{
+    BoardDetailsForm form(ItemKind::BoardInAssembly);
+    ASSERT_TRUE(run(createChangeCurrentFaceCommand(edgeFace(0))));
+    ContourEdgingDialog dialog(&form, &form);
+    dialog.createParentAdaptor(&form);
+    dialog.loadFromEdge(form.getOwnedObject(false));
+    dialog.setEdgeHeight(form.thickness());
+    dialog.typeList()->setCurrentText("Chamfer");
+    form.ui.DimLocWidget->m_dHeight = 0.0;
+    dialog.btnOk_Click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.workingRecord().getContourType(), ContouringChamfer);
+    const CContouring* onEdge = board->getEdgeInOrder(0)->getContouring();
+    EXPECT_TRUE(!onEdge || onEdge->getContourType() == ContouringNone);
 }

@@ -86,23 +86,3 @@ TEST_F(SurfacingDialogTest, ThePanelAppliesTheChoiceThroughTheInstalledDialog)
     EXPECT_EQ(firstSurface()->getSurfacing()->getMaterialId(), oak->getDatabaseId());
     EXPECT_EQ(firstSurface()->getSurfacing()->getOrientation(), 1);
 }
-
-// The main window's Surfacing used to reapply the material alone: the chosen orientation is applied
-// too.
-TEST_F(SurfacingDialogTest, TheMainWindowEntryAppliesTheChosenOrientation)
-{
-    CMaterial* oak = material("Oak Veneer Sheet 0.6 mm 2500 x 1250");
-    board->CSurfaceMixinCollection::setCurrentId(0);
-    answerNextDialog(true,
-                     [oak](QWidget* dialog)
-                     {
-                         auto* surfacing = static_cast<CSelectSurfacingDialog*>(dialog);
-                         surfacing->selectMaterial(oak->getDatabaseId());
-                         surfacing->setSurfaceOrientation(1);
-                     });
-    EXPECT_TRUE(boarddetails::runSurfacingOfCurrentSurface(nullptr));
-    ASSERT_NE(firstSurface()->getSurfacing(), nullptr);
-    EXPECT_EQ(firstSurface()->getSurfacing()->getOrientation(), 1);
-    answerNextDialog(false);
-    EXPECT_FALSE(boarddetails::runSurfacingOfCurrentSurface(nullptr));
-}
