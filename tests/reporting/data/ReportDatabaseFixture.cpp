@@ -4,6 +4,8 @@
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "commands/IController.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CStatementCache.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 
@@ -40,8 +42,20 @@ void ReportDatabaseFixture::TearDown()
 {
     getController()->newModel();
     m_presenter.reset();
+    CStatementCache::releaseAll();
     if (IDatabase* db = currentDatabase())
         db->close();
+    CDatabaseServiceManager::init(nullptr, nullptr);
+}
+
+void ReportDatabaseFixture::loadMaterials()
+{
+    IDatabase* db = currentDatabase();
+    CDatabaseServiceManager::init(db, &m_factory);
+    ASSERT_TRUE(db->open());
+    getController()->getModel()->loadMaterials(db);
+    CStatementCache::release(db);
+    db->close();
 }
 
 int ReportDatabaseFixture::exec(const QString& sql, const QVariantList& values)

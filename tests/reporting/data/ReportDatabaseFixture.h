@@ -2,6 +2,7 @@
 // boxes recorded, and small writers of the rows the reports read.
 #pragma once
 
+#include "model/CEntityFactory.h"
 #include "platform/UserMessages.h"
 
 #include <QByteArray>
@@ -24,6 +25,8 @@ class ReportDatabaseFixture : public ::testing::Test
     int exec(const QString& sql, const QVariantList& values = {});
     QVariant value(const QString& sql, const QVariantList& values = {});
     QByteArray databaseBytes() const;
+    // Points the data-access library at the local database and loads its materials into the model.
+    void loadMaterials();
     // Makes the model's project the stored project of that id.
     void openProject(int projectId);
 
@@ -45,6 +48,7 @@ class ReportDatabaseFixture : public ::testing::Test
   private:
     std::unique_ptr<platform::ScopedMessagePresenter> m_presenter;
     std::vector<platform::MessageRequest> m_boxes;
+    CEntityFactory m_factory;
 };
 
 // A holder id as a bound value: NULL for 0.
