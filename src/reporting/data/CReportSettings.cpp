@@ -1,0 +1,225 @@
+// Reading and writing reporting_settings.xml (UTF-8, no XML declaration, one blank of indentation).
+#include "reporting/data/CReportSettings.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+namespace
+{
+const QString kRoot = QStringLiteral("reporting");
+const QString kPartsList = QStringLiteral("parts_list");
+const QString kPurchaseList = QStringLiteral("purchase_list");
+
+QMutex instanceMutex;
+
+enum class FileState
+{
+    Missing,
+    Unreadable,
+    NotReportSettings,
+    Read
+};
+
+// Reads the file into the document; Read only when it parsed with the root "reporting".
+FileState readSettingsFile(const QString& path, QDomDocument& document)
+{
+    QFile file(path);
+    if (!file.exists())
+        return FileState::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    if (!document.setContent(file.readAll()) || document.documentElement().tagName() != kRoot)
+        return FileState::NotReportSettings;
+    return FileState::Read;
+}
+
+bool writeDocument(const QDomDocument& document, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = document.toByteArray(1);
+    if (file.write(bytes) != bytes.size())
+    {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void appendTexts(QStringList& texts, const QDomElement& element)
+{
+    for (const char* name : {"left", "center", "right"})
+        texts << element.attribute(QLatin1String(name));
+}
+
+QDomElement textsElement(QDomDocument& document, const QString& name, const QStringList& texts)
+{
+    QDomElement element = document.createElement(name);
+    element.setAttribute(QStringLiteral("left"), texts[0]);
+    element.setAttribute(QStringLiteral("center"), texts[1]);
+    element.setAttribute(QStringLiteral("right"), texts[2]);
+    return element;
+}
+} // namespace
+
+CReportSettings* CReportSettings::getInstance()
+{
+    QMutexLocker lock(&instanceMutex);
+    // Never destroyed: dialogs may hold its sections until the process ends.
+    static CReportSettings* instance = nullptr;
+    if (!instance)
+        instance = new CReportSettings(getReportSettingsFilePath());
+    return instance;
+}
+
+CReportSettings::CReportSettings(const QString& path)
+{
+    load(path);
+}
+
+CReportSettings::~CReportSettings() = default;
+
+void CReportSettings::load(const QString& path)
+{
+    m_partsList = std::make_unique<CTableReportSettings>();
+    m_purchaseList = std::make_unique<CTableReportSettings>();
+    m_optimizedLayouts = std::make_unique<COptimizedLayoutsReportSettings>();
+    m_images = std::make_unique<CImagesReportSettings>();
+    m_headerTexts.clear();
+    m_footerTexts.clear();
+    QDomDocument document;
+    if (readSettingsFile(path, document) != FileState::Read)
+        return;
+    for (QDomElement element = document.documentElement().firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement())
+    {
+        const QString name = element.tagName();
+        if (name == kPartsList)
+            m_partsList->read(element);
+        else if (name == kPurchaseList)
+            m_purchaseList->read(element);
+        else if (name == QLatin1String("images"))
+            m_images->read(element);
+        else if (name == QLatin1String("optimized_layouts"))
+            m_optimizedLayouts->read(element);
+        else if (name == QLatin1String("header"))
+            appendTexts(m_headerTexts, element);
+        else if (name == QLatin1String("footer"))
+            appendTexts(m_footerTexts, element);
+    }
+}
+
+bool CReportSettings::save(const QString& path) const
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(kRoot);
+    document.appendChild(root);
+    root.appendChild(m_partsList->write(document, kPartsList));
+    root.appendChild(m_purchaseList->write(document, kPurchaseList));
+    root.appendChild(m_optimizedLayouts->write(document));
+    root.appendChild(m_images->write(document));
+    if (m_headerTexts.size() == 3)
+        root.appendChild(textsElement(document, QStringLiteral("header"), m_headerTexts));
+    if (m_footerTexts.size() == 3)
+        root.appendChild(textsElement(document, QStringLiteral("footer"), m_footerTexts));
+
+    // Whatever a damaged file still holds is kept for the user rather than overwritten.
+    QDomDocument stored;
+    if (readSettingsFile(path, stored) == FileState::NotReportSettings)
+    {
+        const QString kept = path + QStringLiteral(".damaged");
+        QFile::remove(kept);
+        if (!QFile::copy(path, kept))
+            return false;
+    }
+    return writeDocument(document, path);
+}
+
+bool CReportSettings::removeConfiguration(const QString& section, const QString& name, const QString& path,
+                                          QString* error)
+{
+    QDomDocument document;
+    const FileState state = readSettingsFile(path, document);
+    if (state == FileState::Unreadable || state == FileState::NotReportSettings)
+    {
+        if (error)
+            *error = QStringLiteral("The report settings file %1 cannot be read, so the configuration \"%2\" "
+                                    "was not removed. The file is left as it is.")
+                         .arg(path, name);
+        return false;
+    }
+    if (section == kPartsList && m_partsList)
+        m_partsList->removeEntry(name);
+    else if (section == kPurchaseList && m_purchaseList)
+        m_purchaseList->removeEntry(name);
+    if (state == FileState::Missing)
+        return true;
+
+    bool removed = false;
+    for (QDomElement element = document.documentElement().firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement())
+    {
+        if (element.tagName() != section)
+            continue;
+        const QDomNodeList configurations = element.elementsByTagName(QStringLiteral("configuration"));
+        for (int i = 0; i < configurations.count(); ++i)
+        {
+            QDomElement configuration = configurations.item(i).toElement();
+            if (configuration.attribute(QStringLiteral("name")) == name)
+            {
+                configuration.parentNode().removeChild(configuration);
+                removed = true;
+                break;
+            }
+        }
+        break;
+    }
+    if (!removed)
+        return true;
+    if (!writeDocument(document, path))
+    {
+        if (error)
+            *error = QStringLiteral("The report settings file %1 could not be written.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool CReportSettings::removePartsListConfiguration(const QString& name, const QString& path, QString* error)
+{
+    return removeConfiguration(kPartsList, name, path, error);
+}
+
+bool CReportSettings::removePurchaseListConfiguration(const QString& name, const QString& path,
+                                                      QString* error)
+{
+    return removeConfiguration(kPurchaseList, name, path, error);
+}
+
+void CReportSettings::setPartsListSettings(CTableReportSettings* settings)
+{
+    if (!settings || settings == m_partsList.get())
+        return;
+    m_replacedTables.push_back(std::move(m_partsList));
+    m_partsList.reset(settings);
+}
+
+void CReportSettings::setPurchaseListSettings(CTableReportSettings* settings)
+{
+    if (!settings || settings == m_purchaseList.get())
+        return;
+    m_replacedTables.push_back(std::move(m_purchaseList));
+    m_purchaseList.reset(settings);
+}
+
+void CReportSettings::setImagesSettings(CImagesReportSettings* settings)
+{
+    if (!settings || settings == m_images.get())
+        return;
+    m_replacedImages.push_back(std::move(m_images));
+    m_images.reset(settings);
+}
