@@ -3,9 +3,11 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 namespace
 {
@@ -36,12 +38,42 @@ FileState readSettingsFile(const QString& path, QDomDocument& document)
     return FileState::Read;
 }
 
+// Attributes in name order, so that equal settings always give the same file.
+void writeElement(QXmlStreamWriter& writer, const QDomElement& element)
+{
+    writer.writeStartElement(element.tagName());
+    const QDomNamedNodeMap attributes = element.attributes();
+    QMap<QString, QString> sorted;
+    for (int i = 0; i < attributes.count(); ++i)
+    {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        sorted.insert(attribute.name(), attribute.value());
+    }
+    for (auto it = sorted.cbegin(); it != sorted.cend(); ++it)
+        writer.writeAttribute(it.key(), it.value());
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        writeElement(writer, child);
+    writer.writeEndElement();
+}
+
+// UTF-8 without an XML declaration, one blank of indentation per level.
+QByteArray documentText(const QDomDocument& document)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writeElement(writer, document.documentElement());
+    bytes.append('\n');
+    return bytes;
+}
+
 bool writeDocument(const QDomDocument& document, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = document.toByteArray(1);
+    const QByteArray bytes = documentText(document);
     if (file.write(bytes) != bytes.size())
     {
         file.cancelWriting();
