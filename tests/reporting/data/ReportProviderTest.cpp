@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQueryModel>
 
 using namespace reporting;
 
@@ -74,6 +75,19 @@ TEST_F(ReportProviderTest, RowsStayReadableAfterTheConnectionIsClosed)
     EXPECT_EQ(query.value(0).toString(), "Garage");
     EXPECT_TRUE(query.last());
     EXPECT_EQ(query.value("name").toString(), "Kitchen");
+}
+
+TEST_F(ReportProviderTest, ItemModelsShowTheDetachedRows)
+{
+    addProject("Kitchen");
+    addProject("Garage");
+    QSqlQueryModel model;
+    model.setQuery(
+        runReadOnlyQuery(currentDatabase(), "SELECT project_project_name AS name FROM project ORDER BY 1"));
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "name");
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), "Kitchen");
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "Garage");
 }
 
 TEST_F(ReportProviderTest, AnOpenConnectionIsLeftOpen)
