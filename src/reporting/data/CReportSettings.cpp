@@ -1,6 +1,8 @@
 // Reading and writing reporting_settings.xml (UTF-8, no XML declaration, one blank of indentation).
 #include "reporting/data/CReportSettings.h"
 
+#include "platform/UserMessages.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
@@ -178,10 +180,13 @@ bool CReportSettings::removeConfiguration(const QString& section, const QString&
     const FileState state = readSettingsFile(path, document);
     if (state == FileState::Unreadable || state == FileState::NotReportSettings)
     {
+        const QString reason =
+            QStringLiteral("The report settings file %1 cannot be read, so the configuration "
+                           "\"%2\" was not removed. The file is left as it is.")
+                .arg(path, name);
+        platform::warning(nullptr, QStringLiteral("Warning"), reason);
         if (error)
-            *error = QStringLiteral("The report settings file %1 cannot be read, so the configuration \"%2\" "
-                                    "was not removed. The file is left as it is.")
-                         .arg(path, name);
+            *error = reason;
         return false;
     }
     if (section == kPartsList && m_partsList)
@@ -214,8 +219,13 @@ bool CReportSettings::removeConfiguration(const QString& section, const QString&
         return true;
     if (!writeDocument(document, path))
     {
+        const QString reason =
+            QStringLiteral("The configuration \"%1\" could not be removed from the report settings file %2: "
+                           "the file could not be written.")
+                .arg(name, path);
+        platform::warning(nullptr, QStringLiteral("Warning"), reason);
         if (error)
-            *error = QStringLiteral("The report settings file %1 could not be written.").arg(path);
+            *error = reason;
         return false;
     }
     return true;

@@ -37,8 +37,9 @@ class CReportSettings
     bool save(const QString& path) const;
     // Removes the named configuration of "parts_list" or "purchase_list" from memory and from the file
     // as stored (other unsaved changes are not written). When the file exists but cannot be read as
-    // report settings, nothing is removed and the file is left as it is: false, with the reason for the
-    // user in error. The entry object stays valid: a dialog may still hold it.
+    // report settings, nothing is removed and the file is left as it is; the user is told why (a
+    // "Warning" box), and false returns with the same text in error. The entry object stays valid: a
+    // dialog may still hold it.
     bool removeConfiguration(const QString& section, const QString& name, const QString& path,
                              QString* error = nullptr);
     bool removePartsListConfiguration(const QString& name, const QString& path, QString* error = nullptr);

@@ -3,6 +3,7 @@
 #include "QueryRows.h"
 
 #include "common/TestSupport.h"
+#include "platform/UserMessages.h"
 #include "reporting/data/CReportSettings.h"
 
 #include <QDir>
@@ -232,6 +233,13 @@ TEST_F(ReportSettingsTest, RemovingEditsTheStoredFileOnly)
 
 TEST_F(ReportSettingsTest, AFileThatIsNotReportSettingsIsLeftAsItIs)
 {
+    std::vector<platform::MessageRequest> boxes;
+    platform::ScopedMessagePresenter presenter(
+        [&boxes](const platform::MessageRequest& request)
+        {
+            boxes.push_back(request);
+            return platform::Ok;
+        });
     const QByteArray damaged = "<reporting><parts_list><configuration name=\"Kept\"><fields>";
     for (const QByteArray& content : {damaged, QByteArray("<other/>"), QByteArray("\x00\x01 not xml", 10)})
     {
@@ -242,6 +250,9 @@ TEST_F(ReportSettingsTest, AFileThatIsNotReportSettingsIsLeftAsItIs)
         QString error;
         EXPECT_FALSE(settings.removePartsListConfiguration("Kept", path(), &error));
         EXPECT_TRUE(error.contains("cannot be read")) << error.toStdString();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, error);
+        EXPECT_EQ(boxes.back().kind, platform::MessageKind::Warning);
         EXPECT_EQ(stored(), content);
         EXPECT_NE(settings.getPartsListSettings()->findEntry("Kept"), nullptr);
     }
