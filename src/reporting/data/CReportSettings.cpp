@@ -66,6 +66,9 @@ QByteArray documentText(const QDomDocument& document)
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(1);
     writeElement(writer, document.documentElement());
+    // Auto-formatting starts the first element on a line of its own.
+    while (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
     bytes.append('\n');
     return bytes;
 }

@@ -152,6 +152,17 @@ TEST_F(ReportSettingsTest, ConfigurationsAndOptionsRoundTrip)
     EXPECT_EQ(stored(), first);
 }
 
+TEST_F(ReportSettingsTest, GoldenFileLoadsAndSavesUnchanged)
+{
+    const QString golden = QStringLiteral(TW_REPORTDATA_FIXTURES "/reporting_settings.xml");
+    CReportSettings settings(golden);
+    EXPECT_EQ(settings.getPartsListSettings()->findEntry("By assembly")->getWhereClause(),
+              "\"Part Name\" = 'O''Brien' and \"Cut Length\" > 300");
+    EXPECT_EQ(settings.getImagesSettings()->getPreviewOptions()->getPageSize(), QPageSize::A0);
+    ASSERT_TRUE(settings.save(path()));
+    EXPECT_EQ(QString::fromUtf8(stored()), QString::fromUtf8(testsupport::readFile(golden)));
+}
+
 TEST_F(ReportSettingsTest, ReadRulesOfTheFile)
 {
     writeSettings(R"(<reporting>
