@@ -6,6 +6,7 @@
 
 #include "cutting/layouts/CuttingLayoutResult.h"
 #include "cutting/layouts/DemandPieceSource.h"
+#include "cutting/optimiser/ICut2DX.h"
 
 #include <cstdint>
 #include <map>
@@ -15,7 +16,6 @@
 #include <vector>
 
 class CProject;
-class ICut2DX;
 class IMaterial;
 class IModel;
 
