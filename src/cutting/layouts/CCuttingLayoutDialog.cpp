@@ -2,6 +2,7 @@
 
 #include "commands/IController.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
+#include "cutting/layouts/ModelLookup.h"
 #include "cutting/layouts/PieceNames.h"
 #include "forms/MixedFraction.h"
 #include "forms/TWDoubleSpinBox.h"
@@ -165,11 +166,11 @@ QString CCuttingLayoutDialog::runReport() const
     {
         lines << QString("%1 part(s) fit on no sheet of their material and are not in the layouts:")
                      .arg(unplaced.size());
-        const QString unit = currentProject() && currentProject()->getUnits() == kImperial ? "\"" : "";
+        const QString unit = currentProject() && currentProject()->getUnits() == kImperial ? "\"" : "mm";
         for (std::size_t i = 0; i < unplaced.size() && i < kNamedUnplaced; ++i)
         {
             const UnplacedPiece& piece = unplaced[i];
-            const CMaterial* material = model()->getMaterialById(piece.materialId);
+            const IMaterial* material = cutting::findMaterial(*model(), piece.materialId);
             CuttingLayoutPiece named(piece.source.board, piece.source.assembly);
             lines << QString("  %1 (%2): %3 on %4")
                          .arg(getQualifiedName(named), getAssemblyName(named),
@@ -209,7 +210,7 @@ int CCuttingLayoutDialog::countSheetsOfType(const CuttingLayoutResult& result, i
 {
     int count = 0;
     for (const int id : result.materialIds)
-        if (const CMaterial* material = model()->getMaterialById(id))
+        if (const IMaterial* material = cutting::findMaterial(*model(), id))
             count += material->getMaterialType() == type ? 1 : 0;
     return count;
 }
@@ -323,7 +324,8 @@ void CCuttingLayoutDialog::showSheet(int index)
     widgetLayout->setShowDimensions(checkBoxShowDimLumber->isChecked());
 
     const std::pair<double, double> size = filteredResult.sheetSizes[std::size_t(index)];
-    const CMaterial* material = model()->getMaterialById(filteredResult.materialIds[std::size_t(index)]);
+    const IMaterial* material =
+        cutting::findMaterial(*model(), filteredResult.materialIds[std::size_t(index)]);
     const CProject* project = currentProject();
     QString caption = QString("Sheet %1 of %2").arg(index + 1).arg(filteredResult.sheetCount());
     QString unit = project && project->getUnits() == kImperial ? "\"" : "mm";
@@ -334,7 +336,7 @@ void CCuttingLayoutDialog::showSheet(int index)
         const double* m = material->getSize();
         caption += " - " + QString::fromStdString(material->getName()) + " " + number(m[0]) + unit + "x" +
                    number(m[2]) + unit + "x" + number(m[1]) + unit;
-        texture = model()->getTextureById(material->getTextureId());
+        texture = cutting::findTexture(*model(), material->getTextureId());
     }
     else
         caption += " - material no longer in the library";

@@ -1,7 +1,7 @@
 #include "cutting/layouts/CuttingLayoutResult.h"
 
 #include "commands/IController.h"
-#include "model/CMaterial.h"
+#include "cutting/layouts/ModelLookup.h"
 #include "model/IModel.h"
 
 void CuttingLayoutResult::clear()
@@ -30,7 +30,7 @@ void CuttingLayoutResult::appendSheet(std::vector<CuttingLayoutPiece> pieces, st
     totalSheetArea += size.first * size.second;
 }
 
-void CuttingLayoutResult::filterByMaterialWithIndexes(const IModel& model, const CuttingLayoutResult& source,
+void CuttingLayoutResult::filterByMaterialWithIndexes(IModel& model, const CuttingLayoutResult& source,
                                                       CuttingLayoutResult& target, int type, int group,
                                                       std::vector<int>& indexes)
 {
@@ -39,7 +39,7 @@ void CuttingLayoutResult::filterByMaterialWithIndexes(const IModel& model, const
     target.clear();
     for (int i = 0; i < from.sheetCount(); ++i)
     {
-        const CMaterial* material = model.getMaterialById(from.materialIds[i]);
+        const IMaterial* material = cutting::findMaterial(model, from.materialIds[i]);
         if (!material)
             continue;
         if (group != kAnyGroup && material->getMaterialGroup() != group)
@@ -51,7 +51,7 @@ void CuttingLayoutResult::filterByMaterialWithIndexes(const IModel& model, const
     }
 }
 
-void CuttingLayoutResult::filterByMaterial(const IModel& model, const CuttingLayoutResult& source,
+void CuttingLayoutResult::filterByMaterial(IModel& model, const CuttingLayoutResult& source,
                                            CuttingLayoutResult& target, int type, int group)
 {
     std::vector<int> unused;

@@ -26,10 +26,10 @@ class CuttingLayoutResult
     // The sheets of source whose material (looked up in the model) has the type and group (kAnyType and
     // kAnyGroup pass all); a sheet whose material the model does not hold never passes. indexes
     // receives the source index of every kept sheet.
-    static void filterByMaterialWithIndexes(const IModel& model, const CuttingLayoutResult& source,
+    static void filterByMaterialWithIndexes(IModel& model, const CuttingLayoutResult& source,
                                             CuttingLayoutResult& target, int type, int group,
                                             std::vector<int>& indexes);
-    static void filterByMaterial(const IModel& model, const CuttingLayoutResult& source,
+    static void filterByMaterial(IModel& model, const CuttingLayoutResult& source,
                                  CuttingLayoutResult& target, int type, int group);
     // The same on the controller's model.
     static void filterByMaterialWithIndexes(const CuttingLayoutResult& source, CuttingLayoutResult& target,
