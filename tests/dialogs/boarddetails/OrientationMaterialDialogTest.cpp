@@ -99,6 +99,15 @@ TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizonta
     EXPECT_FALSE(panel(dialog, 0).grainFirst->isEnabled());
     EXPECT_EQ(dialog.getGrainDirection(), 3);
 
+    // Expand shows only the table, Shrink brings the rest back.
+    dialog.expandButton()->click();
+    EXPECT_EQ(dialog.expandButton()->text(), "Shrink");
+    EXPECT_FALSE(dialog.content()->isVisible());
+    EXPECT_FALSE(dialog.okButton()->isVisible());
+    dialog.expandButton()->click();
+    EXPECT_EQ(dialog.expandButton()->text(), "Expand");
+    EXPECT_TRUE(dialog.okButton()->isVisible());
+
     // Clicking the checked picture again changes nothing.
     panel(dialog, 0).button->click();
     EXPECT_TRUE(panel(dialog, 0).button->isChecked());

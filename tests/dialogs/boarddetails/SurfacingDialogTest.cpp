@@ -48,6 +48,7 @@ TEST_F(SurfacingDialogTest, ListsTheSurfaceMaterialsAndPreselects)
     EXPECT_EQ(dialog.materialWidget()->labelPreview()->pixmap().isNull(), true);
     dialog.selectMaterial(oak->getDatabaseId());
     EXPECT_EQ(dialog.getSelectedMaterialId(), oak->getDatabaseId());
+    EXPECT_FALSE(dialog.materialWidget()->labelPreview()->pixmap().isNull()) << "the oak's texture";
 
     EXPECT_EQ(dialog.getSurfaceOrientation(), CSelectSurfacingDialog::OrientationLength);
     dialog.setSurfaceOrientation(0);
