@@ -265,6 +265,13 @@ TEST_F(HoleSetupFormTest, AnEdgeHoleStartsFlatAndItsContourDialogHasNoPlacement)
 {
     HoleSetupForm form(edgeFace(0), true, false, nullptr);
     EXPECT_EQ(form.ui.spinDepth->value(), 0.0);
+    form.ui.spinBottom->setExactValue(300.0);
+    form.ui.spinLeft->setExactValue(5.0);
+    form.ui.spinHeight->setExactValue(40.0);
+    form.ui.spinWidth->setExactValue(8.0);
+    form.ui.spinDepth->setExactValue(20.0);
+    EXPECT_TRUE(form.ui.btnOk->isEnabled()) << form.ui.lableMessage->text().toStdString();
+    shoot(form, "hole-form-edge");
     EXPECT_FALSE(form.ui.spinHeight->isHidden());
     EXPECT_TRUE(form.ui.labelViewNameHint->text().endsWith(" Edge"));
     EXPECT_FALSE(form.ui.btnContouring->isEnabled());
