@@ -16,6 +16,19 @@ double convertLength(double value, int fromUnits, int toUnits)
     return std::round(value * 25.4 * 1e6) / 1e6;
 }
 
+const char* incompleteMessage()
+{
+    return "Name and dimension parameters are required and cannot be null";
+}
+
+std::string joinMessages(const std::list<std::string>& messages)
+{
+    std::string text;
+    for (const std::string& message : messages)
+        text += message;
+    return text;
+}
+
 bool isComplete(bool round, const QString& name, double height, double width, double depth)
 {
     if (name.isEmpty())

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <list>
+#include <string>
 #include <vector>
 
 namespace holerules
@@ -23,6 +25,11 @@ double convertLength(double value, int fromUnits, int toUnits);
 // A round hole needs a name, a depth and a diameter of at least 0.1; a rectangular one a name and a
 // height, width and depth above 0 (all in the stored units).
 bool isComplete(bool round, const QString& name, double height, double width, double depth);
+
+// The message of incomplete inputs.
+const char* incompleteMessage();
+// Messages one after the other without separator, as the refusal boxes show them.
+std::string joinMessages(const std::list<std::string>& messages);
 
 // The two extents of a surface (E1 along its left-to-right axis, E2 bottom to top) by the board's
 // thickness direction.
