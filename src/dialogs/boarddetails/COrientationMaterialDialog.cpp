@@ -3,9 +3,9 @@
 
 #include "commands/IController.h"
 #include "dialogs/boarddetails/BoardSheetLayout.h"
-#include "dialogs/boarddetails/EdgingPictures.h"
 #include "dialogs/materials/MaterialTableWidget.h"
 #include "forms/FractionSpinBox.h"
+#include "forms/OrientationPicture.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/CTexture.h"
@@ -61,10 +61,10 @@ FractionSpinBox* sizeInput(QWidget* parent, const char* name, double maximum)
 QIcon orientationIcon(int orientation)
 {
     QIcon icon;
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, true), QIcon::Normal, QIcon::On);
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, false), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, false), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, true), QIcon::Disabled, QIcon::On);
+    icon.addPixmap(orientationpicture::draw(orientation, true), QIcon::Normal, QIcon::On);
+    icon.addPixmap(orientationpicture::draw(orientation, false), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(orientationpicture::draw(orientation, false), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(orientationpicture::draw(orientation, true), QIcon::Disabled, QIcon::On);
     return icon;
 }
 
