@@ -56,11 +56,7 @@ RayTracer::RayTracer(const RenderScene& scene, const RenderSettings& settings)
     m_camUp = cross(m_camRight, m_camDir);
     m_background = settings.background.color * settings.background.power;
     m_epsilon = 2e-5f * std::max(1.0f, scene.extent());
-    if (settings.integrator.transparentShadows)
-        for (const TriMesh& mesh : scene.meshes())
-            for (const material_t* m : mesh.materials)
-                if (m && m->passesShadows())
-                    m_transparentShadows = true;
+    m_transparentShadows = settings.integrator.transparentShadows && scene.hasShadowPassingMaterial();
 }
 
 void RayTracer::cameraRay(float px, float py, Vec3& origin, Vec3& dir) const

@@ -1,5 +1,7 @@
 #include "RenderScene.h"
 
+#include "material_t.h"
+
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -71,6 +73,10 @@ bool RenderScene::commit()
         }
     }
     rtcCommitScene(m_scene);
+    m_shadowPassing = false;
+    for (const TriMesh& mesh : m_meshes)
+        for (const material_t* m : mesh.materials)
+            m_shadowPassing = m_shadowPassing || (m && m->passesShadows());
     m_extent = 1.0f;
     for (int a = 0; a < 3; ++a)
         if (hi[a] >= lo[a])

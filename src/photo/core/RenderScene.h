@@ -54,6 +54,8 @@ class RenderScene
     // Builds the ray-query structure after changes; false when Embree is not available.
     bool commit();
     bool empty() const { return m_meshes.empty(); }
+    // Whether a triangle has a material that lets shadows through (known after commit).
+    bool hasShadowPassingMaterial() const { return m_shadowPassing; }
     // Largest extent of all vertices, for ray offsets.
     float extent() const { return m_extent; }
 
@@ -66,5 +68,6 @@ class RenderScene
     std::vector<TriMesh> m_meshes;
     bool m_dirty = true;
     float m_extent = 1.0f;
+    bool m_shadowPassing = false;
 };
 } // namespace yafaray

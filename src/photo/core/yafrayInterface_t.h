@@ -86,6 +86,8 @@ class yafrayInterface_t
     // Copies the last rendered image into an output, then flushes it.
     bool getRenderedImage(colorOutput_t& output);
 
+    // The parameters as last set (the render parameters between renders).
+    const paraMap_t& getParams() const { return m_params; }
     // Rays traced by the last render, and whether it ran to the end.
     uint64_t lastRayCount() const { return m_lastRays; }
     bool lastRenderCompleted() const { return m_lastCompleted; }
