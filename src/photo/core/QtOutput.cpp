@@ -4,7 +4,6 @@
 #include "RenderImageTarget.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 
 namespace
 {
@@ -28,7 +27,7 @@ QtOutput::~QtOutput()
 void QtOutput::setupImage(const QSize& size)
 {
     {
-        QMutexLocker lock(&widget->imageLock());
+        std::lock_guard<std::mutex> lock(widget->imageLock());
         image = QImage(size, QImage::Format_ARGB32);
         image.fill(0);
         widget->alphaImage() = QImage(size, QImage::Format_Alpha8);
@@ -41,7 +40,7 @@ void QtOutput::setupImage(const QSize& size)
 void QtOutput::clearImage()
 {
     {
-        QMutexLocker lock(&widget->imageLock());
+        std::lock_guard<std::mutex> lock(widget->imageLock());
         image = QImage();
     }
     widget->clearImage();
@@ -55,10 +54,10 @@ bool QtOutput::putPixel(int x, int y, const float* c, int channels)
         alpha = std::clamp(int(c[3] * 255.0f), 0, 255);
     const QPoint origin = widget->imageOrigin();
     const int px = x + origin.x(), py = y + origin.y();
-    QMutexLocker lock(&widget->imageLock());
+    std::lock_guard<std::mutex> lock(widget->imageLock());
     if (px < 0 || py < 0 || px >= image.width() || py >= image.height())
         return true;
-    image.setPixel(px, py, qRgb(r, g, b));
+    reinterpret_cast<QRgb*>(image.scanLine(py))[px] = qRgb(r, g, b);
     QImage& alphaImage = widget->alphaImage();
     if (py < alphaImage.height() && px < alphaImage.width())
         alphaImage.scanLine(py)[px] = uchar(alpha);

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <QImage>
-#include <QMutex>
 #include <QPoint>
 #include <QSize>
+
+#include <mutex>
 
 class QObject;
 
@@ -18,7 +19,7 @@ class RenderImageTarget
     virtual QPoint imageOrigin() const = 0;
     virtual QImage& alphaImage() = 0;
     // Held around every write into the sink's image and every read of it on the display's side.
-    virtual QMutex& imageLock() = 0;
+    virtual std::mutex& imageLock() = 0;
     // A new image of this size begins (GUI thread).
     virtual void prepareForImage(const QSize& size) = 0;
     // The sink's image is gone: drop the copy.

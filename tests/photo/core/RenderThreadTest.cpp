@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ class RecordingTarget : public QObject, public RenderImageTarget
     QObject* updateReceiver() override { return this; }
     QPoint imageOrigin() const override { return origin; }
     QImage& alphaImage() override { return alpha; }
-    QMutex& imageLock() override { return lock; }
+    std::mutex& imageLock() override { return lock; }
     void prepareForImage(const QSize& size) override { preparedSize = size; }
     void clearImage() override { copy = QImage(); }
 
@@ -35,7 +34,7 @@ class RecordingTarget : public QObject, public RenderImageTarget
         if (e->type() == GuiUpdateEvent::EventType)
         {
             auto* update = static_cast<GuiUpdateEvent*>(e);
-            QMutexLocker locker(&lock);
+            std::lock_guard<std::mutex> locker(lock);
             if (update->fullUpdate)
             {
                 copy = update->image->copy();
@@ -60,7 +59,7 @@ class RecordingTarget : public QObject, public RenderImageTarget
 
     QPoint origin;
     QImage alpha;
-    QMutex lock;
+    std::mutex lock;
     QSize preparedSize;
     QImage copy;
     int fullUpdates = 0;
