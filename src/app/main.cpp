@@ -16,6 +16,8 @@
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
 #include "renderwindow/designpanel/OrgeForm.h"
+#include "CPhotoRenderer.h"
+#include "PhotoRendering.h"
 #include "renderwindow/engine/EngineHooks.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
@@ -80,6 +82,9 @@ int main(int argc, char* argv[])
         // The central frame's view panel is the design panel, which keeps the scene in step with the model.
         OrgeForm::install();
         spreadsheets::installSpreadsheetHooks();
+        // The photo renderer, and the views' hand-over of their scene to it.
+        CPhotoRenderer::createInstance();
+        installPhotoRendering();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
@@ -120,6 +125,7 @@ int main(int argc, char* argv[])
                                    window.onOpenCreateProject();
                                });
             app.exec();
+            CPhotoRenderer::destroyInstance();
         }
         OgreEngine::destroy();
     }

@@ -9,6 +9,7 @@
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -147,6 +148,9 @@ void CPhotoRender::setupForm()
     simplifiedLightingRadioButton->setChecked(true);
     fullLightingRadioButton = new QRadioButton(formText("Full lighting mode"), renderingParametersGroupBox);
     fullLightingRadioButton->setObjectName("fullLightingRadioButton");
+    auto* lighting = new QButtonGroup(this);
+    lighting->addButton(simplifiedLightingRadioButton);
+    lighting->addButton(fullLightingRadioButton);
     quality2->addWidget(horizontalSlider_Quality);
     quality2->addWidget(simplifiedLightingRadioButton);
     quality2->addWidget(fullLightingRadioButton);

@@ -1,7 +1,7 @@
 #include "RenderViewSupport.h"
 
 #include "RenderWidget.h"
-#include "SaveImageChooser.h"
+#include "SaveFileChooser.h"
 #include "outEXR_t.h"
 #include "yafrayInterface_t.h"
 
@@ -28,7 +28,7 @@ bool saveRenderedImage(QWidget* parent, yafaray::yafrayInterface_t* renderer, Re
 {
     QString selectedFilter;
     QString fileName =
-        chooseSaveImage(parent, QObject::tr("Save Image"), startFolder, saveImageFilters(), &selectedFilter);
+        chooseSaveFile(parent, QObject::tr("Save Image"), startFolder, saveImageFilters(), &selectedFilter);
     fileName = withFilterExtension(fileName, selectedFilter);
     if (chosen)
         *chosen = fileName;

@@ -90,7 +90,10 @@ void YafarayViewWidget::setup(yafaray::yafrayInterface_t* renderInterface, int w
     renderHeight = height;
     if (worker)
     {
-        slotCancel(); // a render still running would write into the image set up below
+        // A render still running would write into the image set up below. An abort without a
+        // running render would stop the next one, so only a running one is cancelled.
+        if (worker->isRunning())
+            slotCancel();
         delete worker;
     }
     worker = new Worker(renderer, this, output);

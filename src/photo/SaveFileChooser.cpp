@@ -1,4 +1,4 @@
-#include "SaveImageChooser.h"
+#include "SaveFileChooser.h"
 
 #include <QFileDialog>
 #include <QImageWriter>
@@ -7,22 +7,22 @@ namespace photoviews
 {
 namespace
 {
-SaveImageChooser& slot()
+SaveFileChooser& slot()
 {
-    static SaveImageChooser chooser;
+    static SaveFileChooser chooser;
     return chooser;
 }
 } // namespace
 
-SaveImageChooser setSaveImageChooser(SaveImageChooser chooser)
+SaveFileChooser setSaveFileChooser(SaveFileChooser chooser)
 {
-    SaveImageChooser previous = slot();
+    SaveFileChooser previous = slot();
     slot() = std::move(chooser);
     return previous;
 }
 
-QString chooseSaveImage(QWidget* parent, const QString& caption, const QString& folder,
-                        const QString& filters, QString* selectedFilter)
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                       QString* selectedFilter)
 {
     if (slot())
         return slot()(parent, caption, folder, filters, selectedFilter);
