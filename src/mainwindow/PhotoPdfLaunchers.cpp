@@ -120,11 +120,24 @@ QString& rememberedFolder()
     static QString folder;
     return folder;
 }
+
+QString& converterOverride()
+{
+    static QString path;
+    return path;
+}
 } // namespace
 
 QString converterPath()
 {
+    if (!converterOverride().isEmpty())
+        return converterOverride();
     return QDir(QCoreApplication::applicationDirPath()).filePath("Quorrel");
+}
+
+void setConverterPath(const QString& path)
+{
+    converterOverride() = path;
 }
 
 void showPhotoRenderFor(MainViewProject* frame)

@@ -24,6 +24,7 @@ struct ConverterOutcome
 // at most timeoutMs; success needs a normal exit with code 0 and the target file written.
 ConverterOutcome runConverter(const QString& converter, const QString& workFolder, const QString& target,
                               int timeoutMs);
-// The converter program beside the running program.
+// The converter program beside the running program, unless another was set (tests).
 QString converterPath();
+void setConverterPath(const QString& path);
 } // namespace launchers
