@@ -342,3 +342,26 @@ TEST_F(PhotoDialogs, MissingPerspectiveViewAsksForTheRenderSource)
         << "the view became perspective";
     EXPECT_FALSE(dialog.getViewWidget()->isRendering());
 }
+
+TEST_F(PhotoDialogs, UseDefaultRendersAFrontViewAsAPerspectiveShot)
+{
+    layout()->arrangeViews(1);
+    OgreView* only = layout()->findViewByType(View::Perspective, true, true);
+    ASSERT_NE(only, nullptr);
+    only->setViewType(View::Front, true);
+    QTest::qWait(60);
+    CPhotoRender dialog(m_frame);
+    QSignalSpy finished(dialog.getViewWidget(), &YafarayViewWidget::renderFinished);
+    platform::ScopedMessagePresenter answer([](const platform::MessageRequest&) { return platform::Yes; });
+    dialog.doPhotoRender();
+    ASSERT_TRUE(waitFor(finished));
+    EXPECT_TRUE(CPhotoRenderer::getInstance()->getRenderer()->lastRenderCompleted());
+    const QImage picture = dialog.getViewWidget()->getRenderWidget()->getImage();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != qRgb(204, 204, 204) ? 1 : 0;
+    EXPECT_GT(drawn, picture.width() * picture.height() / 20) << "the cabinets seen from the front";
+    picture.save(QDir::temp().filePath("tw_photo_front_default.png"));
+    EXPECT_EQ(only->getViewType(), View::Front) << "the view keeps its kind";
+}
