@@ -1,6 +1,7 @@
-// A photo render of the kitchen fixture at 1280 x 1024 with the stored render settings (8 samples,
-// 3 passes, full lighting with 8 sun samples and 32 ambient-occlusion samples), on every core:
-// wall time and rays a second. Run by hand under Xvfb:
+// A photo render of the kitchen fixture at 1280 x 1024 on every core, wall time and rays a second:
+// with the stored render settings (8 samples, 3 passes, full lighting with 8 sun samples and 32
+// ambient-occlusion samples), and with the photo-render dialog's defaults (quality 0.25, simplified
+// lighting: 4 samples, 3 passes, 64 ambient-occlusion samples). Run by hand under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_photo_benchmarks
 #include "CPhotoRenderer.h"
 #include "EngineTestSupport.h"
@@ -34,6 +35,7 @@ class DiscardOutput : public yafaray::colorOutput_t
 
 void renderKitchen(benchmark::State& state)
 {
+    const bool dialogDefaults = state.range(0) == 1;
     std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
     std::unique_ptr<scenetest::SceneTree> scene = scenetest::buildScene(*model);
     Ogre::Camera* camera = g_view->camera();
@@ -47,10 +49,18 @@ void renderKitchen(benchmark::State& state)
 
     CPhotoRenderer* renderer = CPhotoRenderer::createInstance();
     renderer->prepareScene();
-    renderer->setColorFactor(0.65f);
+    renderer->setColorFactor(dialogDefaults ? 1.0f : 0.65f);
     renderer->exportCamera(camera);
-    renderer->exportScene(-1.0f, false);
-    renderer->setDefaultRenderParameters();
+    if (dialogDefaults)
+    {
+        renderer->exportScene(0.25f, true);
+        renderer->setRenderParameters(0.25f, true);
+    }
+    else
+    {
+        renderer->exportScene(-1.0f, false);
+        renderer->setDefaultRenderParameters();
+    }
     DiscardOutput output;
     uint64_t rays = 0;
     for (auto _ : state)
@@ -65,7 +75,8 @@ void renderKitchen(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(renderKitchen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// 0: the stored settings; 1: the dialog's defaults.
+BENCHMARK(renderKitchen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
