@@ -182,7 +182,8 @@ void YafarayViewWidget::slotSaveAs()
 
 void YafarayViewWidget::zoomIn()
 {
-    if (zoom > 5.0f)
+    // Before the first finished render there is no picture to zoom.
+    if (renderWidget->QLabel::pixmap().isNull() || zoom > 5.0f)
         return;
     zoom *= 1.25f;
     applyZoom();
@@ -190,7 +191,7 @@ void YafarayViewWidget::zoomIn()
 
 void YafarayViewWidget::zoomOut()
 {
-    if (zoom < 0.2f)
+    if (renderWidget->QLabel::pixmap().isNull() || zoom < 0.2f)
         return;
     zoom *= 0.8f;
     applyZoom();
@@ -199,7 +200,5 @@ void YafarayViewWidget::zoomOut()
 void YafarayViewWidget::applyZoom()
 {
     const QPixmap shown = renderWidget->QLabel::pixmap();
-    if (shown.isNull())
-        return; // nothing rendered yet: the factor applies to the next picture
     renderWidget->resize(int(std::lround(shown.width() * zoom)), int(std::lround(shown.height() * zoom)));
 }
