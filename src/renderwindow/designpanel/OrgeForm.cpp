@@ -18,6 +18,8 @@
 #include "renderwindow/scene/Hardware.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneRegistry.h"
+#include "renderwindow/shapegui/OutlineEditing.h"
+#include "renderwindow/views/OgreViewLayout.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -141,6 +143,11 @@ OrgeForm::OrgeForm(QWidget* parent)
         box->setContentsMargins(6, 6, 6, 6);
     if (SelectionManager* selection = SelectionManager::getInstance())
         connect(selection, &SelectionManager::selectionChanged, this, &OrgeForm::onSelectionChanged);
+    if (OgreViewLayout* layout = getViewLayout())
+    {
+        connect(layout, &ViewLayout::contourChanged, this, &OrgeForm::onShapeChanged);
+        connect(layout, &ViewLayout::slantingChanged, this, &OrgeForm::onSlantingChanged);
+    }
 }
 
 OrgeForm::~OrgeForm() = default;
@@ -148,6 +155,8 @@ OrgeForm::~OrgeForm() = default;
 void OrgeForm::install()
 {
     ViewPanel::setMaker([](QWidget* parent) -> ViewPanel* { return new OrgeForm(parent); });
+    // The in-view editors the panel's views open.
+    installOutlineEditing();
 }
 
 void OrgeForm::onModelChanged(eElementChangeSource source, ActionDetails* details)
@@ -211,6 +220,18 @@ void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, Acti
     case eElementChangeSource::ecsHoleInEdge:
     case eElementChangeSource::ecsHoleInSurface:
         updateHoleInScene(model, details);
+        break;
+    case eElementChangeSource::ecsEditSurfaceMode:
+        applyOutlineEditMode(model);
+        break;
+    case eElementChangeSource::ecsShapeEdit:
+        applyOutlineChange(model, details);
+        break;
+    case eElementChangeSource::ecsEditSlantingMode:
+        applySlantingEditMode(model);
+        break;
+    case eElementChangeSource::ecsSlant:
+        applySlantChange(model, details);
         break;
     case eElementChangeSource::ecsModelReplaced:
         QApplication::setOverrideCursor(Qt::WaitCursor);

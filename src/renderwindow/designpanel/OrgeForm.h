@@ -3,6 +3,8 @@
 // turns picks in the views into commands. Model to scene runs one way: nothing here changes an entity.
 #pragma once
 
+#include "commands/BoardActionData.h"
+#include "commands/SlantingActionData.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/ItemKind.h"
 #include "renderwindow/designpanel/DesignViews.h"
@@ -33,7 +35,7 @@ class OrgeForm : public ViewPanel
     explicit OrgeForm(QWidget* parent);
     ~OrgeForm() override;
 
-    // Installs the panel as the central frame's view panel.
+    // Installs the panel as the central frame's view panel and the in-view editors its views open.
     static void install();
 
     Project* getProjectNode() const { return m_project.get(); }
@@ -60,6 +62,10 @@ class OrgeForm : public ViewPanel
   public slots:
     void onModelChanged(eElementChangeSource source, ActionDetails* details) override;
     void onSelectionChanged(const SelectionManager::ActionData& data);
+    // A committed outline edit of the outline editor becomes a shape command.
+    void onShapeChanged(const std::vector<BoardActionData>& changes);
+    // An accepted slant of the slanting editor becomes a slant command.
+    void onSlantingChanged(const SlantingActionData& data);
 
   private:
     void clearScene();
@@ -88,6 +94,11 @@ class OrgeForm : public ViewPanel
     void updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
     void updateCurrentFace(IModel* model, ActionDetails* details, bool edge);
     void updateHoleInScene(IModel* model, ActionDetails* details);
+    // In-view edits (OrgeFormEdits.cpp).
+    void applyOutlineEditMode(IModel* model);
+    void applyOutlineChange(IModel* model, ActionDetails* details);
+    void applySlantingEditMode(IModel* model);
+    void applySlantChange(IModel* model, ActionDetails* details);
 
     Assembly* createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren);
     template <typename T>
@@ -104,6 +115,9 @@ class OrgeForm : public ViewPanel
 
     std::unique_ptr<Project> m_project;
     DesignViews m_views;
+    // The current board as it was when outline editing was switched on: what a restore record
+    // of the outline editor's cancel brings back in the model.
+    std::unique_ptr<CBoard> m_outlineSnapshot;
     bool m_applying = false;
     int m_suspended = 0;
 };
