@@ -252,6 +252,10 @@ void OrgeForm::clearScene()
         selection->clearSelection(true);
     if (m_project)
         m_views.releaseObject(m_project.get());
+    // The registry deletes the nodes: no view may keep focusing one (a board at the board level).
+    if (OgreViewLayout* layout = getViewLayout())
+        for (View* view : layout->getViews())
+            view->releaseObject(view->getFocusedObject());
     registry().clear();
 }
 

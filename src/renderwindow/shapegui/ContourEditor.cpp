@@ -44,6 +44,13 @@ ContourEditor::~ContourEditor()
     destroyGeometry();
 }
 
+void ContourEditor::setView(OgreView* view)
+{
+    m_view = view;
+    if (m_board)
+        m_board->getOuterContour().saveState();
+}
+
 void ContourEditor::createShapeToolBar()
 {
     if (m_toolBar)

@@ -54,7 +54,8 @@ class ContourEditor : public OgreContourEditor
     ~ContourEditor() override;
 
     // The view's side.
-    void setView(OgreView* view) override { m_view = view; }
+    // The view that enters outline editing; the outline as it is then is what Cancel brings back.
+    void setView(OgreView* view) override;
     OgreView* getView() const { return m_view; }
     void setCamera(Ogre::Camera* camera) override { m_camera = camera; }
     void createShapeToolBar() override;
