@@ -19,6 +19,7 @@
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/shapegui/OutlineEditing.h"
+#include "renderwindow/slantinggui/SlantingEditing.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
 #include <QApplication>
@@ -157,6 +158,7 @@ void OrgeForm::install()
     ViewPanel::setMaker([](QWidget* parent) -> ViewPanel* { return new OrgeForm(parent); });
     // The in-view editors the panel's views open.
     installOutlineEditing();
+    installSlantingEditing();
 }
 
 void OrgeForm::onModelChanged(eElementChangeSource source, ActionDetails* details)

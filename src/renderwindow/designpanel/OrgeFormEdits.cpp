@@ -12,6 +12,7 @@
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/scene/Board.h"
+#include "renderwindow/slantinggui/SlantRecords.h"
 #include "renderwindow/views/OgreContourEditor.h"
 #include "renderwindow/views/OgreSlantingEditor.h"
 #include "renderwindow/views/OgreView.h"
@@ -142,12 +143,19 @@ void OrgeForm::applySlantChange(IModel* model, ActionDetails* details)
     if (!record)
         return;
     Board* node = currentBoardNode(model);
-    CBoard* board = model->getCurrentBoard();
     if (record->alreadyShown)
         record->alreadyShown = false;
-    else if (node && board)
-        // The model board holds the slant before or after the command: the scene board follows it.
-        buildBoard(board, node, true);
+    else if (node)
+    {
+        const BoardSlantRecord slant = slantrecords::toShapeRecord(record->data);
+        if (record->isUndo)
+            node->getShape().restoreBeforeSlanting(slant);
+        else
+            node->getShape().applySlantingAfter(slant);
+        node->rebuild(Object::Pending);
+        if (OgreViewLayout* layout = getViewLayout())
+            layout->renderViews();
+    }
     if (OgreViewLayout* layout = getViewLayout())
         if (OgreSlantingEditor* editor = layout->getSlantingEditor())
             editor->refreshPanel();
