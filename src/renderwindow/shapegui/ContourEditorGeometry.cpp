@@ -8,7 +8,10 @@
 #include "renderwindow/views/PackedColour.h"
 
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreHardwareBufferManager.h>
+#include <OGRE/OgreHighLevelGpuProgram.h>
+#include <OGRE/OgreHighLevelGpuProgramManager.h>
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgrePass.h>
@@ -21,8 +24,29 @@ namespace
 {
 const char* const Group = "ContourEditor";
 const char* const LinesMaterial = "ContourEditorMaterial";
-// Comes from the engine's resources (a GLSL program that widens each handle to a square).
+// A GLSL program widens each handle's four coincident vertices into a screen-aligned square.
 const char* const PointsMaterial = "ContourEditorPointsMaterial";
+const char* const PointsVertexSource = R"(#version 120
+uniform mat4 worldViewProj;
+uniform vec4 viewportSize;
+uniform float halfSize;
+void main()
+{
+    vec4 position = worldViewProj * gl_Vertex;
+    vec2 corner = gl_MultiTexCoord0.xy * 2.0 - 1.0;
+    position.xy += corner * halfSize * 2.0 * viewportSize.zw * position.w;
+    gl_Position = position;
+    gl_FrontColor = gl_Color;
+}
+)";
+const char* const PointsFragmentSource = R"(#version 120
+void main()
+{
+    gl_FragColor = gl_Color;
+}
+)";
+// Half the side of a handle square, in pixels.
+constexpr float HandleHalfSize = 4.5f;
 constexpr Ogre::uint8 RenderQueue = 60;
 constexpr Ogre::uint32 SceneFlags = 256;
 
@@ -61,6 +85,43 @@ void ensureVertexColourMaterial(const char* name, bool depth)
     Ogre::TextureUnitState* unit = pass->createTextureUnitState();
     unit->setColourOperationEx(Ogre::LBX_SOURCE1, Ogre::LBS_DIFFUSE, Ogre::LBS_DIFFUSE);
     unit->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_DIFFUSE, Ogre::LBS_DIFFUSE);
+    material->load();
+}
+
+// The handles' material: the GLSL squares where the render system runs GLSL; without one (no display)
+// plain vertex colours, which is all that picking and the tests need.
+void ensurePointsMaterial()
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    if (materials.getByName(PointsMaterial, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME))
+        return;
+    Ogre::HighLevelGpuProgramManager* programs = Ogre::HighLevelGpuProgramManager::getSingletonPtr();
+    if (!programs || !programs->isLanguageSupported("glsl"))
+    {
+        ensureVertexColourMaterial(PointsMaterial, false);
+        return;
+    }
+    const std::string group = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
+    Ogre::HighLevelGpuProgramPtr vertex =
+        programs->createProgram("ContourEditorPointsVertex", group, "glsl", Ogre::GPT_VERTEX_PROGRAM);
+    vertex->setSource(PointsVertexSource);
+    Ogre::HighLevelGpuProgramPtr fragment =
+        programs->createProgram("ContourEditorPointsFragment", group, "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
+    fragment->setSource(PointsFragmentSource);
+    vertex->load();
+    fragment->load();
+    Ogre::MaterialPtr material = materials.create(PointsMaterial, group);
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(false);
+    pass->setDepthWriteEnabled(false);
+    pass->setDepthCheckEnabled(false);
+    pass->setCullingMode(Ogre::CULL_NONE);
+    pass->setVertexProgram(vertex->getName());
+    pass->setFragmentProgram(fragment->getName());
+    Ogre::GpuProgramParametersSharedPtr parameters = pass->getVertexProgramParameters();
+    parameters->setNamedAutoConstant("worldViewProj", Ogre::GpuProgramParameters::ACT_WORLDVIEWPROJ_MATRIX);
+    parameters->setNamedAutoConstant("viewportSize", Ogre::GpuProgramParameters::ACT_VIEWPORT_SIZE);
+    parameters->setNamedConstant("halfSize", HandleHalfSize);
     material->load();
 }
 
@@ -149,7 +210,7 @@ void ContourEditor::preparePointsMesh(size_t vertexCount, size_t indexCount)
 {
     if (!m_pointsMesh)
     {
-        ensureVertexColourMaterial(PointsMaterial, false);
+        ensurePointsMaterial();
         const std::string name = "ContourEditor_" + std::to_string(g_meshCounter++);
         m_pointsMesh = makeMesh(name, PointsMaterial, Ogre::RenderOperation::OT_TRIANGLE_LIST, true);
         ensureBuffers(m_pointsMesh->getSubMesh(0), vertexCount, indexCount, 20);
