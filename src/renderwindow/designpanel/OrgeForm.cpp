@@ -13,6 +13,7 @@
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/DesignViews.h"
+#include "renderwindow/dimensioning/DimensioningInstall.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Hardware.h"
@@ -144,6 +145,7 @@ OrgeForm::OrgeForm(QWidget* parent)
         box->setContentsMargins(6, 6, 6, 6);
     if (SelectionManager* selection = SelectionManager::getInstance())
         connect(selection, &SelectionManager::selectionChanged, this, &OrgeForm::onSelectionChanged);
+    createDimensioningToolbars();
     if (OgreViewLayout* layout = getViewLayout())
     {
         connect(layout, &ViewLayout::contourChanged, this, &OrgeForm::onShapeChanged);
@@ -159,6 +161,7 @@ void OrgeForm::install()
     // The in-view editors the panel's views open.
     installOutlineEditing();
     installSlantingEditing();
+    installDimensioning();
 }
 
 void OrgeForm::onModelChanged(eElementChangeSource source, ActionDetails* details)
@@ -234,6 +237,13 @@ void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, Acti
         break;
     case eElementChangeSource::ecsSlant:
         applySlantChange(model, details);
+        break;
+    case eElementChangeSource::ecsDimInsertMode:
+        if (details && details->getEffectiveAction() == ActionDetails::Updated)
+            showDrawingInView(model, details);
+        break;
+    case eElementChangeSource::ecsDimLine:
+        applyDimensionLineChange(model, details);
         break;
     case eElementChangeSource::ecsModelReplaced:
         QApplication::setOverrideCursor(Qt::WaitCursor);

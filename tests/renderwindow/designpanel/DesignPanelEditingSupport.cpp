@@ -19,6 +19,7 @@
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewOverlays.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreViewport.h>
@@ -31,6 +32,8 @@ namespace designtest
 EditingPanel::EditingPanel()
 {
     installSceneHooks();
+    // As the program does: the views' title overlays, which draw the dimension lines.
+    installViewOverlays();
     // The real installation: the panel's maker and the in-view editors.
     OrgeForm::install();
     m_form = std::make_unique<OrgeForm>(nullptr);
@@ -89,6 +92,18 @@ CBoard* EditingPanel::selectBoard(int b)
     getController()->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
     QApplication::processEvents();
     return board;
+}
+
+void EditingPanel::selectAssembly()
+{
+    IModel* model = getController()->getModel();
+    CAssembly* assembly = model->getProject()->CAssemblyMixinCollection::getAt(0, nullptr);
+    ItemIdentifier assemblyId;
+    assembly->makeIdentifier(&assemblyId);
+    getController()->executeCommand(createChangeLevelCommand(EditingLevel::Assembly), nullptr);
+    model->setCurrentItem(assemblyId);
+    getController()->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
+    QApplication::processEvents();
 }
 
 Board* EditingPanel::currentBoardNode() const

@@ -28,6 +28,8 @@ class EditingPanel
     OrgeForm* form() const { return m_form.get(); }
     // Makes board b of the first cabinet current at the board level.
     CBoard* selectBoard(int b);
+    // Makes the first cabinet current at the assembly level.
+    void selectAssembly();
     Board* currentBoardNode() const;
     OgreView* firstView() const;
     // The pixel of view where a world point shows.
