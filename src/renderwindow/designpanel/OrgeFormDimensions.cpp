@@ -318,7 +318,11 @@ void OrgeForm::onNotifySaveDimension(int view)
             request.buttons = platform::Yes | platform::No;
             request.defaultButton = platform::No;
             if (platform::showMessage(request) == platform::Yes)
+            {
+                if (DimensioningToolbar* toolbar = getDimensioningToolbar(view))
+                    toolbar->setSaveRefused();
                 return;
+            }
         }
     }
     if (view > 0 && view < int(m_historyMarks.size()))

@@ -194,8 +194,11 @@ void DimensioningToolbar::onChangesMade()
 void DimensioningToolbar::onSave()
 {
     m_changesMade = false;
+    m_saveRefused = false;
     if (m_coordinator)
         m_coordinator->emitSave();
+    if (m_saveRefused)
+        m_changesMade = true;
 }
 
 void DimensioningToolbar::onPrint()
@@ -220,6 +223,9 @@ void DimensioningToolbar::close()
 void DimensioningToolbar::onOk()
 {
     onSave();
+    // Closing after a save that stored nothing would take back the edits the user asked to keep.
+    if (m_saveRefused)
+        return;
     close();
 }
 
@@ -235,7 +241,11 @@ bool DimensioningToolbar::confirmClose()
     request.defaultButton = platform::Yes;
     const platform::MessageButton answer = platform::showMessage(request);
     if (answer == platform::Yes)
+    {
         onSave();
+        if (m_saveRefused)
+            return false;
+    }
     if (answer == platform::Cancel || answer == platform::Escape)
         return false;
     m_changesMade = false;

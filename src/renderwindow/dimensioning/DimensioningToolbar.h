@@ -26,6 +26,9 @@ class DimensioningToolbar : public QWidget
     // The close confirmation: Yes saves; Cancel keeps the drawing open (false).
     bool confirmClose();
     void syncSettingsDialog();
+    // The design panel's answer to a save request that stored nothing (the name was not given): the
+    // drawing stays open with its changes.
+    void setSaveRefused() { m_saveRefused = true; }
 
     QPushButton* pushButtonSelect = nullptr;
     QPushButton* pushButtonSize = nullptr;
@@ -69,6 +72,7 @@ class DimensioningToolbar : public QWidget
     DimensionPropertiesDialog* m_settingsDialog = nullptr;
     bool m_changesMade = false;
     bool m_dialogPlaced = false;
+    bool m_saveRefused = false;
     ViewDimensioningCoordinator* m_coordinator = nullptr;
     QPushButton* m_checkable[8] = {};
 };

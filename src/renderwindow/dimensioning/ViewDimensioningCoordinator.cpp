@@ -41,8 +41,8 @@ ViewDimensioningCoordinator::ViewDimensioningCoordinator(OgreView* view)
 
 void ViewDimensioningCoordinator::setEnabled(bool on)
 {
-    // Any call on an enabled coordinator turns it off.
-    const bool enable = on && !m_enabled;
+    // On means on: a second setEnabled(true) keeps the coordinator enabled, with the Select tool.
+    const bool enable = on;
     m_enabled = enable;
     if (enable)
         setToolMode(Select);
