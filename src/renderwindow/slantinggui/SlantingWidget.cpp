@@ -12,7 +12,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpacerItem>
@@ -50,6 +52,26 @@ void edgeAxes(int orientation, int edge, int& r, int& e, int& t)
         r = even ? 1 : 0, e = even ? 0 : 1, t = 2;
         break;
     }
+}
+
+// The picture resource, or a small drawing of the cut where it is missing: a board cut as a
+// parallelogram (trim edges) or as a trapezoid (trim the selected edge the other way).
+QPixmap trimPicture(const char* resource, bool trapezoid)
+{
+    QPixmap picture(resource);
+    if (!picture.isNull())
+        return picture;
+    picture = QPixmap(40, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1.5));
+    painter.setBrush(QColor(222, 190, 140));
+    const QPolygonF shape =
+        trapezoid ? QPolygonF({QPointF(2, 21), QPointF(38, 21), QPointF(30, 3), QPointF(10, 3)})
+                  : QPolygonF({QPointF(2, 21), QPointF(30, 21), QPointF(38, 3), QPointF(10, 3)});
+    painter.drawPolygon(shape);
+    return picture;
 }
 
 QString axisSlant(int axis)
@@ -114,7 +136,7 @@ void SlantingWidget::setupUi()
     {
         grid->addWidget(trims[i], i + 1, 0);
         auto* picture = new QLabel(group);
-        picture->setPixmap(QPixmap(pictures[i]));
+        picture->setPixmap(trimPicture(pictures[i], i == 1));
         grid->addWidget(picture, i + 1, 1);
         grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), i + 1, 2);
     }

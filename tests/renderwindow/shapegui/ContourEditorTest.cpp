@@ -168,6 +168,38 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
          },
          [&](std::string& m) { return m_editor->canReshapeEdge(m); },
          "Cannot reshape since it affects the end points of an edge which has holes"},
+        {"fillet beside joinery",
+         [&]
+         {
+             edge(3)->setJoineryType(2);
+             selectPoint(0, 0);
+         },
+         [&](std::string& m) { return m_editor->canApplyPointFillet(m); },
+         "Cannot apply point fillet because at least one of the adjacent edges has contouring or joinery"},
+        {"point to curve with holes",
+         [&]
+         {
+             edge(0)->addRoundHole({10, 9}, {0, 0}, 5, 10, true);
+             selectPoint(0, 0);
+         },
+         [&](std::string& m) { return m_editor->canConvertPointToCurve(m); },
+         "Cannot convert point to curve because there are holes on the edge."},
+        {"curve on joinery",
+         [&]
+         {
+             edge(0)->setJoineryType(2);
+             selectEdge(0, 50, 0);
+         },
+         [&](std::string& m) { return m_editor->canReshapeEdge(m); },
+         "The reshaping affects the edges which has the joinery applied"},
+        {"segment with holes",
+         [&]
+         {
+             edge(0)->addRoundHole({10, 9}, {0, 0}, 5, 10, true);
+             selectEdge(0, 50, 0);
+         },
+         [&](std::string& m) { return m_editor->canReshapeEdgeToSegment(m); },
+         "Cannot convert edge to curve because there are holes on the edge."},
         {"point on a contoured edge",
          [&]
          {
@@ -288,6 +320,19 @@ TEST_F(OutlineEditor, ADragOutsideTheBoardIsRevertedAndOneInsideIsCommitted)
     EXPECT_EQ(record.pointIndex, 2);
     EXPECT_EQ(record.pointData.point, Ogre::Vector2(100, 40));
     EXPECT_EQ(record.newPointData.point, Ogre::Vector2(80, 30));
+}
+
+TEST_F(OutlineEditor, SeveralReasonsComeUnderOneHeaderAndASingleReasonAlone)
+{
+    std::string message;
+    setOutline({{0, 0}, {100, 0}, {100, 40}, {0, 40}});
+    EXPECT_TRUE(m_editor->describeInvalidContour(message));
+    EXPECT_EQ(message, "");
+    // Clockwise and reaching outside the board.
+    setOutline({{0, 0}, {0, 40}, {120, 40}, {100, 0}});
+    EXPECT_FALSE(m_editor->describeInvalidContour(message));
+    EXPECT_EQ(message, "Cannot change the shape because of the following reason(s):\n"
+                       "Point moved to location outside of board.\nContour is not vaild.\n");
 }
 
 TEST_F(OutlineEditor, PickTiesGoToTheLaterHandleUnlessTheEarlierBelongsToThePreviousPick)
