@@ -179,6 +179,42 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
     return true;
 }
 
+bool ViewDimensioningCoordinator::isSnappableEdgeProfile(int profileCode, int joineryType)
+{
+    return profileCode == 9 || profileCode == 10 ||
+           (profileCode == 11 && (joineryType == 3 || joineryType == 4));
+}
+
+void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,
+                                                    std::vector<Ogre::Vector3>& points)
+{
+    points.clear();
+    OuterContour& outline = board->getOuterContour();
+    EdgeProfile* profile = outline.getEdge(edge);
+    if (!profile || !isSnappableEdgeProfile(profile->getProfileType(), profile->getJoineryType()))
+        return;
+    const std::vector<Ogre::Vector2>& section = profile->getPoints();
+    const int m = int(section.size());
+    if (m == 0)
+        return;
+    const float s0 = profile->getOffset();
+    const float s1 = profile->getLength() != 0.0f ? s0 + profile->getLength() : profile->getEdgeLength();
+    const float x0 = profile->getJoineryType() != 0 ? 0.0f : profile->getR(0);
+    const ShapePoint* start = outline.getControlPoint(edge);
+    const ShapePoint* end = outline.getControlPoint(outline.nextEdgeIndex(edge));
+    if (!start || !end)
+        return;
+    const Ogre::Vector2 d = (end->point - start->point).normalisedCopy();
+    const Ogre::Vector2 n(d.y, -d.x);
+    for (int k = 0; k < 2 * m; ++k)
+    {
+        const Ogre::Vector2& q = section[size_t(k % m)];
+        const float s = k < m ? s0 : s1;
+        const Ogre::Vector2 p = start->point + (q.x - x0) * n + s * d;
+        points.push_back(remap(Ogre::Vector3(p.x, p.y, q.y), board->getOrientation()));
+    }
+}
+
 bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
 {
     switch (board->getOrientation())

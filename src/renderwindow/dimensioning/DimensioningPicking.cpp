@@ -182,6 +182,21 @@ bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& pick, Dimension
                     if (tryHole(edge, entry.second))
                         return true;
     }
+    OuterContour& outline = board->getOuterContour();
+    for (int edge = 0; edge < outline.getControlPointCount(); ++edge)
+    {
+        std::vector<Ogre::Vector3> profilePoints;
+        edgeProfilePoints(board, edge, profilePoints);
+        const int k = nearestPoint(pick, profilePoints, tolerance);
+        if (k >= 0)
+        {
+            point = profilePoints[size_t(k)];
+            item.kinds[r] = DimensionItem::EdgeProfilePoint;
+            item.pointIndices[r] = k;
+            item.edges[r] = edge;
+            return true;
+        }
+    }
     return false;
 }
 

@@ -427,8 +427,16 @@ void ViewDimensioningCoordinator::addDimensionLine(int lineId, DimensionItem ite
                     return;
                 break;
             case DimensionItem::EdgeProfilePoint:
-                // Edge profile points are not offered as candidates: such a line cannot be rebuilt.
-                return;
+            {
+                std::vector<Ogre::Vector3> candidates;
+                if (!board || item.edges[r] < 0)
+                    return;
+                edgeProfilePoints(board, item.edges[r], candidates);
+                if (pointIndices[r] < 0 || pointIndices[r] >= int(candidates.size()))
+                    return;
+                point = candidates[size_t(pointIndices[r])];
+                break;
+            }
             }
             const bool container = object->getObjectKind() == Object::KindAssembly ||
                                    object->getObjectKind() == Object::KindHardware;

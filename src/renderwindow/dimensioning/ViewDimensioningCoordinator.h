@@ -84,6 +84,10 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
                                  std::vector<std::pair<int, int>>* segments);
     static bool holeCentre(Board* board, int edge, Hole* hole, Ogre::Vector3& first, Ogre::Vector3* second);
     static bool isBoardFaceOn(Board* board, int viewType);
+    // The corners of a profiled edge's cross-section at both ends of its profile; empty for profiles
+    // that offer none.
+    static void edgeProfilePoints(Board* board, int edge, std::vector<Ogre::Vector3>& points);
+    static bool isSnappableEdgeProfile(int profileCode, int joineryType);
     // The nearest candidate within the tolerance; the later of equally near ones wins.
     static int nearestPoint(const Ogre::Vector3& pick, const std::vector<Ogre::Vector3>& points,
                             float tolerance);

@@ -154,6 +154,19 @@ TEST_F(Coordinator, TheNearestCandidateWinsAndTheLaterOfATie)
     EXPECT_TRUE(m_coordinator.checkSegmentDirection(vertical));
 }
 
+TEST_F(Coordinator, OnlyProfilesAndTwoJoineriesOfferEdgeProfilePoints)
+{
+    const struct
+    {
+        int code, joinery;
+        bool snappable;
+    } cases[] = {{9, 0, true},   {10, 0, true}, {11, 3, true}, {11, 4, true},
+                 {11, 2, false}, {3, 0, false}, {0, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewDimensioningCoordinator::isSnappableEdgeProfile(c.code, c.joinery), c.snappable)
+            << c.code << " " << c.joinery;
+}
+
 TEST_F(Coordinator, TheToolbarChoosesToolsAndAsksBeforeClosingWithChanges)
 {
     QWidget frame;
