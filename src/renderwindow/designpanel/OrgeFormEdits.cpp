@@ -105,6 +105,7 @@ void OrgeForm::applySlantingEditMode(IModel* model)
     const bool on = project->isEditSlantingMode();
     Board* node = currentBoardNode(model);
     layout->setSlantingMode(on, node);
+    refreshDrawingPreviews(model);
     OgreSlantingEditor* editor = layout->getSlantingEditor();
     CBoard* board = model->getCurrentBoard();
     if (!board)
@@ -161,4 +162,5 @@ void OrgeForm::applySlantChange(IModel* model, ActionDetails* details)
             editor->refreshPanel();
     if (node)
         node->rebuild(Object::Pending);
+    refreshDrawingPreviews(model);
 }
