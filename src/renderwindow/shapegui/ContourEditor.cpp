@@ -40,7 +40,10 @@ ContourEditor::ContourEditor(Board* board) : m_board(board)
 
 ContourEditor::~ContourEditor()
 {
-    delete m_toolBar;
+    // The main window may still hold the docked toolbar in this same change notification: it goes
+    // once control is back in the event loop.
+    if (m_toolBar)
+        m_toolBar->deleteLater();
     destroyGeometry();
 }
 
