@@ -187,6 +187,12 @@ SlantingEditor::~SlantingEditor()
     // The panel belongs to the main window once docked.
 }
 
+void SlantingEditor::setView(OgreView* view)
+{
+    if (!m_view || !m_view->isActive())
+        m_view = view;
+}
+
 QWidget* SlantingEditor::getPanel()
 {
     return m_panel;

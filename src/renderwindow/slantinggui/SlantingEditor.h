@@ -32,7 +32,8 @@ class SlantingEditor : public OgreSlantingEditor
     explicit SlantingEditor(Object* object);
     ~SlantingEditor() override;
 
-    void setView(OgreView* view) override { m_view = view; }
+    // Every view of the layout enters slanting mode; the editor renders in the first active one.
+    void setView(OgreView* view) override;
     OgreView* getView() const { return m_view; }
     void showPanel() override;
     QWidget* getPanel() override;
