@@ -8,6 +8,7 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dialogs/assemblytools/AssemblyToolsHooks.h"
 #include "dialogs/projects/ProjectWizard.h"
 #include "dialogs/projects/StartupDialogs.h"
 #include "mainwindow/CAboutDialog.h"
@@ -87,6 +88,8 @@ int main(int argc, char* argv[])
         // The central frame's view panel is the design panel, which keeps the scene in step with the model.
         OrgeForm::install();
         spreadsheets::installSpreadsheetHooks();
+        // Clone and space, and the shrink and stretch tool of the assembly panel.
+        installAssemblyToolsHooks();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
