@@ -8,6 +8,7 @@
 #include "forms/FractionSpinBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,8 @@ TEST_F(CloneDialogTest, AcceptingAtOnceGivesOneCloneAFixedSpaceToTheRight)
     EXPECT_DOUBLE_EQ(700, value("m_spinBoxOrigRight"));
     EXPECT_DOUBLE_EQ(720, value("m_spinBoxOrigTop"));
     EXPECT_FALSE(child("m_spinBoxOrigLeft")->isEnabled());
+    QDir().mkpath(QStringLiteral("/tmp/assemblytools-shots"));
+    dialog.grab().save(QStringLiteral("/tmp/assemblytools-shots/clone-and-space.png"));
     ok();
     EXPECT_EQ(QDialog::Accepted, dialog.result());
     EXPECT_FALSE(dialog.isUseEndPoint());

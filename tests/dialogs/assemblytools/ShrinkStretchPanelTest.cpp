@@ -15,6 +15,7 @@
 #include "platform/UserMessages.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +62,8 @@ TEST_F(ShrinkStretchPanelTest, BindingPutsThePlaneAcrossTheMiddleOfTheChosenAxis
     EXPECT_DOUBLE_EQ(600, value("widthAmountSpinBox"));
     EXPECT_DOUBLE_EQ(700, value("rightAmountSpinBox"));
     EXPECT_DOUBLE_EQ(5, value("amountSpinBox"));
+    QDir().mkpath(QStringLiteral("/tmp/assemblytools-shots"));
+    panel.grab().save(QStringLiteral("/tmp/assemblytools-shots/shrink-stretch-panel.png"));
     EXPECT_FALSE(button("shrinkStretchButton")->isVisible());
 
     // Another direction: the middle of the height.
@@ -182,6 +185,8 @@ TEST_F(ShrinkStretchPanelTest, BatchMoveCrossesTheLeftRightButtonsAndLocksThePla
     EXPECT_EQ(QStringLiteral("Move Right"), button("shrinkButton")->text());
     EXPECT_EQ(QStringLiteral("Move Amount"),
               panel.findChild<QGroupBox*>(QStringLiteral("amountGroupBox"))->title());
+    QDir().mkpath(QStringLiteral("/tmp/assemblytools-shots"));
+    panel.grab().save(QStringLiteral("/tmp/assemblytools-shots/batch-move-panel.png"));
 
     // "Move Right" runs the stretching direction: everything moves right and the cabinet follows.
     set("amountSpinBox", 10);

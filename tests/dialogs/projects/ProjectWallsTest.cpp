@@ -106,6 +106,7 @@ TEST_F(ProjectWallsTest, WallsCrossingAStoredAssemblyAreLeftOutWithOneBox)
                   walls->addWallRow(QStringLiteral("Through"), QString(), 0, 300, 1000, 300);
                   walls->addWallRow(QStringLiteral("Behind"), QString(), 0, 600, 1000, 600);
                   walls->addWallRow(QStringLiteral("Also through"), QString(), 100, 0, 100, 800);
+                  shoot(walls, QStringLiteral("insert-walls"));
               });
     ASSERT_EQ(1u, boxes().size());
     EXPECT_EQ(QStringLiteral("Information"), boxes().back().title);
