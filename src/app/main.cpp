@@ -9,6 +9,7 @@
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dialogs/assemblytools/AssemblyToolsHooks.h"
+#include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "mainwindow/CMainWindow.h"
 #include "mainwindow/updater/AutoUpdater.h"
 #include "model/CEntityFactory.h"
@@ -83,6 +84,8 @@ int main(int argc, char* argv[])
         spreadsheets::installSpreadsheetHooks();
         // Clone and space, and the shrink and stretch tool of the assembly panel.
         installAssemblyToolsHooks();
+        // The board detail dialogs behind the board panels' buttons and the main window's entries.
+        boarddetails::install();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
