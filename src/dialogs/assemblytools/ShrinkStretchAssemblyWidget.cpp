@@ -329,7 +329,11 @@ void ShrinkStretchAssemblyWidget::setMoveMode(bool value)
 
 void ShrinkStretchAssemblyWidget::setAssembly(IAssembly* assembly)
 {
-    if (assembly == m_assembly)
+    // The bound pointer is only compared: an assembly made where a removed one lived is another one.
+    ItemIdentifier identifier;
+    if (const auto* entity = dynamic_cast<const IEntity*>(assembly))
+        entity->makeIdentifier(&identifier);
+    if (assembly == m_assembly && (!assembly || identifier == assemblyId))
     {
         if (!assembly)
             return;
@@ -372,9 +376,7 @@ void ShrinkStretchAssemblyWidget::setAssembly(IAssembly* assembly)
     m_assembly = assembly;
     if (!assembly)
         return;
-    assemblyId = ItemIdentifier();
-    if (const auto* entity = dynamic_cast<const IEntity*>(assembly))
-        entity->makeIdentifier(&assemblyId);
+    assemblyId = identifier;
     for (int i = 0; i < 3; ++i)
     {
         assemblySize[i] = targetSize[i] = static_cast<float>(assembly->getDimensions()[i]);
