@@ -314,6 +314,13 @@ class MaterialCheckTest : public PlannerTest
         profile->setParameters({0.0, 8.0, 10.0});
         profile->setLength(564);
         c.bottom->CEdgeMixinCollection::getEdgeAt(0, nullptr)->setContouring(profile);
+        // A hole in the bottom's face beyond the plane, which would move with a stretched bottom.
+        bottomHole = new CHole;
+        const double position[3] = {250, 450, 0};
+        const double size[3] = {8, 8, 12};
+        bottomHole->setPosition(position);
+        bottomHole->setSize(size);
+        c.bottom->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(bottomHole, -1);
     }
     void TearDown() override
     {
@@ -322,6 +329,7 @@ class MaterialCheckTest : public PlannerTest
         controller->newModel();
     }
     TestDatabase database;
+    CHole* bottomHole = nullptr;
 };
 
 TEST_F(MaterialCheckTest, CancellingLeavesModelAndHistoryAsTheyWere)
@@ -343,6 +351,7 @@ TEST_F(MaterialCheckTest, AcceptingStretchesEverythingButTheRefusedBoardWithItsE
     EXPECT_DOUBLE_EQ(564, c.bottom->getDimensions()[Width]);
     EXPECT_DOUBLE_EQ(564,
                      c.bottom->CEdgeMixinCollection::getEdgeAt(0, nullptr)->getContouring()->getLength());
+    EXPECT_DOUBLE_EQ(450, bottomHole->getPosition()[1]);
     // The top's material is not in the model: it is stretched without a check.
     EXPECT_DOUBLE_EQ(614, c.top->getDimensions()[Width]);
     EXPECT_DOUBLE_EQ(650, c.cabinet->getDimensions()[Width]);
