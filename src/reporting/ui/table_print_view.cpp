@@ -414,7 +414,7 @@ void table_print_view::paintPage(QPainter* painter, QPrinter* printer, bool head
 
 QSize table_print_view::contentSize() const
 {
-    QSize size;
+    QSize size(0, 0);
     for (int column = 0; model() && column < model()->columnCount(); ++column)
         size.rwidth() += columnWidth(column);
     for (int row = 0; model() && row < model()->rowCount(); ++row)
