@@ -153,11 +153,15 @@ void reporting_wizard::on_save()
     orderList->setFields(order);
     entry->setOrderBy(orderList);
     CReportSettings* settings = CReportSettings::getInstance();
-    CTableReportSettings* section = m_ownSection ? m_ownSection.release() : m_configurations;
-    if (m_kind == PartsList)
-        settings->setPartsListSettings(section);
-    else
-        settings->setPurchaseListSettings(section);
+    // A section of the wizard's own goes to the store; the store's own section is already there.
+    if (m_ownSection)
+    {
+        CTableReportSettings* section = m_ownSection.release();
+        if (m_kind == PartsList)
+            settings->setPartsListSettings(section);
+        else
+            settings->setPurchaseListSettings(section);
+    }
     settings->save(getReportSettingsFilePath());
     platform::information(this, QStringLiteral("Configuration saved"),
                           QStringLiteral("Configuration ") + name + QStringLiteral(" successfully saved"));
