@@ -26,6 +26,25 @@ enum ReportPageSize
     A2 = 7,
     A3 = 8
 };
+// The toolkit's size of a report page size code; the codes are those the settings file keeps.
+QPageSize::PageSizeId toPageSizeId(int code)
+{
+    switch (code)
+    {
+    case Letter:
+        return QPageSize::Letter;
+    case A0:
+        return QPageSize::A0;
+    case A1:
+        return QPageSize::A1;
+    case A2:
+        return QPageSize::A2;
+    case A3:
+        return QPageSize::A3;
+    default:
+        return QPageSize::A4;
+    }
+}
 } // namespace
 
 void setReportPageMargins(QPrinter* printer)
@@ -41,21 +60,25 @@ void setReportPageMargins(QPrinter* printer)
 void setReportPage(QPrinter* printer, int pageSizeCode, int orientation)
 {
     printer->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer->setPageSize(QPageSize(QPageSize::PageSizeId(pageSizeCode)));
+    printer->setPageSize(QPageSize(toPageSizeId(pageSizeCode)));
 }
 
 int reportPageSizeCode(const QPrinter* printer)
 {
-    const QPageSize::PageSizeId id = printer->pageLayout().pageSize().id();
-    switch (id)
+    switch (printer->pageLayout().pageSize().id())
     {
     case QPageSize::A4:
+        return A4;
     case QPageSize::Letter:
+        return Letter;
     case QPageSize::A0:
+        return A0;
     case QPageSize::A1:
+        return A1;
     case QPageSize::A2:
+        return A2;
     case QPageSize::A3:
-        return int(id);
+        return A3;
     default:
         return -1;
     }
