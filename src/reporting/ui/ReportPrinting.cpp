@@ -17,32 +17,19 @@ namespace reporting
 {
 namespace
 {
-enum ReportPageSize
-{
-    A4 = 0,
-    Letter = 2,
-    A0 = 5,
-    A1 = 6,
-    A2 = 7,
-    A3 = 8
-};
-// The toolkit's size of a report page size code; the codes are those the settings file keeps.
-QPageSize::PageSizeId toPageSizeId(int code)
+bool isReportPageSize(int code)
 {
     switch (code)
     {
-    case Letter:
-        return QPageSize::Letter;
-    case A0:
-        return QPageSize::A0;
-    case A1:
-        return QPageSize::A1;
-    case A2:
-        return QPageSize::A2;
-    case A3:
-        return QPageSize::A3;
+    case QPageSize::A4:
+    case QPageSize::Letter:
+    case QPageSize::A0:
+    case QPageSize::A1:
+    case QPageSize::A2:
+    case QPageSize::A3:
+        return true;
     default:
-        return QPageSize::A4;
+        return false;
     }
 }
 } // namespace
@@ -60,45 +47,30 @@ void setReportPageMargins(QPrinter* printer)
 void setReportPage(QPrinter* printer, int pageSizeCode, int orientation)
 {
     printer->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer->setPageSize(QPageSize(toPageSizeId(pageSizeCode)));
+    printer->setPageSize(QPageSize(QPageSize::PageSizeId(pageSizeCode)));
 }
 
 int reportPageSizeCode(const QPrinter* printer)
 {
-    switch (printer->pageLayout().pageSize().id())
-    {
-    case QPageSize::A4:
-        return A4;
-    case QPageSize::Letter:
-        return Letter;
-    case QPageSize::A0:
-        return A0;
-    case QPageSize::A1:
-        return A1;
-    case QPageSize::A2:
-        return A2;
-    case QPageSize::A3:
-        return A3;
-    default:
-        return -1;
-    }
+    const int code = int(printer->pageLayout().pageSize().id());
+    return isReportPageSize(code) ? code : -1;
 }
 
 QSizeF paperInches(int pageSizeCode)
 {
     switch (pageSizeCode)
     {
-    case A4:
+    case QPageSize::A4:
         return {8.3, 11.7};
-    case Letter:
+    case QPageSize::Letter:
         return {8.5, 11.0};
-    case A0:
+    case QPageSize::A0:
         return {33.1, 46.8};
-    case A1:
+    case QPageSize::A1:
         return {23.4, 33.1};
-    case A2:
+    case QPageSize::A2:
         return {16.5, 23.4};
-    case A3:
+    case QPageSize::A3:
         return {11.7, 16.5};
     default:
         return {};

@@ -13,9 +13,10 @@ namespace reporting
 {
 // The report page margins (20 device pixels on every side) on the printer.
 void setReportPageMargins(QPrinter* printer);
-// Page size code and orientation (0 portrait, 1 landscape) on the printer.
+// Page size codes are the toolkit's page size ids (QPageSize::PageSizeId), as the report settings
+// keep them; orientations 0 portrait, 1 landscape.
 void setReportPage(QPrinter* printer, int pageSizeCode, int orientation);
-// The printer's page size as a report code (A4 0, Letter 2, A0-A3 5-8), or -1 for any other size.
+// The printer's page size when it is one of the six report sizes (A0-A4, Letter), else -1.
 int reportPageSizeCode(const QPrinter* printer);
 // The paper of a report page size in inches, portrait; invalid for an unknown code.
 QSizeF paperInches(int pageSizeCode);

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -22,7 +23,7 @@ namespace reporting
 {
 namespace
 {
-constexpr int kLetter = 2;
+constexpr int kLetter = QPageSize::Letter;
 constexpr int kLandscape = 1;
 
 QHBoxLayout* bandRow(const QString& title, QComboBox* const (&boxes)[3])

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -37,8 +38,10 @@ struct PageSizeEntry
     int code;
 };
 // The page sizes of the menu, in menu order, with their codes.
-const PageSizeEntry kPageSizes[] = {{"A0", 5}, {"A1", 6}, {"A2", 7}, {"A3", 8}, {"A4", 0}, {"Letter", 2}};
-constexpr int kLetter = 2;
+const PageSizeEntry kPageSizes[] = {{"A0", QPageSize::A0}, {"A1", QPageSize::A1},
+                                    {"A2", QPageSize::A2}, {"A3", QPageSize::A3},
+                                    {"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
+constexpr int kLetter = QPageSize::Letter;
 constexpr int kLandscape = 1;
 
 // Sets the wait cursor for the lifetime of the object.
@@ -254,7 +257,7 @@ int report_visualizer::currentPageSize() const
     for (const PageSizeEntry& entry : kPageSizes)
         if (name == QLatin1String(entry.name))
             return entry.code;
-    return 0;
+    return QPageSize::A4;
 }
 
 int report_visualizer::currentOrientation() const

@@ -2,6 +2,7 @@
 #include "reporting/ui/reporting_wizard.h"
 
 #include "reporting/data/CReportIcons.h"
+#include "reporting/data/CTableReportSettings.h"
 #include "reporting/data/reports_base.h"
 #include "reporting/ui/ReportFilterColumn.h"
 #include "reporting/ui/report_visualizer.h"

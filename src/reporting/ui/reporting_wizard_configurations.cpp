@@ -173,10 +173,12 @@ void reporting_wizard::on_delete()
     if (name.isEmpty())
         return;
     CReportSettings* settings = CReportSettings::getInstance();
-    if (m_kind == PartsList)
-        settings->removePartsListConfiguration(name, getReportSettingsFilePath());
-    else
-        settings->removePurchaseListConfiguration(name, getReportSettingsFilePath());
+    const bool removed = m_kind == PartsList
+                             ? settings->removePartsListConfiguration(name, getReportSettingsFilePath())
+                             : settings->removePurchaseListConfiguration(name, getReportSettingsFilePath());
+    // The store has told the user why a configuration it could not remove stays.
+    if (!removed && m_configurations && m_configurations->findEntry(name))
+        return;
     m_configurationBox->removeItem(m_configurationBox->findText(name));
 }
 } // namespace reporting

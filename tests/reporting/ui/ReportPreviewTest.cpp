@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPageSize>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -128,13 +129,13 @@ TEST_F(ReportPreview, PageChoicesAreKeptInTheStore)
         report_visualizer preview(report_visualizer::PurchaseList, &q, false, "", "", nullptr, {});
         action(&preview, "A4")->trigger();
         action(&preview, "Portrait")->trigger();
-        EXPECT_EQ(preview.printView()->pageSize(), report_visualizer::previewPageSize(0, 0));
+        EXPECT_EQ(preview.printView()->pageSize(), report_visualizer::previewPageSize(QPageSize::A4, 0));
         action(&preview, "Hide page markers")->trigger();
         EXPECT_FALSE(preview.printView()->showsPageMarkers());
     }
     const CReportPreviewOptions* options =
         CReportSettings::getInstance()->getPurchaseListSettings()->getPreviewOptions();
-    EXPECT_EQ(options->getPageSize(), 0);
+    EXPECT_EQ(options->getPageSize(), QPageSize::A4);
     EXPECT_EQ(options->getOrientation(), 0);
     EXPECT_FALSE(options->hasPageMarkers());
     report_visualizer again(report_visualizer::PurchaseList, &q, false, "", "", nullptr, {});

@@ -31,7 +31,12 @@ class SmallReport : public reporting::reports_base
     QStringList lastCaptions;
     ReportOrderList lastOrder;
 
+    SmallReport() : reports_base(reporting::ReportProviderKind::PartsList) {}
     QString getName() const override { return "Small"; }
+    std::unique_ptr<reporting::report_configuration> createDefaultConfiguration() const override
+    {
+        return std::make_unique<reporting::report_configuration>();
+    }
     QSqlQuery createQuery(const QStringList& captions, const ReportOrderList& order, const QString& filter,
                           QString&) override
     {

@@ -58,7 +58,7 @@ void fillRows(reporting_table_widget& table, int rows, int columns, int columnWi
 
 void printerFor(QPrinter& printer, const QString& file)
 {
-    reporting::setReportPage(&printer, 2, 1);
+    reporting::setReportPage(&printer, QPageSize::Letter, 1);
     reporting::setReportPageMargins(&printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);

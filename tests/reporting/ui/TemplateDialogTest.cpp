@@ -103,7 +103,7 @@ TEST(TemplateDialog, PreviewPageShowsTheBandsExpandedForPageOne)
     report_customization_dialog dialog;
     QTemporaryDir dir;
     QPrinter printer(QPrinter::ScreenResolution);
-    reporting::setReportPage(&printer, 2, 1);
+    reporting::setReportPage(&printer, QPageSize::Letter, 1);
     reporting::setReportPageMargins(&printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("bands.pdf"));
