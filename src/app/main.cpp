@@ -8,28 +8,21 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "dialogs/projects/ProjectWizard.h"
-#include "dialogs/projects/StartupDialogs.h"
-#include "mainwindow/CAboutDialog.h"
-#include "mainwindow/help/HelpViewer.h"
-#include "mainwindow/updater/AutoUpdateStatus.h"
+#include "mainwindow/CMainWindow.h"
 #include "mainwindow/updater/AutoUpdater.h"
-#include "mainwindow/updater/AutoUpdatesOptionsDialog.h"
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
 #include "platform/TerminationHandler.h"
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
+#include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/engine/EngineHooks.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
-#include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/ViewOverlays.h"
 #include "spreadsheets/SpreadsheetSetup.h"
 
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -99,50 +92,33 @@ int main(int argc, char* argv[])
         offerOldBackupsAtStartup(db);
 
         {
-            QMainWindow window;
-            window.setWindowTitle(QStringLiteral("Tarnwick 3D Pro"));
-            int lastProjectId = -1;
-            QMenu* project = window.menuBar()->addMenu(QStringLiteral("&Project"));
-            project->addAction(QStringLiteral("&Project Manager..."),
-                               [&] { openProjectManager(&window, lastProjectId); });
-            project->addAction(QStringLiteral("&New Project Wizard..."),
-                               [&] { runAlternativeProjectWizard(&window); });
-            project->addAction(QStringLiteral("Project &Information..."),
-                               [&] { editOpenProjectInformation(&window); });
-            QMenu* setup = window.menuBar()->addMenu(QStringLiteral("&Setup"));
-            setup->addAction(QStringLiteral("Auto-updates Options"), [] { AutoUpdatesOptionsDialog::run(); });
-            QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
-            help->addAction(QStringLiteral("&Manual"), [] { showHelpPage(QStringLiteral("welcome.html")); });
-            help->addAction(QStringLiteral("&About"), [&window] { CAboutDialog(&window).exec(); });
-            // The central frame with the 3D views.
-            auto* views = new MainViewProject(&window);
-            views->setMinimumSize(515, 150);
-            window.setCentralWidget(views);
-            QObject::connect(
-                &app, &SingleApplication::messageAvailable, &window,
-                [&window](const QString& message)
-                {
-                    platform::warning(
-                        &window, QStringLiteral("Warning"),
-                        message +
-                            QStringLiteral("\r\nOnly one instance of application can run at one time."));
-                });
-            // The auto-updater, with its download progress in the status bar.
-            AutoUpdateStatus updateStatus(window.statusBar());
+            CMainWindow window;
+            // Later starts of the program reach the user through the main window.
+            QObject::connect(&app, &SingleApplication::messageAvailable, &window,
+                             &CMainWindow::onReceiveApplicationMessage);
             AutoUpdater updater(getUserDataFolder());
             if (AutoUpdater::isAutoUpdateEnabled())
                 updater.checkForUpdates();
-            QObject::connect(&updater, &AutoUpdater::updateDownloadProgress, &updateStatus,
-                             &AutoUpdateStatus::onAutoUpdateProgress);
-            QObject::connect(&updater, &AutoUpdater::installerDownloadEnded, &updateStatus,
-                             &AutoUpdateStatus::onInstallerDownloadEnded);
+            QObject::connect(&updater, &AutoUpdater::updateDownloadProgress, &window,
+                             &CMainWindow::onAutoUpdateProgress);
+            QObject::connect(&updater, &AutoUpdater::installerDownloadEnded, &window,
+                             &CMainWindow::onInstallerDownloadEnded);
+            // Without a window manager to maximise it the window still covers the screen.
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                window.setGeometry(screen->availableGeometry());
             window.showMaximized();
             if (!AutoUpdater::isAutoUpdateEnabled())
                 window.statusBar()->showMessage(
                     QStringLiteral("Warning: Auto - Update functionality is currently OFF, you can turn it "
                                    "back ON from the setup menu"));
             // The set-up wizard (when its option is on) and the project manager, once the loop runs.
-            QTimer::singleShot(0, &window, [&] { showStartupDialogs(&window, lastProjectId); });
+            QTimer::singleShot(0, &window,
+                               [&window]
+                               {
+                                   if (CApplicationSettings::showWizardAtStartup())
+                                       window.onSetConfiguration(true);
+                                   window.onOpenCreateProject();
+                               });
             app.exec();
         }
         OgreEngine::destroy();

@@ -1,0 +1,220 @@
+// The edit modes switched from the main window (shape, slanting, change materials), the tools docked
+// while they are on, and the Delete key.
+#include "mainwindow/CMainWindow.h"
+
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSwitchOnOffEditSlantingCommand.h"
+#include "commands/CSwitchOnOffEditSurfaceCommand.h"
+#include "commands/IController.h"
+#include "dialogs/materials/ChangeMaterialsDialog.h"
+#include "forms/CAbstractForm.h"
+#include "forms/CollectHiddenBoardsDelegate.h"
+#include "model/CBoard.h"
+#include "model/CDimensionDrawing.h"
+#include "model/CDimensionDrawingMixinCollection.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "platform/UserMessages.h"
+#include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewPanel.h"
+#include "spreadsheets/ISHView.h"
+#include "spreadsheets/SpreadsheetForm.h"
+
+#include <QDockWidget>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace
+{
+void clearCurrentFaces(CBoard* board)
+{
+    board->CEdgeMixinCollection::setCurrentId(-1);
+    board->CSurfaceMixinCollection::setCurrentId(-1);
+}
+
+void uncheck(QAction* action)
+{
+    const QSignalBlocker blocker(action);
+    action->setChecked(false);
+}
+} // namespace
+
+bool CMainWindow::projectHasHiddenBoards(IModel& model)
+{
+    if (!model.getProject())
+        return false;
+    CollectHiddenBoardsDelegate hidden;
+    model.traverseProject(&hidden);
+    return hidden.count() > 0;
+}
+
+void CMainWindow::onShapeToggled(bool checked)
+{
+    IModel* model = m_controller->getModel();
+    CBoard* board = model->getCurrentBoard();
+    if (!model->getProject() || !board)
+    {
+        // Reached only through a stale menu: there is nothing to shape.
+        if (checked)
+            platform::information(this, tr("Warning"),
+                                  tr("Can't enter shape mode because no board is selected."));
+        uncheck(ui.miViewAttributesShape);
+        return;
+    }
+    if (checked && board->hasNonZeroSlant())
+    {
+        platform::information(this, tr("Warning"), tr("Can't enter shape mode because the board is slanted"));
+        uncheck(ui.miViewAttributesShape);
+        return;
+    }
+    m_controller->executeCommand(createSwitchEditSurfaceCommand(checked), nullptr);
+}
+
+void CMainWindow::onSlantingToggled(bool)
+{
+    IModel* model = m_controller->getModel();
+    CProject* project = model->getProject();
+    CBoard* board = model->getCurrentBoard();
+    if (!project || !board)
+    {
+        platform::information(this, tr("Warning"),
+                              tr("Can't enter slanting mode because no board is selected."));
+        uncheck(ui.miViewSlanting);
+        return;
+    }
+    const bool on = project->isEditSlantingMode();
+    if (!on && (board->hasAttributes() || board->hasEdgeWithContouring() || board->hasEdgeWithJoinery() ||
+                (board->hasShapedOutline() && !board->hasNonZeroSlant())))
+    {
+        platform::information(this, tr("Warning"),
+                              tr("Can't enter slanting mode because the board has attributes applied."));
+        uncheck(ui.miViewSlanting);
+        return;
+    }
+    clearCurrentFaces(board);
+    m_controller->executeCommand(createSwitchEditSlantingCommand(!on), nullptr);
+}
+
+void CMainWindow::onExitSlantingMode()
+{
+    m_controller->executeCommand(createSwitchEditSlantingCommand(false), nullptr);
+}
+
+void CMainWindow::updateShapeGUI(eElementChangeSource source, ActionDetails*)
+{
+    if (source != eElementChangeSource::ecsEditSurfaceMode)
+        return;
+    const CProject* project = m_controller->getModel()->getProject();
+    if (project && project->isEditSurfaceMode())
+    {
+        ViewLayout* layout = m_centralFrame->getOrgeForm()->getViewLayout();
+        m_shapeToolbarDock = qobject_cast<QDockWidget*>(layout->getShapeToolBar());
+        if (m_shapeToolbarDock)
+        {
+            addDockWidget(Qt::LeftDockWidgetArea, m_shapeToolbarDock);
+            m_shapeToolbarDock->show();
+        }
+    }
+    else if (m_shapeToolbarDock)
+    {
+        removeDockWidget(m_shapeToolbarDock);
+        m_shapeToolbarDock = nullptr;
+    }
+}
+
+void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
+{
+    if (source != eElementChangeSource::ecsEditSlantingMode)
+        return;
+    const CProject* project = m_controller->getModel()->getProject();
+    if (project && project->isEditSlantingMode())
+    {
+        if (m_slantingPanel)
+            return;
+        m_slantingPanel = m_centralFrame->getOrgeForm()->getViewLayout()->getSlantingPanel();
+        if (!m_slantingPanel)
+            return;
+        // The panel belongs to the slanting editor; its exit signal is matched by name.
+        connect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
+        m_formsLayout->insertWidget(1, m_slantingPanel);
+        m_slantingPanel->setVisible(true);
+        m_formsContainer->adjustSize();
+        m_formsScrollArea->verticalScrollBar()->setValue(m_formsScrollArea->verticalScrollBar()->maximum());
+        statusBar()->showMessage(tr("Slanting mode ON."));
+    }
+    else if (m_slantingPanel)
+    {
+        m_formsLayout->removeWidget(m_slantingPanel);
+        disconnect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
+        // The editor may still be inside a call of the panel: it goes once control is back.
+        m_slantingPanel->hide();
+        m_slantingPanel->deleteLater();
+        m_slantingPanel = nullptr;
+        statusBar()->showMessage(QString());
+    }
+}
+
+void CMainWindow::onStartChangeMaterials()
+{
+    IModel* model = m_controller->getModel();
+    CProject* project = model->getProject();
+    if (!project)
+    {
+        platform::information(this, tr("Warning"), tr("Open a project before changing its materials."));
+        return;
+    }
+    if (!project->isInsertMaterialsMode())
+        m_controller->executeCommand(createChangeLevelCommand(EditingLevel::Project), nullptr);
+    if (projectHasHiddenBoards(*model))
+        platform::warning(this, tr("Hidden Boards"),
+                          tr("The Hidden Boards in this project will be made visible!"));
+    ChangeMaterialsDialog dialog(this);
+    dialog.exec();
+}
+
+void CMainWindow::onDeleteCurrentItem()
+{
+    IModel* model = m_controller->getModel();
+    if (const CDimensionDrawingMixinCollection* drawings = getLevelDimensionDrawings(*model))
+        if (drawings->getViewsWithDrawingCount() > 0)
+            return;
+    if (!model->getProject())
+        return;
+    const EditingLevel level = model->getLevel();
+    switch (model->getCurrentIdentifier().itemKind)
+    {
+    case ItemKind::Assembly:
+        if (level != EditingLevel::Project)
+            return;
+        break;
+    case ItemKind::HardwareInAssembly:
+    case ItemKind::DoorInAssembly:
+    case ItemKind::DrawerInAssembly:
+        if (level != EditingLevel::Assembly)
+            return;
+        break;
+    case ItemKind::HardwareInDoor:
+        if (level != EditingLevel::Door)
+            return;
+        break;
+    case ItemKind::HardwareInDrawer:
+        if (level != EditingLevel::Drawer)
+            return;
+        break;
+    default:
+        break;
+    }
+    if (ISHView* view = focusedSpreadsheetView())
+    {
+        view->onItemDeleteAction();
+        return;
+    }
+    if (auto* form = qobject_cast<CAbstractForm*>(m_currentLevelForm))
+        form->deleteCurrentItem();
+}

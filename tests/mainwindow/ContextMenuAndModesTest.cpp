@@ -1,0 +1,174 @@
+// The 3D views' context menu by level, selection and mode, the edit modes switched from the window, and
+// the Delete key.
+#include "MainWindowFixture.h"
+
+#include "model/CHole.h"
+#include "model/CSlantingData.h"
+#include "spreadsheets/SHItem.h"
+#include "spreadsheets/SHModel.h"
+#include "spreadsheets/SpreadsheetForm.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+namespace
+{
+QStringList entries(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+const QAction* find(const QMenu& menu, const QString& text)
+{
+    for (const QAction* action : menu.actions())
+    {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (const QAction* inner = find(*action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
+class ContextMenu : public MainWindowTest
+{
+  protected:
+    // Selects the elements' rows in the General Spreadsheet, as a pick in a 3D view would.
+    void select(std::initializer_list<const IEntity*> elements)
+    {
+        SpreadsheetForm* sheet = window->generalSpreadsheet();
+        sheet->updateForCurrentItem();
+        auto* view = qobject_cast<QAbstractItemView*>(sheet->viewWidget());
+        ASSERT_NE(view, nullptr);
+        view->selectionModel()->clearSelection();
+        for (const IEntity* element : elements)
+        {
+            ItemIdentifier identifier;
+            element->makeIdentifier(&identifier);
+            SHItem* row = sheet->model()->findRow(identifier);
+            ASSERT_NE(row, nullptr);
+            view->selectionModel()->select(row->index(), QItemSelectionModel::Select);
+        }
+    }
+    std::unique_ptr<QMenu> menu()
+    {
+        auto built = std::make_unique<QMenu>();
+        window->buildViewsContextMenu(built.get());
+        return built;
+    }
+};
+
+TEST_F(ContextMenu, BoardsAtTheAssemblyLevelGetTheBoardEntriesAndInserts)
+{
+    openKitchen();
+    goTo(*board(), EditingLevel::Assembly);
+    select({board()});
+    const std::unique_ptr<QMenu> built = menu();
+    EXPECT_EQ(entries(*built), (QStringList{"Rotate board", "Orientation", "Hide selected", "Board Color",
+                                            "Clone selected", "Delete selected", "Insert"}));
+    const QAction* insert = find(*built, "Insert Door");
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(insert->data().toInt(), static_cast<int>(ItemKind::DoorInAssembly));
+    ASSERT_NE(find(*built, QStringLiteral("Rotate left 90") + QChar(176)), nullptr);
+    // The kitchen's boards stand vertical: that orientation is not offered again.
+    const QAction* vertical = find(*built, "Vertical");
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_EQ(vertical->isEnabled(), board()->getThicknessDirection() != 1);
+    // One board of the default colour: "Default" is checked.
+    EXPECT_TRUE(find(*built, "Default")->isChecked());
+}
+
+TEST_F(ContextMenu, AssembliesAtTheProjectLevelGetRotationMirrorAndMerge)
+{
+    openKitchen();
+    select({assembly(0), assembly(1)});
+    const std::unique_ptr<QMenu> built = menu();
+    EXPECT_EQ(entries(*built), (QStringList{"Show origin of selected", "Rotate Assembly", "Clone and mirror",
+                                            "Merge this assembly with another", "Clone selected",
+                                            "Delete selected", "Insert"}));
+    EXPECT_FALSE(find(*built, "Show origin of selected")->isChecked());
+}
+
+TEST_F(ContextMenu, DetailsLevelsShrinkModeAndHiddenBoardsCutTheMenuDown)
+{
+    openKitchen();
+    goTo(*board(), EditingLevel::Assembly);
+    goTo(*board(), EditingLevel::BoardInAssembly);
+    EXPECT_TRUE(entries(*menu()).isEmpty());
+
+    goTo(*board(), EditingLevel::Assembly);
+    project()->setShrinkStretchMode(true);
+    QMenu viewMenu;
+    viewMenu.addAction(QStringLiteral("Fit all"));
+    window->buildViewsContextMenu(&viewMenu);
+    EXPECT_TRUE(viewMenu.actions().isEmpty());
+    project()->setShrinkStretchMode(false);
+}
+
+TEST_F(ContextMenu, InsertFromTheMenuRunsThroughTheSpreadsheet)
+{
+    openKitchen();
+    const int assemblies = project()->CAssemblyMixinCollection::getCount();
+    const std::unique_ptr<QMenu> built = menu();
+    QAction* insert = const_cast<QAction*>(find(*built, "Insert Assembly"));
+    ASSERT_NE(insert, nullptr);
+    insert->trigger();
+    EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), assemblies + 1);
+}
+
+TEST_F(MainWindowTest, ShapeAndSlantingModesAreRefusedWhereTheBoardCannotEnterThem)
+{
+    // Without a project or board nothing happens beyond a word why.
+    window->ui.miViewSlanting->setChecked(true);
+    EXPECT_FALSE(window->ui.miViewSlanting->isChecked());
+    ASSERT_EQ(boxes.size(), 1u);
+    window->ui.miViewAttributesShape->setChecked(true);
+    EXPECT_FALSE(window->ui.miViewAttributesShape->isChecked());
+    window->onStartChangeMaterials();
+    EXPECT_EQ(boxes.size(), 3u);
+
+    openKitchen();
+    goTo(*board(), EditingLevel::Assembly);
+    goTo(*board(), EditingLevel::BoardInAssembly);
+    // The first board carries holes: slanting is refused, and a second try reacts again.
+    boxes.clear();
+    window->ui.miViewSlanting->setChecked(true);
+    EXPECT_FALSE(window->ui.miViewSlanting->isChecked());
+    EXPECT_FALSE(project()->isEditSlantingMode());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Can't enter slanting mode because the board has attributes applied.");
+    window->ui.miViewSlanting->setChecked(true);
+    EXPECT_EQ(boxes.size(), 2u);
+
+    // A board without attributes enters shape mode and leaves it again.
+    goTo(*board(1), EditingLevel::Assembly);
+    goTo(*board(1), EditingLevel::BoardInAssembly);
+    window->ui.miViewAttributesShape->setChecked(true);
+    EXPECT_TRUE(project()->isEditSurfaceMode());
+    window->ui.miViewAttributesShape->setChecked(false);
+    EXPECT_FALSE(project()->isEditSurfaceMode());
+}
+
+TEST_F(MainWindowTest, DeleteNeedsTheItemAtItsOwnLevel)
+{
+    openKitchen();
+    goTo(*assembly(), EditingLevel::Assembly);
+    ItemIdentifier identifier;
+    assembly()->makeIdentifier(&identifier);
+    model()->setCurrentItem(identifier);
+    const int assemblies = project()->CAssemblyMixinCollection::getCount();
+    window->onDeleteCurrentItem();
+    EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), assemblies);
+
+    // At the project level the level panel deletes the current assembly.
+    goTo(*assembly(), EditingLevel::Project);
+    answers = {platform::Yes};
+    window->onDeleteCurrentItem();
+    EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), assemblies - 1);
+}

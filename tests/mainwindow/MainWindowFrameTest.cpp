@@ -1,0 +1,162 @@
+// The main window's frame: its first state, the shortcuts, the level panels and docks that follow the
+// editing level and the current element, the title and the status bar.
+#include "MainWindowFixture.h"
+
+#include "forms/BoardDetailsForm.h"
+#include "forms/BoardDetailsSpreadsheetForm.h"
+#include "forms/BoardForm.h"
+#include "forms/HardwareForm.h"
+#include "spreadsheets/SpreadsheetForm.h"
+
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+TEST_F(MainWindowTest, AFreshWindowOffersOnlyWhatNeedsNoProject)
+{
+    const Ui::MainWindowClass& ui = window->ui;
+    for (QAction* action : {ui.actionUndo, ui.actionRedo, ui.miFileSaveProject, ui.actionSave_Project_As,
+                            ui.actionEdit_Project, ui.actionClose_project})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    for (QMenu* menu : {ui.miInsert, ui.menuTools, ui.miReport})
+        EXPECT_FALSE(menu->isEnabled()) << menu->objectName().toStdString();
+    EXPECT_TRUE(ui.miFile->isEnabled());
+    EXPECT_TRUE(ui.miHelp->isEnabled());
+    EXPECT_TRUE(window->formsDock()->isHidden());
+    EXPECT_TRUE(window->fullSpreadsheetDock()->isHidden());
+    EXPECT_TRUE(window->fullSpreadsheetDock()->isFloating());
+    EXPECT_TRUE(window->objectSpreadsheetDock()->isFloating());
+    EXPECT_TRUE(window->inObjectToolbar()->isHidden());
+    EXPECT_TRUE(window->materialsToolbar()->isHidden());
+    EXPECT_EQ(window->windowTitle(), "Tarnwick 3D Pro");
+    EXPECT_EQ(window->autosaveTimer()->interval(), 180000);
+    EXPECT_TRUE(window->autosaveTimer()->isActive());
+    EXPECT_EQ(window->deleteShortcut()->context(), Qt::ApplicationShortcut);
+    // Ctrl+N and Ctrl+O each open the project manager on their own.
+    EXPECT_EQ(ui.actionNew_Open_Project->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O")}));
+}
+
+TEST_F(MainWindowTest, OpeningAProjectShowsTheAssemblyPanelAndTitlesTheWindow)
+{
+    openKitchen();
+    EXPECT_EQ(window->windowTitle(), "Tarnwick 3D Pro - Kitchen");
+    ASSERT_NE(window->currentLevelPanel(), nullptr);
+    EXPECT_EQ(window->currentLevelPanel()->metaObject()->className(), QByteArray("AssemblyForm"));
+    EXPECT_EQ(window->formsDock()->windowTitle(), "Assembly");
+    EXPECT_FALSE(window->formsDock()->isHidden());
+    EXPECT_EQ(window->spreadsheetDock()->windowTitle(), "Project Spreadsheet");
+    for (QAction* action : {window->ui.miFileSaveProject, window->ui.actionSave_Project_As,
+                            window->ui.actionClose_project, window->ui.actionEdit_Project})
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(window->ui.miInsert->isEnabled());
+    EXPECT_TRUE(window->ui.menuTools->isEnabled());
+    EXPECT_FALSE(window->ui.menuBoard_attribute->isEnabled());
+}
+
+TEST_F(MainWindowTest, OnePanelServesEveryBoardKindUnderItsTitle)
+{
+    QWidget* inAssembly = window->createLevelForms(static_cast<int>(ItemKind::BoardInAssembly));
+    QWidget* inDoor = window->createLevelForms(static_cast<int>(ItemKind::BoardInDoor));
+    EXPECT_EQ(inAssembly, inDoor);
+    EXPECT_EQ(inDoor->windowTitle(), "Door Board");
+    EXPECT_EQ(static_cast<BoardForm*>(inDoor)->itemKind(), ItemKind::BoardInDoor);
+
+    struct Case
+    {
+        int code;
+        const char* title;
+        ItemKind kind;
+    };
+    const Case details[] = {
+        {102, "Assembly Board Details", ItemKind::BoardInAssembly},
+        {106, "Door Board Details", ItemKind::BoardInDoor},
+        {108, "Hardware Item Details", ItemKind::BoardInHardwareInDoor},
+        {109, "Drawer Board Details", ItemKind::BoardInDrawer},
+        {111, "Hardware Item Details", ItemKind::BoardInHardwareInDrawer},
+        {112, "Hardware Item Details", ItemKind::BoardInHardware},
+    };
+    for (const Case& c : details)
+    {
+        auto* panel = qobject_cast<BoardDetailsForm*>(window->createLevelForms(c.code));
+        ASSERT_NE(panel, nullptr) << c.code;
+        EXPECT_EQ(panel->windowTitle(), c.title) << c.code;
+        EXPECT_EQ(panel->itemKind(), c.kind) << c.code;
+    }
+    auto* hardware = qobject_cast<HardwareForm*>(window->createLevelForms(13));
+    ASSERT_NE(hardware, nullptr);
+    EXPECT_EQ(hardware->windowTitle(), "Drawer Hardware");
+    EXPECT_EQ(hardware->level(), ItemKind::HardwareInDrawer);
+    EXPECT_EQ(window->createLevelForms(17), nullptr);
+    EXPECT_EQ(window->createLevelForms(107), nullptr);
+}
+
+TEST_F(MainWindowTest, TheShownPanelFollowsLevelAndSelectionAndHearsEachChangeOnce)
+{
+    openKitchen();
+    // A board selected at the assembly level swaps the board panel in.
+    goTo(*assembly(), EditingLevel::Assembly);
+    EXPECT_EQ(window->spreadsheetDock()->windowTitle(), "Assembly Spreadsheet");
+    EXPECT_TRUE(window->ui.actionGraphicalOptions->isVisible());
+    ItemIdentifier boardId;
+    board()->makeIdentifier(&boardId);
+    ActionDetails current(ActionDetails::CurrentChanged, &boardId);
+    model()->setCurrentItem(boardId);
+    controller->notifyModelChanged(eElementChangeSource::ecsBoardInAssembly, &current);
+    auto* boardPanel = qobject_cast<BoardForm*>(window->currentLevelPanel());
+    ASSERT_NE(boardPanel, nullptr);
+    EXPECT_EQ(window->formsDock()->windowTitle(), "Board");
+    // The board's details level shows the details panel and the attributes table.
+    goTo(*board(), EditingLevel::BoardInAssembly);
+    EXPECT_NE(qobject_cast<BoardDetailsForm*>(window->currentLevelPanel()), nullptr);
+    EXPECT_EQ(window->spreadsheetDock()->widget(), window->boardDetailsTable());
+    EXPECT_EQ(window->spreadsheetDock()->windowTitle(), "Assembly Board Details");
+    EXPECT_FALSE(window->ui.actionGraphicalOptions->isVisible());
+    // Back at the project level the level spreadsheet returns.
+    goTo(*assembly(), EditingLevel::Project);
+    EXPECT_EQ(window->spreadsheetDock()->widget(), window->levelSpreadsheet());
+}
+
+TEST_F(MainWindowTest, LevelsWithoutASpreadsheetTitleKeepThePlainOne)
+{
+    openKitchen();
+    CHardware* knob = door()->CHardwareMixinCollection::getAt(0, nullptr);
+    CBoard* knobBoard = knob->CBoardMixinCollection::getAt(0, nullptr);
+    goTo(*assembly(), EditingLevel::Assembly);
+    goTo(*door(), EditingLevel::Door);
+    goTo(*knob, EditingLevel::HardwareInDoor);
+    goTo(*knobBoard, EditingLevel::BoardInHardwareInDoor);
+    EXPECT_EQ(window->spreadsheetDock()->windowTitle(), "Spreadsheet");
+    EXPECT_EQ(window->formsDock()->windowTitle(), "Hardware Item Details");
+}
+
+TEST_F(MainWindowTest, StatusBarAndSecondStartMessages)
+{
+    window->onAbsoluteCoordSysChanged(true);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Coordinate System : Relative to Project Coordinates.");
+    window->onAbsoluteCoordSysChanged(false);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Coordinate System : Relative to Assembly/Sub-Unit Coordinates.");
+    controller->postInfoMessage(QStringLiteral("Board moved"));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Board moved");
+    window->onReceiveApplicationMessage(QStringLiteral("Second start"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Warning");
+    EXPECT_EQ(boxes[0].text, "Second start\r\nOnly one instance of application can run at one time.");
+}
+
+TEST_F(MainWindowTest, DocksAreDisabledInSlantingAndShrinkModes)
+{
+    openKitchen();
+    project()->setShrinkStretchMode(true);
+    controller->notifyModelChanged(eElementChangeSource::ecsShrinkStretchMode, nullptr);
+    for (QDockWidget* dock : {window->levelsDock(), window->spreadsheetDock(), window->fullSpreadsheetDock(),
+                              window->objectSpreadsheetDock()})
+        EXPECT_FALSE(dock->isEnabled());
+    project()->setShrinkStretchMode(false);
+    controller->notifyModelChanged(eElementChangeSource::ecsShrinkStretchMode, nullptr);
+    EXPECT_TRUE(window->levelsDock()->isEnabled());
+}

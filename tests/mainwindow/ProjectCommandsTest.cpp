@@ -1,0 +1,200 @@
+// Saving, closing and copying the open project from the main window, the save prompt, and the autosave.
+#include "MainWindowFixture.h"
+
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CProjectCustomService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QStatusBar>
+#include <QTimer>
+
+class ProjectCommands : public MainWindowTest
+{
+  protected:
+    // The kitchen saved once, then edited so that it holds unsaved changes.
+    void openEditedKitchen()
+    {
+        openKitchen();
+        ASSERT_TRUE(controller->saveModel());
+        window->AddAssembly();
+        ASSERT_TRUE(controller->isModified());
+    }
+    void fireAutosave()
+    {
+        QMetaObject::invokeMethod(window->autosaveTimer(), "timeout", Qt::DirectConnection);
+    }
+    // Writes to the database fail from now on.
+    void makeDatabaseReadOnly() { ASSERT_TRUE(database.exec(QStringLiteral("PRAGMA query_only = 1"))); }
+    std::vector<QString> boxTexts() const
+    {
+        std::vector<QString> texts;
+        for (const platform::MessageRequest& box : boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+};
+
+TEST_F(ProjectCommands, SaveSaysWhetherTheProjectWasWritten)
+{
+    openEditedKitchen();
+    window->onSaveModel();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Tarnwick 3D");
+    EXPECT_EQ(boxes[0].text, "Project successfully saved");
+    EXPECT_FALSE(controller->isModified());
+
+    window->AddAssembly();
+    makeDatabaseReadOnly();
+    window->onSaveModel();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Error while saving project");
+    EXPECT_TRUE(controller->isModified());
+}
+
+// A save that failed in the prompt used to let the close go on and drop the edits.
+TEST_F(ProjectCommands, AFailedSaveInThePromptKeepsTheProjectOpenAndModified)
+{
+    openEditedKitchen();
+    makeDatabaseReadOnly();
+    const int assemblies = project()->CAssemblyMixinCollection::getCount();
+
+    // Close Project: Yes to closing, Yes to saving, which fails.
+    answers = {platform::Yes, platform::Yes};
+    window->onCloseProject();
+    ASSERT_NE(project(), nullptr);
+    EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), assemblies);
+    EXPECT_TRUE(controller->isModified());
+    EXPECT_EQ(boxTexts().back(), "Error while saving project");
+
+    // Closing the window the same way leaves it open.
+    answers = {platform::Yes};
+    QCloseEvent close;
+    QApplication::sendEvent(window.get(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(controller->isModified());
+
+    // The customer manager's close goes no further either.
+    answers = {platform::Yes};
+    EXPECT_FALSE(window->closeProject());
+    EXPECT_NE(project(), nullptr);
+}
+
+TEST_F(ProjectCommands, ClosingAsksOnlyWhatIsNeeded)
+{
+    openKitchen();
+    ASSERT_TRUE(controller->saveModel());
+    // Unmodified: only the closing question.
+    answers = {platform::Yes};
+    goTo(*assembly(), EditingLevel::Assembly);
+    ASSERT_TRUE(controller->saveModel());
+    window->onCloseProject();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Project closing confirmation");
+    EXPECT_EQ(boxes[0].text, "Do you really want to close this project?");
+    EXPECT_EQ(project(), nullptr);
+    EXPECT_EQ(model()->getLevel(), EditingLevel::Project);
+    EXPECT_EQ(window->windowTitle(), "Tarnwick 3D Pro");
+    EXPECT_FALSE(window->ui.miFileSaveProject->isEnabled());
+    EXPECT_FALSE(window->ui.miInsert->isEnabled());
+}
+
+TEST_F(ProjectCommands, ClosingTheWindowFollowsTheSavePromptAndTheDownload)
+{
+    openEditedKitchen();
+    answers = {platform::Cancel};
+    QCloseEvent cancelled;
+    QApplication::sendEvent(window.get(), &cancelled);
+    EXPECT_FALSE(cancelled.isAccepted());
+
+    // While an installer downloads the question comes even after Cancel; the window stays.
+    window->setInstallerDownloadRunning(true);
+    boxes.clear();
+    answers = {platform::Cancel, platform::Yes};
+    QCloseEvent downloading;
+    QApplication::sendEvent(window.get(), &downloading);
+    EXPECT_FALSE(downloading.isAccepted());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, "Warning!");
+
+    window->setInstallerDownloadRunning(false);
+    answers = {platform::No};
+    QCloseEvent discarded;
+    QApplication::sendEvent(window.get(), &discarded);
+    EXPECT_TRUE(discarded.isAccepted());
+    EXPECT_TRUE(controller->isModified());
+}
+
+TEST_F(ProjectCommands, SaveAsStoresANamedCopyAndOpensIt)
+{
+    openEditedKitchen();
+    const int original = project()->getDatabaseId();
+    QStringList proposals;
+    const CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
+        [&](QString& name, const QString&, const QString&)
+        {
+            proposals << name;
+            name = QStringLiteral("Kitchen B");
+            return true;
+        });
+    window->onSaveModelAs();
+    CMainWindow::setSaveAsPrompt(previous);
+    EXPECT_EQ(proposals, QStringList{"Kitchen(copy)"});
+    ASSERT_NE(project(), nullptr);
+    EXPECT_EQ(project()->getName(), "Kitchen B");
+    EXPECT_NE(project()->getDatabaseId(), original);
+    EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), 3);
+    std::map<int, std::string> names;
+    ASSERT_TRUE(CDatabaseServiceManager::ProjectCustomService()->getProjectNames(&database, names));
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[original], "Kitchen");
+}
+
+TEST_F(ProjectCommands, SaveAsRefusesAnEmptyNameAndKeepsATakenOneUnlessAllowed)
+{
+    openEditedKitchen();
+    QString answer;
+    const CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
+        [&](QString& name, const QString&, const QString&)
+        {
+            name = answer;
+            return true;
+        });
+    window->onSaveModelAs();
+    EXPECT_EQ(boxTexts().back(), "Empty project name");
+    answer = QStringLiteral("Kitchen");
+    answers = {platform::Cancel};
+    window->onSaveModelAs();
+    CMainWindow::setSaveAsPrompt(previous);
+    EXPECT_EQ(boxTexts().back(), "A project with the same name exists! Overwrite?");
+    EXPECT_TRUE(controller->isModified());
+    std::map<int, std::string> names;
+    ASSERT_TRUE(CDatabaseServiceManager::ProjectCustomService()->getProjectNames(&database, names));
+    EXPECT_EQ(names.size(), 1u);
+}
+
+TEST_F(ProjectCommands, AutosaveWaitsForAModalDialogAndNeverClaimsAFailedSave)
+{
+    openEditedKitchen();
+    // A modal dialog may hold a provisional change: no save while it is open.
+    QDialog dialog(window.get());
+    QTimer::singleShot(0, &dialog,
+                       [&]
+                       {
+                           fireAutosave();
+                           EXPECT_TRUE(controller->isModified());
+                           dialog.reject();
+                       });
+    dialog.exec();
+    fireAutosave();
+    EXPECT_FALSE(controller->isModified());
+    EXPECT_TRUE(boxes.empty());
+
+    window->AddAssembly();
+    makeDatabaseReadOnly();
+    fireAutosave();
+    EXPECT_TRUE(controller->isModified());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Autosave failed: the project could not be saved.");
+}
