@@ -8,9 +8,10 @@
 #include "cutting/layouts/CCuttingLayoutDialog.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/layouts/CuttingLayoutResult.h"
+#include "cutting/layouts/ModelLookup.h"
+#include "dataaccess/IMaterial.h"
 #include "dialogs/materials/EnumerationTexts.h"
 #include "forms/MixedFraction.h"
-#include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -259,8 +260,8 @@ ReportRows optimized_layouts_report_widget::buildHeaderTable() const
     const std::size_t sheet = std::size_t(m_currentPage);
     const auto [length, width] = result.sheetSizes[sheet];
     const double used = length * width > 0 ? result.usedAreas[sheet] / (length * width) : 0.0;
-    const IModel* model = getController()->getModel();
-    const CMaterial* material = model ? model->getMaterialById(result.materialIds[sheet]) : nullptr;
+    IModel* model = getController()->getModel();
+    const IMaterial* material = model ? cutting::findMaterial(*model, result.materialIds[sheet]) : nullptr;
     // A material no longer in the model keeps the sheet's own size and use.
     QStringList values;
     if (material)
