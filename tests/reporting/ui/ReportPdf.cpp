@@ -37,6 +37,15 @@ QString pdfText(const QString& pdf, int page)
     return run(QStringLiteral("pdftotext"), arguments);
 }
 
+QStringList pdfPageTexts(const QString& pdf)
+{
+    // pdftotext ends every page with a form feed.
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 QString pdfPageToPng(const QString& pdf, int page, const QString& prefix)
 {
     run(QStringLiteral("pdftoppm"),
