@@ -40,6 +40,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -141,9 +142,6 @@ class ReportsEndToEnd : public ::testing::Test
         QFile::remove(databaseFile);
         ASSERT_TRUE(QFile::copy(QStringLiteral(TW_DEFAULT_DATABASE_FILE), databaseFile));
         QFile::setPermissions(databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        IDatabase* db = currentDatabase();
-        ASSERT_NE(db, nullptr);
-        CDatabaseServiceManager::init(db, &m_factory);
         // The kitchen's four materials under the ids its boards use, and the shop's information.
         exec("UPDATE material SET material_material_name='Birch', material_material_type=1, "
              "material_material_grain_direction=2, material_metrics=0, texture_id=NULL, "
@@ -163,6 +161,9 @@ class ReportsEndToEnd : public ::testing::Test
              "material_length=3000, material_cost_per_units=3, material_units=0 WHERE material_id=13");
         exec(QStringLiteral("UPDATE software_user SET software_user_company='%1', software_user_name='%2'")
                  .arg(kCompany, kContact));
+        IDatabase* db = currentDatabase();
+        ASSERT_NE(db, nullptr);
+        CDatabaseServiceManager::init(db, &m_factory);
         ASSERT_TRUE(db->open());
         getController()->getModel()->loadMaterials(db);
         CStatementCache::release(db);
@@ -200,15 +201,18 @@ class ReportsEndToEnd : public ::testing::Test
         CDatabaseServiceManager::init(nullptr, nullptr);
     }
 
-    void exec(const QString& sql)
+    // Runs a statement on the database file through a connection of its own, before the program's
+    // connection first opens it.
+    static void exec(const QString& sql)
     {
-        IDatabase* db = currentDatabase();
-        ASSERT_TRUE(db->open());
         {
-            QSqlQuery query = db->newQuery();
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "e2e-setup");
+            db.setDatabaseName(getDatabaseFilePath());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
             EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
         }
-        db->close();
+        QSqlDatabase::removeDatabase("e2e-setup");
     }
 
     // One undo step and one redo step, compared after every report.
