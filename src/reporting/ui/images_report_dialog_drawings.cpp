@@ -14,6 +14,7 @@
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/ElementChangeSource.h"
 #include "model/IModel.h"
+#include "renderwindow/dimensioning/CSelectDimensionDrawingDialog.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
@@ -23,7 +24,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -109,8 +109,9 @@ images_report_dialog_drawings::images_report_dialog_drawings(QWidget* parent)
 
 void images_report_dialog_drawings::createWidgets()
 {
-    m_picker = new QListWidget(this);
-    m_picker->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_picker = new CSelectDimensionDrawingDialog(nullptr, nullptr, -1, true);
+    // Shown inside the report, not as a window of its own.
+    m_picker->setParent(this, Qt::Widget);
     m_picker->setMinimumSize(320, 180);
     m_unitsGroup = new QGroupBox(QStringLiteral("Units"), this);
     m_metric = new QRadioButton(QStringLiteral("Metric"), m_unitsGroup);
@@ -178,26 +179,15 @@ bool images_report_dialog_drawings::isContainerExcluded(IEntity* entity) const
 
 void images_report_dialog_drawings::on_combo_change(int index)
 {
-    m_picker->clear();
     CDimensionDrawingMixinCollection* owner = drawingOwner(entities.value(index, nullptr));
-    if (!owner)
-        return;
-    for (int i = 0; i < owner->getDrawingCount(); ++i)
-    {
-        int key = -1;
-        if (const CDimensionDrawing* drawing = owner->getAt(i, &key))
-        {
-            auto* item = new QListWidgetItem(QString::fromStdString(drawing->getName()), m_picker);
-            item->setData(Qt::UserRole, key);
-        }
-    }
+    m_picker->fillList(owner, -1);
 }
 
 void images_report_dialog_drawings::collectImages(QList<int>& images, int* count, int* columns, int* rows)
 {
     images.clear();
-    for (const QListWidgetItem* item : m_picker->selectedItems())
-        images << item->data(Qt::UserRole).toInt();
+    for (int key : m_picker->getSelectedDrawings())
+        images << key;
     if (count)
         *count = int(images.size());
     if (columns)

@@ -4,8 +4,8 @@
 
 #include "reporting/ui/images_report_dialog_base.h"
 
+class CSelectDimensionDrawingDialog;
 class QGroupBox;
-class QListWidget;
 class QRadioButton;
 
 namespace reporting
@@ -19,7 +19,7 @@ class images_report_dialog_drawings : public images_report_dialog_base
 
     // True when no entity of the project owns a dimension drawing.
     bool hasNoDrawings() const;
-    QListWidget* drawingList() const { return m_picker; }
+    CSelectDimensionDrawingDialog* drawingPicker() const { return m_picker; }
 
   public slots:
     void on_combo_change(int index);
@@ -34,8 +34,8 @@ class images_report_dialog_drawings : public images_report_dialog_base
                    int row, int cellWidth, int cellHeight, const QRectF& area) override;
 
   private:
-    // The drawings of the chosen owner; several may be selected.
-    QListWidget* m_picker = nullptr;
+    // The drawings of the chosen owner, embedded; several may be selected.
+    CSelectDimensionDrawingDialog* m_picker = nullptr;
     QGroupBox* m_unitsGroup = nullptr;
     QRadioButton* m_metric = nullptr;
     QRadioButton* m_imperial = nullptr;

@@ -5,6 +5,7 @@
 #include "ReportPdf.h"
 #include "ViewsTestSupport.h"
 
+#include "renderwindow/dimensioning/CSelectDimensionDrawingDialog.h"
 #include "reporting/ui/ReportCommands.h"
 #include "reporting/ui/ReportDialogs.h"
 #include "reporting/ui/images_report_dialog_drawings.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -176,8 +178,9 @@ TEST_F(PictureReports, ShopDrawingsLeaveTheModelAndTheHistoryAsTheyWere)
 
     reporting::images_report_dialog_drawings dialog;
     ASSERT_FALSE(dialog.hasNoDrawings());
-    ASSERT_EQ(dialog.drawingList()->count(), 1);
-    dialog.drawingList()->item(0)->setSelected(true);
+    QTableWidget* list = dialog.drawingPicker()->tableWidgetDrawings;
+    ASSERT_EQ(list->rowCount(), 1);
+    list->selectRow(0);
     const QString pdf = saveAs("drawings.pdf");
     reporting::ScopedReportDialogAnswers answers(
         {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
