@@ -27,6 +27,7 @@
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/engine/CGraphicalOptionsDialog.h"
+#include "reporting/ui/ReportCommands.h"
 #include "spreadsheets/InsertObjectOfKind.h"
 
 #include <QApplication>
@@ -410,37 +411,37 @@ void CMainWindow::onShowGraphicalOptionsDialog()
 
 void CMainWindow::onPartsListReportTrigger()
 {
-    notAvailable(tr("The parts list report"));
+    reporting::openPartsListReport(this);
 }
 
 void CMainWindow::onPurchaseListReportTrigger()
 {
-    notAvailable(tr("The purchase list report"));
+    reporting::openPurchaseListReport(this);
 }
 
 void CMainWindow::onOptimizedLayoutsReportTrigger()
 {
-    notAvailable(tr("The optimized layouts report"));
+    reporting::openOptimizedLayoutsReport();
 }
 
 void CMainWindow::onCustomizeReportTrigger()
 {
-    notAvailable(tr("Report customization"));
+    reporting::openCustomizeTemplate();
 }
 
 void CMainWindow::on2DImagesReportTrigger()
 {
-    notAvailable(tr("The 2D images report"));
+    reporting::openImagesReport();
 }
 
 void CMainWindow::onDrawingsReportTrigger()
 {
-    notAvailable(tr("The shop drawings report"));
+    reporting::openShopDrawingsReport();
 }
 
-void CMainWindow::onPrintView(int)
+void CMainWindow::onPrintView(int viewNumber)
 {
-    notAvailable(tr("Printing a view"));
+    reporting::printViewScreenshot(viewNumber);
 }
 
 void CMainWindow::onCuttingLayout()

@@ -28,6 +28,7 @@ ViewLayout::~ViewLayout() = default;
 
 void ViewLayout::setRootObject(Object* object)
 {
+    m_rootObject = object;
     if (selection())
         selection()->setSelectionMode(View::ModeProject);
     for (View* view : m_views)
@@ -52,6 +53,8 @@ void ViewLayout::focusBoard(Object* board)
 
 void ViewLayout::releaseObject(Object* object)
 {
+    if (m_rootObject == object)
+        m_rootObject = nullptr;
     for (View* view : m_views)
         view->releaseObject(object);
 }

@@ -30,6 +30,8 @@ class ViewLayout : public QWidget
     virtual void configure() {}
 
     void setRootObject(Object* object);
+    // The project object last given to setRootObject.
+    Object* getRootObject() const { return m_rootObject; }
     void focusObject(Object* object);
     void focusBoard(Object* board);
     void releaseObject(Object* object);
@@ -68,4 +70,5 @@ class ViewLayout : public QWidget
     std::vector<View*> m_views;
     int m_viewCount = 0;
     int m_savedSelectableMask = 0;
+    Object* m_rootObject = nullptr;
 };

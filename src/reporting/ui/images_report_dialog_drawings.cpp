@@ -1,0 +1,235 @@
+// The shop drawings report. A drawing is shown by binding a temporary copy of it to the render view
+// for one picture; the copy and the binding are taken back however the picture ends, and neither
+// touches the undo history.
+#include "reporting/ui/images_report_dialog_drawings.h"
+
+#include "reporting/ui/PictureReportSupport.h"
+
+#include "commands/CInsertDimModeCommand.h"
+#include "commands/IController.h"
+#include "dataaccess/IEntity.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "mainwindow/help/CHelpFilter.h"
+#include "model/CDimensionDrawing.h"
+#include "model/CDimensionDrawingMixinCollection.h"
+#include "model/ElementChangeSource.h"
+#include "model/IModel.h"
+#include "renderwindow/dimensioning/CSelectDimensionDrawingDialog.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace reporting
+{
+namespace
+{
+CDimensionDrawingMixinCollection* drawingOwner(IEntity* entity)
+{
+    return dynamic_cast<CDimensionDrawingMixinCollection*>(entity);
+}
+
+// A copy of a drawing bound to a view for one picture. The binding runs on the model directly, not
+// through the controller's history, and is undone and the copy removed when the object goes.
+class TemporaryDrawingBinding
+{
+  public:
+    TemporaryDrawingBinding(CDimensionDrawingMixinCollection* owner, IEntity* ownerEntity,
+                            const CDimensionDrawing& drawing, OgreView* view)
+        : m_owner(owner), m_previousCurrent(owner->getCurrentKey())
+    {
+        auto* copy = dynamic_cast<CDimensionDrawing*>(drawing.clone(true, false));
+        if (!copy)
+            return;
+        copy->setViewNumber(view->getViewNumber());
+        m_copy.reset(copy);
+        m_key = owner->add(copy, -1);
+        ItemIdentifier identifier;
+        if (ownerEntity)
+            ownerEntity->makeIdentifier(&identifier);
+        m_command.setActiveDrawingKey(m_key);
+        m_command.setView(view->getViewNumber());
+        m_command.setViewFlag(true);
+        m_command.setOwner(identifier);
+        IController* controller = getController();
+        m_details = m_command.execute(controller->getModel());
+        controller->notifyModelChanged(m_command.getChangeSource(), m_details);
+        m_bound = true;
+    }
+    ~TemporaryDrawingBinding()
+    {
+        IController* controller = getController();
+        if (m_bound)
+            controller->notifyModelChanged(m_command.getChangeSource(),
+                                           m_command.undo(controller->getModel()));
+        if (m_key >= 0)
+        {
+            m_owner->remove(m_key);
+            m_owner->setCurrentId(m_previousCurrent);
+        }
+    }
+    TemporaryDrawingBinding(const TemporaryDrawingBinding&) = delete;
+    TemporaryDrawingBinding& operator=(const TemporaryDrawingBinding&) = delete;
+
+  private:
+    CDimensionDrawingMixinCollection* m_owner;
+    int m_previousCurrent;
+    std::unique_ptr<CDimensionDrawing> m_copy;
+    int m_key = -1;
+    CInsertDimModeCommand m_command;
+    ActionDetails* m_details = nullptr;
+    bool m_bound = false;
+};
+} // namespace
+
+images_report_dialog_drawings::images_report_dialog_drawings(QWidget* parent)
+    : images_report_dialog_base(parent)
+{
+    installEventFilter(new CHelpFilter(QStringLiteral("dimensioningdrawingsreport.html"), this));
+    images_report_dialog_drawings::createWidgets();
+    images_report_dialog_drawings::connectSignals();
+    images_report_dialog_drawings::layoutWidgets();
+    fillContainerList();
+    on_combo_change(m_containerBox->currentIndex());
+    setWindowTitle(QStringLiteral("Shop Drawings"));
+}
+
+void images_report_dialog_drawings::createWidgets()
+{
+    m_picker = new CSelectDimensionDrawingDialog(nullptr, nullptr, -1, true);
+    // Shown inside the report, not as a window of its own.
+    m_picker->setParent(this, Qt::Widget);
+    m_picker->setMinimumSize(320, 180);
+    m_unitsGroup = new QGroupBox(QStringLiteral("Units"), this);
+    m_metric = new QRadioButton(QStringLiteral("Metric"), m_unitsGroup);
+    m_imperial = new QRadioButton(QStringLiteral("Imperial"), m_unitsGroup);
+    m_imperial->setChecked(true);
+}
+
+void images_report_dialog_drawings::connectSignals()
+{
+    connect(m_containerBox, &QComboBox::currentIndexChanged, this,
+            &images_report_dialog_drawings::on_combo_change);
+}
+
+void images_report_dialog_drawings::layoutWidgets()
+{
+    auto* units = new QHBoxLayout(m_unitsGroup);
+    units->addWidget(m_metric);
+    units->addWidget(m_imperial);
+    auto* pageGrid = new QGridLayout;
+    pageGrid->addWidget(m_orientationLabel, 0, 0);
+    pageGrid->addWidget(m_orientationBox, 0, 1);
+    pageGrid->addWidget(m_formatLabel, 1, 0);
+    pageGrid->addWidget(m_formatBox, 1, 1);
+    auto* cellGrid = new QGridLayout;
+    cellGrid->addWidget(m_columnsLabel, 0, 0);
+    cellGrid->addWidget(m_columnsBox, 0, 1);
+    cellGrid->addWidget(m_rowsLabel, 1, 0);
+    cellGrid->addWidget(m_rowsBox, 1, 1);
+    auto* rowOne = new QHBoxLayout;
+    rowOne->addLayout(pageGrid);
+    rowOne->addSpacing(10);
+    rowOne->addLayout(cellGrid);
+    rowOne->addWidget(m_unitsGroup);
+    auto* containerRow = new QHBoxLayout;
+    containerRow->addWidget(m_containerLabel);
+    containerRow->addWidget(m_containerBox);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_wireFrameBox);
+    buttons->addWidget(m_previewButton);
+    buttons->addStretch();
+    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_closeButton);
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->addWidget(m_picker);
+    m_mainLayout->addLayout(rowOne);
+    m_mainLayout->addSpacing(10);
+    m_mainLayout->addLayout(containerRow);
+    m_mainLayout->addSpacing(10);
+    m_mainLayout->addLayout(buttons);
+    for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        widget->show();
+}
+
+bool images_report_dialog_drawings::hasNoDrawings() const
+{
+    return m_containerBox->count() == 0;
+}
+
+bool images_report_dialog_drawings::isContainerExcluded(IEntity* entity) const
+{
+    const CDimensionDrawingMixinCollection* owner = drawingOwner(entity);
+    return !owner || owner->getDrawingCount() == 0;
+}
+
+void images_report_dialog_drawings::on_combo_change(int index)
+{
+    CDimensionDrawingMixinCollection* owner = drawingOwner(entities.value(index, nullptr));
+    m_picker->fillList(owner, -1);
+}
+
+void images_report_dialog_drawings::collectImages(QList<int>& images, int* count, int* columns, int* rows)
+{
+    images.clear();
+    for (int key : m_picker->getSelectedDrawings())
+        images << key;
+    if (count)
+        *count = int(images.size());
+    if (columns)
+        *columns = m_columnsBox->value();
+    if (rows)
+        *rows = m_rowsBox->value();
+}
+
+void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object, const QList<int>& images,
+                                              int index, int column, int row, int cellWidth, int cellHeight,
+                                              const QRectF& area)
+{
+    IEntity* ownerEntity = currentEntity();
+    CDimensionDrawingMixinCollection* owner = drawingOwner(ownerEntity);
+    const CDimensionDrawing* drawing = owner ? owner->getById(images.value(index, -1)) : nullptr;
+    if (!drawing)
+        return;
+    const int kind = drawing->getViewType();
+    const CellFrame frame =
+        paintCellFrame(painter, reportViewSideName(kind), column, row, cellWidth, cellHeight, area);
+    OgreViewLayout* layout = OgreViewLayout::getInstance();
+    OgreView* source = layout ? layout->getView(drawing->getViewNumber()) : nullptr;
+    OgreView* renderView = layout ? layout->findViewByType(View::Image, false, false) : nullptr;
+    if (!renderView)
+        return;
+    QPixmap picture;
+    {
+        RenderViewLoan loan(renderView, kind, object);
+        renderView->setImperialUnits(takeUnitsFromView && source ? source->isImperialUnits()
+                                                                 : m_imperial->isChecked());
+        TemporaryDrawingBinding binding(owner, ownerEntity, *drawing, renderView);
+        const int width = int(frame.picture.width());
+        const int height = int(frame.picture.height());
+        renderView->resizeRenderWindow(width, height, true);
+        renderView->setPrintMode(true);
+        renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height,
+                                  m_wireFrameBox->isChecked());
+        renderView->setPrintMode(false);
+    }
+    layout->fitAllViews();
+    if (!picture.isNull())
+        painter->drawPixmap(QRectF(frame.picture.topLeft(), QSizeF(picture.size())), picture,
+                            QRectF(QPointF(0, 0), QSizeF(picture.size())));
+}
+} // namespace reporting

@@ -1,0 +1,122 @@
+// The two print-at-once picture reports of one 3D view.
+#include "reporting/ui/images_report_dialog_print.h"
+
+#include "reporting/ui/PictureReportSupport.h"
+
+#include "renderwindow/views/DimensioningCoordinator.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+namespace reporting
+{
+images_report_dialog_print::images_report_dialog_print(int viewNumber, QWidget* parent)
+    : images_report_dialog_base(parent), m_viewNumber(viewNumber)
+{
+    fillContainerList();
+    selectCurrentLevelContainer();
+}
+
+void images_report_dialog_print::selectCurrentLevelContainer()
+{
+    IEntity* current = currentLevelEntity();
+    int index = 0;
+    for (auto it = entities.constBegin(); it != entities.constEnd(); ++it)
+        if (it.value() == current)
+        {
+            index = it.key();
+            break;
+        }
+    m_containerBox->setCurrentIndex(index);
+}
+
+void images_report_dialog_print::collectImages(QList<int>& images, int* count, int* columns, int* rows)
+{
+    images.clear();
+    if (count)
+        *count = 1;
+    if (columns)
+        *columns = 1;
+    if (rows)
+        *rows = 1;
+}
+
+void images_report_dialog_print::paintCell(QPainter* painter, Object* object, const QList<int>&, int,
+                                           int column, int row, int cellWidth, int cellHeight,
+                                           const QRectF& area)
+{
+    OgreViewLayout* layout = OgreViewLayout::getInstance();
+    OgreView* source = layout ? layout->getView(m_viewNumber) : nullptr;
+    if (!source)
+        return;
+    const int kind = source->getViewType();
+    const CellFrame frame =
+        paintCellFrame(painter, reportViewSideName(kind), column, row, cellWidth, cellHeight, area);
+    OgreView* renderView = layout->findViewByType(View::Image, false, false);
+    if (!renderView)
+        return;
+    QPixmap picture;
+    {
+        RenderViewLoan loan(renderView, kind, object);
+        if (takeUnitsFromView)
+            renderView->setImperialUnits(source->isImperialUnits());
+        if (source->getDimensioningCoordinator() && renderView->getDimensioningCoordinator())
+            renderView->getDimensioningCoordinator()->getItems() =
+                source->getDimensioningCoordinator()->getItems();
+        renderView->setDimensioningMode(true);
+        renderView->setPrintMode(true);
+        const int width = int(frame.picture.width());
+        const int height = int(frame.picture.height());
+        renderView->resizeRenderWindow(width, height, true);
+        renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height, false);
+        renderView->setDimensioningMode(false);
+        renderView->setPrintMode(false);
+    }
+    if (!picture.isNull())
+        painter->drawPixmap(frame.picture.topLeft(), picture);
+}
+
+QString images_report_dialog_print_view::screenshotPath()
+{
+    return getReportTempFolder() + QStringLiteral("temp.png");
+}
+
+images_report_dialog_print_view::images_report_dialog_print_view(int viewNumber, QWidget* parent)
+    : images_report_dialog_print(viewNumber, parent)
+{
+    OgreViewLayout* layout = OgreViewLayout::getInstance();
+    OgreView* view = layout ? layout->findViewByNumber(viewNumber, false, true) : nullptr;
+    if (!view)
+        return;
+    const bool hints = view->isShowHints();
+    view->setShowHints(false);
+    QPixmap shot;
+    view->captureViewImage(&shot);
+    view->requestRedraw();
+    if (!shot.isNull())
+        shot.save(screenshotPath(), "PNG");
+    view->setShowHints(hints);
+}
+
+void images_report_dialog_print_view::paintCell(QPainter* painter, Object*, const QList<int>&, int,
+                                                int column, int row, int cellWidth, int cellHeight,
+                                                const QRectF& area)
+{
+    const CellFrame frame =
+        paintCellFrame(painter, QStringLiteral("3D View"), column, row, cellWidth, cellHeight, area, 3);
+    const QImage picture(screenshotPath());
+    if (picture.isNull())
+        return;
+    const double top = frame.picture.top() + 3;
+    if (cellWidth < picture.width())
+        painter->drawImage(QPointF(frame.cell.x() + 3, top),
+                           picture.scaledToWidth(cellWidth - 6, Qt::SmoothTransformation));
+    else
+        painter->drawImage(QPointF(frame.cell.x() + 3 + cellWidth / 2 - picture.width() / 2, int(top)),
+                           picture);
+}
+} // namespace reporting

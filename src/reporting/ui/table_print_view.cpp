@@ -1,0 +1,466 @@
+// The report print view: screen painting with page markers, paged printing between the bands, the
+// band painter with its placeholders, and the page painter of the optimised-layouts report.
+#include "reporting/ui/table_print_view.h"
+
+#include "reporting/data/CReportSettings.h"
+#include "reporting/ui/MarkedCellDelegate.h"
+
+#include "commands/IController.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CSoftwareUserService.h"
+#include "model/CAssembly.h"
+#include "model/CCustomerInfo.h"
+#include "model/CProject.h"
+#include "model/EntityCollection.h"
+#include "model/IModel.h"
+
+#include <QAbstractItemModel>
+#include <QDate>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace reporting
+{
+namespace
+{
+constexpr int kBandMargin = 2;
+constexpr int kFooterExtra = 30;
+
+bool isBlank(const QStringList& texts)
+{
+    return texts.join(QString()).trimmed().isEmpty();
+}
+
+struct ShopInfo
+{
+    QString company;
+    QString name;
+};
+
+ShopInfo firstShopInfo()
+{
+    ShopInfo info;
+    CSoftwareUserService* service = CDatabaseServiceManager::SoftwareUserService();
+    if (!service)
+        return info;
+    const auto users = std::make_unique<EntityCollection<ISoftwareUser>>();
+    service->getAll(*users);
+    if (users->getCount() == 0)
+        return info;
+    int key = -1;
+    if (const ISoftwareUser* first = users->getAt(0, &key))
+    {
+        info.company = QString::fromStdString(first->getCompany());
+        info.name = QString::fromStdString(first->getName());
+    }
+    return info;
+}
+
+QString enabledViewNames()
+{
+    const CImagesReportSettings* images = CReportSettings::getInstance()->getImagesSettings();
+    if (!images)
+        return QStringLiteral("N/A");
+    const CReportViewSelection* views = images->getViewSelection();
+    if (!views)
+        return QString();
+    QStringList names;
+    if (views->getBack())
+        names << QStringLiteral("Back");
+    if (views->getFront())
+        names << QStringLiteral("Front");
+    if (views->getLeft())
+        names << QStringLiteral("Left");
+    if (views->getRight())
+        names << QStringLiteral("Right");
+    if (views->getTop())
+        names << QStringLiteral("Top");
+    if (views->getBottom())
+        names << QStringLiteral("Bottom");
+    return names.join(QStringLiteral(", "));
+}
+
+void replaceAll(QString& text, const char* placeholder, const QString& value)
+{
+    text.replace(QLatin1String(placeholder), value, Qt::CaseInsensitive);
+}
+} // namespace
+
+table_print_view::table_print_view() : QTableView(nullptr)
+{
+    setItemDelegate(new MarkedCellDelegate(this));
+}
+
+void table_print_view::setPageSize(const QSizeF& size)
+{
+    m_pageWidth = size.width();
+    m_pageHeight = size.height();
+    viewport()->update();
+}
+
+void table_print_view::setShowPageMarkers(bool show)
+{
+    m_showPageMarkers = show;
+    viewport()->update();
+}
+
+void table_print_view::setMarkedIndexes(std::vector<QModelIndex> indexes)
+{
+    m_marked = std::move(indexes);
+    viewport()->update();
+}
+
+bool table_print_view::isMarked(const QModelIndex& index) const
+{
+    for (const QModelIndex& marked : m_marked)
+        if (marked.row() == index.row() && marked.column() == index.column() &&
+            marked.model() == index.model())
+            return true;
+    return false;
+}
+
+void table_print_view::saveColumnWidths()
+{
+    m_savedWidths.clear();
+    for (int column = 0; model() && column < model()->columnCount(); ++column)
+        m_savedWidths << columnWidth(column);
+}
+
+void table_print_view::restoreColumnWidths()
+{
+    if (m_savedWidths.isEmpty() || !model())
+        return;
+    for (int column = 0; column < model()->columnCount() && column < m_savedWidths.size(); ++column)
+        setColumnWidth(column, m_savedWidths.at(column));
+}
+
+QModelIndexList table_print_view::selectedIndexes() const
+{
+    return QTableView::selectedIndexes();
+}
+
+void table_print_view::expandPlaceholders(QString& text, int pageNumber, bool pictureReport)
+{
+    if (!pictureReport &&
+        (text.contains(QLatin1String("%ASSEMBLY%")) || text.contains(QLatin1String("%VIEWS%"))))
+    {
+        text.clear();
+        return;
+    }
+    replaceAll(text, "%PAGE%", QString::number(pageNumber));
+    const IModel* model = getController()->getModel();
+    const CProject* project = model ? model->getProject() : nullptr;
+    if (project)
+        replaceAll(text, "%PROJECT%", QString::fromStdString(project->getName()));
+    if (const CAssembly* assembly = project ? model->getCurrentAssembly() : nullptr)
+        replaceAll(text, "%ASSEMBLY%", QString::fromStdString(assembly->getName()));
+    if (const CCustomerInfo* customer = model ? model->getCustomerInfo() : nullptr)
+        replaceAll(text, "%CUSTOMER%", QString::fromStdString(customer->getName()));
+    replaceAll(text, "%PROJECT%", QStringLiteral("N/A"));
+    replaceAll(text, "%ASSEMBLY%", QStringLiteral("N/A"));
+    replaceAll(text, "%CUSTOMER%", QStringLiteral("N/A"));
+    if (text.contains(QLatin1String("%COMPANY%"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("%NAME%"), Qt::CaseInsensitive))
+    {
+        const ShopInfo shop = firstShopInfo();
+        if (!shop.company.isEmpty())
+            replaceAll(text, "%COMPANY%", shop.company);
+        if (!shop.name.isEmpty())
+            replaceAll(text, "%NAME%", shop.name);
+        replaceAll(text, "%COMPANY%", QStringLiteral("N/A"));
+        replaceAll(text, "%NAME%", QStringLiteral("N/A"));
+    }
+    replaceAll(text, "%DATE%", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    if (text.contains(QLatin1String("%VIEWS%"), Qt::CaseInsensitive))
+        replaceAll(text, "%VIEWS%", enabledViewNames());
+}
+
+int table_print_view::drawBand(const QRectF& band, QPainter* painter, const QStringList& texts, bool header,
+                               int pageNumber, bool pictureReport)
+{
+    if (texts.isEmpty())
+        return 0;
+    const int count = int(texts.size());
+    const int bandWidth = int(band.width());
+    const int columnWidth = bandWidth / count;
+    const int textWidth = bandWidth / count - 2 * kBandMargin;
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
+    int height = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (texts.at(i).trimmed().isEmpty())
+            continue;
+        QString text = texts.at(i);
+        expandPlaceholders(text, pageNumber, pictureReport);
+        const QRect measureRect(i * columnWidth + kBandMargin, int(band.top()) + kBandMargin, textWidth,
+                                int(band.height()) - 2 * kBandMargin);
+        const QRect measured = painter->boundingRect(measureRect, flags, text);
+        const int candidate = measured.height() + 2 * kBandMargin;
+        height = std::max(height, candidate);
+        const int y = header ? int(band.top()) + kBandMargin : int(band.bottom()) - candidate + kBandMargin;
+        painter->drawText(QRect(i * columnWidth + kBandMargin, y, textWidth, measured.height()), flags, text);
+    }
+    return height;
+}
+
+void table_print_view::drawHeaderFooter(QRectF& page, QPainter* painter, bool header, bool footer,
+                                        int pageNumber, bool pictureReport)
+{
+    CReportSettings* settings = CReportSettings::getInstance();
+    const QRectF band(0, 0, int(page.width()), int(page.height()));
+    if (header && !isBlank(settings->headerTexts()))
+    {
+        m_headerHeight = drawBand(band, painter, settings->headerTexts(), true, pageNumber, pictureReport);
+        page.setTop(page.top() + m_headerHeight);
+    }
+    if (footer && !isBlank(settings->footerTexts()))
+    {
+        m_footerHeight =
+            drawBand(band, painter, settings->footerTexts(), false, pageNumber, pictureReport) + kFooterExtra;
+        page.setBottom(page.bottom() - m_footerHeight);
+    }
+}
+
+std::vector<std::pair<int, int>> table_print_view::columnSlices(const QList<int>& widths, double pageWidth)
+{
+    std::vector<std::pair<int, int>> slices;
+    int first = 0;
+    while (first < widths.size())
+    {
+        int last = first;
+        double used = widths.at(first);
+        // A column is drawn only when its right edge stays inside the page; the first column of a
+        // slice always counts, however wide, so every slice moves on by at least one column.
+        while (last + 1 < widths.size() && used + widths.at(last + 1) < pageWidth)
+            used += widths.at(++last);
+        slices.emplace_back(first, last);
+        first = last + 1;
+    }
+    return slices;
+}
+
+void table_print_view::print(QPrinter* printer)
+{
+    printTable(printer, false, 0);
+}
+
+void table_print_view::saveToPdf(QPrinter* printer, int reportKind)
+{
+    printTable(printer, !printer->outputFileName().isEmpty(), reportKind);
+}
+
+void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKind)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QRectF fullPage = printer->pageRect(QPrinter::DevicePixel)
+                                .translated(-printer->pageRect(QPrinter::DevicePixel).topLeft());
+    QRectF page = fullPage;
+    drawHeaderFooter(page, &painter, true, true, 1, false);
+    int nextPage = 2;
+    QAbstractItemModel* source = model();
+    const int rows = source ? source->rowCount() : 0;
+    const int columns = source ? source->columnCount() : 0;
+    QList<int> widths;
+    for (int column = 0; column < columns; ++column)
+        widths << columnWidth(column);
+    const auto slices = columnSlices(widths, page.width());
+    auto startPage = [&]()
+    {
+        printer->newPage();
+        page = fullPage;
+        drawHeaderFooter(page, &painter, true, true, nextPage++, false);
+    };
+    bool firstSlice = true;
+    for (const auto& [firstColumn, lastColumn] : slices)
+    {
+        if (!firstSlice)
+            startPage();
+        firstSlice = false;
+        int y = int(page.top());
+        int used = 0;
+        for (int row = 0; row < rows; ++row)
+        {
+            used += rowHeight(row);
+            if (page.height() < used)
+            {
+                startPage();
+                used = rowHeight(row);
+                y = int(page.top());
+            }
+            int x = 0;
+            for (int column = firstColumn; column <= lastColumn; ++column)
+            {
+                // A column wider than the page is cut at the page's edge.
+                const int width = std::min(columnWidth(column), int(page.width()) - x);
+                const QModelIndex index = source->index(row, column);
+                QStyleOptionViewItem option;
+                initViewItemOption(&option);
+                option.rect = QRect(x, y, width, rowHeight(row));
+                QString original;
+                if (fitTexts)
+                    original = fitCellText(index, option, reportKind);
+                painter.save();
+                painter.setClipRect(option.rect);
+                itemDelegateForIndex(index)->paint(&painter, option, index);
+                painter.restore();
+                painter.drawRect(QRect(x, y, width, rowHeight(row)));
+                if (fitTexts)
+                    source->setData(index, original, Qt::DisplayRole);
+                x += width;
+            }
+            y += rowHeight(row);
+        }
+    }
+    painter.end();
+}
+
+QString table_print_view::fitCellText(const QModelIndex& index, const QStyleOptionViewItem& option,
+                                      int reportKind)
+{
+    const QString original = index.data(Qt::DisplayRole).toString();
+    const QStringList lines = original.split(QLatin1Char('\n'));
+    if (lines.size() < 2)
+        return original;
+    QFont countFont;
+    const CReportSettings* settings = CReportSettings::getInstance();
+    const CTableReportSettings* section =
+        reportKind == 0 ? settings->getPartsListSettings() : settings->getPurchaseListSettings();
+    if (section)
+    {
+        if (const CReportPreviewOptions* options = section->getPreviewOptions())
+        {
+            countFont.setBold(options->isBold());
+            countFont.setItalic(options->isItalic());
+            countFont.setUnderline(options->isUnderline());
+            if (options->getFontSize() > 0)
+                countFont.setPointSize(options->getFontSize());
+            countFont.setFamily(options->getFace());
+        }
+        else
+            countFont = option.font;
+    }
+    const int lineHeight = std::max(1, QFontMetrics(countFont).height());
+    const int fitting = option.rect.height() / lineHeight;
+    const QFontMetrics metrics(option.font);
+    const int width = option.rect.width();
+    QString output;
+    auto append = [&output](const QString& line)
+    {
+        if (!output.isEmpty())
+            output += QLatin1Char('\n');
+        output += line;
+    };
+    int i = 1;
+    while (i < fitting && i <= lines.size())
+    {
+        const QString& line = lines.at(i - 1);
+        if (metrics.horizontalAdvance(line) > width)
+        {
+            append(metrics.elidedText(line, Qt::ElideRight, width));
+            model()->setData(index, output, Qt::DisplayRole);
+            return original;
+        }
+        append(line);
+        ++i;
+    }
+    QString last = i <= lines.size() ? lines.at(i - 1) : QString();
+    if (i < lines.size())
+        last += QLatin1Char(' ') + lines.at(i);
+    const QString elided = metrics.elidedText(last, Qt::ElideRight, width);
+    if (output.isEmpty())
+        output = elided;
+    else
+        output += QLatin1Char('\n') + elided;
+    model()->setData(index, output, Qt::DisplayRole);
+    return original;
+}
+
+void table_print_view::paintPage(QPainter* painter, QPrinter* printer, bool header, bool footer,
+                                 int pageNumber)
+{
+    QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    page.moveTopLeft(QPointF(0, 0));
+    drawHeaderFooter(page, painter, header, footer, pageNumber, false);
+    int y = header ? int(page.top()) : 0;
+    if (page.width() <= width())
+        setFixedWidth(int(page.width()));
+    QAbstractItemModel* source = model();
+    if (!source)
+        return;
+    for (int row = 0; row < source->rowCount(); ++row)
+    {
+        int x = 0;
+        for (int column = 0; column < source->columnCount(); ++column)
+        {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            option.rect = QRect(x, y, columnWidth(column), rowHeight(row));
+            itemDelegate()->paint(painter, option, source->index(row, column));
+            painter->drawRect(option.rect);
+            x += columnWidth(column);
+        }
+        y += rowHeight(row);
+    }
+}
+
+QSize table_print_view::contentSize() const
+{
+    QSize size(0, 0);
+    for (int column = 0; model() && column < model()->columnCount(); ++column)
+        size.rwidth() += columnWidth(column);
+    for (int row = 0; model() && row < model()->rowCount(); ++row)
+        size.rheight() += rowHeight(row);
+    return size;
+}
+
+int table_print_view::rowsThatFit(int firstRow, int height) const
+{
+    int count = 0;
+    int used = 0;
+    for (int row = firstRow; model() && row < model()->rowCount(); ++row)
+    {
+        if (used + rowHeight(row) > height)
+            break;
+        used += rowHeight(row);
+        ++count;
+    }
+    return count;
+}
+
+void table_print_view::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!m_showPageMarkers)
+        return;
+    QPainter painter(viewport());
+    drawPageMarkers(&painter);
+}
+
+void table_print_view::drawPageMarkers(QPainter* painter)
+{
+    if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0)
+        return;
+    painter->setPen(QPen(Qt::red, 3));
+    const QRect first = visualRect(model()->index(0, 0));
+    QRect last = visualRect(model()->index(model()->rowCount() - 1, model()->columnCount() - 1));
+    last.translate(std::abs(first.x()), std::abs(first.y()));
+    painter->translate(first.x(), 0);
+    painter->drawLine(int(m_pageWidth), 0, int(m_pageWidth), viewport()->height());
+    painter->translate(-first.x(), first.y());
+    const double step = m_pageHeight - m_headerHeight - m_footerHeight;
+    if (step <= 0)
+        return;
+    painter->drawLine(0, int(step), viewport()->width(), int(step));
+    for (double y = 2 * step; last.y() + last.height() >= y; y += step)
+        painter->drawLine(0, int(y), viewport()->width(), int(y));
+}
+} // namespace reporting

@@ -1,0 +1,202 @@
+// The optimised-layouts report on a small project: pages per sheet, navigation, material filters,
+// the page tables, PDF output with a print range, and the split of a parts table over pages.
+#include "CutFixtures.h"
+#include "ReportPdf.h"
+
+#include "reporting/ui/ReportDialogs.h"
+#include "reporting/ui/ReportPrinting.h"
+#include "reporting/ui/optimized_layouts_report_widget.h"
+#include "reporting/ui/report_page_viewer_widget.h"
+#include "reporting/ui/reporting_table_widget.h"
+#include "reporting/ui/table_print_view.h"
+
+#include "commands/IController.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CMaterial.h"
+#include "model/CModel.h"
+#include "model/CProject.h"
+#include "platform/UserMessages.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cutfixtures;
+using reporting::optimized_layouts_report_widget;
+
+namespace
+{
+class OptimizedLayoutsReport : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        getController()->newModel();
+        model = dynamic_cast<CModel*>(getController()->getModel());
+        ASSERT_NE(model, nullptr);
+        auto* project = new CProject;
+        project->setName("Bench");
+        project->setUnits(0);
+        project->setBladeWidth(4);
+        project->setTrimWidth(10);
+        auto* assembly = new CAssembly;
+        assembly->setName("Carcass");
+        project->CAssemblyMixinCollection::add(assembly);
+        model->getMaterials().add(makeMaterial(10, "Birch", SheetGoods, GrainLength, 18, 1220, 2440), -1);
+        model->getMaterials().add(makeMaterial(11, "MDF", SheetGoods, GrainNone, 8, 1220, 2440), -1);
+        // Each large panel takes a sheet of its own.
+        for (const char* name : {"Panel A", "Panel B", "Panel C"})
+            assembly->CBoardMixinCollection::add(makeBoard(name, 10, 2000, 1000, 18));
+        assembly->CBoardMixinCollection::add(makeBoard("Back", 11, 500, 400, 8));
+        model->setProject(project);
+    }
+    void TearDown() override { getController()->newModel(); }
+
+    QPushButton* button(QWidget& w, const QString& text)
+    {
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    CModel* model = nullptr;
+    std::vector<platform::MessageRequest> boxes;
+    platform::ScopedMessagePresenter presenter{[this](const platform::MessageRequest& request)
+                                               {
+                                                   boxes.push_back(request);
+                                                   return platform::Ok;
+                                               }};
+};
+} // namespace
+
+TEST_F(OptimizedLayoutsReport, OnePagePerSheetWithNavigationAndFilters)
+{
+    optimized_layouts_report_widget report;
+    EXPECT_EQ(report.windowTitle(), "Optimized Layouts Report");
+    ASSERT_EQ(report.pageCount(), 4);
+    EXPECT_EQ(report.pageLabelText(), "1 of 4");
+    QPushButton* next = button(report, ">>");
+    QPushButton* previous = button(report, "<<");
+    EXPECT_FALSE(previous->isEnabled());
+    next->click();
+    next->click();
+    next->click();
+    EXPECT_EQ(report.pageLabelText(), "4 of 4");
+    EXPECT_FALSE(next->isEnabled());
+    previous->click();
+    EXPECT_EQ(report.pageLabelText(), "3 of 4");
+    EXPECT_TRUE(next->isEnabled());
+
+    // Material type "Miscellaneous Type" keeps nothing.
+    QComboBox* types = report.findChildren<QComboBox*>().at(1);
+    types->setCurrentIndex(3);
+    EXPECT_EQ(report.pageCount(), 0);
+    EXPECT_EQ(report.pageLabelText(), "0 of 0");
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(previous->isEnabled());
+    types->setCurrentIndex(1);
+    EXPECT_EQ(report.pageCount(), 4);
+}
+
+TEST_F(OptimizedLayoutsReport, PageTablesDescribeTheSheetAndItsParts)
+{
+    optimized_layouts_report_widget report;
+    const reporting::ReportRows header = report.buildHeaderTable();
+    ASSERT_EQ(header.size(), 2);
+    EXPECT_EQ(header[0], QStringList({"Material type", "Material", "Supplier", "Dimensions", "Cost per unit",
+                                      "Used (%)", "Scrap (%)"}));
+    EXPECT_EQ(header[1][0], "Sheet Goods");
+    EXPECT_EQ(header[1][1], "Birch");
+    EXPECT_EQ(header[1][3], "18 x 2440 x 1220");
+    const double used = header[1][5].toDouble();
+    EXPECT_GT(used, 50.0);
+    EXPECT_NEAR(used + header[1][6].toDouble(), 100.0, 1e-6);
+    const reporting::ReportRows parts = report.buildPartsTable();
+    ASSERT_GE(parts.size(), 2);
+    EXPECT_EQ(parts[0], QStringList({"Part #", "Part name", "Assembly", "Cut size", "Nominal size"}));
+    EXPECT_TRUE(parts[1][1].startsWith("Panel"));
+    EXPECT_EQ(parts[1][2], "Carcass");
+    EXPECT_EQ(parts[1][4], "2000 x 1000");
+    ASSERT_NE(report.pageWidget(), nullptr);
+    EXPECT_EQ(report.pageWidget()->width(), 600);
+}
+
+TEST_F(OptimizedLayoutsReport, SavesEverySheetAndPrintsARange)
+{
+    QTemporaryDir dir;
+    optimized_layouts_report_widget report;
+    const QString pdf = dir.filePath("layouts.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    report.on_save_click();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Save succeeded");
+    EXPECT_EQ(reporttest::pdfPageCount(pdf), 4);
+    const QString text = reporttest::pdfText(pdf);
+    for (const char* word : {"Birch", "MDF", "Panel A", "Panel C", "Back", "Carcass"})
+        EXPECT_TRUE(text.contains(word)) << word;
+    EXPECT_FALSE(reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/layouts").isEmpty());
+    EXPECT_EQ(report.pageLabelText(), "1 of 4");
+
+    // Pages 2-3 of 4, and a range past the end stops at the last page.
+    for (auto [from, to, pages] : {std::tuple{2, 3, 2}, std::tuple{3, 9, 2}})
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        reporting::setReportPage(&printer, QPageSize::Letter, 1);
+        reporting::setReportPageMargins(&printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("range.pdf"));
+        printer.setFromTo(from, to);
+        ASSERT_TRUE(reporting::paintToPrinter(&printer, [&](QPrinter* p) { report.print(p); }));
+        EXPECT_EQ(reporttest::pdfPageCount(dir.filePath("range.pdf")), pages) << from << "-" << to;
+    }
+}
+
+TEST(ReportPageSplit, EveryPieceRepeatsTheCaptionAndTheSplitAlwaysEnds)
+{
+    reporting::reporting_table_widget table;
+    table.setColumnCount(2);
+    table.setHeaderColumns({"Part #", "Part name"});
+    for (int r = 1; r <= 25; ++r)
+    {
+        table.setCell(r, 0, QString::number(r), Qt::white);
+        table.setCell(r, 1, QStringLiteral("Part %1").arg(r), Qt::white);
+    }
+    reporting::table_print_view view;
+    view.setModel(table.model());
+    for (int r = 0; r <= 25; ++r)
+        view.setRowHeight(r, 20);
+    struct Case
+    {
+        int first, next;
+    };
+    // Pages of several rows, pages that hold the caption only, and pages that hold nothing at all.
+    for (const Case c : {Case{100, 100}, Case{30, 25}, Case{10, 5}, Case{0, 0}})
+    {
+        QList<reporting::table_print_view*> pieces =
+            reporting::report_page_viewer_widget::splitTable(&view, c.first, c.next);
+        QStringList placed;
+        for (int p = 0; p < pieces.size(); ++p)
+        {
+            QAbstractItemModel* piece = pieces[p]->model();
+            if (p > 0 || piece->rowCount() > 0)
+            {
+                EXPECT_EQ(piece->index(0, 1).data().toString(), "Part name") << c.first << "/" << c.next;
+            }
+            for (int r = 1; r < piece->rowCount(); ++r)
+                placed << piece->index(r, 1).data().toString();
+        }
+        qDeleteAll(pieces);
+        ASSERT_EQ(placed.size(), 25) << c.first << "/" << c.next;
+        EXPECT_EQ(placed.front(), "Part 1");
+        EXPECT_EQ(placed.back(), "Part 25");
+        EXPECT_EQ(placed.removeDuplicates(), 0);
+    }
+}

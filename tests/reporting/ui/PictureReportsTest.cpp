@@ -1,0 +1,232 @@
+// The picture reports on a running engine with the first cabinets of the kitchen: the 2D views, the
+// shop drawings and the view print to PDF, looked at as PNGs, and the model and the undo history as
+// they were after each.
+#include "KitchenScene.h"
+#include "ReportPdf.h"
+#include "ViewsTestSupport.h"
+
+#include "renderwindow/dimensioning/CSelectDimensionDrawingDialog.h"
+#include "reporting/ui/ReportCommands.h"
+#include "reporting/ui/ReportDialogs.h"
+#include "reporting/ui/images_report_dialog_drawings.h"
+#include "reporting/ui/images_report_dialog_views.h"
+
+#include "commands/CUpdateBoardColorCommand.h"
+#include "commands/IController.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CContouring.h"
+#include "model/CDimensionDrawing.h"
+#include "model/CEdge.h"
+#include "model/CHole.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "platform/UserMessages.h"
+#include "renderwindow/designpanel/OrgeForm.h"
+#include "renderwindow/scene/SceneHooks.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class PictureReports : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_NE(m_engine.engine(), nullptr);
+        installSceneHooks();
+        m_form = std::make_unique<OrgeForm>(nullptr);
+        m_form->resize(1200, 800);
+        m_form->show();
+        QApplication::processEvents();
+        IController* controller = getController();
+        controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
+        CProject* project = scenetest::makeKitchenModel().release();
+        project->setName("Kitchen");
+        std::vector<int> keys;
+        for (int a = 3; a < project->CAssemblyMixinCollection::getCount(); ++a)
+        {
+            int key = -1;
+            project->CAssemblyMixinCollection::getAt(a, &key);
+            keys.push_back(key);
+        }
+        for (int key : keys)
+            project->CAssemblyMixinCollection::remove(key);
+        // Plain edges: the fixture's profile and dowel do not pass the commands' checks.
+        for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
+        {
+            CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, nullptr);
+            for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
+            {
+                CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
+                delete board->getEdgeAt(2)->getContouring(true);
+                CEdge* edge = board->getEdgeAt(0);
+                while (edge->CHoleMixinCollection::getCount() > 0)
+                {
+                    int hole = -1;
+                    edge->CHoleMixinCollection::getAt(0, &hole);
+                    edge->CHoleMixinCollection::remove(hole);
+                }
+            }
+        }
+        controller->getModel()->setProject(project);
+        controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
+        controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        getController()->newModel();
+        m_form.reset();
+    }
+
+    CAssembly* firstAssembly() const
+    {
+        return getController()->getModel()->getProject()->CAssemblyMixinCollection::getAt(0, nullptr);
+    }
+
+    // An undo step and a redo step, so that both lists can be compared after a report.
+    void makeHistory()
+    {
+        IController* controller = getController();
+        CBoard* board = firstAssembly()->CBoardMixinCollection::getAt(0, nullptr);
+        for (int i = 0; i < 2; ++i)
+        {
+            auto* command = new CUpdateBoardColorCommand(*board);
+            command->setColor(i == 0 ? QColor(Qt::red) : QColor(Qt::green));
+            std::list<std::string> messages;
+            ASSERT_TRUE(controller->executeCommand(command, &messages))
+                << (messages.empty() ? std::string() : messages.front());
+        }
+        controller->Undo();
+        ASSERT_TRUE(controller->canUndo());
+        ASSERT_TRUE(controller->canRedo());
+    }
+
+    QString saveAs(const QString& name) { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    viewstest::ViewsEngine m_engine;
+    std::unique_ptr<OrgeForm> m_form;
+    std::vector<platform::MessageRequest> boxes;
+    platform::ScopedMessagePresenter presenter{[this](const platform::MessageRequest& request)
+                                               {
+                                                   boxes.push_back(request);
+                                                   return platform::Ok;
+                                               }};
+};
+
+QCheckBox* box(QWidget& dialog, const QString& text)
+{
+    for (QCheckBox* b : dialog.findChildren<QCheckBox*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(PictureReports, TwoDimensionalViewsOfAnAssemblyToPdf)
+{
+    makeHistory();
+    reporting::images_report_dialog_views dialog;
+    QComboBox* containers = dialog.containerBox();
+    // Assemblies, doors, drawers and hardware only; the project and boards are left out.
+    ASSERT_GT(containers->count(), 0);
+    EXPECT_TRUE(containers->itemText(0).endsWith("(Location: Kitchen)"))
+        << containers->itemText(0).toStdString();
+    box(dialog, "Top")->setChecked(true);
+    box(dialog, "Front")->setChecked(true);
+    box(dialog, "Left")->setChecked(true);
+    dialog.findChildren<QSpinBox*>().at(0)->setValue(2);
+    dialog.findChildren<QSpinBox*>().at(1)->setValue(1);
+    const QString pdf = saveAs("views.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    dialog.on_generate_click();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Save succeeded");
+    EXPECT_EQ(reporttest::pdfPageCount(pdf), 2);
+    const QString first = reporttest::pdfText(pdf, 1);
+    EXPECT_LT(first.indexOf("front"), first.indexOf("left"));
+    EXPECT_TRUE(reporttest::pdfText(pdf, 2).contains("top"));
+    EXPECT_FALSE(reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/views").isEmpty());
+    EXPECT_TRUE(getController()->canUndo());
+    EXPECT_TRUE(getController()->canRedo());
+}
+
+TEST_F(PictureReports, ShopDrawingsLeaveTheModelAndTheHistoryAsTheyWere)
+{
+    makeHistory();
+    CAssembly* assembly = firstAssembly();
+    auto* drawing = new CDimensionDrawing();
+    drawing->setName("Front drawing");
+    drawing->setViewNumber(3);
+    drawing->setViewType(3);
+    const int key = assembly->CDimensionDrawingMixinCollection::add(drawing, -1);
+    const int current = assembly->CDimensionDrawingMixinCollection::getCurrentKey();
+
+    reporting::images_report_dialog_drawings dialog;
+    ASSERT_FALSE(dialog.hasNoDrawings());
+    QTableWidget* list = dialog.drawingPicker()->tableWidgetDrawings;
+    ASSERT_EQ(list->rowCount(), 1);
+    list->selectRow(0);
+    const QString pdf = saveAs("drawings.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    dialog.on_generate_click();
+    EXPECT_EQ(boxes.back().title, "Save succeeded");
+    EXPECT_EQ(reporttest::pdfPageCount(pdf), 1);
+    EXPECT_TRUE(reporttest::pdfText(pdf).contains("front"));
+    EXPECT_FALSE(reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/drawings").isEmpty());
+
+    EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getDrawingCount(), 1);
+    EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getById(key), drawing);
+    EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getCurrentKey(), current);
+    for (int view = 0; view < CDimensionDrawingMixinCollection::kViewCount; ++view)
+        EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getIdAt(view), -1) << view;
+    EXPECT_TRUE(getController()->canUndo());
+    EXPECT_TRUE(getController()->canRedo());
+}
+
+TEST_F(PictureReports, ProjectWithoutDrawingsIsNotOpened)
+{
+    reporting::openShopDrawingsReport();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "No Shop Drawing created yet.");
+}
+
+TEST_F(PictureReports, ViewPrintsGoToTheChosenPrinter)
+{
+    makeHistory();
+    for (const auto& [name, print] :
+         {std::pair{QString("dimensioning.pdf"), &reporting::printDimensioningView},
+          std::pair{QString("screenshot.pdf"), &reporting::printViewScreenshot}})
+    {
+        const QString pdf = saveAs(name);
+        reporting::ScopedReportDialogAnswers answers({{},
+                                                      [&](QPrinter* printer, QWidget*)
+                                                      {
+                                                          printer->setOutputFormat(QPrinter::PdfFormat);
+                                                          printer->setOutputFileName(pdf);
+                                                          return true;
+                                                      },
+                                                      {}});
+        print(1);
+        EXPECT_EQ(reporttest::pdfPageCount(pdf), 1) << name.toStdString();
+        EXPECT_FALSE(reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/" + name).isEmpty());
+    }
+    EXPECT_TRUE(reporttest::pdfText(saveAs("screenshot.pdf")).contains("3D View"));
+    EXPECT_TRUE(getController()->canUndo());
+    EXPECT_TRUE(getController()->canRedo());
+}
