@@ -18,7 +18,8 @@ ProgramRunner::ProgramRunner()
     QDir(m_home.path()).mkpath("tmp");
     // No update server unless a test names one: the program under test never reaches out of the machine.
     QDir(m_home.path()).mkpath(".config/Tarnwick Inc.");
-    testsupport::writeFile(m_home.filePath(".config/Tarnwick Inc./Tarnwick 3D Pro.conf"), "[AutoUpdate]\nhost=\n");
+    testsupport::writeFile(m_home.filePath(".config/Tarnwick Inc./Tarnwick 3D Pro.conf"),
+                           "[AutoUpdate]\nhost=\n");
 }
 
 ProgramRunner::~ProgramRunner()
@@ -168,4 +169,47 @@ bool ProgramRunner::terminate(QProcess* process, int timeoutMs)
 {
     process->terminate();
     return process->waitForFinished(timeoutMs);
+}
+
+namespace
+{
+bool runXdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+           xdotool.exitCode() == 0;
+}
+
+// Lets the program take the input in before the next step.
+void settle(int ms)
+{
+    ProgramRunner::waitFor([] { return false; }, ms);
+}
+} // namespace
+
+bool ProgramRunner::click(int x, int y)
+{
+    const bool done = runXdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    settle(400);
+    return done;
+}
+
+bool ProgramRunner::type(const QString& text)
+{
+    const bool done = runXdotool({"type", "--delay", "30", text});
+    settle(300);
+    return done;
+}
+
+bool ProgramRunner::key(const QString& combination)
+{
+    const bool done = runXdotool({"key", combination});
+    settle(400);
+    return done;
+}
+
+bool ProgramRunner::waitForWindow(QProcess* process, const QString& title, int timeoutMs)
+{
+    return waitFor([&] { return windowTitles(process->processId()).contains(title); }, timeoutMs);
 }

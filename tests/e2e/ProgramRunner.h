@@ -39,6 +39,14 @@ class ProgramRunner
     // title, as a user typing into it would; false when there is no such window.
     static bool pressKey(qint64 pid, const QString& title, unsigned long keySymbol);
 
+    // Input as a user gives it, through xdotool: a left click at a screen position, typed text and a
+    // key combination ("ctrl+s", "Return") to the window that has the keyboard focus.
+    static bool click(int x, int y);
+    static bool type(const QString& text);
+    static bool key(const QString& combination);
+    // Waits until the process shows a window with the title; false after the timeout.
+    static bool waitForWindow(QProcess* process, const QString& title, int timeoutMs = 30000);
+
   private:
     QTemporaryDir m_home;
     std::vector<std::unique_ptr<QProcess>> m_processes;

@@ -1,0 +1,190 @@
+// A user's first session with the program, driven by mouse and keyboard: a customer and a project made
+// in the project manager, an assembly inserted and renamed through its panel, undo, redo, save, quit;
+// then a second start that opens the project again and a save that fails and loses nothing.
+#include "e2e/ProgramRunner.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+namespace
+{
+// Where the controls are on the 1600 x 1000 screen of the test display.
+struct At
+{
+    int x;
+    int y;
+};
+constexpr At createCustomer{951, 216};
+constexpr At createProject{458, 716};
+constexpr At projectHeight{713, 313};
+constexpr At projectWidth{713, 342};
+constexpr At projectDepth{713, 371};
+constexpr At metricUnits{684, 441};
+constexpr At projectOk{855, 658};
+constexpr At firstProjectRow{460, 415};
+constexpr At loadProject{1072, 776};
+constexpr At insertAssembly{407, 38};
+constexpr At panelName{1405, 123};
+constexpr At saveButton{61, 38};
+constexpr At undoButton{94, 38};
+constexpr At redoButton{128, 38};
+constexpr At fileMenu{20, 8};
+constexpr At exitEntry{45, 189};
+
+const QString mainTitle = QStringLiteral("Tarnwick 3D Pro - Galley");
+
+bool click(At at)
+{
+    return ProgramRunner::click(at.x, at.y);
+}
+
+// Replaces the text of the field at the position and applies it with Return.
+void enter(At at, const QString& text)
+{
+    click(at);
+    ProgramRunner::key("ctrl+a");
+    ProgramRunner::type(text);
+    ProgramRunner::key("Return");
+}
+
+// The names of the stored assemblies, read from the program's database file.
+QStringList storedAssemblies(const ProgramRunner& runner)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "workflow-read");
+        db.setDatabaseName(runner.dataFolder() + "/woodworking.local.db3");
+        if (db.open())
+        {
+            QSqlQuery query("SELECT assembly_assembly_name FROM assembly ORDER BY assembly_id", db);
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("workflow-read");
+    return names;
+}
+
+// Saves with the toolbar button and closes the box that reports the outcome, pictured when named.
+bool saveAndConfirm(QProcess* program, const QString& picture = QString())
+{
+    click(saveButton);
+    if (!ProgramRunner::waitForWindow(program, "Tarnwick 3D", 20000))
+        return false;
+    if (!picture.isEmpty())
+        ProgramRunner::screenshot(picture);
+    ProgramRunner::key("Return");
+    return true;
+}
+} // namespace
+
+TEST(ProjectWorkflowTest, MakeEditSaveReopenAndSurviveAFailedSave)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen != QSize(1600, 1000))
+        GTEST_SKIP() << "the positions of the controls are those of a 1600 x 1000 screen";
+    ProgramRunner runner;
+
+    // First start: the set-up wizard, then the project manager with a new customer and project.
+    QProcess* program = runner.start();
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Application Set-Up Wizard"));
+    ASSERT_TRUE(ProgramRunner::pressKey(program->processId(), "Application Set-Up Wizard", XK_Escape));
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Set-Up Wizard"));
+    ProgramRunner::waitFor([] { return false; }, 1000);
+    click(createCustomer);
+    ProgramRunner::type("Ada Lovelace");
+    ProgramRunner::key("ctrl+s");
+    click(createProject);
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Information"));
+    ProgramRunner::waitFor([] { return false; }, 500);
+    ProgramRunner::type("Galley");
+    for (const auto& [at, value] :
+         {std::pair{projectHeight, "3000"}, {projectWidth, "5000"}, {projectDepth, "3000"}})
+    {
+        click(at);
+        ProgramRunner::key("ctrl+a");
+        ProgramRunner::type(value);
+    }
+    click(metricUnits);
+    ProgramRunner::screenshot("workflow-1-new-project");
+    click(projectOk);
+    ProgramRunner::screenshot("workflow-2-project-manager");
+    click(loadProject);
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, mainTitle));
+
+    // An assembly in the four views, renamed through its panel.
+    click(insertAssembly);
+    ProgramRunner::waitFor([] { return false; }, 1000);
+    ProgramRunner::screenshot("workflow-3-assembly-in-four-views");
+    enter(panelName, "Pantry");
+    ProgramRunner::screenshot("workflow-4-renamed-in-panel");
+
+    // Undo and redo, each saved and looked up in the database. The panel applies every keystroke:
+    // undo takes the last letter back.
+    click(undoButton);
+    ProgramRunner::screenshot("workflow-5-undone");
+    ASSERT_TRUE(saveAndConfirm(program));
+    EXPECT_EQ(storedAssemblies(runner), QStringList{"Pantr"});
+    click(redoButton);
+    ProgramRunner::screenshot("workflow-6-redone");
+    ASSERT_TRUE(saveAndConfirm(program, "workflow-6-saved"));
+    EXPECT_EQ(storedAssemblies(runner), QStringList{"Pantry"});
+
+    // Quit through File > Exit: nothing unsaved, so no question.
+    click(fileMenu);
+    ProgramRunner::screenshot("workflow-7-file-menu");
+    click(exitEntry);
+    ASSERT_TRUE(ProgramRunner::waitFor([&] { return program->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(program->exitCode(), 0);
+
+    // Second start: the project is opened again with the edit.
+    program = runner.start();
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Application Set-Up Wizard"));
+    ASSERT_TRUE(ProgramRunner::pressKey(program->processId(), "Application Set-Up Wizard", XK_Escape));
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Set-Up Wizard"));
+    ProgramRunner::waitFor([] { return false; }, 1000);
+    click(firstProjectRow);
+    ProgramRunner::screenshot("workflow-8-reopen-manager");
+    click(loadProject);
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, mainTitle));
+    ProgramRunner::waitFor([] { return false; }, 1000);
+    ProgramRunner::screenshot("workflow-9-reopened");
+
+    // Another connection holds the database's write lock: the save fails and the edit stays.
+    {
+        QSqlDatabase lock = QSqlDatabase::addDatabase("QSQLITE", "workflow-lock");
+        lock.setDatabaseName(runner.dataFolder() + "/woodworking.local.db3");
+        ASSERT_TRUE(lock.open());
+        ASSERT_TRUE(QSqlQuery("BEGIN IMMEDIATE", lock).isActive());
+        enter(panelName, "Larder");
+        ASSERT_TRUE(saveAndConfirm(program, "workflow-10-failed-save"));
+        // Still modified: leaving asks to save; Yes fails again and the window stays open.
+        click(fileMenu);
+        click(exitEntry);
+        ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project closing confirmation"));
+        ProgramRunner::screenshot("workflow-11-close-asks-to-save");
+        ProgramRunner::key("Return");
+        ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Tarnwick 3D", 20000));
+        ProgramRunner::key("Return");
+        ProgramRunner::waitFor([] { return false; }, 1000);
+        EXPECT_EQ(program->state(), QProcess::Running);
+        EXPECT_TRUE(ProgramRunner::windowTitles(program->processId()).contains(mainTitle));
+        EXPECT_EQ(storedAssemblies(runner), QStringList{"Pantry"});
+        QSqlQuery("ROLLBACK", lock);
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase("workflow-lock");
+
+    // With the lock gone the kept edit saves.
+    ASSERT_TRUE(saveAndConfirm(program));
+    EXPECT_EQ(storedAssemblies(runner), QStringList{"Larder"});
+    ProgramRunner::screenshot("workflow-12-saved-after-all");
+    EXPECT_TRUE(ProgramRunner::terminate(program));
+}
