@@ -59,6 +59,8 @@ class CMainWindow : public QMainWindow
     // The codes of the board-details panels: this + the editing level.
     static constexpr int DetailsPanelCodeBase = 100;
 
+    // Opens the stored project as the project manager's Load does, without asking anything.
+    void openProject(int projectId) { loadChosenProject(projectId); }
     // The level panel for a code: an item kind 5-16 or 100 + a board-details level; null for others.
     QWidget* createLevelForms(int code);
     // The save prompt: Yes, No or (when offered) Cancel as platform::MessageButton values. A Yes whose
@@ -245,6 +247,7 @@ class CMainWindow : public QMainWindow
     // Project steps shared by open, close and restore.
     void leaveEditModes();
     void resetViews();
+    // Loads the project into the model and shows it; used by every path that opens a project.
     void loadChosenProject(int projectId);
     // Tells the user that the entry's subsystem is not part of this build.
     void notAvailable(const QString& what);
