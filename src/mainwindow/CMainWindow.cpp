@@ -5,6 +5,7 @@
 #include "app/CApplicationSettings.h"
 #include "app/TimeManager.h"
 #include "commands/CController.h"
+#include "dialogs/projects/SaveChangesPrompt.h"
 #include "forms/BoardDetailsSpreadsheetForm.h"
 #include "forms/HierarchicalLevelsForm.h"
 #include "mainwindow/updater/AutoUpdateStatus.h"
@@ -102,6 +103,8 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(m_deleteShortcut, &QShortcut::activated, this, &CMainWindow::onDeleteCurrentItem);
 
     m_updateStatus = new AutoUpdateStatus(statusBar(), this);
+    // The customer manager closes the open project through the window before it restores a backup.
+    installCloseProjectHandler([this](QWidget*) { return closeProject(); });
 
     if (!isTimerShown())
     {
@@ -112,6 +115,7 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
 CMainWindow::~CMainWindow()
 {
+    installCloseProjectHandler(nullptr);
     // Panels not in the forms dock have no parent; the one shown dies with the dock.
     for (auto& [key, panel] : m_levelForms)
         if (panel && panel != m_currentLevelForm)

@@ -69,11 +69,8 @@ CMainWindow::SaveAsPrompt CMainWindow::setSaveAsPrompt(SaveAsPrompt prompt)
 
 int CMainWindow::askSaveChanges(bool offerCancel, const QString& title)
 {
-    const platform::MessageButton answer = ::askSaveChanges(this, offerCancel, title);
-    // A failed save must not lose the edits: whatever asked for it stops, the project stays open.
-    if (answer == platform::Yes && m_controller->isModified())
-        return platform::Cancel;
-    return answer;
+    // A failed save answers Cancel: whatever asked for it stops and the project stays open.
+    return ::askSaveChanges(this, offerCancel, title);
 }
 
 void CMainWindow::leaveEditModes()
