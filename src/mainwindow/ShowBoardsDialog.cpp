@@ -4,6 +4,7 @@
 
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/CUpdateBoardInObjectCmd.h"
+#include "model/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -11,7 +12,6 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CProject.h"
-#include "model/ElementChangeSource.h"
 #include "model/IModel.h"
 
 #include <QCoreApplication>
