@@ -292,6 +292,7 @@ class CMainWindow : public QMainWindow
     std::map<int, QWidget*> m_levelForms;
     std::map<int, QString> m_spreadsheetTitles;
     QDockWidget* m_shapeToolbarDock = nullptr;
+    QToolBar* m_shapeToolbar = nullptr;
     QWidget* m_slantingPanel = nullptr;
     QShortcut* m_deleteShortcut = nullptr;
     QTimer* m_autosaveTimer = nullptr;
