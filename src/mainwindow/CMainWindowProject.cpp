@@ -97,6 +97,8 @@ void CMainWindow::loadChosenProject(int projectId)
     if (!m_controller->loadModel(0, projectId))
         platform::warning(this, QStringLiteral("Warning"), tr("The selected project could not be loaded."));
     SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
+    // The load's last announcement may precede its current elements.
+    onAssemblyBoardInsertionAvailable();
 }
 
 void CMainWindow::onOpenCreateProject()
