@@ -9,6 +9,7 @@
 #include "forms/BoardDetailsSpreadsheetForm.h"
 #include "forms/HierarchicalLevelsForm.h"
 #include "mainwindow/updater/AutoUpdateStatus.h"
+#include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreView.h"
@@ -354,6 +355,24 @@ void CMainWindow::createToolbars()
     for (QAction* button : {m_insertAssembly, m_insertBoard, m_insertHardware, m_insertDoor, m_insertDrawer})
         button->setEnabled(false);
     ui.actionGraphicalOptions->setVisible(false);
+}
+
+void CMainWindow::updateDeleteShortcut()
+{
+    const CProject* project = m_controller->getModel()->getProject();
+    m_deleteShortcut->setEnabled(!m_blockedByModal && !(project && project->isInsertMaterialsMode()));
+}
+
+bool CMainWindow::event(QEvent* event)
+{
+    // A modal dialog keeps its own Delete key (the project manager deletes projects with it): two
+    // shortcuts on one key would leave both dead.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+    {
+        m_blockedByModal = event->type() == QEvent::WindowBlocked;
+        updateDeleteShortcut();
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainWindow::onAutosave()

@@ -233,9 +233,12 @@ class CMainWindow : public QMainWindow
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private slots:
     void onAutosave();
+    // The Delete key works everywhere except in change-materials mode and in modal dialogs.
+    void updateDeleteShortcut();
 
   private:
     void createFormsDock();
@@ -299,6 +302,7 @@ class CMainWindow : public QMainWindow
     AutoUpdateStatus* m_updateStatus = nullptr;
     bool m_installerDownloadRunning = false;
     bool m_autosaveRetryQueued = false;
+    bool m_blockedByModal = false;
     int m_chosenProjectId = -1;
     // The number of views shown before change-materials mode reduced them to one.
     int m_viewsBeforeChangeMaterials = 0;
