@@ -273,7 +273,6 @@ void CMainWindow::onSaveModelAs()
     }
     const int copyId = copy->getDatabaseId();
     copy.reset();
-    m_chosenProjectId = copyId;
     loadChosenProject(copyId);
 }
 
