@@ -8,6 +8,7 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "mainwindow/CMainWindow.h"
 #include "mainwindow/updater/AutoUpdater.h"
 #include "model/CEntityFactory.h"
@@ -80,6 +81,8 @@ int main(int argc, char* argv[])
         // The central frame's view panel is the design panel, which keeps the scene in step with the model.
         OrgeForm::install();
         spreadsheets::installSpreadsheetHooks();
+        // The board detail dialogs behind the board panels' buttons and the main window's entries.
+        boarddetails::install();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());

@@ -4,6 +4,7 @@
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CRotateItemCommand.h"
+#include "commands/SaveHold.h"
 #include "commands/ICommandSelectionPredicate.h"
 #include "dataaccess/IEntity.h"
 #include "model/CBoard.h"
@@ -345,6 +346,12 @@ void CController::clearHistory()
 
 bool CController::saveModel()
 {
+    // A dialog holds the model in a state that must not be stored: the save waits for it.
+    if (SaveHold::isHeld())
+    {
+        SaveHold::deferSave();
+        return false;
+    }
     const bool saved = m_model->save();
     if (saved)
         m_savedCommandId = getCurrentCommandId();

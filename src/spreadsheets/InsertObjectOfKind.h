@@ -13,8 +13,9 @@ class QWidget;
 // through the controller; on failure the messages are shown over parent and the result is false.
 template <ItemKind Kind> bool insertObjectOfKind(std::list<std::string>& messages, QWidget* parent);
 
-// A new board of kind 6, 10, 11, 14, 15 or 16 under the current container of its kind; a refusal is
-// shown over parent. Returns whether a board was inserted.
+// A new board of kind 6, 10, 11, 14, 15 or 16 under the current container of its kind, set up first in
+// the board orientation and material dialog when the program has one; a refusal is shown over parent.
+// Returns whether a board was inserted.
 bool insertBoardOfKind(std::list<std::string>& messages, ItemKind kind, QWidget* parent);
 
 // Dispatches an item kind 5-16 to the insert above; false for other kinds.

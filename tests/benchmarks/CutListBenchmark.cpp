@@ -27,7 +27,7 @@
 namespace
 {
 using Clock = std::chrono::steady_clock;
-constexpr int kMillisecondsPerLevel = 50;
+constexpr int kMillisecondsPerLevel = 30;
 
 struct Instance
 {

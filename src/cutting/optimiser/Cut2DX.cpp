@@ -11,7 +11,7 @@ namespace cutting
 namespace
 {
 constexpr std::int32_t kMaxLevel = 100;
-constexpr std::chrono::milliseconds kBudgetPerLevel{50};
+constexpr std::chrono::milliseconds kBudgetPerLevel{30};
 
 void checkCount(std::int32_t count, const char* what)
 {

@@ -29,7 +29,7 @@ class ICut2DX : public QObject
     virtual void SetDemandPiece(std::int32_t index, std::int32_t length, std::int32_t width,
                                 std::int32_t mayTurn, std::int32_t runSize, std::int32_t reserved) = 0;
     virtual void set_BladeWidth(std::int32_t width) = 0;
-    // The effort: 0 only the constructive layouts; each level above adds 50 ms of search (at most 100).
+    // The effort: 0 only the constructive layouts; each level above adds 30 ms of search (at most 100).
     virtual void set_OptimizationLevel(std::int32_t level) = 0;
     // Runs the nesting and emits onFinish on the calling thread before it returns.
     virtual void StartGuillotine() = 0;

@@ -15,27 +15,10 @@ struct Run
     int finished = 0; // onFinish emissions seen before StartGuillotine returned
 };
 
-inline Run runThrough(ICut2DX& optimiser, const layoutcheck::Task& task, int level)
+// The layouts and the parts left out of the last run, through the calls alone.
+inline Run readRun(const ICut2DX& optimiser)
 {
-    optimiser.set_NumberOfRepositoryPieces(int(task.sheets.size()));
-    for (int i = 0; i < int(task.sheets.size()); ++i)
-    {
-        const layoutcheck::Sheet& s = task.sheets[i];
-        optimiser.SetRepositoryPiece(i, int(s.length), int(s.width), int(s.trimLeft), int(s.trimTop),
-                                     int(s.trimRight), int(s.trimBottom), 0, 0, 0);
-    }
-    optimiser.set_NumberOfDemandPieces(int(task.parts.size()));
-    for (int i = 0; i < int(task.parts.size()); ++i)
-        optimiser.SetDemandPiece(i, int(task.parts[i].length), int(task.parts[i].width),
-                                 task.parts[i].mayTurn ? 1 : 0, int(task.parts.size()), 0);
-    optimiser.set_BladeWidth(int(task.blade));
-    optimiser.set_OptimizationLevel(level);
-
     Run run;
-    const QMetaObject::Connection c =
-        QObject::connect(&optimiser, &ICut2DX::onFinish, [&run] { ++run.finished; });
-    optimiser.StartGuillotine();
-    QObject::disconnect(c);
 
     for (int u = 0; u < optimiser.get_TotalNumberOfUtilizedRepositoryPieces(); ++u)
     {
@@ -62,6 +45,32 @@ inline Run runThrough(ICut2DX& optimiser, const layoutcheck::Task& task, int lev
     }
     for (int k = 0; k < optimiser.get_NumberOfUnplacedDemandPieces(); ++k)
         run.unplaced.push_back(optimiser.GetUnplacedDemandPiece(k));
+    return run;
+}
+
+inline Run runThrough(ICut2DX& optimiser, const layoutcheck::Task& task, int level)
+{
+    optimiser.set_NumberOfRepositoryPieces(int(task.sheets.size()));
+    for (int i = 0; i < int(task.sheets.size()); ++i)
+    {
+        const layoutcheck::Sheet& s = task.sheets[i];
+        optimiser.SetRepositoryPiece(i, int(s.length), int(s.width), int(s.trimLeft), int(s.trimTop),
+                                     int(s.trimRight), int(s.trimBottom), 0, 0, 0);
+    }
+    optimiser.set_NumberOfDemandPieces(int(task.parts.size()));
+    for (int i = 0; i < int(task.parts.size()); ++i)
+        optimiser.SetDemandPiece(i, int(task.parts[i].length), int(task.parts[i].width),
+                                 task.parts[i].mayTurn ? 1 : 0, int(task.parts.size()), 0);
+    optimiser.set_BladeWidth(int(task.blade));
+    optimiser.set_OptimizationLevel(level);
+
+    int finished = 0;
+    const QMetaObject::Connection c =
+        QObject::connect(&optimiser, &ICut2DX::onFinish, [&finished] { ++finished; });
+    optimiser.StartGuillotine();
+    QObject::disconnect(c);
+    Run run = readRun(optimiser);
+    run.finished = finished;
     return run;
 }
 

@@ -1,0 +1,206 @@
+// Profile types, stored lists, derived values, rules and proposals of a contouring.
+#include "dialogs/boarddetails/ContouringProfiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contouring
+{
+namespace
+{
+constexpr double tolerance = 1e-6;
+constexpr double pi = 3.14159265358979323846;
+
+const char* const names[typeCount] = {
+    "", "Round over", "Cove", "Chamfer", "V Groove", "Round over with edges", "Roman"};
+
+double at(const std::vector<double>& list, std::size_t index)
+{
+    return index < list.size() ? list[index] : 0.0;
+}
+
+// What a four-decimal input shows for a proposed value (inputs never go below 0).
+double shown(double value)
+{
+    return std::max(0.0, std::round(value * 10000.0) / 10000.0);
+}
+} // namespace
+
+eContouringType getTypeFromName(const QString& name)
+{
+    for (int type = 1; type < typeCount; ++type)
+        if (name == QLatin1String(names[type]))
+            return eContouringType(type);
+    return ContouringNone;
+}
+
+QString getNameFromType(int type)
+{
+    return type > 0 && type < typeCount ? QString::fromLatin1(names[type]) : QString();
+}
+
+std::vector<double> toParameters(int type, const ProfileValues& v)
+{
+    switch (type)
+    {
+    case ContouringRoundOver:
+    case ContouringCove:
+        return {v.V, v.V1, v.R};
+    case ContouringChamfer:
+        return {v.V, v.V1, v.A};
+    case ContouringVGroove:
+        return {v.V, v.V1, v.A, v.V2};
+    case ContouringBullNose:
+        return {v.V, v.D / 2.0, v.V2, v.V1};
+    case ContouringRoman:
+        return {v.V, v.R1, v.V1, v.R2, v.V2, v.H1};
+    default:
+        return {};
+    }
+}
+
+ProfileValues fromParameters(int type, const std::vector<double>& p)
+{
+    ProfileValues v;
+    if (type <= ContouringNone || type >= typeCount)
+        return v;
+    v.V = at(p, 0);
+    switch (type)
+    {
+    case ContouringRoundOver:
+    case ContouringCove:
+        v.V1 = at(p, 1);
+        v.R = at(p, 2);
+        break;
+    case ContouringChamfer:
+        v.V1 = at(p, 1);
+        v.A = at(p, 2);
+        break;
+    case ContouringVGroove:
+        v.V1 = at(p, 1);
+        v.A = at(p, 2);
+        v.V2 = at(p, 3);
+        break;
+    case ContouringBullNose:
+        v.D = 2.0 * at(p, 1);
+        v.V2 = at(p, 2);
+        v.V1 = at(p, 3);
+        break;
+    case ContouringRoman:
+        v.R1 = at(p, 1);
+        v.V1 = at(p, 2);
+        v.R2 = at(p, 3);
+        v.V2 = at(p, 4);
+        v.H1 = at(p, 5);
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+double verticalSum(int type, const ProfileValues& v)
+{
+    switch (type)
+    {
+    case ContouringRoundOver:
+    case ContouringCove:
+        return v.V1 + v.R;
+    case ContouringBullNose:
+        return v.V1 + v.D + v.V2;
+    case ContouringRoman:
+        return v.R1 + v.V1 + v.R2 + v.V2;
+    default:
+        return 0.0;
+    }
+}
+
+double horizontalDepth(int type, const ProfileValues& v)
+{
+    switch (type)
+    {
+    case ContouringChamfer:
+        return (v.V - v.V1) * std::tan(v.A * pi / 180.0);
+    case ContouringVGroove:
+    {
+        const double t = std::tan(v.A * pi / 360.0);
+        const double depth = (v.V - v.V1 - v.V2) / t;
+        // A zero angle cuts no groove: nothing finite to show.
+        return std::isfinite(depth) ? depth : 0.0;
+    }
+    case ContouringRoman:
+        return v.R1 + v.R2 + v.H1;
+    default:
+        return 0.0;
+    }
+}
+
+bool romanHeightWithoutV2(const ProfileValues& v)
+{
+    return std::fabs(v.V2) < tolerance && std::fabs(v.H1) > tolerance;
+}
+
+bool ruleHolds(int type, const ProfileValues& v)
+{
+    switch (type)
+    {
+    case ContouringRoundOver:
+    case ContouringCove:
+    case ContouringBullNose:
+        return std::fabs(verticalSum(type, v) - v.V) <= tolerance;
+    case ContouringRoman:
+        return std::fabs(verticalSum(type, v) - v.V) <= tolerance && !romanHeightWithoutV2(v);
+    default:
+        return true;
+    }
+}
+
+ProfileValues proposal(int type, double H, const ProfileValues& current)
+{
+    ProfileValues v = current;
+    switch (type)
+    {
+    case ContouringRoundOver:
+        v.V1 = 0.0;
+        v.R = shown(H);
+        break;
+    case ContouringCove:
+        v.V1 = shown(H * 0.25);
+        v.R = shown(H - v.V1);
+        break;
+    case ContouringChamfer:
+        v.V1 = 0.0;
+        v.A = 45.0;
+        break;
+    case ContouringVGroove:
+        v.V1 = shown(H * 0.25);
+        v.A = 30.0;
+        v.V2 = shown(H * 0.25);
+        break;
+    case ContouringBullNose:
+        v.D = shown(H);
+        v.V2 = 0.0;
+        v.V1 = 0.0;
+        break;
+    case ContouringRoman:
+        v.R1 = shown(H * 0.25);
+        v.V1 = shown(H * 0.25);
+        v.R2 = shown(H * 0.25);
+        v.V2 = shown(H - (v.R1 + v.V1 + v.R2));
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+double storedLength(double shownValue, double edgeLength)
+{
+    return std::fabs(shownValue - edgeLength) < 0.0001 ? 0.0 : shownValue;
+}
+
+double shownLength(double stored, double edgeLength)
+{
+    return std::fabs(stored) < tolerance ? edgeLength : stored;
+}
+} // namespace contouring

@@ -1,0 +1,19 @@
+// The pictures of the edging dialogs' type lists, drawn at run time: a board corner with the joinery
+// cut or the edge profile, the letters of its dimensions and the type's title, and the "None" entry.
+#pragma once
+
+#include <QPixmap>
+
+namespace edgingpictures
+{
+// 251 x 130, transparent, the word "None" centred in black in the default font.
+QPixmap noneIcon();
+// Joinery types 3 to 13 (Tenon 252 and Rabbet flipped 279 pixels wide, the others 251, all 130
+// high); a null picture for another code.
+QPixmap joineryPicture(int joineryType);
+// Profile types 1 to 6, 251 x 130; a null picture for another code.
+QPixmap contourPicture(int contouringType);
+// The orientation picture of a board orientation (0 horizontal shelf, 1 vertical side, 2 flat back)
+// in its bright (active) or dark (inactive) version.
+QPixmap orientationPicture(int orientation, bool active);
+} // namespace edgingpictures

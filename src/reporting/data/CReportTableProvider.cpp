@@ -1,0 +1,102 @@
+// Statement assembly for the two table reports; the parts-list source is in PartsListSource.cpp.
+#include "reporting/data/CReportTableProvider.h"
+
+#include "app/CCommandDB.h"
+#include "commands/IController.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "reporting/data/DetachedQueryResult.h"
+#include "reporting/data/ReadOnlyQuery.h"
+#include "reporting/data/ReportColumns.h"
+
+#include <QStringList>
+
+namespace reporting
+{
+namespace
+{
+const char* const kPurchaseListSource =
+    "(select distinct sheet_id from purchase_list) inner join material on material_id=sheet_id";
+}
+
+CReportTableProvider::CReportTableProvider(ReportProviderKind kind) : m_kind(kind) {}
+
+QSqlQuery CReportTableProvider::executeSelect(const QVector<int>& ids, const QVector<ReportSortTerm>& order,
+                                              const QString& filter) const
+{
+    IDatabase* database = currentDatabase();
+    const QString statement = buildStatement(ids, order, filter);
+    if (!database || statement.isEmpty())
+        return DetachedQueryResult::failed();
+    return runReadOnlyQuery(database, statement);
+}
+
+QString CReportTableProvider::buildStatement(const QVector<int>& ids, const QVector<ReportSortTerm>& order,
+                                             const QString& filter) const
+{
+    const QString select = buildSelectList(ids);
+    if (select.isEmpty())
+        return QString();
+    QString statement = QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + buildFromClause();
+    const QString where = joinConditions(filter, currentProjectCondition());
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + where;
+    return statement + buildOrderBy(order);
+}
+
+QString CReportTableProvider::currentProjectCondition() const
+{
+    if (m_kind != ReportProviderKind::PartsList)
+        return QString();
+    // Without an open project the parts list covers every stored project.
+    const CProject* project = getController()->getModel()->getProject();
+    if (!project)
+        return QString();
+    return QStringLiteral("[\"parts_list\"].project_id = ") + QString::number(project->getDatabaseId());
+}
+
+QString CReportTableProvider::buildSelectList(const QVector<int>& ids)
+{
+    QStringList columns;
+    for (int id : ids)
+    {
+        const QString expression = reportColumnText(id, false);
+        if (!expression.isEmpty())
+            columns << expression + QStringLiteral(" as \"") + reportColumnText(id, true) + QLatin1Char('"');
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+QString CReportTableProvider::buildOrderBy(const QVector<ReportSortTerm>& order)
+{
+    QStringList terms;
+    for (const ReportSortTerm& term : order)
+    {
+        const QString expression = reportColumnText(term.id, false);
+        if (!expression.isEmpty())
+            terms << expression + (term.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    }
+    if (terms.isEmpty())
+        return QString();
+    return QStringLiteral(" order by ") + terms.join(QLatin1Char(','));
+}
+
+QString CReportTableProvider::joinConditions(const QString& filter, const QString& condition)
+{
+    if (!filter.isEmpty() && !condition.isEmpty())
+        return QLatin1Char('(') + filter + QStringLiteral(") and (") + condition + QLatin1Char(')');
+    return filter.isEmpty() ? condition : filter;
+}
+
+QString CReportTableProvider::buildFromClause() const
+{
+    switch (m_kind)
+    {
+    case ReportProviderKind::PartsList:
+        return buildPartsListSource();
+    case ReportProviderKind::PurchaseList:
+        return QString::fromLatin1(kPurchaseListSource);
+    }
+    return QString();
+}
+} // namespace reporting

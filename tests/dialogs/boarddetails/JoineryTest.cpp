@@ -1,0 +1,175 @@
+// Joinery edging: the position checks as a table, the type defaults and position controls of the
+// dialog on an edge 700 long and 18 high, and the apply through the board details panel: one undo
+// step when the panel applies, nothing claimed when it does not.
+#include "BoardDetailsFixture.h"
+
+#include "commands/CChangeCurrentFace.h"
+#include "dialogs/boarddetails/CJoineryEdgingDialog.h"
+#include "dialogs/boarddetails/JoineryRules.h"
+#include "forms/BoardDetailsForm.h"
+#include "forms/FractionSpinBox.h"
+#include "forms/GeneralDimLocWidget.h"
+#include "model/CBoard.h"
+#include "model/CEdge.h"
+#include "model/CJoinery.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+using namespace joineryrules;
+
+TEST(JoineryRules, PositionChecksReportTheLastRefusal)
+{
+    const double L = 700.0, H = 18.0;
+    struct Case
+    {
+        int type;
+        Placement placement;
+        const char* message;
+    };
+    const char* const zeroHeight = "Joinery height cannot be setup to zero.";
+    const char* const offsetIsLength =
+        "Horizontal offset of joinery cannot be equal the length of the selected edge.";
+    const char* const tooLong =
+        "Horizontal offset or length of joinery (or their sum) are bigger than length of the selected edge.";
+    const char* const tooHigh =
+        "Vertical offset or height of joinery (or their sum) are bigger than height of the selected edge.";
+    const Case cases[] = {
+        {Tenon, {0, 0, 0, 0, false}, zeroHeight},
+        {Tenon, {0, 0, L, 0, false}, offsetIsLength},
+        {Tenon, {10, 6, 0, 0, false}, ""},
+        {Groove, {10, 6, L, 0, false}, ""}, // the horizontal checks do not cover grooves
+        {Tenon, {600, 6, 100.0002, 0, false}, tooLong},
+        {Tenon, {600, 6, 100.00005, 0, false}, ""},
+        {Tenon, {600, 6, 0, 12, false}, ""}, // a vertical end equal to H passes
+        {Tenon, {600, 6, 0, 12.5, false}, tooHigh},
+        {Tenon, {600, 12, 0, 12.5, true}, ""},      // centred: only the height counts
+        {TongueAndGroove, {0, 6, L, 0, false}, ""}, // never refused along the edge
+        {Miter, {600, 0, 0, H, false}, ""},         // never refused across it
+        {Dado, {0, 0, L, H, false}, ""},
+        {None, {L, H, 0, 0, false}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(positionRefusal(c.type, c.placement, L, H), QString::fromLatin1(c.message))
+            << "type " << c.type << " offset " << c.placement.horizontalOffset;
+    EXPECT_EQ(positionMask(Butt), 0x24) << "a type the list does not offer counts as None";
+}
+
+class JoineryDialogTest : public BoardDetailsFixture
+{
+  protected:
+    void SetUp() override
+    {
+        BoardDetailsFixture::SetUp();
+        panel = std::make_unique<BoardDetailsForm>(ItemKind::BoardInAssembly);
+        ASSERT_TRUE(run(createChangeCurrentFaceCommand(edgeFace(0))));
+        dialog = std::make_unique<CJoineryEdgingDialog>(panel.get());
+        dialog->loadFromEdge(panel->getJoinery(false));
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        panel.reset();
+        BoardDetailsFixture::TearDown();
+    }
+    void choose(int type) { dialog->typeList()->setCurrentIndex(dialog->typeList()->findData(type)); }
+    double dimension(int type, int index)
+    {
+        return dialog->dimensionBoxes(type)[std::size_t(index)]->value();
+    }
+
+    std::unique_ptr<BoardDetailsForm> panel;
+    std::unique_ptr<CJoineryEdgingDialog> dialog;
+};
+
+TEST_F(JoineryDialogTest, AnEdgeWithoutJoineryOpensOnNoneWithTheWholeEdge)
+{
+    EXPECT_EQ(dialog->typeList()->currentIndex(), 0);
+    EXPECT_EQ(dialog->length()->value(), 700.0);
+    EXPECT_EQ(dialog->height()->value(), 18.0);
+    EXPECT_EQ(dialog->horizontalOffset()->value(), 0.0);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             dialog->length(), dialog->height(), dialog->horizontalOffset(), dialog->verticalOffset(),
+             dialog->horizontalCenter(), dialog->verticalCenter()})
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_TRUE(dialog->horizontalOffsetButton()->isChecked());
+    EXPECT_TRUE(dialog->verticalOffsetButton()->isChecked());
+}
+
+TEST_F(JoineryDialogTest, EachTypeSetsItsDefaultsAndPositionControls)
+{
+    choose(Tenon);
+    EXPECT_EQ(dimension(Tenon, 0), 6.0);
+    EXPECT_EQ(dialog->length()->value(), 700.0);
+    EXPECT_TRUE(dialog->horizontalCenter()->isEnabled());
+    EXPECT_TRUE(dialog->verticalOffset()->isEnabled());
+    choose(ThroughDovetail);
+    EXPECT_NEAR(dimension(ThroughDovetail, 0), 16.2, 1e-9);
+    EXPECT_EQ(dimension(ThroughDovetail, 1), 10.0);
+    EXPECT_EQ(dialog->dimensionBoxes(ThroughDovetail)[1]->decimals(), 0);
+    choose(BlindDovetail);
+    EXPECT_EQ(dimension(BlindDovetail, 0), 18.0);
+    choose(Miter);
+    EXPECT_EQ(dimension(Miter, 1), 45.0);
+    EXPECT_FALSE(dialog->height()->isEnabled());
+    EXPECT_TRUE(dialog->length()->isEnabled());
+    choose(Dado);
+    EXPECT_EQ(dimension(Dado, 0), 0.5);
+    EXPECT_EQ(dimension(Dado, 2), 6.0);
+    choose(Groove);
+    dialog->verticalOffset()->setExactValue(5.0);
+    EXPECT_EQ(dialog->height()->value(), 13.0) << "a groove runs from its offset to the top";
+    EXPECT_EQ(dialog->pages()->currentIndex(), dialog->typeList()->currentIndex());
+    choose(TongueAndGroove);
+    EXPECT_EQ(dialog->dimensionBoxes(TongueAndGroove)[0]->maximum(), 99.99);
+    shoot(*dialog, "joinery-dialog");
+}
+
+TEST_F(JoineryDialogTest, ARabbetIsAppliedThroughThePanelAsOneUndoableStep)
+{
+    choose(Rabbet);
+    const int history = controller->getHistorySize();
+    dialog->btnOk_Click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << (shown.empty() ? "" : shown.back().text.toStdString());
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    const CJoinery* joinery = board->getEdgeInOrder(0)->getJoinery();
+    ASSERT_NE(joinery, nullptr);
+    EXPECT_EQ(joinery->getJoineryType(), Rabbet);
+    EXPECT_EQ(joinery->getDimensions(), (std::vector<double>{0.5, 6.0}));
+    EXPECT_EQ(joinery->getLength(), 0.0) << "the whole edge is stored as 0";
+    controller->Undo();
+    const CJoinery* undone = board->getEdgeInOrder(0)->getJoinery();
+    EXPECT_TRUE(!undone || undone->getJoineryType() == None);
+}
+
+TEST_F(JoineryDialogTest, APositionRefusalKeepsTheDialogOpenAndThePanelUntouched)
+{
+    choose(Tenon);
+    dialog->height()->setExactValue(0.0);
+    dialog->btnOk_Click();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Joinery error");
+    EXPECT_EQ(shown.back().text, "Joinery height cannot be setup to zero.");
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(panel->getJoinery(false), nullptr);
+}
+
+// The panel refuses its own size input before any command runs: the joinery was not applied, so the
+// dialog stays open and the panel keeps what it held.
+TEST_F(JoineryDialogTest, APanelThatAppliesNothingIsNotReportedAsApplied)
+{
+    choose(Rabbet);
+    panel->ui.DimLocWidget->m_dHeight = 0.0;
+    const int history = controller->getHistorySize();
+    dialog->btnOk_Click();
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(panel->getJoinery(false), nullptr);
+    EXPECT_EQ(dialog->workingJoinery().getJoineryType(), Rabbet) << "the edited joinery stays in the dialog";
+    const CJoinery* onEdge = board->getEdgeInOrder(0)->getJoinery();
+    EXPECT_TRUE(!onEdge || onEdge->getJoineryType() == None);
+}

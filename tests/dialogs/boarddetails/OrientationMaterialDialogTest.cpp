@@ -1,0 +1,284 @@
+// The board orientation and material dialog: the state before and after a material is picked, the
+// sizes and the location carried between orientations, grain, the OK check, and the drawing of the
+// board on the sheet; and the board panel's button through the installed dialog.
+#include "BoardDetailsFixture.h"
+
+#include "dialogs/boarddetails/BoardSheetLayout.h"
+#include "dialogs/boarddetails/CBoardDetailDialogs.h"
+#include "dialogs/boarddetails/COrientationMaterialDialog.h"
+#include "dialogs/materials/MaterialTableWidget.h"
+#include "forms/BoardDetailDialogs.h"
+#include "forms/FractionSpinBox.h"
+#include "forms/PanelHooks.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CMaterial.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "spreadsheets/InsertObjectOfKind.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(BoardSheet, TheFaceFollowsTheGrainOrTheLongerSide)
+{
+    using boardsheet::layFace;
+    const QString a = QStringLiteral("Board Width = "), b = QStringLiteral("Board Depth = ");
+    auto f = layFace(600, a, 400, b, 0, 0, 2440, 1220);
+    EXPECT_EQ(f.along, 600.0);
+    EXPECT_EQ(f.alongLabel, a);
+    f = layFace(400, a, 600, b, 0, 2, 2440, 1220);
+    EXPECT_EQ(f.along, 600.0) << "no board grain: the longer side along the sheet";
+    EXPECT_EQ(f.alongLabel, b);
+    f = layFace(600, a, 400, b, 0, 0, 1220, 2440);
+    EXPECT_EQ(f.across, 600.0) << "the sheet's width is its longer side";
+    f = layFace(600, a, 400, b, 1, 1, 2440, 1220);
+    EXPECT_EQ(f.across, 600.0) << "grain of both across the sheet";
+    f = layFace(600, a, 400, b, 1, 2, 2440, 1220);
+    EXPECT_EQ(f.along, 600.0);
+}
+
+class OrientationDialogTest : public BoardDetailsFixture
+{
+  protected:
+    void TearDown() override
+    {
+        panelhooks::installOrientationDialog(nullptr);
+        boarddetaildialogs::install(nullptr);
+        BoardDetailsFixture::TearDown();
+    }
+    // Picks the material's row as a click on it does.
+    void pick(COrientationMaterialDialog& dialog, const CMaterial* material)
+    {
+        MaterialTableWidget* table = dialog.materialTable();
+        const int row = table->rowOfMaterial(material->getDatabaseId());
+        ASSERT_GE(row, 0);
+        table->selectRow(row);
+        emit table->clicked(table->model()->index(row, 0));
+    }
+    const COrientationMaterialDialog::Panel& panel(COrientationMaterialDialog& d, int o)
+    {
+        return d.panel(o);
+    }
+};
+
+TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizontalPanel)
+{
+    COrientationMaterialDialog dialog(false, false);
+    dialog.setOrientation(0);
+    dialog.setGrainDirectionCode(3);
+    dialog.setMaterial(-1);
+    const double ones[3] = {1.0, 1.0, 1.0};
+    dialog.setDimensions(ones);
+    dialog.show();
+    EXPECT_FALSE(dialog.content()->isEnabled());
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_FALSE(panel(dialog, 0).button->isChecked());
+    EXPECT_TRUE(dialog.scene()->items().isEmpty());
+
+    const CMaterial* melamine = material("White Melamine 18 mm 2440 x 1220");
+    pick(dialog, melamine);
+    EXPECT_EQ(dialog.getSelectedMaterial(), melamine->getDatabaseId());
+    EXPECT_TRUE(panel(dialog, 0).button->isChecked());
+    EXPECT_TRUE(panel(dialog, 0).widget->isEnabled());
+    EXPECT_FALSE(panel(dialog, 1).widget->isEnabled());
+    EXPECT_EQ(panel(dialog, 0).first->value(), 1.0);
+    EXPECT_EQ(panel(dialog, 0).thickness->value(), 18.0);
+    EXPECT_FALSE(dialog.scene()->items().isEmpty());
+    EXPECT_TRUE(dialog.notification()->isVisible()) << "the melamine has no grain";
+    EXPECT_EQ(dialog.notification()->text(),
+              "Grain direction is not applied to this material in the material database.");
+    EXPECT_FALSE(panel(dialog, 0).grainFirst->isEnabled());
+    EXPECT_EQ(dialog.getGrainDirection(), 3);
+
+    // Expand shows only the table, Shrink brings the rest back.
+    dialog.expandButton()->click();
+    EXPECT_EQ(dialog.expandButton()->text(), "Shrink");
+    EXPECT_FALSE(dialog.content()->isVisible());
+    EXPECT_FALSE(dialog.okButton()->isVisible());
+    dialog.expandButton()->click();
+    EXPECT_EQ(dialog.expandButton()->text(), "Expand");
+    EXPECT_TRUE(dialog.okButton()->isVisible());
+
+    // Clicking the checked picture again changes nothing.
+    panel(dialog, 0).button->click();
+    EXPECT_TRUE(panel(dialog, 0).button->isChecked());
+    EXPECT_EQ(dialog.getOrientation(), 0);
+}
+
+TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
+{
+    COrientationMaterialDialog dialog(false, false);
+    dialog.setOrientation(0);
+    dialog.setGrainDirectionCode(3);
+    dialog.setMaterial(material("Hard Maple Melamine 18 mm 2800 x 2070")->getDatabaseId());
+    const double size[3] = {18.0, 600.0, 300.0};
+    dialog.setDimensions(size);
+    const double location[3] = {1.0, 2.0, 3.0};
+    dialog.setLocation(location);
+    panel(dialog, 1).button->click();
+    EXPECT_EQ(dialog.getOrientation(), 1);
+    EXPECT_EQ(panel(dialog, 1).first->value(), 600.0);
+    EXPECT_EQ(panel(dialog, 1).second->value(), 300.0);
+    panel(dialog, 2).button->click();
+    EXPECT_EQ(panel(dialog, 2).first->value(), 600.0);
+    EXPECT_EQ(panel(dialog, 2).second->value(), 300.0);
+    double turned[3];
+    dialog.getLocation(turned);
+    EXPECT_EQ(turned[0], 2.0);
+    EXPECT_EQ(turned[1], 3.0);
+    EXPECT_EQ(turned[2], 1.0);
+    double dimensions[3];
+    dialog.getDimensions(dimensions);
+    EXPECT_EQ(dimensions[2], 18.0) << "flat: the thickness is the depth";
+
+    // The maple has grain along its length: code 0 (height) on the flat panel.
+    dialog.setGrainDirectionCode(0);
+    EXPECT_TRUE(panel(dialog, 2).grainFirst->isChecked());
+    EXPECT_EQ(dialog.getGrainDirection(), 0);
+    dialog.setOrientation(0);
+    dialog.setGrainDirectionCode(0);
+    EXPECT_EQ(dialog.getGrainDirection(), 3) << "height is the thickness axis of a horizontal board";
+}
+
+TEST_F(OrientationDialogTest, ASlantedBoardKeepsItsSizesAndTurnsCyclically)
+{
+    COrientationMaterialDialog dialog(false, true);
+    dialog.setOrientation(1);
+    dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
+    const double size[3] = {600.0, 18.0, 300.0};
+    dialog.setDimensions(size);
+    const double location[3] = {1.0, 2.0, 3.0};
+    dialog.setLocation(location);
+    EXPECT_FALSE(panel(dialog, 1).first->isEnabled());
+    panel(dialog, 2).button->click();
+    EXPECT_EQ(panel(dialog, 2).first->value(), 300.0);
+    EXPECT_EQ(panel(dialog, 2).second->value(), 600.0);
+    double turned[3];
+    dialog.getLocation(turned);
+    EXPECT_EQ(turned[0], 3.0);
+    EXPECT_EQ(turned[1], 1.0);
+    EXPECT_EQ(turned[2], 2.0);
+}
+
+TEST_F(OrientationDialogTest, PickingAThickerMaterialMovesTheThicknessExtentAndOkRecordsTheChoice)
+{
+    COrientationMaterialDialog dialog(false, false);
+    dialog.setOrientation(1);
+    dialog.setMaterial(material("White Melamine 16 mm 2800 x 2070")->getDatabaseId());
+    const double size[3] = {600.0, 16.0, 0.0};
+    dialog.setDimensions(size);
+    const double location[3] = {0.0, 16.0, 0.0};
+    dialog.setLocation(location);
+    dialog.show();
+    const CMaterial* imperial = material("White Melamine 3/4\" 49 x 97");
+    pick(dialog, material("White Melamine 18 mm 2440 x 1220"));
+    double moved[3];
+    dialog.getLocation(moved);
+    EXPECT_EQ(moved[1], 18.0);
+
+    dialog.onOK();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "Dimensions of board can't be less or equal to zero.");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    pick(dialog, imperial);
+    EXPECT_TRUE(panel(dialog, 1).first->isFractionLocked()) << "an imperial material shows inch fractions";
+    panel(dialog, 1).second->setExactValue(12.0);
+    dialog.onOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(model()->getProject()->getMaterialLastUsed(imperial->getDatabaseId()).isValid());
+}
+
+TEST_F(OrientationDialogTest, TheDrawingLaysTheBoardOnTheSheet)
+{
+    COrientationMaterialDialog dialog(false, false);
+    dialog.setOrientation(0);
+    dialog.setGrainDirectionCode(3);
+    dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
+    const double size[3] = {18.0, 600.0, 400.0};
+    dialog.setDimensions(size);
+    dialog.setName("Shelf");
+    dialog.show();
+    dialog.DrawPreview();
+    QGraphicsRectItem* boardRect = nullptr;
+    QStringList texts;
+    for (QGraphicsItem* item : dialog.scene()->items())
+    {
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item); rect && rect->zValue() == 200)
+            boardRect = rect;
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << text->text();
+    }
+    ASSERT_NE(boardRect, nullptr);
+    EXPECT_GT(boardRect->rect().width(), boardRect->rect().height()) << "600 along the sheet's length";
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Board Depth = 400 [mm]", "Board Width = 600 [mm]",
+                                  "Material Length = 2440 [mm]", "Material Width = 1220 [mm]"}));
+    shoot(dialog, "orientation-dialog");
+}
+
+TEST_F(OrientationDialogTest, TheBoardPanelRunsTheInstalledDialog)
+{
+    boarddetails::install();
+    ASSERT_TRUE(panelhooks::hasOrientationDialog());
+    panelhooks::OrientationDialogEntries entries;
+    entries.orientation = 1;
+    entries.materialId = material("White Melamine 18 mm 2440 x 1220")->getDatabaseId();
+    entries.dimensions[0] = 700.0;
+    entries.dimensions[1] = 18.0;
+    entries.dimensions[2] = 500.0;
+    entries.name = "Side";
+    answerNextDialog(true, [](QWidget* dialog)
+                     { static_cast<COrientationMaterialDialog*>(dialog)->panel(0).button->click(); });
+    ASSERT_TRUE(panelhooks::runOrientationDialog(nullptr, entries));
+    EXPECT_EQ(entries.orientation, 0);
+    EXPECT_EQ(entries.dimensions[0], 18.0);
+    EXPECT_EQ(entries.dimensions[1], 700.0);
+    EXPECT_EQ(entries.name, "Side");
+}
+
+// Inserting a board asks for its orientation, material and sizes first; Cancel inserts nothing.
+TEST_F(OrientationDialogTest, ANewBoardIsSetUpInTheDialogBeforeItIsInserted)
+{
+    boarddetails::install();
+    model()->setCurrentItem(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
+    const int boards = cabinet()->CBoardMixinCollection::getCount();
+    answerNextDialog(false);
+    EXPECT_FALSE(insertItemOfKind(ItemKind::BoardInAssembly, nullptr));
+    EXPECT_EQ(cabinet()->CBoardMixinCollection::getCount(), boards);
+
+    const CMaterial* melamine = material("White Melamine 18 mm 2440 x 1220");
+    answerNextDialog(true,
+                     [melamine](QWidget* widget)
+                     {
+                         auto* dialog = static_cast<COrientationMaterialDialog*>(widget);
+                         dialog->setMaterial(melamine->getDatabaseId());
+                         dialog->panel(1).button->click();
+                         dialog->panel(1).first->setExactValue(700.0);
+                         dialog->panel(1).second->setExactValue(500.0);
+                         dialog->setName("Side");
+                     });
+    EXPECT_TRUE(insertItemOfKind(ItemKind::BoardInAssembly, nullptr))
+        << (shown.empty() ? "" : shown.back().text.toStdString());
+    ASSERT_EQ(cabinet()->CBoardMixinCollection::getCount(), boards + 1);
+    const CBoard* side = nullptr;
+    for (int i = 0; i < cabinet()->CBoardMixinCollection::getCount(); ++i)
+        if (const CBoard* b = cabinet()->CBoardMixinCollection::getAt(i, nullptr);
+            b && b->getName() == "Side")
+            side = b;
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->getThicknessDirection(), 1);
+    EXPECT_EQ(side->getMaterialId(), melamine->getDatabaseId());
+    EXPECT_EQ(side->getDimensions()[0], 700.0);
+    EXPECT_EQ(side->getDimensions()[1], 18.0);
+    EXPECT_FALSE(side->hasShapedOutline());
+}
