@@ -191,7 +191,7 @@ void settle(int ms)
 bool ProgramRunner::click(int x, int y)
 {
     const bool done = runXdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
-    settle(400);
+    settle(600);
     return done;
 }
 
@@ -207,6 +207,27 @@ bool ProgramRunner::key(const QString& combination)
     const bool done = runXdotool({"key", combination});
     settle(400);
     return done;
+}
+
+namespace
+{
+// Gives the window the keyboard focus, as a window manager would on a click into it; typed input
+// then arrives as real key presses.
+bool focusWindow(qint64 pid, const QString& title)
+{
+    const QStringList ids = ProgramRunner::windowIds(pid, title);
+    return !ids.isEmpty() && runXdotool({"windowfocus", ids.first()});
+}
+} // namespace
+
+bool ProgramRunner::type(qint64 pid, const QString& title, const QString& text)
+{
+    return focusWindow(pid, title) && type(text);
+}
+
+bool ProgramRunner::key(qint64 pid, const QString& title, const QString& combination)
+{
+    return focusWindow(pid, title) && key(combination);
 }
 
 bool ProgramRunner::waitForWindow(QProcess* process, const QString& title, int timeoutMs)

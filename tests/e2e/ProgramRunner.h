@@ -44,6 +44,9 @@ class ProgramRunner
     static bool click(int x, int y);
     static bool type(const QString& text);
     static bool key(const QString& combination);
+    // The same sent straight to the process's window of that title, wherever the pointer is.
+    static bool type(qint64 pid, const QString& title, const QString& text);
+    static bool key(qint64 pid, const QString& title, const QString& combination);
     // Waits until the process shows a window with the title; false after the timeout.
     static bool waitForWindow(QProcess* process, const QString& title, int timeoutMs = 30000);
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <X11/keysym.h>
 
 namespace
@@ -21,6 +23,7 @@ struct At
     int y;
 };
 constexpr At createCustomer{951, 216};
+constexpr At customerName{516, 244};
 constexpr At createProject{458, 716};
 constexpr At projectHeight{713, 313};
 constexpr At projectWidth{713, 342};
@@ -44,32 +47,50 @@ bool click(At at)
     return ProgramRunner::click(at.x, at.y);
 }
 
-// Replaces the text of the field at the position and applies it with Return.
-void enter(At at, const QString& text)
+// Replaces the text of the main window's field at the position and applies it with Return.
+void enter(QProcess* program, At at, const QString& text)
 {
+    const qint64 pid = program->processId();
     click(at);
-    ProgramRunner::key("ctrl+a");
-    ProgramRunner::type(text);
-    ProgramRunner::key("Return");
+    ProgramRunner::key(pid, mainTitle, "ctrl+a");
+    ProgramRunner::type(pid, mainTitle, text);
+    ProgramRunner::key(pid, mainTitle, "Return");
 }
 
-// The names of the stored assemblies, read from the program's database file.
-QStringList storedAssemblies(const ProgramRunner& runner)
+// The values of the first column of a query on the program's database file.
+QStringList stored(const ProgramRunner& runner, const QString& sql)
 {
-    QStringList names;
+    QStringList values;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "workflow-read");
         db.setDatabaseName(runner.dataFolder() + "/woodworking.local.db3");
         if (db.open())
         {
-            QSqlQuery query("SELECT assembly_assembly_name FROM assembly ORDER BY assembly_id", db);
+            QSqlQuery query(sql, db);
             while (query.next())
-                names << query.value(0).toString();
+                values << query.value(0).toString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase("workflow-read");
-    return names;
+    return values;
+}
+
+QStringList storedAssemblies(const ProgramRunner& runner)
+{
+    return stored(runner, "SELECT assembly_assembly_name FROM assembly ORDER BY assembly_id");
+}
+
+// A busy machine may take input in late: each step is tried again until what it does shows.
+bool retried(const std::function<void()>& step, const std::function<bool()>& done, int attempts = 3)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        step();
+        if (ProgramRunner::waitFor(done, 8000))
+            return true;
+    }
+    return false;
 }
 
 // Saves with the toolbar button and closes the box that reports the outcome, pictured when named.
@@ -77,10 +98,13 @@ bool saveAndConfirm(QProcess* program, const QString& picture = QString())
 {
     click(saveButton);
     if (!ProgramRunner::waitForWindow(program, "Tarnwick 3D", 20000))
+    {
+        ProgramRunner::screenshot("workflow-no-save-box");
         return false;
+    }
     if (!picture.isEmpty())
         ProgramRunner::screenshot(picture);
-    ProgramRunner::key("Return");
+    ProgramRunner::key(program->processId(), "Tarnwick 3D", "Return");
     return true;
 }
 } // namespace
@@ -98,32 +122,45 @@ TEST(ProjectWorkflowTest, MakeEditSaveReopenAndSurviveAFailedSave)
     ASSERT_TRUE(ProgramRunner::pressKey(program->processId(), "Application Set-Up Wizard", XK_Escape));
     ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Set-Up Wizard"));
     ProgramRunner::waitFor([] { return false; }, 1000);
-    click(createCustomer);
-    ProgramRunner::type("Ada Lovelace");
-    ProgramRunner::key("ctrl+s");
-    click(createProject);
-    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Information"));
-    ProgramRunner::waitFor([] { return false; }, 500);
-    ProgramRunner::type("Galley");
+    const qint64 pid = program->processId();
+    ASSERT_TRUE(retried(
+        [pid]
+        {
+            click(createCustomer);
+            click(customerName);
+            ProgramRunner::type(pid, "Project Set-Up Wizard", "Lovelace");
+            ProgramRunner::key(pid, "Project Set-Up Wizard", "ctrl+s");
+        },
+        [&] {
+            return stored(runner, "SELECT customer_info_name FROM customer_info") == QStringList{"Lovelace"};
+        }));
+    ASSERT_TRUE(retried(
+        [] { click(createProject); },
+        [&] { return ProgramRunner::windowTitles(program->processId()).contains("Project Information"); }));
+    ProgramRunner::waitFor([] { return false; }, 1000);
+    ProgramRunner::type(pid, "Project Information", "Galley");
     for (const auto& [at, value] :
          {std::pair{projectHeight, "3000"}, {projectWidth, "5000"}, {projectDepth, "3000"}})
     {
         click(at);
-        ProgramRunner::key("ctrl+a");
-        ProgramRunner::type(value);
+        ProgramRunner::key(pid, "Project Information", "ctrl+a");
+        ProgramRunner::type(pid, "Project Information", value);
     }
     click(metricUnits);
     ProgramRunner::screenshot("workflow-1-new-project");
     click(projectOk);
+    ASSERT_TRUE(ProgramRunner::waitFor(
+        [&] { return stored(runner, "SELECT project_project_name FROM project") == QStringList{"Galley"}; }));
     ProgramRunner::screenshot("workflow-2-project-manager");
-    click(loadProject);
-    ASSERT_TRUE(ProgramRunner::waitForWindow(program, mainTitle));
+    ASSERT_TRUE(retried([] { click(loadProject); }, [&]
+                        { return ProgramRunner::windowTitles(program->processId()).contains(mainTitle); }));
+    ProgramRunner::waitFor([] { return false; }, 1000);
 
     // An assembly in the four views, renamed through its panel.
     click(insertAssembly);
-    ProgramRunner::waitFor([] { return false; }, 1000);
+    ProgramRunner::waitFor([] { return false; }, 1500);
     ProgramRunner::screenshot("workflow-3-assembly-in-four-views");
-    enter(panelName, "Pantry");
+    enter(program, panelName, "Pantry");
     ProgramRunner::screenshot("workflow-4-renamed-in-panel");
 
     // Undo and redo, each saved and looked up in the database. The panel applies every keystroke:
@@ -150,11 +187,15 @@ TEST(ProjectWorkflowTest, MakeEditSaveReopenAndSurviveAFailedSave)
     ASSERT_TRUE(ProgramRunner::pressKey(program->processId(), "Application Set-Up Wizard", XK_Escape));
     ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Set-Up Wizard"));
     ProgramRunner::waitFor([] { return false; }, 1000);
-    click(firstProjectRow);
-    ProgramRunner::screenshot("workflow-8-reopen-manager");
-    click(loadProject);
-    ASSERT_TRUE(ProgramRunner::waitForWindow(program, mainTitle));
-    ProgramRunner::waitFor([] { return false; }, 1000);
+    ASSERT_TRUE(retried(
+        []
+        {
+            click(firstProjectRow);
+            ProgramRunner::screenshot("workflow-8-reopen-manager");
+            click(loadProject);
+        },
+        [&] { return ProgramRunner::windowTitles(program->processId()).contains(mainTitle); }));
+    ProgramRunner::waitFor([] { return false; }, 1500);
     ProgramRunner::screenshot("workflow-9-reopened");
 
     // Another connection holds the database's write lock: the save fails and the edit stays.
@@ -163,16 +204,16 @@ TEST(ProjectWorkflowTest, MakeEditSaveReopenAndSurviveAFailedSave)
         lock.setDatabaseName(runner.dataFolder() + "/woodworking.local.db3");
         ASSERT_TRUE(lock.open());
         ASSERT_TRUE(QSqlQuery("BEGIN IMMEDIATE", lock).isActive());
-        enter(panelName, "Larder");
+        enter(program, panelName, "Larder");
         ASSERT_TRUE(saveAndConfirm(program, "workflow-10-failed-save"));
         // Still modified: leaving asks to save; Yes fails again and the window stays open.
         click(fileMenu);
         click(exitEntry);
         ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project closing confirmation"));
         ProgramRunner::screenshot("workflow-11-close-asks-to-save");
-        ProgramRunner::key("Return");
+        ProgramRunner::key(program->processId(), "Project closing confirmation", "Return");
         ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Tarnwick 3D", 20000));
-        ProgramRunner::key("Return");
+        ProgramRunner::key(program->processId(), "Tarnwick 3D", "Return");
         ProgramRunner::waitFor([] { return false; }, 1000);
         EXPECT_EQ(program->state(), QProcess::Running);
         EXPECT_TRUE(ProgramRunner::windowTitles(program->processId()).contains(mainTitle));
