@@ -6,12 +6,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
 
 ProgramRunner::ProgramRunner()
 {
@@ -156,11 +160,62 @@ bool ProgramRunner::waitFor(const std::function<bool()>& condition, int timeoutM
     return condition();
 }
 
+namespace
+{
+std::unique_ptr<QProcess>& privateDisplay()
+{
+    static std::unique_ptr<QProcess> server;
+    return server;
+}
+
+// The picture of the root window of the display that DISPLAY names.
+QImage grabDisplay()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return QImage();
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+    QImage picture;
+    if (XImage* image =
+            XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap))
+    {
+        if (image->bits_per_pixel == 32)
+            picture = QImage(reinterpret_cast<const uchar*>(image->data), image->width, image->height,
+                             image->bytes_per_line, QImage::Format_RGB32)
+                          .copy();
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return picture;
+}
+} // namespace
+
+bool ProgramRunner::usePrivateDisplay(int width, int height)
+{
+    auto server = std::make_unique<QProcess>();
+    // Xvfb writes the number of the display it took to the descriptor given.
+    server->start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
+                           "-nolisten", "tcp"});
+    if (!server->waitForStarted(10000) || !server->waitForReadyRead(20000))
+        return false;
+    const QByteArray number = server->readAllStandardOutput().trimmed();
+    if (number.isEmpty())
+        return false;
+    qputenv("DISPLAY", ":" + number);
+    qunsetenv("XAUTHORITY");
+    privateDisplay() = std::move(server);
+    return true;
+}
+
 QString ProgramRunner::screenshot(const QString& name)
 {
     QDir().mkpath(TW_SCREENSHOT_DIR);
     const QString path = QString(TW_SCREENSHOT_DIR) + "/" + name + ".png";
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (privateDisplay())
+        grabDisplay().save(path);
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(path);
     return path;
 }

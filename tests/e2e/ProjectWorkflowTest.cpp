@@ -3,8 +3,6 @@
 // then a second start that opens the project again and a save that fails and loses nothing.
 #include "e2e/ProgramRunner.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -111,9 +109,8 @@ bool saveAndConfirm(QProcess* program, const QString& picture = QString())
 
 TEST(ProjectWorkflowTest, MakeEditSaveReopenAndSurviveAFailedSave)
 {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    if (screen != QSize(1600, 1000))
-        GTEST_SKIP() << "the positions of the controls are those of a 1600 x 1000 screen";
+    // The positions of the controls are those of a 1600 x 1000 screen, on a display of this test's own.
+    ASSERT_TRUE(ProgramRunner::usePrivateDisplay(1600, 1000));
     ProgramRunner runner;
 
     // First start: the set-up wizard, then the project manager with a new customer and project.
