@@ -17,6 +17,8 @@
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
 #include "renderwindow/designpanel/OrgeForm.h"
+#include "CPhotoRenderer.h"
+#include "PhotoRendering.h"
 #include "renderwindow/engine/EngineHooks.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
@@ -83,6 +85,9 @@ int main(int argc, char* argv[])
         spreadsheets::installSpreadsheetHooks();
         // The board detail dialogs behind the board panels' buttons and the main window's entries.
         boarddetails::install();
+        // The photo renderer, and the views' hand-over of their scene to it.
+        CPhotoRenderer::createInstance();
+        installPhotoRendering();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
@@ -123,6 +128,7 @@ int main(int argc, char* argv[])
                                    window.onOpenCreateProject();
                                });
             app.exec();
+            CPhotoRenderer::destroyInstance();
         }
         OgreEngine::destroy();
     }

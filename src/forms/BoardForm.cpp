@@ -15,6 +15,7 @@
 #include "forms/GeneralDimLocWidget.h"
 #include "forms/GeneralRotationWidget.h"
 #include "forms/MakeStandard.h"
+#include "forms/OrientationPicture.h"
 #include "forms/PanelHooks.h"
 #include "forms/PanelSupport.h"
 #include "forms/TWDoubleSpinBox.h"
@@ -258,9 +259,9 @@ void BoardForm::updatePlainBoardState(const CBoard& board)
 void BoardForm::setSelectedOrientation()
 {
     updateMaterialLabel();
-    const char* word = m_nOrientation == 0 ? "Width" : m_nOrientation == 1 ? "Height" : "Depth";
-    ui.labelOrientation->setPixmap(
-        QPixmap(QStringLiteral(":/TW_V21/Resources/SelectOrientation%1Active.png").arg(QLatin1String(word))));
+    // The same pictures as the orientation dialog's: 0 the shelf, 1 a side, any other the back.
+    const int orientation = m_nOrientation == 0 || m_nOrientation == 1 ? m_nOrientation : 2;
+    ui.labelOrientation->setPixmap(orientationpicture::draw(orientation, true));
 }
 
 void BoardForm::updateMaterialLabel()

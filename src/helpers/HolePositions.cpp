@@ -28,8 +28,8 @@ int faceIndex(const CBoard& board, int faceKey, bool onEdge)
 }
 } // namespace
 
-bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& x, double& y, double& h,
-                         double& w, double& depth, IModel* model)
+bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& bottom, double& left,
+                         double& width, double& height, double& depth, IModel* model)
 {
     const CBoard* board = boardOf(face, model);
     const std::size_t at = std::size_t(face.itemLevelCount);
@@ -38,10 +38,10 @@ bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& 
     const bool onEdge = face.faceKind == ItemKind::Edge;
     const holefaceview::FaceView view =
         holefaceview::toFaceView(*board, hole, onEdge, faceIndex(*board, face.path[at], onEdge));
-    x = view.x;
-    y = view.y;
-    h = view.h;
-    w = view.w;
+    bottom = view.x;
+    left = view.y;
+    width = view.h;
+    height = view.w;
     depth = view.depth;
     return true;
 }

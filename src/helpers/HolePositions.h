@@ -10,9 +10,11 @@ class IModel;
 namespace helpers
 {
 // The face number is the identifier's path entry after the item part: the edge's or the surface's
-// key. False when the identifier names no board face.
-bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& x, double& y, double& h,
-                         double& w, double& depth, IModel* model = nullptr);
+// key. bottom and left place the hole on the face (its centre when round, else its lower left
+// corner); width is its extent along left, height along bottom. False when the identifier names no
+// board face.
+bool computeHolePosition(const FaceIdentifier& face, const IHole& hole, double& bottom, double& left,
+                         double& width, double& height, double& depth, IModel* model = nullptr);
 // position (x, y, z) and size (w, h, depth) are turned into stored values in place. False when the
 // identifier names no board.
 bool computeHoleEdgeDistances(double position[3], double size[3], const ItemIdentifier& board, int faceNumber,

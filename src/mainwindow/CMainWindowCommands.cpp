@@ -1,6 +1,7 @@
 // The main window's insert, library, board attribute, option, report, tool and help commands. An entry
 // whose subsystem is not part of the program yet tells the user so from its own handler.
 #include "mainwindow/CMainWindow.h"
+#include "mainwindow/PhotoPdfLaunchers.h"
 
 #include "app/CApplicationSettings.h"
 #include "commands/CInsertObjectCommand.h"
@@ -455,12 +456,12 @@ void CMainWindow::showPhotoRender(OgreView*)
 
 void CMainWindow::showPhotoRender()
 {
-    notAvailable(tr("Photo rendering"));
+    launchers::showPhotoRenderFor(m_centralFrame);
 }
 
 void CMainWindow::exportPdf()
 {
-    notAvailable(tr("The 3D PDF export"));
+    launchers::exportProjectToPdf(m_centralFrame);
 }
 
 void CMainWindow::onHelpAbout()

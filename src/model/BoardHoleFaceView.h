@@ -7,6 +7,8 @@ class IHole;
 
 namespace holefaceview
 {
+// x: distance from the face's bottom, y: from its left; w: the extent along x (the height on the
+// face), h: the extent along y (the width).
 struct FaceView
 {
     double x = 0.0;

@@ -85,7 +85,7 @@ void HSModel::setTexts(HSItem& row, const AttributeIdentifier& identifier, const
 {
     IModel* model = getController()->getModel();
     double a = 0.0, b = 0.0, width = 0.0, height = 0.0, depth = 0.0;
-    helpers::computeHolePosition(identifier, hole, b, a, height, width, depth, model);
+    helpers::computeHolePosition(identifier, hole, a, b, width, height, depth, model);
     row.setText(toQString(hole.getName()));
     row.getCell(AColumn)->setText(number(a));
     row.getCell(BColumn)->setText(number(b));

@@ -7,6 +7,7 @@
 #include "forms/BoardForm.h"
 #include "forms/FractionSpinBox.h"
 #include "forms/GeneralDimLocWidget.h"
+#include "forms/OrientationPicture.h"
 #include "model/CBoard.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
@@ -202,4 +203,32 @@ TEST_F(BoardPanelTest, ResizingABoardWithAttributesAppliesThenWarns)
     EXPECT_EQ(boxes[0].title, "Warning");
     EXPECT_EQ(boxes[0].text,
               "Warning: This board has attributes and changing its size may have unexpected results.");
+}
+
+// The panel shows the orientation dialog's pictures, each picking out the board of its orientation:
+// the shelf for a horizontal board, the side for a vertical one, the back for a flat one.
+TEST_F(BoardPanelTest, TheOrientationPicturePicksOutTheBoardOfItsOrientation)
+{
+    struct Case
+    {
+        int orientation;
+        QPoint shelf, side, back; // a point inside each board of the cabinet
+        int highlighted;          // 0 the shelf, 1 the side, 2 the back
+    };
+    const QPoint shelf(70, 70), side(30, 90), back(70, 45);
+    for (const Case& c :
+         {Case{0, shelf, side, back, 0}, Case{1, shelf, side, back, 1}, Case{2, shelf, side, back, 2}})
+    {
+        board->setThicknessDirection(c.orientation);
+        BoardForm form(ItemKind::BoardInAssembly);
+        ASSERT_EQ(form.orientation(), c.orientation);
+        const QImage shown = form.ui.labelOrientation->pixmap().toImage();
+        const QImage expected = orientationpicture::draw(c.orientation, true).toImage();
+        EXPECT_EQ(shown, expected) << "orientation " << c.orientation;
+        const QColor highlight(255, 120, 0);
+        const QPoint points[3] = {c.shelf, c.side, c.back};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(QColor(expected.pixel(points[i])) == highlight, i == c.highlighted)
+                << "orientation " << c.orientation << ", board " << i;
+    }
 }

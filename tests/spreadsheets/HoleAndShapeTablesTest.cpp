@@ -93,8 +93,9 @@ TEST_F(TablesTest, IllegalHolesAreYellowAndKeepTheWindowOpen)
 // A hole is checked against the board's other holes, never against itself.
 TEST_F(TablesTest, AHoleOnTopOfAnotherIsIllegalAndTheOtherHolesStayLegal)
 {
-    firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::add(
-        kitchen::makeHole("OnTopOfFace", true, 200.0), -1);
+    firstBoard()
+        ->CSurfaceMixinCollection::getAt(0, nullptr)
+        ->CHoleMixinCollection::add(kitchen::makeHole("OnTopOfFace", true, 200.0), -1);
     QWidget window;
     HSForm* form = new HSForm(&window, eElementChangeSource::ecsNone);
     form->fillFromBoard(firstBoard(), false);
@@ -174,4 +175,53 @@ TEST_F(TablesTest, ScreenshotsOfTheThreePanels)
     shape.resize(700, 200);
     shape.show();
     EXPECT_TRUE(shape.grab().save(folder + "/shape-point-table.png"));
+}
+
+// A and B are the distances from the face's bottom and left, Width and Height the extents along them,
+// as the hole set-up form shows them. The board is a side (thickness along the width) 700 high and
+// 500 deep; its edge 0 runs up the front, edge 2 down the back (turned round on the face).
+TEST_F(TablesTest, HolePositionsAreShownAsSeenOnTheirFace)
+{
+    struct Case
+    {
+        const char* name;
+        bool onEdge;
+        int face; // surface number or edge outline position
+        bool round;
+        double position[2];
+        double size[2];
+        QStringList expected; // A, B, Width, Height
+    };
+    const Case cases[] = {
+        {"Surface1", false, 1, false, {30, 40}, {10, 20}, {"40", "30", "10", "20"}},
+        {"Surface0", false, 0, false, {30, 40}, {10, 20}, {"40", "460", "10", "20"}},
+        {"Surface0Round", false, 0, true, {30, 40}, {10, 20}, {"40", "470", "", ""}},
+        {"Edge0", true, 0, false, {4, 40}, {8, 20}, {"40", "4", "8", "20"}},
+        {"Edge2", true, 2, false, {4, 40}, {8, 20}, {"640", "7", "8", "20"}},
+    };
+    CBoard* board = firstBoard();
+    for (const Case& c : cases)
+    {
+        CHole* hole = kitchen::makeHole(c.name, c.round, 0.0);
+        const double position[3] = {c.position[0], c.position[1], 0.0};
+        const double size[3] = {c.size[0], c.size[1], 5.0};
+        hole->setPosition(position);
+        hole->setSize(size);
+        if (c.onEdge)
+            board->getEdgeInOrder(c.face)->CHoleMixinCollection::add(hole, -1);
+        else
+            board->CSurfaceMixinCollection::getAt(c.face, nullptr)->CHoleMixinCollection::add(hole, -1);
+    }
+    HSForm form(nullptr, eElementChangeSource::ecsNone);
+    form.fillFromBoard(board, false);
+    for (const Case& c : cases)
+    {
+        const QList<QStandardItem*> found = form.holeModel()->findItems(c.name);
+        ASSERT_EQ(found.size(), 1) << c.name;
+        const int row = found.front()->row();
+        const QStringList shown{text(form, row, HSModel::AColumn), text(form, row, HSModel::BColumn),
+                                text(form, row, HSModel::WidthColumn),
+                                text(form, row, HSModel::HeightColumn)};
+        EXPECT_EQ(shown.join(" | ").toStdString(), c.expected.join(" | ").toStdString()) << c.name;
+    }
 }

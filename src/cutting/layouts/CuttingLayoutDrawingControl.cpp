@@ -268,8 +268,15 @@ void CuttingLayoutDrawingControl::SelectPiece(int p_nNum)
 
 void CuttingLayoutDrawingControl::onSelectionChanged()
 {
-    const QList<QGraphicsItem*> chosen = m_scene->selectedItems();
-    const int index = chosen.isEmpty() ? -1 : chosen.front()->data(0).toInt();
+    // One piece is chosen at a time. The scene lists its selected items in no fixed order, so while the
+    // current piece is still selected the newly chosen piece is the other one.
+    int index = -1;
+    for (const QGraphicsItem* item : m_scene->selectedItems())
+    {
+        const int candidate = item->data(0).toInt();
+        if (index < 0 || candidate != m_selected)
+            index = candidate;
+    }
     // The selection that SelectPiece itself makes comes back here once; it is already in place.
     if (index != m_selected)
         SelectPiece(index);

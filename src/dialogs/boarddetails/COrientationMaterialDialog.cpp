@@ -3,9 +3,9 @@
 
 #include "commands/IController.h"
 #include "dialogs/boarddetails/BoardSheetLayout.h"
-#include "dialogs/boarddetails/EdgingPictures.h"
 #include "dialogs/materials/MaterialTableWidget.h"
 #include "forms/FractionSpinBox.h"
+#include "forms/OrientationPicture.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/CTexture.h"
@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -61,12 +63,16 @@ FractionSpinBox* sizeInput(QWidget* parent, const char* name, double maximum)
 QIcon orientationIcon(int orientation)
 {
     QIcon icon;
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, true), QIcon::Normal, QIcon::On);
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, false), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, false), QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(edgingpictures::orientationPicture(orientation, true), QIcon::Disabled, QIcon::On);
+    icon.addPixmap(orientationpicture::draw(orientation, true), QIcon::Normal, QIcon::On);
+    icon.addPixmap(orientationpicture::draw(orientation, false), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(orientationpicture::draw(orientation, false), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(orientationpicture::draw(orientation, true), QIcon::Disabled, QIcon::On);
     return icon;
 }
+
+// The orientation pictures' buttons: square, small enough for the size fields and grain choices
+// below them.
+const int pictureButtonSize = 100;
 
 IModel* currentModel()
 {
@@ -133,14 +139,16 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
 
     auto* group = new QGroupBox(m_content);
     auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(sectionCaption(caption, group, false));
     p.button = new QPushButton(group);
     p.button->setObjectName(QLatin1String(buttonNames[orientation]));
     p.button->setCheckable(true);
     p.button->setAutoDefault(false);
-    p.button->setFixedSize(150, 150);
+    p.button->setFixedSize(pictureButtonSize, pictureButtonSize);
     p.button->setIcon(orientationIcon(orientation));
-    p.button->setIconSize(QSize(140, 140));
+    p.button->setIconSize(QSize(pictureButtonSize - 10, pictureButtonSize - 10));
     p.button->setToolTip(tooltip);
     p.button->setStyleSheet(QStringLiteral("QPushButton:checked { border: 3px solid rgb(5,37,105); }"));
     layout->addWidget(p.button, 0, Qt::AlignHCenter);
@@ -148,6 +156,9 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     p.widget = new QWidget(group);
     p.widget->setObjectName(QLatin1String(panelNames[orientation]));
     auto* grid = new QGridLayout(p.widget);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);
     grid->addWidget(sectionCaption(QStringLiteral("Size"), p.widget, true), 0, 0, 1, 2);
     p.first = sizeInput(p.widget, firstNames[orientation], 1000000000.0);
     p.second = sizeInput(p.widget, secondNames[orientation], 1000000000.0);
@@ -159,7 +170,8 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     grid->addWidget(p.second, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Thickness"), p.widget), 3, 0);
     grid->addWidget(p.thickness, 3, 1);
-    grid->addWidget(sectionCaption(QStringLiteral("Grain Direction"), p.widget, true), 4, 0, 1, 2);
+    grid->setRowMinimumHeight(4, 6);
+    grid->addWidget(sectionCaption(QStringLiteral("Grain Direction"), p.widget, true), 5, 0, 1, 2);
     p.grainNone = new QRadioButton(QStringLiteral("None"), p.widget);
     p.grainFirst = new QRadioButton(firstCaption, p.widget);
     p.grainSecond = new QRadioButton(secondCaption, p.widget);
@@ -169,7 +181,7 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     p.grainFirst->setObjectName(QLatin1String(radioPrefix[orientation]) + firstCaption);
     p.grainSecond->setObjectName(QLatin1String(radioPrefix[orientation]) + secondCaption);
     p.grainNone->setChecked(true);
-    int row = 5;
+    int row = 6;
     for (QRadioButton* radio : {p.grainNone, p.grainFirst, p.grainSecond})
     {
         radio->setFocusPolicy(Qt::StrongFocus);
@@ -208,9 +220,11 @@ void COrientationMaterialDialog::buildForm()
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("widgetContent"));
-    m_content->setFixedHeight(390);
+    // As high as its panels need (about 390 pixels); the material table takes the rest.
+    m_content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_content->setMinimumWidth(920);
     auto* contentLayout = new QHBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     left->addWidget(sectionCaption(QStringLiteral("Orientation of Board (Viewed from Assembly's Front)"),
                                    m_content, true));
@@ -240,12 +254,15 @@ void COrientationMaterialDialog::buildForm()
     m_name->setObjectName(QStringLiteral("boardsNameLineEdit"));
     nameRow->addWidget(m_name);
     left->addLayout(nameRow);
-    contentLayout->addLayout(left);
+    contentLayout->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(sectionCaption(QStringLiteral("Board Orientation on Material"), m_content, true));
     m_view = new QGraphicsView(m_content);
     m_view->setObjectName(QStringLiteral("graphicsView"));
+    // The drawing is scaled to the view's width within the fixed scene rectangle: the orientation
+    // panels take any extra width.
     m_view->setMinimumSize(320, 320);
+    m_view->setFixedWidth(320);
     right->addWidget(m_view);
     contentLayout->addLayout(right);
     grid->addWidget(m_content, 2, 0, 1, 2);
@@ -578,22 +595,34 @@ void COrientationMaterialDialog::DrawPreview()
     QFont font = this->font();
     font.setPointSize(9);
     font.setWeight(QFont::Thin);
+    const QString lengthText = QStringLiteral("Material Length = ") + number(L) + unit;
+    const QString widthText = QStringLiteral("Material Width = ") + number(W) + unit;
+    const QString firstText = face.alongLabel + number(A) + unit;
+    const QString secondText = face.acrossLabel + number(B) + unit;
+    // The texts read upwards along the sheet's sides start 20 to 25 pixels below its top: a smaller
+    // font (down to 6 points) keeps them on a sheet that is short in the drawing.
+    const QFontMetricsF metrics(font);
+    const double upright =
+        std::max(metrics.horizontalAdvance(widthText), metrics.horizontalAdvance(secondText));
+    const double room = W - 30.0;
+    if (upright > room && room > 0.0)
+        font.setPointSizeF(std::max(6.0, std::floor(9.0 * room / upright * 4.0) / 4.0));
     auto addText = [&](const QString& text)
     {
         QGraphicsSimpleTextItem* item = m_scene->addSimpleText(text, font);
         item->setZValue(300);
         return item;
     };
-    QGraphicsSimpleTextItem* length = addText(QStringLiteral("Material Length = ") + number(L) + unit);
+    QGraphicsSimpleTextItem* length = addText(lengthText);
     const double lengthWidth = length->boundingRect().width();
     length->setPos(std::max(25.0, (L - lengthWidth) / 2), std::max(25.0, W - 20));
-    QGraphicsSimpleTextItem* width = addText(QStringLiteral("Material Width = ") + number(W) + unit);
+    QGraphicsSimpleTextItem* width = addText(widthText);
     const double widthWidth = width->boundingRect().width();
     width->setRotation(270);
     width->setPos(std::max(25.0, L - 20), std::max(widthWidth + 25, (widthWidth + W) / 2));
-    QGraphicsSimpleTextItem* first = addText(face.alongLabel + number(A) + unit);
+    QGraphicsSimpleTextItem* first = addText(firstText);
     first->setPos(0, 0);
-    QGraphicsSimpleTextItem* second = addText(face.acrossLabel + number(B) + unit);
+    QGraphicsSimpleTextItem* second = addText(secondText);
     second->setRotation(270);
     second->setPos(0, second->boundingRect().width() + 20);
     m_view->show();

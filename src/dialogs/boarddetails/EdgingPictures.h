@@ -13,7 +13,4 @@ QPixmap noneIcon();
 QPixmap joineryPicture(int joineryType);
 // Profile types 1 to 6, 251 x 130; a null picture for another code.
 QPixmap contourPicture(int contouringType);
-// The orientation picture of a board orientation (0 horizontal shelf, 1 vertical side, 2 flat back)
-// in its bright (active) or dark (inactive) version.
-QPixmap orientationPicture(int orientation, bool active);
 } // namespace edgingpictures

@@ -113,6 +113,10 @@ class OgreView : public View, public Ogre::RenderTargetListener
 
     Ogre::RenderWindow* getRenderWindow() const { return m_renderWindow; }
     Ogre::Camera* getCamera() const { return m_camera; }
+    // Hands the camera to photo rendering: a render into target (an embedded render view) or, with
+    // ownWindow, into the renderer's own window; quality null renders with the stored settings.
+    void startPhotoRender(QWidget* target, float* quality, const bool* simplified, bool ownWindow);
+    void photoRender(float quality, bool simplified, bool ownWindow);
     ViewCamera* getCurrentCameraController() const { return m_currentController; }
     ModelViewCamera* getModelViewCamera() const { return m_modelViewCamera; }
     PlainViewCamera* getPlainViewCamera() const { return m_plainViewCamera; }

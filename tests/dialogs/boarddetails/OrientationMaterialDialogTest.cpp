@@ -22,6 +22,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -224,6 +225,69 @@ TEST_F(OrientationDialogTest, TheDrawingLaysTheBoardOnTheSheet)
     EXPECT_EQ(texts, (QStringList{"Board Depth = 400 [mm]", "Board Width = 600 [mm]",
                                   "Material Length = 2440 [mm]", "Material Width = 1220 [mm]"}));
     shoot(dialog, "orientation-dialog");
+}
+
+// At its default size and at 1024 x 700 every field shows its value whole inside its group, and the
+// drawing keeps the sizes' texts on the sheet and in sight.
+TEST_F(OrientationDialogTest, TheDialogLaysOutWithoutClippingAtItsDefaultSizeAndAt1024x700)
+{
+    for (const QSize size : {QSize(), QSize(1024, 700)})
+    {
+        SCOPED_TRACE(size.isValid() ? "1024 x 700" : "default size");
+        COrientationMaterialDialog dialog(false, false);
+        dialog.setOrientation(0);
+        dialog.setGrainDirectionCode(3);
+        dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
+        const double dimensions[3] = {18.0, 600.0, 400.0};
+        dialog.setDimensions(dimensions);
+        dialog.setName("Shelf");
+        if (size.isValid())
+            dialog.resize(size);
+        dialog.show();
+        dialog.layout()->activate();
+        dialog.DrawPreview();
+        EXPECT_GE(dialog.content()->height(), dialog.content()->minimumSizeHint().height());
+        for (int o = 0; o < 3; ++o)
+        {
+            const COrientationMaterialDialog::Panel& p = panel(dialog, o);
+            auto* group = p.widget->parentWidget();
+            for (QWidget* w : std::initializer_list<QWidget*>{p.button, p.first, p.second, p.thickness,
+                                                              p.grainNone, p.grainFirst, p.grainSecond})
+            {
+                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+                // A field holds a value of nine digits whole; a radio button its text.
+                const int wide = qobject_cast<QRadioButton*>(w)
+                                     ? w->minimumSizeHint().width()
+                                     : w->fontMetrics().horizontalAdvance(QStringLiteral("12345.6789")) + 10;
+                EXPECT_GE(w->width(), wide) << w->objectName().toStdString();
+                const QRect inGroup(w->mapTo(group, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(group->contentsRect().contains(inGroup)) << w->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(dialog.rect().contains(
+            QRect(dialog.okButton()->mapTo(&dialog, QPoint(0, 0)), dialog.okButton()->size())));
+
+        QGraphicsRectItem* sheet = nullptr;
+        QList<QGraphicsSimpleTextItem*> texts;
+        for (QGraphicsItem* item : dialog.scene()->items())
+        {
+            if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item); rect && rect->zValue() == 100)
+                sheet = rect;
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                texts << text;
+        }
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(texts.size(), 4);
+        const QRectF onSheet = sheet->sceneBoundingRect();
+        const QRectF inSight = dialog.view()->mapToScene(dialog.view()->viewport()->rect()).boundingRect();
+        EXPECT_TRUE(inSight.contains(onSheet));
+        for (QGraphicsSimpleTextItem* text : texts)
+        {
+            EXPECT_TRUE(onSheet.contains(text->sceneBoundingRect())) << text->text().toStdString();
+            EXPECT_GE(text->font().pointSizeF(), 6.0);
+        }
+        shoot(dialog, size.isValid() ? "orientation-dialog-1024x700" : "orientation-dialog-default");
+    }
 }
 
 TEST_F(OrientationDialogTest, TheBoardPanelRunsTheInstalledDialog)

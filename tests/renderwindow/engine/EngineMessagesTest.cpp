@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,7 +39,6 @@ TEST(EngineMessagesTest, DefaultSinkShowsOneBoxPerMessageAndNoLogLines)
 
 TEST(EngineStartupFailureTest, DefaultsNameThePlatformPluginsByPathAndThePerUserLog)
 {
-    QStandardPaths::setTestModeEnabled(true);
     const OgreEngine::Options options = OgreEngine::defaultOptions();
     EXPECT_EQ(options.plugins, (std::vector<std::string>{"RenderSystem_GL", "Codec_STBI"}));
     const QString folder = QString::fromStdString(options.pluginFolder);

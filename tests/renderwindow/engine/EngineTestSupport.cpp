@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace enginetest
 {
@@ -28,8 +27,8 @@ QString programFolder()
 OgreEngine::Options testOptions(const QString& logFolder,
                                 const std::shared_ptr<std::vector<Message>>& messages)
 {
-    // The defaults read the per-user folders: keep the tests out of the real ones.
-    QStandardPaths::setTestModeEnabled(true);
+    // The defaults read the per-user folders, which the test main has moved to a private temporary folder
+    // (Qt's own test mode would share ~/.qttest between test processes running in parallel).
     OgreEngine::Options options = OgreEngine::defaultOptions();
     options.resourceFolder = QDir(programFolder()).absolutePath().toStdString() + "/";
     options.logFile = QDir(logFolder).absoluteFilePath(QStringLiteral("Ogre.log")).toStdString();

@@ -1,0 +1,6 @@
+// Connects photo rendering to the program at start-up: the render views the photo renderer hands
+// its scene to, and the 3D views' camera hand-off to the photo renderer.
+#pragma once
+
+// Call once after CPhotoRenderer::createInstance; without a renderer the views render nothing.
+void installPhotoRendering();

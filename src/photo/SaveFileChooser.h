@@ -1,0 +1,25 @@
+// How the photo and 3D PDF commands ask for the file to save into: the save-file dialog, or in tests an
+// installed answer.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace photoviews
+{
+// Returns the chosen file name (null when cancelled) and sets selectedFilter.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
+                                              const QString& filters, QString* selectedFilter)>;
+
+// Installs a chooser and returns the previous one; an empty one restores the dialog.
+SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                       QString* selectedFilter);
+// "BMP (*.bmp);;JPEG (*.jpeg);;..." for the formats Qt can write, then "EXR (*.exr)".
+QString saveImageFilters();
+// The name with the selected filter's extension appended unless it already ends with it.
+QString withFilterExtension(const QString& fileName, const QString& selectedFilter);
+} // namespace photoviews
