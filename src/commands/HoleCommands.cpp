@@ -62,10 +62,15 @@ void deleteHole(const AttributeIdentifier& identifier)
     CHole* hole = holesupport::holeOf(model, identifier);
     if (!hole)
         return;
-    auto lines = std::make_unique<CNestedCommands>();
-    lines->setNotifyPerChild(false);
-    dimensionlines::appendDeletionsOf(*model, *hole, *lines);
-    if (!lines->getCommands().empty())
-        controller->executeCommand(lines.release(), nullptr);
-    controller->executeCommand(new CDeleteHole(identifier), nullptr);
+    // The lines that measure the hole go in the same undoable step: a refused deletion keeps them.
+    auto step = std::make_unique<CNestedCommands>();
+    step->setNotifyPerChild(true);
+    dimensionlines::appendDeletionsOf(*model, *hole, *step);
+    if (step->getCommands().empty())
+    {
+        controller->executeCommand(new CDeleteHole(identifier), nullptr);
+        return;
+    }
+    step->addCommand(new CDeleteHole(identifier));
+    controller->executeCommand(step.release(), nullptr);
 }

@@ -216,7 +216,8 @@ TEST_F(HoleCommandsTest, UpdateAlternatesValuesAndProfileWhileTheHoleKeepsItsIde
     EXPECT_EQ(rows("contouring"), 1) << "replaced profiles leave no rows behind";
 }
 
-TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesFirstAsAnEntryOfItsOwn)
+// The lines once went in an undo step of their own: a refused hole deletion lost them.
+TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesInTheHolesOwnStep)
 {
     CHole* hole = addHole(*edge, "Drill");
     const AttributeIdentifier holeId = idOf(hole);
@@ -238,7 +239,7 @@ TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesFirstAsAnEntryOfItsOw
     const int historyBefore = controller->getHistorySize();
     AnnouncementRecorder recorder;
     deleteHole(holeId);
-    EXPECT_EQ(controller->getHistorySize(), historyBefore + 2);
+    EXPECT_EQ(controller->getHistorySize(), historyBefore + 1) << "the lines go in the hole's own step";
     EXPECT_EQ(edge->CHoleMixinCollection::getCount(), 0);
     EXPECT_EQ(drawing->CDimensionLineMixinCollection::getById(toHole), nullptr);
     EXPECT_EQ(drawing->CDimensionLineMixinCollection::getById(holeToHole), nullptr);
@@ -250,8 +251,6 @@ TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesFirstAsAnEntryOfItsOw
     controller->Undo();
     ASSERT_EQ(edge->CHoleMixinCollection::getCount(), 1);
     EXPECT_EQ(edge->CHoleMixinCollection::getAt(0, nullptr)->getName(), "Drill");
-    EXPECT_EQ(drawing->CDimensionLineMixinCollection::getById(toHole), nullptr) << "one undo, the hole only";
-    controller->Undo();
     EXPECT_NE(drawing->CDimensionLineMixinCollection::getById(toHole), nullptr);
     EXPECT_NE(drawing->CDimensionLineMixinCollection::getById(holeToHole), nullptr);
     EXPECT_EQ(drawingKey, 0);
@@ -260,5 +259,5 @@ TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesFirstAsAnEntryOfItsOw
     const int historyNow = controller->getHistorySize();
     CHole* loose = addHole(*surface, "Loose");
     deleteHole(idOf(loose));
-    EXPECT_EQ(controller->getHistorySize(), historyNow - 2 + 1) << "the redo tail goes, one entry comes";
+    EXPECT_EQ(controller->getHistorySize(), historyNow - 1 + 1) << "the redo tail goes, one entry comes";
 }

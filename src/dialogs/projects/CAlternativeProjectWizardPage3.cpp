@@ -14,6 +14,7 @@
 #include "dataaccess/EntityTypes.h"
 #include "dataaccess/ITexture.h"
 #include "dataaccess/ItemKind.h"
+#include "forms/OrientationPicture.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
@@ -40,12 +41,12 @@ namespace
 constexpr double kMaterialSheetSize = 9000.0;
 constexpr int kSwatchSize = 64;
 
-QPushButton* orientationButton(QWidget* parent, const char* name, const char* icon)
+QPushButton* orientationButton(QWidget* parent, const char* name, int orientation)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setCheckable(true);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(QIcon(orientationpicture::draw(orientation, true)));
     return button;
 }
 } // namespace
@@ -160,11 +161,11 @@ void CAlternativeProjectWizardPage3::setupUi()
     auto* orientation = new QHBoxLayout();
     orientation->setObjectName(QStringLiteral("horizontalLayout_7"));
     m_pushButtonLR =
-        orientationButton(gridWidget, "pushButtonLR", ":/TW_V21/Resources/SelectOrientationHeightActive.png");
+        orientationButton(gridWidget, "pushButtonLR", 1);
     m_pushButtonTB =
-        orientationButton(gridWidget, "pushButtonTB", ":/TW_V21/Resources/SelectOrientationWidthActive.png");
+        orientationButton(gridWidget, "pushButtonTB", 0);
     m_pushButtonBF =
-        orientationButton(gridWidget, "pushButtonBF", ":/TW_V21/Resources/SelectOrientationDepthActive.png");
+        orientationButton(gridWidget, "pushButtonBF", 2);
     m_pushButtonLR->setText(tr("LR"));
     m_pushButtonTB->setText(tr("TB"));
     m_pushButtonBF->setText(tr("BF"));

@@ -13,11 +13,15 @@
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/DesignViews.h"
+#include "renderwindow/dimensioning/DimensioningInstall.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Hardware.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneRegistry.h"
+#include "renderwindow/shapegui/OutlineEditing.h"
+#include "renderwindow/slantinggui/SlantingEditing.h"
+#include "renderwindow/views/OgreViewLayout.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -141,6 +145,12 @@ OrgeForm::OrgeForm(QWidget* parent)
         box->setContentsMargins(6, 6, 6, 6);
     if (SelectionManager* selection = SelectionManager::getInstance())
         connect(selection, &SelectionManager::selectionChanged, this, &OrgeForm::onSelectionChanged);
+    createDimensioningToolbars();
+    if (OgreViewLayout* layout = getViewLayout())
+    {
+        connect(layout, &ViewLayout::contourChanged, this, &OrgeForm::onShapeChanged);
+        connect(layout, &ViewLayout::slantingChanged, this, &OrgeForm::onSlantingChanged);
+    }
 }
 
 OrgeForm::~OrgeForm() = default;
@@ -148,6 +158,10 @@ OrgeForm::~OrgeForm() = default;
 void OrgeForm::install()
 {
     ViewPanel::setMaker([](QWidget* parent) -> ViewPanel* { return new OrgeForm(parent); });
+    // The in-view editors the panel's views open.
+    installOutlineEditing();
+    installSlantingEditing();
+    installDimensioning();
 }
 
 void OrgeForm::onModelChanged(eElementChangeSource source, ActionDetails* details)
@@ -212,6 +226,25 @@ void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, Acti
     case eElementChangeSource::ecsHoleInSurface:
         updateHoleInScene(model, details);
         break;
+    case eElementChangeSource::ecsEditSurfaceMode:
+        applyOutlineEditMode(model);
+        break;
+    case eElementChangeSource::ecsShapeEdit:
+        applyOutlineChange(model, details);
+        break;
+    case eElementChangeSource::ecsEditSlantingMode:
+        applySlantingEditMode(model);
+        break;
+    case eElementChangeSource::ecsSlant:
+        applySlantChange(model, details);
+        break;
+    case eElementChangeSource::ecsDimInsertMode:
+        if (details && details->getEffectiveAction() == ActionDetails::Updated)
+            showDrawingInView(model, details);
+        break;
+    case eElementChangeSource::ecsDimLine:
+        applyDimensionLineChange(model, details);
+        break;
     case eElementChangeSource::ecsModelReplaced:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         clearScene();
@@ -231,6 +264,10 @@ void OrgeForm::clearScene()
         selection->clearSelection(true);
     if (m_project)
         m_views.releaseObject(m_project.get());
+    // The registry deletes the nodes: no view may keep focusing one (a board at the board level).
+    if (OgreViewLayout* layout = getViewLayout())
+        for (View* view : layout->getViews())
+            view->releaseObject(view->getFocusedObject());
     registry().clear();
 }
 

@@ -3,10 +3,14 @@
 // turns picks in the views into commands. Model to scene runs one way: nothing here changes an entity.
 #pragma once
 
+#include "commands/BoardActionData.h"
+#include "commands/SlantingActionData.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/ItemKind.h"
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/engine/SelectionManager.h"
+#include "renderwindow/views/DimensionItem.h"
+#include "renderwindow/views/View.h"
 #include "renderwindow/views/ViewPanel.h"
 
 #include <functional>
@@ -17,7 +21,14 @@ class Assembly;
 class Board;
 class CAssembly;
 class CBoard;
+class CDimensionDrawing;
+class CDimensionDrawingMixinCollection;
+class CDimensionLine;
 class CDoor;
+class DimLineActionDetails;
+class DimensioningToolbar;
+class ICommand;
+class ViewDimensioningCoordinator;
 class CDrawer;
 class CHardware;
 class Hardware;
@@ -33,7 +44,7 @@ class OrgeForm : public ViewPanel
     explicit OrgeForm(QWidget* parent);
     ~OrgeForm() override;
 
-    // Installs the panel as the central frame's view panel.
+    // Installs the panel as the central frame's view panel and the in-view editors its views open.
     static void install();
 
     Project* getProjectNode() const { return m_project.get(); }
@@ -60,6 +71,33 @@ class OrgeForm : public ViewPanel
   public slots:
     void onModelChanged(eElementChangeSource source, ActionDetails* details) override;
     void onSelectionChanged(const SelectionManager::ActionData& data);
+    // A committed outline edit of the outline editor becomes a shape command.
+    void onShapeChanged(const std::vector<BoardActionData>& changes);
+    // An accepted slant of the slanting editor becomes a slant command.
+    void onSlantingChanged(const SlantingActionData& data);
+    // Dimension drawings (OrgeFormDimensions.cpp).
+    void onCloseDimMode(int view);
+    void onPrintDim(View::ViewType type, int view);
+    void onOpenDimMode(int view, int drawing, bool showOnly);
+    void onInsertDimDrawing(int view);
+    void onSelectDimDrawing(int view, bool showOnly);
+    void onDeleteDimDrawing(int) {}
+    void onInsertDimLine(int view, const DimensionItem& item);
+    void onDeleteDimLine(int view, int line);
+    void onUpdateDimLine(int view, int line, double offset, DimensionItem::LineOrientation orientation);
+    void onNotifySaveDimension(int view);
+
+  public:
+    DimensioningToolbar* getDimensioningToolbar(int view) const;
+    ViewDimensioningCoordinator* getDimensioningCoordinator(int view) const;
+    // The name dialog's command for a drawing saved for the first time; null when it is cancelled.
+    ICommand* askDrawingName(int drawing, int viewType, int view, const QString& defaultName);
+    // The names of the hidden boards of the current level's element, and their number.
+    int describeHiddenBoards(QString& text) const;
+    // Asks for a drawing's name; tests answer it.
+    using NameAsker =
+        std::function<bool(int viewType, const QString& base, const QString& suffix, QString& name)>;
+    void setNameAsker(NameAsker asker) { m_nameAsker = std::move(asker); }
 
   private:
     void clearScene();
@@ -88,6 +126,18 @@ class OrgeForm : public ViewPanel
     void updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details);
     void updateCurrentFace(IModel* model, ActionDetails* details, bool edge);
     void updateHoleInScene(IModel* model, ActionDetails* details);
+    // Dimension drawings (OrgeFormDimensions.cpp).
+    void createDimensioningToolbars();
+    void showDrawingInView(IModel* model, ActionDetails* details);
+    void applyDimensionLineChange(IModel* model, ActionDetails* details);
+    void addLineToView(int line, int drawing, int view, CDimensionDrawing* shown);
+    bool lineToItem(const CDimensionLine& line, DimensionItem& item, int codes[2]) const;
+    void refreshDrawingPreviews(IModel* model);
+    // In-view edits (OrgeFormEdits.cpp).
+    void applyOutlineEditMode(IModel* model);
+    void applyOutlineChange(IModel* model, ActionDetails* details);
+    void applySlantingEditMode(IModel* model);
+    void applySlantChange(IModel* model, ActionDetails* details);
 
     Assembly* createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren);
     template <typename T>
@@ -104,6 +154,16 @@ class OrgeForm : public ViewPanel
 
     std::unique_ptr<Project> m_project;
     DesignViews m_views;
+    // The current board as it was when outline editing was switched on: what a restore record
+    // of the outline editor's cancel brings back in the model.
+    std::unique_ptr<CBoard> m_outlineSnapshot;
     bool m_applying = false;
+    // Per view number: the controller's applied-command count when its dimension mode was opened or
+    // last saved; closing without saving takes back what came after.
+    std::vector<int> m_historyMarks;
+    bool m_recordMarkOnOpen = true;
+    CDimensionDrawing* m_shownDrawing = nullptr;
+    std::vector<DimensioningToolbar*> m_toolbars;
+    NameAsker m_nameAsker;
     int m_suspended = 0;
 };

@@ -199,7 +199,8 @@ void BoardShape::restoreAtSlantState(const BoardSlantRecord& record)
 void BoardShape::restoreBeforeSlanting(const BoardSlantRecord& record)
 {
     setControlPoints(record.pointsBefore);
-    m_localSize = record.sizeBefore;
+    // The record keeps the size in model axes.
+    m_localSize = localFromModel(record.sizeBefore, m_orientation);
     m_outline.setThickness(m_localSize.y);
     clearSlantState();
     // The third value moved the board along one axis chosen by orientation and edge.

@@ -41,6 +41,8 @@ class OgreContourEditor : public QObject
     virtual QWidget* getShapeToolBar() = 0;
     virtual void refreshToolBar() = 0;
     virtual void refreshGridControls() = 0;
+    // Lengths in the toolbar as inch fractions (imperial projects) or decimals; lock keeps fractions.
+    virtual void setToolBarFractionMode(bool lock, bool fraction) = 0;
     // Each answers whether the view must be redrawn.
     virtual bool onMousePress(const Ogre::Vector3& rayOrigin) = 0;
     virtual bool onMouseMove(const Ogre::Vector3& rayOrigin, const Ogre::Vector3& snapped,

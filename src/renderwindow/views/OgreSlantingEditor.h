@@ -31,6 +31,11 @@ class OgreSlantingEditor : public QObject
     virtual bool onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera) = 0;
     virtual void scaleHandlesToScreen(Ogre::Camera* camera) = 0;
     virtual void rebuildGeometry(int parts, void* data) = 0;
+    // What the board's material allows: grain code (0, 1, 2 or 3), material grain (0 none, 1 width,
+    // 2 length) and sheet size (thickness, width, length).
+    virtual void setMaterialFit(int, int, const Ogre::Vector3&) {}
+    // Reloads the panel after a slant command was executed, undone or redone.
+    virtual void refreshPanel() {}
 
   signals:
     void slantingChanged(const SlantingActionData& record);

@@ -1,0 +1,166 @@
+// The design panel's in-view edits: the outline and slanting edit modes, outline and slant commands
+// from the editors, and the replay of their undo and redo on the scene board.
+#include "renderwindow/designpanel/OrgeForm.h"
+
+#include "commands/BoardActionDataDoUndo.h"
+#include "commands/CChangeShapeCommand.h"
+#include "commands/CSlantCommand.h"
+#include "commands/IController.h"
+#include "commands/SlantingActionDataDoUndo.h"
+#include "model/CBoard.h"
+#include "model/CMaterial.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/slantinggui/SlantRecords.h"
+#include "renderwindow/views/OgreContourEditor.h"
+#include "renderwindow/views/OgreSlantingEditor.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+
+namespace
+{
+constexpr int ImperialUnits = 1;
+}
+
+void OrgeForm::onShapeChanged(const std::vector<BoardActionData>& changes)
+{
+    CBoard* snapshot = nullptr;
+    if (changes.size() == 1 && changes.front().action == BoardActionData::RestoreOutline && m_outlineSnapshot)
+        snapshot = static_cast<CBoard*>(m_outlineSnapshot->clone(true, true));
+    getController()->executeCommand(createChangeShapeCommand(changes, snapshot), nullptr);
+}
+
+void OrgeForm::onSlantingChanged(const SlantingActionData& data)
+{
+    getController()->executeCommand(createSlantCommand(data), nullptr);
+}
+
+void OrgeForm::applyOutlineEditMode(IModel* model)
+{
+    OgreViewLayout* layout = getViewLayout();
+    const CProject* project = model->getProject();
+    if (!layout || !project)
+        return;
+    const bool on = project->isEditSurfaceMode();
+    suspend(true);
+    layout->setContourEditMode(on);
+    CBoard* board = model->getCurrentBoard();
+    if (on)
+    {
+        if (board)
+            m_outlineSnapshot.reset(static_cast<CBoard*>(board->clone(true, true)));
+        // Lengths follow the project's units: decimals in metric projects.
+        if (OgreView* first = layout->getView(1))
+            if (OgreContourEditor* editor = first->getContourEditor())
+                editor->setToolBarFractionMode(false, project->getUnits() == ImperialUnits);
+    }
+    else if (Board* node = currentBoardNode(model))
+    {
+        forgetFaces(node, ItemKind::Edge);
+        if (board)
+        {
+            initEdges(board, node);
+            buildBoard(board, node, true);
+        }
+    }
+    suspend(false);
+}
+
+void OrgeForm::applyOutlineChange(IModel* model, ActionDetails* details)
+{
+    auto* record = dynamic_cast<BoardActionDataDoUndo*>(details);
+    if (!record)
+        return;
+    Board* node = currentBoardNode(model);
+    if (record->alreadyShown)
+        record->alreadyShown = false;
+    else if (node)
+    {
+        if (record->isUndo)
+            node->outlineEdits().revertOutlineChanges(record->actions);
+        else
+            node->outlineEdits().reapplyOutlineChanges(record->actions);
+        node->rebuild(Object::Pending);
+        if (OgreViewLayout* layout = getViewLayout())
+        {
+            layout->refreshContourEditor();
+            layout->update();
+        }
+    }
+    if (node)
+        if (CBoard* board = model->getCurrentBoard())
+        {
+            forgetFaces(node, ItemKind::Edge);
+            initEdges(board, node);
+        }
+}
+
+void OrgeForm::applySlantingEditMode(IModel* model)
+{
+    OgreViewLayout* layout = getViewLayout();
+    const CProject* project = model->getProject();
+    if (!layout || !project)
+        return;
+    const bool on = project->isEditSlantingMode();
+    Board* node = currentBoardNode(model);
+    layout->setSlantingMode(on, node);
+    refreshDrawingPreviews(model);
+    OgreSlantingEditor* editor = layout->getSlantingEditor();
+    CBoard* board = model->getCurrentBoard();
+    if (!board)
+        board = dynamic_cast<CBoard*>(model->getCurrentEntity());
+    if (!on || !editor || !board)
+        return;
+    const CMaterial* material = model->getMaterialById(board->getMaterialId());
+    if (!material)
+        return;
+    int grain = 0;
+    switch (board->getGrainDirection())
+    {
+    case 0:
+        grain = 1;
+        break;
+    case 1:
+        grain = 3;
+        break;
+    case 2:
+        grain = 2;
+        break;
+    default:
+        break;
+    }
+    const int materialGrain = material->getGrainDirection() == 1 || material->getGrainDirection() == 2
+                                  ? material->getGrainDirection()
+                                  : 0;
+    const double* size = material->getSize();
+    editor->setMaterialFit(grain, materialGrain,
+                           Ogre::Vector3(float(size[0]), float(size[1]), float(size[2])));
+}
+
+void OrgeForm::applySlantChange(IModel* model, ActionDetails* details)
+{
+    auto* record = dynamic_cast<SlantingActionDataDoUndo*>(details);
+    if (!record)
+        return;
+    Board* node = currentBoardNode(model);
+    if (record->alreadyShown)
+        record->alreadyShown = false;
+    else if (node)
+    {
+        const BoardSlantRecord slant = slantrecords::toShapeRecord(record->data);
+        if (record->isUndo)
+            node->getShape().restoreBeforeSlanting(slant);
+        else
+            node->getShape().applySlantingAfter(slant);
+        node->rebuild(Object::Pending);
+        if (OgreViewLayout* layout = getViewLayout())
+            layout->renderViews();
+    }
+    if (OgreViewLayout* layout = getViewLayout())
+        if (OgreSlantingEditor* editor = layout->getSlantingEditor())
+            editor->refreshPanel();
+    if (node)
+        node->rebuild(Object::Pending);
+    refreshDrawingPreviews(model);
+}

@@ -1,0 +1,4 @@
+// Gives every 3D view its dimensioning coordinator.
+#pragma once
+
+void installDimensioning();

@@ -1,0 +1,21 @@
+// The engine makes a slanting editor for a board on its first request and deletes it on the last
+// release.
+#include "renderwindow/slantinggui/SlantingEditing.h"
+
+#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/scene/Object.h"
+#include "renderwindow/slantinggui/SlantingEditor.h"
+
+void installSlantingEditing()
+{
+    OgreEngine* engine = OgreEngine::getInstance();
+    if (!engine)
+        return;
+    engine->slantingEditors().setFactory(
+        [](ISceneObject* object) -> OgreSlantingEditor*
+        {
+            auto* node = dynamic_cast<Object*>(object);
+            return node ? new SlantingEditor(node) : nullptr;
+        },
+        [](OgreSlantingEditor* editor) { delete editor; });
+}
