@@ -177,9 +177,8 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
     {
         m_formsLayout->removeWidget(m_slantingPanel);
         disconnect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
-        // The editor may still be inside a call of the panel: it goes once control is back.
+        // The slanting editor keeps its panel for the next time: it is put away, not destroyed.
         m_slantingPanel->hide();
-        m_slantingPanel->deleteLater();
         m_slantingPanel = nullptr;
         statusBar()->showMessage(QString());
     }
