@@ -177,8 +177,9 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
     {
         m_formsLayout->removeWidget(m_slantingPanel);
         disconnect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
-        // The slanting editor keeps its panel for the next time: it is put away, not destroyed.
+        // The editor may still be inside a call of the panel: it goes once control is back.
         m_slantingPanel->hide();
+        m_slantingPanel->deleteLater();
         m_slantingPanel = nullptr;
         statusBar()->showMessage(QString());
     }
