@@ -4,6 +4,9 @@
 
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
+#include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewPanel.h"
 
 #include <QDockWidget>
 #include <QLayout>
@@ -40,4 +43,26 @@ TEST_F(EditModeTools, TheSlantingPanelSitsUnderTheLevelPanelWhileSlantingModeIsO
     EXPECT_EQ(window->slantingPanel(), nullptr);
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(window->levelsDock()->isEnabled());
+}
+
+TEST_F(EditModeTools, TheOutlineToolbarIsDockedWhileShapeModeIsOn)
+{
+    openKitchen();
+    goTo(*board(1), EditingLevel::Assembly);
+    goTo(*board(1), EditingLevel::BoardInAssembly);
+    int surfaceKey = -1;
+    board(1)->CSurfaceMixinCollection::getAt(0, &surfaceKey);
+    board(1)->CSurfaceMixinCollection::setCurrentId(surfaceKey);
+    window->ui.miViewAttributesShape->setChecked(true);
+    ASSERT_TRUE(project()->isEditSurfaceMode());
+    auto* toolbar =
+        qobject_cast<QDockWidget*>(window->centralFrame()->getOrgeForm()->getViewLayout()->getShapeToolBar());
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(window->dockWidgetArea(toolbar), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(window->ui.menuTools->isEnabled());
+
+    window->ui.miViewAttributesShape->setChecked(false);
+    EXPECT_FALSE(project()->isEditSurfaceMode());
+    EXPECT_EQ(window->dockWidgetArea(toolbar), Qt::NoDockWidgetArea);
+    EXPECT_TRUE(window->ui.menuTools->isEnabled());
 }
