@@ -8,6 +8,7 @@
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/ProjectExchange.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dialogs/assemblytools/AssemblyToolsHooks.h"
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "mainwindow/CMainWindow.h"
 #include "mainwindow/updater/AutoUpdater.h"
@@ -83,6 +84,8 @@ int main(int argc, char* argv[])
         // The central frame's view panel is the design panel, which keeps the scene in step with the model.
         OrgeForm::install();
         spreadsheets::installSpreadsheetHooks();
+        // Clone and space, and the shrink and stretch tool of the assembly panel.
+        installAssemblyToolsHooks();
         // The board detail dialogs behind the board panels' buttons and the main window's entries.
         boarddetails::install();
         // The photo renderer, and the views' hand-over of their scene to it.

@@ -51,6 +51,8 @@ class CController : public IController
     void setModelFactory(std::function<CModel*()> factory) { m_modelFactory = std::move(factory); }
 
     int getHistorySize() const { return static_cast<int>(m_history.size()); }
+    // Whether coordinates are shown relative to the project (the last setProjectRelatedCoords).
+    bool isProjectRelatedCoords() const { return m_relativeToProject; }
     int getPosition() const { return static_cast<int>(m_position); }
 
   signals:

@@ -22,6 +22,7 @@
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 
 AssemblyForm::AssemblyForm(QWidget* parent)
@@ -91,6 +92,11 @@ void AssemblyForm::updateFromModel(IModel* model, eElementChangeSource source, A
     CProject* project = panelsupport::project(model);
     if (!project)
     {
+        if (m_shrinkStretchPanel)
+        {
+            m_shrinkStretchPanel->setAssembly(nullptr);
+            m_shrinkStretchPanel->widget()->hide();
+        }
         showNoItem();
         return;
     }
@@ -107,10 +113,35 @@ void AssemblyForm::updateFromModel(IModel* model, eElementChangeSource source, A
     IEntity* assembly = findItem(model, identifier);
     if (!assembly)
     {
+        updateShrinkStretchPanel(model, *project, nullptr);
         showNoItem();
         return;
     }
     fillFromItem(model, *assembly);
+    updateShrinkStretchPanel(model, *project, assembly);
+}
+
+void AssemblyForm::updateShrinkStretchPanel(IModel* model, CProject& project, IEntity* assembly)
+{
+    const bool on = project.isShrinkStretchMode();
+    if (!m_shrinkStretchPanel && on)
+    {
+        m_shrinkStretchPanel = panelhooks::makeShrinkStretchPanel(ui.dimLocWidget->parentWidget());
+        if (m_shrinkStretchPanel)
+        {
+            QWidget* panel = m_shrinkStretchPanel->widget();
+            panel->setObjectName(QStringLiteral("shrinkStrecthAssemblyWidget"));
+            if (auto* layout = qobject_cast<QBoxLayout*>(ui.dimLocWidget->parentWidget()->layout()))
+                layout->insertWidget(layout->indexOf(ui.dimLocWidget) + 1, panel);
+        }
+    }
+    if (!m_shrinkStretchPanel)
+        return;
+    m_shrinkStretchPanel->widget()->setVisible(on);
+    m_shrinkStretchPanel->setMoveMode(project.isBatchMoveMode());
+    m_shrinkStretchPanel->setAssembly(on ? dynamic_cast<IAssembly*>(assembly) : nullptr);
+    if (on && assembly)
+        m_shrinkStretchPanel->setUnits(ui.dimLocWidget->m_bFractions, panelsupport::isImperial(model));
 }
 
 ICommand* AssemblyForm::newUpdateCommand(const ItemIdentifier& identifier, ContainerValues*& values)

@@ -5,6 +5,12 @@
 
 #include "forms/ContainerForm.h"
 
+class CProject;
+namespace panelhooks
+{
+class ShrinkStretchPanel;
+}
+
 class AssemblyForm : public ContainerForm
 {
     Q_OBJECT
@@ -34,4 +40,9 @@ class AssemblyForm : public ContainerForm
 
   private:
     void startShrinkStretch(bool batchMove);
+    // Shows the shrink and stretch panel (made on first use) in place of the size block while the
+    // project is in that mode, bound to the current assembly; hides and unbinds it otherwise.
+    void updateShrinkStretchPanel(IModel* model, CProject& project, IEntity* assembly);
+
+    panelhooks::ShrinkStretchPanel* m_shrinkStretchPanel = nullptr;
 };

@@ -15,6 +15,7 @@ namespace
 CloneDialogFunction s_cloneDialog;
 OrientationDialogFunction s_orientationDialog;
 ShrinkStretchCommandFunction s_shrinkStretch;
+ShrinkStretchPanelFunction s_shrinkStretchPanel;
 PreviewFunction s_preview;
 SurfaceKeyFunction s_surfaceKey;
 
@@ -123,6 +124,16 @@ bool runOrientationDialog(QWidget* parent, OrientationDialogEntries& entries)
         return false;
     }
     return s_orientationDialog(entries);
+}
+
+void installShrinkStretchPanel(ShrinkStretchPanelFunction function)
+{
+    s_shrinkStretchPanel = std::move(function);
+}
+
+ShrinkStretchPanel* makeShrinkStretchPanel(QWidget* parent)
+{
+    return s_shrinkStretchPanel ? s_shrinkStretchPanel(parent) : nullptr;
 }
 
 ICommand* makeShrinkStretchCommand(QWidget* parent, bool on, bool batchMove)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class IAssembly;
 class ICommand;
 class ISceneObject;
 class ItemIdentifier;
@@ -68,6 +69,22 @@ using OrientationDialogFunction = std::function<bool(OrientationDialogEntries& e
 // The command that switches the project's shrink/stretch mode (batchMove: the batch-move tool).
 using ShrinkStretchCommandFunction = std::function<ICommand*(bool on, bool batchMove)>;
 
+// The shrink and stretch tool panel that the assembly panel hosts while the project is in that mode
+// (a widget owned by its Qt parent).
+class ShrinkStretchPanel
+{
+  public:
+    virtual ~ShrinkStretchPanel() = default;
+    virtual QWidget* widget() = 0;
+    virtual void setMoveMode(bool batchMove) = 0;
+    // The assembly worked on; null unbinds the panel.
+    virtual void setAssembly(IAssembly* assembly) = 0;
+    // Lengths as inch fractions, and whether the project's units are imperial.
+    virtual void setUnits(bool fractionMode, bool imperialUnits) = 0;
+};
+
+using ShrinkStretchPanelFunction = std::function<ShrinkStretchPanel*(QWidget* parent)>;
+
 // The element's scene object rendered alone by the perspective view; a null picture when there is
 // no scene object or view.
 using PreviewFunction = std::function<std::unique_ptr<QPixmap>(const ItemIdentifier& identifier)>;
@@ -85,6 +102,7 @@ using TextPromptFunction = std::function<bool(const QString& title, const QStrin
 void installCloneDialog(CloneDialogFunction function);
 void installOrientationDialog(OrientationDialogFunction function);
 void installShrinkStretchCommand(ShrinkStretchCommandFunction function);
+void installShrinkStretchPanel(ShrinkStretchPanelFunction function);
 void installPreview(PreviewFunction function);
 void installSurfaceKey(SurfaceKeyFunction function);
 // Return the previous prompt; null restores the standard dialog.
@@ -101,6 +119,8 @@ bool hasPreview();
 bool runCloneDialog(QWidget* parent, const CloneDialogInput& input, CloneDialogResult& result);
 bool runOrientationDialog(QWidget* parent, OrientationDialogEntries& entries);
 ICommand* makeShrinkStretchCommand(QWidget* parent, bool on, bool batchMove);
+// A new panel under the parent; null when none is installed.
+ShrinkStretchPanel* makeShrinkStretchPanel(QWidget* parent);
 std::unique_ptr<QPixmap> renderPreview(const ItemIdentifier& identifier);
 bool askText(const QString& title, const QString& label, QString& text);
 QColor askColour();

@@ -8,6 +8,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "commands/IController.h"
+#include "cutting/layouts/CCuttingLayoutDialog.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dialogs/materials/CSelectStandardDialog.h"
 #include "forms/BoardDetailDialogs.h"
@@ -446,7 +447,8 @@ void CMainWindow::onCuttingLayout()
 {
     if (!m_controller->getModel()->getProject())
         return;
-    notAvailable(tr("The cutting layout"));
+    CCuttingLayoutDialog dialog(nullptr, true);
+    dialog.exec();
 }
 
 void CMainWindow::showPhotoRender(OgreView*)

@@ -3,6 +3,8 @@
 
 #include "NameValidators.h"
 
+#include "dialogs/projects/CInsertWallsDialog.h"
+
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "app/TimeManager.h"
@@ -10,13 +12,16 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateProjectInfoCommand.h"
 #include "commands/IController.h"
+#include "dataaccess/CAssemblyService.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectService.h"
 #include "dataaccess/CWallService.h"
 #include "dataaccess/ItemKind.h"
 #include "forms/FractionSpinBox.h"
+#include "helpers/ContainerFit.h"
 #include "helpers/showErrorList.h"
+#include "model/CAssembly.h"
 #include "model/CWall.h"
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
@@ -117,6 +122,7 @@ CProjectDialog::CProjectDialog(int customerId, const std::string& customerName, 
     connect(m_buttonLoadPreviewImage, &QPushButton::clicked, this, &CProjectDialog::onLoadPreviewImage);
     connect(m_buttonOK, &QPushButton::clicked, this, &CProjectDialog::onOK);
     connect(m_buttonCancel, &QPushButton::clicked, this, &CProjectDialog::onCancel);
+    connect(m_pushButtonWall, &QPushButton::clicked, this, &CProjectDialog::onInsertWallsClicked);
     connect(m_radioButtonImperial, &QRadioButton::clicked, this, &CProjectDialog::onUnitsChanged);
     connect(m_radioButtonMetric, &QRadioButton::clicked, this, &CProjectDialog::onUnitsChanged);
     for (FractionSpinBox* box : {m_fractionSpinBoxHeight, m_fractionSpinBoxWidth, m_fractionSpinBoxLength})
@@ -222,11 +228,9 @@ void CProjectDialog::setupUi()
     m_textLableTimeInProject->setAlignment(Qt::AlignCenter);
     right->addWidget(m_textLableTimeInProject);
 
-    // The walls of a project are edited in the room walls dialog, which this build does not have yet.
     m_pushButtonWall = new QPushButton(translated("Insert Walls"), groupBox);
     m_pushButtonWall->setObjectName(QStringLiteral("pushButtonWall"));
     m_pushButtonWall->setMaximumWidth(100);
-    m_pushButtonWall->setEnabled(false);
     right->addWidget(m_pushButtonWall);
 
     auto* complete = new QGroupBox(translated("Percent Complete"), groupBox);
@@ -293,6 +297,126 @@ CProject* CProjectDialog::wallOwner()
         return &projectCopy;
     IModel* model = getController()->getModel();
     return model ? model->getProject() : nullptr;
+}
+
+std::vector<WallValues> CProjectDialog::currentWalls()
+{
+    if (pendingWalls)
+        return *pendingWalls;
+    const CProject* owner = wallOwner();
+    return owner ? wallValuesOf(*owner) : std::vector<WallValues>();
+}
+
+void CProjectDialog::onInsertWallsClicked()
+{
+    const double width = m_fractionSpinBoxWidth->value();
+    const double height = m_fractionSpinBoxHeight->value();
+    const double depth = m_fractionSpinBoxLength->value();
+    if (width < 1 || height < 1 || depth < 1)
+    {
+        platform::MessageRequest request;
+        request.title = tr("Invalid values");
+        request.text = tr("Please, set valid height, width and depth values");
+        platform::showMessage(request);
+        return;
+    }
+    CProject* owner = wallOwner();
+    if (!owner)
+        return;
+    const std::vector<WallValues> before = currentWalls();
+
+    // The assemblies a new wall must keep clear of: the stored ones and those never stored.
+    EntityCollection<IAssembly> assemblies;
+    const int projectId = owner->getDatabaseId();
+    if (projectId != 0)
+    {
+        CConnectionScope scope(currentDatabase());
+        if (scope.database())
+            CDatabaseServiceManager::AssemblyService()->getByProjectId(scope.database(), projectId,
+                                                                       assemblies);
+    }
+    for (int i = 0; i < owner->CAssemblyMixinCollection::getCount(); ++i)
+    {
+        const CAssembly* assembly = owner->CAssemblyMixinCollection::getAt(i, nullptr);
+        if (assembly && assembly->getDatabaseId() == 0)
+            assemblies.add(assembly->clone(false, false), -1);
+    }
+
+    CInsertWallsDialog dialog(width, depth, height, this);
+    {
+        std::vector<std::unique_ptr<CWall>> shown;
+        std::vector<const IWall*> walls;
+        for (const WallValues& values : before)
+        {
+            auto wall = std::make_unique<CWall>();
+            wall->setName(values.name);
+            wall->setNotes(values.notes);
+            wall->setStartWidth(values.startWidth);
+            wall->setStartDepth(values.startDepth);
+            wall->setEndWidth(values.endWidth);
+            wall->setEndDepth(values.endDepth);
+            walls.push_back(wall.get());
+            shown.push_back(std::move(wall));
+        }
+        dialog.loadWalls(walls);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    std::vector<WallValues> after;
+    bool leftOut = false;
+    for (const WallEntry* entry : dialog.getWalls())
+    {
+        const WallValues values{entry->name.toStdString(), entry->notes.toStdString(),
+                                entry->startWidth,         entry->startDepth,
+                                entry->endWidth,           entry->endDepth};
+        bool clear = true;
+        if (projectId != 0)
+        {
+            CWall probe;
+            probe.setStartWidth(values.startWidth);
+            probe.setStartDepth(values.startDepth);
+            probe.setEndWidth(values.endWidth);
+            probe.setEndDepth(values.endDepth);
+            for (int i = 0; clear && i < assemblies.getCount(); ++i)
+                if (const IAssembly* assembly = assemblies.getAt(i, nullptr))
+                    clear = helpers::isClearOfWalls(*assembly, {&probe}, owner->getWallTolerance());
+        }
+        if (clear)
+            after.push_back(values);
+        else
+            leftOut = true;
+    }
+
+    bool changed = after.size() != before.size();
+    for (size_t i = 0; !changed && i < after.size(); ++i)
+        changed = !after[i].samePlace(before[i]);
+    if (changed)
+        wallsChanged = true;
+
+    if (editOpenProject)
+        pendingWalls = after;
+    else
+    {
+        std::list<IWall*> walls;
+        for (const WallValues& values : after)
+        {
+            auto* wall = new CWall;
+            wall->setProjectId(projectId);
+            wall->setName(values.name);
+            wall->setNotes(values.notes);
+            wall->setStartWidth(values.startWidth);
+            wall->setStartDepth(values.startDepth);
+            wall->setEndWidth(values.endWidth);
+            wall->setEndDepth(values.endDepth);
+            walls.push_back(wall);
+        }
+        owner->setWalls(walls);
+    }
+    if (leftOut)
+        platform::information(this, tr("Information"),
+                              tr("Some of the added walls intersect existing assemblies in the project.\n"
+                                 "These walls are removed from the project."));
 }
 
 void CProjectDialog::showProject()
@@ -382,20 +506,13 @@ bool CProjectDialog::validateInput()
     ValidationMessages messages;
     const double width = m_fractionSpinBoxWidth->value();
     const double depth = m_fractionSpinBoxLength->value();
-    if (CProject* owner = wallOwner())
-    {
-        const EntityCollection<IWall>& walls = wallsOf(*owner);
-        for (int i = 0; i < walls.getCount(); ++i)
+    for (const WallValues& wall : currentWalls())
+        if (width < wall.startWidth || width < wall.endWidth || depth < wall.startDepth ||
+            depth < wall.endDepth)
         {
-            const IWall* wall = walls.getAt(i, nullptr);
-            if (width < wall->getStartWidth() || width < wall->getEndWidth() ||
-                depth < wall->getStartDepth() || depth < wall->getEndDepth())
-            {
-                messages.push_back(tr("At least one of the walls is out of the Project's boundaries."));
-                break;
-            }
+            messages.push_back(tr("At least one of the walls is out of the Project's boundaries."));
+            break;
         }
-    }
     validateProjectName(projectCopy.getCustomerInfoId(), customerName, m_labelProjectName->text(),
                         projectCopy.getDatabaseId(), m_lineEditProjectName->text(), messages);
     if (m_fractionSpinBoxHeight->value() == 0)
@@ -446,12 +563,22 @@ void CProjectDialog::acceptOpenProject()
     if (const CProject* open = wallOwner())
         command->timeSpent = open->getTimeSpent();
 
+    // Edited walls go with the other values, so that one undo takes both back.
+    ICommand* change = command;
+    if (pendingWalls)
+    {
+        auto* both = new CNestedCommands;
+        both->addCommand(command);
+        both->addCommand(new CReplaceWallsCommand(*pendingWalls));
+        change = both;
+    }
     std::list<std::string> messages;
-    if (!controller->executeCommand(command, &messages))
+    if (!controller->executeCommand(change, &messages))
     {
         showErrorList(this, messages);
         return;
     }
+    pendingWalls.reset();
     IModel* model = controller->getModel();
     if (model->getLevel() != EditingLevel::Project)
     {

@@ -3,12 +3,15 @@
 // command) or a stored project of a customer (written to the database).
 #pragma once
 
+#include "dialogs/projects/CReplaceWallsCommand.h"
 #include "mainwindow/help/CHelpDialog.h"
 #include "model/CProject.h"
 #include "model/EntityCollection.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class FractionSpinBox;
 class QDateEdit;
@@ -39,6 +42,7 @@ class CProjectDialog : public CHelpDialog
     void onCancel();
     void onUnitsChanged();
     void dimchanged();
+    void onInsertWallsClicked();
 
   private:
     void setupUi();
@@ -48,6 +52,9 @@ class CProjectDialog : public CHelpDialog
     void setPreviewImage(const QPixmap* picture);
     // The project whose walls the dialog shows and checks.
     CProject* wallOwner();
+    // The walls as the dialog shows them: the open project's edited walls until OK applies them, else
+    // the wall owner's.
+    std::vector<WallValues> currentWalls();
     void acceptOpenProject();
     void acceptStoredProject();
     // Writes the copy and its walls in one transaction; false (nothing written) on failure.
@@ -59,6 +66,8 @@ class CProjectDialog : public CHelpDialog
     CProject projectCopy;
     bool editOpenProject;
     bool wallsChanged = false;
+    // Open-project mode: the edited walls, applied with the other values by OK as one undoable step.
+    std::optional<std::vector<WallValues>> pendingWalls;
     std::string projectName;
 
     QLabel* m_labelProjectName = nullptr;

@@ -2,6 +2,7 @@
 // and hover, the framing between sheets and the printing colours.
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/layouts/BoardGraphicsItem.h"
+#include "model/CTexture.h"
 
 #include <QDir>
 #include <QGraphicsLineItem>
@@ -193,11 +194,21 @@ TEST(CuttingLayoutDrawingControl, KeepsTheFramingBetweenSheetsWithoutDimensions)
     EXPECT_EQ(first, control.scene()->sceneRect());
 }
 
-TEST(CuttingLayoutDrawingControl, WireframeDrawsWithoutTextureInBlackAndWhite)
+TEST(CuttingLayoutDrawingControl, TheSheetIsFilledWithItsTextureTurnedAndWireframeDrawsWithout)
 {
+    CTexture texture;
+    auto* picture = new QPixmap(40, 10);
+    picture->fill(Qt::darkYellow);
+    texture.setImage(picture);
     CuttingLayoutDrawingControl control;
+    control.drawSheet(2440, 1220, &texture);
+    const QBrush fill = sheetItem(*control.scene())->brush();
+    EXPECT_EQ(Qt::TexturePattern, fill.style());
+    EXPECT_EQ(QSize(10, 40), fill.texture().size()) << "turned by 90 degrees";
+
+    control.clear();
     control.setWireframe(true);
-    control.drawSheet(2440, 1220, nullptr);
+    control.drawSheet(2440, 1220, &texture);
     control.addPiece(part(0, 0, 600, 400));
     EXPECT_EQ(Qt::NoBrush, sheetItem(*control.scene())->brush().style());
     EXPECT_EQ(QColor(Qt::black), sheetItem(*control.scene())->pen().color());
