@@ -51,6 +51,8 @@ void installPhotoRendering()
                     renderer->renderInWindowWithSettings(ownWindow);
             }
         };
+        handOff.renderInWindow = [](float quality, bool simplified, bool startNow)
+        { CPhotoRenderer::getInstance()->renderInWindow(quality, simplified, startNow); };
     }
     photohandoff::install(handOff);
 }

@@ -136,8 +136,13 @@ void ImageRenderer::renderTile(const Tile& tile, int pass, uint64_t& rays)
             rng.reseed(seed);
             RayTracer::SampleContext context;
             context.rng = &rng;
-            for (float& r : context.rotation)
-                r = rng.next();
+            // Light and ambient samples: shifts spread evenly over neighbouring pixels; the
+            // positions in the pixel: random shifts, which keep edges free of patterns.
+            for (uint32_t stream = 0; stream < 2; ++stream)
+                Sampler::pixelShift(uint32_t(x + out.xstart), uint32_t(y + out.ystart), stream,
+                                    context.rotation[2 * stream], context.rotation[2 * stream + 1]);
+            context.rotation[4] = rng.next();
+            context.rotation[5] = rng.next();
             const uint32_t first = m_sampleCount[pixel];
             context.pixelSamples = pass == 0 ? samplesThisPass : uint32_t(std::max(1, out.aaMinSamples));
             for (uint32_t s = 0; s < samplesThisPass; ++s)

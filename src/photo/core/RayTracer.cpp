@@ -187,7 +187,8 @@ Vec3 RayTracer::directLight(SampleContext& context, const SurfacePoint& sp, cons
     const float glossyNorm = (exponent + 8.0f) / (8.0f * Pi);
     for (const SunSettings& sun : m_settings.suns)
     {
-        const float cosMax = std::cos(std::clamp(sun.angle, 0.0f, 80.0f) * 0.5f * Pi / 180.0f);
+        // The angle is the half angle of the sun's disc as seen from the scene.
+        const float cosMax = std::cos(std::clamp(sun.angle, 0.0f, 80.0f) * Pi / 180.0f);
         const int total = std::max(1, sun.samples);
         // The sun's samples are spread over the pixel's anti-aliasing samples.
         const int count = std::max(1, (total + int(context.pixelSamples) - 1) / int(context.pixelSamples));

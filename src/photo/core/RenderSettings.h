@@ -24,7 +24,7 @@ struct SunSettings
     Vec3 direction{0.0f, 1.0f, 0.0f}; // towards the sun
     Vec3 color{1.0f, 1.0f, 1.0f};
     float power = 1.0f;
-    float angle = 0.5f; // apparent diameter in degrees
+    float angle = 0.27f; // half angle of the sun's disc in degrees
     int samples = 1;
 };
 

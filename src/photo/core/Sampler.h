@@ -1,5 +1,6 @@
-// Random numbers and sample patterns of the ray tracer: a small per-thread generator and the R2
-// low-discrepancy sequence, rotated per pixel so neighbouring pixels do not share a pattern.
+// Random numbers and sample patterns of the ray tracer: a small per-thread generator, the R2
+// low-discrepancy sequence and the per-pixel shifts that keep neighbouring pixels from sharing a
+// pattern.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,17 @@ class Sampler
         u = float(frac(ox + a1 * (n + 1)));
         v = float(frac(oy + a2 * (n + 1)));
     }
+    // A pixel's shift of one sample stream: a Kronecker sequence along the pixel's Morton order, so
+    // the shifts of neighbouring pixels spread evenly over the unit square and their errors tend
+    // to cancel under the pixel filter. The same pixel keeps its shift from pass to pass.
+    static void pixelShift(uint32_t x, uint32_t y, uint32_t stream, float& u, float& v)
+    {
+        const uint32_t n = stream % 2 ? morton(y, x) : morton(x, y);
+        const double g1 = 0.6180339887498949, g2 = 0.4142135623730951;
+        u = float(frac(0.5 + 0.3183098861837907 * stream + g1 * n));
+        v = float(frac(0.5 + 0.2360679774997897 * stream + g2 * n));
+    }
+    static uint32_t morton(uint32_t x, uint32_t y) { return spread(x) | (spread(y) << 1); }
     static uint64_t mix(uint64_t x)
     {
         x ^= x >> 33;
@@ -39,6 +51,16 @@ class Sampler
 
   private:
     static double frac(double v) { return v - double(int64_t(v)); }
+    // The low 16 bits of x on the even bit positions.
+    static uint32_t spread(uint32_t x)
+    {
+        x &= 0xffffu;
+        x = (x | (x << 8)) & 0x00ff00ffu;
+        x = (x | (x << 4)) & 0x0f0f0f0fu;
+        x = (x | (x << 2)) & 0x33333333u;
+        x = (x | (x << 1)) & 0x55555555u;
+        return x;
+    }
     uint64_t m_state;
 };
 } // namespace yafaray

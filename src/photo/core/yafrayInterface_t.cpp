@@ -238,7 +238,7 @@ bool yafrayInterface_t::createLight(const char* name)
     sun.direction = normalize(m_params.getPoint("direction", point3d_t{0, 1, 0}).vec());
     sun.color = m_params.getColor("color", colorA_t{1, 1, 1, 1}).rgb();
     sun.power = float(m_params.getFloat("power", 1.0));
-    sun.angle = float(m_params.getFloat("angle", 0.5));
+    sun.angle = float(m_params.getFloat("angle", 0.27));
     sun.samples = std::max(1, m_params.getInt("samples", 4));
     m_lights[name] = sun;
     return true;

@@ -232,8 +232,8 @@ void OgreView::onMoveScrollAreaViewport() {}
 
 void OgreView::photorealisticRenderSlot()
 {
-    // Photo rendering hands the view's camera to the renderer once that subsystem is present.
-    emit photorealisticRenderSignal(this);
+    // The view's own camera in the renderer's stand-alone window.
+    photoRender(0.5f, true, false);
 }
 
 void OgreView::onContourChanged(const std::vector<BoardActionData>& records)

@@ -49,10 +49,11 @@ void OgreView::startPhotoRender(QWidget* target, float* quality, const bool* sim
 void OgreView::photoRender(float quality, bool simplified, bool ownWindow)
 {
     const photohandoff::PhotoRenderer& renderer = photohandoff::installed();
-    if (!renderer.prepareScene || !m_camera)
+    if (!renderer.prepareScene || !renderer.exportCamera || !renderer.renderInWindow || !m_camera)
         return;
     renderer.prepareScene();
     renderer.setColorFactor(0.65f);
     renderer.exportCamera(m_camera);
-    renderer.render(nullptr, &quality, simplified, ownWindow);
+    // The window's own Render button starts the render unless ownWindow asks for it at once.
+    renderer.renderInWindow(quality, simplified, ownWindow);
 }

@@ -21,6 +21,8 @@ struct PhotoRenderer
     // Exports the scene and starts the render into target (an embedded render view), or into the
     // renderer's own window when target is null and ownWindow is set; quality null: the stored settings.
     std::function<void(QWidget* target, const float* quality, bool simplified, bool ownWindow)> render;
+    // Exports the scene and opens the renderer's own window on it, rendering at once when startNow.
+    std::function<void(float quality, bool simplified, bool startNow)> renderInWindow;
 };
 
 void install(const PhotoRenderer& renderer);

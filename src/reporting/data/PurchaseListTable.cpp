@@ -2,10 +2,10 @@
 #include "reporting/data/PurchaseListTable.h"
 
 #include "app/IDatabase.h"
+#include "cutting/layouts/ModelLookup.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/IMaterial.h"
 #include "dialogs/materials/EnumerationTexts.h"
-#include "model/CMaterial.h"
 #include "model/IModel.h"
 
 #include <QSqlError>
@@ -49,8 +49,8 @@ bool createPurchaseListTable(IDatabase* database, QString* error)
     return true;
 }
 
-bool insertPurchaseListRows(IDatabase* database, const IModel& model,
-                            const std::vector<PurchaseListSheet>& sheets, QString* error)
+bool insertPurchaseListRows(IDatabase* database, IModel& model, const std::vector<PurchaseListSheet>& sheets,
+                            QString* error)
 {
     QSqlQuery query = database->newQuery();
     if (!query.prepare(QString::fromLatin1(kInsertRow)))
@@ -65,7 +65,8 @@ bool insertPurchaseListRows(IDatabase* database, const IModel& model,
         query.bindValue(QStringLiteral(":sheet_scrap"), (1.0 - fraction) * 100.0);
         query.bindValue(QStringLiteral(":sheet_drawing_length"), sheet.length);
         query.bindValue(QStringLiteral(":sheet_drawing_width"), sheet.width);
-        if (const IMaterial* material = model.getMaterialById(sheet.materialId))
+        // Found in the model's collection itself, also when it was added after the library was loaded.
+        if (const IMaterial* material = cutting::findMaterial(model, sheet.materialId))
         {
             const double* size = material->getSize();
             query.bindValue(QStringLiteral(":sheet_supplier"),
@@ -92,8 +93,8 @@ bool insertPurchaseListRows(IDatabase* database, const IModel& model,
     return true;
 }
 
-bool writePurchaseListTables(IDatabase* database, const IModel& model,
-                             const std::vector<PurchaseListSheet>& sheets, QString* error)
+bool writePurchaseListTables(IDatabase* database, IModel& model, const std::vector<PurchaseListSheet>& sheets,
+                             QString* error)
 {
     if (!database)
     {

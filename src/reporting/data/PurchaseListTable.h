@@ -22,9 +22,9 @@ struct PurchaseListSheet
 bool createPurchaseListTable(IDatabase* database, QString* error);
 // Inserts one row per sheet, in order, on the open connection, with the material's values from the
 // model. A sheet whose material the model does not hold gets its id and sizes only.
-bool insertPurchaseListRows(IDatabase* database, const IModel& model,
-                            const std::vector<PurchaseListSheet>& sheets, QString* error);
+bool insertPurchaseListRows(IDatabase* database, IModel& model, const std::vector<PurchaseListSheet>& sheets,
+                            QString* error);
 // Replaces the table by the sheets in one transaction. On any failure the transaction is rolled back,
 // the previous table stays and error receives the reason; without a database nothing is written.
-bool writePurchaseListTables(IDatabase* database, const IModel& model,
-                             const std::vector<PurchaseListSheet>& sheets, QString* error);
+bool writePurchaseListTables(IDatabase* database, IModel& model, const std::vector<PurchaseListSheet>& sheets,
+                             QString* error);

@@ -330,3 +330,72 @@ TEST(RendererLightingTest, TextureFromAFileAndMissingTextures)
             EXPECT_GT(c[0], 3 * c[2] + 0.1f);
     }
 }
+
+TEST(RendererLightingTest, SunAngleIsTheHalfAngleOfTheSunDisc)
+{
+    // A sun on the floor's horizon lights the floor with the upper half of its disc only: for a
+    // disc of half angle a the mean cosine over the disc is (a - sin a cos a) / (2 pi (1 - cos a)).
+    yafaray::yafrayInterface_t r;
+    r.clearAll();
+    r.paramsClearAll();
+    r.paramsSetFloat("focal", 1.0);
+    r.paramsSetInt("resx", W);
+    r.paramsSetInt("resy", H);
+    r.paramsSetString("type", "perspective");
+    r.paramsSetPoint("from", From[0], From[1], From[2]);
+    r.paramsSetPoint("to", To[0], To[1], To[2]);
+    r.paramsSetPoint("up", From[0], From[1] + 1.0, From[2]);
+    r.createCamera("cam");
+    r.startScene(0);
+    r.paramsClearAll();
+    r.paramsSetFloat("angle", 25.0);
+    r.paramsSetColor("color", 1, 1, 1, 1);
+    r.paramsSetFloat("power", 1.0);
+    r.paramsSetInt("samples", 16);
+    r.paramsSetString("type", "sunlight");
+    r.paramsSetPoint("direction", 1, 0, 0);
+    r.createLight("sun");
+    r.paramsClearAll();
+    r.paramsSetColor("color", 0, 0, 0, 1);
+    r.paramsSetString("type", "constant");
+    r.createBackground("world_background");
+    r.paramsClearAll();
+    r.paramsSetBool("do_AO", false);
+    r.paramsSetInt("raydepth", 5);
+    r.paramsSetString("type", "directlighting");
+    r.createIntegrator("default");
+    addFloor(r);
+    const MemoryOutput out = render(r, 16);
+    const float a = 25.0f * 3.14159265f / 180.0f;
+    const float meanCosine = (a - std::sin(a) * std::cos(a)) / (2.0f * 3.14159265f * (1.0f - std::cos(a)));
+    EXPECT_NEAR(brightnessAt(out, {0, 0, 0}), 0.6f * meanCosine, 0.1f * 0.6f * meanCosine);
+}
+
+TEST(RendererLightingTest, SoftSunShadowsAreSmoothAtFewSamples)
+{
+    // The stage's broad sun and ambient occlusion at 4 samples a pixel over 3 passes, against 256:
+    // the error left in the penumbrae and corners, seen as the eye sees it (averaged over 3 x 3
+    // pixels), stays small when neighbouring pixels' samples complement each other.
+    yafaray::yafrayInterface_t r;
+    setupStage(r, From, To, true, W, H);
+    addFloor(r);
+    addBox(r, {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, diffuse(r, "box", 0.8f, 0.8f, 0.8f));
+    const MemoryOutput reference = render(r, 256);
+    setRenderParameters(r, W, H, 4, 3);
+    MemoryOutput quick(W, H);
+    r.render(quick);
+    quick.save("sun_shadow_4_samples");
+    double sum = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < H; ++y)
+        for (int x = 1; x + 1 < W; ++x)
+        {
+            double d = 0;
+            for (int j = -1; j <= 1; ++j)
+                for (int i = -1; i <= 1; ++i)
+                    d += quick.brightness(x + i, y + j) - reference.brightness(x + i, y + j);
+            sum += (d / 9) * (d / 9);
+            ++count;
+        }
+    EXPECT_LT(std::sqrt(sum / count), 0.0085);
+}

@@ -18,9 +18,12 @@
 #include "PhotoRendering.h"
 #include "RenderWidget.h"
 #include "SaveFileChooser.h"
+#include "YafarayView.h"
 #include "YafarayViewWidget.h"
 #include "mainwindow/PhotoPdfLaunchers.h"
 #include "renderwindow/engine/ViewSettings.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
 #include "yafrayInterface_t.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -150,6 +154,50 @@ TEST_F(Launchers, PhotoRenderOpensTheDialogThatRendersTheDesign)
     window->showPhotoRender();
     EXPECT_TRUE(rendered);
     EXPECT_TRUE(CPhotoRenderer::getInstance()->getRenderer()->lastRenderCompleted());
+}
+
+TEST_F(Launchers, ViewRenderEntryOpensTheDialogAndTheRenderSlotTheStandAloneWindow)
+{
+    OgreView* view = OgreViewLayout::getInstance()->getPerspectiveView(true);
+    ASSERT_NE(view, nullptr);
+
+    // The view menu's Render entry reaches the main window, which opens the photo-render dialog.
+    bool dialogOpened = false;
+    QTimer::singleShot(0,
+                       [&]()
+                       {
+                           auto* dialog = qobject_cast<CPhotoRender*>(QApplication::activeModalWidget());
+                           dialogOpened = dialog != nullptr;
+                           if (dialog)
+                               dialog->accept();
+                       });
+    view->toggleRender();
+    EXPECT_TRUE(dialogOpened);
+
+    // The view's render slot opens the stand-alone window, which renders on its Render! button.
+    bool windowRendered = false;
+    QTimer::singleShot(
+        0,
+        [&]()
+        {
+            auto* window = qobject_cast<YafarayView*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            EXPECT_FALSE(window->getProgressBar()->isVisible()) << "waits for Render!";
+            QTest::mouseClick(window->getRenderButton(), Qt::LeftButton);
+            QElapsedTimer clock;
+            clock.start();
+            while ((window->getProgressBar()->isVisible() || !window->getRenderButton()->isEnabled()) &&
+                   clock.elapsed() < 60000)
+                QTest::qWait(20);
+            windowRendered = !window->getRenderWidget()->getImage().isNull() &&
+                             CPhotoRenderer::getInstance()->getRenderer()->lastRenderCompleted();
+            window->grab().save(QDir::temp().filePath("tw_photo_launcher_standalone.png"));
+            window->close();
+        });
+    ViewSettings::getInstance()->renderWidth = 240;
+    ViewSettings::getInstance()->renderHeight = 180;
+    view->photorealisticRenderSlot();
+    EXPECT_TRUE(windowRendered);
 }
 
 TEST_F(Launchers, ExportPdfWritesA3dPdfThroughTheConverter)

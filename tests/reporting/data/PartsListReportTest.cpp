@@ -5,6 +5,12 @@
 
 #include "app/CCommandDB.h"
 #include "commands/IController.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CDoor.h"
+#include "model/CHardware.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
 #include "reporting/data/parts_list_report.h"
 
 #include <QSqlError>
@@ -245,4 +251,47 @@ TEST_F(PartsListReportTest, AFilterTheDatabaseRejectsSaysSo)
     EXPECT_FALSE(query.isActive());
     EXPECT_TRUE(error.startsWith("The filter is not valid: ")) << error.toStdString();
     EXPECT_TRUE(query.lastError().isValid());
+}
+
+// The parts list reads what the model saves: a project written through the data-access library.
+using SavedProjectPartsListTest = ReportDatabaseFixture;
+
+TEST_F(SavedProjectPartsListTest, BoardsOfASavedProjectWithTheirHolders)
+{
+    loadMaterials();
+    IModel* model = getController()->getModel();
+    auto* project = new CProject;
+    project->setName("Saved");
+    auto* assembly = new CAssembly;
+    assembly->setName("Base");
+    auto* side = new CBoard;
+    side->setName("Side");
+    side->setThicknessDirection(1);
+    const double sideSize[3] = {720.0, 18.0, 560.0};
+    side->setDimensions(sideSize);
+    assembly->CBoardMixinCollection::add(side);
+    auto* door = new CDoor;
+    door->setName("Door A");
+    auto* hinge = new CHardware;
+    hinge->setName("Hinge");
+    auto* plate = new CBoard;
+    plate->setName("Plate");
+    hinge->CBoardMixinCollection::add(plate);
+    door->CHardwareMixinCollection::add(hinge);
+    assembly->CDoorMixinCollection::add(door);
+    project->CAssemblyMixinCollection::add(assembly);
+    model->setProject(project);
+    ASSERT_TRUE(model->save());
+
+    parts_list_report report;
+    QString error;
+    QSqlQuery query =
+        report.createQuery({"Part Name", "Assembly", "Sub-assembly", "Sub-detail", "Part Length"},
+                           {{"Part Name", true}}, "\"Part Name\" IS NOT NULL", error);
+    ASSERT_TRUE(query.isActive()) << query.lastError().text().toStdString();
+    const auto rows = rowTexts(query);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].mid(0, 4), QStringList({"Plate", "Base", "Door A", "Hinge"}));
+    // Thickness along the width and grain 0: the length is the height.
+    EXPECT_EQ(rows[1], QStringList({"Side", "Base", "", "", "720"}));
 }
