@@ -5,9 +5,11 @@
 #include "app/CApplicationSettings.h"
 #include "app/TimeManager.h"
 #include "commands/CController.h"
+#include "dialogs/projects/SaveChangesPrompt.h"
 #include "forms/BoardDetailsSpreadsheetForm.h"
 #include "forms/HierarchicalLevelsForm.h"
 #include "mainwindow/updater/AutoUpdateStatus.h"
+#include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreView.h"
@@ -102,6 +104,8 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(m_deleteShortcut, &QShortcut::activated, this, &CMainWindow::onDeleteCurrentItem);
 
     m_updateStatus = new AutoUpdateStatus(statusBar(), this);
+    // The customer manager closes the open project through the window before it restores a backup.
+    installCloseProjectHandler([this](QWidget*) { return closeProject(); });
 
     if (!isTimerShown())
     {
@@ -112,6 +116,7 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
 CMainWindow::~CMainWindow()
 {
+    installCloseProjectHandler(nullptr);
     // Panels not in the forms dock have no parent; the one shown dies with the dock.
     for (auto& [key, panel] : m_levelForms)
         if (panel && panel != m_currentLevelForm)
@@ -350,6 +355,24 @@ void CMainWindow::createToolbars()
     for (QAction* button : {m_insertAssembly, m_insertBoard, m_insertHardware, m_insertDoor, m_insertDrawer})
         button->setEnabled(false);
     ui.actionGraphicalOptions->setVisible(false);
+}
+
+void CMainWindow::updateDeleteShortcut()
+{
+    const CProject* project = m_controller->getModel()->getProject();
+    m_deleteShortcut->setEnabled(!m_blockedByModal && !(project && project->isInsertMaterialsMode()));
+}
+
+bool CMainWindow::event(QEvent* event)
+{
+    // A modal dialog keeps its own Delete key (the project manager deletes projects with it): two
+    // shortcuts on one key would leave both dead.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+    {
+        m_blockedByModal = event->type() == QEvent::WindowBlocked;
+        updateDeleteShortcut();
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainWindow::onAutosave()

@@ -59,6 +59,8 @@ class CMainWindow : public QMainWindow
     // The codes of the board-details panels: this + the editing level.
     static constexpr int DetailsPanelCodeBase = 100;
 
+    // Opens the stored project as the project manager's Load does, without asking anything.
+    void openProject(int projectId) { loadChosenProject(projectId); }
     // The level panel for a code: an item kind 5-16 or 100 + a board-details level; null for others.
     QWidget* createLevelForms(int code);
     // The save prompt: Yes, No or (when offered) Cancel as platform::MessageButton values. A Yes whose
@@ -231,9 +233,12 @@ class CMainWindow : public QMainWindow
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private slots:
     void onAutosave();
+    // The Delete key works everywhere except in change-materials mode and in modal dialogs.
+    void updateDeleteShortcut();
 
   private:
     void createFormsDock();
@@ -245,6 +250,7 @@ class CMainWindow : public QMainWindow
     // Project steps shared by open, close and restore.
     void leaveEditModes();
     void resetViews();
+    // Loads the project into the model and shows it; used by every path that opens a project.
     void loadChosenProject(int projectId);
     // Tells the user that the entry's subsystem is not part of this build.
     void notAvailable(const QString& what);
@@ -289,12 +295,14 @@ class CMainWindow : public QMainWindow
     std::map<int, QWidget*> m_levelForms;
     std::map<int, QString> m_spreadsheetTitles;
     QDockWidget* m_shapeToolbarDock = nullptr;
+    QToolBar* m_shapeToolbar = nullptr;
     QWidget* m_slantingPanel = nullptr;
     QShortcut* m_deleteShortcut = nullptr;
     QTimer* m_autosaveTimer = nullptr;
     AutoUpdateStatus* m_updateStatus = nullptr;
     bool m_installerDownloadRunning = false;
     bool m_autosaveRetryQueued = false;
+    bool m_blockedByModal = false;
     int m_chosenProjectId = -1;
     // The number of views shown before change-materials mode reduced them to one.
     int m_viewsBeforeChangeMaterials = 0;

@@ -10,6 +10,8 @@
 #include "dialogs/materials/ChangeMaterialsDialog.h"
 #include "forms/CAbstractForm.h"
 #include "forms/CollectHiddenBoardsDelegate.h"
+#include "forms/FractionSpinBox.h"
+#include "forms/PanelSupport.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
@@ -28,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace
@@ -103,6 +106,8 @@ void CMainWindow::onSlantingToggled(bool)
 
 void CMainWindow::onExitSlantingMode()
 {
+    if (!m_controller->getModel()->getProject())
+        return;
     m_controller->executeCommand(createSwitchEditSlantingCommand(false), nullptr);
 }
 
@@ -113,18 +118,32 @@ void CMainWindow::updateShapeGUI(eElementChangeSource source, ActionDetails*)
     const CProject* project = m_controller->getModel()->getProject();
     if (project && project->isEditSurfaceMode())
     {
-        ViewLayout* layout = m_centralFrame->getOrgeForm()->getViewLayout();
-        m_shapeToolbarDock = qobject_cast<QDockWidget*>(layout->getShapeToolBar());
+        QWidget* tools = m_centralFrame->getOrgeForm()->getViewLayout()->getShapeToolBar();
+        m_shapeToolbarDock = qobject_cast<QDockWidget*>(tools);
         if (m_shapeToolbarDock)
         {
             addDockWidget(Qt::LeftDockWidgetArea, m_shapeToolbarDock);
             m_shapeToolbarDock->show();
         }
+        // The outline editor may also hand a plain toolbar.
+        else if (auto* toolbar = qobject_cast<QToolBar*>(tools))
+        {
+            m_shapeToolbar = toolbar;
+            addToolBar(Qt::LeftToolBarArea, toolbar);
+            toolbar->show();
+        }
     }
-    else if (m_shapeToolbarDock)
+    else
     {
-        removeDockWidget(m_shapeToolbarDock);
+        if (m_shapeToolbarDock)
+            removeDockWidget(m_shapeToolbarDock);
+        if (m_shapeToolbar)
+        {
+            removeToolBar(m_shapeToolbar);
+            m_shapeToolbar->hide();
+        }
         m_shapeToolbarDock = nullptr;
+        m_shapeToolbar = nullptr;
     }
 }
 
@@ -144,6 +163,12 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
         connect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
         m_formsLayout->insertWidget(1, m_slantingPanel);
         m_slantingPanel->setVisible(true);
+        const bool imperial = panelsupport::isImperial(m_controller->getModel());
+        for (FractionSpinBox* input : m_slantingPanel->findChildren<FractionSpinBox*>())
+        {
+            input->lockFractionMode(false);
+            input->setFractionMode(imperial);
+        }
         m_formsContainer->adjustSize();
         m_formsScrollArea->verticalScrollBar()->setValue(m_formsScrollArea->verticalScrollBar()->maximum());
         statusBar()->showMessage(tr("Slanting mode ON."));

@@ -69,11 +69,8 @@ CMainWindow::SaveAsPrompt CMainWindow::setSaveAsPrompt(SaveAsPrompt prompt)
 
 int CMainWindow::askSaveChanges(bool offerCancel, const QString& title)
 {
-    const platform::MessageButton answer = ::askSaveChanges(this, offerCancel, title);
-    // A failed save must not lose the edits: whatever asked for it stops, the project stays open.
-    if (answer == platform::Yes && m_controller->isModified())
-        return platform::Cancel;
-    return answer;
+    // A failed save answers Cancel: whatever asked for it stops and the project stays open.
+    return ::askSaveChanges(this, offerCancel, title);
 }
 
 void CMainWindow::leaveEditModes()
@@ -100,6 +97,8 @@ void CMainWindow::loadChosenProject(int projectId)
     if (!m_controller->loadModel(0, projectId))
         platform::warning(this, QStringLiteral("Warning"), tr("The selected project could not be loaded."));
     SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
+    // The load's last announcement may precede its current elements.
+    onAssemblyBoardInsertionAvailable();
 }
 
 void CMainWindow::onOpenCreateProject()
@@ -274,7 +273,6 @@ void CMainWindow::onSaveModelAs()
     }
     const int copyId = copy->getDatabaseId();
     copy.reset();
-    m_chosenProjectId = copyId;
     loadChosenProject(copyId);
 }
 

@@ -114,7 +114,7 @@ void CMainWindow::checkMenuAvailablility(eElementChangeSource p_eChangeSource)
         for (QMenu* menu : {ui.menuDatabases, ui.menuStandard, ui.miHelp, ui.miInsert, ui.miReport, ui.miView,
                             ui.miSetup, ui.menuTools})
             menu->setEnabled(!on);
-        m_deleteShortcut->setEnabled(!on);
+        updateDeleteShortcut();
         if (on)
             statusBar()->showMessage(tr("Change Materials Mode"));
         OgreViewLayout* layout = m_centralFrame->getOrgeForm()->getViewLayout();

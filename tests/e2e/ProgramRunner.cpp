@@ -6,19 +6,24 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
 
 ProgramRunner::ProgramRunner()
 {
     QDir(m_home.path()).mkpath("tmp");
     // No update server unless a test names one: the program under test never reaches out of the machine.
     QDir(m_home.path()).mkpath(".config/Tarnwick Inc.");
-    testsupport::writeFile(m_home.filePath(".config/Tarnwick Inc./Tarnwick 3D Pro.conf"), "[AutoUpdate]\nhost=\n");
+    testsupport::writeFile(m_home.filePath(".config/Tarnwick Inc./Tarnwick 3D Pro.conf"),
+                           "[AutoUpdate]\nhost=\n");
 }
 
 ProgramRunner::~ProgramRunner()
@@ -155,11 +160,62 @@ bool ProgramRunner::waitFor(const std::function<bool()>& condition, int timeoutM
     return condition();
 }
 
+namespace
+{
+std::unique_ptr<QProcess>& privateDisplay()
+{
+    static std::unique_ptr<QProcess> server;
+    return server;
+}
+
+// The picture of the root window of the display that DISPLAY names.
+QImage grabDisplay()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return QImage();
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+    QImage picture;
+    if (XImage* image =
+            XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap))
+    {
+        if (image->bits_per_pixel == 32)
+            picture = QImage(reinterpret_cast<const uchar*>(image->data), image->width, image->height,
+                             image->bytes_per_line, QImage::Format_RGB32)
+                          .copy();
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return picture;
+}
+} // namespace
+
+bool ProgramRunner::usePrivateDisplay(int width, int height)
+{
+    auto server = std::make_unique<QProcess>();
+    // Xvfb writes the number of the display it took to the descriptor given.
+    server->start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
+                           "-nolisten", "tcp"});
+    if (!server->waitForStarted(10000) || !server->waitForReadyRead(20000))
+        return false;
+    const QByteArray number = server->readAllStandardOutput().trimmed();
+    if (number.isEmpty())
+        return false;
+    qputenv("DISPLAY", ":" + number);
+    qunsetenv("XAUTHORITY");
+    privateDisplay() = std::move(server);
+    return true;
+}
+
 QString ProgramRunner::screenshot(const QString& name)
 {
     QDir().mkpath(TW_SCREENSHOT_DIR);
     const QString path = QString(TW_SCREENSHOT_DIR) + "/" + name + ".png";
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (privateDisplay())
+        grabDisplay().save(path);
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(path);
     return path;
 }
@@ -168,4 +224,68 @@ bool ProgramRunner::terminate(QProcess* process, int timeoutMs)
 {
     process->terminate();
     return process->waitForFinished(timeoutMs);
+}
+
+namespace
+{
+bool runXdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+           xdotool.exitCode() == 0;
+}
+
+// Lets the program take the input in before the next step.
+void settle(int ms)
+{
+    ProgramRunner::waitFor([] { return false; }, ms);
+}
+} // namespace
+
+bool ProgramRunner::click(int x, int y)
+{
+    const bool done = runXdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    settle(600);
+    return done;
+}
+
+bool ProgramRunner::type(const QString& text)
+{
+    const bool done = runXdotool({"type", "--delay", "30", text});
+    settle(300);
+    return done;
+}
+
+bool ProgramRunner::key(const QString& combination)
+{
+    const bool done = runXdotool({"key", combination});
+    settle(400);
+    return done;
+}
+
+namespace
+{
+// Gives the window the keyboard focus, as a window manager would on a click into it; typed input
+// then arrives as real key presses.
+bool focusWindow(qint64 pid, const QString& title)
+{
+    const QStringList ids = ProgramRunner::windowIds(pid, title);
+    return !ids.isEmpty() && runXdotool({"windowfocus", ids.first()});
+}
+} // namespace
+
+bool ProgramRunner::type(qint64 pid, const QString& title, const QString& text)
+{
+    return focusWindow(pid, title) && type(text);
+}
+
+bool ProgramRunner::key(qint64 pid, const QString& title, const QString& combination)
+{
+    return focusWindow(pid, title) && key(combination);
+}
+
+bool ProgramRunner::waitForWindow(QProcess* process, const QString& title, int timeoutMs)
+{
+    return waitFor([&] { return windowTitles(process->processId()).contains(title); }, timeoutMs);
 }

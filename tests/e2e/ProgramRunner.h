@@ -39,6 +39,21 @@ class ProgramRunner
     // title, as a user typing into it would; false when there is no such window.
     static bool pressKey(qint64 pid, const QString& title, unsigned long keySymbol);
 
+    // Input as a user gives it, through xdotool: a left click at a screen position, typed text and a
+    // key combination ("ctrl+s", "Return") to the window that has the keyboard focus.
+    static bool click(int x, int y);
+    static bool type(const QString& text);
+    static bool key(const QString& combination);
+    // The same sent straight to the process's window of that title, wherever the pointer is.
+    static bool type(qint64 pid, const QString& title, const QString& text);
+    static bool key(qint64 pid, const QString& title, const QString& combination);
+    // Starts an X server of its own (Xvfb, width x height) and points the programs started from now
+    // on, the X tools and the screenshots at it, so that clicks at screen positions meet only this
+    // test's windows. It stops with the process. False when it could not start.
+    static bool usePrivateDisplay(int width, int height);
+    // Waits until the process shows a window with the title; false after the timeout.
+    static bool waitForWindow(QProcess* process, const QString& title, int timeoutMs = 30000);
+
   private:
     QTemporaryDir m_home;
     std::vector<std::unique_ptr<QProcess>> m_processes;

@@ -4,6 +4,10 @@
 
 #include "model/CHole.h"
 #include "model/CSlantingData.h"
+#include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewPanel.h"
 #include "spreadsheets/SHItem.h"
 #include "spreadsheets/SHModel.h"
 #include "spreadsheets/SpreadsheetForm.h"
@@ -171,4 +175,18 @@ TEST_F(MainWindowTest, DeleteNeedsTheItemAtItsOwnLevel)
     answers = {platform::Yes};
     window->onDeleteCurrentItem();
     EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), assemblies - 1);
+}
+
+TEST_F(ContextMenu, EveryViewKindHandsItsMenuToTheWindow)
+{
+    openKitchen();
+    OgreViewLayout* layout = window->centralFrame()->getOrgeForm()->getViewLayout();
+    for (int type = View::Perspective; type <= View::Right; ++type)
+    {
+        OgreView* view = layout->findViewByType(static_cast<View::ViewType>(type), false, false);
+        ASSERT_NE(view, nullptr) << type;
+        QMenu viewMenu;
+        emit view->viewContextMenuCall(view, &viewMenu);
+        EXPECT_EQ(entries(viewMenu), QStringList{"Insert"}) << type;
+    }
 }

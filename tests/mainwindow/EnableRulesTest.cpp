@@ -274,3 +274,29 @@ TEST_F(EnableRules, UndoAndRedoFollowTheHistory)
     EXPECT_FALSE(window->ui.actionUndo->isEnabled());
     EXPECT_FALSE(window->ui.actionRedo->isEnabled());
 }
+
+TEST_F(EnableRules, TheFormsDockFollowsTheSelection)
+{
+    openKitchen();
+    QDockWidget* forms = window->formsDock();
+    window->onSpreadsheetMultipleSelectionChanged(true);
+    EXPECT_FALSE(forms->isEnabled());
+    window->onSpreadsheetMultipleSelectionChanged(false);
+    EXPECT_TRUE(forms->isEnabled());
+
+    SelectionManager::ActionData nothing;
+    window->onSelectionChanged(nothing);
+    EXPECT_FALSE(forms->isEnabled());
+    SelectionManager::ActionData picked;
+    picked.selected[0].push_back(SelectionItem{});
+    window->onSelectionChanged(picked);
+    EXPECT_TRUE(forms->isEnabled());
+
+    // Shrink/stretch works on several elements at once: the panel stays usable.
+    project()->setShrinkStretchMode(true);
+    window->onSpreadsheetMultipleSelectionChanged(true);
+    EXPECT_TRUE(forms->isEnabled());
+    window->onSelectionChanged(nothing);
+    EXPECT_TRUE(forms->isEnabled());
+    project()->setShrinkStretchMode(false);
+}

@@ -8,6 +8,7 @@
 #include "forms/HardwareForm.h"
 #include "spreadsheets/SpreadsheetForm.h"
 
+#include <QDialog>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QShortcut>
@@ -159,4 +160,22 @@ TEST_F(MainWindowTest, DocksAreDisabledInSlantingAndShrinkModes)
     project()->setShrinkStretchMode(false);
     controller->notifyModelChanged(eElementChangeSource::ecsShrinkStretchMode, nullptr);
     EXPECT_TRUE(window->levelsDock()->isEnabled());
+}
+
+// The project manager's own Delete key went dead while the window's application-wide one competed.
+TEST_F(MainWindowTest, AModalDialogKeepsTheDeleteKeyToItself)
+{
+    window->show();
+    ASSERT_TRUE(window->deleteShortcut()->isEnabled());
+    QDialog dialog(window.get());
+    bool enabledMeanwhile = true;
+    QTimer::singleShot(0, &dialog,
+                       [&]
+                       {
+                           enabledMeanwhile = window->deleteShortcut()->isEnabled();
+                           dialog.reject();
+                       });
+    dialog.exec();
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_TRUE(window->deleteShortcut()->isEnabled());
 }

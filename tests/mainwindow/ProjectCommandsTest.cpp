@@ -3,6 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectCustomService.h"
+#include "dialogs/projects/SaveChangesPrompt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -197,4 +198,20 @@ TEST_F(ProjectCommands, AutosaveWaitsForAModalDialogAndNeverClaimsAFailedSave)
     EXPECT_TRUE(controller->isModified());
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(window->statusBar()->currentMessage(), "Autosave failed: the project could not be saved.");
+}
+
+TEST_F(ProjectCommands, TheCustomerManagerClosesTheProjectThroughTheWindow)
+{
+    openEditedKitchen();
+    makeDatabaseReadOnly();
+    answers = {platform::Yes};
+    EXPECT_FALSE(closeOpenProject(nullptr));
+    EXPECT_NE(project(), nullptr);
+
+    answers = {platform::No};
+    EXPECT_TRUE(closeOpenProject(nullptr));
+    EXPECT_EQ(project(), nullptr);
+    // The window's own close ran: its menus follow the closed project.
+    EXPECT_FALSE(window->ui.miFileSaveProject->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Tarnwick 3D Pro");
 }

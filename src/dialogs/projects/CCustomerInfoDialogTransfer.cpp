@@ -72,7 +72,8 @@ void CCustomerInfoDialog::onRestoreBackupClick()
                                               "Do you want to close this project?"),
                                platform::Yes | platform::No) != platform::Yes)
             return;
-        closeOpenProject(this);
+        if (!closeOpenProject(this))
+            return;
     }
     CBackupManager backups(getDatabaseFilePath());
     if (!backups.showRestoreBackupDialog())

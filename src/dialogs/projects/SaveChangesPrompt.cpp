@@ -23,16 +23,37 @@ platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const 
             platform::information(parent, QStringLiteral("Tarnwick 3D"),
                                   QStringLiteral("Project successfully saved"));
         else
+        {
             platform::warning(parent, QStringLiteral("Tarnwick 3D"),
                               QStringLiteral("Error while saving project"));
+            return platform::Cancel;
+        }
     }
     if (answer == platform::Escape)
         return offerCancel ? platform::Cancel : platform::No;
     return answer;
 }
 
-void closeOpenProject(QWidget* parent)
+namespace
 {
-    askSaveChanges(parent, false, QStringLiteral("Project closing confirmation"));
+CloseProjectHandler& closeHandler()
+{
+    static CloseProjectHandler handler;
+    return handler;
+}
+} // namespace
+
+bool closeOpenProject(QWidget* parent)
+{
+    if (closeHandler())
+        return closeHandler()(parent);
+    if (askSaveChanges(parent, false, QStringLiteral("Project closing confirmation")) == platform::Cancel)
+        return false;
     getController()->newModel();
+    return true;
+}
+
+void installCloseProjectHandler(CloseProjectHandler handler)
+{
+    closeHandler() = std::move(handler);
 }

@@ -5,10 +5,18 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Asks whether to save the open project's changes (nothing is asked when there are none: No).
-// Yes saves and says whether that worked. Returns Yes, No or, when offered, Cancel.
+// Yes saves and says whether that worked. Returns Yes, No or, when offered, Cancel; a Yes whose save
+// failed answers Cancel, so that the caller keeps the project and its edits.
 platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title);
-// Closes the open project after the save prompt (without Cancel): the model becomes empty.
-void closeOpenProject(QWidget* parent);
+// Closes the open project after the save prompt (without Cancel): the model becomes empty. False when
+// a failed save kept the project open.
+bool closeOpenProject(QWidget* parent);
+// The main window installs its own close, which also resets its views, panels and menus; null
+// restores the plain one above.
+using CloseProjectHandler = std::function<bool(QWidget* parent)>;
+void installCloseProjectHandler(CloseProjectHandler handler);

@@ -17,7 +17,8 @@
 int openProjectManager(QWidget* parent, int& lastProjectId)
 {
     // The chosen project replaces the open one: its changes are offered for saving first.
-    askSaveChanges(parent, false, QStringLiteral("Project closing confirmation"));
+    if (askSaveChanges(parent, false, QStringLiteral("Project closing confirmation")) == platform::Cancel)
+        return -1;
     CConfigurationWizard wizard(parent, lastProjectId);
     if (wizard.exec() != QDialog::Accepted)
         return -1;
