@@ -703,6 +703,22 @@ TEST_F(MenuDialogs, FileAndSetupEntriesWithAProject)
     EXPECT_NE(project(), nullptr);
 }
 
+// With unsaved changes the File entries ask first; Escape there keeps the project open and as it was.
+TEST_F(MenuDialogs, FileEntriesOfAModifiedProjectAskFirst)
+{
+    openKitchen();
+    window->AddAssembly();
+    ASSERT_TRUE(controller->isModified());
+    checkEntries({
+        {"modified-exit", ENTRY(miFileExit), {"Project closing confirmation"}},
+        {"modified-close-project", ENTRY(actionClose_project), {"Project closing confirmation"}},
+        {"modified-new-open", ENTRY(actionNew_Open_Project), {"Project closing confirmation", "Project Set-Up Wizard"}},
+        {"modified-edit-project", ENTRY(actionEdit_Project), {"Confirmation needed", "Warning."}},
+    });
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(project(), nullptr);
+}
+
 TEST_F(MenuDialogs, ToolsAndReportsEntries)
 {
     openKitchen();
