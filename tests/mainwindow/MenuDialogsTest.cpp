@@ -72,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -564,9 +565,11 @@ class MenuDialogs : public ::testing::Test
         return closer.shown;
     }
 
-    // Runs each entry and checks its windows and that the project is as before.
-    void checkEntries(const std::vector<MenuEntry>& entries)
+    // Runs each entry and checks its windows and that the project is as before; returns the windows
+    // each entry showed.
+    std::map<std::string, std::vector<Shown>> checkEntries(const std::vector<MenuEntry>& entries)
     {
+        std::map<std::string, std::vector<Shown>> all;
         for (const MenuEntry& entry : entries)
         {
             const std::string before = describeProject(*model());
@@ -587,7 +590,9 @@ class MenuDialogs : public ::testing::Test
             EXPECT_EQ(controller->getAppliedCount(), applied) << entry.name;
             EXPECT_EQ(controller->isModified(), modified) << entry.name;
             EXPECT_EQ(model()->getLevel(), level) << entry.name;
+            all[entry.name] = shown;
         }
+        return all;
     }
 
     // Accepts a board's orientation dialog (material, sizes) or a standard-item dialog (its first row).
@@ -722,7 +727,7 @@ TEST_F(MenuDialogs, FileEntriesOfAModifiedProjectAskFirst)
 TEST_F(MenuDialogs, ToolsAndReportsEntries)
 {
     openKitchen();
-    checkEntries({
+    auto shown = checkEntries({
         {"tools-cutting-layout", ENTRY(actionCutting_layout), {"Cutting Layouts"}},
         {"tools-standard-assemblies", ENTRY(actionView_Databases_Standards_Assemblies), {"Standard Assemblies"}},
         {"tools-standard-boards", ENTRY(actionView_Databases_Standards_Boards), {"Standard Boards"}},
@@ -738,6 +743,9 @@ TEST_F(MenuDialogs, ToolsAndReportsEntries)
         {"reports-shop-drawings", ENTRY(actionDimensionDrawingsReport), {""}},
         {"reports-customize", ENTRY(actionCustomizeReport), {"Customize Template"}},
     });
+    // The kitchen has no shop drawing: a box without a title says so instead of the report.
+    ASSERT_EQ(shown["reports-shop-drawings"].size(), 1u);
+    EXPECT_EQ(shown["reports-shop-drawings"][0].text, "No Shop Drawing created yet.");
 }
 
 TEST_F(MenuDialogs, InsertEntriesOpenTheirDialogs)
