@@ -71,6 +71,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,7 +128,6 @@ class ProgramEnvironment : public ::testing::Environment
         closeHelpViewer();
         CPhotoRenderer::destroyInstance();
     }
-
 };
 
 const ::testing::Environment* const environment =
@@ -199,10 +199,12 @@ class WindowCloser : public QObject
         if (m_busy)
             return;
         m_busy = true;
-        if (!m_pending.isNull())
+        QWidget* top = foreignWindow();
+        // A window that came up over the one being closed (a question on leaving it) goes first.
+        if (top && top != m_pending)
+            take(top);
+        else if (!m_pending.isNull())
             followUp();
-        else if (QWidget* window = foreignWindow())
-            take(window);
         m_busy = false;
     }
 
@@ -217,18 +219,28 @@ class WindowCloser : public QObject
         if (++m_ticks < 10 || !window->windowHandle() || !window->windowHandle()->isExposed())
             return;
         m_seen = nullptr;
+        m_attempts = 0;
+        const auto recorded = std::find(m_recorded.begin(), m_recorded.end(), window);
+        if (recorded != m_recorded.end())
+        {
+            // Back on top after a window over it closed: its closing goes on.
+            m_pending = window;
+            m_pendingIndex = static_cast<std::size_t>(recorded - m_recorded.begin());
+            return;
+        }
+        m_recorded.emplace_back(window);
+        m_pendingIndex = m_recorded.size() - 1;
         const auto* box = qobject_cast<QMessageBox*>(window);
         shown.push_back({window->windowTitle(), QString::fromLatin1(window->metaObject()->className()), {},
                          box ? box->text() : QString()});
         picture(window);
         m_pending = window;
-        m_attempts = 0;
         if (handler && handler(window))
         {
-            shown.back().closedBy = QStringLiteral("handler");
+            shown[m_pendingIndex].closedBy = QStringLiteral("handler");
             return;
         }
-        shown.back().closedBy = QStringLiteral("Escape");
+        shown[m_pendingIndex].closedBy = QStringLiteral("Escape");
         pressEscape(window);
     }
 
@@ -239,9 +251,9 @@ class WindowCloser : public QObject
             m_pending = nullptr;
             return;
         }
-        // About a second for Escape (or the handler) to take effect, then stronger means.
-        if (++m_attempts < 40)
-            return;
+        // About a second for Escape (or the handler) to take effect, then stronger means, each given
+        // half a second.
+        ++m_attempts;
         QWidget* window = m_pending;
         if (m_attempts == 40)
         {
@@ -250,21 +262,20 @@ class WindowCloser : public QObject
                     (button->text().remove('&') == QLatin1String("Cancel") ||
                      button->text().remove('&') == QLatin1String("Close")))
                 {
-                    shown.back().closedBy = QStringLiteral("button ") + button->text();
+                    shown[m_pendingIndex].closedBy = QStringLiteral("button ") + button->text();
                     button->click();
                     return;
                 }
         }
-        if (m_attempts == 41)
+        if (m_attempts == 60)
         {
             // As the title bar's close button does.
-            shown.back().closedBy = QStringLiteral("close button");
+            shown[m_pendingIndex].closedBy = QStringLiteral("close button");
             window->close();
-            return;
         }
         if (m_attempts < 80)
             return;
-        shown.back().closedBy = QStringLiteral("forced");
+        shown[m_pendingIndex].closedBy = QStringLiteral("forced");
         if (auto* dialog = qobject_cast<QDialog*>(window))
             dialog->reject();
         else
@@ -294,6 +305,9 @@ class WindowCloser : public QObject
     QTimer m_timer;
     QPointer<QWidget> m_seen;
     QPointer<QWidget> m_pending;
+    // The windows recorded, in the order of shown.
+    std::vector<QPointer<QWidget>> m_recorded;
+    std::size_t m_pendingIndex = 0;
     int m_ticks = 0;
     int m_attempts = 0;
     int m_count = 0;
