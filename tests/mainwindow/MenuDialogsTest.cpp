@@ -456,13 +456,21 @@ class MenuDialogs : public ::testing::Test
         ASSERT_NE(engine.engine(), nullptr);
         freshDatabase();
         controller->newModel();
-        // The kitchen as a metric project of boards cut from a material of the library, stored with a
-        // standard item of each kind.
+        // The kitchen as a metric project of boards cut from a material of the library (as thick as
+        // the sheet), stored with a standard item of each kind.
         kitchen::install(2, 2);
         project()->setUnits(0);
         materialId = firstMetricMaterial();
         ASSERT_GT(materialId, 0);
-        forEachBoard(*project(), [this](CBoard& board) { board.setMaterialId(materialId); });
+        forEachBoard(*project(),
+                     [this](CBoard& board)
+                     {
+                         board.setMaterialId(materialId);
+                         double dimensions[3];
+                         std::copy(board.getDimensions(), board.getDimensions() + 3, dimensions);
+                         dimensions[board.getThicknessDirection()] = 18.0;
+                         board.setDimensions(dimensions);
+                     });
         ASSERT_TRUE(controller->saveModel());
         projectId = project()->getDatabaseId();
         ASSERT_GT(projectId, 0);
@@ -812,6 +820,30 @@ TEST_F(MenuDialogs, ContextMenuEntriesOpenTheirDialogs)
     goTo(*assembly(), EditingLevel::Assembly);
     checkEntries({{"context-insert-board", contextEntry("Insert Board"),
                    {"Set-up Orientation, Material and Dimensions of Board"}}});
+}
+
+// A board hidden from the context menu is listed before a photo rendering or a PDF export; Escape in
+// that list stops the launch.
+TEST_F(MenuDialogs, HiddenBoardsAreListedBeforePhotoRenderingAndPdfExport)
+{
+    openKitchen();
+    goTo(*board(0), EditingLevel::Assembly);
+    selectInGeneralSpreadsheet(*board(0));
+    OgreView* perspective = window->centralFrame()->getOrgeForm()->getViewLayout()->findViewByType(
+        View::Perspective, false, false);
+    ASSERT_NE(perspective, nullptr);
+    QMenu menu;
+    emit perspective->viewContextMenuCall(perspective, &menu);
+    QAction* hide = findEntry(menu, QStringLiteral("Hide selected"));
+    ASSERT_NE(hide, nullptr);
+    hide->trigger();
+    settle();
+    ASSERT_TRUE(board(0)->isHiddenInScene());
+    checkEntries({
+        {"hidden-photo-render", ENTRY(actionPhoto_Render), {"Show Hidden Boards"}},
+        {"hidden-export-pdf", ENTRY(actionExport_PDF), {"Show Hidden Boards"}},
+    });
+    EXPECT_TRUE(board(0)->isHiddenInScene());
 }
 
 // Each insert command of the Insert menu at a level where it applies: one item more, and undo takes
