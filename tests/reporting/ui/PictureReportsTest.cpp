@@ -15,10 +15,7 @@
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
-#include "model/CContouring.h"
 #include "model/CDimensionDrawing.h"
-#include "model/CEdge.h"
-#include "model/CHole.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -62,23 +59,6 @@ class PictureReports : public ::testing::Test
         }
         for (int key : keys)
             project->CAssemblyMixinCollection::remove(key);
-        // Plain edges: the fixture's profile and dowel do not pass the commands' checks.
-        for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
-        {
-            CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, nullptr);
-            for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
-            {
-                CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
-                delete board->getEdgeAt(2)->getContouring(true);
-                CEdge* edge = board->getEdgeAt(0);
-                while (edge->CHoleMixinCollection::getCount() > 0)
-                {
-                    int hole = -1;
-                    edge->CHoleMixinCollection::getAt(0, &hole);
-                    edge->CHoleMixinCollection::remove(hole);
-                }
-            }
-        }
         controller->getModel()->setProject(project);
         controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
         controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
