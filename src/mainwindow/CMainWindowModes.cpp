@@ -11,7 +11,6 @@
 #include "forms/CAbstractForm.h"
 #include "forms/CollectHiddenBoardsDelegate.h"
 #include "forms/FractionSpinBox.h"
-#include "forms/PanelSupport.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
