@@ -3,15 +3,11 @@
 #include "cutting/optimiser/ThreeStageDecoder.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstdio>
 #include <atomic>
 #include <limits>
 #include <mutex>
 #include <random>
 #include <thread>
-#include <unordered_set>
 
 namespace cutting
 {
@@ -30,10 +26,10 @@ enum class StartOrder
 constexpr int kStartOrders = 4;
 // Above this many parts only the first start order is built, in both directions.
 constexpr std::size_t kManyParts = 5000;
-static const int kMinRepackSheets = getenv("TW_MINREP") ? atoi(getenv("TW_MINREP")) : 5;
-static const bool kFewGoal = getenv("TW_FEWGOAL") != nullptr;
+// Below this many sheets the whole-layout searches keep the budget.
+constexpr int kMinRepackSheets = 5;
 // The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
-static const int kWholeSearchShare = getenv("TW_SHARE") ? atoi(getenv("TW_SHARE")) : 10;
+constexpr int kWholeSearchShare = 10;
 
 struct Candidate
 {
@@ -394,111 +390,14 @@ std::vector<Candidate> startCandidates(const CutProblem& problem, const ThreeSta
     return starts;
 }
 
-// Sheet layouts met by the searches, to recombine: the fullest of them that share no part, whichever
-// search found them.
-class PatternPool
-{
-  public:
-    // Above this many parts the pool stays off.
-    static constexpr std::size_t kMaxParts = 1024;
-
-    explicit PatternPool(const CutProblem& problem)
-        : words_((problem.parts.size() + 63) / 64), enabled_(problem.parts.size() <= kMaxParts)
-    {
-        const std::int64_t kerf = std::max<std::int64_t>(0, problem.bladeWidth);
-        for (const CutProblem::Part& part : problem.parts)
-            area_.push_back(double(part.length + kerf) * double(part.width + kerf));
-    }
-
-    bool enabled() const { return enabled_; }
-
-    void add(const CutSolution::SheetLayout& layout)
-    {
-        if (!enabled_ || layout.parts.empty())
-            return;
-        Pattern pattern;
-        pattern.bits.assign(words_, 0);
-        for (const CutSolution::Placement& p : layout.parts)
-        {
-            pattern.bits[std::size_t(p.part) / 64] |= std::uint64_t(1) << (p.part % 64);
-            pattern.area += area_[p.part];
-        }
-        std::uint64_t hash = 1469598103934665603ull;
-        for (std::uint64_t w : pattern.bits)
-            hash = (hash ^ w) * 1099511628211ull;
-        pattern.layout = layout;
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!hashes_.insert(hash).second)
-            return;
-        patterns_.push_back(std::move(pattern));
-        sorted_ = false;
-    }
-
-    // Up to count layouts that share no part, fullest first, each passed over with the given chance;
-    // their parts are marked in taken.
-    std::vector<CutSolution::SheetLayout> pick(int count, double skip, std::mt19937_64& rng,
-                                               std::vector<std::uint8_t>& taken)
-    {
-        std::vector<CutSolution::SheetLayout> picked;
-        std::vector<std::uint64_t> used(words_, 0);
-        std::uniform_real_distribution<double> chance(0.0, 1.0);
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!sorted_)
-        {
-            order_.resize(patterns_.size());
-            for (std::size_t q = 0; q < order_.size(); ++q)
-                order_[q] = int(q);
-            std::sort(order_.begin(), order_.end(),
-                      [&](int l, int r) { return patterns_[l].area > patterns_[r].area; });
-            sorted_ = true;
-        }
-        for (int q : order_)
-        {
-            if (int(picked.size()) >= count)
-                break;
-            const Pattern& pattern = patterns_[q];
-            bool disjoint = true;
-            for (std::size_t w = 0; w < words_ && disjoint; ++w)
-                disjoint = (pattern.bits[w] & used[w]) == 0;
-            if (!disjoint || chance(rng) < skip)
-                continue;
-            for (std::size_t w = 0; w < words_; ++w)
-                used[w] |= pattern.bits[w];
-            picked.push_back(pattern.layout);
-        }
-        for (const CutSolution::SheetLayout& layout : picked)
-            for (const CutSolution::Placement& p : layout.parts)
-                taken[p.part] = 1;
-        return picked;
-    }
-
-  private:
-    struct Pattern
-    {
-        std::vector<std::uint64_t> bits;
-        double area = 0;
-        CutSolution::SheetLayout layout;
-    };
-
-    const std::size_t words_;
-    const bool enabled_;
-    std::vector<double> area_;
-    std::mutex mutex_;
-    std::vector<Pattern> patterns_;
-    std::unordered_set<std::uint64_t> hashes_;
-    std::vector<int> order_; // patterns_ by decreasing area when sorted_
-    bool sorted_ = true;
-};
-
 // Large-neighbourhood search over whole sheets: the parts of a weakly filled sheet and of a few others are
 // packed again, on one sheet fewer where the search finds it, else accepted when the fill gets more uneven,
 // so that the emptiest sheets drain.
 class SheetRepacker
 {
   public:
-    SheetRepacker(const CutProblem& problem, const std::vector<std::uint8_t>& placeable, PatternPool& pool,
-                  std::uint64_t seed)
-        : problem_(problem), placeable_(placeable), pool_(pool), rng_(seed)
+    SheetRepacker(const CutProblem& problem, const std::vector<std::uint8_t>& placeable, std::uint64_t seed)
+        : problem_(problem), placeable_(placeable), rng_(seed)
     {
     }
 
@@ -521,15 +420,6 @@ class SheetRepacker
             }
             if (current_.sheets.size() < 2)
                 return;
-            if (pool_.enabled() && randomIndex(100) < kRecombineShare)
-            {
-                CutSolution recombined;
-                if (recombine(deadline, recombined))
-                    best.offer(recombined, costOf(problem_, recombined), lowerBound);
-                continue;
-            }
-            if (current_.sheets.size() < 2)
-                return;
             const Outcome outcome = step(deadline);
             if (outcome == Outcome::FewerSheets)
                 best.offer(current_, costOf(problem_, current_), lowerBound);
@@ -542,17 +432,15 @@ class SheetRepacker
   private:
     enum class Outcome
     {
-        Rejected,
+        NoGain,
         Evener,
         FewerSheets,
     };
+    // A group's new layout may lose up to this much of its sum of squared fills, at random.
+    static constexpr double kSlack = 0.02;
     // Search steps spent on one group of sheets.
-    const int kRecombineShare = getenv("TW_REC") ? atoi(getenv("TW_REC")) : 10;
-    const int kMaxRest = getenv("TW_REST") ? atoi(getenv("TW_REST")) : 6;
-    const double kPickSkip = getenv("TW_SKIP") ? atof(getenv("TW_SKIP")) : 0.2;
-    const double kSlack = getenv("TW_SLACK") ? atof(getenv("TW_SLACK")) : 0.0;
-    const long kRepackIterations = getenv("TW_IT") ? atol(getenv("TW_IT")) : 300;
-    const int kMaxGroup = getenv("TW_GROUP") ? atoi(getenv("TW_GROUP")) : 4;
+    static constexpr long kRepackIterations = 300;
+    static constexpr int kMaxGroup = 4;
 
     int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -560,10 +448,7 @@ class SheetRepacker
     {
         fills_.clear();
         for (const CutSolution::SheetLayout& layout : current_.sheets)
-        {
             fills_.push_back(sheetFill(problem_, layout));
-            pool_.add(layout);
-        }
     }
 
     Outcome step(Clock::time_point deadline)
@@ -577,7 +462,7 @@ class SheetRepacker
             if (fills_[other] < fills_[first])
                 first = other;
         }
-        const int m = 1 + 1 + randomIndex(std::min(kMaxGroup, k) - 1);
+        const int m = 2 + randomIndex(std::min(kMaxGroup, k) - 1);
         chosen_.assign(1, first);
         while (int(chosen_.size()) < m)
         {
@@ -605,7 +490,7 @@ class SheetRepacker
 
         CutSolution packed = repack(sub, m, deadline);
         if (!packed.unplaced.empty() || packed.sheets.empty())
-            return Outcome::Rejected;
+            return Outcome::NoGain;
         double newSquares = 0;
         std::vector<double> newFills;
         for (CutSolution::SheetLayout& layout : packed.sheets)
@@ -615,12 +500,11 @@ class SheetRepacker
             layout.sheet = sheetOf[layout.sheet];
             for (CutSolution::Placement& p : layout.parts)
                 p.part = partOf[p.part];
-            pool_.add(layout);
         }
         const bool fewer = int(packed.sheets.size()) < m;
         const double slack = kSlack * std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
         if (!fewer && (int(packed.sheets.size()) > m || newSquares < oldSquares - 1e-12 - slack))
-            return Outcome::Rejected;
+            return Outcome::NoGain;
 
         std::sort(chosen_.begin(), chosen_.end(), std::greater<int>());
         for (int c : chosen_)
@@ -632,73 +516,7 @@ class SheetRepacker
         for (CutSolution::SheetLayout& layout : packed.sheets)
             current_.sheets.push_back(std::move(layout));
         return fewer ? Outcome::FewerSheets : (newSquares > oldSquares + 1e-12 ? Outcome::Evener
-                                                                               : Outcome::Rejected);
-    }
-
-    // The fullest pooled layouts that share no part for all but a few sheets of the current layout, and
-    // the parts they leave packed again on the rest. True with a layout on fewer sheets than the current.
-    bool recombine(Clock::time_point deadline, CutSolution& out)
-    {
-        const int k = int(current_.sheets.size());
-        const int m = std::min(k, 2 + randomIndex(kMaxRest - 1));
-        std::vector<std::uint8_t> taken(problem_.parts.size(), 0);
-        std::vector<CutSolution::SheetLayout> picked = pool_.pick(k - m, kPickSkip, rng_, taken);
-        if (int(picked.size()) < k - m)
-            return false;
-
-        auto same = [](const CutProblem::Sheet& a, const CutProblem::Sheet& b)
-        {
-            return a.length == b.length && a.width == b.width && a.trimLeft == b.trimLeft &&
-                   a.trimTop == b.trimTop && a.trimRight == b.trimRight && a.trimBottom == b.trimBottom;
-        };
-        std::vector<std::uint8_t> sheetUsed(problem_.sheets.size(), 0);
-        out = CutSolution();
-        for (CutSolution::SheetLayout& layout : picked)
-        {
-            const CutProblem::Sheet& size = problem_.sheets[layout.sheet];
-            int sheet = -1;
-            for (int s = 0; s < int(sheetUsed.size()) && sheet < 0; ++s)
-                if (!sheetUsed[s] && same(problem_.sheets[s], size))
-                    sheet = s;
-            if (sheet < 0)
-                return false;
-            sheetUsed[sheet] = 1;
-            layout.sheet = sheet;
-            out.sheets.push_back(std::move(layout));
-        }
-
-        CutProblem sub;
-        sub.bladeWidth = problem_.bladeWidth;
-        std::vector<int> sheetOf, partOf;
-        for (int s = 0; s < int(sheetUsed.size()) && int(sub.sheets.size()) < m; ++s)
-            if (!sheetUsed[s])
-            {
-                sub.sheets.push_back(problem_.sheets[s]);
-                sheetOf.push_back(s);
-            }
-        for (int p = 0; p < int(problem_.parts.size()); ++p)
-        {
-            if (placeable_[p] && !taken[p])
-            {
-                sub.parts.push_back(problem_.parts[p]);
-                partOf.push_back(p);
-            }
-            else if (!placeable_[p])
-                out.unplaced.push_back(p);
-        }
-        if (sub.parts.empty())
-            return int(out.sheets.size()) < k;
-        CutSolution packed = repack(sub, m, deadline);
-        if (!packed.unplaced.empty() || int(out.sheets.size() + packed.sheets.size()) >= k)
-            return false;
-        for (CutSolution::SheetLayout& layout : packed.sheets)
-        {
-            layout.sheet = sheetOf[layout.sheet];
-            for (CutSolution::Placement& p : layout.parts)
-                p.part = partOf[p.part];
-            out.sheets.push_back(std::move(layout));
-        }
-        return true;
+                                                                               : Outcome::NoGain);
     }
 
     // The parts of sub on as few of its m sheets as the search finds, as unevenly filled as it finds.
@@ -737,7 +555,6 @@ class SheetRepacker
 
     const CutProblem& problem_;
     const std::vector<std::uint8_t>& placeable_;
-    PatternPool& pool_;
     std::mt19937_64 rng_;
     CutSolution current_;
     std::vector<double> fills_;
@@ -780,7 +597,6 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
         return best.solution;
 
     // Whole-layout searches first, then sheet repacking from the best layout found.
-    PatternPool pool(problem);
     // Few sheets: repacking groups of sheets would be the whole layout again, so the whole-layout
     // searches keep the budget.
     const bool few = best.bestSheets.load() < kMinRepackSheets;
@@ -798,12 +614,12 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
                 const std::uint64_t seed = options.seed + 7919u * std::uint64_t(t);
                 {
                     Search search(problem, startTransposed[start], seed);
-                    if ((few && kFewGoal) || (t / 2) % 2 == 1)
+                    if ((t / 2) % 2 == 1)
                         search.runToGoals(starts[start], repacking, best, bound);
                     else
                         search.run(starts[start], repacking, best, bound);
                 }
-                SheetRepacker repacker(problem, placeable, pool, seed ^ 0x9e3779b97f4a7c15ull);
+                SheetRepacker repacker(problem, placeable, seed ^ 0x9e3779b97f4a7c15ull);
                 repacker.run(deadline, best, bound);
             });
     }
