@@ -37,6 +37,45 @@ struct Candidate
     std::vector<std::uint8_t> genes; // per part: bit 0 turned, bit 1 strip direction of a sheet it opens
 };
 
+// On sheets of one size, parts longer than half the sheet along the strips never lie side by side that
+// way, so they need at least as many sheets as their extents across need bins of the sheet's width (the
+// Martello-Toth bound of one-dimensional bin packing). Parts that may turn are left out.
+int longPartsBound(const ThreeStageDecoder& decoder)
+{
+    if (decoder.sheetSizeCount() != 1)
+        return 0;
+    const std::int64_t length = decoder.sheetAlong(0), width = decoder.sheetAcross(0);
+    std::vector<std::int64_t> h;
+    for (int p : decoder.placeable())
+        if (!decoder.mayTurn(p) && 2 * decoder.along(p, 0) > length)
+            h.push_back(decoder.across(p, 0));
+    if (h.empty())
+        return 0;
+    std::sort(h.begin(), h.end());
+    std::vector<std::int64_t> prefix(h.size() + 1, 0);
+    for (std::size_t i = 0; i < h.size(); ++i)
+        prefix[i + 1] = prefix[i] + h[i];
+    auto firstAbove = [&](std::int64_t v) { return std::size_t(std::upper_bound(h.begin(), h.end(), v) - h.begin()); };
+    auto firstFrom = [&](std::int64_t v) { return std::size_t(std::lower_bound(h.begin(), h.end(), v) - h.begin()); };
+    const std::size_t half = firstAbove(width / 2); // h[half..] are wider than half the width
+    int bound = 0;
+    // q runs over the distinct extents up to half the width, and 0.
+    for (std::size_t i = 0; i <= half; ++i)
+    {
+        if (i > 0 && i < half && h[i] == h[i - 1])
+            continue;
+        const std::int64_t q = i < half ? h[i] : 0;
+        const std::size_t big = firstAbove(width - q);    // h[big..]: no part of J3 fits beside them
+        const std::size_t small = q > 0 ? firstFrom(q) : 0; // h[small..half): J3
+        const std::size_t j2 = big > half ? big - half : 0;
+        const std::int64_t free2 = std::int64_t(j2) * width - (prefix[std::max(big, half)] - prefix[half]);
+        const std::int64_t rest = (prefix[half] - prefix[small]) - free2;
+        const std::int64_t extra = rest > 0 ? (rest + width - 1) / width : 0;
+        bound = std::max(bound, int(h.size() - half) + int(extra));
+    }
+    return bound;
+}
+
 int lowerBoundOf(const ThreeStageDecoder& decoder)
 {
     if (decoder.placeable().empty() || decoder.largestSheetArea() <= 0)
@@ -49,7 +88,7 @@ int lowerBoundOf(const ThreeStageDecoder& decoder)
         large += decoder.isLarge(p);
     }
     const std::int64_t byArea = (area + decoder.largestSheetArea() - 1) / decoder.largestSheetArea();
-    return std::max<int>(int(byArea), large);
+    return std::max({int(byArea), large, longPartsBound(decoder)});
 }
 
 Candidate startCandidate(const CutProblem& problem, const ThreeStageDecoder& decoder, StartOrder kind,
