@@ -65,8 +65,9 @@ int longPartsBound(const ThreeStageDecoder& decoder)
         if (i > 0 && i < half && h[i] == h[i - 1])
             continue;
         const std::int64_t q = i < half ? h[i] : 0;
-        const std::size_t big = firstAbove(width - q);    // h[big..]: no part of J3 fits beside them
-        const std::size_t small = q > 0 ? firstFrom(q) : 0; // h[small..half): J3
+        // h[small..half): the narrow parts counted; h[big..]: no narrow part counted fits beside them.
+        const std::size_t big = firstAbove(width - q);
+        const std::size_t small = q > 0 ? firstFrom(q) : 0;
         const std::size_t j2 = big > half ? big - half : 0;
         const std::int64_t free2 = std::int64_t(j2) * width - (prefix[std::max(big, half)] - prefix[half]);
         const std::int64_t rest = (prefix[half] - prefix[small]) - free2;
