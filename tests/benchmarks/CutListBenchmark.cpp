@@ -1,7 +1,8 @@
 // The cut-list optimiser on the classic bin-packing instances (oriented and with turns, every layout
 // validated) and on a kitchen-sized run. Run by hand:
 //   tw_cutlist_benchmarks [classic.jsonl] [--budget-ms=1000] [--first=N] [--match=TEXT] [--shop] [--verbose]
-//                         [--no-classic]
+//                         [--names=FILE] [--no-classic]
+// --names keeps the instances named in FILE, one name a line.
 // --shop scales the instances by 10 with a blade width of 4 and a trim of 10, as a furniture shop cuts.
 #include "CutRunHelpers.h"
 #include "LayoutValidator.h"
@@ -87,12 +88,32 @@ Outcome solve(ICut2DX& optimiser, const layoutcheck::Task& task, int level)
     return outcome;
 }
 
-int runClassic(const QString& path, int level, int first, const std::string& match, bool shop, bool verbose)
+std::vector<std::string> readNames(const QString& path)
+{
+    std::vector<std::string> names;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        while (!file.atEnd())
+        {
+            const std::string name = file.readLine().trimmed().toStdString();
+            if (!name.empty())
+                names.push_back(name);
+        }
+    return names;
+}
+
+int runClassic(const QString& path, int level, int first, const std::string& match, const QString& namesPath,
+               bool shop, bool verbose)
 {
     std::vector<Instance> instances = readInstances(path);
+    const std::vector<std::string> names = namesPath.isEmpty() ? std::vector<std::string>() : readNames(namesPath);
     instances.erase(std::remove_if(instances.begin(), instances.end(),
                                    [&](const Instance& i)
-                                   { return i.name.find(match) == std::string::npos; }),
+                                   {
+                                       return i.name.find(match) == std::string::npos ||
+                                              (!namesPath.isEmpty() &&
+                                               std::find(names.begin(), names.end(), i.name) == names.end());
+                                   }),
                     instances.end());
     if (instances.empty())
     {
@@ -199,7 +220,7 @@ BENCHMARK(KitchenRun)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3)->Us
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString path;
+    QString path, namesPath;
     std::string match;
     int budgetMs = 1000, first = 0;
     bool shop = false, verbose = false, classic = true;
@@ -213,6 +234,8 @@ int main(int argc, char** argv)
             first = std::stoi(a.substr(8));
         else if (a.rfind("--match=", 0) == 0)
             match = a.substr(8);
+        else if (a.rfind("--names=", 0) == 0)
+            namesPath = QString::fromStdString(a.substr(8));
         else if (a == "--shop")
             shop = true;
         else if (a == "--verbose")
@@ -234,7 +257,7 @@ int main(int argc, char** argv)
     }
     int result = 0;
     if (classic)
-        result = runClassic(path, budgetMs / kMillisecondsPerLevel, first, match, shop, verbose);
+        result = runClassic(path, budgetMs / kMillisecondsPerLevel, first, match, namesPath, shop, verbose);
 
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());

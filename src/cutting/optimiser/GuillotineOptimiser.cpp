@@ -26,12 +26,56 @@ enum class StartOrder
 constexpr int kStartOrders = 4;
 // Above this many parts only the first start order is built, in both directions.
 constexpr std::size_t kManyParts = 5000;
+// Below this many sheets the whole-layout searches keep the budget.
+constexpr int kMinRepackSheets = 5;
+// The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
+constexpr int kWholeSearchShare = 10;
 
 struct Candidate
 {
     std::vector<int> order;
     std::vector<std::uint8_t> genes; // per part: bit 0 turned, bit 1 strip direction of a sheet it opens
 };
+
+// On sheets of one size, parts longer than half the sheet along the strips never lie side by side that
+// way, so they need at least as many sheets as their extents across need bins of the sheet's width (the
+// Martello-Toth bound of one-dimensional bin packing). Parts that may turn are left out.
+int longPartsBound(const ThreeStageDecoder& decoder)
+{
+    if (decoder.sheetSizeCount() != 1)
+        return 0;
+    const std::int64_t length = decoder.sheetAlong(0), width = decoder.sheetAcross(0);
+    std::vector<std::int64_t> h;
+    for (int p : decoder.placeable())
+        if (!decoder.mayTurn(p) && 2 * decoder.along(p, 0) > length)
+            h.push_back(decoder.across(p, 0));
+    if (h.empty())
+        return 0;
+    std::sort(h.begin(), h.end());
+    std::vector<std::int64_t> prefix(h.size() + 1, 0);
+    for (std::size_t i = 0; i < h.size(); ++i)
+        prefix[i + 1] = prefix[i] + h[i];
+    auto firstAbove = [&](std::int64_t v) { return std::size_t(std::upper_bound(h.begin(), h.end(), v) - h.begin()); };
+    auto firstFrom = [&](std::int64_t v) { return std::size_t(std::lower_bound(h.begin(), h.end(), v) - h.begin()); };
+    const std::size_t half = firstAbove(width / 2); // h[half..] are wider than half the width
+    int bound = 0;
+    // q runs over the distinct extents up to half the width, and 0.
+    for (std::size_t i = 0; i <= half; ++i)
+    {
+        if (i > 0 && i < half && h[i] == h[i - 1])
+            continue;
+        const std::int64_t q = i < half ? h[i] : 0;
+        // h[small..half): the narrow parts counted; h[big..]: no narrow part counted fits beside them.
+        const std::size_t big = firstAbove(width - q);
+        const std::size_t small = q > 0 ? firstFrom(q) : 0;
+        const std::size_t j2 = big > half ? big - half : 0;
+        const std::int64_t free2 = std::int64_t(j2) * width - (prefix[std::max(big, half)] - prefix[half]);
+        const std::int64_t rest = (prefix[half] - prefix[small]) - free2;
+        const std::int64_t extra = rest > 0 ? (rest + width - 1) / width : 0;
+        bound = std::max(bound, int(h.size() - half) + int(extra));
+    }
+    return bound;
+}
 
 int lowerBoundOf(const ThreeStageDecoder& decoder)
 {
@@ -45,7 +89,7 @@ int lowerBoundOf(const ThreeStageDecoder& decoder)
         large += decoder.isLarge(p);
     }
     const std::int64_t byArea = (area + decoder.largestSheetArea() - 1) / decoder.largestSheetArea();
-    return std::max<int>(int(byArea), large);
+    return std::max({int(byArea), large, longPartsBound(decoder)});
 }
 
 Candidate startCandidate(const CutProblem& problem, const ThreeStageDecoder& decoder, StartOrder kind,
@@ -110,6 +154,27 @@ struct SharedBest
                 stop = true;
         }
     }
+
+    // A layout with every placeable part on a sheet.
+    void offer(const CutSolution& candidate, double c, int lowerBound)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (has && c >= cost)
+            return;
+        has = true;
+        cost = c;
+        solution = candidate;
+        bestSheets = int(candidate.sheets.size());
+        if (bestSheets <= lowerBound)
+            stop = true;
+    }
+
+    void snapshot(CutSolution& target, double& c)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        target = solution;
+        c = cost;
+    }
 };
 
 class Search
@@ -136,6 +201,7 @@ class Search
             d.setSheetLimit(sheets > 0 ? sheets : std::numeric_limits<int>::max());
     }
     void accept() { current_ = 1 - current_; }
+    void setIterationLimit(long limit) { iterationLimit_ = limit; }
 
     // Goal-driven late-acceptance search: find a layout on one sheet fewer than the best known by
     // driving the area that overflows the goal to zero, then aim one sheet lower.
@@ -158,7 +224,8 @@ class Search
             double currentCost = evaluate(current);
             accept();
             std::fill(history.begin(), history.end(), currentCost);
-            while (currentCost > 0 && !best.stop.load(std::memory_order_relaxed) && Clock::now() < deadline)
+            while (currentCost > 0 && !best.stop.load(std::memory_order_relaxed) && iteration < iterationLimit_ &&
+                   Clock::now() < deadline)
             {
                 trial = current;
                 mutate(trial);
@@ -181,7 +248,8 @@ class Search
                 const ThreeStageDecoder& reached = decoders_[current_];
                 best.offer(reached, reached.cost(), lowerBound);
             }
-            else if (Clock::now() >= deadline || best.stop.load(std::memory_order_relaxed))
+            else if (Clock::now() >= deadline || best.stop.load(std::memory_order_relaxed) ||
+                     iteration >= iterationLimit_)
                 return;
             goal = std::min(goal, best.bestSheets.load()) - 1;
         }
@@ -202,7 +270,7 @@ class Search
         long iteration = 0;
         while (!best.stop.load(std::memory_order_relaxed))
         {
-            if (Clock::now() >= deadline)
+            if (iteration >= iterationLimit_ || Clock::now() >= deadline)
                 break;
             trial = current;
             mutate(trial);
@@ -314,7 +382,223 @@ class Search
     int current_ = 0;
     std::vector<int> late_;
     int goal_ = 0; // sheets to reach; 0: fewest sheets, fullest first
+    long iterationLimit_ = std::numeric_limits<long>::max();
     std::mt19937_64 rng_;
+};
+
+// Fills measured as ThreeStageDecoder::cost measures them: parts and usable sheet grown by the kerf.
+double sheetFill(const CutProblem& problem, const CutSolution::SheetLayout& layout)
+{
+    const std::int64_t kerf = std::max<std::int64_t>(0, problem.bladeWidth);
+    const CutProblem::Sheet& s = problem.sheets[layout.sheet];
+    const double area = double(std::int64_t(s.length) - s.trimLeft - s.trimRight + kerf) *
+                        double(std::int64_t(s.width) - s.trimTop - s.trimBottom + kerf);
+    double used = 0;
+    for (const CutSolution::Placement& p : layout.parts)
+    {
+        const CutProblem::Part& part = problem.parts[p.part];
+        used += double(part.length + kerf) * double(part.width + kerf);
+    }
+    return area > 0 ? used / area : 0.0;
+}
+
+double costOf(const CutProblem& problem, const CutSolution& solution)
+{
+    double squares = 0.0;
+    for (const CutSolution::SheetLayout& layout : solution.sheets)
+    {
+        const double f = sheetFill(problem, layout);
+        squares += f * f;
+    }
+    const double count = double(solution.sheets.size());
+    return count - squares / (count + 1.0);
+}
+
+std::vector<Candidate> startCandidates(const CutProblem& problem, const ThreeStageDecoder& plain,
+                                       const ThreeStageDecoder& transposed, bool few,
+                                       std::vector<bool>& startTransposed)
+{
+    std::vector<Candidate> starts;
+    startTransposed.clear();
+    for (int k = 0; k < (few ? 1 : kStartOrders); ++k)
+        for (int flat = 0; flat < (few ? 1 : 2); ++flat)
+            for (int t = 0; t < 2; ++t)
+            {
+                starts.push_back(startCandidate(problem, t ? transposed : plain, StartOrder(k), flat != 0));
+                startTransposed.push_back(t != 0);
+            }
+    return starts;
+}
+
+// Large-neighbourhood search over whole sheets: the parts of a weakly filled sheet and of a few others are
+// packed again, on one sheet fewer where the search finds it, else accepted when the fill gets more uneven,
+// so that the emptiest sheets drain.
+class SheetRepacker
+{
+  public:
+    SheetRepacker(const CutProblem& problem, const std::vector<std::uint8_t>& placeable, std::uint64_t seed)
+        : problem_(problem), placeable_(placeable), rng_(seed)
+    {
+    }
+
+    void run(Clock::time_point deadline, SharedBest& best, int lowerBound)
+    {
+        double cost = 0;
+        best.snapshot(current_, cost);
+        for (int p : current_.unplaced)
+            if (placeable_[p])
+                return; // not every sheet is free for the search to choose
+        refill();
+        bool improved = false;
+        while (!best.stop.load(std::memory_order_relaxed) && Clock::now() < deadline)
+        {
+            if (best.bestSheets.load() < int(current_.sheets.size()))
+            {
+                best.snapshot(current_, cost);
+                refill();
+                improved = false;
+            }
+            if (current_.sheets.size() < 2)
+                return;
+            const Outcome outcome = step(deadline);
+            if (outcome == Outcome::FewerSheets)
+                best.offer(current_, costOf(problem_, current_), lowerBound);
+            improved = improved || outcome == Outcome::Evener;
+        }
+        if (improved)
+            best.offer(current_, costOf(problem_, current_), lowerBound);
+    }
+
+  private:
+    enum class Outcome
+    {
+        NoGain,
+        Evener,
+        FewerSheets,
+    };
+    // A group's new layout may lose up to this much of its sum of squared fills, at random.
+    static constexpr double kSlack = 0.02;
+    // Search steps spent on one group of sheets.
+    static constexpr long kRepackIterations = 300;
+    static constexpr int kMaxGroup = 4;
+
+    int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    void refill()
+    {
+        fills_.clear();
+        for (const CutSolution::SheetLayout& layout : current_.sheets)
+            fills_.push_back(sheetFill(problem_, layout));
+    }
+
+    Outcome step(Clock::time_point deadline)
+    {
+        const int k = int(current_.sheets.size());
+        // The emptiest of three random sheets, and a few more at random.
+        int first = randomIndex(k);
+        for (int t = 0; t < 2; ++t)
+        {
+            const int other = randomIndex(k);
+            if (fills_[other] < fills_[first])
+                first = other;
+        }
+        const int m = 2 + randomIndex(std::min(kMaxGroup, k) - 1);
+        chosen_.assign(1, first);
+        while (int(chosen_.size()) < m)
+        {
+            const int c = randomIndex(k);
+            if (std::find(chosen_.begin(), chosen_.end(), c) == chosen_.end())
+                chosen_.push_back(c);
+        }
+
+        CutProblem sub;
+        sub.bladeWidth = problem_.bladeWidth;
+        std::vector<int> sheetOf, partOf;
+        double oldSquares = 0;
+        for (int c : chosen_)
+        {
+            const CutSolution::SheetLayout& layout = current_.sheets[c];
+            sub.sheets.push_back(problem_.sheets[layout.sheet]);
+            sheetOf.push_back(layout.sheet);
+            for (const CutSolution::Placement& p : layout.parts)
+            {
+                sub.parts.push_back(problem_.parts[p.part]);
+                partOf.push_back(p.part);
+            }
+            oldSquares += fills_[c] * fills_[c];
+        }
+
+        CutSolution packed = repack(sub, m, deadline);
+        if (!packed.unplaced.empty() || packed.sheets.empty())
+            return Outcome::NoGain;
+        double newSquares = 0;
+        std::vector<double> newFills;
+        for (CutSolution::SheetLayout& layout : packed.sheets)
+        {
+            newFills.push_back(sheetFill(sub, layout));
+            newSquares += newFills.back() * newFills.back();
+            layout.sheet = sheetOf[layout.sheet];
+            for (CutSolution::Placement& p : layout.parts)
+                p.part = partOf[p.part];
+        }
+        const bool fewer = int(packed.sheets.size()) < m;
+        const double slack = kSlack * std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+        if (!fewer && (int(packed.sheets.size()) > m || newSquares < oldSquares - 1e-12 - slack))
+            return Outcome::NoGain;
+
+        std::sort(chosen_.begin(), chosen_.end(), std::greater<int>());
+        for (int c : chosen_)
+        {
+            current_.sheets.erase(current_.sheets.begin() + c);
+            fills_.erase(fills_.begin() + c);
+        }
+        fills_.insert(fills_.end(), newFills.begin(), newFills.end());
+        for (CutSolution::SheetLayout& layout : packed.sheets)
+            current_.sheets.push_back(std::move(layout));
+        return fewer ? Outcome::FewerSheets : (newSquares > oldSquares + 1e-12 ? Outcome::Evener
+                                                                               : Outcome::NoGain);
+    }
+
+    // The parts of sub on as few of its m sheets as the search finds, as unevenly filled as it finds.
+    CutSolution repack(const CutProblem& sub, int m, Clock::time_point deadline)
+    {
+        SharedBest local;
+        const int bound = GuillotineOptimiser::lowerBound(sub);
+        std::vector<bool> transposedStart;
+        std::vector<Candidate> starts;
+        {
+            ThreeStageDecoder plain(sub, false), transposed(sub, true);
+            starts = startCandidates(sub, plain, transposed, false, transposedStart);
+            for (std::size_t i = 0; i < starts.size(); ++i)
+            {
+                ThreeStageDecoder& decoder = transposedStart[i] ? transposed : plain;
+                decoder.decode(starts[i].order, starts[i].genes);
+                local.offer(decoder, decoder.cost(), bound);
+            }
+        }
+        if (local.stop || local.bestSheets.load() < m)
+            return local.solution;
+        const int s = randomIndex(int(starts.size()));
+        Search search(sub, transposedStart[s], rng_());
+        if (bound < m)
+        {
+            search.setIterationLimit(kRepackIterations);
+            search.runToGoals(starts[s], deadline, local, bound);
+        }
+        if (local.bestSheets.load() >= m && !local.stop)
+        {
+            search.setIterationLimit(kRepackIterations / 2);
+            search.run(starts[s], deadline, local, bound);
+        }
+        return local.solution;
+    }
+
+    const CutProblem& problem_;
+    const std::vector<std::uint8_t>& placeable_;
+    std::mt19937_64 rng_;
+    CutSolution current_;
+    std::vector<double> fills_;
+    std::vector<int> chosen_;
 };
 } // namespace
 
@@ -326,33 +610,37 @@ int GuillotineOptimiser::lowerBound(const CutProblem& problem)
 
 CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options& options)
 {
-    const Clock::time_point deadline = Clock::now() + options.budget;
+    const Clock::time_point begin = Clock::now();
+    const Clock::time_point deadline = begin + options.budget;
     const int bound = lowerBound(problem);
     SharedBest best;
 
     // The constructive layouts: every start order, both strip directions and both orientations.
     std::vector<Candidate> starts;
     std::vector<bool> startTransposed;
+    std::vector<std::uint8_t> placeable(problem.parts.size(), 0);
     {
         ThreeStageDecoder plain(problem, false), transposed(problem, true);
-        const bool many = problem.parts.size() > kManyParts;
-        for (int k = 0; k < (many ? 1 : kStartOrders); ++k)
-            for (int flat = 0; flat < (many ? 1 : 2); ++flat)
-                for (int t = 0; t < 2; ++t)
-                {
-                    ThreeStageDecoder& decoder = t ? transposed : plain;
-                    Candidate c = startCandidate(problem, decoder, StartOrder(k), flat != 0);
-                    decoder.decode(c.order, c.genes);
-                    best.offer(decoder, decoder.cost(), bound);
-                    starts.push_back(std::move(c));
-                    startTransposed.push_back(t != 0);
-                }
+        starts = startCandidates(problem, plain, transposed, problem.parts.size() > kManyParts, startTransposed);
+        for (std::size_t i = 0; i < starts.size(); ++i)
+        {
+            ThreeStageDecoder& decoder = startTransposed[i] ? transposed : plain;
+            decoder.decode(starts[i].order, starts[i].genes);
+            best.offer(decoder, decoder.cost(), bound);
+        }
         if (plain.placeable().empty())
             return best.solution;
+        for (int p : plain.placeable())
+            placeable[p] = 1;
     }
     if (best.stop || options.budget.count() <= 0)
         return best.solution;
 
+    // Whole-layout searches first, then sheet repacking from the best layout found.
+    // Few sheets: repacking groups of sheets would be the whole layout again, so the whole-layout
+    // searches keep the budget.
+    const bool few = best.bestSheets.load() < kMinRepackSheets;
+    const Clock::time_point repacking = few ? deadline : begin + options.budget * kWholeSearchShare / 100;
     int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
     threads = std::max(1, threads);
     std::vector<std::thread> workers;
@@ -363,11 +651,16 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
             [&, t]
             {
                 const std::size_t start = std::size_t(t) % starts.size();
-                Search search(problem, startTransposed[start], options.seed + 7919u * std::uint64_t(t));
-                if ((t / 2) % 2 == 1)
-                    search.runToGoals(starts[start], deadline, best, bound);
-                else
-                    search.run(starts[start], deadline, best, bound);
+                const std::uint64_t seed = options.seed + 7919u * std::uint64_t(t);
+                {
+                    Search search(problem, startTransposed[start], seed);
+                    if ((t / 2) % 2 == 1)
+                        search.runToGoals(starts[start], repacking, best, bound);
+                    else
+                        search.run(starts[start], repacking, best, bound);
+                }
+                SheetRepacker repacker(problem, placeable, seed ^ 0x9e3779b97f4a7c15ull);
+                repacker.run(deadline, best, bound);
             });
     }
     for (std::thread& w : workers)

@@ -1,6 +1,7 @@
 // Searches three-stage guillotine layouts that use as few sheets as possible: several threads run a
-// late-acceptance local search over part orders and orientations, in both strip directions, until a
-// lower bound is reached or the time budget is spent.
+// late-acceptance local search over part orders and orientations, in both strip directions, then pack
+// small groups of sheets of the best layout again, until a lower bound is reached or the time budget
+// is spent.
 #pragma once
 
 #include "cutting/optimiser/CutProblem.h"

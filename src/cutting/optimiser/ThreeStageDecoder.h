@@ -50,6 +50,10 @@ class ThreeStageDecoder
     std::int64_t across(int p, int o) const { return dims_[p].b[o]; }
     std::int64_t partArea(int p) const { return dims_[p].a[0] * dims_[p].b[0]; }
     std::int64_t largestSheetArea() const { return largestSheetArea_; }
+    // The distinct usable sheet sizes, kerf included: extent along the strips and across them.
+    int sheetSizeCount() const { return int(sheetSizes_.size()); }
+    std::int64_t sheetAlong(int size) const { return sheetSizes_[size].length; }
+    std::int64_t sheetAcross(int size) const { return sheetSizes_[size].width; }
     // Whether part p, in orientation o, is longer than half of every sheet along both axes.
     bool isLarge(int p) const;
 

@@ -20,6 +20,8 @@ struct Mode
     int trim;
     bool turns;
     bool mixedSheets;
+    int maxParts = 60;
+    int budgetMs = 15; // long enough for the sheet repacking that follows the whole-layout search
 };
 
 CutProblem randomProblem(std::mt19937& rng, const Mode& mode)
@@ -27,7 +29,7 @@ CutProblem randomProblem(std::mt19937& rng, const Mode& mode)
     CutProblem problem;
     const int length = std::uniform_int_distribution<int>(50, 400)(rng);
     const int width = std::uniform_int_distribution<int>(50, 400)(rng);
-    const int parts = std::uniform_int_distribution<int>(1, 60)(rng);
+    const int parts = std::uniform_int_distribution<int>(1, mode.maxParts)(rng);
     problem.bladeWidth = mode.blade;
     for (int i = 0; i < parts; ++i)
     {
@@ -74,6 +76,8 @@ TEST(OptimiserPropertyTest, RandomInstancesGiveValidLayouts)
         {"plain", 0, 0, false, false},         {"turns", 0, 0, true, false},
         {"kerf and trim", 3, 5, false, false}, {"kerf, trim and turns", 3, 5, true, false},
         {"mixed sheets", 2, 0, true, true},
+        {"many parts, kerf, trim and turns", 3, 5, true, false, 200, 40},
+        {"many parts on mixed sheets", 2, 0, true, true, 200, 40},
     };
     std::mt19937 rng(20261217);
     for (const Mode& mode : modes)
@@ -84,7 +88,7 @@ TEST(OptimiserPropertyTest, RandomInstancesGiveValidLayouts)
             GuillotineOptimiser::Options quick;
             quick.budget = std::chrono::milliseconds(0);
             GuillotineOptimiser::Options searched;
-            searched.budget = std::chrono::milliseconds(15);
+            searched.budget = std::chrono::milliseconds(mode.budgetMs);
             searched.threads = 2;
             const CutSolution first = GuillotineOptimiser::solve(problem, quick);
             const CutSolution better = GuillotineOptimiser::solve(problem, searched);
@@ -97,4 +101,41 @@ TEST(OptimiserPropertyTest, RandomInstancesGiveValidLayouts)
             }
             EXPECT_LE(better.sheets.size(), first.sheets.size());
         }
+}
+
+TEST(OptimiserPropertyTest, LowerBoundCountsLongPartsStackedAcross)
+{
+    // Parts longer than half the sheet stack across it; the area alone would allow two sheets.
+    struct Case
+    {
+        const char* name;
+        int blade;
+        std::vector<CutProblem::Part> parts;
+        int bound;
+    };
+    const Case cases[] = {
+        {"two tall parts leave no room for a short one", 0,
+         {{6, 8, false}, {6, 8, false}, {6, 3, false}, {6, 3, false}},
+         3},
+        {"turned short parts fit beside the tall ones", 0,
+         {{6, 8, false}, {6, 8, false}, {6, 3, true}, {6, 3, true}},
+         2},
+        {"kerf still lets a short part fit", 1, {{5, 7, false}, {5, 7, false}, {5, 2, false}, {5, 2, false}}, 2},
+        {"kerf keeps a short part out", 1, {{5, 7, false}, {5, 7, false}, {5, 3, false}, {5, 3, false}}, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CutProblem problem;
+        problem.bladeWidth = c.blade;
+        problem.parts = c.parts;
+        problem.sheets.assign(c.parts.size(), {10, 10, 0, 0, 0, 0});
+        EXPECT_EQ(GuillotineOptimiser::lowerBound(problem), c.bound);
+        GuillotineOptimiser::Options options;
+        options.budget = std::chrono::milliseconds(20);
+        options.threads = 2;
+        const CutSolution solution = GuillotineOptimiser::solve(problem, options);
+        EXPECT_EQ(int(solution.sheets.size()), c.bound);
+        EXPECT_TRUE(check(problem, solution).empty());
+    }
 }
