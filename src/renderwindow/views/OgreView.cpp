@@ -561,6 +561,8 @@ void OgreView::renderView()
 {
     if (m_renderingSuspended || !m_renderWindow)
         return;
+    // This frame answers every redraw asked for so far.
+    m_redrawRequested = false;
     if (m_renderWindow->isActive())
     {
         try
