@@ -47,11 +47,14 @@
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/slantinggui/SlantRecords.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
 #include "renderwindow/views/ViewOverlays.h"
 
 #include <OGRE/Ogre.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -567,4 +570,42 @@ TEST_F(DesignPanel, EveryEditCommandUndoneAndRedoneLeavesTheSceneAsBuiltAfresh)
     EXPECT_EQ(drawing->CDimensionLineMixinCollection::getAt(0, nullptr)->getOffset(), 80.0);
     EXPECT_FLOAT_EQ(coordinator->getItems().front().offset, 80.0f);
     dimensionStep([&] { m_form->onDeleteDimLine(FrontView, lineKey); }, 1, 0, "delete dimension line");
+}
+
+// A compound command announces each of its steps; the views draw once, after the outermost command.
+TEST_F(DesignPanel, ACompoundCommandDrawsOneFrameAfterItEndsNotOnePerStep)
+{
+    show();
+    CProject* project = loadKitchen(2);
+    QTest::qWait(50);
+    std::vector<std::pair<OgreView*, long>> frames;
+    for (int number = 1; number <= OgreViewLayout::ViewNumberCount; ++number)
+        if (OgreView* view = m_form->getViewLayout()->getView(number); view && view->isVisible())
+            frames.push_back({view, view->getFrameCount()});
+    ASSERT_FALSE(frames.empty());
+
+    auto* steps = new CNestedCommands;
+    CAssembly* assembly = project->CAssemblyMixinCollection::getAt(1, nullptr);
+    for (int b = 4; b < 8; ++b)
+    {
+        CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
+        ItemIdentifier id;
+        ASSERT_TRUE(board->makeIdentifier(&id));
+        auto* update = new CUpdateBoardCommand(*board, id.path[0], id.path[1]);
+        update->setItemKind(ItemKind::BoardInAssembly);
+        update->values().location[0] += 10.0;
+        steps->addCommand(update);
+    }
+    int announcements = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        getController(), &IController::ModelChanged, [&](eElementChangeSource, ActionDetails*) { ++announcements; });
+    ASSERT_TRUE(getController()->executeCommand(steps, nullptr));
+    QObject::disconnect(counting);
+    EXPECT_EQ(announcements, 4);
+    for (const auto& [view, before] : frames)
+        EXPECT_EQ(view->getFrameCount(), before) << "no frame inside the command, view " << view->getViewNumber();
+    QTest::qWait(50);
+    for (const auto& [view, before] : frames)
+        EXPECT_EQ(view->getFrameCount(), before + 1) << "one frame after it, view " << view->getViewNumber();
+    expectSceneAsBuiltAfresh("four boards moved");
 }
