@@ -561,10 +561,10 @@ void OgreView::renderView()
 {
     if (m_renderingSuspended || !m_renderWindow)
         return;
-    // This frame answers every redraw asked for so far.
-    m_redrawRequested = false;
     if (m_renderWindow->isActive())
     {
+        // This frame answers every redraw asked for so far.
+        m_redrawRequested = false;
         try
         {
             // Only this view's window is drawn; the other views keep their last frame.
