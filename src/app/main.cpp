@@ -18,6 +18,7 @@
 #include "platform/UserMessages.h"
 #include "platform/WidgetMessagePresenter.h"
 #include "renderwindow/designpanel/OrgeForm.h"
+#include "reporting/ui/ReportCommands.h"
 #include "CPhotoRenderer.h"
 #include "PhotoRendering.h"
 #include "renderwindow/engine/EngineHooks.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[])
         installViewOverlays();
         // The central frame's view panel is the design panel, which keeps the scene in step with the model.
         OrgeForm::install();
+        OrgeForm::setPrintDimensioningHook(&reporting::printDimensioningView);
         spreadsheets::installSpreadsheetHooks();
         // Clone and space, and the shrink and stretch tool of the assembly panel.
         installAssemblyToolsHooks();

@@ -28,6 +28,7 @@
 #include "platform/UserMessages.h"
 #include "renderwindow/engine/CGraphicalOptionsDialog.h"
 #include "reporting/ui/ReportCommands.h"
+#include "reporting/ui/images_report_dialog_drawings.h"
 #include "spreadsheets/InsertObjectOfKind.h"
 
 #include <QApplication>
@@ -436,7 +437,14 @@ void CMainWindow::on2DImagesReportTrigger()
 
 void CMainWindow::onDrawingsReportTrigger()
 {
-    reporting::openShopDrawingsReport();
+    reporting::images_report_dialog_drawings dialog(nullptr);
+    if (dialog.hasNoDrawings())
+    {
+        // The box has no title of its own.
+        platform::information(nullptr, QString(), tr("No Shop Drawing created yet."));
+        return;
+    }
+    dialog.exec();
 }
 
 void CMainWindow::onPrintView(int viewNumber)

@@ -11,7 +11,6 @@
 #include "forms/CAbstractForm.h"
 #include "forms/CollectHiddenBoardsDelegate.h"
 #include "forms/FractionSpinBox.h"
-#include "forms/PanelSupport.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
@@ -163,11 +162,11 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
         connect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
         m_formsLayout->insertWidget(1, m_slantingPanel);
         m_slantingPanel->setVisible(true);
-        const bool imperial = panelsupport::isImperial(m_controller->getModel());
+        // The panel's inputs are angles: decimal degrees in any project, never inch fractions.
         for (FractionSpinBox* input : m_slantingPanel->findChildren<FractionSpinBox*>())
         {
             input->lockFractionMode(false);
-            input->setFractionMode(imperial);
+            input->setFractionMode(false);
         }
         m_formsContainer->adjustSize();
         m_formsScrollArea->verticalScrollBar()->setValue(m_formsScrollArea->verticalScrollBar()->maximum());

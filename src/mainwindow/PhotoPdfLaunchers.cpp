@@ -20,6 +20,7 @@
 #include "renderwindow/views/OgreViewLayout.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +154,9 @@ ConverterOutcome runConverter(const QString& converter, const QString& workFolde
                               int timeoutMs)
 {
     ConverterOutcome outcome;
+    // An older PDF of the same name must not pass for the converter's output.
+    const QFileInfo before(target);
+    const QDateTime oldStamp = before.isFile() ? before.lastModified() : QDateTime();
     QProcess process;
     process.setWorkingDirectory(workFolder);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -177,7 +181,8 @@ ConverterOutcome runConverter(const QString& converter, const QString& workFolde
         outcome.reason = tr("Export crashed.");
     else if (process.exitCode() != 0)
         outcome.reason = tr("Export failed with exit code: %1").arg(process.exitCode());
-    else if (!QFileInfo(target).isFile() || QFileInfo(target).size() == 0)
+    else if (!QFileInfo(target).isFile() || QFileInfo(target).size() == 0 ||
+             (oldStamp.isValid() && QFileInfo(target).lastModified() == oldStamp))
         outcome.reason = tr("The converter ended without writing the PDF file.");
     else
         outcome.succeeded = true;

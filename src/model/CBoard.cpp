@@ -137,8 +137,10 @@ void CBoard::createDefaultControlPoints()
     int xAxis = 1;
     int yAxis = 2;
     getOutlineAxes(getThicknessDirection(), xAxis, yAxis);
-    const double a = static_cast<double>(static_cast<long long>(m_dimensions[xAxis]));
-    const double b = static_cast<double>(static_cast<long long>(m_dimensions[yAxis]));
+    // The corners span the whole face: a truncated corner would leave a fractional board short of its
+    // outline and make the plain rectangle look shaped.
+    const double a = m_dimensions[xAxis];
+    const double b = m_dimensions[yAxis];
     const double corners[4][2] = {{0.0, 0.0}, {a, 0.0}, {a, b}, {0.0, b}};
     for (const auto& corner : corners)
     {

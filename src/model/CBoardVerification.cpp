@@ -169,6 +169,28 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
     return false;
 }
 
+// A joinery without a cross-section (tenon, dovetail, biscuit and the like) drawn as a block on the
+// edge: its depth protrudes, its height and vertical position (negative: centred) make the block.
+void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
+{
+    const CJoinery* joinery = edge.getJoinery();
+    if (!joinery || joinery->getJoineryType() == 0 || helpers::isProfiledJoineryType(joinery->getJoineryType()))
+        return;
+    helpers::JoineryCut cut;
+    helpers::getJoineryCutArrays(joinery->getJoineryType(), joinery->getDimensions(), cut);
+    double edgeLength = 0.0;
+    if (const CControlPoint* start = edge.getStartPoint(); start && edge.getEndPoint())
+        edgeLength = std::hypot(edge.getEndPoint()->getX() - start->getX(), edge.getEndPoint()->getY() - start->getY());
+    const double offset = joinery->isCenteredHorizontally() ? (edgeLength - joinery->getLength()) / 2.0
+                                                           : joinery->getHorizontalOffset();
+    outline.setEdgeProfileRange(number, float(offset), float(joinery->getLength()));
+    const float verticalPosition = joinery->isCenteredVertically() ? -1.0f : float(joinery->getVerticalOffset());
+    const float first[1] = {cut.depth};
+    const float second[2] = {float(joinery->getHeight()), verticalPosition};
+    const float angles[1] = {cut.angle};
+    outline.setEdgeJoinery(number, cut.meshCode, first, 1, second, 2, angles, 1);
+}
+
 // Stored where its checked contour lies (createHoleContour's axes), so that later holes meet it there.
 void addSurfaceHole(BoardShape& shape, const CHole& hole)
 {
@@ -270,6 +292,9 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
                                        float(contouring->getLength()));
         shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
     }
+    for (int e = 0; e < edgeCount; ++e)
+        if (const CEdge* edge = board.getEdgeAt(e); edge && outline.getEdge(e))
+            applyEdgeBlockJoinery(*edge, e, outline);
     outline.update();
     if (withHoles)
         forEachHole(board,

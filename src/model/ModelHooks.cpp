@@ -39,6 +39,11 @@ void installViewUpdates(ClearEngineMaterialsFunction clearMaterials, SetViewsImp
     hooks().setImperial = std::move(setImperial);
 }
 
+void installViewsImperial(SetViewsImperialFunction setImperial)
+{
+    hooks().setImperial = std::move(setImperial);
+}
+
 void installWallTolerance(WallToleranceFunction function)
 {
     hooks().wallTolerance = std::move(function);

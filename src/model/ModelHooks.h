@@ -37,6 +37,8 @@ using WallToleranceFunction = std::function<double()>;
 void installCurrentModel(CurrentModelFunction function);
 void installAnnouncer(AnnounceFunction function);
 void installViewUpdates(ClearEngineMaterialsFunction clearMaterials, SetViewsImperialFunction setImperial);
+// The views' unit switch alone (the views install it; the engine installs the material reset).
+void installViewsImperial(SetViewsImperialFunction setImperial);
 void installWallTolerance(WallToleranceFunction function);
 
 IModel* currentModel();

@@ -12,9 +12,6 @@
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
-#include "model/CContouring.h"
-#include "model/CEdge.h"
-#include "model/CHole.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
@@ -45,21 +42,6 @@ CProject* loadKitchen()
     IController* controller = getController();
     controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
     CProject* project = scenetest::makeKitchenModel().release();
-    // The fixture's profile and dowel do not pass the board checks that every update runs: the
-    // stretched cabinet keeps its hinge holes and gets plain edges.
-    CAssembly* cabinet = project->CAssemblyMixinCollection::getAt(7, nullptr);
-    for (int b = 0; b < cabinet->CBoardMixinCollection::getCount(); ++b)
-    {
-        CBoard* board = cabinet->CBoardMixinCollection::getAt(b, nullptr);
-        delete board->getEdgeAt(2)->getContouring(true);
-        CEdge* edge = board->getEdgeAt(0);
-        while (edge->CHoleMixinCollection::getCount() > 0)
-        {
-            int key = -1;
-            edge->CHoleMixinCollection::getAt(0, &key);
-            edge->CHoleMixinCollection::remove(key);
-        }
-    }
     controller->getModel()->setProject(project);
     controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
     controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);

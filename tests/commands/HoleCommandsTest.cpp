@@ -261,3 +261,46 @@ TEST_F(HoleCommandsTest, DeletingAMeasuredHoleTakesItsLinesInTheHolesOwnStep)
     deleteHole(idOf(loose));
     EXPECT_EQ(controller->getHistorySize(), historyNow - 1 + 1) << "the redo tail goes, one entry comes";
 }
+
+// A deletion the controller refuses (here: execution blocked while a composite announces its undo)
+// is undone whole: the hole and every line measuring it are back under their keys, nothing is recorded.
+TEST_F(HoleCommandsTest, ARefusedDeletionKeepsTheHoleAndItsLines)
+{
+    CHole* hole = addHole(*edge, "Drill");
+    const int holeKey = hole->getCollectionKey();
+    const AttributeIdentifier holeId = idOf(hole);
+    auto* drawing = new CDimensionDrawing;
+    project->CDimensionDrawingMixinCollection::add(drawing);
+    std::vector<int> lineKeys;
+    for (const ItemIdentifier& other : {ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly),
+                                        static_cast<const ItemIdentifier&>(holeId)})
+    {
+        auto* line = new CDimensionLine;
+        line->setFirstReference(other, 0);
+        line->setSecondReference(holeId, 1);
+        lineKeys.push_back(drawing->CDimensionLineMixinCollection::add(line));
+    }
+
+    const int history = controller->getHistorySize();
+    AnnouncementRecorder recorder;
+    controller->setExecutionBlocked(true);
+    deleteHole(holeId);
+    EXPECT_TRUE(controller->isExecutionBlocked()) << "the refusal leaves the block as it was";
+    controller->setExecutionBlocked(false);
+
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_TRUE(recorder.entries.empty());
+    ASSERT_EQ(edge->CHoleMixinCollection::getCount(), 1);
+    ASSERT_NE(edge->CHoleMixinCollection::getById(holeKey), nullptr);
+    EXPECT_EQ(edge->CHoleMixinCollection::getById(holeKey)->getName(), "Drill");
+    EXPECT_EQ(drawing->CDimensionLineMixinCollection::getCount(), 2);
+    for (const int key : lineKeys)
+    {
+        const CDimensionLine* line = drawing->CDimensionLineMixinCollection::getById(key);
+        ASSERT_NE(line, nullptr) << key;
+        int point = 0;
+        const std::unique_ptr<ItemIdentifier> second = line->getSecondReference(point);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->path, holeId.path) << "still measures the hole";
+    }
+}

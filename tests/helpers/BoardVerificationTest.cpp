@@ -348,3 +348,47 @@ TEST_F(BoardVerificationWithSceneTest, SurfaceHolesAfterTheChange)
     board->CEdgeMixinCollection::setCurrentId(-12345);
     EXPECT_EQ(verify(), Messages{"(Near) error: Hole intersects an edge or hole on edge"});
 }
+
+// Joinery without a cross-section is drawn as a block on its edge: centred along the edge and in the
+// thickness, or where its offsets put it.
+TEST_F(BoardVerificationWithSceneTest, BlockJoineryReachesTheSceneBoardsOutline)
+{
+    CJoinery* tenon = addJoinery(1, 3, {12.0, 0.0, 0.0}, 100.0);
+    tenon->setCenteredHorizontally(true);
+    tenon->setCenteredVertically(true);
+    CJoinery* dovetail = addJoinery(3, 8, {10.0, 14.0, 0.0}, 60.0);
+    dovetail->setHorizontalOffset(25.0);
+    dovetail->setVerticalOffset(4.0);
+    addJoinery(2, 7, {5.0, 6.0, 0.0}, 0.0); // a groove: a cross-section, not a block
+    showInScene();
+
+    const OuterContour& outline = scene.getOuterContour();
+    const EdgeProfile* tenonEdge = nullptr;
+    const EdgeProfile* dovetailEdge = nullptr;
+    int blocks = 0;
+    for (int e = 0; e < 4; ++e)
+    {
+        const EdgeProfile* edge = const_cast<OuterContour&>(outline).getEdge(e);
+        ASSERT_NE(edge, nullptr);
+        if (edge->getJoineryType() == 3)
+            tenonEdge = edge;
+        if (edge->getJoineryType() == 8)
+            dovetailEdge = edge;
+        blocks += edge->getJoineryType() != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(blocks, 2);
+    ASSERT_NE(tenonEdge, nullptr);
+    EXPECT_EQ(tenonEdge->getProfileType(), 11);
+    EXPECT_FLOAT_EQ(tenonEdge->getR(0), 12.0f) << "the depth protrudes";
+    EXPECT_FLOAT_EQ(tenonEdge->getV(0), 8.0f) << "the block's height";
+    EXPECT_FLOAT_EQ(tenonEdge->getV(1), -1.0f) << "centred in the thickness";
+    const float edgeLength = tenonEdge->getLength() + 2.0f * tenonEdge->getOffset();
+    EXPECT_FLOAT_EQ(tenonEdge->getLength(), 100.0f);
+    EXPECT_TRUE(edgeLength == 500.0f || edgeLength == 300.0f) << "centred along its edge: " << edgeLength;
+
+    ASSERT_NE(dovetailEdge, nullptr);
+    EXPECT_FLOAT_EQ(dovetailEdge->getOffset(), 25.0f);
+    EXPECT_FLOAT_EQ(dovetailEdge->getLength(), 60.0f);
+    EXPECT_FLOAT_EQ(dovetailEdge->getV(1), 4.0f);
+    EXPECT_NEAR(dovetailEdge->getA(0), 14.0f * 3.14159265f / 180.0f, 1e-5f) << "the angle in radians";
+}

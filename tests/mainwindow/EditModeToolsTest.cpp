@@ -2,6 +2,7 @@
 // program installs them: the slanting panel under the level panel while slanting mode is on.
 #include "MainWindowFixture.h"
 
+#include "forms/FractionSpinBox.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
@@ -43,6 +44,24 @@ TEST_F(EditModeTools, TheSlantingPanelSitsUnderTheLevelPanelWhileSlantingModeIsO
     EXPECT_EQ(window->slantingPanel(), nullptr);
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(window->levelsDock()->isEnabled());
+}
+
+TEST_F(EditModeTools, TheSlantingPanelsAnglesStayDecimalDegreesInAnImperialProject)
+{
+    openKitchen()->setUnits(1);
+    goTo(*board(1), EditingLevel::Assembly);
+    goTo(*board(1), EditingLevel::BoardInAssembly);
+    window->ui.miViewSlanting->setChecked(true);
+    QWidget* panel = window->slantingPanel();
+    ASSERT_NE(panel, nullptr);
+    const QList<FractionSpinBox*> angles = panel->findChildren<FractionSpinBox*>();
+    ASSERT_EQ(angles.size(), 2);
+    for (FractionSpinBox* angle : angles)
+    {
+        EXPECT_FALSE(angle->isFractionMode());
+        EXPECT_FALSE(angle->isFractionLocked());
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "onExitSlantingMode"));
 }
 
 TEST_F(EditModeTools, TheOutlineToolbarIsDockedWhileShapeModeIsOn)

@@ -56,7 +56,8 @@ TEST(BoardTreeTest, NewBoardHasFourLinkedEdgesAndTwoSurfaces)
     EXPECT_EQ(board.getItemKind(), ItemKind::None);
 }
 
-// The corner points use the two face axes of the thickness direction, truncated toward zero.
+// The corner points use the two face axes of the thickness direction and keep their fractions, so the
+// default outline is the plain face rectangle.
 TEST(BoardTreeTest, DefaultControlPointsFollowTheThicknessDirection)
 {
     struct Case
@@ -64,7 +65,7 @@ TEST(BoardTreeTest, DefaultControlPointsFollowTheThicknessDirection)
         int thickness;
         double a, b;
     };
-    for (const Case& c : {Case{0, 5, 3}, Case{1, 10, 3}, Case{2, 5, 10}})
+    for (const Case& c : {Case{0, 5.7, 3.9}, Case{1, 10, 3.9}, Case{2, 5.7, 10}})
     {
         CBoard board(false);
         const double dimensions[3] = {10.0, 5.7, 3.9};
@@ -74,6 +75,7 @@ TEST(BoardTreeTest, DefaultControlPointsFollowTheThicknessDirection)
         EXPECT_EQ(outline(board),
                   (std::vector<std::pair<double, double>>{{0, 0}, {c.a, 0}, {c.a, c.b}, {0, c.b}}))
             << "thickness " << c.thickness;
+        EXPECT_FALSE(board.hasShapedOutline()) << "thickness " << c.thickness;
     }
 }
 

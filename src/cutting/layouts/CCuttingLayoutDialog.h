@@ -57,6 +57,8 @@ class CCuttingLayoutDialog : public CHelpDialog
     static int countSheetsOfType(const CuttingLayoutResult& result, int type);
     static QString getQualifiedName(const CuttingLayoutPiece& piece);
     static QString getAssemblyName(const CuttingLayoutPiece& piece);
+    // What the last run could not place or use, for the user; empty when all went well.
+    QString runReport() const;
 
   signals:
     void optimizationComplete();
@@ -77,8 +79,6 @@ class CCuttingLayoutDialog : public CHelpDialog
     void buildForm();
     void addPieceRow(const CuttingLayoutPiece& piece, int& row, const QString& unit);
     QString sizeText(double first, double second, const QString& unit) const;
-    // What the last run could not place or use, for the user; empty when all went well.
-    QString runReport() const;
     void reportRunProblems();
 
     std::unique_ptr<CuttingLayoutRun> run;

@@ -458,7 +458,6 @@ void CCustomerInfoDialog::onSelectedCustomerInfoChanged(int index)
 
 void CCustomerInfoDialog::onCreateCustomerInfo()
 {
-    m_nameEdit->setFocus();
     customers.setCurrentId(-1);
     showCurrentCustomer();
     fillProjects(nullptr);
@@ -467,6 +466,8 @@ void CCustomerInfoDialog::onCreateCustomerInfo()
     m_deleteSelectedProjectsButton->setEnabled(false);
     creating = true;
     setCustomerReadOnly(false);
+    // Only an enabled field takes the focus: the name is typed straight away.
+    m_nameEdit->setFocus();
 }
 
 void CCustomerInfoDialog::onEditCustomerInfo()

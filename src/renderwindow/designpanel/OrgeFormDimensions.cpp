@@ -287,9 +287,23 @@ void OrgeForm::onCloseDimMode(int view)
     controller->executeCommand(command, nullptr);
 }
 
-void OrgeForm::onPrintDim(View::ViewType, int)
+namespace
 {
-    platform::information(this, tr("Print"), tr("Printing of dimension drawings is not available."));
+void (*g_printDimensioning)(int) = nullptr;
+}
+
+void OrgeForm::setPrintDimensioningHook(void (*print)(int viewNumber))
+{
+    g_printDimensioning = print;
+}
+
+// The view type is not needed: the print takes the view's own projection.
+void OrgeForm::onPrintDim(View::ViewType, int view)
+{
+    if (g_printDimensioning)
+        g_printDimensioning(view);
+    else
+        platform::information(this, tr("Print"), tr("Printing of dimension drawings is not available."));
 }
 
 void OrgeForm::onNotifySaveDimension(int view)

@@ -7,7 +7,7 @@
 
 void installEngineHooks()
 {
-    // A new model clears the engine's material records. The views' unit switch belongs to the views.
+    // A new model clears the engine's material records. The views install their unit switch.
     modelhooks::installViewUpdates(
         []
         {

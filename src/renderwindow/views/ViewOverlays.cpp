@@ -1,6 +1,7 @@
 #include "renderwindow/views/ViewOverlays.h"
 
 #include "model/CDimensionDrawing.h"
+#include "model/ModelHooks.h"
 #include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 #include "renderwindow/views/OgreDimensionOverlayElement.h"
@@ -19,6 +20,15 @@ void installViewOverlays()
                                                   { return new OgreTextAreaOverlayElementEx(name); });
     OgreViewTitle::setMaker([](OgreView* view) { return new OgreViewTitle(view); });
     CDimensionDrawing::setPreviewRenderer(renderDimensionDrawingPreview);
+    // A loaded project's units reach every view.
+    modelhooks::installViewsImperial(
+        [](bool imperial)
+        {
+            if (OgreViewLayout* layout = OgreViewLayout::getInstance())
+                for (int number = 1; number <= layout->getViewCount(); ++number)
+                    if (OgreView* view = layout->getView(number))
+                        view->setImperialUnits(imperial);
+        });
 }
 
 bool renderDimensionDrawingPreview(CDimensionDrawing& drawing, int width, int height, QPixmap& picture)

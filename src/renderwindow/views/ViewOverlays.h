@@ -6,6 +6,8 @@
 class CDimensionDrawing;
 class QPixmap;
 
+// The overlay element makers, the views' title maker, the drawings' preview renderer and the views'
+// unit switch.
 void installViewOverlays();
 
 // The preview of a drawing: a print picture of the focused object of the drawing's view (falling back

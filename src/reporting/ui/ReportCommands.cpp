@@ -1,7 +1,7 @@
 // The report commands.
 #include "reporting/ui/ReportCommands.h"
 
-#include "reporting/data/PurchaseListTable.h"
+#include "reporting/data/PurchaseListData.h"
 #include "reporting/data/parts_list_report.h"
 #include "reporting/data/purchase_list_report.h"
 #include "reporting/ui/images_report_dialog_drawings.h"
@@ -11,36 +11,11 @@
 #include "reporting/ui/report_customization_dialog.h"
 #include "reporting/ui/reporting_wizard.h"
 
-#include "app/CCommandDB.h"
 #include "commands/IController.h"
-#include "cutting/layouts/CCuttingLayoutDialog.h"
-#include "model/IModel.h"
 #include "platform/UserMessages.h"
-
-#include <vector>
 
 namespace reporting
 {
-bool preparePurchaseListData(QString* error)
-{
-    CCuttingLayoutDialog dialog(nullptr, true);
-    const CuttingLayoutResult result = dialog.getResult();
-    std::vector<PurchaseListSheet> sheets;
-    for (int i = 0; i < result.sheetCount(); ++i)
-    {
-        PurchaseListSheet sheet;
-        sheet.materialId = result.materialIds[std::size_t(i)];
-        sheet.length = result.sheetSizes[std::size_t(i)].first;
-        sheet.width = result.sheetSizes[std::size_t(i)].second;
-        sheet.usedArea = result.usedAreas[std::size_t(i)];
-        sheets.push_back(sheet);
-    }
-    IModel* model = getController()->getModel();
-    if (!model)
-        return false;
-    return writePurchaseListTables(currentDatabase(), *model, sheets, error);
-}
-
 void openPartsListReport(QWidget* parent)
 {
     Q_UNUSED(parent);
@@ -59,10 +34,9 @@ void openPartsListReport(QWidget* parent)
 void openPurchaseListReport(QWidget* parent)
 {
     Q_UNUSED(parent);
-    QString error;
-    if (!preparePurchaseListData(&error) && !error.isEmpty())
-        platform::warning(nullptr, QStringLiteral("Warning"),
-                          QStringLiteral("The sheets of the purchase list could not be prepared: ") + error);
+    // The sheets come from a fresh optimisation; a table that could not be written has been reported.
+    if (!::preparePurchaseListData())
+        return;
     purchase_list_report report;
     reporting_wizard wizard(nullptr);
     wizard.setReport(&report, reporting_wizard::PurchaseList);

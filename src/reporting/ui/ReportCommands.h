@@ -1,16 +1,10 @@
 // The report commands of the main window: each opens its report the way the program's menus do.
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 namespace reporting
 {
-// Runs the cut-list optimisation of the open project without showing its dialog and rewrites the
-// purchase_list table from the result; false with the reason when the table could not be written.
-bool preparePurchaseListData(QString* error);
-
 // Saves the open project (the parts list reads the stored project) and runs the parts-list wizard.
 void openPartsListReport(QWidget* parent);
 // Prepares the purchase-list data and runs the purchase-list wizard.

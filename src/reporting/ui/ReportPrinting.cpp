@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 namespace reporting
 {
 namespace
@@ -124,12 +126,8 @@ bool paintToPrinter(QPrinter* printer, const std::function<void(QPrinter*)>& pai
         QFile::remove(partName);
         return false;
     }
-    if (QFile::exists(target) && !QFile::remove(target))
-    {
-        QFile::remove(partName);
-        return false;
-    }
-    if (!QFile::rename(partName, target))
+    // One step that replaces the old file: a failure leaves the old file as it was.
+    if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(target).constData()) != 0)
     {
         QFile::remove(partName);
         return false;

@@ -27,7 +27,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace reporting
 {
@@ -134,6 +137,21 @@ void optimized_layouts_report_widget::runOptimization()
 {
     m_layoutDialog = std::make_unique<CCuttingLayoutDialog>(nullptr, true);
     m_layoutDialog->startOptimization();
+    m_runProblems = m_layoutDialog->runReport();
+}
+
+void optimized_layouts_report_widget::showEvent(QShowEvent* event)
+{
+    CHelpDialog::showEvent(event);
+    if (m_runProblems.isEmpty())
+        return;
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           const QString text = std::exchange(m_runProblems, QString());
+                           if (!text.isEmpty())
+                               platform::warning(this, windowTitle(), text);
+                       });
 }
 
 CuttingLayoutResult optimized_layouts_report_widget::filterResult(std::vector<int>* kept) const

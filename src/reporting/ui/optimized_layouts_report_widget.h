@@ -48,6 +48,10 @@ class optimized_layouts_report_widget : public CHelpDialog
     void on_material_changed();
     void print(QPrinter* printer);
 
+  protected:
+    // Tells the user once what the optimisation could not place, when the report first shows.
+    void showEvent(QShowEvent* event) override;
+
   private:
     int m_currentPage = 0;
     int m_pageCount = 0;
@@ -64,6 +68,7 @@ class optimized_layouts_report_widget : public CHelpDialog
     QComboBox* m_groupFilter = nullptr;
     QComboBox* m_typeFilter = nullptr;
     std::unique_ptr<CCuttingLayoutDialog> m_layoutDialog;
+    QString m_runProblems;
     QString m_lastSaveFolder;
     std::map<int, report_page_viewer_widget*> m_pageCache;
     report_page_viewer_widget* m_emptyPage = nullptr;

@@ -3,6 +3,7 @@
 
 #include "reporting/data/CReportIcons.h"
 #include "reporting/data/CTableReportSettings.h"
+#include "reporting/data/ReportFilter.h"
 #include "reporting/data/reports_base.h"
 #include "reporting/ui/ReportFilterColumn.h"
 #include "reporting/ui/report_visualizer.h"
@@ -495,12 +496,8 @@ void reporting_wizard::on_expression_add_click()
     const ReportFilterColumn* column = filterColumn(field);
     if (!column)
         return;
-    const QString operand = column->isNumeric()
-                                ? value
-                                : QLatin1Char('"') +
-                                      QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
-                                      QLatin1Char('"');
-    insertFilterText(QLatin1Char('"') + field + QStringLiteral("\" ") + op + QLatin1Char(' ') + operand);
+    // Texts go in single quotes: a double-quoted text that names a column would compare with the column.
+    insertFilterText(reporting::reportFilterComparison(field, op, value, column->isNumeric()));
 }
 
 void reporting_wizard::on_generate_button_click()

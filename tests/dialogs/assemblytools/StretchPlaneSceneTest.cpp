@@ -8,10 +8,6 @@
 #include "commands/IController.h"
 #include "forms/FractionSpinBox.h"
 #include "model/CAssembly.h"
-#include "model/CBoard.h"
-#include "model/CContouring.h"
-#include "model/CEdge.h"
-#include "model/CHole.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
@@ -27,7 +23,7 @@
 
 namespace
 {
-// The kitchen's first cabinets with plain edges: its profile and dowel do not pass the board checks.
+// The kitchen's first cabinets.
 CProject* loadCabinets(int cabinets)
 {
     IController* controller = getController();
@@ -37,24 +33,9 @@ CProject* loadCabinets(int cabinets)
     for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
     {
         int key = -1;
-        CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, &key);
+        project->CAssemblyMixinCollection::getAt(a, &key);
         if (a >= cabinets)
-        {
             keys.push_back(key);
-            continue;
-        }
-        for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
-        {
-            CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
-            delete board->getEdgeAt(2)->getContouring(true);
-            CEdge* edge = board->getEdgeAt(0);
-            while (edge->CHoleMixinCollection::getCount() > 0)
-            {
-                int hole = -1;
-                edge->CHoleMixinCollection::getAt(0, &hole);
-                edge->CHoleMixinCollection::remove(hole);
-            }
-        }
     }
     for (int key : keys)
         project->CAssemblyMixinCollection::remove(key);

@@ -318,3 +318,106 @@ TEST_F(HoleSetupFormTest, TheHoleTableOpensTheFormForEditAndCloning)
         EXPECT_EQ(cloning, clone);
     }
 }
+
+// A refused clone row applies none of its clones and tells why: the form's own check with one clone
+// past the face (OK pressed anyway), then the controller refusing a row that passed it.
+TEST_F(HoleSetupFormTest, ARefusedCloneRowAppliesNothingAndSaysSo)
+{
+    CHole* source = addRoundHole(0, "Pin", 100, 50, 20);
+    ASSERT_NE(source, nullptr);
+    HoleSetupForm form(identifierOf(*source), false, source, true, nullptr, true);
+    QSignalSpy ok(&form, &HoleSetupForm::ok);
+    const int history = controller->getHistorySize();
+
+    // Spaced 30 apart from 50: the 16th clone (at 530) leaves the face 500 wide, the 15th does not.
+    form.ui.spinFixedSpace->setExactValue(10.0);
+    form.ui.spinClonesCount->setValue(16);
+    EXPECT_EQ(form.ui.m_holePreviewWidget->clonePositions().back().x(), 530.0);
+    EXPECT_FALSE(form.ui.btnOk->isEnabled());
+    EXPECT_FALSE(form.ui.lableMessage->text().isEmpty());
+    form.on_btnOk();
+    EXPECT_EQ(ok.count(), 0);
+    EXPECT_EQ(holesOn(0), 1);
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_FALSE(form.ui.lableMessage->text().isEmpty()) << "the reason stays shown";
+
+    form.ui.spinClonesCount->setValue(3);
+    ASSERT_TRUE(form.ui.btnOk->isEnabled()) << form.ui.lableMessage->text().toStdString();
+    shown.clear();
+    controller->setExecutionBlocked(true);
+    form.on_btnOk();
+    controller->setExecutionBlocked(false);
+    EXPECT_EQ(ok.count(), 0) << "a refused row is no success";
+    EXPECT_EQ(holesOn(0), 1);
+    EXPECT_EQ(controller->getHistorySize(), history);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Warning");
+
+    form.on_btnOk();
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(holesOn(0), 4);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+}
+
+// The final command refused at OK: the provisional hole is already rolled back, so the form holds
+// no removed hole and a later OK inserts the hole once, as a new one.
+TEST_F(HoleSetupFormTest, AFinalCommandRefusedAtOkLeavesTheFormReadyForANewInsert)
+{
+    HoleSetupForm form(surfaceFace(0), false, true, nullptr);
+    place(form, 100, 600, 8);
+    form.on_btnOk();
+    ASSERT_TRUE(form.isProvisional());
+    ASSERT_EQ(holesOn(0), 1);
+
+    place(form, 100, 100, 8);
+    QSignalSpy ok(&form, &HoleSetupForm::ok);
+    const int history = controller->getHistorySize();
+    shown.clear();
+    controller->setExecutionBlocked(true);
+    form.on_btnOk();
+    controller->setExecutionBlocked(false);
+    EXPECT_EQ(ok.count(), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Warning");
+    EXPECT_EQ(holesOn(0), 0) << "neither the provisional nor the refused hole";
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_FALSE(form.isProvisional());
+    EXPECT_FALSE(form.isExisting());
+    EXPECT_EQ(form.provisionalCount(), 0u);
+
+    form.on_btnOk();
+    EXPECT_EQ(ok.count(), 1);
+    ASSERT_EQ(holesOn(0), 1);
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+    EXPECT_TRUE(surface(0)->CHoleMixinCollection::getAt(0, nullptr)->getSceneFlag());
+}
+
+// An edge hole is judged by one rule, live and at OK: its trial reaches 0.01 further into the board,
+// so a hole ending within 0.01 of the opposite edge (500 away) is refused by both.
+TEST_F(HoleSetupFormTest, TheEdgeHoleDepthRuleAnswersAliveAsAtOk)
+{
+    const struct
+    {
+        double depth;
+        bool accepted;
+    } cases[] = {{20.0, true}, {499.0, true}, {499.995, false}, {700.0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.depth);
+        HoleSetupForm form(edgeFace(0), true, false, nullptr);
+        form.ui.spinBottom->setExactValue(300.0);
+        form.ui.spinLeft->setExactValue(5.0);
+        form.ui.spinHeight->setExactValue(40.0);
+        form.ui.spinWidth->setExactValue(8.0);
+        form.ui.spinDepth->setExactValue(c.depth);
+        EXPECT_EQ(form.ui.btnOk->isEnabled(), c.accepted) << form.ui.lableMessage->text().toStdString();
+        QSignalSpy ok(&form, &HoleSetupForm::ok);
+        form.on_btnOk();
+        EXPECT_EQ(ok.count(), c.accepted ? 1 : 0);
+        EXPECT_EQ(form.isProvisional(), !c.accepted);
+        form.on_btnCancel();
+        if (c.accepted)
+            controller->Undo();
+        EXPECT_EQ(board->getEdgeInOrder(0)->CHoleMixinCollection::getCount(), 0);
+    }
+}

@@ -113,6 +113,17 @@ TEST_F(ProjectManagerTest, MissingDatabaseFileGivesAnEmptyManager)
     EXPECT_FALSE(wizard.page()->validatePage());
 }
 
+TEST_F(ProjectManagerTest, ANewCustomersNameIsTypedStraightAway)
+{
+    CConfigurationWizard wizard(nullptr, -1);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    button(wizard.page(), "createCustomerInfoButton")->click();
+    EXPECT_EQ(QApplication::focusWidget(), edit(wizard.page(), "nameEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ada"));
+    EXPECT_EQ(edit(wizard.page(), "nameEdit")->text(), QStringLiteral("Ada"));
+}
+
 TEST_F(ProjectManagerTest, CustomersAreCreatedRenamedAndDeletedWithTheirProjects)
 {
     CConfigurationWizard wizard(nullptr, -1);

@@ -10,14 +10,7 @@ extern "C" const char* __tsan_default_suppressions()
            "race:libtbb.so\n"
            "race:QWaitCondition\n"
            "race:QThread\n"
-           "race:QtOutput::flush\n"
-           "race:QtOutput::flushArea\n"
-           "race:QtProgress::init\n"
-           "race:QtProgress::update\n"
-           "race:QtProgress::done\n"
            "race:rtcNewDevice\n"
-           "race:yafaray::RenderScene::RenderScene\n"
-           "race:yafaray::yafrayInterface_t::yafrayInterface_t\n"
            "race:QCoreApplication::notifyInternal2\n"
            "race:std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::compare\n";
 }

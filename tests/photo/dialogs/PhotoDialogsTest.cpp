@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,20 @@ class PhotoDialogs : public ::testing::Test
     MainViewProject* m_frame = nullptr;
     std::unique_ptr<Project> m_scene;
 };
+
+// The threads of the process whose name is that (the render's threads carry QThread's).
+int threadsNamed(const QString& name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
+            ++count;
+    }
+    return count;
+}
 
 // Answers the save dialog with a file name and a filter.
 void chooseFile(const QString& path, const QString& filter)
@@ -257,14 +272,22 @@ TEST_F(PhotoDialogs, ClosingTheDialogDuringARenderStopsItCleanly)
     dialog->show();
     dialog->qualitySlider()->setValue(99);
     dialog->fullLighting()->setChecked(true);
+    const int idle = threadsNamed(QStringLiteral("QThread"));
     QTest::mouseClick(dialog->renderButton(), Qt::LeftButton);
     QTest::qWait(100);
     ASSERT_TRUE(dialog->getViewWidget()->isRendering());
+    ASSERT_GT(threadsNamed(QStringLiteral("QThread")), idle) << "the render's threads are seen";
     QElapsedTimer clock;
     clock.start();
     dialog->close();
     delete dialog;
     EXPECT_LT(clock.elapsed(), 1500);
+    // Joined, not left running: the threads are gone as soon as the system has reaped them.
+    QElapsedTimer reaping;
+    reaping.start();
+    while (threadsNamed(QStringLiteral("QThread")) > idle && reaping.elapsed() < 200)
+        QThread::msleep(5);
+    EXPECT_EQ(threadsNamed(QStringLiteral("QThread")), idle) << "no render thread outlives the dialog";
     QTest::qWait(50); // queued events of the render must not reach the deleted views
 }
 

@@ -274,4 +274,16 @@ TEST_F(Launchers, ConverterRunsWithoutAShellInItsFolderAndIsStoppedAfterTheTimeL
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_TRUE(outcome.reason.contains("did not finish")) << outcome.reason.toStdString();
+
+    // An older PDF of the same name is not the converter's output.
+    const QString older = m_folder.filePath("older.pdf");
+    QFile oldFile(older);
+    ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write("%PDF-1.4 older");
+    oldFile.close();
+    outcome = launchers::runConverter(fakeConverter("exit 0"), work.path(), older, 10000);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_TRUE(outcome.reason.contains("ended without writing")) << outcome.reason.toStdString();
+    outcome = launchers::runConverter(fakeConverter("echo newer > \"$2\""), work.path(), older, 10000);
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason.toStdString();
 }

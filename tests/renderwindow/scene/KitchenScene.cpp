@@ -20,12 +20,12 @@ namespace scenetest
 {
 namespace
 {
-CHole* makeHole(const char* name, double along, double across, double depth)
+CHole* makeHole(const char* name, double along, double across, double diameter, double depth)
 {
     auto* hole = new CHole;
     hole->setName(name);
     hole->setRound(true);
-    hole->setDiameter(8.0);
+    hole->setDiameter(diameter);
     hole->setDepth(depth);
     const double position[3] = {across, along, 0.0};
     hole->setPosition(position);
@@ -76,13 +76,17 @@ std::unique_ptr<CProject> makeKitchenModel()
             }
             const double where[3] = {kind == 0 ? 40.0 * b : 0.0, kind == 1 ? 582.0 * b : 18.0, 0.0};
             board->setLocation(where);
+            // The dowel is centred in the thickness and clear of both faces (5 mm in the 8 mm backs).
+            const double thickness = board->getDimensions()[kind];
             board->CEdgeMixinCollection::getEdgeAt(0, nullptr)
-                ->CHoleMixinCollection::add(makeHole("dowel", 37.0, 4.0, 12.0), -1);
+                ->CHoleMixinCollection::add(
+                    makeHole("dowel", 37.0, thickness / 2.0, thickness > 10.0 ? 8.0 : 5.0, 12.0), -1);
             board->CSurfaceMixinCollection::getAt(0, nullptr)
-                ->CHoleMixinCollection::add(makeHole("hinge", 60.0, 100.0, 8.0), -1);
+                ->CHoleMixinCollection::add(makeHole("hinge", 60.0, 100.0, 8.0, 8.0), -1);
+            // A 3 mm round-over reaching the top face: its flat part V and radius R make the thickness.
             auto* contouring = new CContouring;
             contouring->setContourType(1);
-            contouring->setParameters({0.0, 0.0, 3.0});
+            contouring->setParameters({0.0, thickness - 3.0, 3.0});
             board->CEdgeMixinCollection::getEdgeAt(2, nullptr)->setContouring(contouring);
             assembly->CBoardMixinCollection::add(board);
         }

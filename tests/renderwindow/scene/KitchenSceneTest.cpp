@@ -19,6 +19,9 @@
 #include <QColor>
 #include <QDir>
 
+#include <list>
+#include <string>
+
 #include <gtest/gtest.h>
 
 TEST(KitchenSceneTest, WholeKitchenBuildsEveryBoard)
@@ -56,6 +59,29 @@ TEST(KitchenSceneTest, WholeKitchenBuildsEveryBoard)
     const QString path = QDir::temp().filePath("tw_scene_kitchen.png");
     EXPECT_TRUE(view.saveScreenshot(path));
     std::cout << "screenshot: " << path.toStdString() << std::endl;
+}
+
+// The fixture is valid data: every board passes the checks that every update command runs on it.
+TEST(KitchenSceneTest, EveryKitchenBoardPassesTheBoardChecks)
+{
+    std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
+    int checked = 0;
+    for (int a = 0; a < model->CAssemblyMixinCollection::getCount(); ++a)
+    {
+        CAssembly* assembly = model->CAssemblyMixinCollection::getAt(a, nullptr);
+        for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
+        {
+            CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
+            std::list<std::string> messages;
+            const bool ok = board->verify(assembly, nullptr, ItemKind::BoardInAssembly, &messages);
+            std::string text;
+            for (const std::string& m : messages)
+                text += m + "\n";
+            ASSERT_TRUE(ok) << "assembly " << a << " board " << b << ":\n" << text;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, scenetest::KitchenAssemblies * scenetest::KitchenBoardsPerAssembly);
 }
 
 TEST(KitchenSceneTest, ModelBoardsReachTheirSceneBoardsThroughTheInstalledHooks)

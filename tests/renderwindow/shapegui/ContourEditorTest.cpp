@@ -298,6 +298,29 @@ TEST_F(OutlineEditor, ARefusedDeletionClearsTheGrabSoLaterMovesWriteNothing)
     EXPECT_EQ(outlinePoints(), (std::vector<Ogre::Vector2>{{0, 0}, {100, 0}, {100, 40}, {50, 5}, {0, 40}}));
 }
 
+// A refused insertion takes its new record out again: nothing stays held for dragging.
+TEST_F(OutlineEditor, ARefusedInsertionClearsTheGrabSoLaterMovesWriteNothing)
+{
+    // Already reaching outside the board, so any change to the outline is refused.
+    const std::vector<Ogre::Vector2> outside{{0, 0}, {120, 0}, {100, 40}, {0, 40}};
+    setOutline(outside);
+    m_editor->invalidateMeshes();
+    m_editor->rebuildEditorMeshes();
+    QSignalSpy spy(m_editor.get(), &OgreContourEditor::contourChanged);
+    m_editor->setToolMode(ContourEditor::ToolInsertPoint);
+    m_editor->onMousePress(world(0, 20));
+    EXPECT_EQ(lastWarning(), "Point moved to location outside of board.\n");
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(outlinePoints(), outside);
+    EXPECT_FALSE(m_editor->isPointGrabbed());
+    EXPECT_FALSE(m_editor->isInserting());
+    EXPECT_EQ(m_editor->getSelectedPoint(), nullptr);
+    EXPECT_FALSE(m_editor->onMouseMove(world(30, 20), world(30, 20), 1.0f));
+    m_editor->onMouseRelease();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(outlinePoints(), outside);
+}
+
 TEST_F(OutlineEditor, ADragOutsideTheBoardIsRevertedAndOneInsideIsCommitted)
 {
     QSignalSpy spy(m_editor.get(), &OgreContourEditor::contourChanged);

@@ -93,6 +93,30 @@ TEST_F(Slanting, AnUnslantedBoardLoadsZeroAnglesOnEveryEdgeWithTheEdgesLabels)
     EXPECT_EQ(v, "Left-Right Slant");
 }
 
+// An imperial project's fraction mode reaches the panel too: its angles stay decimal degrees.
+TEST_F(Slanting, TheAnglesShowDecimalDegreesWhateverTheProjectsUnits)
+{
+    const struct
+    {
+        bool lock;
+        bool fraction;
+    } units[] = {{false, false}, {false, true}, {true, true}, {true, false}};
+    for (const auto& u : units)
+    {
+        SCOPED_TRACE(testing::Message() << "lock " << u.lock << ", fraction " << u.fraction);
+        m_panel->lockFractionMode(u.lock);
+        m_panel->setFractionMode(u.fraction);
+        setAngles(22.5, -0.25);
+        for (Widgets::FractionSpinBoxRW* box : {m_panel->mSpinBoxHorAngle, m_panel->mSpinBoxVerAngle})
+        {
+            EXPECT_FALSE(box->isFractionMode());
+            EXPECT_FALSE(box->isFractionLocked());
+        }
+        EXPECT_EQ(m_panel->mSpinBoxHorAngle->text().toStdString(), "22.5");
+        EXPECT_EQ(m_panel->mSpinBoxVerAngle->text().toStdString(), "-0.25");
+    }
+}
+
 TEST_F(Slanting, AppliedAnglesComeBackFromTheSlantedCornersAndAnnounceOneSlant)
 {
     QSignalSpy spy(m_editor.get(), &OgreSlantingEditor::slantingChanged);

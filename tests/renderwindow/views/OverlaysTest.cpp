@@ -4,6 +4,7 @@
 #include "ViewsTestSupport.h"
 
 #include "model/CDimensionDrawing.h"
+#include "model/ModelHooks.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/scene/Project.h"
@@ -643,4 +644,15 @@ TEST_F(Overlays, HintPanelFollowsThePointerAndTheZoomRectangleSpansTheDrag)
     EXPECT_EQ(element("ViewHintText_0_0")->getCaption(), labels[0]);
     EXPECT_FALSE(element("ViewHintText_2_0")->isVisible());
     mouse(QEvent::MouseButtonRelease, {120, 60}, Qt::NoButton, Qt::ControlModifier);
+}
+
+TEST_F(Overlays, ALoadedProjectsUnitsReachEveryView)
+{
+    ASSERT_GT(layout()->getViewCount(), 1);
+    modelhooks::setViewsImperial(true);
+    for (int number = 1; number <= layout()->getViewCount(); ++number)
+        EXPECT_TRUE(layout()->getView(number)->isImperialUnits()) << number;
+    modelhooks::setViewsImperial(false);
+    for (int number = 1; number <= layout()->getViewCount(); ++number)
+        EXPECT_FALSE(layout()->getView(number)->isImperialUnits()) << number;
 }

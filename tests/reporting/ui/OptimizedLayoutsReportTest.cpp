@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,24 @@ TEST_F(OptimizedLayoutsReport, OnePagePerSheetWithNavigationAndFilters)
     EXPECT_FALSE(previous->isEnabled());
     types->setCurrentIndex(1);
     EXPECT_EQ(report.pageCount(), 4);
+}
+
+TEST_F(OptimizedLayoutsReport, PartsThatFitNoSheetAreToldWhenTheReportShows)
+{
+    model->getProject()->CAssemblyMixinCollection::getAt(0, nullptr)->CBoardMixinCollection::add(
+        makeBoard("Worktop", 10, 3000, 600, 18));
+    optimized_layouts_report_widget report;
+    EXPECT_EQ(report.pageCount(), 4) << "the rest is placed";
+    EXPECT_TRUE(boxes.empty());
+    report.show();
+    QTest::qWait(20);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(boxes[0].text.contains("Worktop (Carcass): 3000mmx600mm on Birch")) << boxes[0].text.toStdString();
+    report.hide();
+    report.show();
+    QTest::qWait(20);
+    EXPECT_EQ(boxes.size(), 1u) << "told once";
 }
 
 TEST_F(OptimizedLayoutsReport, PageTablesDescribeTheSheetAndItsParts)

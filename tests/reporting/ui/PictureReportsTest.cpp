@@ -11,18 +11,17 @@
 #include "reporting/ui/images_report_dialog_drawings.h"
 #include "reporting/ui/images_report_dialog_views.h"
 
+#include "commands/CController.h"
 #include "commands/CUpdateBoardColorCommand.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
-#include "model/CContouring.h"
 #include "model/CDimensionDrawing.h"
-#include "model/CEdge.h"
-#include "model/CHole.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/designpanel/OrgeForm.h"
+#include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/SceneHooks.h"
 
 #include <QApplication>
@@ -33,6 +32,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <OGRE/OgreException.h>
+#include <OGRE/OgreRenderTexture.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreViewport.h>
 
 #include <gtest/gtest.h>
 
@@ -62,23 +66,6 @@ class PictureReports : public ::testing::Test
         }
         for (int key : keys)
             project->CAssemblyMixinCollection::remove(key);
-        // Plain edges: the fixture's profile and dowel do not pass the commands' checks.
-        for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
-        {
-            CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, nullptr);
-            for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
-            {
-                CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
-                delete board->getEdgeAt(2)->getContouring(true);
-                CEdge* edge = board->getEdgeAt(0);
-                while (edge->CHoleMixinCollection::getCount() > 0)
-                {
-                    int hole = -1;
-                    edge->CHoleMixinCollection::getAt(0, &hole);
-                    edge->CHoleMixinCollection::remove(hole);
-                }
-            }
-        }
         controller->getModel()->setProject(project);
         controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
         controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
@@ -197,6 +184,67 @@ TEST_F(PictureReports, ShopDrawingsLeaveTheModelAndTheHistoryAsTheyWere)
         EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getIdAt(view), -1) << view;
     EXPECT_TRUE(getController()->canUndo());
     EXPECT_TRUE(getController()->canRedo());
+}
+
+// Fails every picture rendered into a texture, as a render system error would; views drawn on their
+// windows go on.
+class FailingPictures : public Ogre::SceneManager::Listener
+{
+  public:
+    explicit FailingPictures(Ogre::SceneManager* scene) : m_scene(scene) { m_scene->addListener(this); }
+    ~FailingPictures() override { m_scene->removeListener(this); }
+    void preFindVisibleObjects(Ogre::SceneManager*, Ogre::SceneManager::IlluminationRenderStage,
+                               Ogre::Viewport* viewport) override
+    {
+        if (viewport && dynamic_cast<Ogre::RenderTexture*>(viewport->getTarget()))
+        {
+            ++failures;
+            OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR, "picture refused", "FailingPictures");
+        }
+    }
+    int failures = 0;
+
+  private:
+    Ogre::SceneManager* m_scene;
+};
+
+TEST_F(PictureReports, AFailedShopDrawingPictureStillLeavesTheModelAndTheHistoryAsTheyWere)
+{
+    makeHistory();
+    auto* controller = static_cast<CController*>(getController());
+    const int history = controller->getHistorySize();
+    const int position = controller->getPosition();
+    CAssembly* assembly = firstAssembly();
+    auto* drawing = new CDimensionDrawing();
+    drawing->setName("Front drawing");
+    drawing->setViewNumber(3);
+    drawing->setViewType(3);
+    const int key = assembly->CDimensionDrawingMixinCollection::add(drawing, -1);
+    const int current = assembly->CDimensionDrawingMixinCollection::getCurrentKey();
+
+    reporting::images_report_dialog_drawings dialog;
+    dialog.drawingPicker()->tableWidgetDrawings->selectRow(0);
+    const QString pdf = saveAs("failed.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    {
+        FailingPictures failing(m_engine.engine()->getSceneManager());
+        dialog.on_generate_click();
+        ASSERT_GT(failing.failures, 0) << "the picture was tried and failed";
+    }
+    bool logged = false;
+    for (const enginetest::Message& message : m_engine.messages())
+        logged = logged || message.text.find("picture refused") != std::string::npos;
+    EXPECT_TRUE(logged);
+
+    EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getDrawingCount(), 1);
+    EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getById(key), drawing);
+    EXPECT_EQ(drawing->getViewNumber(), 3);
+    EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getCurrentKey(), current);
+    for (int view = 0; view < CDimensionDrawingMixinCollection::kViewCount; ++view)
+        EXPECT_EQ(assembly->CDimensionDrawingMixinCollection::getIdAt(view), -1) << view;
+    EXPECT_EQ(controller->getHistorySize(), history);
+    EXPECT_EQ(controller->getPosition(), position);
 }
 
 TEST_F(PictureReports, ProjectWithoutDrawingsIsNotOpened)

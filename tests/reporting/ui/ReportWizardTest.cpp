@@ -202,7 +202,8 @@ TEST_F(ReportWizard, FilterBuilderQuotesTextAndAsksForMissingParts)
     box(5)->setCurrentIndex(box(5)->findText(">"));
     box(6)->setEditText("3");
     button("Add Filter")->click();
-    EXPECT_EQ(wizard.filterText(), "\"Notes\" <> \"say \"\"hi\"\"\" and \"Width\" > 3");
+    // Text values go in single quotes: in double quotes a value that names a column would be the column.
+    EXPECT_EQ(wizard.filterText(), "\"Notes\" <> 'say \"hi\"' and \"Width\" > 3");
 }
 
 TEST_F(ReportWizard, GenerateExplainsEmptyChoicesResultsAndErrors)

@@ -241,3 +241,42 @@ TEST(TablePrintView, FailedOutputLeavesTheChosenFileAsItWas)
     EXPECT_TRUE(testsupport::readFile(old).startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+TEST(TablePrintView, APrintToFileReplacesTheOldFileOnlyWhenItSucceeds)
+{
+    BandTexts bands({}, {});
+    QTemporaryDir dir;
+    reporting_table_widget table;
+    fillRows(table, 2, 1, 100);
+    table_print_view view;
+    view.setModel(table.model());
+    const QString pdf = dir.filePath("old.pdf");
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older report");
+    old.close();
+    auto contents = [&]
+    {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printerFor(printer, pdf);
+    // Nothing painted: the old file stays and no part file is left beside it.
+    EXPECT_FALSE(reporting::paintToPrinter(&printer, [](QPrinter*) {}));
+    EXPECT_EQ(contents(), QByteArray("older report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
+
+    ASSERT_TRUE(reporting::paintToPrinter(&printer, [&](QPrinter* p) { view.print(p); }));
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
+
+    // A folder of the target's name is never replaced.
+    const QString folder = dir.filePath("folder.pdf");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile(folder + "/inside").open(QIODevice::WriteOnly));
+    printerFor(printer, folder);
+    EXPECT_FALSE(reporting::paintToPrinter(&printer, [&](QPrinter* p) { view.print(p); }));
+    EXPECT_TRUE(QFile::exists(folder + "/inside"));
+}
