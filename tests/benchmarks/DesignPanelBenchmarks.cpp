@@ -16,8 +16,14 @@
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+
+#include <OGRE/OgreRenderWindow.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +32,49 @@
 namespace
 {
 std::unique_ptr<OrgeForm> g_form;
+
+// The frame counts of the views shown now.
+std::vector<std::pair<OgreView*, long>> shownFrameCounts()
+{
+    std::vector<std::pair<OgreView*, long>> counts;
+    OgreViewLayout* layout = g_form->getViewLayout();
+    for (int number = 1; number <= OgreViewLayout::ViewNumberCount; ++number)
+        if (OgreView* view = layout->getView(number); view && view->isVisible())
+            counts.push_back({view, view->getFrameCount()});
+    return counts;
+}
+
+// Runs the event loop until every view of counts has drawn a frame after them; the frames drawn.
+long waitForFrames(const std::vector<std::pair<OgreView*, long>>& counts)
+{
+    const auto drawn = [&]
+    {
+        long frames = 0;
+        for (const auto& [view, before] : counts)
+        {
+            if (view->getFrameCount() <= before)
+                return -1L;
+            frames += view->getFrameCount() - before;
+        }
+        return frames;
+    };
+    QDeadlineTimer deadline(30000);
+    long frames = drawn();
+    while (frames < 0 && !deadline.hasExpired())
+    {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        frames = drawn();
+    }
+    // The rasterizer runs behind the views' frame calls: a pixel read waits until the frame is done.
+    for (const auto& entry : counts)
+        if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+        {
+            unsigned char pixel[4];
+            Ogre::PixelBox box(1, 1, 1, Ogre::PF_BYTE_RGBA, pixel);
+            window->copyContentsToMemory(Ogre::Box(0, 0, 1, 1), box);
+        }
+    return frames;
+}
 
 CProject* loadKitchen()
 {
@@ -38,11 +87,34 @@ CProject* loadKitchen()
     return project;
 }
 
+// Up to the first frame of every shown view.
 void loadKitchenIntoPanel(benchmark::State& state)
 {
+    long frames = 0;
+    qint64 buildMs = 0;
+    qint64 frameMs = 0;
+    long framesInLoad = 0;
     for (auto _ : state)
+    {
+        const auto before = shownFrameCounts();
+        QElapsedTimer phases;
+        phases.start();
         loadKitchen();
+        buildMs += phases.restart();
+        // Frames drawn inside the load show the emptied scene; the kitchen's first frame comes after.
+        const auto after = shownFrameCounts();
+        for (size_t i = 0; i < after.size(); ++i)
+            framesInLoad += after[i].second - before[i].second;
+        frames += waitForFrames(after);
+        frameMs += phases.elapsed();
+    }
+    state.counters["frames_in_load"] =
+        benchmark::Counter(double(framesInLoad), benchmark::Counter::kAvgIterations);
     state.counters["boards"] = double(scenetest::KitchenAssemblies * scenetest::KitchenBoardsPerAssembly);
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    // The scene built from the announcements, and the first frames after it.
+    state.counters["build_ms"] = benchmark::Counter(double(buildMs), benchmark::Counter::kAvgIterations);
+    state.counters["frame_ms"] = benchmark::Counter(double(frameMs), benchmark::Counter::kAvgIterations);
 }
 
 void boardUpdateToFrame(benchmark::State& state)
@@ -65,16 +137,21 @@ void boardUpdateToFrame(benchmark::State& state)
     // Argument 0: the panel's own work with the views hidden (no frame); 1: up to the rendered frame.
     g_form->setVisible(state.range(0) == 1);
     QApplication::processEvents();
+    long frames = 0;
     for (auto _ : state)
     {
+        const auto counts = shownFrameCounts();
         auto* command = new CUpdateBoardCommand(*shelf, id.path[0], id.path[1]);
         command->setItemKind(ItemKind::BoardInAssembly);
         command->values().location[0] = wide ? 30.0 : 20.0;
         wide = !wide;
-        // The panel follows inside the notification and repaints the views at once.
+        // The panel follows inside the notification; the views draw when the event loop runs again.
         if (!getController()->executeCommand(command, nullptr))
             state.SkipWithError("the update command was refused");
+        if (!counts.empty())
+            frames += waitForFrames(counts);
     }
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
 }
 } // namespace
 

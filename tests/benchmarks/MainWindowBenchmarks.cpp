@@ -3,7 +3,7 @@
 // coldStartToResponsiveWindow: the real TW_V21 in an empty HOME with the default database, from the
 //   process start until its window runs its event loop (the first start-up dialog is up over it).
 // openKitchenToFirstFrame: the kitchen fixture stored in a database, loaded through the controller into
-//   the main window as the project manager does, until every shown 3D view has drawn a frame.
+//   the main window as the project manager does, until every shown 3D view has drawn the kitchen.
 #include "KitchenScene.h"
 #include "TestDatabase.h"
 #include "ViewsTestSupport.h"
@@ -22,6 +22,8 @@
 #include "renderwindow/views/ViewOverlays.h"
 #include "renderwindow/views/ViewPanel.h"
 #include "spreadsheets/SpreadsheetSetup.h"
+
+#include <OGRE/OgreRenderWindow.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -110,8 +112,13 @@ void openKitchenToFirstFrame(benchmark::State& state)
         if (!controller->getModel()->getProject())
             state.SkipWithError("the kitchen did not load");
         loadMs += phases.restart();
-        for (const auto& [view, before] : frames)
+        // Frames drawn inside the load show the emptied scene; the views draw the kitchen once the
+        // event loop runs again.
+        for (auto& [view, before] : frames)
+        {
             framesInLoad += view->getFrameCount() - before;
+            before = view->getFrameCount();
+        }
         QDeadlineTimer deadline(30000);
         const auto allDrawn = [&]
         {
@@ -122,6 +129,16 @@ void openKitchenToFirstFrame(benchmark::State& state)
         };
         while (!allDrawn() && !deadline.hasExpired())
             QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!allDrawn())
+            state.SkipWithError("no frame of the kitchen within 30 s");
+        // The rasterizer runs behind the frame calls: a pixel read waits until the frames are done.
+        for (const auto& entry : frames)
+            if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+            {
+                unsigned char pixel[4];
+                Ogre::PixelBox box(1, 1, 1, Ogre::PF_BYTE_RGBA, pixel);
+                window->copyContentsToMemory(Ogre::Box(0, 0, 1, 1), box);
+            }
         frameMs += phases.elapsed();
     }
     state.counters["views"] = double(shownViews().size());

@@ -3,9 +3,35 @@
 
 #include "renderwindow/views/OgreViewLayout.h"
 
+#include <QTimer>
+
 void DesignViews::requestRepaint(bool immediate)
 {
+    // While a project loads the layout's throttle decides at once: the first request draws the
+    // emptied scene, so that the views let go of the old project's meshes before the new ones are made.
+    const int state = m_layout->repaintState();
+    if (state == OgreViewLayout::ThrottleRequested || state == OgreViewLayout::Throttling)
+    {
+        m_layout->requestRepaint(immediate);
+        return;
+    }
+    m_immediate = m_immediate || immediate;
+    if (m_pending)
+        return;
+    m_pending = true;
+    // The layout is the panel's child: it outlives every call made here.
+    QTimer::singleShot(0, m_layout, [this] { drawPendingFrame(); });
+}
+
+bool DesignViews::drawPendingFrame()
+{
+    if (!m_pending)
+        return false;
+    m_pending = false;
+    const bool immediate = m_immediate;
+    m_immediate = false;
     m_layout->requestRepaint(immediate);
+    return true;
 }
 
 void DesignViews::setRenderingSuspended(bool on)

@@ -258,6 +258,11 @@ void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, Acti
     }
 }
 
+void OrgeForm::repaintViews()
+{
+    m_views.requestRepaint(true);
+}
+
 void OrgeForm::clearScene()
 {
     if (SelectionManager* selection = SelectionManager::getInstance())

@@ -50,6 +50,9 @@ class OrgeForm : public ViewPanel
     static void setPrintDimensioningHook(void (*print)(int viewNumber));
 
     Project* getProjectNode() const { return m_project.get(); }
+    // The views draw the scene changes of the notifications so far now rather than when control is back
+    // in the event loop; false when no frame was asked for.
+    bool drawPendingFrame() { return m_views.drawPendingFrame(); }
     // The dispatch of one model change.
     void refreshFromModel(IModel* model, eElementChangeSource source, ActionDetails* details);
 
@@ -100,6 +103,9 @@ class OrgeForm : public ViewPanel
     using NameAsker =
         std::function<bool(int viewType, const QString& base, const QString& suffix, QString& name)>;
     void setNameAsker(NameAsker asker) { m_nameAsker = std::move(asker); }
+
+  protected:
+    void repaintViews() override;
 
   private:
     void clearScene();

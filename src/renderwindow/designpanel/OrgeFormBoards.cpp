@@ -5,7 +5,10 @@
 #include "commands/IController.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
+#include "model/CControlPoint.h"
 #include "model/CMaterial.h"
+#include "model/CNonslantedControlPoint.h"
+#include "model/CSlantingData.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
 #include "model/CTexture.h"
@@ -14,6 +17,7 @@
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/engine/EngineMaterial.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/SceneRegistry.h"
 
@@ -64,6 +68,45 @@ void applyTransparency(OgreEngine& engine, const std::string& name, double trans
         material->transparency = float(transparency);
         engine.applyMaterial(material);
     }
+}
+// The model's slant on a shape built from the board: its non-slanted outline slanted again, so that the
+// shape carries the slant's transform, size and record as the slanting editor left them; then the
+// board's own (slanted) points with the profiles and edge holes the shape had.
+void replaySlant(const CBoard& board, BoardShape& shape)
+{
+    const CSlantingData& data = *board.getSlantingData();
+    OuterContour& outline = shape.getOuterContour();
+    const float thickness = outline.getThickness();
+    const std::vector<ShapePoint> current = shape.copyControlPoints();
+    const std::vector<EdgeProfile> profiles = outline.getEdgeProfiles();
+    const auto restart = [&]
+    {
+        outline.clear();
+        outline.setThickness(thickness);
+    };
+    restart();
+    std::map<int, const CControlPoint*> unslanted;
+    for (const auto& entry : data.getCollection().items())
+        if (const auto* point = dynamic_cast<const CNonslantedControlPoint*>(entry.second);
+            point && point->getControlPoint())
+            unslanted.emplace(point->getIndex(), point->getControlPoint());
+    for (const auto& [index, p] : unslanted)
+    {
+        const Ogre::Vector2 t1(float(p->getTangent1X()), float(p->getTangent1Y()));
+        const Ogre::Vector2 t2(float(p->getTangent2X()), float(p->getTangent2Y()));
+        outline.addEdge(Ogre::Vector2(float(p->getX()), float(p->getY())), p->hasTangent1() ? &t1 : nullptr,
+                        p->hasTangent2() ? &t2 : nullptr);
+    }
+    // The trim-edges flag is stored negated.
+    shape.applySlanting(data.getSlantedEdgeCode(), data.getFlag3(), !data.getFlag1(), data.getFlag2(),
+                        float(data.getParameterA()), float(data.getParameterB()), 0.0f);
+    restart();
+    for (const ShapePoint& point : current)
+        outline.addEdge(point.point, point.hasFlagBit0() ? &point.tangent1 : nullptr,
+                        point.hasFlagBit1() ? &point.tangent2 : nullptr);
+    if (outline.getEdgeProfiles().size() == profiles.size())
+        outline.getEdgeProfiles() = profiles;
+    outline.update();
 }
 } // namespace
 
@@ -157,6 +200,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     const int oldOrientation = board->getOrientation();
     sceneboard::buildShape(*model, board->getShape(), true);
     BoardShape& shape = board->getShape();
+    if (model->hasNonZeroSlant())
+        replaySlant(*model, shape);
     board->setModelSizeAndOrientation(shape.getModelSize(), shape.getOrientation(), false);
     board->setPosition(shape.getPosition());
     if (board->getOrientation() != oldOrientation)

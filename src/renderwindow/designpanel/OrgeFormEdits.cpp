@@ -81,12 +81,14 @@ void OrgeForm::applyOutlineChange(IModel* model, ActionDetails* details)
             node->outlineEdits().revertOutlineChanges(record->actions);
         else
             node->outlineEdits().reapplyOutlineChanges(record->actions);
-        node->rebuild(Object::Pending);
+        // The replay changes the outline alone: nothing is pending on the board for it.
+        node->rebuild(Object::GeometryChanged | Object::PlacementChanged);
         if (OgreViewLayout* layout = getViewLayout())
         {
             layout->refreshContourEditor();
             layout->update();
         }
+        m_views.requestRepaint(true);
     }
     if (node)
         if (CBoard* board = model->getCurrentBoard())
@@ -154,8 +156,7 @@ void OrgeForm::applySlantChange(IModel* model, ActionDetails* details)
         else
             node->getShape().applySlantingAfter(slant);
         node->rebuild(Object::Pending);
-        if (OgreViewLayout* layout = getViewLayout())
-            layout->renderViews();
+        m_views.requestRepaint(true);
     }
     if (OgreViewLayout* layout = getViewLayout())
         if (OgreSlantingEditor* editor = layout->getSlantingEditor())

@@ -563,6 +563,8 @@ void OgreView::renderView()
         return;
     if (m_renderWindow->isActive())
     {
+        // This frame answers every redraw asked for so far.
+        m_redrawRequested = false;
         try
         {
             // Only this view's window is drawn; the other views keep their last frame.

@@ -65,7 +65,7 @@ void ViewPanel::onModelChanged(eElementChangeSource source, ActionDetails*)
         endThrottle();
         break;
     case eElementChangeSource::ecsRepaint:
-        m_layout->requestRepaint(true);
+        repaintViews();
         break;
     default:
         break;
@@ -77,5 +77,10 @@ void ViewPanel::endThrottle()
     if (m_layout->repaintState() == OgreViewLayout::Normal)
         return;
     m_layout->setRepaintState(OgreViewLayout::ThrottleEndRequested);
+    repaintViews();
+}
+
+void ViewPanel::repaintViews()
+{
     m_layout->requestRepaint(true);
 }

@@ -35,6 +35,9 @@ class ViewPanel : public QWidget
     virtual void onModelChanged(eElementChangeSource source, ActionDetails* details);
 
   protected:
+    // Repaints the views (the throttle decides); the design panel defers it to the event loop.
+    virtual void repaintViews();
+
     OgreViewLayout* m_layout;
 
   private:

@@ -3,36 +3,64 @@
 #include "KitchenScene.h"
 #include "ViewsTestSupport.h"
 
+#include "commands/CChangeShapeCommand.h"
+#include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneHole.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertHole.h"
 #include "commands/CInsertObjectCommand.h"
+#include "commands/CMergeAssembliesCommand.h"
+#include "commands/CNestedCommands.h"
 #include "commands/CRotateItemCommand.h"
 #include "commands/CUpdateBoardColorCommand.h"
+#include "commands/CSlantCommand.h"
 #include "commands/CUpdateBoardCommand.h"
+#include "commands/CUpdateHole.h"
+#include "commands/HoleCommands.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
+#include "model/CDimensionDrawing.h"
+#include "model/CDimensionLine.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
 #include "model/CEdge.h"
+#include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
+#include "model/EditingLevel.h"
 #include "model/IModel.h"
+#include "model/SceneBoardLookup.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Assembly.h"
+#include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
+#include "renderwindow/geometry/EdgeProfile.h"
+#include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/BoardOutlineEdits.h"
+#include "renderwindow/scene/BoardShape.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
+#include "renderwindow/slantinggui/SlantRecords.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewOverlays.h"
 
 #include <OGRE/Ogre.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -49,9 +77,14 @@ std::string describe(Object* node, const std::string& parent)
         << " size " << node->getSize();
     if (auto* board = dynamic_cast<Board*>(node))
     {
+        OuterContour& outline = board->getOuterContour();
         out << " orientation " << board->getOrientation() << " vertices " << scenetest::vertexCount(*board)
-            << " edges " << board->getOuterContour().getControlPointCount() << " holes "
-            << board->getSurfaceHoleCount();
+            << " edges " << outline.getControlPointCount() << " holes " << board->getSurfaceHoleCount()
+            << " slanted " << board->isSlanted(true) << " box " << board->getShape().getBoundingBox(true)
+            << " outline" << std::fixed << std::setprecision(2);
+        for (int k = 0; k < outline.getControlPointCount(); ++k)
+            out << " (" << outline.getControlPoint(k)->point.x << "," << outline.getControlPoint(k)->point.y
+                << ") holes " << (outline.getEdge(k) ? outline.getEdge(k)->getHoleCount() : -1);
         if (Ogre::Entity* entity = board->getEntity())
             for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
                 out << " material " << entity->getSubEntity(i)->getMaterialName();
@@ -72,15 +105,25 @@ void collect(Object* node, const std::string& parent, std::map<std::string, std:
     }
 }
 
+template <typename T> int countBoardsAndHardware(const T& container)
+{
+    int count = container.CBoardMixinCollection::getCount();
+    for (int h = 0; h < container.CHardwareMixinCollection::getCount(); ++h)
+        count += 1 + container.CHardwareMixinCollection::getAt(h, nullptr)->CBoardMixinCollection::getCount();
+    return count;
+}
+
 int countModelItems(const CProject& project)
 {
     int count = 0;
     for (int a = 0; a < project.CAssemblyMixinCollection::getCount(); ++a)
     {
         const CAssembly* assembly = project.CAssemblyMixinCollection::getAt(a, nullptr);
-        count += 1 + assembly->CBoardMixinCollection::getCount() +
-                 assembly->CHardwareMixinCollection::getCount() + assembly->CDoorMixinCollection::getCount() +
-                 assembly->CDrawerMixinCollection::getCount();
+        count += 1 + countBoardsAndHardware(*assembly);
+        for (int d = 0; d < assembly->CDoorMixinCollection::getCount(); ++d)
+            count += 1 + countBoardsAndHardware(*assembly->CDoorMixinCollection::getAt(d, nullptr));
+        for (int d = 0; d < assembly->CDrawerMixinCollection::getCount(); ++d)
+            count += 1 + countBoardsAndHardware(*assembly->CDrawerMixinCollection::getAt(d, nullptr));
     }
     return count;
 }
@@ -92,6 +135,9 @@ class DesignPanel : public ::testing::Test
     {
         ASSERT_NE(m_engine.engine(), nullptr);
         installSceneHooks();
+        // As the program does: the title overlays that draw dimension lines, and the in-view editors.
+        installViewOverlays();
+        OrgeForm::install();
         m_form = std::make_unique<OrgeForm>(nullptr);
         m_form->resize(1200, 800);
     }
@@ -176,10 +222,18 @@ class DesignPanel : public ::testing::Test
 
     void runWithUndoRedo(ICommand* command, const std::string& step)
     {
+        runWithUndoRedo(
+            [command](std::list<std::string>& messages)
+            { return getController()->executeCommand(command, &messages); },
+            step);
+    }
+
+    // execute runs one undoable step through the controller.
+    void runWithUndoRedo(const std::function<bool(std::list<std::string>&)>& execute, const std::string& step)
+    {
         IController* controller = getController();
         std::list<std::string> messages;
-        ASSERT_TRUE(controller->executeCommand(command, &messages))
-            << step << ": " << (messages.empty() ? "" : messages.front());
+        ASSERT_TRUE(execute(messages)) << step << ": " << (messages.empty() ? "" : messages.front());
         expectSceneAsBuiltAfresh(step + " executed");
         controller->Undo();
         expectSceneAsBuiltAfresh(step + " undone");
@@ -323,4 +377,235 @@ TEST_F(DesignPanel, AHoleChangeRebuildsItsBoardAndAnUnknownBoardChangesNothing)
     ActionDetails strayDetails(ActionDetails::Inserted, &stray);
     getController()->notifyModelChanged(eElementChangeSource::ecsHoleInEdge, &strayDetails);
     EXPECT_EQ(snapshot(), before);
+}
+
+// The remaining command kinds: inserts of doors, drawers and hardware and of a board into a door, mirror,
+// merge, an outline edit and a slant replayed on the scene board, the hole commands on a surface and an
+// edge, and dimension lines (which leave the nodes alone but show in the view).
+TEST_F(DesignPanel, EveryEditCommandUndoneAndRedoneLeavesTheSceneAsBuiltAfresh)
+{
+    show();
+    CProject* project = loadKitchen(3);
+    IController* controller = getController();
+    IModel* model = controller->getModel();
+    const auto assemblyAt = [project](int a) { return project->CAssemblyMixinCollection::getAt(a, nullptr); };
+    const auto identifierOf = [](const IEntity* entity)
+    {
+        ItemIdentifier id;
+        EXPECT_TRUE(entity && entity->makeIdentifier(&id));
+        return id;
+    };
+    CAssembly* assembly = assemblyAt(1);
+    const ItemIdentifier assemblyId = identifierOf(assembly);
+    CBoard* shelf = assembly->CBoardMixinCollection::getAt(5, nullptr);
+    const ItemIdentifier shelfId = identifierOf(shelf);
+    // Commands find their container or board through the current element at the assembly level.
+    const auto makeCurrent = [model](const ItemIdentifier& id, EditingLevel level)
+    {
+        model->setLevel(level);
+        model->setCurrentItem(id);
+    };
+    const auto run = [controller](ICommand* command)
+    { return [controller, command](std::list<std::string>& messages) { return controller->executeCommand(command, &messages); }; };
+
+    struct Step
+    {
+        std::string name;
+        std::function<void()> prepare;
+        std::function<std::function<bool(std::list<std::string>&)>()> command;
+    };
+    AttributeIdentifier holeId;
+    const std::vector<Step> steps = {
+        {"insert door", [&] { makeCurrent(assemblyId, EditingLevel::Assembly); },
+         [&] { return run(createInsertObjectCommands<ItemKind::DoorInAssembly>("Door", nullptr)); }},
+        {"insert board into the door", [] {},
+         [&] { return run(createInsertObjectCommands<ItemKind::BoardInDoor>("Panel", nullptr)); }},
+        {"insert drawer", [&] { makeCurrent(assemblyId, EditingLevel::Assembly); },
+         [&] { return run(createInsertObjectCommands<ItemKind::DrawerInAssembly>("Drawer", nullptr)); }},
+        {"insert hardware", [&] { makeCurrent(assemblyId, EditingLevel::Assembly); },
+         [&] { return run(createInsertObjectCommands<ItemKind::HardwareInAssembly>("Handle", nullptr)); }},
+        {"mirror board", [&] { makeCurrent(shelfId, EditingLevel::Assembly); },
+         [&] { return run(createCloneAndMirrorObjectCommand(shelfId)); }},
+        {"mirror assembly", [&] { makeCurrent(assemblyId, EditingLevel::Project); },
+         [&] { return run(createCloneAndMirrorObjectCommand(identifierOf(assemblyAt(0)))); }},
+        {"merge assemblies", [&] { makeCurrent(assemblyId, EditingLevel::Project); },
+         [&] {
+             return run(createMergeAssembliesCommand(identifierOf(assemblyAt(0)), identifierOf(assemblyAt(2))));
+         }},
+        {"outline edit", [&] { makeCurrent(shelfId, EditingLevel::Assembly); },
+         [&]
+         {
+             // The record the outline editor makes for a point put into the middle of edge 1.
+             BoardShape shape;
+             sceneboard::buildShape(*shelf, shape, false);
+             OuterContour& outline = shape.getOuterContour();
+             const Ogre::Vector2 middle =
+                 (outline.getControlPoint(1)->point + outline.getControlPoint(2)->point) * 0.5f;
+             const BoardActionData record = BoardOutlineEdits(outline).makeInsertPointChange(2, middle);
+             return run(new CChangeShapeCommand(shelfId, {record}, nullptr));
+         }},
+        {"slant", [&] { makeCurrent(identifierOf(assembly->CBoardMixinCollection::getAt(6, nullptr)),
+                                    EditingLevel::Assembly); },
+         [&]
+         {
+             CBoard* board = assembly->CBoardMixinCollection::getAt(6, nullptr);
+             BoardShape shape;
+             sceneboard::buildShape(*board, shape, false);
+             shape.applySlanting(1, false, false, false, 3.0f, 0.0f, 0.0f);
+             return run(new CSlantCommand(identifierOf(board), slantrecords::fromShape(shape)));
+         }},
+        {"insert surface hole", [&] { makeCurrent(shelfId, EditingLevel::Assembly); },
+         [&]
+         {
+             auto* pin = new CHole;
+             pin->setName("pin");
+             pin->setRound(true);
+             pin->setDiameter(5.0);
+             pin->setDepth(8.0);
+             const double position[3] = {150.0, 120.0, 0.0};
+             pin->setPosition(position);
+             FaceIdentifier face;
+             EXPECT_TRUE(shelf->CSurfaceMixinCollection::getAt(1, nullptr)->makeIdentifier(&face));
+             CInsertHole* insert = createInsertHoleCommand(face, pin);
+             const int surfaceKey = face.path.back();
+             return [controller, insert, surfaceKey, &holeId, shelf](std::list<std::string>& messages)
+             {
+                 if (!controller->executeCommand(insert, &messages))
+                     return false;
+                 CSurface* surface = shelf->CSurfaceMixinCollection::getById(surfaceKey);
+                 CHole* hole = surface->CHoleMixinCollection::getAt(
+                     surface->CHoleMixinCollection::getCount() - 1, nullptr);
+                 EXPECT_TRUE(hole->makeIdentifier(&holeId));
+                 return true;
+             };
+         }},
+        {"update hole", [] {},
+         [&]
+         {
+             // A redo inserts a fresh copy: the hole is found again by its identifier.
+             auto* current = dynamic_cast<CHole*>(model->getEntityFromId(&holeId));
+             EXPECT_NE(current, nullptr);
+             auto* values = dynamic_cast<CHole*>(current->clone(true, true));
+             values->setDiameter(8.0);
+             const double position[3] = {200.0, 90.0, 0.0};
+             values->setPosition(position);
+             return run(createUpdateHoleCommand(holeId, values));
+         }},
+        {"clone hole", [] {},
+         [&] { return run(createCloneHoleCommandOffset(holeId)); }},
+        {"delete hole", [] {},
+         [&]
+         {
+             return [&](std::list<std::string>&)
+             {
+                 const int before = controller->canUndo() ? 1 : 0;
+                 deleteHole(holeId);
+                 return before == 1 && controller->canUndo();
+             };
+         }},
+        {"insert edge hole", [&] { makeCurrent(shelfId, EditingLevel::Assembly); },
+         [&]
+         {
+             auto* dowel = new CHole;
+             dowel->setName("dowel");
+             dowel->setRound(true);
+             dowel->setDiameter(6.0);
+             dowel->setDepth(12.0);
+             const double position[3] = {9.0, 100.0, 0.0};
+             dowel->setPosition(position);
+             FaceIdentifier face;
+             EXPECT_TRUE(shelf->getEdgeAt(3)->makeIdentifier(&face));
+             return run(createInsertHoleCommand(face, dowel));
+         }},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.prepare();
+        runWithUndoRedo(step.command(), step.name);
+        if (HasFatalFailure())
+            return;
+    }
+    viewstest::saveShot(viewstest::layoutPicture(m_form->getViewLayout()), "designpanel-sweep.png");
+
+    // Dimension lines: the panel's own slots make the commands; the view shows the model's lines and the
+    // nodes stay as they are (a fresh build would leave the view's lines on deleted nodes).
+    constexpr int FrontView = 3;
+    makeCurrent(assemblyId, EditingLevel::Assembly);
+    m_form->onInsertDimDrawing(FrontView);
+    ViewDimensioningCoordinator* coordinator = m_form->getDimensioningCoordinator(FrontView);
+    ASSERT_NE(coordinator, nullptr);
+    ASSERT_EQ(assembly->CDimensionDrawingMixinCollection::getCount(), 1);
+    CDimensionDrawing* drawing = assembly->CDimensionDrawingMixinCollection::getAt(0, nullptr);
+    const std::map<std::string, std::string> nodes = snapshot();
+    const auto expectLinesShown = [&](int lines, const std::string& step)
+    {
+        EXPECT_EQ(drawing->CDimensionLineMixinCollection::getCount(), lines) << step;
+        EXPECT_EQ(int(coordinator->getItems().size()), lines) << step;
+        EXPECT_EQ(snapshot(), nodes) << step;
+    };
+    const auto dimensionStep = [&](const std::function<void()>& execute, int before, int after,
+                                   const std::string& step)
+    {
+        execute();
+        expectLinesShown(after, step + " executed");
+        controller->Undo();
+        expectLinesShown(before, step + " undone");
+        controller->Redo();
+        expectLinesShown(after, step + " redone");
+    };
+    DimensionItem item;
+    item.orientation = DimensionItem::Vertical;
+    item.objects[0] = SceneRegistry::getInstance().findBoard(shelfId);
+    item.objects[1] = SceneRegistry::getInstance().findBoard(
+        identifierOf(assembly->CBoardMixinCollection::getAt(0, nullptr)));
+    item.pointIndices[0] = 0;
+    item.pointIndices[1] = 1;
+    item.offset = 40.0f;
+    dimensionStep([&] { m_form->onInsertDimLine(FrontView, item); }, 0, 1, "insert dimension line");
+    int lineKey = -1;
+    ASSERT_NE(drawing->CDimensionLineMixinCollection::getAt(0, &lineKey), nullptr);
+    dimensionStep([&] { m_form->onUpdateDimLine(FrontView, lineKey, 80.0, DimensionItem::Vertical); }, 1, 1,
+                  "move dimension line");
+    EXPECT_EQ(drawing->CDimensionLineMixinCollection::getAt(0, nullptr)->getOffset(), 80.0);
+    EXPECT_FLOAT_EQ(coordinator->getItems().front().offset, 80.0f);
+    dimensionStep([&] { m_form->onDeleteDimLine(FrontView, lineKey); }, 1, 0, "delete dimension line");
+}
+
+// A compound command announces each of its steps; the views draw once, after the outermost command.
+TEST_F(DesignPanel, ACompoundCommandDrawsOneFrameAfterItEndsNotOnePerStep)
+{
+    show();
+    CProject* project = loadKitchen(2);
+    QTest::qWait(50);
+    std::vector<std::pair<OgreView*, long>> frames;
+    for (int number = 1; number <= OgreViewLayout::ViewNumberCount; ++number)
+        if (OgreView* view = m_form->getViewLayout()->getView(number); view && view->isVisible())
+            frames.push_back({view, view->getFrameCount()});
+    ASSERT_FALSE(frames.empty());
+
+    auto* steps = new CNestedCommands;
+    CAssembly* assembly = project->CAssemblyMixinCollection::getAt(1, nullptr);
+    for (int b = 4; b < 8; ++b)
+    {
+        CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
+        ItemIdentifier id;
+        ASSERT_TRUE(board->makeIdentifier(&id));
+        auto* update = new CUpdateBoardCommand(*board, id.path[0], id.path[1]);
+        update->setItemKind(ItemKind::BoardInAssembly);
+        update->values().location[0] += 10.0;
+        steps->addCommand(update);
+    }
+    int announcements = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        getController(), &IController::ModelChanged, [&](eElementChangeSource, ActionDetails*) { ++announcements; });
+    ASSERT_TRUE(getController()->executeCommand(steps, nullptr));
+    QObject::disconnect(counting);
+    EXPECT_EQ(announcements, 4);
+    for (const auto& [view, before] : frames)
+        EXPECT_EQ(view->getFrameCount(), before) << "no frame inside the command, view " << view->getViewNumber();
+    QTest::qWait(50);
+    for (const auto& [view, before] : frames)
+        EXPECT_EQ(view->getFrameCount(), before + 1) << "one frame after it, view " << view->getViewNumber();
+    expectSceneAsBuiltAfresh("four boards moved");
 }
