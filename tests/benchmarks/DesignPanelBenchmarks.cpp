@@ -122,15 +122,6 @@ void boardUpdateToFrame(benchmark::State& state)
     CProject* project = loadKitchen();
     CBoard* shelf =
         project->CAssemblyMixinCollection::getAt(7, nullptr)->CBoardMixinCollection::getAt(5, nullptr);
-    // The fixture's profile and dowel do not pass the update command's checks: this board has plain edges.
-    delete shelf->getEdgeAt(2)->getContouring(true);
-    CEdge* edge = shelf->getEdgeAt(0);
-    while (edge->CHoleMixinCollection::getCount() > 0)
-    {
-        int key = -1;
-        edge->CHoleMixinCollection::getAt(0, &key);
-        edge->CHoleMixinCollection::remove(key);
-    }
     ItemIdentifier id;
     shelf->makeIdentifier(&id);
     bool wide = false;

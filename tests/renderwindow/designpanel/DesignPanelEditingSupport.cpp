@@ -29,7 +29,7 @@
 
 namespace designtest
 {
-EditingPanel::EditingPanel()
+EditingPanel::EditingPanel(bool plainEdges)
 {
     installSceneHooks();
     // As the program does: the views' title overlays, which draw the dimension lines.
@@ -50,10 +50,9 @@ EditingPanel::EditingPanel()
         CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, &key);
         if (a > 0)
             keys.push_back(key);
-        else
+        else if (plainEdges)
             for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
             {
-                // Plain edges: the fixture's profile and dowel do not pass the commands' checks.
                 CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
                 delete board->getEdgeAt(2)->getContouring(true);
                 CEdge* edge = board->getEdgeAt(0);

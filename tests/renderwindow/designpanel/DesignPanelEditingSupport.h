@@ -22,7 +22,8 @@ namespace designtest
 class EditingPanel
 {
   public:
-    EditingPanel();
+    // With plainEdges the cabinet's boards lose their round-over and edge dowels, for edits that would meet them.
+    explicit EditingPanel(bool plainEdges = false);
     ~EditingPanel();
 
     OrgeForm* form() const { return m_form.get(); }

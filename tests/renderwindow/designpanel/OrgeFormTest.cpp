@@ -154,8 +154,7 @@ class DesignPanel : public ::testing::Test
         m_form.reset();
     }
 
-    // The kitchen, or its first few cabinets with plain edges (the fixture's profile and dowel do not pass
-    // the commands' checks).
+    // The kitchen, or its first few cabinets.
     CProject* loadKitchen(int cabinets = scenetest::KitchenAssemblies)
     {
         IController* controller = getController();
@@ -167,22 +166,9 @@ class DesignPanel : public ::testing::Test
             for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
             {
                 int key = -1;
-                CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, &key);
+                project->CAssemblyMixinCollection::getAt(a, &key);
                 if (a >= cabinets)
                     keys.push_back(key);
-                else
-                    for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
-                    {
-                        CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
-                        delete board->getEdgeAt(2)->getContouring(true);
-                        CEdge* edge = board->getEdgeAt(0);
-                        while (edge->CHoleMixinCollection::getCount() > 0)
-                        {
-                            int hole = -1;
-                            edge->CHoleMixinCollection::getAt(0, &hole);
-                            edge->CHoleMixinCollection::remove(hole);
-                        }
-                    }
             }
             for (int key : keys)
                 project->CAssemblyMixinCollection::remove(key);

@@ -28,7 +28,8 @@ Ogre::Vector2 modelPoint(const CBoard* board, int k)
 
 TEST(OutlineEditingSession, ADraggedPointBecomesAShapeCommandThatUndoesAndRedoes)
 {
-    designtest::EditingPanel panel;
+    // Plain edges: the fillet below would cut the dowel or meet the round-over of the corner.
+    designtest::EditingPanel panel(true);
     CBoard* shelf = panel.selectBoard(5);
     ASSERT_NE(shelf, nullptr);
     IController* controller = getController();
