@@ -3,7 +3,8 @@
 // coldStartToResponsiveWindow: the real TW_V21 in an empty HOME with the default database, from the
 //   process start until its window runs its event loop (the first start-up dialog is up over it).
 // openKitchenToFirstFrame: the kitchen fixture stored in a database, loaded through the controller into
-//   the main window as the project manager does, until every shown 3D view has drawn the kitchen.
+//   the main window as the project manager does, until every shown 3D view has drawn the kitchen; the
+//   counter first_view_ms is the time until the first view has drawn it.
 #include "KitchenScene.h"
 #include "TestDatabase.h"
 #include "ViewsTestSupport.h"
@@ -95,6 +96,7 @@ void openKitchenToFirstFrame(benchmark::State& state)
     IController* controller = getController();
     qint64 loadMs = 0;
     qint64 frameMs = 0;
+    qint64 firstMs = 0;
     long framesInLoad = 0;
     for (auto _ : state)
     {
@@ -108,6 +110,8 @@ void openKitchenToFirstFrame(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer phases;
         phases.start();
+        QElapsedTimer phasesStart;
+        phasesStart.start();
         g_window->openProject(g_kitchenId);
         if (!controller->getModel()->getProject())
             state.SkipWithError("the kitchen did not load");
@@ -120,6 +124,23 @@ void openKitchenToFirstFrame(benchmark::State& state)
             before = view->getFrameCount();
         }
         QDeadlineTimer deadline(30000);
+        // The first view that shows the kitchen, its pixels done: the project's first frame on screen.
+        bool firstSeen = false;
+        const auto markFirst = [&]
+        {
+            for (const auto& [view, before] : frames)
+                if (!firstSeen && view->getFrameCount() > before)
+                {
+                    if (Ogre::RenderWindow* window = view->getRenderWindow())
+                    {
+                        unsigned char pixel[4];
+                        Ogre::PixelBox box(1, 1, 1, Ogre::PF_BYTE_RGBA, pixel);
+                        window->copyContentsToMemory(Ogre::Box(0, 0, 1, 1), box);
+                    }
+                    firstSeen = true;
+                    firstMs += phasesStart.elapsed();
+                }
+        };
         const auto allDrawn = [&]
         {
             for (const auto& [view, before] : frames)
@@ -128,7 +149,10 @@ void openKitchenToFirstFrame(benchmark::State& state)
             return true;
         };
         while (!allDrawn() && !deadline.hasExpired())
+        {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
+            markFirst();
+        }
         if (!allDrawn())
             state.SkipWithError("no frame of the kitchen within 30 s");
         // The rasterizer runs behind the frame calls: a pixel read waits until the frames are done.
@@ -148,6 +172,8 @@ void openKitchenToFirstFrame(benchmark::State& state)
     state.counters["frames_in_load"] =
         benchmark::Counter(double(framesInLoad), benchmark::Counter::kAvgIterations);
     state.counters["frame_ms"] = benchmark::Counter(double(frameMs), benchmark::Counter::kAvgIterations);
+    state.counters["first_view_ms"] =
+        benchmark::Counter(double(firstMs), benchmark::Counter::kAvgIterations);
 }
 } // namespace
 
