@@ -27,6 +27,7 @@
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CEdge.h"
+#include "model/CJoinery.h"
 #include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CProject.h"
@@ -594,4 +595,43 @@ TEST_F(DesignPanel, ACompoundCommandDrawsOneFrameAfterItEndsNotOnePerStep)
     for (const auto& [view, before] : frames)
         EXPECT_EQ(view->getFrameCount(), before + 1) << "one frame after it, view " << view->getViewNumber();
     expectSceneAsBuiltAfresh("four boards moved");
+}
+
+TEST_F(DesignPanel, ATenonOnAnEdgeStandsOutOfTheBoard)
+{
+    show();
+    CProject* project = loadKitchen(1);
+    CBoard* shelf =
+        project->CAssemblyMixinCollection::getAt(0, nullptr)->CBoardMixinCollection::getAt(5, nullptr);
+    ItemIdentifier id;
+    ASSERT_TRUE(shelf->makeIdentifier(&id));
+    Board* node = SceneRegistry::getInstance().findBoard(id);
+    ASSERT_NE(node, nullptr);
+    const Ogre::Vector3 before = node->getDetailedEntity()->getWorldBoundingBox(true).getSize();
+
+    auto* tenon = new CJoinery;
+    tenon->setJoineryType(3);
+    tenon->setDimensions({12.0, 0.0, 0.0});
+    tenon->setHeight(8.0);
+    tenon->setLength(100.0);
+    tenon->setCenteredHorizontally(true);
+    tenon->setCenteredVertically(true);
+    shelf->getEdgeAt(1)->setJoinery(tenon);
+    ActionDetails details(ActionDetails::Updated, &id);
+    getController()->notifyModelChanged(eElementChangeSource::ecsBoardInAssembly, &details);
+    QApplication::processEvents();
+    node = SceneRegistry::getInstance().findBoard(id);
+    ASSERT_NE(node, nullptr);
+
+    const Ogre::Vector3 after = node->getDetailedEntity()->getWorldBoundingBox(true).getSize();
+    float grown = 0.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        grown = std::max(grown, after[axis] - before[axis]);
+    EXPECT_NEAR(grown, 12.0f, 0.5f) << "the tenon's depth stands out of one edge";
+    expectSceneAsBuiltAfresh("tenon on an edge");
+    node = SceneRegistry::getInstance().findBoard(id);
+    ASSERT_NE(node, nullptr);
+    m_form->getViewLayout()->focusBoard(node);
+    QApplication::processEvents();
+    viewstest::saveShot(viewstest::layoutPicture(m_form->getViewLayout()), "designpanel-tenon.png");
 }
