@@ -5,6 +5,7 @@
 #include "model/CControlPoint.h"
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
+#include "model/SceneBoardLookup.h"
 
 #include "renderwindow/scene/BoardShape.h"
 
@@ -29,6 +30,12 @@ void buildSlantedShape(const CBoard& board, const CSlantingData& data, BoardShap
     shape.setModelSizeAndOrientation(Ogre::Vector3(float(d[1]), float(d[2]), float(d[0])),
                                      board.getThicknessDirection(), true);
     shape.setPosition(sceneLocation(board.getLocation()));
+    sceneboard::slantFromRecord(data, shape);
+}
+} // namespace
+
+void sceneboard::slantFromRecord(const CSlantingData& data, BoardShape& shape)
+{
     OuterContour& outline = shape.getOuterContour();
     const float thickness = outline.getThickness();
     outline.clear();
@@ -46,10 +53,10 @@ void buildSlantedShape(const CBoard& board, const CSlantingData& data, BoardShap
         outline.addEdge(Ogre::Vector2(float(p->getX()), float(p->getY())), p->hasTangent1() ? &t1 : nullptr,
                         p->hasTangent2() ? &t2 : nullptr);
     }
+    // The trim-edges flag is stored negated.
     shape.applySlanting(data.getSlantedEdgeCode(), data.getFlag3(), !data.getFlag1(), data.getFlag2(),
                         float(data.getParameterA()), float(data.getParameterB()), 0.0f);
 }
-} // namespace
 
 void CBoard::getSlantAxes(int thicknessDirection, int edgeCode, int& u, int& v, bool& flag)
 {

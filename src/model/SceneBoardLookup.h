@@ -7,6 +7,7 @@
 class BoardShape;
 class CBoard;
 class CHole;
+class CSlantingData;
 
 namespace sceneboard
 {
@@ -21,4 +22,7 @@ BoardShape* find(const CBoard& board);
 // outline with the edge profiles and, with withHoles, every surface and edge hole (unchecked) but the
 // excepted one.
 void buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except = nullptr);
+// Replaces the shape's outline with the slanting record's non-slanted points (thickness kept) and slants it
+// as recorded, so that the shape carries the slant's transform, size and record.
+void slantFromRecord(const CSlantingData& data, BoardShape& shape);
 } // namespace sceneboard

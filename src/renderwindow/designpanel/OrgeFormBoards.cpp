@@ -7,7 +7,6 @@
 #include "model/CEdge.h"
 #include "model/CControlPoint.h"
 #include "model/CMaterial.h"
-#include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
@@ -79,28 +78,9 @@ void replaySlant(const CBoard& board, BoardShape& shape)
     const float thickness = outline.getThickness();
     const std::vector<ShapePoint> current = shape.copyControlPoints();
     const std::vector<EdgeProfile> profiles = outline.getEdgeProfiles();
-    const auto restart = [&]
-    {
-        outline.clear();
-        outline.setThickness(thickness);
-    };
-    restart();
-    std::map<int, const CControlPoint*> unslanted;
-    for (const auto& entry : data.getCollection().items())
-        if (const auto* point = dynamic_cast<const CNonslantedControlPoint*>(entry.second);
-            point && point->getControlPoint())
-            unslanted.emplace(point->getIndex(), point->getControlPoint());
-    for (const auto& [index, p] : unslanted)
-    {
-        const Ogre::Vector2 t1(float(p->getTangent1X()), float(p->getTangent1Y()));
-        const Ogre::Vector2 t2(float(p->getTangent2X()), float(p->getTangent2Y()));
-        outline.addEdge(Ogre::Vector2(float(p->getX()), float(p->getY())), p->hasTangent1() ? &t1 : nullptr,
-                        p->hasTangent2() ? &t2 : nullptr);
-    }
-    // The trim-edges flag is stored negated.
-    shape.applySlanting(data.getSlantedEdgeCode(), data.getFlag3(), !data.getFlag1(), data.getFlag2(),
-                        float(data.getParameterA()), float(data.getParameterB()), 0.0f);
-    restart();
+    sceneboard::slantFromRecord(data, shape);
+    outline.clear();
+    outline.setThickness(thickness);
     for (const ShapePoint& point : current)
         outline.addEdge(point.point, point.hasFlagBit0() ? &point.tangent1 : nullptr,
                         point.hasFlagBit1() ? &point.tangent2 : nullptr);
