@@ -3,7 +3,7 @@
 #include "commands/IController.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/layouts/ModelLookup.h"
-#include "cutting/layouts/PieceNames.h"
+#include "cutting/layouts/PartNames.h"
 #include "forms/MixedFraction.h"
 #include "forms/TWDoubleSpinBox.h"
 #include "model/CMaterial.h"

@@ -2,7 +2,7 @@
 // optimiser's order) followed by its offcuts, the sheet's size, its used area and its material.
 #pragma once
 
-#include "cutting/layouts/CuttingLayoutPiece.h"
+#include "cutting/layouts/LayoutParts.h"
 
 #include <utility>
 #include <vector>

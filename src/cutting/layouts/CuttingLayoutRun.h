@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cutting/layouts/CuttingLayoutResult.h"
-#include "cutting/layouts/DemandPieceSource.h"
+#include "cutting/layouts/LayoutParts.h"
 #include "cutting/optimiser/ICut2DX.h"
 
 #include <cstdint>

@@ -53,15 +53,15 @@ void CSelectMaterialWidget::fillTable(int materialGroup, int columns)
         int width;
         const char* caption;
     };
-    static const ColumnSpec specs[] = {{ColumnName, 80, "Name"},
-                                       {ColumnThickness, 80, "Thickness"},
-                                       {ColumnWidth, 80, "Width"},
-                                       {ColumnLength, 80, "Length"},
-                                       {ColumnNotes, 150, "Notes"}};
+    static const ColumnSpec columnSet[] = {{ColumnName, 80, "Name"},
+                                           {ColumnThickness, 80, "Thickness"},
+                                           {ColumnWidth, 80, "Width"},
+                                           {ColumnLength, 80, "Length"},
+                                           {ColumnNotes, 150, "Notes"}};
     std::vector<ColumnSpec> shown;
-    for (const ColumnSpec& spec : specs)
-        if (columns & spec.flag)
-            shown.push_back(spec);
+    for (const ColumnSpec& column : columnSet)
+        if (columns & column.flag)
+            shown.push_back(column);
     m_table->clear();
     m_table->setColumnCount(int(shown.size()));
     for (std::size_t c = 0; c < shown.size(); ++c)

@@ -5,7 +5,7 @@
 #include "commands/IController.h"
 #include "cutting/layouts/CuttingLayoutResult.h"
 #include "cutting/layouts/CuttingLayoutRun.h"
-#include "cutting/layouts/PieceNames.h"
+#include "cutting/layouts/PartNames.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"

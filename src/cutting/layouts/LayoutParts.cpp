@@ -1,4 +1,4 @@
-#include "cutting/layouts/CuttingLayoutPiece.h"
+#include "cutting/layouts/LayoutParts.h"
 
 #include "cutting/layouts/BoardCutGeometry.h"
 #include "helpers/BoardPlacement.h"

@@ -1,4 +1,4 @@
-#include "cutting/layouts/PieceNames.h"
+#include "cutting/layouts/PartNames.h"
 
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
