@@ -743,7 +743,7 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
             {
                 const std::size_t start = std::size_t(t) % starts.size();
                 const std::uint64_t seed = options.seed + 7919u * std::uint64_t(t);
-                if (sequential && t % 2 == 1)
+                if (sequential && t % 4 == 1)
                 {
                     SequentialFiller filler(problem, seed);
                     filler.run(deadline, best, bound);
