@@ -1,8 +1,8 @@
 // The cut-list optimiser on the classic bin-packing instances (oriented and with turns, every layout
 // validated) and on a kitchen-sized run. Run by hand:
 //   tw_cutlist_benchmarks [classic.jsonl] [--budget-ms=1000] [--first=N] [--match=TEXT] [--shop] [--verbose]
-//                         [--names=FILE] [--no-classic]
-// --names keeps the instances named in FILE, one name a line.
+//                         [--names=FILE] [--mode=oriented|turns] [--no-classic]
+// --names keeps the instances named in FILE, one name a line; --mode solves them in one mode only.
 // --shop scales the instances by 10 with a blade width of 4 and a trim of 10, as a furniture shop cuts.
 #include "CutRunHelpers.h"
 #include "LayoutValidator.h"
@@ -103,7 +103,7 @@ std::vector<std::string> readNames(const QString& path)
 }
 
 int runClassic(const QString& path, int level, int first, const std::string& match, const QString& namesPath,
-               bool shop, bool verbose)
+               bool shop, bool verbose, int onlyMode)
 {
     std::vector<Instance> instances = readInstances(path);
     const std::vector<std::string> names = namesPath.isEmpty() ? std::vector<std::string>() : readNames(namesPath);
@@ -134,6 +134,8 @@ int runClassic(const QString& path, int level, int first, const std::string& mat
         const Instance& instance = instances[k];
         for (int mode = 0; mode < 2; ++mode)
         {
+            if (onlyMode >= 0 && mode != onlyMode)
+                continue;
             const std::int64_t scale = shop ? 10 : 1;
             const std::int64_t trim = shop ? 10 : 0;
             layoutcheck::Task task =
@@ -161,6 +163,8 @@ int runClassic(const QString& path, int level, int first, const std::string& mat
     }
     for (int mode = 0; mode < 2; ++mode)
     {
+        if (onlyMode >= 0 && mode != onlyMode)
+            continue;
         const Totals& t = totals[mode];
         std::printf("%-10s: %d instances, %ld sheets (best known three-stage %ld), %d at or below best known "
                     "(%d below), %d invalid, time mean %.3f s, max %.3f s\n",
@@ -224,6 +228,7 @@ int main(int argc, char** argv)
     std::string match;
     int budgetMs = 1000, first = 0;
     bool shop = false, verbose = false, classic = true;
+    int onlyMode = -1;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i)
     {
@@ -236,6 +241,10 @@ int main(int argc, char** argv)
             match = a.substr(8);
         else if (a.rfind("--names=", 0) == 0)
             namesPath = QString::fromStdString(a.substr(8));
+        else if (a == "--mode=oriented")
+            onlyMode = 0;
+        else if (a == "--mode=turns")
+            onlyMode = 1;
         else if (a == "--shop")
             shop = true;
         else if (a == "--verbose")
@@ -257,7 +266,7 @@ int main(int argc, char** argv)
     }
     int result = 0;
     if (classic)
-        result = runClassic(path, budgetMs / kMillisecondsPerLevel, first, match, namesPath, shop, verbose);
+        result = runClassic(path, budgetMs / kMillisecondsPerLevel, first, match, namesPath, shop, verbose, onlyMode);
 
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());

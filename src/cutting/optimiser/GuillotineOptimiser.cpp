@@ -1,5 +1,6 @@
 #include "cutting/optimiser/GuillotineOptimiser.h"
 
+#include "cutting/optimiser/SheetFiller.h"
 #include "cutting/optimiser/ThreeStageDecoder.h"
 
 #include <algorithm>
@@ -430,6 +431,86 @@ std::vector<Candidate> startCandidates(const CutProblem& problem, const ThreeSta
     return starts;
 }
 
+// Sequential filling with value correction: the goal's sheets are filled one after another, each with the
+// most valuable pattern found over the parts left; parts left over gain value for the next round.
+class SequentialFiller
+{
+  public:
+    SequentialFiller(const CutProblem& problem, std::uint64_t seed)
+        : problem_(problem), decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
+          fillers_{SheetFiller(decoders_[0], false), SheetFiller(decoders_[1], true)}, rng_(seed)
+    {
+    }
+
+    // Only runs where every stock sheet is alike.
+    static bool applies(const CutProblem& problem)
+    {
+        if (problem.sheets.empty() || problem.parts.size() > kMaxParts)
+            return false;
+        const CutProblem::Sheet& f = problem.sheets.front();
+        for (const CutProblem::Sheet& s : problem.sheets)
+            if (s.length != f.length || s.width != f.width || s.trimLeft != f.trimLeft || s.trimTop != f.trimTop ||
+                s.trimRight != f.trimRight || s.trimBottom != f.trimBottom)
+                return false;
+        return ThreeStageDecoder(problem, false).sheetSizeCount() == 1;
+    }
+
+    // Rounds until the deadline, a stop, the lower bound or the round limit.
+    void run(Clock::time_point deadline, SharedBest& best, int lowerBound,
+             long rounds = std::numeric_limits<long>::max())
+    {
+        const ThreeStageDecoder& decoder = decoders_[0];
+        const std::size_t n = problem_.parts.size();
+        std::vector<double> weight(n, 1.0), value(n, 0.0);
+        std::vector<std::uint8_t> available(n, 0);
+        std::vector<int> unplaced;
+        for (std::size_t p = 0; p < n; ++p)
+            if (!std::binary_search(decoder.placeable().begin(), decoder.placeable().end(), int(p)))
+                unplaced.push_back(int(p));
+        for (long round = 0; round < rounds && !best.stop.load(std::memory_order_relaxed) && Clock::now() < deadline;
+             ++round)
+        {
+            const int goal = best.bestSheets.load() - 1;
+            if (goal < std::max(1, lowerBound))
+                return;
+            for (int p : decoder.placeable())
+            {
+                available[p] = 1;
+                value[p] = double(decoder.partArea(p)) * weight[p];
+            }
+            CutSolution solution;
+            solution.unplaced = unplaced;
+            for (int k = 0; k < goal && int(k) < int(problem_.sheets.size()); ++k)
+            {
+                SheetFiller::Pattern patterns[2] = {fillers_[0].fill(available, value, rng_, deadline),
+                                                    fillers_[1].fill(available, value, rng_, deadline)};
+                const int pick = patterns[1].value > patterns[0].value ? 1 : 0;
+                if (patterns[pick].items.empty())
+                    break;
+                for (const SheetFiller::Pattern::Item& item : patterns[pick].items)
+                    available[item.part] = 0;
+                solution.sheets.push_back(fillers_[pick].layout(problem_, k, patterns[pick]));
+            }
+            bool complete = true;
+            for (int p : decoder.placeable())
+                if (available[p])
+                {
+                    complete = false;
+                    weight[p] *= 1.0 + std::uniform_real_distribution<double>(0.1, 0.6)(rng_);
+                }
+            if (complete)
+                best.offer(solution, costOf(problem_, solution), lowerBound);
+        }
+    }
+
+  private:
+    static constexpr std::size_t kMaxParts = 400;
+
+    const CutProblem& problem_;
+    ThreeStageDecoder decoders_[2];
+    SheetFiller fillers_[2];
+    std::mt19937_64 rng_;
+};
 // Large-neighbourhood search over whole sheets: the parts of a weakly filled sheet and of a few others are
 // packed again, on one sheet fewer where the search finds it, else accepted when the fill gets more uneven,
 // so that the emptiest sheets drain.
@@ -481,6 +562,8 @@ class SheetRepacker
     // Search steps spent on one group of sheets.
     static constexpr long kRepackIterations = 300;
     static constexpr int kMaxGroup = 4;
+    // Rounds of sequential filling tried on a group before the search.
+    static constexpr long kFillerRounds = 3;
 
     int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -578,6 +661,13 @@ class SheetRepacker
         }
         if (local.stop || local.bestSheets.load() < m)
             return local.solution;
+        if (bound < m && SequentialFiller::applies(sub))
+        {
+            SequentialFiller filler(sub, rng_());
+            filler.run(deadline, local, bound, kFillerRounds);
+            if (local.stop || local.bestSheets.load() < m)
+                return local.solution;
+        }
         const int s = randomIndex(int(starts.size()));
         Search search(sub, transposedStart[s], rng_());
         if (bound < m)
@@ -643,6 +733,7 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
     const Clock::time_point repacking = few ? deadline : begin + options.budget * kWholeSearchShare / 100;
     int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
     threads = std::max(1, threads);
+    const bool sequential = few && SequentialFiller::applies(problem);
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
@@ -652,6 +743,12 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
             {
                 const std::size_t start = std::size_t(t) % starts.size();
                 const std::uint64_t seed = options.seed + 7919u * std::uint64_t(t);
+                if (sequential && t % 4 == 1)
+                {
+                    SequentialFiller filler(problem, seed);
+                    filler.run(deadline, best, bound);
+                    return;
+                }
                 {
                     Search search(problem, startTransposed[start], seed);
                     if ((t / 2) % 2 == 1)

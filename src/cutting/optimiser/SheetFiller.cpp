@@ -1,0 +1,356 @@
+#include "cutting/optimiser/SheetFiller.h"
+
+#include <algorithm>
+
+namespace cutting
+{
+namespace
+{
+// Stack openers tried per stack once the strip's knapsack has placed its stacks: the tallest ones.
+constexpr std::size_t kOpeners = 4;
+// Above this much free stack height the stack is topped up first fit instead of by a knapsack.
+constexpr std::int64_t kMaxKnapsack = 4096;
+
+double noise(std::mt19937_64& rng)
+{
+    return 1.0 + 0.02 * std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+}
+} // namespace
+
+SheetFiller::SheetFiller(const ThreeStageDecoder& decoder, bool transposed)
+    : decoder_(decoder), transposed_(transposed), length_(decoder.sheetAlong(0)), width_(decoder.sheetAcross(0))
+{
+}
+
+SheetFiller::Column SheetFiller::makeColumn(int opener, std::uint8_t o, const std::vector<int>& pool,
+                                            std::int64_t height, const std::vector<double>& value) const
+{
+    const std::int64_t w = decoder_.along(opener, o);
+    const std::int64_t cap = height - decoder_.across(opener, o);
+    // Each other part in its lowest orientation that fits the stack's width.
+    std::vector<std::pair<int, std::uint8_t>> items;
+    std::vector<std::int64_t> weight;
+    for (int q : pool)
+    {
+        if (q == opener)
+            continue;
+        int bestO = -1;
+        for (int k = 0; k <= int(decoder_.mayTurn(q)); ++k)
+            if (decoder_.along(q, k) <= w && decoder_.across(q, k) <= cap &&
+                (bestO < 0 || decoder_.across(q, k) < decoder_.across(q, bestO)))
+                bestO = k;
+        if (bestO >= 0)
+        {
+            items.push_back({q, std::uint8_t(bestO)});
+            weight.push_back(decoder_.across(q, bestO));
+        }
+    }
+    Column column;
+    column.width = w;
+    column.parts.push_back({opener, o});
+    column.height = height - cap;
+    column.value = value[opener];
+    if (cap <= kMaxKnapsack)
+    {
+        const std::size_t n = items.size(), c = std::size_t(cap) + 1;
+        std::vector<double> dp(c, 0.0);
+        std::vector<std::uint8_t> take(n * c, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = c; k-- > std::size_t(weight[i]);)
+            {
+                const double v = dp[k - weight[i]] + value[items[i].first];
+                if (v > dp[k])
+                {
+                    dp[k] = v;
+                    take[i * c + k] = 1;
+                }
+            }
+        std::size_t k = c - 1;
+        for (std::size_t i = n; i-- > 0;)
+            if (take[i * c + k])
+            {
+                column.parts.push_back(items[i]);
+                column.height += weight[i];
+                column.value += value[items[i].first];
+                k -= std::size_t(weight[i]);
+            }
+    }
+    else
+    {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (column.height + weight[i] <= height)
+            {
+                column.parts.push_back(items[i]);
+                column.height += weight[i];
+                column.value += value[items[i].first];
+            }
+    }
+    return column;
+}
+
+SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, std::int64_t height,
+                                            std::int64_t room, const std::vector<double>& value,
+                                            std::mt19937_64& rng) const
+{
+    struct Opener
+    {
+        int part;
+        std::uint8_t o;
+    };
+    std::vector<Opener> openers;
+    for (int p : candidates)
+        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+            if (decoder_.across(p, o) <= height && decoder_.along(p, o) <= room)
+                openers.push_back({p, std::uint8_t(o)});
+    std::sort(openers.begin(), openers.end(),
+              [&](const Opener& l, const Opener& r)
+              {
+                  const std::int64_t hl = decoder_.across(l.part, l.o), hr = decoder_.across(r.part, r.o);
+                  if (hl != hr)
+                      return hl > hr;
+                  return value[l.part] > value[r.part];
+              });
+    if (openers.size() > kOpeners)
+    {
+        // The tallest few and one more at random.
+        std::swap(openers[kOpeners], openers[kOpeners + std::uniform_int_distribution<std::size_t>(
+                                                             0, openers.size() - kOpeners - 1)(rng)]);
+        openers.resize(kOpeners + 1);
+    }
+    Column best;
+    double bestScore = -1;
+    for (const Opener& opener : openers)
+    {
+        Column column = makeColumn(opener.part, opener.o, candidates, height, value);
+        const double score = column.value / double(column.width * height) * noise(rng);
+        if (score > bestScore)
+        {
+            bestScore = score;
+            best = std::move(column);
+        }
+    }
+    return best;
+}
+
+void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height, const std::vector<double>& value,
+                            std::mt19937_64& rng, std::vector<Column>& columns, double& total) const
+{
+    columns.clear();
+    total = 0;
+    // Stack openers chosen by a knapsack over the strip's length, each valued with its own top-up.
+    struct Option
+    {
+        int part;
+        std::uint8_t o;
+        std::int64_t width;
+        double value;
+    };
+    std::vector<Option> options;
+    for (int p : candidates)
+        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+            if (decoder_.across(p, o) <= height && decoder_.along(p, o) <= length_)
+                options.push_back({p, std::uint8_t(o), decoder_.along(p, o), 0.0});
+    if (height <= kMaxKnapsack)
+    {
+        // One knapsack over the stack height for all openers: parts join in order of their extent along
+        // the strip, and an opener's stack is valued when every part as narrow as it has joined (itself
+        // included, which only makes the estimate generous).
+        std::sort(options.begin(), options.end(),
+                  [](const Option& l, const Option& r) { return l.width < r.width; });
+        std::vector<double> dp(std::size_t(height) + 1, 0.0);
+        for (std::size_t i = 0; i < options.size();)
+        {
+            std::size_t j = i;
+            while (j < options.size() && options[j].width == options[i].width)
+            {
+                const std::int64_t b = decoder_.across(options[j].part, options[j].o);
+                for (std::int64_t k = height; k >= b; --k)
+                    dp[k] = std::max(dp[k], dp[k - b] + value[options[j].part]);
+                ++j;
+            }
+            for (std::size_t g = i; g < j; ++g)
+                options[g].value = (value[options[g].part] +
+                                    dp[std::size_t(height - decoder_.across(options[g].part, options[g].o))]) *
+                                   noise(rng);
+            i = j;
+        }
+    }
+    else
+        for (Option& option : options)
+            option.value = makeColumn(option.part, option.o, candidates, height, value).value * noise(rng);
+    std::vector<std::pair<int, std::uint8_t>> chosen;
+    if (length_ <= kMaxKnapsack && !options.empty())
+    {
+        const std::size_t n = options.size(), c = std::size_t(length_) + 1;
+        std::vector<double> dp(c, 0.0);
+        std::vector<std::uint8_t> take(n * c, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = c; k-- > std::size_t(options[i].width);)
+            {
+                const double v = dp[k - options[i].width] + options[i].value;
+                if (v > dp[k])
+                {
+                    dp[k] = v;
+                    take[i * c + k] = 1;
+                }
+            }
+        std::size_t k = c - 1;
+        for (std::size_t i = n; i-- > 0;)
+            if (take[i * c + k])
+            {
+                const bool twice = std::any_of(chosen.begin(), chosen.end(),
+                                               [&](const auto& e) { return e.first == options[i].part; });
+                if (!twice)
+                    chosen.push_back({options[i].part, options[i].o});
+                k -= std::size_t(options[i].width);
+            }
+    }
+    std::sort(chosen.begin(), chosen.end(), [&](const auto& l, const auto& r)
+              { return decoder_.along(l.first, l.second) > decoder_.along(r.first, r.second); });
+    std::vector<int> pool;
+    for (int p : candidates)
+        if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& e) { return e.first == p; }))
+            pool.push_back(p);
+    std::int64_t room = length_;
+    for (const auto& [p, o] : chosen)
+    {
+        Column column = makeColumn(p, o, pool, height, value);
+        for (std::size_t i = 1; i < column.parts.size(); ++i)
+            pool.erase(std::find(pool.begin(), pool.end(), column.parts[i].first));
+        room -= column.width;
+        total += column.value;
+        columns.push_back(std::move(column));
+    }
+    while (!pool.empty())
+    {
+        Column column = bestColumn(pool, height, room, value, rng);
+        if (column.parts.empty())
+            break;
+        for (const auto& [p, o] : column.parts)
+            pool.erase(std::find(pool.begin(), pool.end(), p));
+        room -= column.width;
+        total += column.value;
+        columns.push_back(std::move(column));
+    }
+}
+
+SheetFiller::Pattern SheetFiller::fill(const std::vector<std::uint8_t>& available, const std::vector<double>& value,
+                                       std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const
+{
+    Pattern pattern;
+    std::vector<int> open;
+    for (int p : decoder_.placeable())
+        if (available[p])
+            open.push_back(p);
+    std::vector<std::int64_t> heights;
+    std::vector<int> candidates;
+    std::vector<Column> columns, bestColumns;
+    while (!open.empty())
+    {
+        const std::int64_t free = width_ - pattern.usedHeight;
+        heights.clear();
+        for (int p : open)
+            for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+                if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= free)
+                    heights.push_back(decoder_.across(p, o));
+        if (heights.empty())
+            break;
+        std::sort(heights.begin(), heights.end(), std::greater<std::int64_t>());
+        heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+
+        double bestScore = -1, bestTotal = 0;
+        std::int64_t bestHeight = 0;
+        for (std::int64_t h : heights)
+        {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return pattern;
+            candidates.clear();
+            for (int p : open)
+                for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+                    if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= h)
+                    {
+                        candidates.push_back(p);
+                        break;
+                    }
+            double total = 0;
+            fillStrip(candidates, h, value, rng, columns, total);
+            const double score = total / double(h * length_) * noise(rng);
+            if (score > bestScore)
+            {
+                bestScore = score;
+                bestTotal = total;
+                bestHeight = h;
+                std::swap(columns, bestColumns);
+            }
+        }
+        Pattern::Strip strip{pattern.usedHeight, bestHeight, 0};
+        const int stripIndex = int(pattern.strips.size());
+        for (const Column& column : bestColumns)
+        {
+            Pattern::Stack stack{stripIndex, strip.used, column.width, 0};
+            const int stackIndex = int(pattern.stacks.size());
+            for (const auto& [p, o] : column.parts)
+            {
+                pattern.items.push_back({p, stackIndex, stack.used, o});
+                stack.used += decoder_.across(p, o);
+                open.erase(std::find(open.begin(), open.end(), p));
+            }
+            strip.used += column.width;
+            pattern.stacks.push_back(stack);
+        }
+        pattern.strips.push_back(strip);
+        pattern.usedHeight += bestHeight;
+        pattern.value += bestTotal;
+    }
+    return pattern;
+}
+
+CutSolution::SheetLayout SheetFiller::layout(const CutProblem& problem, int sheetIndex, const Pattern& pattern) const
+{
+    const std::int64_t kerf = std::max<std::int64_t>(0, problem.bladeWidth);
+    const CutProblem::Sheet& sheet = problem.sheets[sheetIndex];
+    auto toSheet = [&](std::int64_t x, std::int64_t y, std::int64_t a, std::int64_t b, std::int32_t& x1,
+                       std::int32_t& y1, std::int32_t& x2, std::int32_t& y2)
+    {
+        const std::int64_t px = transposed_ ? y : x, py = transposed_ ? x : y;
+        const std::int64_t lx = transposed_ ? b : a, ly = transposed_ ? a : b;
+        x1 = std::int32_t(sheet.trimLeft + px);
+        y1 = std::int32_t(sheet.trimTop + py);
+        x2 = std::int32_t(sheet.trimLeft + px + lx);
+        y2 = std::int32_t(sheet.trimTop + py + ly);
+    };
+    CutSolution::SheetLayout layout;
+    layout.sheet = sheetIndex;
+    auto addWaste = [&](std::int64_t x, std::int64_t y, std::int64_t a, std::int64_t b)
+    {
+        if (a <= 0 || b <= 0)
+            return;
+        CutSolution::Waste w;
+        toSheet(x, y, a, b, w.x1, w.y1, w.x2, w.y2);
+        layout.waste.push_back(w);
+    };
+    for (const Pattern::Item& item : pattern.items)
+    {
+        const Pattern::Stack& stack = pattern.stacks[item.stack];
+        const Pattern::Strip& strip = pattern.strips[stack.strip];
+        const std::int64_t a = decoder_.along(item.part, item.orientation);
+        const std::int64_t b = decoder_.across(item.part, item.orientation);
+        CutSolution::Placement placement;
+        placement.part = item.part;
+        placement.turned = item.orientation == 1;
+        toSheet(stack.x, strip.y + item.y, a - kerf, b - kerf, placement.x1, placement.y1, placement.x2,
+                placement.y2);
+        layout.parts.push_back(placement);
+        addWaste(stack.x + a, strip.y + item.y, stack.width - a - kerf, b - kerf);
+    }
+    for (const Pattern::Stack& stack : pattern.stacks)
+    {
+        const Pattern::Strip& strip = pattern.strips[stack.strip];
+        addWaste(stack.x, strip.y + stack.used, stack.width - kerf, strip.height - stack.used - kerf);
+    }
+    for (const Pattern::Strip& strip : pattern.strips)
+        addWaste(strip.used, strip.y, length_ - strip.used - kerf, strip.height - kerf);
+    addWaste(0, pattern.usedHeight, length_ - kerf, width_ - pattern.usedHeight - kerf);
+    return layout;
+}
+} // namespace cutting

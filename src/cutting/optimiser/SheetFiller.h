@@ -1,0 +1,74 @@
+// Fills single sheets with three-stage patterns of high value: strips across the sheet, chosen one after
+// another as the densest over every candidate height; each strip filled with stacks, each stack opened by one part
+// and topped up by a one-dimensional knapsack over the parts narrow enough for it. Used on runs of few
+// sheets, where every sheet has to be nearly full.
+#pragma once
+
+#include "cutting/optimiser/CutSolution.h"
+#include "cutting/optimiser/ThreeStageDecoder.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace cutting
+{
+class SheetFiller
+{
+  public:
+    // The decoder gives the parts' extents and the (single) sheet size, in its strip direction.
+    explicit SheetFiller(const ThreeStageDecoder& decoder, bool transposed);
+
+    struct Pattern
+    {
+        struct Strip
+        {
+            std::int64_t y = 0, height = 0, used = 0;
+        };
+        struct Stack
+        {
+            int strip = 0;
+            std::int64_t x = 0, width = 0, used = 0;
+        };
+        struct Item
+        {
+            int part = -1, stack = 0;
+            std::int64_t y = 0; // within the strip
+            std::uint8_t orientation = 0;
+        };
+        std::vector<Strip> strips;
+        std::vector<Stack> stacks;
+        std::vector<Item> items;
+        std::int64_t usedHeight = 0;
+        double value = 0;
+    };
+
+    // One sheet's pattern over the parts flagged in available, worth the sum of value[p] of its parts.
+    // Random choices break ties among near-equal strips and stacks. Past the deadline the pattern stops
+    // growing.
+    Pattern fill(const std::vector<std::uint8_t>& available, const std::vector<double>& value, std::mt19937_64& rng,
+                 std::chrono::steady_clock::time_point deadline) const;
+
+    // The pattern on stock sheet `sheet` of the problem, in its coordinates without the kerf.
+    CutSolution::SheetLayout layout(const CutProblem& problem, int sheet, const Pattern& pattern) const;
+
+  private:
+    struct Column
+    {
+        std::vector<std::pair<int, std::uint8_t>> parts; // bottom up
+        std::int64_t width = 0, height = 0;
+        double value = 0;
+    };
+    Column makeColumn(int opener, std::uint8_t o, const std::vector<int>& pool, std::int64_t height,
+                      const std::vector<double>& value) const;
+    Column bestColumn(const std::vector<int>& candidates, std::int64_t height, std::int64_t room,
+                      const std::vector<double>& value, std::mt19937_64& rng) const;
+    void fillStrip(std::vector<int> candidates, std::int64_t height, const std::vector<double>& value,
+                   std::mt19937_64& rng, std::vector<Column>& columns, double& total) const;
+
+    const ThreeStageDecoder& decoder_;
+    bool transposed_;
+    std::int64_t length_, width_;
+};
+} // namespace cutting

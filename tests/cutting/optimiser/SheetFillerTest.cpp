@@ -1,0 +1,123 @@
+// One sheet filled by the strip and stack knapsacks: the layouts pass the validator in both strip
+// directions, with kerf, trim and turns, and a sheet that three-stage cuts tile exactly is filled whole.
+#include "LayoutValidator.h"
+#include "cutting/optimiser/SheetFiller.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using cutting::CutProblem;
+using cutting::CutSolution;
+using cutting::SheetFiller;
+using cutting::ThreeStageDecoder;
+
+namespace
+{
+struct Filled
+{
+    CutSolution::SheetLayout layout;
+    double value = 0;
+    std::vector<std::string> faults;
+};
+
+// The pattern that one direction's filler finds over every part, valued by area, checked on its own.
+Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng)
+{
+    const ThreeStageDecoder decoder(problem, transposed);
+    const SheetFiller filler(decoder, transposed);
+    std::vector<std::uint8_t> available(problem.parts.size(), 1);
+    std::vector<double> value(problem.parts.size(), 0.0);
+    for (std::size_t p = 0; p < problem.parts.size(); ++p)
+        value[p] = double(problem.parts[p].length) * problem.parts[p].width;
+    const SheetFiller::Pattern pattern =
+        filler.fill(available, value, rng, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    Filled result;
+    result.layout = filler.layout(problem, 0, pattern);
+
+    layoutcheck::Task task;
+    task.blade = problem.bladeWidth;
+    const CutProblem::Sheet& s = problem.sheets.front();
+    task.sheets.push_back({s.length, s.width, s.trimLeft, s.trimTop, s.trimRight, s.trimBottom});
+    for (const CutProblem::Part& p : problem.parts)
+        task.parts.push_back({p.length, p.width, p.mayTurn});
+    layoutcheck::Layout layout;
+    layout.sheet = 0;
+    std::vector<std::uint8_t> placed(problem.parts.size(), 0);
+    for (const CutSolution::Placement& p : result.layout.parts)
+    {
+        layout.parts.push_back({p.part, p.x1, p.y1, p.x2, p.y2});
+        placed[p.part] = 1;
+        result.value += value[p.part];
+    }
+    for (const CutSolution::Waste& w : result.layout.waste)
+        layout.waste.push_back({-1, w.x1, w.y1, w.x2, w.y2});
+    std::vector<int> unplaced;
+    for (std::size_t p = 0; p < placed.size(); ++p)
+        if (!placed[p])
+            unplaced.push_back(int(p));
+    result.faults = layoutcheck::validate(task, {layout}, unplaced);
+    return result;
+}
+} // namespace
+
+TEST(SheetFillerTest, FillsASheetThatThreeStageCutsTileExactly)
+{
+    // Two strips of height 30 on 100 x 60: a 60 x 30 part beside a stack of 40 x 20 on 40 x 10, and one
+    // part the length of the sheet. With kerf the parts shrink by the kerf and the sheet carries a trim.
+    struct Case
+    {
+        const char* name;
+        int blade, trim;
+        std::vector<CutProblem::Part> parts;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, {{40, 10, false}, {60, 30, false}, {100, 30, false}, {40, 20, false}}},
+        {"kerf and trim", 2, 5, {{38, 8, false}, {58, 28, false}, {98, 28, false}, {38, 18, false}}},
+        {"only when turned", 0, 0, {{10, 40, true}, {30, 60, true}, {30, 100, true}, {20, 40, true}}},
+    };
+    std::mt19937_64 rng(7);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CutProblem problem;
+        problem.bladeWidth = c.blade;
+        problem.parts = c.parts;
+        const int grow = 2 * c.trim - c.blade;
+        problem.sheets.push_back({100 + grow, 60 + grow, c.trim, c.trim, c.trim, c.trim});
+        double best = 0;
+        for (bool transposed : {false, true})
+        {
+            const Filled filled = fillOnce(problem, transposed, rng);
+            EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
+            best = std::max(best, double(filled.layout.parts.size()));
+        }
+        EXPECT_EQ(best, double(c.parts.size()));
+    }
+}
+
+TEST(SheetFillerTest, RandomFillsAreValidInBothDirections)
+{
+    std::mt19937 random(20261218);
+    std::mt19937_64 rng(11);
+    for (int instance = 0; instance < 40; ++instance)
+    {
+        SCOPED_TRACE("instance " + std::to_string(instance));
+        CutProblem problem;
+        const int kerf = instance % 2 ? 3 : 0, trim = instance % 4 >= 2 ? 5 : 0;
+        const int length = std::uniform_int_distribution<int>(60, 300)(random);
+        const int width = std::uniform_int_distribution<int>(60, 300)(random);
+        problem.bladeWidth = kerf;
+        problem.sheets.push_back({length, width, trim, trim, trim, trim});
+        const int parts = std::uniform_int_distribution<int>(1, 50)(random);
+        for (int i = 0; i < parts; ++i)
+            problem.parts.push_back({std::uniform_int_distribution<int>(1, length / 2)(random),
+                                     std::uniform_int_distribution<int>(1, width / 2)(random), i % 3 != 0});
+        for (bool transposed : {false, true})
+        {
+            const Filled filled = fillOnce(problem, transposed, rng);
+            EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
+            EXPECT_FALSE(filled.layout.parts.empty());
+        }
+    }
+}
