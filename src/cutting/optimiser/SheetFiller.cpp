@@ -15,10 +15,39 @@ double noise(std::mt19937_64& rng)
 {
     return 1.0 + 0.02 * std::uniform_real_distribution<double>(0.0, 1.0)(rng);
 }
+
+// A 0/1 knapsack of capacity cap: the indexes of the items taken, last item first.
+template <class Weight, class Value>
+std::vector<std::size_t> knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value)
+{
+    const std::size_t c = std::size_t(cap) + 1;
+    std::vector<double> dp(c, 0.0);
+    std::vector<std::uint8_t> take(n * c, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = c; k-- > std::size_t(weight(i));)
+        {
+            const double v = dp[k - std::size_t(weight(i))] + value(i);
+            if (v > dp[k])
+            {
+                dp[k] = v;
+                take[i * c + k] = 1;
+            }
+        }
+    std::vector<std::size_t> taken;
+    std::size_t k = c - 1;
+    for (std::size_t i = n; i-- > 0;)
+        if (take[i * c + k])
+        {
+            taken.push_back(i);
+            k -= std::size_t(weight(i));
+        }
+    return taken;
+}
 } // namespace
 
 SheetFiller::SheetFiller(const ThreeStageDecoder& decoder, bool transposed)
-    : decoder_(decoder), transposed_(transposed), length_(decoder.sheetAlong(0)), width_(decoder.sheetAcross(0))
+    : decoder_(decoder), transposed_(transposed), length_(decoder.sheetAlong(0)),
+      width_(decoder.sheetAcross(0))
 {
 }
 
@@ -52,28 +81,15 @@ SheetFiller::Column SheetFiller::makeColumn(int opener, std::uint8_t o, const st
     column.value = value[opener];
     if (cap <= kMaxKnapsack)
     {
-        const std::size_t n = items.size(), c = std::size_t(cap) + 1;
-        std::vector<double> dp(c, 0.0);
-        std::vector<std::uint8_t> take(n * c, 0);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = c; k-- > std::size_t(weight[i]);)
-            {
-                const double v = dp[k - weight[i]] + value[items[i].first];
-                if (v > dp[k])
-                {
-                    dp[k] = v;
-                    take[i * c + k] = 1;
-                }
-            }
-        std::size_t k = c - 1;
-        for (std::size_t i = n; i-- > 0;)
-            if (take[i * c + k])
-            {
-                column.parts.push_back(items[i]);
-                column.height += weight[i];
-                column.value += value[items[i].first];
-                k -= std::size_t(weight[i]);
-            }
+        const auto taken = knapsack(
+            items.size(), cap, [&](std::size_t i) { return weight[i]; },
+            [&](std::size_t i) { return value[items[i].first]; });
+        for (std::size_t i : taken)
+        {
+            column.parts.push_back(items[i]);
+            column.height += weight[i];
+            column.value += value[items[i].first];
+        }
     }
     else
     {
@@ -114,7 +130,7 @@ SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, 
     {
         // The tallest few and one more at random.
         std::swap(openers[kOpeners], openers[kOpeners + std::uniform_int_distribution<std::size_t>(
-                                                             0, openers.size() - kOpeners - 1)(rng)]);
+                                                            0, openers.size() - kOpeners - 1)(rng)]);
         openers.resize(kOpeners + 1);
     }
     Column best;
@@ -132,8 +148,9 @@ SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, 
     return best;
 }
 
-void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height, const std::vector<double>& value,
-                            std::mt19937_64& rng, std::vector<Column>& columns, double& total) const
+void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height,
+                            const std::vector<double>& value, std::mt19937_64& rng,
+                            std::vector<Column>& columns, double& total) const
 {
     columns.clear();
     total = 0;
@@ -169,9 +186,10 @@ void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height, co
                 ++j;
             }
             for (std::size_t g = i; g < j; ++g)
-                options[g].value = (value[options[g].part] +
-                                    dp[std::size_t(height - decoder_.across(options[g].part, options[g].o))]) *
-                                   noise(rng);
+                options[g].value =
+                    (value[options[g].part] +
+                     dp[std::size_t(height - decoder_.across(options[g].part, options[g].o))]) *
+                    noise(rng);
             i = j;
         }
     }
@@ -181,31 +199,19 @@ void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height, co
     std::vector<std::pair<int, std::uint8_t>> chosen;
     if (length_ <= kMaxKnapsack && !options.empty())
     {
-        const std::size_t n = options.size(), c = std::size_t(length_) + 1;
-        std::vector<double> dp(c, 0.0);
-        std::vector<std::uint8_t> take(n * c, 0);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = c; k-- > std::size_t(options[i].width);)
-            {
-                const double v = dp[k - options[i].width] + options[i].value;
-                if (v > dp[k])
-                {
-                    dp[k] = v;
-                    take[i * c + k] = 1;
-                }
-            }
-        std::size_t k = c - 1;
-        for (std::size_t i = n; i-- > 0;)
-            if (take[i * c + k])
-            {
-                const bool twice = std::any_of(chosen.begin(), chosen.end(),
-                                               [&](const auto& e) { return e.first == options[i].part; });
-                if (!twice)
-                    chosen.push_back({options[i].part, options[i].o});
-                k -= std::size_t(options[i].width);
-            }
+        const auto taken = knapsack(
+            options.size(), length_, [&](std::size_t i) { return options[i].width; },
+            [&](std::size_t i) { return options[i].value; });
+        for (std::size_t i : taken)
+        {
+            const bool twice = std::any_of(chosen.begin(), chosen.end(),
+                                           [&](const auto& e) { return e.first == options[i].part; });
+            if (!twice)
+                chosen.push_back({options[i].part, options[i].o});
+        }
     }
-    std::sort(chosen.begin(), chosen.end(), [&](const auto& l, const auto& r)
+    std::sort(chosen.begin(), chosen.end(),
+              [&](const auto& l, const auto& r)
               { return decoder_.along(l.first, l.second) > decoder_.along(r.first, r.second); });
     std::vector<int> pool;
     for (int p : candidates)
@@ -234,8 +240,9 @@ void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height, co
     }
 }
 
-SheetFiller::Pattern SheetFiller::fill(const std::vector<std::uint8_t>& available, const std::vector<double>& value,
-                                       std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const
+SheetFiller::Pattern SheetFiller::fill(const std::vector<std::uint8_t>& available,
+                                       const std::vector<double>& value, std::mt19937_64& rng,
+                                       std::chrono::steady_clock::time_point deadline) const
 {
     Pattern pattern;
     std::vector<int> open;
@@ -305,7 +312,8 @@ SheetFiller::Pattern SheetFiller::fill(const std::vector<std::uint8_t>& availabl
     return pattern;
 }
 
-CutSolution::SheetLayout SheetFiller::layout(const CutProblem& problem, int sheetIndex, const Pattern& pattern) const
+CutSolution::SheetLayout SheetFiller::layout(const CutProblem& problem, int sheetIndex,
+                                             const Pattern& pattern) const
 {
     const std::int64_t kerf = std::max<std::int64_t>(0, problem.bladeWidth);
     const CutProblem::Sheet& sheet = problem.sheets[sheetIndex];
