@@ -44,6 +44,25 @@ void pickMasks(int ownerKind, Ogre::uint32& first, Ogre::uint32& second)
         break;
     }
 }
+// The holes a view sees on the board: its surface holes when the view looks at a face, else its edge
+// holes (edge -1 for a surface hole); true at the first one the test takes.
+template <class Test> bool anyVisibleHole(Board* board, bool faceOn, Test&& test)
+{
+    if (faceOn)
+    {
+        for (const auto& entry : board->getShape().getSurfaceHoles())
+            if (test(-1, entry.second))
+                return true;
+        return false;
+    }
+    OuterContour& outline = board->getOuterContour();
+    for (int edge = 0; edge < outline.getControlPointCount(); ++edge)
+        if (EdgeProfile* profile = outline.getEdge(edge))
+            for (const auto& entry : profile->getHoles())
+                if (test(edge, entry.second))
+                    return true;
+    return false;
+}
 } // namespace
 
 Object* ViewDimensioningCoordinator::pickObject(const Ogre::Ray& ray, Ogre::Vector3& hit)
@@ -167,21 +186,8 @@ bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& pick, Dimension
         item.holes[r] = hole;
         return true;
     };
-    if (isBoardFaceOn(board, m_viewType))
-    {
-        for (const auto& entry : board->getShape().getSurfaceHoles())
-            if (tryHole(-1, entry.second))
-                return true;
-    }
-    else
-    {
-        OuterContour& outline = board->getOuterContour();
-        for (int edge = 0; edge < outline.getControlPointCount(); ++edge)
-            if (EdgeProfile* profile = outline.getEdge(edge))
-                for (const auto& entry : profile->getHoles())
-                    if (tryHole(edge, entry.second))
-                        return true;
-    }
+    if (anyVisibleHole(board, isBoardFaceOn(board, m_viewType), tryHole))
+        return true;
     OuterContour& outline = board->getOuterContour();
     for (int edge = 0; edge < outline.getControlPointCount(); ++edge)
     {
@@ -240,21 +246,8 @@ bool ViewDimensioningCoordinator::pickSegment(const Ogre::Vector3& pick, Dimensi
         item.holes[0] = item.holes[1] = hole;
         return true;
     };
-    if (isBoardFaceOn(board, m_viewType))
-    {
-        for (const auto& entry : board->getShape().getSurfaceHoles())
-            if (tryHole(-1, entry.second))
-                return true;
-    }
-    else
-    {
-        OuterContour& outline = board->getOuterContour();
-        for (int edge = 0; edge < outline.getControlPointCount(); ++edge)
-            if (EdgeProfile* profile = outline.getEdge(edge))
-                for (const auto& entry : profile->getHoles())
-                    if (tryHole(edge, entry.second))
-                        return true;
-    }
+    if (anyVisibleHole(board, isBoardFaceOn(board, m_viewType), tryHole))
+        return true;
     return false;
 }
 

@@ -187,7 +187,7 @@ IEntity* images_report_dialog_base::currentEntity() const
     return entities.value(m_containerBox->currentIndex(), nullptr);
 }
 
-void images_report_dialog_base::saveSettingsAndClose()
+CImagesReportSettings* images_report_dialog_base::storedImagesSettings()
 {
     CReportSettings* settings = CReportSettings::getInstance();
     CImagesReportSettings* images = settings->getImagesSettings();
@@ -196,12 +196,16 @@ void images_report_dialog_base::saveSettingsAndClose()
         images = new CImagesReportSettings();
         settings->setImagesSettings(images);
     }
+    if (!images->getViewSelection())
+        images->setViewSelection(new CReportViewSelection());
+    return images;
+}
+
+void images_report_dialog_base::saveSettingsAndClose()
+{
+    CReportSettings* settings = CReportSettings::getInstance();
+    CImagesReportSettings* images = storedImagesSettings();
     CReportViewSelection* views = images->getViewSelection();
-    if (!views)
-    {
-        views = new CReportViewSelection();
-        images->setViewSelection(views);
-    }
     CReportPreviewOptions* options = images->getPreviewOptions();
     if (!options)
     {

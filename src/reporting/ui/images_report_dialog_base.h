@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRectF>
 
+class CImagesReportSettings;
 class IEntity;
 class Object;
 class QCheckBox;
@@ -52,6 +53,8 @@ class images_report_dialog_base : public QDialog
     virtual void paintCell(QPainter* painter, Object* object, const QList<int>& images, int index, int column,
                            int row, int cellWidth, int cellHeight, const QRectF& area) = 0;
     virtual void saveSettingsAndClose();
+    // The stored picture reports' settings, made with their view selection where they are missing.
+    static CImagesReportSettings* storedImagesSettings();
     void closeEvent(QCloseEvent* event) override;
 
     // The cell rectangle and caption band of a picture; the picture's top left and size.

@@ -124,19 +124,7 @@ void images_report_dialog_views::loadSettings()
 
 void images_report_dialog_views::saveSettingsAndClose()
 {
-    CReportSettings* settings = CReportSettings::getInstance();
-    CImagesReportSettings* images = settings->getImagesSettings();
-    if (!images)
-    {
-        images = new CImagesReportSettings();
-        settings->setImagesSettings(images);
-    }
-    CReportViewSelection* views = images->getViewSelection();
-    if (!views)
-    {
-        views = new CReportViewSelection();
-        images->setViewSelection(views);
-    }
+    CReportViewSelection* views = storedImagesSettings()->getViewSelection();
     views->setFront(m_front->isChecked());
     views->setBack(m_back->isChecked());
     views->setTop(m_top->isChecked());
