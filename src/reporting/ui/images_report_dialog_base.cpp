@@ -234,6 +234,18 @@ void images_report_dialog_base::on_cancel()
     saveSettingsAndClose();
 }
 
+void images_report_dialog_base::notePictureMissing(int index, const QString& name)
+{
+    m_missingPictures << (name.isEmpty() ? QStringLiteral("picture %1").arg(index + 1)
+                                         : QStringLiteral("picture %1 (%2)").arg(index + 1).arg(name));
+}
+
+QString images_report_dialog_base::missingPicturesText() const
+{
+    return QStringLiteral("these pictures could not be made and are left empty:\n") +
+           m_missingPictures.join(QLatin1Char('\n'));
+}
+
 bool images_report_dialog_base::refuseEmpty(const QList<int>& images)
 {
     if (!images.isEmpty())
@@ -259,13 +271,16 @@ void images_report_dialog_base::on_generate_click()
     setReportPage(&printer, code, orientationChoice());
     printer.setOutputFormat(QPrinter::PdfFormat);
     setReportPageMargins(&printer);
-    if (paintToPrinter(&printer, [this](QPrinter* p) { print(p); }))
-        platform::information(this, QStringLiteral("Save succeeded"),
-                              QStringLiteral("PDF file successfully saved"));
-    else
+    if (!paintToPrinter(&printer, [this](QPrinter* p) { print(p); }))
         platform::information(this, QStringLiteral("Save failed"),
                               QStringLiteral("Failed to save the report as PDF\nPlease make sure that the "
                                              "destination file is closed."));
+    else if (!m_missingPictures.isEmpty())
+        platform::warning(this, QStringLiteral("Save incomplete"),
+                          QStringLiteral("The PDF file was saved, but ") + missingPicturesText());
+    else
+        platform::information(this, QStringLiteral("Save succeeded"),
+                              QStringLiteral("PDF file successfully saved"));
 }
 
 void images_report_dialog_base::on_print_click()
@@ -288,6 +303,9 @@ void images_report_dialog_base::on_print_click()
         platform::information(
             this, QStringLiteral("Print failed"),
             QStringLiteral("Couldn't print the report\nPlease check if the printer is available."));
+    else if (!m_missingPictures.isEmpty())
+        platform::warning(this, QStringLiteral("Print incomplete"),
+                          QStringLiteral("The report was printed, but ") + missingPicturesText());
 }
 
 void images_report_dialog_base::on_preview_click()
@@ -328,6 +346,7 @@ images_report_dialog_base::paintCellFrame(QPainter* painter, const QString& capt
 void images_report_dialog_base::print(QPrinter* printer)
 {
     CursorScope cursor(this);
+    m_missingPictures.clear();
     int code = reportPageSizeCode(printer);
     if (code < 0 || printer->pageLayout().pageSize().id() == QPageSize::Custom)
         code = pageSizeFromName(m_formatBox->currentText());
@@ -374,6 +393,8 @@ void images_report_dialog_base::print(QPrinter* printer)
             }
         }
     }
+    else if (count > 0)
+        m_missingPictures << QStringLiteral("all pictures (there is no container to display)");
     painter.end();
 }
 } // namespace reporting

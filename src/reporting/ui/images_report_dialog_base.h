@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QRectF>
+#include <QStringList>
 
 class CImagesReportSettings;
 class IEntity;
@@ -67,6 +68,8 @@ class images_report_dialog_base : public QDialog
                              int cellHeight, const QRectF& area, int bandExtra = 0);
     // Tells that there is nothing to picture; true when the list is empty.
     bool refuseEmpty(const QList<int>& images);
+    // Called by a kind when the picture at the index could not be made; the name tells the user which.
+    void notePictureMissing(int index, const QString& name);
     IEntity* currentEntity() const;
 
     QLabel* m_orientationLabel = nullptr;
@@ -91,7 +94,10 @@ class images_report_dialog_base : public QDialog
 
   private:
     bool m_closing = false;
+    // The pictures of the last page loop that could not be made, one line each.
+    QStringList m_missingPictures;
     int orientationChoice() const;
+    QString missingPicturesText() const;
 };
 
 void fillOrientationCombo(QComboBox* box);

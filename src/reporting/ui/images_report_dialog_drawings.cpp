@@ -202,9 +202,14 @@ void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object,
 {
     IEntity* ownerEntity = currentEntity();
     CDimensionDrawingMixinCollection* owner = drawingOwner(ownerEntity);
-    const CDimensionDrawing* drawing = owner ? owner->getById(images.value(index, -1)) : nullptr;
+    const int id = images.value(index, -1);
+    const CDimensionDrawing* drawing = owner ? owner->getById(id) : nullptr;
     if (!drawing)
+    {
+        notePictureMissing(index, QStringLiteral("the drawing no longer exists"));
         return;
+    }
+    const QString name = QString::fromStdString(drawing->getName());
     const int kind = drawing->getViewType();
     const CellFrame frame =
         paintCellFrame(painter, reportViewSideName(kind), column, row, cellWidth, cellHeight, area);
@@ -212,8 +217,12 @@ void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object,
     OgreView* source = layout ? layout->getView(drawing->getViewNumber()) : nullptr;
     OgreView* renderView = layout ? layout->findViewByType(View::Image, false, false) : nullptr;
     if (!renderView)
+    {
+        notePictureMissing(index, name);
         return;
+    }
     QPixmap picture;
+    bool rendered = false;
     {
         RenderViewLoan loan(renderView, kind, object);
         renderView->setImperialUnits(takeUnitsFromView && source ? source->isImperialUnits()
@@ -223,13 +232,15 @@ void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object,
         const int height = int(frame.picture.height());
         renderView->resizeRenderWindow(width, height, true);
         renderView->setPrintMode(true);
-        renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height,
-                                  m_wireFrameBox->isChecked());
+        rendered = renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height,
+                                             m_wireFrameBox->isChecked());
         renderView->setPrintMode(false);
     }
     layout->fitAllViews();
-    if (!picture.isNull())
+    if (rendered && !picture.isNull())
         painter->drawPixmap(QRectF(frame.picture.topLeft(), QSizeF(picture.size())), picture,
                             QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    else
+        notePictureMissing(index, name);
 }
 } // namespace reporting

@@ -8,6 +8,7 @@
 #include "renderwindow/views/OgreViewLayout.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -45,21 +46,28 @@ void images_report_dialog_print::collectImages(QList<int>& images, int* count, i
         *rows = 1;
 }
 
-void images_report_dialog_print::paintCell(QPainter* painter, Object* object, const QList<int>&, int,
+void images_report_dialog_print::paintCell(QPainter* painter, Object* object, const QList<int>&, int index,
                                            int column, int row, int cellWidth, int cellHeight,
                                            const QRectF& area)
 {
     OgreViewLayout* layout = OgreViewLayout::getInstance();
     OgreView* source = layout ? layout->getView(m_viewNumber) : nullptr;
     if (!source)
+    {
+        notePictureMissing(index, QStringLiteral("there is no view %1").arg(m_viewNumber));
         return;
+    }
     const int kind = source->getViewType();
-    const CellFrame frame =
-        paintCellFrame(painter, reportViewSideName(kind), column, row, cellWidth, cellHeight, area);
+    const QString name = reportViewSideName(kind);
+    const CellFrame frame = paintCellFrame(painter, name, column, row, cellWidth, cellHeight, area);
     OgreView* renderView = layout->findViewByType(View::Image, false, false);
     if (!renderView)
+    {
+        notePictureMissing(index, name);
         return;
+    }
     QPixmap picture;
+    bool rendered = false;
     {
         RenderViewLoan loan(renderView, kind, object);
         if (takeUnitsFromView)
@@ -72,12 +80,14 @@ void images_report_dialog_print::paintCell(QPainter* painter, Object* object, co
         const int width = int(frame.picture.width());
         const int height = int(frame.picture.height());
         renderView->resizeRenderWindow(width, height, true);
-        renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height, false);
+        rendered = renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height, false);
         renderView->setDimensioningMode(false);
         renderView->setPrintMode(false);
     }
-    if (!picture.isNull())
+    if (rendered && !picture.isNull())
         painter->drawPixmap(frame.picture.topLeft(), picture);
+    else
+        notePictureMissing(index, name);
 }
 
 QString images_report_dialog_print_view::screenshotPath()
@@ -90,6 +100,8 @@ images_report_dialog_print_view::images_report_dialog_print_view(int viewNumber,
 {
     OgreViewLayout* layout = OgreViewLayout::getInstance();
     OgreView* view = layout ? layout->findViewByNumber(viewNumber, false, true) : nullptr;
+    // A screenshot left by an earlier print must not stand in for this view.
+    QFile::remove(screenshotPath());
     if (!view)
         return;
     const bool hints = view->isShowHints();
@@ -102,15 +114,18 @@ images_report_dialog_print_view::images_report_dialog_print_view(int viewNumber,
     view->setShowHints(hints);
 }
 
-void images_report_dialog_print_view::paintCell(QPainter* painter, Object*, const QList<int>&, int,
+void images_report_dialog_print_view::paintCell(QPainter* painter, Object*, const QList<int>&, int index,
                                                 int column, int row, int cellWidth, int cellHeight,
                                                 const QRectF& area)
 {
-    const CellFrame frame =
-        paintCellFrame(painter, QStringLiteral("3D View"), column, row, cellWidth, cellHeight, area, 3);
+    const QString caption = QStringLiteral("3D View");
+    const CellFrame frame = paintCellFrame(painter, caption, column, row, cellWidth, cellHeight, area, 3);
     const QImage picture(screenshotPath());
     if (picture.isNull())
+    {
+        notePictureMissing(index, caption);
         return;
+    }
     const double top = frame.picture.top() + 3;
     if (cellWidth < picture.width())
         painter->drawImage(QPointF(frame.cell.x() + 3, top),

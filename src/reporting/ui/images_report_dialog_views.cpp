@@ -180,14 +180,17 @@ void images_report_dialog_views::paintCell(QPainter* painter, Object* object, co
     const int kind = images.value(index);
     const CellFrame frame =
         paintCellFrame(painter, reportViewSideName(kind), column, row, cellWidth, cellHeight, area);
+    const QString name = reportViewSideName(kind);
     OgreViewLayout* layout = OgreViewLayout::getInstance();
-    if (!layout)
-        return;
-    OgreView* source = layout->findViewByType(View::ViewType(kind), true, false);
-    OgreView* renderView = layout->findViewByType(View::Image, false, false);
+    OgreView* renderView = layout ? layout->findViewByType(View::Image, false, false) : nullptr;
     if (!renderView)
+    {
+        notePictureMissing(index, name);
         return;
+    }
+    OgreView* source = layout->findViewByType(View::ViewType(kind), true, false);
     QPixmap picture;
+    bool rendered = false;
     {
         RenderViewLoan loan(renderView, kind, object);
         if (source && source->getDimensioningCoordinator() && renderView->getDimensioningCoordinator())
@@ -196,12 +199,14 @@ void images_report_dialog_views::paintCell(QPainter* painter, Object* object, co
         const int width = int(frame.picture.width());
         const int height = int(frame.picture.height());
         renderView->resizeRenderWindow(width, height, true);
-        renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height,
-                                  m_wireFrameBox->isChecked());
+        rendered = renderView->renderToImage(&picture, object, 1.0f, 1.0f, 1.0f, width, height,
+                                             m_wireFrameBox->isChecked());
     }
     layout->fitAllViews();
     QApplication::processEvents();
-    if (!picture.isNull())
+    if (rendered && !picture.isNull())
         painter->drawPixmap(frame.picture.topLeft(), picture);
+    else
+        notePictureMissing(index, name);
 }
 } // namespace reporting

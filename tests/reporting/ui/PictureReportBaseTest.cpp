@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 struct Cell
@@ -30,6 +32,7 @@ class CountingReport : public reporting::images_report_dialog_base
     int pictures = 0;
     int columns = 1;
     int rows = 1;
+    std::set<int> failing;
     std::vector<Cell> cells;
     QRectF area;
 
@@ -60,8 +63,10 @@ class CountingReport : public reporting::images_report_dialog_base
     {
         cells.push_back({index, column, row, width, height});
         area = cellArea;
-        paintCellFrame(painter, QStringLiteral("cell %1").arg(index + 1), column, row, width, height,
-                       cellArea);
+        const QString caption = QStringLiteral("cell %1").arg(index + 1);
+        paintCellFrame(painter, caption, column, row, width, height, cellArea);
+        if (failing.count(index))
+            notePictureMissing(index, caption);
     }
 };
 
@@ -170,4 +175,51 @@ TEST(PictureReportBase, PreviewTakesThePageFormatFromItsBox)
     // A4 landscape.
     EXPECT_GT(paper.width(), paper.height());
     EXPECT_NEAR(paper.width() / paper.height(), 11.69 / 8.27, 0.02);
+}
+
+TEST(PictureReportBase, PicturesThatCouldNotBeMadeAreNamedAndNoSuccessIsClaimed)
+{
+    QTemporaryDir dir;
+    Recorder recorder;
+    CountingReport report;
+    report.pictures = 3;
+    report.failing = {0, 2};
+    const QString pdf = dir.filePath("missing.pdf");
+    reporting::ScopedReportDialogAnswers answers({[&](QWidget*, reporting::SaveFileKind, const QString&)
+                                                  { return pdf; },
+                                                  [&](QPrinter* printer, QWidget*)
+                                                  {
+                                                      printer->setOutputFormat(QPrinter::PdfFormat);
+                                                      printer->setOutputFileName(dir.filePath("printed.pdf"));
+                                                      return true;
+                                                  },
+                                                  {}});
+    const QString named = "picture 1 (cell 1)\npicture 3 (cell 3)";
+    report.on_generate_click();
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes.back().title, "Save incomplete");
+    EXPECT_TRUE(recorder.boxes.back().text.endsWith(named)) << recorder.boxes.back().text.toStdString();
+    // The other pictures are still written.
+    EXPECT_EQ(reporttest::pdfPageCount(pdf), 3);
+
+    report.on_print_click();
+    ASSERT_EQ(recorder.boxes.size(), 2u);
+    EXPECT_EQ(recorder.boxes.back().title, "Print incomplete");
+    EXPECT_TRUE(recorder.boxes.back().text.endsWith(named)) << recorder.boxes.back().text.toStdString();
+
+    // Each run starts with a clean list.
+    report.failing.clear();
+    report.on_generate_click();
+    EXPECT_EQ(recorder.boxes.back().title, "Save succeeded");
+    report.on_print_click();
+    EXPECT_EQ(recorder.boxes.size(), 3u);
+
+    // Without a container to picture no cell is painted, and the report says so.
+    CountingReport empty;
+    empty.pictures = 2;
+    empty.containerBox()->clear();
+    empty.on_generate_click();
+    EXPECT_EQ(recorder.boxes.back().title, "Save incomplete");
+    EXPECT_TRUE(recorder.boxes.back().text.contains("no container to display"));
+    EXPECT_TRUE(empty.cells.empty());
 }

@@ -232,6 +232,10 @@ TEST_F(PictureReports, AFailedShopDrawingPictureStillLeavesTheModelAndTheHistory
         dialog.on_generate_click();
         ASSERT_GT(failing.failures, 0) << "the picture was tried and failed";
     }
+    // The report names the drawing whose picture is missing instead of claiming success.
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Save incomplete");
+    EXPECT_TRUE(boxes.back().text.contains("picture 1 (Front drawing)")) << boxes.back().text.toStdString();
     bool logged = false;
     for (const enginetest::Message& message : m_engine.messages())
         logged = logged || message.text.find("picture refused") != std::string::npos;
