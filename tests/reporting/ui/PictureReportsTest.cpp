@@ -9,6 +9,7 @@
 #include "reporting/ui/ReportCommands.h"
 #include "reporting/ui/ReportDialogs.h"
 #include "reporting/ui/images_report_dialog_drawings.h"
+#include "reporting/ui/images_report_dialog_print.h"
 #include "reporting/ui/images_report_dialog_views.h"
 
 #include "commands/CController.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QPrinter>
 #include <QSpinBox>
@@ -281,4 +283,29 @@ TEST_F(PictureReports, ViewPrintsGoToTheChosenPrinter)
     EXPECT_TRUE(reporttest::pdfText(saveAs("screenshot.pdf")).contains("3D View"));
     EXPECT_TRUE(getController()->canUndo());
     EXPECT_TRUE(getController()->canRedo());
+}
+
+TEST_F(PictureReports, APrintOfAViewThatCannotBePicturedSaysSo)
+{
+    // A screenshot left by an earlier print must not be printed for a view that gives none.
+    QImage old(40, 30, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    ASSERT_TRUE(old.save(reporting::images_report_dialog_print_view::screenshotPath(), "PNG"));
+    for (const auto& print : {&reporting::printDimensioningView, &reporting::printViewScreenshot})
+    {
+        const QString pdf = saveAs("missing.pdf");
+        reporting::ScopedReportDialogAnswers answers({{},
+                                                      [&](QPrinter* printer, QWidget*)
+                                                      {
+                                                          printer->setOutputFormat(QPrinter::PdfFormat);
+                                                          printer->setOutputFileName(pdf);
+                                                          return true;
+                                                      },
+                                                      {}});
+        boxes.clear();
+        print(99);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.back().title, "Print incomplete");
+        EXPECT_TRUE(boxes.back().text.contains("picture 1")) << boxes.back().text.toStdString();
+    }
 }
