@@ -29,6 +29,12 @@ std::string joinMessages(const std::list<std::string>& messages)
     return text;
 }
 
+std::string refusalText(const std::list<std::string>& messages, const char* fallback)
+{
+    const std::string text = joinMessages(messages);
+    return text.find_first_not_of(" \t\r\n") == std::string::npos ? std::string(fallback) : text;
+}
+
 bool isComplete(bool round, const QString& name, double height, double width, double depth)
 {
     if (name.isEmpty())

@@ -30,6 +30,8 @@ bool isComplete(bool round, const QString& name, double height, double width, do
 const char* incompleteMessage();
 // Messages one after the other without separator, as the refusal boxes show them.
 std::string joinMessages(const std::list<std::string>& messages);
+// The text of a refusal box: the joined messages, or the fallback when there are none to show.
+std::string refusalText(const std::list<std::string>& messages, const char* fallback);
 
 // The two extents of a surface (E1 along its left-to-right axis, E2 bottom to top) by the board's
 // thickness direction.

@@ -661,7 +661,9 @@ void HoleSetupForm::validateAndSaveClonedHoles(bool save)
     if (getController()->executeCommand(row, &refusals))
         emit ok();
     else
-        platform::warning(this, tr("Warning"), QString::fromStdString(holerules::joinMessages(refusals)));
+        platform::warning(this, tr("Warning"),
+                          QString::fromStdString(
+                              holerules::refusalText(refusals, "The cloned holes could not be applied.")));
 }
 
 void HoleSetupForm::on_btnContouring()

@@ -109,7 +109,9 @@ void HoleSetupForm::on_btnOk()
     std::string message;
     const bool placed = placementAccepted(*hole, m_existing, message);
     if (!placed)
-        platform::warning(this, tr("Warning"), QString::fromStdString(message));
+        platform::warning(
+            this, tr("Warning"),
+            QString::fromStdString(holerules::refusalText({message}, "The hole cannot be placed there.")));
     hole->setSceneFlag(placed);
 
     if (placed)
@@ -129,7 +131,9 @@ void HoleSetupForm::on_btnOk()
         if (getController()->executeCommand(command, &messages))
             emit ok();
         else
-            platform::warning(this, tr("Warning"), QString::fromStdString(holerules::joinMessages(messages)));
+            platform::warning(
+                this, tr("Warning"),
+                QString::fromStdString(holerules::refusalText(messages, "The hole could not be applied.")));
         return;
     }
 

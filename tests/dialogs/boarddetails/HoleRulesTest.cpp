@@ -30,6 +30,14 @@ TEST(HoleRules, CompletenessByHoleKind)
     EXPECT_TRUE(isComplete(false, "Slot", 1, 5, 10));
 }
 
+// A refusal without a message used to show an empty box.
+TEST(HoleRules, RefusalTextFallsBackWhenTheMessagesSayNothing)
+{
+    EXPECT_EQ(refusalText({"a", "b"}, "none"), "ab");
+    EXPECT_EQ(refusalText({}, "none"), "none");
+    EXPECT_EQ(refusalText({"", " "}, "none"), "none");
+}
+
 TEST(HoleRules, SurfaceRules)
 {
     // A face 500 wide (E1) and 700 high (E2) on a board 18 thick.

@@ -352,6 +352,7 @@ TEST_F(HoleSetupFormTest, ARefusedCloneRowAppliesNothingAndSaysSo)
     EXPECT_EQ(controller->getHistorySize(), history);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Warning");
+    EXPECT_EQ(shown[0].text, "The cloned holes could not be applied.") << "a refusal without messages";
 
     form.on_btnOk();
     EXPECT_EQ(ok.count(), 1);
@@ -379,6 +380,7 @@ TEST_F(HoleSetupFormTest, AFinalCommandRefusedAtOkLeavesTheFormReadyForANewInser
     EXPECT_EQ(ok.count(), 0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Warning");
+    EXPECT_EQ(shown[0].text, "The hole could not be applied.") << "a refusal without messages";
     EXPECT_EQ(holesOn(0), 0) << "neither the provisional nor the refused hole";
     EXPECT_EQ(controller->getHistorySize(), history);
     EXPECT_FALSE(form.isProvisional());
