@@ -180,6 +180,8 @@ bool SpreadsheetForm::isRelevantChange(eElementChangeSource source)
 void SpreadsheetForm::showErrors(std::list<std::string>& messages)
 {
     m_errorRow = m_currentRow;
+    m_lastRefusal = messages;
+    ++m_refusalCount;
     emit EnteredNotVerifiedState(messages);
 }
 

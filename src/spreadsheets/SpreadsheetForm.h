@@ -128,8 +128,13 @@ class SpreadsheetForm : public CAbstractForm
     // Row operations.
     bool warnIfEmpty(bool empty, const QString& title);
     void runRowCommand(CNestedCommands* nested, const std::vector<SHItem*>& rows, bool showRefusal);
+    // Hides or shows the boards of the rows one update each; the refusals are shown together.
+    void setRowsHidden(const std::vector<SHItem*>& rows, bool hidden);
 
     SHItem* m_errorRow = nullptr;
+    // The messages of the last refused edit, and how many edits were refused.
+    std::list<std::string> m_lastRefusal;
+    int m_refusalCount = 0;
     bool m_updatingFromModel = false;
     SHModel* m_model;
     ISHView* m_view = nullptr;

@@ -206,16 +206,49 @@ void SpreadsheetForm::onHideItems(std::vector<SHItem*> rows)
 {
     if (warnIfEmpty(rows.empty(), tr("Hide")))
         return;
-    for (SHItem* row : rows)
-        row->setHiddenChecked(true);
+    setRowsHidden(rows, true);
 }
 
 void SpreadsheetForm::onUnHideItems(std::vector<SHItem*> rows)
 {
     if (warnIfEmpty(rows.empty(), tr("Unhide")))
         return;
+    setRowsHidden(rows, false);
+}
+
+void SpreadsheetForm::setRowsHidden(const std::vector<SHItem*>& rows, bool hidden)
+{
+    // The check shows the board as it is, without an update of its own.
+    const auto showState = [this](SHItem& row, bool state)
+    {
+        const bool busy = m_busy;
+        m_busy = true;
+        row.setHiddenChecked(state);
+        m_busy = busy;
+    };
+    std::list<std::string> refusals;
     for (SHItem* row : rows)
-        row->setHiddenChecked(false);
+    {
+        const CBoard* board = boardOfRow(*row);
+        if (!board || !row->getHiddenCell()->isCheckable())
+            continue;
+        // A check left on by an earlier refused edit would make the change below a no-op.
+        const bool before = board->isHiddenInScene();
+        showState(*row, before);
+        const int refused = m_refusalCount;
+        m_lastRefusal.clear();
+        row->setHiddenChecked(hidden);
+        if (m_refusalCount == refused)
+            continue;
+        showState(*row, before);
+        if (m_lastRefusal.empty())
+            m_lastRefusal.push_back(toStdString(
+                (hidden ? tr("Board \"%1\" could not be hidden.") : tr("Board \"%1\" could not be shown."))
+                    .arg(row->text())));
+        refusals.splice(refusals.end(), m_lastRefusal);
+    }
+    if (!refusals.empty())
+        showErrorList(this, refusals);
 }
 
 void SpreadsheetForm::onToggleItemsOrigin(std::vector<SHItem*> rows)

@@ -2,7 +2,10 @@
 // the Delete key.
 #include "MainWindowFixture.h"
 
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CMaterialService.h"
 #include "model/CHole.h"
+#include "model/CMaterial.h"
 #include "model/CSlantingData.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreView.h"
@@ -189,4 +192,29 @@ TEST_F(ContextMenu, EveryViewKindHandsItsMenuToTheWindow)
         emit view->viewContextMenuCall(view, &viewMenu);
         EXPECT_EQ(entries(viewMenu), QStringList{"Insert"}) << type;
     }
+}
+
+// Every update of a board is checked whole, so a board that no longer matches its material cannot be
+// hidden either: the hide says why instead of doing nothing.
+TEST_F(ContextMenu, HidingABoardThatFailsItsCheckSaysWhy)
+{
+    openKitchen();
+    CMaterial material;
+    material.setName("Birch");
+    const double size[3] = {18, 1220, 2440};
+    material.setSize(size);
+    ASSERT_TRUE(CDatabaseServiceManager::MaterialService()->save(&database, material));
+    model()->loadMaterials(&database);
+    // The kitchen's boards are 19 thick.
+    board()->setMaterialId(material.getDatabaseId());
+    goTo(*board(), EditingLevel::Assembly);
+    select({board()});
+    const std::unique_ptr<QMenu> built = menu();
+    const QAction* hide = find(*built, "Hide selected");
+    ASSERT_NE(hide, nullptr);
+    const_cast<QAction*>(hide)->trigger();
+    EXPECT_FALSE(board()->isHiddenInScene());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("Board \"Board0\" does not fit into the material selected."))
+        << boxes[0].text.toStdString();
 }

@@ -134,6 +134,34 @@ TEST_F(SHRowActionsTest, HidingAContainerRowChangesNothingAndRowsHiddenByHandAre
     EXPECT_FALSE(model()->getFilter(0)->isRowHidden(board));
 }
 
+// Each board's hide is one checked update: a board that fails its check stays shown and the refusal
+// is shown with its reason, also when the row's check was left on by an earlier refused edit.
+TEST_F(SHRowActionsTest, AHideRefusedByTheBoardCheckSaysWhyAndTheOthersAreHidden)
+{
+    CBoard* fits = assembly()->CBoardMixinCollection::getAt(0, nullptr);
+    CBoard* outside = assembly()->CBoardMixinCollection::getAt(1, nullptr);
+    const double far[3] = {5000.0, 0.0, 0.0};
+    outside->setLocation(far);
+    general().onHideItems({rowOf(general(), *outside), rowOf(general(), *fits)});
+    // Without a scene the hidden state is seen in the rows.
+    EXPECT_TRUE(rowOf(general(), *fits)->isHiddenChecked());
+    EXPECT_FALSE(rowOf(general(), *outside)->isHiddenChecked()) << "the row shows the board as it is";
+    EXPECT_EQ(historySize(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString reason =
+        QString::fromStdString("Board \"" + outside->getName() + "\" does not fit into the boundary");
+    EXPECT_TRUE(boxes[0].text.contains(reason)) << boxes[0].text.toStdString();
+
+    // A check typed into the cell and refused stays on; the hide action still tries and says why.
+    rowOf(general(), *outside)->setHiddenChecked(true);
+    ASSERT_TRUE(rowOf(general(), *outside)->isHiddenChecked());
+    ASSERT_EQ(boxes.size(), 1u);
+    general().onHideItems({rowOf(general(), *outside)});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.contains(reason));
+    EXPECT_EQ(historySize(), 1);
+}
+
 TEST_F(SHRowActionsTest, MergingOneAssemblyAsksForTheSecond)
 {
     QTimer::singleShot(0,
