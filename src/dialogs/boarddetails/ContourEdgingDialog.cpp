@@ -135,7 +135,8 @@ void ContourEdgingDialog::buildForm()
     noteColumn->addWidget(columnCaption(QStringLiteral("Note"), this));
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("teNotes"));
-    m_notes->setMaximumWidth(150);
+    // Wide enough to read a line of the note; the dialog grows to hold it.
+    m_notes->setFixedWidth(150);
     noteColumn->addWidget(m_notes);
     columns->addLayout(noteColumn);
 
@@ -171,7 +172,8 @@ void ContourEdgingDialog::buildForm()
     setTabOrder(m_length, m_btnOk);
     setTabOrder(m_btnOk, m_btnCancel);
     setTabOrder(m_btnCancel, m_notes);
-    setMinimumWidth(639);
+    // Every column at its natural width: the widest page's captions and the note are not cut.
+    setMinimumWidth(std::max(639, sizeHint().width()));
 }
 
 FractionSpinBox* ContourEdgingDialog::addInput(Page& page, QGridLayout* grid, int row, int column,

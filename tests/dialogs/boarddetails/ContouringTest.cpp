@@ -17,11 +17,13 @@
 #include "model/CContouring.h"
 #include "model/CEdge.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -29,6 +31,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace contouring;
 
@@ -200,6 +204,37 @@ TEST_F(ContourDialogTest, ChoosingATypeProposesValuesFromTheEdgeHeight)
     dialog->input(ContouringRoman, "H1")->setExactValue(2.0);
     EXPECT_FALSE(dialog->okButton()->isEnabled());
     shoot(*dialog, "contour-roman");
+}
+
+// The dialog used to open squeezed to its narrowest width: the note box a sliver, the type name and
+// the Roman page's sums cut off.
+TEST_F(ContourDialogTest, EveryColumnIsShownWhole)
+{
+    open(nullptr);
+    dialog->show();
+    const auto whole = [](const QWidget* widget) { return widget->width() >= widget->sizeHint().width(); };
+    const auto* notes = dialog->findChild<QPlainTextEdit*>("teNotes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_GE(notes->width(), 150);
+    const std::pair<const char*, std::vector<const char*>> pages[] = {
+        {"Round over", {"Vcalc = V1 + R"}},
+        {"Chamfer", {"V1 is a base of angle"}},
+        {"Round over with edges", {"Vcalc = V1 + D + V2"}},
+        {"Roman", {"Vcalc = R1+V1+R2+V2", "Hcalc = R1+R2+H1"}}};
+    for (const auto& [name, captions] : pages)
+    {
+        choose(name);
+        QApplication::processEvents();
+        EXPECT_TRUE(whole(dialog->typeList())) << name;
+        for (const char* text : captions)
+        {
+            const QLabel* label = dialog->caption(getTypeFromName(name), text);
+            ASSERT_NE(label, nullptr) << text;
+            EXPECT_TRUE(whole(label))
+                << text << ": " << label->width() << " of " << label->sizeHint().width();
+        }
+    }
+    shoot(*dialog, "contour-dialog-shown");
 }
 
 TEST_F(ContourDialogTest, PlacementAlongTheEdgeIsCheckedBeforeThePanelSeesTheRecord)
