@@ -162,7 +162,14 @@ void reporting_wizard::on_save()
         else
             settings->setPurchaseListSettings(section);
     }
-    settings->save(getReportSettingsFilePath());
+    if (!settings->save(getReportSettingsFilePath()))
+    {
+        platform::warning(
+            this, QStringLiteral("Save failed"),
+            QStringLiteral("Failed to save configuration ") + name +
+                QStringLiteral("\nPlease make sure that the report settings file can be written."));
+        return;
+    }
     platform::information(this, QStringLiteral("Configuration saved"),
                           QStringLiteral("Configuration ") + name + QStringLiteral(" successfully saved"));
 }

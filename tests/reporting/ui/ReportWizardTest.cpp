@@ -6,9 +6,13 @@
 #include "reporting/ui/ReportFilterColumn.h"
 #include "reporting/ui/reporting_wizard.h"
 
+#include "app/CApplicationSettings.h"
 #include "platform/UserMessages.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -72,6 +76,8 @@ class ReportWizard : public ::testing::Test
         ASSERT_TRUE(
             q.exec(R"(insert into parts values ('Side', 10, 'say "hi"'), ('Top', 9, ''), ('Door', 2, 'x'))"));
         wizard.setReport(&report, reporting_wizard::PartsList);
+        // The program makes its user data folder at start-up.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(getReportSettingsFilePath()).path()));
     }
     void TearDown() override { QSqlDatabase::removeDatabase("wizard"); }
 
@@ -266,4 +272,24 @@ TEST_F(ReportWizard, ConfigurationsAreSavedLoadedOverwrittenAndDeleted)
     button("Delete")->click();
     EXPECT_EQ(section->findEntry("Mine"), nullptr);
     EXPECT_EQ(configurations->findText("Mine"), -1);
+}
+
+// A settings file that cannot be written is no successful save.
+TEST_F(ReportWizard, AConfigurationThatCannotBeWrittenSaysSo)
+{
+    const QString path = getReportSettingsFilePath();
+    const QString kept = path + ".kept";
+    QFile::remove(kept);
+    const bool existed = QFile::exists(path);
+    ASSERT_TRUE(!existed || QFile::rename(path, kept));
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where the file should be";
+    button("New")->click();
+    box(7)->setEditText("Blocked");
+    button("Save")->click();
+    QDir(path).removeRecursively();
+    if (existed)
+        QFile::rename(kept, path);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Save failed");
+    EXPECT_TRUE(boxes.back().text.startsWith("Failed to save configuration Blocked"));
 }
