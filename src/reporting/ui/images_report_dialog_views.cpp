@@ -178,9 +178,8 @@ void images_report_dialog_views::paintCell(QPainter* painter, Object* object, co
                                            const QRectF& area)
 {
     const int kind = images.value(index);
-    const CellFrame frame =
-        paintCellFrame(painter, reportViewSideName(kind), column, row, cellWidth, cellHeight, area);
     const QString name = reportViewSideName(kind);
+    const CellFrame frame = paintCellFrame(painter, name, column, row, cellWidth, cellHeight, area);
     OgreViewLayout* layout = OgreViewLayout::getInstance();
     OgreView* renderView = layout ? layout->findViewByType(View::Image, false, false) : nullptr;
     if (!renderView)
