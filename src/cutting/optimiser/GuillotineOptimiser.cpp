@@ -455,9 +455,10 @@ class SequentialFiller
         return ThreeStageDecoder(problem, false).sheetSizeCount() == 1;
     }
 
-    // Rounds until the deadline, a stop, the lower bound or the round limit.
+    // Rounds until the deadline, a stop, the lower bound or the round limit, each aiming at `fewer` sheets
+    // fewer than the best layout (with none fewer, a layout of as many sheets, filled one after another).
     void run(Clock::time_point deadline, SharedBest& best, int lowerBound,
-             long rounds = std::numeric_limits<long>::max())
+             long rounds = std::numeric_limits<long>::max(), int fewer = 1)
     {
         const ThreeStageDecoder& decoder = decoders_[0];
         const std::size_t n = problem_.parts.size();
@@ -470,7 +471,7 @@ class SequentialFiller
         for (long round = 0; round < rounds && !best.stop.load(std::memory_order_relaxed) && Clock::now() < deadline;
              ++round)
         {
-            const int goal = best.bestSheets.load() - 1;
+            const int goal = best.bestSheets.load() - fewer;
             if (goal < std::max(1, lowerBound))
                 return;
             for (int p : decoder.placeable())
@@ -564,6 +565,8 @@ class SheetRepacker
     static constexpr int kMaxGroup = 4;
     // Rounds of sequential filling tried on a group before the search.
     static constexpr long kFillerRounds = 3;
+    // Rounds of sequential filling on as many sheets as the group, for a more uneven layout.
+    static constexpr long kUnevenFillerRounds = 1;
 
     int randomIndex(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -658,6 +661,13 @@ class SheetRepacker
                 decoder.decode(starts[i].order, starts[i].genes);
                 local.offer(decoder, decoder.cost(), bound);
             }
+        }
+        if (bound >= m && SequentialFiller::applies(sub))
+        {
+            // No fewer sheets possible: sheets filled one after another, each as full as the filler finds,
+            // leave the last ones emptiest.
+            SequentialFiller filler(sub, rng_());
+            filler.run(deadline, local, bound, kUnevenFillerRounds, 0);
         }
         if (local.stop || local.bestSheets.load() < m)
             return local.solution;
