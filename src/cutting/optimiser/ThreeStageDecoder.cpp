@@ -39,6 +39,8 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
     const int n = int(problem.parts.size());
     dims_.resize(n);
     turnable_.assign(n, 0);
+    minAlong_.resize(n);
+    minAcross_.resize(n);
     for (int p = 0; p < n; ++p)
     {
         const CutProblem::Part& part = problem.parts[p];
@@ -50,6 +52,11 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
         d.a[1] = d.b[0];
         d.b[1] = d.a[0];
         turnable_[p] = part.mayTurn && part.length != part.width;
+        for (int f = 0; f < 2; ++f)
+        {
+            minAlong_[p][f] = turnable_[p] ? std::min(d.a[0], d.b[0]) : d.a[f];
+            minAcross_[p][f] = turnable_[p] ? std::min(d.a[0], d.b[0]) : d.b[f];
+        }
         if (part.length <= 0 || part.width <= 0)
             continue;
         for (const SheetDims& s : sheetSizes_)
@@ -108,7 +115,7 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
         {
             Slot& slot = slots_[i];
             const SheetDims& s = sheetDims_[slot.sheet];
-            if (s.length * s.width - slot.usedArea < area)
+            if (s.length * s.width - slot.usedArea < area || !mayFit(p, slot))
                 continue;
             placed = placeInSlot(p, slot, preferred);
             if (placed)
@@ -187,6 +194,7 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     if (bestStack >= 0)
     {
         addToStack(p, slot, bestStack, bestO);
+        updateRoom(slot, s.length, s.width);
         return true;
     }
     if (bestStrip >= 0)
@@ -195,6 +203,7 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
         slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], 0});
         strip.used += d.a[bestO];
         addToStack(p, slot, int(slot.stacks.size()) - 1, bestO);
+        updateRoom(slot, s.length, s.width);
         return true;
     }
 
@@ -208,9 +217,21 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
         slot.usedHeight += d.b[o];
         slot.stacks.push_back({int(slot.strips.size()) - 1, 0, d.a[o], 0});
         addToStack(p, slot, int(slot.stacks.size()) - 1, o);
+        updateRoom(slot, s.length, s.width);
         return true;
     }
     return false;
+}
+
+void ThreeStageDecoder::updateRoom(Slot& slot, std::int64_t length, std::int64_t width)
+{
+    slot.stackRoom = 0;
+    for (const Stack& st : slot.stacks)
+        slot.stackRoom = std::max(slot.stackRoom, slot.strips[st.strip].height - st.used);
+    slot.stripRoom = 0;
+    for (const Strip& strip : slot.strips)
+        slot.stripRoom = std::max(slot.stripRoom, length - strip.used);
+    slot.newStripRoom = width - slot.usedHeight;
 }
 
 void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t flip)

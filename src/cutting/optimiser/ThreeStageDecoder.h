@@ -7,6 +7,7 @@
 #include "cutting/optimiser/CutSolution.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -87,6 +88,9 @@ class ThreeStageDecoder
         int opener = -1;       // the part that opened the sheet
         std::int64_t usedHeight = 0;
         std::int64_t usedArea = 0;
+        // Upper bounds of the free room, for a quick reject: above the fullest stack of a strip, at the
+        // end of a strip, and above the last strip.
+        std::int64_t stackRoom = 0, stripRoom = 0, newStripRoom = 0;
         std::vector<Strip> strips;
         std::vector<Stack> stacks;
     };
@@ -99,6 +103,14 @@ class ThreeStageDecoder
 
     bool fits(int p, const SheetDims& sheet) const;
     bool placeInSlot(int p, Slot& slot, std::uint8_t preferred);
+    // Whether part p may fit into slot at all, from the slot's free room; false only where it cannot.
+    bool mayFit(int p, const Slot& slot) const
+    {
+        const int f = turnable_[p] ? 0 : slot.flip;
+        const std::int64_t a = minAlong_[p][f], b = minAcross_[p][f];
+        return b <= slot.stackRoom || a <= slot.stripRoom || b <= slot.newStripRoom;
+    }
+    static void updateRoom(Slot& slot, std::int64_t length, std::int64_t width);
     void openSlot(int p, std::uint8_t preferred, std::uint8_t flip);
     void addToStack(int p, Slot& slot, int stack, std::uint8_t o);
 
@@ -109,6 +121,9 @@ class ThreeStageDecoder
     std::int64_t kerf_;
     std::vector<Dims> dims_;
     std::vector<std::uint8_t> turnable_;
+    // The least extent along and across the strips over the part's allowed orientations, per strip
+    // direction of the sheet.
+    std::vector<std::array<std::int64_t, 2>> minAlong_, minAcross_;
     std::vector<SheetDims> sheetDims_;
     std::vector<SheetDims> sheetSizes_; // the distinct usable ones
     std::vector<int> placeable_;
