@@ -85,6 +85,16 @@ class PictureReports : public ::testing::Test
         return getController()->getModel()->getProject()->CAssemblyMixinCollection::getAt(0, nullptr);
     }
 
+    // Adds a drawing "Front drawing" of view 3 to the assembly; its key.
+    static int addFrontDrawing(CAssembly* assembly)
+    {
+        auto* drawing = new CDimensionDrawing();
+        drawing->setName("Front drawing");
+        drawing->setViewNumber(3);
+        drawing->setViewType(3);
+        return assembly->CDimensionDrawingMixinCollection::add(drawing, -1);
+    }
+
     // An undo step and a redo step, so that both lists can be compared after a report.
     void makeHistory()
     {
@@ -158,11 +168,8 @@ TEST_F(PictureReports, ShopDrawingsLeaveTheModelAndTheHistoryAsTheyWere)
 {
     makeHistory();
     CAssembly* assembly = firstAssembly();
-    auto* drawing = new CDimensionDrawing();
-    drawing->setName("Front drawing");
-    drawing->setViewNumber(3);
-    drawing->setViewType(3);
-    const int key = assembly->CDimensionDrawingMixinCollection::add(drawing, -1);
+    const int key = addFrontDrawing(assembly);
+    CDimensionDrawing* drawing = assembly->CDimensionDrawingMixinCollection::getById(key);
     const int current = assembly->CDimensionDrawingMixinCollection::getCurrentKey();
 
     reporting::images_report_dialog_drawings dialog;
@@ -217,11 +224,8 @@ TEST_F(PictureReports, AFailedShopDrawingPictureStillLeavesTheModelAndTheHistory
     const int history = controller->getHistorySize();
     const int position = controller->getPosition();
     CAssembly* assembly = firstAssembly();
-    auto* drawing = new CDimensionDrawing();
-    drawing->setName("Front drawing");
-    drawing->setViewNumber(3);
-    drawing->setViewType(3);
-    const int key = assembly->CDimensionDrawingMixinCollection::add(drawing, -1);
+    const int key = addFrontDrawing(assembly);
+    CDimensionDrawing* drawing = assembly->CDimensionDrawingMixinCollection::getById(key);
     const int current = assembly->CDimensionDrawingMixinCollection::getCurrentKey();
 
     reporting::images_report_dialog_drawings dialog;
