@@ -22,15 +22,8 @@ class SheetFiller
 
     struct Pattern
     {
-        struct Strip
-        {
-            std::int64_t y = 0, height = 0, used = 0;
-        };
-        struct Stack
-        {
-            int strip = 0;
-            std::int64_t x = 0, width = 0, used = 0;
-        };
+        using Strip = ThreeStageDecoder::Strip;
+        using Stack = ThreeStageDecoder::Stack;
         struct Item
         {
             int part = -1, stack = 0;

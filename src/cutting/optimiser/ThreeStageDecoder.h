@@ -60,6 +60,18 @@ class ThreeStageDecoder
 
     CutSolution solution() const;
 
+    // A strip across the sheet at y, and a stack of parts side by side in a strip at x; used is the
+    // extent filled so far (along the strip, up the stack).
+    struct Strip
+    {
+        std::int64_t y = 0, height = 0, used = 0;
+    };
+    struct Stack
+    {
+        int strip = 0;
+        std::int64_t x = 0, width = 0, used = 0;
+    };
+
   private:
     struct Dims
     {
@@ -71,15 +83,6 @@ class ThreeStageDecoder
         std::int64_t length = 0; // usable length along the strips, kerf included
         std::int64_t width = 0;
         bool usable = false;
-    };
-    struct Strip
-    {
-        std::int64_t y = 0, height = 0, used = 0;
-    };
-    struct Stack
-    {
-        int strip = 0;
-        std::int64_t x = 0, width = 0, used = 0;
     };
     struct Slot
     {
