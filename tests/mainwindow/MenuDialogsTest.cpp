@@ -2,6 +2,7 @@
 // every dialog reachable from a menu entry (and the views' context menu) opens with its title and
 // closes again with Escape without changing the open project; every insert command of the Insert
 // menu adds its item, and undo takes it back.
+#include "common/DefaultDatabaseCopy.h"
 #include "../spreadsheets/KitchenFixture.h"
 #include "ViewsTestSupport.h"
 
@@ -494,15 +495,8 @@ class MenuDialogs : public ::testing::Test
     // A copy of the program's default database, as a first start makes it.
     void freshDatabase()
     {
-        CStatementCache::releaseAll();
-        if (IDatabase* old = currentDatabase())
-            old->close();
-        const QString file = getDatabaseFilePath();
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(testsupport::programFolder() + QStringLiteral("/DefaultDatabase/woodworking.local.db3"),
-                                file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testsupport::replaceProgramDatabase(testsupport::programFolder() +
+                                                        QStringLiteral("/DefaultDatabase/woodworking.local.db3")));
         CDatabaseServiceManager::init(currentDatabase(), &factory);
     }
 

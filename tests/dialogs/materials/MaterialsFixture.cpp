@@ -1,5 +1,6 @@
 #include "MaterialsFixture.h"
 
+#include "common/DefaultDatabaseCopy.h"
 #include "app/CApplicationSettings.h"
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
@@ -18,14 +19,7 @@ void MaterialsFixture::SetUp()
 {
     getController()->newModel();
     CDatabaseServiceManager::init(nullptr, nullptr);
-    CStatementCache::releaseAll();
-    if (IDatabase* old = currentDatabase())
-        old->close();
-    const QString databaseFile = getDatabaseFilePath();
-    QDir().mkpath(QFileInfo(databaseFile).absolutePath());
-    QFile::remove(databaseFile);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TW_DEFAULT_DATABASE_FILE), databaseFile));
-    QFile::setPermissions(databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
     ASSERT_NE(currentDatabase(), nullptr);
     CDatabaseServiceManager::init(currentDatabase(), &m_factory);
     TextureIconCache::instance().invalidate();

@@ -1,4 +1,5 @@
 // Board materials from the model's materials, read from a copy of the default database.
+#include "common/DefaultDatabaseCopy.h"
 #include "KitchenScene.h"
 #include "ViewsTestSupport.h"
 
@@ -41,14 +42,7 @@ class DesignPanelMaterials : public ::testing::Test
         ASSERT_NE(m_engine.engine(), nullptr);
         installSceneHooks();
         getController()->newModel();
-        CStatementCache::releaseAll();
-        if (IDatabase* old = currentDatabase())
-            old->close();
-        const QString file = getDatabaseFilePath();
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TW_DEFAULT_DATABASE_FILE), file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
         CDatabaseServiceManager::init(currentDatabase(), &m_factory);
         IModel* model = getController()->getModel();
         {
