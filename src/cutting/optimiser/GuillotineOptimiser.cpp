@@ -31,6 +31,8 @@ constexpr std::size_t kManyParts = 5000;
 constexpr int kMinRepackSheets = 5;
 // The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
 constexpr int kWholeSearchShare = 10;
+// Strips the sequential filler looks ahead over on runs of few sheets.
+constexpr std::size_t kLookAhead = 2;
 
 struct Candidate
 {
@@ -436,8 +438,9 @@ std::vector<Candidate> startCandidates(const CutProblem& problem, const ThreeSta
 class SequentialFiller
 {
   public:
-    SequentialFiller(const CutProblem& problem, std::uint64_t seed)
-        : problem_(problem), decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
+    // With lookAhead > 0, each sheet's strips are chosen looking ahead over that many of the densest.
+    SequentialFiller(const CutProblem& problem, std::uint64_t seed, std::size_t lookAhead = 0)
+        : lookAhead_(lookAhead), problem_(problem), decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
           fillers_{SheetFiller(decoders_[0], false), SheetFiller(decoders_[1], true)}, rng_(seed)
     {
     }
@@ -483,8 +486,8 @@ class SequentialFiller
             solution.unplaced = unplaced;
             for (int k = 0; k < goal && int(k) < int(problem_.sheets.size()); ++k)
             {
-                SheetFiller::Pattern patterns[2] = {fillers_[0].fill(available, value, rng_, deadline),
-                                                    fillers_[1].fill(available, value, rng_, deadline)};
+                SheetFiller::Pattern patterns[2] = {fillPattern(0, available, value, deadline),
+                                                    fillPattern(1, available, value, deadline)};
                 const int pick = patterns[1].value > patterns[0].value ? 1 : 0;
                 if (patterns[pick].items.empty())
                     break;
@@ -507,6 +510,14 @@ class SequentialFiller
   private:
     static constexpr std::size_t kMaxParts = 400;
 
+    SheetFiller::Pattern fillPattern(int direction, const std::vector<std::uint8_t>& available,
+                                     const std::vector<double>& value, Clock::time_point deadline)
+    {
+        return lookAhead_ > 0 ? fillers_[direction].fillAhead(available, value, lookAhead_, rng_, deadline)
+                              : fillers_[direction].fill(available, value, rng_, deadline);
+    }
+
+    std::size_t lookAhead_;
     const CutProblem& problem_;
     ThreeStageDecoder decoders_[2];
     SheetFiller fillers_[2];
@@ -755,7 +766,7 @@ CutSolution GuillotineOptimiser::solve(const CutProblem& problem, const Options&
                 const std::uint64_t seed = options.seed + 7919u * std::uint64_t(t);
                 if (sequential && t % 4 == 1)
                 {
-                    SequentialFiller filler(problem, seed);
+                    SequentialFiller filler(problem, seed, kLookAhead);
                     filler.run(deadline, best, bound);
                     return;
                 }

@@ -240,76 +240,135 @@ void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height,
     }
 }
 
+void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
+                               std::mt19937_64& rng, std::size_t count,
+                               std::chrono::steady_clock::time_point deadline,
+                               std::vector<StripOption>& options) const
+{
+    options.clear();
+    std::vector<std::int64_t> heights;
+    for (int p : open)
+        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+            if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= free)
+                heights.push_back(decoder_.across(p, o));
+    std::sort(heights.begin(), heights.end(), std::greater<std::int64_t>());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    std::vector<int> candidates;
+    StripOption option;
+    for (std::int64_t h : heights)
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        candidates.clear();
+        for (int p : open)
+            for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+                if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= h)
+                {
+                    candidates.push_back(p);
+                    break;
+                }
+        option.height = h;
+        fillStrip(candidates, h, value, rng, option.columns, option.total);
+        option.score = option.total / double(h * length_) * noise(rng);
+        // Kept sorted by score, best first, at most count of them.
+        if (options.size() == count && option.score <= options.back().score)
+            continue;
+        auto at = std::find_if(options.begin(), options.end(),
+                               [&](const StripOption& o) { return o.score < option.score; });
+        options.insert(at, std::move(option));
+        if (options.size() > count)
+            options.pop_back();
+        option = StripOption();
+    }
+}
+
+void SheetFiller::addStrip(Pattern& pattern, std::vector<int>& open, const StripOption& option) const
+{
+    Pattern::Strip strip{pattern.usedHeight, option.height, 0};
+    const int stripIndex = int(pattern.strips.size());
+    for (const Column& column : option.columns)
+    {
+        Pattern::Stack stack{stripIndex, strip.used, column.width, 0};
+        const int stackIndex = int(pattern.stacks.size());
+        for (const auto& [p, o] : column.parts)
+        {
+            pattern.items.push_back({p, stackIndex, stack.used, o});
+            stack.used += decoder_.across(p, o);
+            open.erase(std::find(open.begin(), open.end(), p));
+        }
+        strip.used += column.width;
+        pattern.stacks.push_back(stack);
+    }
+    pattern.strips.push_back(strip);
+    pattern.usedHeight += option.height;
+    pattern.value += option.total;
+}
+
+void SheetFiller::complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value,
+                           std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const
+{
+    std::vector<StripOption> options;
+    while (!open.empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        stripOptions(open, width_ - pattern.usedHeight, value, rng, 1, deadline, options);
+        if (options.empty())
+            break;
+        addStrip(pattern, open, options.front());
+    }
+}
+
+std::vector<int> SheetFiller::openParts(const std::vector<std::uint8_t>& available) const
+{
+    std::vector<int> open;
+    for (int p : decoder_.placeable())
+        if (available[p])
+            open.push_back(p);
+    return open;
+}
+
 SheetFiller::Pattern SheetFiller::fill(const std::vector<std::uint8_t>& available,
                                        const std::vector<double>& value, std::mt19937_64& rng,
                                        std::chrono::steady_clock::time_point deadline) const
 {
     Pattern pattern;
-    std::vector<int> open;
-    for (int p : decoder_.placeable())
-        if (available[p])
-            open.push_back(p);
-    std::vector<std::int64_t> heights;
-    std::vector<int> candidates;
-    std::vector<Column> columns, bestColumns;
-    while (!open.empty())
-    {
-        const std::int64_t free = width_ - pattern.usedHeight;
-        heights.clear();
-        for (int p : open)
-            for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
-                if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= free)
-                    heights.push_back(decoder_.across(p, o));
-        if (heights.empty())
-            break;
-        std::sort(heights.begin(), heights.end(), std::greater<std::int64_t>());
-        heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-
-        double bestScore = -1, bestTotal = 0;
-        std::int64_t bestHeight = 0;
-        for (std::int64_t h : heights)
-        {
-            if (std::chrono::steady_clock::now() >= deadline)
-                return pattern;
-            candidates.clear();
-            for (int p : open)
-                for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
-                    if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= h)
-                    {
-                        candidates.push_back(p);
-                        break;
-                    }
-            double total = 0;
-            fillStrip(candidates, h, value, rng, columns, total);
-            const double score = total / double(h * length_) * noise(rng);
-            if (score > bestScore)
-            {
-                bestScore = score;
-                bestTotal = total;
-                bestHeight = h;
-                std::swap(columns, bestColumns);
-            }
-        }
-        Pattern::Strip strip{pattern.usedHeight, bestHeight, 0};
-        const int stripIndex = int(pattern.strips.size());
-        for (const Column& column : bestColumns)
-        {
-            Pattern::Stack stack{stripIndex, strip.used, column.width, 0};
-            const int stackIndex = int(pattern.stacks.size());
-            for (const auto& [p, o] : column.parts)
-            {
-                pattern.items.push_back({p, stackIndex, stack.used, o});
-                stack.used += decoder_.across(p, o);
-                open.erase(std::find(open.begin(), open.end(), p));
-            }
-            strip.used += column.width;
-            pattern.stacks.push_back(stack);
-        }
-        pattern.strips.push_back(strip);
-        pattern.usedHeight += bestHeight;
-        pattern.value += bestTotal;
-    }
+    std::vector<int> open = openParts(available);
+    complete(pattern, open, value, rng, deadline);
     return pattern;
+}
+
+SheetFiller::Pattern SheetFiller::fillAhead(const std::vector<std::uint8_t>& available,
+                                            const std::vector<double>& value, std::size_t branches,
+                                            std::mt19937_64& rng,
+                                            std::chrono::steady_clock::time_point deadline) const
+{
+    Pattern pattern, best;
+    std::vector<int> open = openParts(available);
+    std::vector<StripOption> options;
+    while (!open.empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        stripOptions(open, width_ - pattern.usedHeight, value, rng, branches, deadline, options);
+        if (options.empty())
+            break;
+        // Each of the densest strips, completed greedily; the strip whose completion is worth most is kept.
+        std::size_t pick = 0;
+        double pickValue = -1;
+        for (std::size_t i = 0; i < options.size(); ++i)
+        {
+            Pattern trial = pattern;
+            std::vector<int> rest = open;
+            addStrip(trial, rest, options[i]);
+            complete(trial, rest, value, rng, deadline);
+            if (trial.value > pickValue)
+            {
+                pickValue = trial.value;
+                pick = i;
+            }
+            if (trial.value > best.value)
+                best = std::move(trial);
+        }
+        addStrip(pattern, open, options[pick]);
+    }
+    return pattern.value >= best.value ? pattern : best;
 }
 
 CutSolution::SheetLayout SheetFiller::layout(const CutProblem& problem, int sheetIndex,

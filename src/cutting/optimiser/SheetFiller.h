@@ -43,6 +43,12 @@ class SheetFiller
     Pattern fill(const std::vector<std::uint8_t>& available, const std::vector<double>& value, std::mt19937_64& rng,
                  std::chrono::steady_clock::time_point deadline) const;
 
+    // As fill, looking ahead: at each strip the `branches` densest ones are completed greedily, and the one
+    // whose completion is worth most is taken.
+    Pattern fillAhead(const std::vector<std::uint8_t>& available, const std::vector<double>& value,
+                      std::size_t branches, std::mt19937_64& rng,
+                      std::chrono::steady_clock::time_point deadline) const;
+
     // The pattern on stock sheet `sheet` of the problem, in its coordinates without the kerf.
     CutSolution::SheetLayout layout(const CutProblem& problem, int sheet, const Pattern& pattern) const;
 
@@ -59,6 +65,23 @@ class SheetFiller
                       const std::vector<double>& value, std::mt19937_64& rng) const;
     void fillStrip(std::vector<int> candidates, std::int64_t height, const std::vector<double>& value,
                    std::mt19937_64& rng, std::vector<Column>& columns, double& total) const;
+
+    struct StripOption
+    {
+        std::int64_t height = 0;
+        double score = 0, total = 0;
+        std::vector<Column> columns;
+    };
+    // The count densest strips over the open parts that fit in free height, densest first; past the
+    // deadline, those found so far.
+    void stripOptions(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
+                      std::mt19937_64& rng, std::size_t count, std::chrono::steady_clock::time_point deadline,
+                      std::vector<StripOption>& options) const;
+    void addStrip(Pattern& pattern, std::vector<int>& open, const StripOption& option) const;
+    // Adds the densest strip, one after another, until nothing fits.
+    void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value, std::mt19937_64& rng,
+                  std::chrono::steady_clock::time_point deadline) const;
+    std::vector<int> openParts(const std::vector<std::uint8_t>& available) const;
 
     const ThreeStageDecoder& decoder_;
     bool transposed_;
