@@ -16,32 +16,37 @@ double noise(std::mt19937_64& rng)
     return 1.0 + 0.02 * std::uniform_real_distribution<double>(0.0, 1.0)(rng);
 }
 
-// A 0/1 knapsack of capacity cap: the indexes of the items taken, last item first.
+// A 0/1 knapsack of capacity cap: the indexes of the items taken, last item first. The table keeps a row
+// per item, each made from the row before it in a loop the compiler vectorises; an item was taken where
+// its row gains on the row before.
 template <class Weight, class Value>
-std::vector<std::size_t> knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value)
+void knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value, SheetFiller::KnapsackSpace& space)
 {
     const std::size_t c = std::size_t(cap) + 1;
-    std::vector<double> dp(c, 0.0);
-    std::vector<std::uint8_t> take(n * c, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t k = c; k-- > std::size_t(weight(i));)
-        {
-            const double v = dp[k - std::size_t(weight(i))] + value(i);
-            if (v > dp[k])
-            {
-                dp[k] = v;
-                take[i * c + k] = 1;
-            }
-        }
-    std::vector<std::size_t> taken;
+    space.table.resize((n + 1) * c);
+    float* row = space.table.data();
+    std::fill(row, row + c, 0.0f);
+    for (std::size_t i = 0; i < n; ++i, row += c)
+    {
+        const float* __restrict prev = row;
+        float* __restrict cur = row + c;
+        const std::size_t w = std::min(std::size_t(weight(i)), c);
+        const float v = float(value(i));
+        std::copy(prev, prev + w, cur);
+        for (std::size_t k = w; k < c; ++k)
+            cur[k] = std::max(prev[k], prev[k - w] + v);
+    }
+    space.taken.clear();
     std::size_t k = c - 1;
     for (std::size_t i = n; i-- > 0;)
-        if (take[i * c + k])
+    {
+        row -= c;
+        if (row[c + k] > row[k])
         {
-            taken.push_back(i);
+            space.taken.push_back(i);
             k -= std::size_t(weight(i));
         }
-    return taken;
+    }
 }
 } // namespace
 
@@ -81,10 +86,10 @@ SheetFiller::Column SheetFiller::makeColumn(int opener, std::uint8_t o, const st
     column.value = value[opener];
     if (cap <= kMaxKnapsack)
     {
-        const auto taken = knapsack(
+        knapsack(
             items.size(), cap, [&](std::size_t i) { return weight[i]; },
-            [&](std::size_t i) { return value[items[i].first]; });
-        for (std::size_t i : taken)
+            [&](std::size_t i) { return value[items[i].first]; }, knapsackSpace_);
+        for (std::size_t i : knapsackSpace_.taken)
         {
             column.parts.push_back(items[i]);
             column.height += weight[i];
@@ -148,50 +153,24 @@ SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, 
     return best;
 }
 
-void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height,
+void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
                             const std::vector<double>& value, std::mt19937_64& rng,
                             std::vector<Column>& columns, double& total) const
 {
     columns.clear();
     total = 0;
     // Stack openers chosen by a knapsack over the strip's length, each valued with its own top-up.
-    struct Option
-    {
-        int part;
-        std::uint8_t o;
-        std::int64_t width;
-        double value;
-    };
-    std::vector<Option> options;
-    for (int p : candidates)
-        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
-            if (decoder_.across(p, o) <= height && decoder_.along(p, o) <= length_)
-                options.push_back({p, std::uint8_t(o), decoder_.along(p, o), 0.0});
+    std::vector<Option>& options = options_;
+    options.clear();
+    for (const Opener& opener : openers_)
+        if (opener.height <= height)
+            options.push_back({opener.part, opener.o, opener.width, 0.0});
     if (height <= kMaxKnapsack)
     {
-        // One knapsack over the stack height for all openers: parts join in order of their extent along
-        // the strip, and an opener's stack is valued when every part as narrow as it has joined (itself
-        // included, which only makes the estimate generous).
-        std::sort(options.begin(), options.end(),
-                  [](const Option& l, const Option& r) { return l.width < r.width; });
-        std::vector<double> dp(std::size_t(height) + 1, 0.0);
-        for (std::size_t i = 0; i < options.size();)
-        {
-            std::size_t j = i;
-            while (j < options.size() && options[j].width == options[i].width)
-            {
-                const std::int64_t b = decoder_.across(options[j].part, options[j].o);
-                for (std::int64_t k = height; k >= b; --k)
-                    dp[k] = std::max(dp[k], dp[k - b] + value[options[j].part]);
-                ++j;
-            }
-            for (std::size_t g = i; g < j; ++g)
-                options[g].value =
-                    (value[options[g].part] +
-                     dp[std::size_t(height - decoder_.across(options[g].part, options[g].o))]) *
-                    noise(rng);
-            i = j;
-        }
+        for (std::size_t i = 0, g = 0; g < openers_.size(); ++g)
+            if (openers_[g].height <= height)
+                options[i++].value =
+                    (value[openers_[g].part] + topUp_[g * heightCount_ + heightIndex]) * noise(rng);
     }
     else
         for (Option& option : options)
@@ -199,10 +178,10 @@ void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height,
     std::vector<std::pair<int, std::uint8_t>> chosen;
     if (length_ <= kMaxKnapsack && !options.empty())
     {
-        const auto taken = knapsack(
+        knapsack(
             options.size(), length_, [&](std::size_t i) { return options[i].width; },
-            [&](std::size_t i) { return options[i].value; });
-        for (std::size_t i : taken)
+            [&](std::size_t i) { return options[i].value; }, knapsackSpace_);
+        for (std::size_t i : knapsackSpace_.taken)
         {
             const bool twice = std::any_of(chosen.begin(), chosen.end(),
                                            [&](const auto& e) { return e.first == options[i].part; });
@@ -240,6 +219,43 @@ void SheetFiller::fillStrip(std::vector<int> candidates, std::int64_t height,
     }
 }
 
+void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free,
+                                 const std::vector<std::int64_t>& heights, const std::vector<double>& value) const
+{
+    openers_.clear();
+    for (int p : open)
+        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+            if (decoder_.across(p, o) <= free && decoder_.along(p, o) <= length_)
+                openers_.push_back({p, std::uint8_t(o), decoder_.along(p, o), decoder_.across(p, o)});
+    std::stable_sort(openers_.begin(), openers_.end(),
+                     [](const Opener& l, const Opener& r) { return l.width < r.width; });
+    // One knapsack over the stack height for all openers: parts join in order of their extent along the
+    // strip, and an opener's stack is valued, for each strip height, when every part as narrow as it has
+    // joined (itself included, which only makes the estimate generous). Parts taller than a strip add
+    // nothing to the knapsack's values below that height, so one pass serves every strip height.
+    heightCount_ = heights.size();
+    topUp_.assign(openers_.size() * heightCount_, 0.0);
+    const std::int64_t top = heights.empty() ? 0 : std::min(heights.front(), kMaxKnapsack);
+    std::vector<double>& dp = stackValues_;
+    dp.assign(std::size_t(top) + 1, 0.0);
+    for (std::size_t i = 0; i < openers_.size();)
+    {
+        std::size_t j = i;
+        while (j < openers_.size() && openers_[j].width == openers_[i].width)
+        {
+            const std::int64_t b = openers_[j].height;
+            for (std::int64_t k = top; k >= b; --k)
+                dp[k] = std::max(dp[k], dp[k - b] + value[openers_[j].part]);
+            ++j;
+        }
+        for (std::size_t g = i; g < j; ++g)
+            for (std::size_t hi = 0; hi < heightCount_; ++hi)
+                if (heights[hi] <= top && openers_[g].height <= heights[hi])
+                    topUp_[g * heightCount_ + hi] = dp[std::size_t(heights[hi] - openers_[g].height)];
+        i = j;
+    }
+}
+
 void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
                                std::mt19937_64& rng, std::size_t count,
                                std::chrono::steady_clock::time_point deadline,
@@ -253,10 +269,12 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, 
                 heights.push_back(decoder_.across(p, o));
     std::sort(heights.begin(), heights.end(), std::greater<std::int64_t>());
     heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    prepareOpeners(open, free, heights, value);
     std::vector<int> candidates;
     StripOption option;
-    for (std::int64_t h : heights)
+    for (std::size_t hi = 0; hi < heights.size(); ++hi)
     {
+        const std::int64_t h = heights[hi];
         if (std::chrono::steady_clock::now() >= deadline)
             return;
         candidates.clear();
@@ -268,7 +286,7 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, 
                     break;
                 }
         option.height = h;
-        fillStrip(candidates, h, value, rng, option.columns, option.total);
+        fillStrip(candidates, h, hi, value, rng, option.columns, option.total);
         option.score = option.total / double(h * length_) * noise(rng);
         // Kept sorted by score, best first, at most count of them.
         if (options.size() == count && option.score <= options.back().score)
