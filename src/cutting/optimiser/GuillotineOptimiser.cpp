@@ -125,7 +125,10 @@ Candidate startCandidate(const CutProblem& problem, const ThreeStageDecoder& dec
         }
         return {0, 0};
     };
-    std::stable_sort(c.order.begin(), c.order.end(), [&](int l, int r) { return key(l) > key(r); });
+    std::vector<std::pair<std::int64_t, std::int64_t>> keys(problem.parts.size());
+    for (int p : c.order)
+        keys[p] = key(p);
+    std::stable_sort(c.order.begin(), c.order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
     return c;
 }
 

@@ -62,8 +62,10 @@ SheetFiller::Column SheetFiller::makeColumn(int opener, std::uint8_t o, const st
     const std::int64_t w = decoder_.along(opener, o);
     const std::int64_t cap = height - decoder_.across(opener, o);
     // Each other part in its lowest orientation that fits the stack's width.
-    std::vector<std::pair<int, std::uint8_t>> items;
-    std::vector<std::int64_t> weight;
+    std::vector<std::pair<int, std::uint8_t>>& items = columnItems_;
+    std::vector<std::int64_t>& weight = columnWeights_;
+    items.clear();
+    weight.clear();
     for (int q : pool)
     {
         if (q == opener)
@@ -175,7 +177,8 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
     else
         for (Option& option : options)
             option.value = makeColumn(option.part, option.o, candidates, height, value).value * noise(rng);
-    std::vector<std::pair<int, std::uint8_t>> chosen;
+    std::vector<std::pair<int, std::uint8_t>>& chosen = chosen_;
+    chosen.clear();
     if (length_ <= kMaxKnapsack && !options.empty())
     {
         knapsack(
@@ -192,7 +195,8 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
     std::sort(chosen.begin(), chosen.end(),
               [&](const auto& l, const auto& r)
               { return decoder_.along(l.first, l.second) > decoder_.along(r.first, r.second); });
-    std::vector<int> pool;
+    std::vector<int>& pool = pool_;
+    pool.clear();
     for (int p : candidates)
         if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& e) { return e.first == p; }))
             pool.push_back(p);
@@ -294,9 +298,13 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, 
         auto at = std::find_if(options.begin(), options.end(),
                                [&](const StripOption& o) { return o.score < option.score; });
         options.insert(at, std::move(option));
-        if (options.size() > count)
-            options.pop_back();
         option = StripOption();
+        if (options.size() > count)
+        {
+            // The dropped option's storage serves the next strip.
+            option = std::move(options.back());
+            options.pop_back();
+        }
     }
 }
 

@@ -115,6 +115,9 @@ class SheetFiller
     mutable std::vector<double> topUp_, stackValues_;
     mutable std::size_t heightCount_ = 0;
     mutable std::vector<Option> options_;
+    mutable std::vector<std::pair<int, std::uint8_t>> columnItems_, chosen_;
+    mutable std::vector<std::int64_t> columnWeights_;
+    mutable std::vector<int> pool_;
     bool transposed_;
     std::int64_t length_, width_;
 };
