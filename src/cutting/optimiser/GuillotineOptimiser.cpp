@@ -32,7 +32,7 @@ constexpr int kMinRepackSheets = 5;
 // The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
 constexpr int kWholeSearchShare = 10;
 // Strips the sequential filler looks ahead over on runs of few sheets.
-constexpr std::size_t kLookAhead = 2;
+constexpr std::size_t kLookAhead = 3;
 
 struct Candidate
 {
