@@ -66,9 +66,6 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
                 break;
             }
     }
-    smallestArea_ = std::numeric_limits<std::int64_t>::max();
-    for (int p : placeable_)
-        smallestArea_ = std::min(smallestArea_, partArea(p));
     partSlot_.assign(n, -1);
     position_.resize(n);
     sheetUsed_.assign(problem.sheets.size(), 0);
@@ -114,8 +111,7 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
         for (int i = std::max(0, slotCount_ - kSearchWindow); i < slotCount_ && !placed; ++i)
         {
             Slot& slot = slots_[i];
-            const SheetDims& s = sheetDims_[slot.sheet];
-            if (s.length * s.width - slot.usedArea < area || !mayFit(p, slot))
+            if (slot.freeArea < area || !mayFit(p, slot))
                 continue;
             placed = placeInSlot(p, slot, preferred);
             if (placed)
@@ -131,55 +127,59 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
 
 void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
 {
-    Stack& st = slot.stacks[stack];
+    StackRecord& st = slot.stacks[stack];
     const Strip& strip = slot.strips[st.strip];
     Position& pos = position_[p];
     pos.stack = stack;
     pos.x = st.x;
-    pos.y = strip.y + st.used;
+    pos.y = strip.y + strip.height - st.room;
     pos.orientation = o;
-    st.used += dims_[p].b[o ^ slot.flip];
-    slot.usedArea += dims_[p].a[o] * dims_[p].b[o];
+    st.room -= dims_[p].b[o ^ slot.flip];
+    const std::int64_t area = dims_[p].a[o] * dims_[p].b[o];
+    slot.usedArea += area;
+    slot.freeArea -= area;
 }
 
 bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
 {
     const Dims& raw = dims_[p];
     const int f = slot.flip;
-    // The part's extents and the sheet's in this sheet's strip direction.
+    // The part's extents in this sheet's strip direction.
     const Dims d{{raw.a[f], raw.a[1 - f]}, {raw.b[f], raw.b[1 - f]}};
-    const SheetDims& base = sheetDims_[slot.sheet];
-    const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
     const int orientations = turnable_[p] + 1;
+    // No waste is below zero where the part's extents are not: then a waste of zero cannot be beaten.
+    const std::int64_t leastWaste =
+        raw.a[0] >= 0 && raw.b[0] >= 0 ? 0 : std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kNoRoom = std::numeric_limits<std::int64_t>::min();
 
-    // The least trim waste over existing stacks and new stacks in existing strips.
+    // The least trim waste over existing stacks and new stacks in existing strips, the first on ties.
     std::int64_t bestWaste = std::numeric_limits<std::int64_t>::max();
     int bestStack = -1, bestStrip = -1;
     std::uint8_t bestO = 0;
-    for (int k = 0; k < int(slot.stacks.size()); ++k)
+    const int stackCount = int(slot.stacks.size());
+    for (int k = 0; k < stackCount && bestWaste > leastWaste; ++k)
     {
-        const Stack& st = slot.stacks[k];
-        const Strip& strip = slot.strips[st.strip];
+        const StackRecord& st = slot.stacks[k];
         for (int o = 0; o < orientations; ++o)
         {
-            if (d.a[o] > st.width || st.used + d.b[o] > strip.height)
+            if (d.a[o] > st.width || d.b[o] > st.room)
                 continue;
             const std::int64_t waste = (st.width - d.a[o]) * d.b[o];
             if (waste < bestWaste)
             {
                 bestWaste = waste;
                 bestStack = k;
-                bestStrip = -1;
                 bestO = std::uint8_t(o);
             }
         }
     }
-    for (int k = 0; k < int(slot.strips.size()); ++k)
+    const int stripCount = int(slot.strips.size());
+    for (int k = 0; k < stripCount && bestWaste > leastWaste; ++k)
     {
         const Strip& strip = slot.strips[k];
         for (int o = 0; o < orientations; ++o)
         {
-            if (strip.used + d.a[o] > s.length || d.b[o] > strip.height)
+            if (strip.used + d.a[o] > slot.length || d.b[o] > strip.height)
                 continue;
             const std::int64_t waste = (strip.height - d.b[o]) * d.a[o];
             if (waste < bestWaste)
@@ -193,17 +193,20 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     }
     if (bestStack >= 0)
     {
+        const std::int64_t before = slot.stacks[bestStack].room;
         addToStack(p, slot, bestStack, bestO);
-        updateRoom(slot, s.length, s.width);
+        updateStackRoom(slot, before, slot.stacks[bestStack].room);
         return true;
     }
     if (bestStrip >= 0)
     {
         Strip& strip = slot.strips[bestStrip];
-        slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], 0});
+        const std::int64_t before = slot.length - strip.used;
+        slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], strip.height});
         strip.used += d.a[bestO];
-        addToStack(p, slot, int(slot.stacks.size()) - 1, bestO);
-        updateRoom(slot, s.length, s.width);
+        addToStack(p, slot, stackCount, bestO);
+        updateStackRoom(slot, kNoRoom, slot.stacks.back().room);
+        updateStripRoom(slot, before, slot.length - strip.used);
         return true;
     }
 
@@ -211,27 +214,44 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     for (int i = 0; i < orientations; ++i)
     {
         const std::uint8_t o = std::uint8_t(i == 0 ? preferred : 1 - preferred);
-        if (d.a[o] > s.length || slot.usedHeight + d.b[o] > s.width)
+        if (d.a[o] > slot.length || slot.usedHeight + d.b[o] > slot.width)
             continue;
         slot.strips.push_back({slot.usedHeight, d.b[o], d.a[o]});
         slot.usedHeight += d.b[o];
-        slot.stacks.push_back({int(slot.strips.size()) - 1, 0, d.a[o], 0});
-        addToStack(p, slot, int(slot.stacks.size()) - 1, o);
-        updateRoom(slot, s.length, s.width);
+        slot.stacks.push_back({stripCount, 0, d.a[o], d.b[o]});
+        addToStack(p, slot, stackCount, o);
+        updateStackRoom(slot, kNoRoom, slot.stacks.back().room);
+        updateStripRoom(slot, kNoRoom, slot.length - d.a[o]);
+        slot.newStripRoom = slot.width - slot.usedHeight;
         return true;
     }
     return false;
 }
 
-void ThreeStageDecoder::updateRoom(Slot& slot, std::int64_t length, std::int64_t width)
+// The rooms are maxima over stacks and strips: a value that grows past the maximum becomes it, and only
+// where the largest value shrank are they counted anew.
+void ThreeStageDecoder::updateStackRoom(Slot& slot, std::int64_t before, std::int64_t after)
 {
-    slot.stackRoom = 0;
-    for (const Stack& st : slot.stacks)
-        slot.stackRoom = std::max(slot.stackRoom, slot.strips[st.strip].height - st.used);
-    slot.stripRoom = 0;
-    for (const Strip& strip : slot.strips)
-        slot.stripRoom = std::max(slot.stripRoom, length - strip.used);
-    slot.newStripRoom = width - slot.usedHeight;
+    if (after >= slot.stackRoom)
+        slot.stackRoom = after;
+    else if (before == slot.stackRoom)
+    {
+        slot.stackRoom = 0;
+        for (const StackRecord& st : slot.stacks)
+            slot.stackRoom = std::max(slot.stackRoom, st.room);
+    }
+}
+
+void ThreeStageDecoder::updateStripRoom(Slot& slot, std::int64_t before, std::int64_t after)
+{
+    if (after >= slot.stripRoom)
+        slot.stripRoom = after;
+    else if (before == slot.stripRoom)
+    {
+        slot.stripRoom = 0;
+        for (const Strip& strip : slot.strips)
+            slot.stripRoom = std::max(slot.stripRoom, slot.length - strip.used);
+    }
 }
 
 void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t flip)
@@ -245,11 +265,18 @@ void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t fli
         if (slotCount_ == int(slots_.size()))
             slots_.emplace_back();
         Slot& slot = slots_[slotCount_];
+        const SheetDims& s = sheetDims_[sheet];
         slot.sheet = sheet;
         slot.flip = flip;
         slot.opener = p;
+        slot.length = flip ? s.width : s.length;
+        slot.width = flip ? s.length : s.width;
         slot.usedHeight = 0;
         slot.usedArea = 0;
+        slot.freeArea = s.length * s.width;
+        slot.stackRoom = 0;
+        slot.stripRoom = 0;
+        slot.newStripRoom = slot.width;
         slot.strips.clear();
         slot.stacks.clear();
         if (placeInSlot(p, slot, preferred))
@@ -314,8 +341,6 @@ CutSolution ThreeStageDecoder::solution() const
         const CutProblem::Sheet& sheet = problem_.sheets[slot.sheet];
         const int f = slot.flip;
         const bool transposed = transposed_ != (f != 0);
-        const SheetDims& base = sheetDims_[slot.sheet];
-        const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
         CutSolution::SheetLayout& layout = result.sheets[i];
         layout.sheet = slot.sheet;
         partsOfStack.assign(slot.stacks.size(), {});
@@ -333,7 +358,7 @@ CutSolution ThreeStageDecoder::solution() const
 
         for (int k = 0; k < int(slot.stacks.size()); ++k)
         {
-            const Stack& st = slot.stacks[k];
+            const StackRecord& st = slot.stacks[k];
             const Strip& strip = slot.strips[st.strip];
             std::sort(partsOfStack[k].begin(), partsOfStack[k].end(),
                       [this](int l, int r) { return position_[l].y < position_[r].y; });
@@ -350,11 +375,11 @@ CutSolution ThreeStageDecoder::solution() const
                 layout.parts.push_back(placement);
                 addWaste(pos.x + a, pos.y, st.width - a - kerf_, b - kerf_);
             }
-            addWaste(st.x, strip.y + st.used, st.width - kerf_, strip.height - st.used - kerf_);
+            addWaste(st.x, strip.y + strip.height - st.room, st.width - kerf_, st.room - kerf_);
         }
         for (const Strip& strip : slot.strips)
-            addWaste(strip.used, strip.y, s.length - strip.used - kerf_, strip.height - kerf_);
-        addWaste(0, slot.usedHeight, s.length - kerf_, s.width - slot.usedHeight - kerf_);
+            addWaste(strip.used, strip.y, slot.length - strip.used - kerf_, strip.height - kerf_);
+        addWaste(0, slot.usedHeight, slot.length - kerf_, slot.width - slot.usedHeight - kerf_);
     }
 
     for (int p = 0; p < int(partSlot_.size()); ++p)

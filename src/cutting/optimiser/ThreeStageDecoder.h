@@ -84,18 +84,26 @@ class ThreeStageDecoder
         std::int64_t width = 0;
         bool usable = false;
     };
+    // A stack as the decoder keeps it: room is the height left above it in its strip.
+    struct StackRecord
+    {
+        int strip = 0;
+        std::int64_t x = 0, width = 0, room = 0;
+    };
     struct Slot
     {
         int sheet = -1;
         std::uint8_t flip = 0; // strips across the decoder's direction on this sheet
         int opener = -1;       // the part that opened the sheet
+        // The usable sheet's extents along and across this sheet's strips, kerf included.
+        std::int64_t length = 0, width = 0;
         std::int64_t usedHeight = 0;
-        std::int64_t usedArea = 0;
-        // Upper bounds of the free room, for a quick reject: above the fullest stack of a strip, at the
-        // end of a strip, and above the last strip.
+        std::int64_t usedArea = 0, freeArea = 0;
+        // The free room, for a quick reject: the largest room above a stack, at the end of a strip (both
+        // at least 0), and above the last strip.
         std::int64_t stackRoom = 0, stripRoom = 0, newStripRoom = 0;
         std::vector<Strip> strips;
-        std::vector<Stack> stacks;
+        std::vector<StackRecord> stacks;
     };
     struct Position
     {
@@ -113,9 +121,10 @@ class ThreeStageDecoder
         const std::int64_t a = minAlong_[p][f], b = minAcross_[p][f];
         return b <= slot.stackRoom || a <= slot.stripRoom || b <= slot.newStripRoom;
     }
-    static void updateRoom(Slot& slot, std::int64_t length, std::int64_t width);
     void openSlot(int p, std::uint8_t preferred, std::uint8_t flip);
     void addToStack(int p, Slot& slot, int stack, std::uint8_t o);
+    static void updateStackRoom(Slot& slot, std::int64_t before, std::int64_t after);
+    static void updateStripRoom(Slot& slot, std::int64_t before, std::int64_t after);
 
     const CutProblem& problem_;
     bool transposed_;
@@ -138,6 +147,5 @@ class ThreeStageDecoder
     int firstFreeSheet_ = 0;
     std::vector<int> partSlot_;
     std::vector<Position> position_;
-    std::int64_t smallestArea_ = 0;
 };
 } // namespace cutting
