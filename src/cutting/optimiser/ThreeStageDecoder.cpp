@@ -39,8 +39,6 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
     const int n = int(problem.parts.size());
     dims_.resize(n);
     turnable_.assign(n, 0);
-    minAlong_.resize(n);
-    minAcross_.resize(n);
     for (int p = 0; p < n; ++p)
     {
         const CutProblem::Part& part = problem.parts[p];
@@ -52,11 +50,6 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
         d.a[1] = d.b[0];
         d.b[1] = d.a[0];
         turnable_[p] = part.mayTurn && part.length != part.width;
-        for (int f = 0; f < 2; ++f)
-        {
-            minAlong_[p][f] = turnable_[p] ? std::min(d.a[0], d.b[0]) : d.a[f];
-            minAcross_[p][f] = turnable_[p] ? std::min(d.a[0], d.b[0]) : d.b[f];
-        }
         if (part.length <= 0 || part.width <= 0)
             continue;
         for (const SheetDims& s : sheetSizes_)
@@ -195,7 +188,7 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     {
         const std::int64_t before = slot.stacks[bestStack].room;
         addToStack(p, slot, bestStack, bestO);
-        updateStackRoom(slot, before, slot.stacks[bestStack].room);
+        updateStackRoom(slot, bestStack, before);
         return true;
     }
     if (bestStrip >= 0)
@@ -205,7 +198,7 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
         slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], strip.height});
         strip.used += d.a[bestO];
         addToStack(p, slot, stackCount, bestO);
-        updateStackRoom(slot, kNoRoom, slot.stacks.back().room);
+        updateStackRoom(slot, stackCount, kNoRoom);
         updateStripRoom(slot, before, slot.length - strip.used);
         return true;
     }
@@ -220,8 +213,9 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
         slot.usedHeight += d.b[o];
         slot.stacks.push_back({stripCount, 0, d.a[o], d.b[o]});
         addToStack(p, slot, stackCount, o);
-        updateStackRoom(slot, kNoRoom, slot.stacks.back().room);
+        updateStackRoom(slot, stackCount, kNoRoom);
         updateStripRoom(slot, kNoRoom, slot.length - d.a[o]);
+        slot.stripHeight = std::max(slot.stripHeight, d.b[o]);
         slot.newStripRoom = slot.width - slot.usedHeight;
         return true;
     }
@@ -230,15 +224,27 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
 
 // The rooms are maxima over stacks and strips: a value that grows past the maximum becomes it, and only
 // where the largest value shrank are they counted anew.
-void ThreeStageDecoder::updateStackRoom(Slot& slot, std::int64_t before, std::int64_t after)
+void ThreeStageDecoder::updateStackRoom(Slot& slot, int stack, std::int64_t before)
 {
-    if (after >= slot.stackRoom)
-        slot.stackRoom = after;
-    else if (before == slot.stackRoom)
+    const StackRecord& changed = slot.stacks[stack];
+    bool recount = false;
+    if (changed.room >= slot.stackRoom)
+        slot.stackRoom = changed.room;
+    else
+        recount = before == slot.stackRoom;
+    if (changed.room > 0)
+        slot.stackWidth = std::max(slot.stackWidth, changed.width);
+    else
+        recount = recount || (before > 0 && changed.width == slot.stackWidth);
+    if (!recount)
+        return;
+    slot.stackRoom = 0;
+    slot.stackWidth = 0;
+    for (const StackRecord& st : slot.stacks)
     {
-        slot.stackRoom = 0;
-        for (const StackRecord& st : slot.stacks)
-            slot.stackRoom = std::max(slot.stackRoom, st.room);
+        slot.stackRoom = std::max(slot.stackRoom, st.room);
+        if (st.room > 0)
+            slot.stackWidth = std::max(slot.stackWidth, st.width);
     }
 }
 
@@ -275,7 +281,9 @@ void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t fli
         slot.usedArea = 0;
         slot.freeArea = s.length * s.width;
         slot.stackRoom = 0;
+        slot.stackWidth = 0;
         slot.stripRoom = 0;
+        slot.stripHeight = 0;
         slot.newStripRoom = slot.width;
         slot.strips.clear();
         slot.stacks.clear();

@@ -99,9 +99,10 @@ class ThreeStageDecoder
         std::int64_t length = 0, width = 0;
         std::int64_t usedHeight = 0;
         std::int64_t usedArea = 0, freeArea = 0;
-        // The free room, for a quick reject: the largest room above a stack, at the end of a strip (both
-        // at least 0), and above the last strip.
-        std::int64_t stackRoom = 0, stripRoom = 0, newStripRoom = 0;
+        // The free room, for a quick reject: the largest room above a stack and the widest stack with room
+        // above it, the most room at the end of a strip and the highest strip (all at least 0), and the
+        // room above the last strip.
+        std::int64_t stackRoom = 0, stackWidth = 0, stripRoom = 0, stripHeight = 0, newStripRoom = 0;
         std::vector<Strip> strips;
         std::vector<StackRecord> stacks;
     };
@@ -117,13 +118,20 @@ class ThreeStageDecoder
     // Whether part p may fit into slot at all, from the slot's free room; false only where it cannot.
     bool mayFit(int p, const Slot& slot) const
     {
-        const int f = turnable_[p] ? 0 : slot.flip;
-        const std::int64_t a = minAlong_[p][f], b = minAcross_[p][f];
-        return b <= slot.stackRoom || a <= slot.stripRoom || b <= slot.newStripRoom;
+        const Dims& d = dims_[p];
+        for (int o = 0; o <= turnable_[p]; ++o)
+        {
+            const std::int64_t a = d.a[o ^ slot.flip], b = d.b[o ^ slot.flip];
+            // A stack without room above it still takes a part of no extent.
+            if ((b <= slot.stackRoom && (a <= slot.stackWidth || b <= 0)) ||
+                (a <= slot.stripRoom && b <= slot.stripHeight) || (a <= slot.length && b <= slot.newStripRoom))
+                return true;
+        }
+        return false;
     }
     void openSlot(int p, std::uint8_t preferred, std::uint8_t flip);
     void addToStack(int p, Slot& slot, int stack, std::uint8_t o);
-    static void updateStackRoom(Slot& slot, std::int64_t before, std::int64_t after);
+    static void updateStackRoom(Slot& slot, int stack, std::int64_t before);
     static void updateStripRoom(Slot& slot, std::int64_t before, std::int64_t after);
 
     const CutProblem& problem_;
@@ -133,9 +141,6 @@ class ThreeStageDecoder
     std::int64_t kerf_;
     std::vector<Dims> dims_;
     std::vector<std::uint8_t> turnable_;
-    // The least extent along and across the strips over the part's allowed orientations, per strip
-    // direction of the sheet.
-    std::vector<std::array<std::int64_t, 2>> minAlong_, minAcross_;
     std::vector<SheetDims> sheetDims_;
     std::vector<SheetDims> sheetSizes_; // the distinct usable ones
     std::vector<int> placeable_;
