@@ -140,6 +140,8 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     // The part's extents in this sheet's strip direction.
     const Dims d{{raw.a[f], raw.a[1 - f]}, {raw.b[f], raw.b[1 - f]}};
     const int orientations = turnable_[p] + 1;
+    const std::int64_t leastA = std::min(d.a[0], d.a[orientations - 1]);
+    const std::int64_t leastB = std::min(d.b[0], d.b[orientations - 1]);
     // No waste is below zero where the part's extents are not: then a waste of zero cannot be beaten.
     const std::int64_t leastWaste =
         raw.a[0] >= 0 && raw.b[0] >= 0 ? 0 : std::numeric_limits<std::int64_t>::min();
@@ -150,9 +152,12 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     int bestStack = -1, bestStrip = -1;
     std::uint8_t bestO = 0;
     const int stackCount = int(slot.stacks.size());
-    for (int k = 0; k < stackCount && bestWaste > leastWaste; ++k)
+    const bool stacksMayFit = leastB <= slot.stackRoom && (leastA <= slot.stackWidth || leastB <= 0);
+    for (int k = 0; stacksMayFit && k < stackCount && bestWaste > leastWaste; ++k)
     {
         const StackRecord& st = slot.stacks[k];
+        if (leastA > st.width || leastB > st.room)
+            continue;
         for (int o = 0; o < orientations; ++o)
         {
             if (d.a[o] > st.width || d.b[o] > st.room)
@@ -167,7 +172,8 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
         }
     }
     const int stripCount = int(slot.strips.size());
-    for (int k = 0; k < stripCount && bestWaste > leastWaste; ++k)
+    const bool stripsMayFit = leastA <= slot.stripRoom && leastB <= slot.stripHeight;
+    for (int k = 0; stripsMayFit && k < stripCount && bestWaste > leastWaste; ++k)
     {
         const Strip& strip = slot.strips[k];
         for (int o = 0; o < orientations; ++o)
