@@ -100,13 +100,16 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
     {
         const std::uint8_t preferred = turnable_[p] ? (genes[p] & 1) : 0;
         const std::int64_t area = partArea(p);
+        const int orientations = turnable_[p] + 1;
+        const Dims extents[2] = {inDirection(p, 0), inDirection(p, 1)};
         bool placed = false;
         for (int i = std::max(0, slotCount_ - kSearchWindow); i < slotCount_ && !placed; ++i)
         {
             Slot& slot = slots_[i];
-            if (slot.freeArea < area || !mayFit(p, slot))
+            const Dims& d = extents[slot.flip];
+            if (slot.freeArea < area || !mayFit(d, orientations, slot))
                 continue;
-            placed = placeInSlot(p, slot, preferred);
+            placed = placeInSlot(p, slot, d, preferred);
             if (placed)
                 partSlot_[p] = i;
         }
@@ -133,12 +136,9 @@ void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
     slot.freeArea -= area;
 }
 
-bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
+bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, const Dims& d, std::uint8_t preferred)
 {
     const Dims& raw = dims_[p];
-    const int f = slot.flip;
-    // The part's extents in this sheet's strip direction.
-    const Dims d{{raw.a[f], raw.a[1 - f]}, {raw.b[f], raw.b[1 - f]}};
     const int orientations = turnable_[p] + 1;
     const std::int64_t leastA = std::min(d.a[0], d.a[orientations - 1]);
     const std::int64_t leastB = std::min(d.b[0], d.b[orientations - 1]);
@@ -293,7 +293,7 @@ void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t fli
         slot.newStripRoom = slot.width;
         slot.strips.clear();
         slot.stacks.clear();
-        if (placeInSlot(p, slot, preferred))
+        if (placeInSlot(p, slot, inDirection(p, flip), preferred))
         {
             sheetUsed_[sheet] = 1;
             partSlot_[p] = slotCount_;

@@ -114,17 +114,24 @@ class ThreeStageDecoder
     };
 
     bool fits(int p, const SheetDims& sheet) const;
-    bool placeInSlot(int p, Slot& slot, std::uint8_t preferred);
-    // Whether part p may fit into slot at all, from the slot's free room; false only where it cannot.
-    bool mayFit(int p, const Slot& slot) const
+    // Part p's extents on a sheet whose strips run across the decoder's direction where flip is set.
+    Dims inDirection(int p, int flip) const
     {
         const Dims& d = dims_[p];
-        for (int o = 0; o <= turnable_[p]; ++o)
+        return flip ? Dims{{d.a[1], d.a[0]}, {d.b[1], d.b[0]}} : d;
+    }
+    // Places part p, of extents d in the slot's strip direction, with the least trim waste.
+    bool placeInSlot(int p, Slot& slot, const Dims& d, std::uint8_t preferred);
+    // Whether a part of extents d may fit into slot at all, from the slot's free room; false only where it
+    // cannot.
+    static bool mayFit(const Dims& d, int orientations, const Slot& slot)
+    {
+        for (int o = 0; o < orientations; ++o)
         {
-            const std::int64_t a = d.a[o ^ slot.flip], b = d.b[o ^ slot.flip];
             // A stack without room above it still takes a part of no extent.
-            if ((b <= slot.stackRoom && (a <= slot.stackWidth || b <= 0)) ||
-                (a <= slot.stripRoom && b <= slot.stripHeight) || (a <= slot.length && b <= slot.newStripRoom))
+            if ((d.b[o] <= slot.stackRoom && (d.a[o] <= slot.stackWidth || d.b[o] <= 0)) ||
+                (d.a[o] <= slot.stripRoom && d.b[o] <= slot.stripHeight) ||
+                (d.a[o] <= slot.length && d.b[o] <= slot.newStripRoom))
                 return true;
         }
         return false;
