@@ -96,14 +96,21 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
     overflowArea_ = 0;
     std::fill(partSlot_.begin(), partSlot_.end(), -1);
 
+    // Sheets before this one cannot take the current part: they did not take the part before it, which was
+    // no larger, and it went to this sheet or a new one.
+    int resume = 0;
+    int previous = -1;
     for (int p : order)
     {
         const std::uint8_t preferred = turnable_[p] ? (genes[p] & 1) : 0;
         const std::int64_t area = partArea(p);
         const int orientations = turnable_[p] + 1;
         const Dims extents[2] = {inDirection(p, 0), inDirection(p, 1)};
+        if (previous < 0 || !fitsWithin(previous, p))
+            resume = 0;
         bool placed = false;
-        for (int i = std::max(0, slotCount_ - kSearchWindow); i < slotCount_ && !placed; ++i)
+        int i = std::max({0, resume, slotCount_ - kSearchWindow});
+        for (; i < slotCount_; ++i)
         {
             Slot& slot = slots_[i];
             const Dims& d = extents[slot.flip];
@@ -111,14 +118,31 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
                 continue;
             placed = placeInSlot(p, slot, d, preferred);
             if (placed)
+            {
                 partSlot_[p] = i;
+                break;
+            }
         }
         if (!placed && slotCount_ >= sheetLimit_)
             overflowArea_ += area;
         else if (!placed)
             openSlot(p, preferred, std::uint8_t((genes[p] >> 1) & 1));
+        resume = i;
+        previous = p;
     }
     return slotCount_;
+}
+
+bool ThreeStageDecoder::fitsWithin(int p, int q) const
+{
+    if (turnable_[q] > turnable_[p])
+        return false;
+    const Dims& dp = dims_[p];
+    const Dims& dq = dims_[q];
+    for (int o = 0; o <= turnable_[p]; ++o)
+        if (dp.a[o] <= dq.a[0] && dp.b[o] <= dq.b[0])
+            return true;
+    return false;
 }
 
 void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
