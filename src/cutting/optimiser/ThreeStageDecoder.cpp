@@ -162,13 +162,12 @@ void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
 
 bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, const Dims& d, std::uint8_t preferred)
 {
-    const Dims& raw = dims_[p];
     const int orientations = turnable_[p] + 1;
+    // The least extents over the orientations, to pass over stacks and strips too small for either.
     const std::int64_t leastA = std::min(d.a[0], d.a[orientations - 1]);
     const std::int64_t leastB = std::min(d.b[0], d.b[orientations - 1]);
     // No waste is below zero where the part's extents are not: then a waste of zero cannot be beaten.
-    const std::int64_t leastWaste =
-        raw.a[0] >= 0 && raw.b[0] >= 0 ? 0 : std::numeric_limits<std::int64_t>::min();
+    const std::int64_t leastWaste = d.a[0] >= 0 && d.b[0] >= 0 ? 0 : std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kNoRoom = std::numeric_limits<std::int64_t>::min();
 
     // The least trim waste over existing stacks and new stacks in existing strips, the first on ties.

@@ -7,7 +7,6 @@
 #include "cutting/optimiser/CutSolution.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
