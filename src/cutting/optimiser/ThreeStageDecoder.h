@@ -135,8 +135,8 @@ class ThreeStageDecoder
         }
         return false;
     }
-    // Whether part p, in some orientation it may take, fits within part q in every orientation q may take:
-    // then q fits nowhere p does not.
+    // Whether every orientation part q may take holds part p in an orientation p may take: then q fits
+    // nowhere p does not.
     bool fitsWithin(int p, int q) const;
     void openSlot(int p, std::uint8_t preferred, std::uint8_t flip);
     void addToStack(int p, Slot& slot, int stack, std::uint8_t o);
