@@ -39,8 +39,6 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
     const int n = int(problem.parts.size());
     dims_.resize(n);
     turnable_.assign(n, 0);
-    minAlong_.resize(n);
-    minAcross_.resize(n);
     for (int p = 0; p < n; ++p)
     {
         const CutProblem::Part& part = problem.parts[p];
@@ -52,11 +50,6 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
         d.a[1] = d.b[0];
         d.b[1] = d.a[0];
         turnable_[p] = part.mayTurn && part.length != part.width;
-        for (int f = 0; f < 2; ++f)
-        {
-            minAlong_[p][f] = turnable_[p] ? std::min(d.a[0], d.b[0]) : d.a[f];
-            minAcross_[p][f] = turnable_[p] ? std::min(d.a[0], d.b[0]) : d.b[f];
-        }
         if (part.length <= 0 || part.width <= 0)
             continue;
         for (const SheetDims& s : sheetSizes_)
@@ -66,9 +59,6 @@ ThreeStageDecoder::ThreeStageDecoder(const CutProblem& problem, bool transposed)
                 break;
             }
     }
-    smallestArea_ = std::numeric_limits<std::int64_t>::max();
-    for (int p : placeable_)
-        smallestArea_ = std::min(smallestArea_, partArea(p));
     partSlot_.assign(n, -1);
     position_.resize(n);
     sheetUsed_.assign(problem.sheets.size(), 0);
@@ -106,80 +96,112 @@ int ThreeStageDecoder::decode(const std::vector<int>& order, const std::vector<s
     overflowArea_ = 0;
     std::fill(partSlot_.begin(), partSlot_.end(), -1);
 
+    // Sheets before this one cannot take the current part: they did not take the part before it, which was
+    // no larger, and it went to this sheet or a new one.
+    int resume = 0;
+    int previous = -1;
     for (int p : order)
     {
         const std::uint8_t preferred = turnable_[p] ? (genes[p] & 1) : 0;
         const std::int64_t area = partArea(p);
+        const int orientations = turnable_[p] + 1;
+        const Dims extents[2] = {inDirection(p, 0), inDirection(p, 1)};
+        if (previous < 0 || !fitsWithin(previous, p))
+            resume = 0;
         bool placed = false;
-        for (int i = std::max(0, slotCount_ - kSearchWindow); i < slotCount_ && !placed; ++i)
+        int i = std::max({0, resume, slotCount_ - kSearchWindow});
+        for (; i < slotCount_; ++i)
         {
             Slot& slot = slots_[i];
-            const SheetDims& s = sheetDims_[slot.sheet];
-            if (s.length * s.width - slot.usedArea < area || !mayFit(p, slot))
+            const Dims& d = extents[slot.flip];
+            if (slot.freeArea < area || !mayFit(d, orientations, slot))
                 continue;
-            placed = placeInSlot(p, slot, preferred);
+            placed = placeInSlot(p, slot, d, preferred);
             if (placed)
+            {
                 partSlot_[p] = i;
+                break;
+            }
         }
         if (!placed && slotCount_ >= sheetLimit_)
             overflowArea_ += area;
         else if (!placed)
             openSlot(p, preferred, std::uint8_t((genes[p] >> 1) & 1));
+        resume = i;
+        previous = p;
     }
     return slotCount_;
 }
 
+bool ThreeStageDecoder::fitsWithin(int p, int q) const
+{
+    if (turnable_[q] > turnable_[p])
+        return false;
+    const Dims& dp = dims_[p];
+    const Dims& dq = dims_[q];
+    for (int o = 0; o <= turnable_[p]; ++o)
+        if (dp.a[o] <= dq.a[0] && dp.b[o] <= dq.b[0])
+            return true;
+    return false;
+}
+
 void ThreeStageDecoder::addToStack(int p, Slot& slot, int stack, std::uint8_t o)
 {
-    Stack& st = slot.stacks[stack];
+    StackRecord& st = slot.stacks[stack];
     const Strip& strip = slot.strips[st.strip];
     Position& pos = position_[p];
     pos.stack = stack;
     pos.x = st.x;
-    pos.y = strip.y + st.used;
+    pos.y = strip.y + strip.height - st.room;
     pos.orientation = o;
-    st.used += dims_[p].b[o ^ slot.flip];
-    slot.usedArea += dims_[p].a[o] * dims_[p].b[o];
+    st.room -= dims_[p].b[o ^ slot.flip];
+    const std::int64_t area = dims_[p].a[o] * dims_[p].b[o];
+    slot.usedArea += area;
+    slot.freeArea -= area;
 }
 
-bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
+bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, const Dims& d, std::uint8_t preferred)
 {
-    const Dims& raw = dims_[p];
-    const int f = slot.flip;
-    // The part's extents and the sheet's in this sheet's strip direction.
-    const Dims d{{raw.a[f], raw.a[1 - f]}, {raw.b[f], raw.b[1 - f]}};
-    const SheetDims& base = sheetDims_[slot.sheet];
-    const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
     const int orientations = turnable_[p] + 1;
+    // The least extents over the orientations, to pass over stacks and strips too small for either.
+    const std::int64_t leastA = std::min(d.a[0], d.a[orientations - 1]);
+    const std::int64_t leastB = std::min(d.b[0], d.b[orientations - 1]);
+    // No waste is below zero where the part's extents are not: then a waste of zero cannot be beaten.
+    const std::int64_t leastWaste = d.a[0] >= 0 && d.b[0] >= 0 ? 0 : std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kNoRoom = std::numeric_limits<std::int64_t>::min();
 
-    // The least trim waste over existing stacks and new stacks in existing strips.
+    // The least trim waste over existing stacks and new stacks in existing strips, the first on ties.
     std::int64_t bestWaste = std::numeric_limits<std::int64_t>::max();
     int bestStack = -1, bestStrip = -1;
     std::uint8_t bestO = 0;
-    for (int k = 0; k < int(slot.stacks.size()); ++k)
+    const int stackCount = int(slot.stacks.size());
+    const bool stacksMayFit = leastB <= slot.stackRoom && (leastA <= slot.stackWidth || leastB <= 0);
+    for (int k = 0; stacksMayFit && k < stackCount && bestWaste > leastWaste; ++k)
     {
-        const Stack& st = slot.stacks[k];
-        const Strip& strip = slot.strips[st.strip];
+        const StackRecord& st = slot.stacks[k];
+        if (leastA > st.width || leastB > st.room)
+            continue;
         for (int o = 0; o < orientations; ++o)
         {
-            if (d.a[o] > st.width || st.used + d.b[o] > strip.height)
+            if (d.a[o] > st.width || d.b[o] > st.room)
                 continue;
             const std::int64_t waste = (st.width - d.a[o]) * d.b[o];
             if (waste < bestWaste)
             {
                 bestWaste = waste;
                 bestStack = k;
-                bestStrip = -1;
                 bestO = std::uint8_t(o);
             }
         }
     }
-    for (int k = 0; k < int(slot.strips.size()); ++k)
+    const int stripCount = int(slot.strips.size());
+    const bool stripsMayFit = leastA <= slot.stripRoom && leastB <= slot.stripHeight;
+    for (int k = 0; stripsMayFit && k < stripCount && bestWaste > leastWaste; ++k)
     {
         const Strip& strip = slot.strips[k];
         for (int o = 0; o < orientations; ++o)
         {
-            if (strip.used + d.a[o] > s.length || d.b[o] > strip.height)
+            if (strip.used + d.a[o] > slot.length || d.b[o] > strip.height)
                 continue;
             const std::int64_t waste = (strip.height - d.b[o]) * d.a[o];
             if (waste < bestWaste)
@@ -193,17 +215,20 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     }
     if (bestStack >= 0)
     {
+        const std::int64_t before = slot.stacks[bestStack].room;
         addToStack(p, slot, bestStack, bestO);
-        updateRoom(slot, s.length, s.width);
+        updateStackRoom(slot, bestStack, before);
         return true;
     }
     if (bestStrip >= 0)
     {
         Strip& strip = slot.strips[bestStrip];
-        slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], 0});
+        const std::int64_t before = slot.length - strip.used;
+        slot.stacks.push_back({bestStrip, strip.used, d.a[bestO], strip.height});
         strip.used += d.a[bestO];
-        addToStack(p, slot, int(slot.stacks.size()) - 1, bestO);
-        updateRoom(slot, s.length, s.width);
+        addToStack(p, slot, stackCount, bestO);
+        updateStackRoom(slot, stackCount, kNoRoom);
+        updateStripRoom(slot, before, slot.length - strip.used);
         return true;
     }
 
@@ -211,27 +236,57 @@ bool ThreeStageDecoder::placeInSlot(int p, Slot& slot, std::uint8_t preferred)
     for (int i = 0; i < orientations; ++i)
     {
         const std::uint8_t o = std::uint8_t(i == 0 ? preferred : 1 - preferred);
-        if (d.a[o] > s.length || slot.usedHeight + d.b[o] > s.width)
+        if (d.a[o] > slot.length || slot.usedHeight + d.b[o] > slot.width)
             continue;
         slot.strips.push_back({slot.usedHeight, d.b[o], d.a[o]});
         slot.usedHeight += d.b[o];
-        slot.stacks.push_back({int(slot.strips.size()) - 1, 0, d.a[o], 0});
-        addToStack(p, slot, int(slot.stacks.size()) - 1, o);
-        updateRoom(slot, s.length, s.width);
+        slot.stacks.push_back({stripCount, 0, d.a[o], d.b[o]});
+        addToStack(p, slot, stackCount, o);
+        updateStackRoom(slot, stackCount, kNoRoom);
+        updateStripRoom(slot, kNoRoom, slot.length - d.a[o]);
+        slot.stripHeight = std::max(slot.stripHeight, d.b[o]);
+        slot.newStripRoom = slot.width - slot.usedHeight;
         return true;
     }
     return false;
 }
 
-void ThreeStageDecoder::updateRoom(Slot& slot, std::int64_t length, std::int64_t width)
+// The rooms are maxima over stacks and strips: a value that grows past the maximum becomes it, and only
+// where the largest value shrank are they counted anew.
+void ThreeStageDecoder::updateStackRoom(Slot& slot, int stack, std::int64_t before)
 {
+    const StackRecord& changed = slot.stacks[stack];
+    bool recount = false;
+    if (changed.room >= slot.stackRoom)
+        slot.stackRoom = changed.room;
+    else
+        recount = before == slot.stackRoom;
+    if (changed.room > 0)
+        slot.stackWidth = std::max(slot.stackWidth, changed.width);
+    else
+        recount = recount || (before > 0 && changed.width == slot.stackWidth);
+    if (!recount)
+        return;
     slot.stackRoom = 0;
-    for (const Stack& st : slot.stacks)
-        slot.stackRoom = std::max(slot.stackRoom, slot.strips[st.strip].height - st.used);
-    slot.stripRoom = 0;
-    for (const Strip& strip : slot.strips)
-        slot.stripRoom = std::max(slot.stripRoom, length - strip.used);
-    slot.newStripRoom = width - slot.usedHeight;
+    slot.stackWidth = 0;
+    for (const StackRecord& st : slot.stacks)
+    {
+        slot.stackRoom = std::max(slot.stackRoom, st.room);
+        if (st.room > 0)
+            slot.stackWidth = std::max(slot.stackWidth, st.width);
+    }
+}
+
+void ThreeStageDecoder::updateStripRoom(Slot& slot, std::int64_t before, std::int64_t after)
+{
+    if (after >= slot.stripRoom)
+        slot.stripRoom = after;
+    else if (before == slot.stripRoom)
+    {
+        slot.stripRoom = 0;
+        for (const Strip& strip : slot.strips)
+            slot.stripRoom = std::max(slot.stripRoom, slot.length - strip.used);
+    }
 }
 
 void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t flip)
@@ -245,14 +300,23 @@ void ThreeStageDecoder::openSlot(int p, std::uint8_t preferred, std::uint8_t fli
         if (slotCount_ == int(slots_.size()))
             slots_.emplace_back();
         Slot& slot = slots_[slotCount_];
+        const SheetDims& s = sheetDims_[sheet];
         slot.sheet = sheet;
         slot.flip = flip;
         slot.opener = p;
+        slot.length = flip ? s.width : s.length;
+        slot.width = flip ? s.length : s.width;
         slot.usedHeight = 0;
         slot.usedArea = 0;
+        slot.freeArea = s.length * s.width;
+        slot.stackRoom = 0;
+        slot.stackWidth = 0;
+        slot.stripRoom = 0;
+        slot.stripHeight = 0;
+        slot.newStripRoom = slot.width;
         slot.strips.clear();
         slot.stacks.clear();
-        if (placeInSlot(p, slot, preferred))
+        if (placeInSlot(p, slot, inDirection(p, flip), preferred))
         {
             sheetUsed_[sheet] = 1;
             partSlot_[p] = slotCount_;
@@ -314,8 +378,6 @@ CutSolution ThreeStageDecoder::solution() const
         const CutProblem::Sheet& sheet = problem_.sheets[slot.sheet];
         const int f = slot.flip;
         const bool transposed = transposed_ != (f != 0);
-        const SheetDims& base = sheetDims_[slot.sheet];
-        const SheetDims s{f ? base.width : base.length, f ? base.length : base.width, base.usable};
         CutSolution::SheetLayout& layout = result.sheets[i];
         layout.sheet = slot.sheet;
         partsOfStack.assign(slot.stacks.size(), {});
@@ -333,7 +395,7 @@ CutSolution ThreeStageDecoder::solution() const
 
         for (int k = 0; k < int(slot.stacks.size()); ++k)
         {
-            const Stack& st = slot.stacks[k];
+            const StackRecord& st = slot.stacks[k];
             const Strip& strip = slot.strips[st.strip];
             std::sort(partsOfStack[k].begin(), partsOfStack[k].end(),
                       [this](int l, int r) { return position_[l].y < position_[r].y; });
@@ -350,11 +412,11 @@ CutSolution ThreeStageDecoder::solution() const
                 layout.parts.push_back(placement);
                 addWaste(pos.x + a, pos.y, st.width - a - kerf_, b - kerf_);
             }
-            addWaste(st.x, strip.y + st.used, st.width - kerf_, strip.height - st.used - kerf_);
+            addWaste(st.x, strip.y + strip.height - st.room, st.width - kerf_, st.room - kerf_);
         }
         for (const Strip& strip : slot.strips)
-            addWaste(strip.used, strip.y, s.length - strip.used - kerf_, strip.height - kerf_);
-        addWaste(0, slot.usedHeight, s.length - kerf_, s.width - slot.usedHeight - kerf_);
+            addWaste(strip.used, strip.y, slot.length - strip.used - kerf_, strip.height - kerf_);
+        addWaste(0, slot.usedHeight, slot.length - kerf_, slot.width - slot.usedHeight - kerf_);
     }
 
     for (int p = 0; p < int(partSlot_.size()); ++p)

@@ -7,7 +7,6 @@
 #include "cutting/optimiser/CutSolution.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -84,18 +83,27 @@ class ThreeStageDecoder
         std::int64_t width = 0;
         bool usable = false;
     };
+    // A stack as the decoder keeps it: room is the height left above it in its strip.
+    struct StackRecord
+    {
+        int strip = 0;
+        std::int64_t x = 0, width = 0, room = 0;
+    };
     struct Slot
     {
         int sheet = -1;
         std::uint8_t flip = 0; // strips across the decoder's direction on this sheet
         int opener = -1;       // the part that opened the sheet
+        // The usable sheet's extents along and across this sheet's strips, kerf included.
+        std::int64_t length = 0, width = 0;
         std::int64_t usedHeight = 0;
-        std::int64_t usedArea = 0;
-        // Upper bounds of the free room, for a quick reject: above the fullest stack of a strip, at the
-        // end of a strip, and above the last strip.
-        std::int64_t stackRoom = 0, stripRoom = 0, newStripRoom = 0;
+        std::int64_t usedArea = 0, freeArea = 0;
+        // The free room, for a quick reject: the largest room above a stack and the widest stack with room
+        // above it, the most room at the end of a strip and the highest strip (all at least 0), and the
+        // room above the last strip.
+        std::int64_t stackRoom = 0, stackWidth = 0, stripRoom = 0, stripHeight = 0, newStripRoom = 0;
         std::vector<Strip> strips;
-        std::vector<Stack> stacks;
+        std::vector<StackRecord> stacks;
     };
     struct Position
     {
@@ -105,17 +113,35 @@ class ThreeStageDecoder
     };
 
     bool fits(int p, const SheetDims& sheet) const;
-    bool placeInSlot(int p, Slot& slot, std::uint8_t preferred);
-    // Whether part p may fit into slot at all, from the slot's free room; false only where it cannot.
-    bool mayFit(int p, const Slot& slot) const
+    // Part p's extents on a sheet whose strips run across the decoder's direction where flip is set.
+    Dims inDirection(int p, int flip) const
     {
-        const int f = turnable_[p] ? 0 : slot.flip;
-        const std::int64_t a = minAlong_[p][f], b = minAcross_[p][f];
-        return b <= slot.stackRoom || a <= slot.stripRoom || b <= slot.newStripRoom;
+        const Dims& d = dims_[p];
+        return flip ? Dims{{d.a[1], d.a[0]}, {d.b[1], d.b[0]}} : d;
     }
-    static void updateRoom(Slot& slot, std::int64_t length, std::int64_t width);
+    // Places part p, of extents d in the slot's strip direction, with the least trim waste.
+    bool placeInSlot(int p, Slot& slot, const Dims& d, std::uint8_t preferred);
+    // Whether a part of extents d may fit into slot at all, from the slot's free room; false only where it
+    // cannot.
+    static bool mayFit(const Dims& d, int orientations, const Slot& slot)
+    {
+        for (int o = 0; o < orientations; ++o)
+        {
+            // A stack without room above it still takes a part of no extent.
+            if ((d.b[o] <= slot.stackRoom && (d.a[o] <= slot.stackWidth || d.b[o] <= 0)) ||
+                (d.a[o] <= slot.stripRoom && d.b[o] <= slot.stripHeight) ||
+                (d.a[o] <= slot.length && d.b[o] <= slot.newStripRoom))
+                return true;
+        }
+        return false;
+    }
+    // Whether every orientation part q may take holds part p in an orientation p may take: then q fits
+    // nowhere p does not.
+    bool fitsWithin(int p, int q) const;
     void openSlot(int p, std::uint8_t preferred, std::uint8_t flip);
     void addToStack(int p, Slot& slot, int stack, std::uint8_t o);
+    static void updateStackRoom(Slot& slot, int stack, std::int64_t before);
+    static void updateStripRoom(Slot& slot, std::int64_t before, std::int64_t after);
 
     const CutProblem& problem_;
     bool transposed_;
@@ -124,9 +150,6 @@ class ThreeStageDecoder
     std::int64_t kerf_;
     std::vector<Dims> dims_;
     std::vector<std::uint8_t> turnable_;
-    // The least extent along and across the strips over the part's allowed orientations, per strip
-    // direction of the sheet.
-    std::vector<std::array<std::int64_t, 2>> minAlong_, minAcross_;
     std::vector<SheetDims> sheetDims_;
     std::vector<SheetDims> sheetSizes_; // the distinct usable ones
     std::vector<int> placeable_;
@@ -138,6 +161,5 @@ class ThreeStageDecoder
     int firstFreeSheet_ = 0;
     std::vector<int> partSlot_;
     std::vector<Position> position_;
-    std::int64_t smallestArea_ = 0;
 };
 } // namespace cutting
