@@ -680,7 +680,7 @@ class SheetRepacker
         {
             // No fewer sheets possible: sheets filled one after another, each as full as the filler finds,
             // leave the last ones emptiest.
-            SequentialFiller filler(sub, rng_());
+            SequentialFiller filler(sub, rng_(), kLookAhead);
             filler.run(deadline, local, bound, kUnevenFillerRounds, 0);
         }
         if (local.stop || local.bestSheets.load() < m)
