@@ -594,7 +594,7 @@ class SheetRepacker
     Outcome step(Clock::time_point deadline)
     {
         const int k = int(current_.sheets.size());
-        // The emptiest of three random sheets, and a few more at random.
+        // The emptiest of three random sheets, and a few more, each the emptier of two random ones.
         int first = randomIndex(k);
         for (int t = 0; t < 2; ++t)
         {
@@ -606,7 +606,10 @@ class SheetRepacker
         chosen_.assign(1, first);
         while (int(chosen_.size()) < m)
         {
-            const int c = randomIndex(k);
+            int c = randomIndex(k);
+            const int other = randomIndex(k);
+            if (fills_[other] < fills_[c])
+                c = other;
             if (std::find(chosen_.begin(), chosen_.end(), c) == chosen_.end())
                 chosen_.push_back(c);
         }
