@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 using cutting::CutProblem;
@@ -21,8 +22,9 @@ struct Filled
     std::vector<std::string> faults;
 };
 
-// The pattern that one direction's filler finds over every part, valued by area, checked on its own.
-Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng)
+// The pattern that one direction's filler finds over every part, valued by area, checked on its own;
+// with branches, the filler looks ahead over that many strips.
+Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng, std::size_t branches = 0)
 {
     const ThreeStageDecoder decoder(problem, transposed);
     const SheetFiller filler(decoder, transposed);
@@ -30,8 +32,9 @@ Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng
     std::vector<double> value(problem.parts.size(), 0.0);
     for (std::size_t p = 0; p < problem.parts.size(); ++p)
         value[p] = double(problem.parts[p].length) * problem.parts[p].width;
-    const SheetFiller::Pattern pattern =
-        filler.fill(available, value, rng, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const SheetFiller::Pattern pattern = branches > 0 ? filler.fillAhead(available, value, branches, rng, deadline)
+                                                      : filler.fill(available, value, rng, deadline);
     Filled result;
     result.layout = filler.layout(problem, 0, pattern);
 
@@ -57,6 +60,8 @@ Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng
         if (!placed[p])
             unplaced.push_back(int(p));
     result.faults = layoutcheck::validate(task, {layout}, unplaced);
+    if (std::abs(result.value - pattern.value) > 1e-6)
+        result.faults.push_back("the pattern's value is not the sum of its parts' values");
     return result;
 }
 } // namespace
@@ -85,14 +90,17 @@ TEST(SheetFillerTest, FillsASheetThatThreeStageCutsTileExactly)
         problem.parts = c.parts;
         const int grow = 2 * c.trim - c.blade;
         problem.sheets.push_back({100 + grow, 60 + grow, c.trim, c.trim, c.trim, c.trim});
-        double best = 0;
-        for (bool transposed : {false, true})
+        for (std::size_t branches : {0, 3})
         {
-            const Filled filled = fillOnce(problem, transposed, rng);
-            EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
-            best = std::max(best, double(filled.layout.parts.size()));
+            double best = 0;
+            for (bool transposed : {false, true})
+            {
+                const Filled filled = fillOnce(problem, transposed, rng, branches);
+                EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
+                best = std::max(best, double(filled.layout.parts.size()));
+            }
+            EXPECT_EQ(best, double(c.parts.size())) << branches << " branches";
         }
-        EXPECT_EQ(best, double(c.parts.size()));
     }
 }
 
@@ -114,10 +122,29 @@ TEST(SheetFillerTest, RandomFillsAreValidInBothDirections)
             problem.parts.push_back({std::uniform_int_distribution<int>(1, length / 2)(random),
                                      std::uniform_int_distribution<int>(1, width / 2)(random), i % 3 != 0});
         for (bool transposed : {false, true})
-        {
-            const Filled filled = fillOnce(problem, transposed, rng);
-            EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
-            EXPECT_FALSE(filled.layout.parts.empty());
-        }
+            for (std::size_t branches : {0, 2})
+            {
+                const Filled filled = fillOnce(problem, transposed, rng, branches);
+                EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
+                EXPECT_FALSE(filled.layout.parts.empty());
+            }
+    }
+}
+
+TEST(SheetFillerTest, LookingAheadPassesOverADenseFirstStripThatBlocksTheRest)
+{
+    // On 100 x 61 the full-length strips of 100 x 25 and 100 x 21 are the densest, but after the first of
+    // them only the other fits (4,600). Opening with the strip of 60 x 40 and 39 x 40 instead, a little less
+    // dense, leaves room for 100 x 21 (6,060).
+    CutProblem problem;
+    problem.sheets.push_back({100, 61, 0, 0, 0, 0});
+    problem.parts = {{100, 25, false}, {60, 40, false}, {39, 40, false}, {100, 21, false}};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937_64 rng(seed);
+        const Filled filled = fillOnce(problem, false, rng, 3);
+        EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
+        EXPECT_EQ(filled.value, 6060.0);
     }
 }
