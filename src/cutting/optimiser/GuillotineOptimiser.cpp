@@ -505,6 +505,12 @@ class SequentialFiller
                     complete = false;
                     weight[p] *= 1.0 + std::uniform_real_distribution<double>(0.1, 0.6)(rng_);
                 }
+            // Only the weights' ratios count. Rescaled, they stay far from what the filler's
+            // single-precision knapsacks can hold, however many rounds run.
+            const double top = *std::max_element(weight.begin(), weight.end());
+            if (top > kMaxWeight)
+                for (double& w : weight)
+                    w /= top;
             if (complete)
                 best.offer(solution, costOf(problem_, solution), lowerBound);
         }
@@ -512,6 +518,7 @@ class SequentialFiller
 
   private:
     static constexpr std::size_t kMaxParts = 400;
+    static constexpr double kMaxWeight = 1e6;
 
     SheetFiller::Pattern fillPattern(int direction, const std::vector<std::uint8_t>& available,
                                      const std::vector<double>& value, Clock::time_point deadline)
