@@ -443,7 +443,8 @@ class SequentialFiller
   public:
     // With lookAhead > 0, each sheet's strips are chosen looking ahead over that many of the densest.
     SequentialFiller(const CutProblem& problem, std::uint64_t seed, std::size_t lookAhead = 0)
-        : lookAhead_(lookAhead), problem_(problem), decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
+        : lookAhead_(lookAhead), problem_(problem),
+          decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
           fillers_{SheetFiller(decoders_[0], false), SheetFiller(decoders_[1], true)}, rng_(seed)
     {
     }

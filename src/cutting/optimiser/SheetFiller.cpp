@@ -20,11 +20,12 @@ double noise(std::mt19937_64& rng)
 // per item, each made from the row before it in a loop the compiler vectorises; an item was taken where
 // its row gains on the row before.
 template <class Weight, class Value>
-void knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value, SheetFiller::KnapsackSpace& space)
+void knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value, std::vector<float>& table,
+              std::vector<std::size_t>& taken)
 {
     const std::size_t c = std::size_t(cap) + 1;
-    space.table.resize((n + 1) * c);
-    float* row = space.table.data();
+    table.resize((n + 1) * c);
+    float* row = table.data();
     std::fill(row, row + c, 0.0f);
     for (std::size_t i = 0; i < n; ++i, row += c)
     {
@@ -36,14 +37,14 @@ void knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value, Sheet
         for (std::size_t k = w; k < c; ++k)
             cur[k] = std::max(prev[k], prev[k - w] + v);
     }
-    space.taken.clear();
+    taken.clear();
     std::size_t k = c - 1;
     for (std::size_t i = n; i-- > 0;)
     {
         row -= c;
         if (row[c + k] > row[k])
         {
-            space.taken.push_back(i);
+            taken.push_back(i);
             k -= std::size_t(weight(i));
         }
     }
@@ -90,8 +91,8 @@ SheetFiller::Column SheetFiller::makeColumn(int opener, std::uint8_t o, const st
     {
         knapsack(
             items.size(), cap, [&](std::size_t i) { return weight[i]; },
-            [&](std::size_t i) { return value[items[i].first]; }, knapsackSpace_);
-        for (std::size_t i : knapsackSpace_.taken)
+            [&](std::size_t i) { return value[items[i].first]; }, knapsackTable_, knapsackTaken_);
+        for (std::size_t i : knapsackTaken_)
         {
             column.parts.push_back(items[i]);
             column.height += weight[i];
@@ -164,17 +165,16 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
     // Stack openers chosen by a knapsack over the strip's length, each valued with its own top-up.
     std::vector<Option>& options = options_;
     options.clear();
-    for (const Opener& opener : openers_)
-        if (opener.height <= height)
-            options.push_back({opener.part, opener.o, opener.width, 0.0});
-    if (height <= kMaxKnapsack)
+    for (std::size_t g = 0; g < openers_.size(); ++g)
     {
-        for (std::size_t i = 0, g = 0; g < openers_.size(); ++g)
-            if (openers_[g].height <= height)
-                options[i++].value =
-                    (value[openers_[g].part] + topUp_[g * heightCount_ + heightIndex]) * noise(rng);
+        const Opener& opener = openers_[g];
+        if (opener.height > height)
+            continue;
+        options.push_back({opener.part, opener.o, opener.width, 0.0});
+        if (height <= kMaxKnapsack)
+            options.back().value = (value[opener.part] + topUp_[g * heightCount_ + heightIndex]) * noise(rng);
     }
-    else
+    if (height > kMaxKnapsack)
         for (Option& option : options)
             option.value = makeColumn(option.part, option.o, candidates, height, value).value * noise(rng);
     std::vector<std::pair<int, std::uint8_t>>& chosen = chosen_;
@@ -183,8 +183,8 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
     {
         knapsack(
             options.size(), length_, [&](std::size_t i) { return options[i].width; },
-            [&](std::size_t i) { return options[i].value; }, knapsackSpace_);
-        for (std::size_t i : knapsackSpace_.taken)
+            [&](std::size_t i) { return options[i].value; }, knapsackTable_, knapsackTaken_);
+        for (std::size_t i : knapsackTaken_)
         {
             const bool twice = std::any_of(chosen.begin(), chosen.end(),
                                            [&](const auto& e) { return e.first == options[i].part; });
@@ -223,14 +223,20 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
     }
 }
 
-void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free,
-                                 const std::vector<std::int64_t>& heights, const std::vector<double>& value) const
+void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
+                                 std::vector<std::int64_t>& heights) const
 {
     openers_.clear();
+    heights.clear();
     for (int p : open)
         for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
             if (decoder_.across(p, o) <= free && decoder_.along(p, o) <= length_)
+            {
                 openers_.push_back({p, std::uint8_t(o), decoder_.along(p, o), decoder_.across(p, o)});
+                heights.push_back(decoder_.across(p, o));
+            }
+    std::sort(heights.begin(), heights.end(), std::greater<std::int64_t>());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
     std::stable_sort(openers_.begin(), openers_.end(),
                      [](const Opener& l, const Opener& r) { return l.width < r.width; });
     // One knapsack over the stack height for all openers: parts join in order of their extent along the
@@ -267,13 +273,7 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, 
 {
     options.clear();
     std::vector<std::int64_t> heights;
-    for (int p : open)
-        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
-            if (decoder_.along(p, o) <= length_ && decoder_.across(p, o) <= free)
-                heights.push_back(decoder_.across(p, o));
-    std::sort(heights.begin(), heights.end(), std::greater<std::int64_t>());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    prepareOpeners(open, free, heights, value);
+    prepareOpeners(open, free, value, heights);
     std::vector<int> candidates;
     StripOption option;
     for (std::size_t hi = 0; hi < heights.size(); ++hi)

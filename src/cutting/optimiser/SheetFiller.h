@@ -52,13 +52,6 @@ class SheetFiller
     // The pattern on stock sheet `sheet` of the problem, in its coordinates without the kerf.
     CutSolution::SheetLayout layout(const CutProblem& problem, int sheet, const Pattern& pattern) const;
 
-    // The knapsacks' table, reused from call to call.
-    struct KnapsackSpace
-    {
-        std::vector<float> table;
-        std::vector<std::size_t> taken;
-    };
-
   private:
     struct Column
     {
@@ -72,8 +65,8 @@ class SheetFiller
                       const std::vector<double>& value, std::mt19937_64& rng) const;
     // The strip of height heights[heightIndex] of the last prepareOpeners, filled from candidates.
     void fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
-                   const std::vector<double>& value,
-                   std::mt19937_64& rng, std::vector<Column>& columns, double& total) const;
+                   const std::vector<double>& value, std::mt19937_64& rng, std::vector<Column>& columns,
+                   double& total) const;
 
     struct StripOption
     {
@@ -90,13 +83,12 @@ class SheetFiller
     // Adds the densest strip, one after another, until nothing fits.
     void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value, std::mt19937_64& rng,
                   std::chrono::steady_clock::time_point deadline) const;
-    // The stack openers over the open parts, and their stacks' top-up values for each of the strip heights.
-    void prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<std::int64_t>& heights,
-                        const std::vector<double>& value) const;
+    // The stack openers over the open parts that fit in free height, the distinct heights they give strips
+    // (tallest first), and their stacks' top-up values for each of those heights.
+    void prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
+                        std::vector<std::int64_t>& heights) const;
     std::vector<int> openParts(const std::vector<std::uint8_t>& available) const;
 
-    const ThreeStageDecoder& decoder_;
-    // Scratch space: a filler is not for use by several threads at once.
     struct Opener
     {
         int part;
@@ -110,7 +102,10 @@ class SheetFiller
         std::int64_t width;
         double value;
     };
-    mutable KnapsackSpace knapsackSpace_;
+    const ThreeStageDecoder& decoder_;
+    // Scratch space, reused from call to call: a filler is not for use by several threads at once.
+    mutable std::vector<float> knapsackTable_;
+    mutable std::vector<std::size_t> knapsackTaken_;
     mutable std::vector<Opener> openers_; // by width
     mutable std::vector<double> topUp_, stackValues_;
     mutable std::size_t heightCount_ = 0;
