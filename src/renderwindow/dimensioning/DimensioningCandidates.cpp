@@ -2,6 +2,7 @@
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
 
+#include "dataaccess/JoineryType.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
 #include "renderwindow/geometry/NonRoundHole.h"
 #include "renderwindow/geometry/RoundHole.h"
@@ -181,8 +182,9 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
 
 bool ViewDimensioningCoordinator::isSnappableEdgeProfile(int profileCode, int joineryType)
 {
-    return profileCode == 9 || profileCode == 10 ||
-           (profileCode == 11 && (joineryType == 3 || joineryType == 4));
+    return profileCode == profile::Tongue || profileCode == profile::Channel ||
+           (profileCode == profile::JoineryBlock &&
+            (joineryType == joinery::Tenon || joineryType == joinery::TongueAndGroove));
 }
 
 void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,

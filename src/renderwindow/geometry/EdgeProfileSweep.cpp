@@ -189,7 +189,7 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
             leaving.normalise();
             arriving.normalise();
             Vector2 texFirst = plan(p), texSecond = plan(pNext);
-            if (m_profileType <= 20)
+            if (!profile::isUpsideDown(m_profileType))
             {
                 if (vertical(p, pNext))
                     texFirst = plan(p) + e * (pNext.y - p.y);

@@ -134,7 +134,7 @@ int BoardShape::addSurfaceRectHole(bool plain, const Vector3& position, const Ve
 {
     auto* hole = new NonRoundHole(plain ? 1 : 2, -1, position, size);
     if (rotation != 0.0f)
-        hole->setEdgeProfile(0, 12, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
+        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
     hole->setDirty();
     hole->update();
     m_holes[hole->getId()] = hole;
