@@ -1,6 +1,7 @@
 // The snap candidates of the dimensioning coordinator: corners of boxes, board outlines, slanted boards
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include "dataaccess/JoineryType.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
@@ -20,9 +21,9 @@ Ogre::Vector3 remap(const Ogre::Vector3& p, int orientation)
 {
     switch (orientation)
     {
-    case 1:
+    case dnVertical:
         return Ogre::Vector3(p.z, p.y, p.x);
-    case 2:
+    case dnFlat:
         return Ogre::Vector3(p.x, p.z, p.y);
     default:
         return p;
@@ -221,11 +222,11 @@ bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
 {
     switch (board->getOrientation())
     {
-    case 0:
+    case dnHorizontal:
         return viewType == View::Top || viewType == View::Bottom;
-    case 1:
+    case dnVertical:
         return viewType == View::Left || viewType == View::Right;
-    case 2:
+    case dnFlat:
         return viewType == View::Back || viewType == View::Front;
     default:
         return false;

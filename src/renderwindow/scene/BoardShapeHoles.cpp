@@ -3,6 +3,7 @@
 #include "BoardShape.h"
 
 #include "CombinedShape.h"
+#include "EdgeDirection.h"
 #include "GeometryHelpers.h"
 #include "MeshShape.h"
 #include "NonRoundHole.h"
@@ -395,13 +396,13 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         P.y += 0.01f;
         switch (rectangle->getQuadrant())
         {
-        case 0:
-        case 2:
+        case edgedirection::PlusX:
+        case edgedirection::MinusX:
             P = Vector3(P.x, P.z, P.y);
             S = Vector3(S.x, S.z, S.y);
             break;
-        case 1:
-        case 3:
+        case edgedirection::PlusY:
+        case edgedirection::MinusY:
             P = Vector3(P.y, P.z, P.x);
             S = Vector3(S.y, S.z, S.x);
             break;
