@@ -2,6 +2,7 @@
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
 #include "renderwindow/geometry/DimensionNames.h"
+#include "renderwindow/geometry/LengthTolerance.h"
 
 #include "dataaccess/JoineryType.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
@@ -291,5 +292,5 @@ bool ViewDimensioningCoordinator::checkSegmentDirection(const DimensionItem& ite
     if (!modelAxes(h, v))
         return false;
     const size_t axis = size_t(m_toolMode == HorizontalSize ? h : v);
-    return std::fabs(item.secondPoint[axis] - item.firstPoint[axis]) > 0.001f;
+    return std::fabs(item.secondPoint[axis] - item.firstPoint[axis]) > geometry::LengthTolerance;
 }

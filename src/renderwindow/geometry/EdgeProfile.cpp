@@ -2,6 +2,7 @@
 // validation of profile parameters.
 #include "EdgeProfile.h"
 
+#include "LengthTolerance.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
@@ -281,7 +282,10 @@ float EdgeProfile::widthForType(float h) const
     switch (profile::plainShape(m_profileType))
     {
     case profile::RoundOver:
-        return (std::fabs(h - (V[0] + R[0])) <= 0.001f && h >= R[0] && R[0] >= 0.001f) ? R[0] : 0.0f;
+        return (std::fabs(h - (V[0] + R[0])) <= geometry::LengthTolerance && h >= R[0] &&
+                R[0] >= geometry::LengthTolerance)
+                   ? R[0]
+                   : 0.0f;
     case profile::Cove:
         return R[0];
     case profile::Chamfer:
@@ -304,7 +308,8 @@ float EdgeProfile::widthForType(float h) const
         return h > V[0] + V[1] ? R[0] + R[1] + R[2] : 0.0f;
     case profile::Tongue:
     case profile::Channel:
-        return (R[0] >= 0.001f && V[0] + V[1] <= h - 0.001f) ? R[0] : 0.0f;
+        return (R[0] >= geometry::LengthTolerance && V[0] + V[1] <= h - geometry::LengthTolerance) ? R[0]
+                                                                                                   : 0.0f;
     case profile::JoineryBlock:
         return R[0];
     case profile::SlantedWall:
@@ -325,7 +330,8 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
     switch (profile::plainShape(type))
     {
     case profile::RoundOver:
-        return !(V[0] + R[0] < h - 0.001f || V[0] + R[0] > h + 0.001f || h < R[0] || R[0] < 0.001f);
+        return !(V[0] + R[0] < h - geometry::LengthTolerance || V[0] + R[0] > h + geometry::LengthTolerance ||
+                 h < R[0] || R[0] < geometry::LengthTolerance);
     case profile::Cove:
         return !(h < V[0] || R[0] <= 0.0f);
     case profile::Chamfer:
@@ -344,12 +350,12 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
         return !(R[0] + R[1] + R[2] <= 0.0f || V[0] + V[1] > h);
     case profile::Tongue:
     case profile::Channel:
-        return !(R[0] < 0.001f || V[0] + V[1] > h + 0.001f);
+        return !(R[0] < geometry::LengthTolerance || V[0] + V[1] > h + geometry::LengthTolerance);
     case profile::JoineryBlock:
         return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
     case profile::SlantedWall:
         return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f ||
-                 h * tangent(std::fabs(A[0])) <= 0.001f);
+                 h * tangent(std::fabs(A[0])) <= geometry::LengthTolerance);
     default:
         return true;
     }

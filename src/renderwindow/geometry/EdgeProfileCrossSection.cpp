@@ -4,6 +4,7 @@
 
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
+#include "LengthTolerance.h"
 #include "Triangulator.h"
 
 #include <algorithm>
@@ -114,8 +115,9 @@ bool EdgeProfile::buildPoints(float height)
     {
         const double R = m_R[0];
         const double v = m_V[0];
-        if (m_V[0] + m_R[0] < height - 0.001f || m_V[0] + m_R[0] > height + 0.001f || height < m_R[0] ||
-            m_R[0] < 0.001f)
+        if (m_V[0] + m_R[0] < height - geometry::LengthTolerance ||
+            m_V[0] + m_R[0] > height + geometry::LengthTolerance || height < m_R[0] ||
+            m_R[0] < geometry::LengthTolerance)
             return false;
         const auto angles = arcAngles(0.0, halfPi, arcStep(R, halfPi));
         if (m_profileType == profile::RoundOver)
