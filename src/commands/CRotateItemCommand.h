@@ -8,17 +8,11 @@
 #include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/RotationAngles.h"
 
 #include <memory>
 
 class IEntity;
-
-enum eRotationAngles
-{
-    raLeft90 = 0,
-    ra180 = 1,
-    raRight90 = 2
-};
 
 class CRotateItemCommand : public ICommand
 {

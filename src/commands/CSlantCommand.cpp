@@ -7,6 +7,7 @@
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/IModel.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <QtGlobal>
 
@@ -32,13 +33,13 @@ void writeSizes(CSlantingData& slanting, int thicknessDirection, const Ogre::Vec
     double sizes[3];
     switch (thicknessDirection)
     {
-    case 0:
+    case dnHorizontal:
         sizes[0] = size.y, sizes[1] = size.x, sizes[2] = size.z;
         break;
-    case 1:
+    case dnVertical:
         sizes[0] = size.x, sizes[1] = size.y, sizes[2] = size.z;
         break;
-    case 2:
+    case dnFlat:
         sizes[0] = size.z, sizes[1] = size.x, sizes[2] = size.y;
         break;
     default:

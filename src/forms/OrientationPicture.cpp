@@ -1,6 +1,8 @@
 // The cabinet picture of a board orientation.
 #include "forms/OrientationPicture.h"
 
+#include "renderwindow/geometry/DimensionNames.h"
+
 #include <QPainter>
 
 namespace orientationpicture
@@ -31,13 +33,13 @@ QPixmap draw(int orientation, bool active)
     painter.setBrush(highlight);
     switch (orientation)
     {
-    case 0:
+    case dnHorizontal:
         painter.drawRect(shelf);
         break;
-    case 1:
+    case dnVertical:
         painter.drawRect(sideLeft);
         break;
-    case 2:
+    case dnFlat:
         // The back, seen above and below the shelf.
         painter.drawRect(
             QRectF(shelf.left(), topPanel.bottom(), shelf.width(), shelf.top() - topPanel.bottom()));

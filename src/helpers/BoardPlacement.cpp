@@ -1,8 +1,10 @@
 // Face extents, sheet fit and axis order of a board.
 #include "helpers/BoardPlacement.h"
 
+#include "dataaccess/GrainDirection.h"
 #include "dataaccess/IMaterial.h"
 #include "helpers/MaterialUnits.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <algorithm>
 #include <array>
@@ -19,12 +21,12 @@ std::pair<double, double> getOrientedExtent(int thicknessAxis, int grain, const 
 {
     switch (thicknessAxis)
     {
-    case 0:
-        return grain == 2 ? std::make_pair(d[2], d[1]) : std::make_pair(d[1], d[2]);
-    case 1:
-        return grain == 2 ? std::make_pair(d[2], d[0]) : std::make_pair(d[0], d[2]);
-    case 2:
-        return grain != 0 ? std::make_pair(d[1], d[0]) : std::make_pair(d[0], d[1]);
+    case dnHorizontal:
+        return grain == grain::AlongDepth ? std::make_pair(d[2], d[1]) : std::make_pair(d[1], d[2]);
+    case dnVertical:
+        return grain == grain::AlongDepth ? std::make_pair(d[2], d[0]) : std::make_pair(d[0], d[2]);
+    case dnFlat:
+        return grain != grain::AlongHeight ? std::make_pair(d[1], d[0]) : std::make_pair(d[0], d[1]);
     default:
         return {0.0, 0.0};
     }
@@ -35,14 +37,14 @@ std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, c
 {
     std::pair<double, double> extents = getOrientedExtent(thicknessAxis, grain, dimensions);
     const double* sheet = material.getSize();
-    if (grain == 3 || material.getGrainDirection() == 0)
+    if (grain::mayTurnOnSheet(grain, material.getGrainDirection()))
     {
         const double smaller = std::min(extents.first, extents.second);
         const double larger = std::max(extents.first, extents.second);
         const double width = sheet[1], length = sheet[2];
         extents = width >= length ? std::make_pair(smaller, larger) : std::make_pair(larger, smaller);
     }
-    else if (material.getGrainDirection() == 1)
+    else if (material.getGrainDirection() == grain::AlongSheetWidth)
         std::swap(extents.first, extents.second);
     return extents;
 }
@@ -61,19 +63,19 @@ void getAxisOrder(int thicknessAxis, int grain, int order[3])
 {
     switch (thicknessAxis)
     {
-    case 0:
-        order[0] = grain == 1 ? 1 : 2;
-        order[1] = grain == 1 ? 2 : 1;
+    case dnHorizontal:
+        order[0] = grain == grain::AlongWidth ? 1 : 2;
+        order[1] = grain == grain::AlongWidth ? 2 : 1;
         order[2] = 0;
         break;
-    case 1:
-        order[0] = grain == 0 ? 0 : 2;
-        order[1] = grain == 0 ? 2 : 0;
+    case dnVertical:
+        order[0] = grain == grain::AlongHeight ? 0 : 2;
+        order[1] = grain == grain::AlongHeight ? 2 : 0;
         order[2] = 1;
         break;
-    case 2:
-        order[0] = grain == 1 ? 0 : 1;
-        order[1] = grain == 1 ? 1 : 0;
+    case dnFlat:
+        order[0] = grain == grain::AlongWidth ? 0 : 1;
+        order[1] = grain == grain::AlongWidth ? 1 : 0;
         order[2] = 2;
         break;
     default:

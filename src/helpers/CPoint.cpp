@@ -3,6 +3,7 @@
 
 #include "model/CBoard.h"
 #include "model/CSlantingData.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <cmath>
 
@@ -38,10 +39,10 @@ bool CPoint::validateResize(const CBoard& board, const double newDimensions[3], 
     int c = 0;
     switch (board.getThicknessDirection())
     {
-    case 0:
+    case dnHorizontal:
         c = evenCode ? 1 : 2;
         break;
-    case 2:
+    case dnFlat:
         c = evenCode ? 1 : 0;
         break;
     default:

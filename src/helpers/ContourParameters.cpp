@@ -3,6 +3,7 @@
 
 #include "renderwindow/geometry/EdgeProfile.h"
 
+#include "dataaccess/ContouringType.h"
 #include "dataaccess/IJoinery.h"
 #include "dataaccess/JoineryType.h"
 
@@ -40,46 +41,46 @@ bool getContourParameterArrays(int kind, std::vector<double> p, ProfileArrays& a
     ProfileArrays out;
     switch (kind)
     {
-    case 0:
-        out.meshKind = 0;
+    case ContouringNone:
+        out.meshKind = profile::None;
         break;
-    case 1:
-        out.meshKind = pick(1, 21, 13);
+    case ContouringRoundOver:
+        out.meshKind = pick(profile::RoundOver, profile::RoundOverUpsideDown, profile::RoundOverCounter);
         out.first = {at(p, 2)};
         out.second = {at(p, 1)};
         break;
-    case 2:
-        out.meshKind = pick(2, 22, 14);
+    case ContouringCove:
+        out.meshKind = pick(profile::Cove, profile::CoveUpsideDown, profile::CoveCounter);
         out.first = {at(p, 2)};
         out.second = {at(p, 1)};
         break;
-    case 3:
-        out.meshKind = pick(3, 23, 15);
+    case ContouringChamfer:
+        out.meshKind = pick(profile::Chamfer, profile::ChamferUpsideDown, profile::ChamferCounter);
         out.second = {at(p, 1)};
         out.angles = {radians(at(p, 2))};
         break;
-    case 4:
-        out.meshKind = pick(4, 24, 16);
+    case ContouringVGroove:
+        out.meshKind = pick(profile::VGroove, profile::VGrooveUpsideDown, profile::VGrooveCounter);
         out.second = {at(p, 1), at(p, 3)};
         out.angles = {radians(at(p, 2))};
         break;
-    case 5:
-        out.meshKind = pick(6, 25, 18);
+    case ContouringBullNose:
+        out.meshKind = pick(profile::Bead, profile::BeadUpsideDown, profile::BeadCounter);
         out.first = {at(p, 1)};
         out.second = {at(p, 3), at(p, 2)};
         break;
-    case 6:
-        out.meshKind = pick(8, 26, 19);
+    case ContouringRoman:
+        out.meshKind = pick(profile::RomanOgee, profile::RomanOgeeUpsideDown, profile::RomanOgeeCounter);
         out.first = {at(p, 1), at(p, 3), at(p, 5)};
         out.second = {at(p, 2), at(p, 4)};
         break;
-    case 7:
-        out.meshKind = flippedX ? 10 : 9;
+    case JoineryGrooveContour:
+        out.meshKind = flippedX ? profile::Channel : profile::Tongue;
         out.first = {at(p, 0)};
         out.second = {at(p, 1), at(p, 2)};
         break;
-    case 8:
-        out.meshKind = 10;
+    case JoineryDadoContour:
+        out.meshKind = profile::Channel;
         out.first = {at(p, 0)};
         out.second = {at(p, 1), at(p, 2)};
         break;
@@ -96,7 +97,7 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
     std::vector<double> params = joinery.getDimensions();
     const int type = joinery.getJoineryType();
     const bool heightKnown = edgeHeight != -1.0;
-    int kind = 0;
+    int kind = ContouringNone;
     bool isFlipped = false;
     bool ok = true;
     auto fail = [&](const char* text)
@@ -108,7 +109,7 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
     {
     case joinery::Miter:
     case joinery::MiterFlipped:
-        kind = 3;
+        kind = ContouringChamfer;
         if (heightKnown && edgeHeight <= at(params, 0))
             fail("Vertical v1 parameter is bigger than the height of the edge.");
         if (at(params, 1) == 0.0f)
@@ -120,7 +121,7 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
     case joinery::Rabbet:
     case joinery::RabbetFlipped:
     case joinery::GrooveFlipped:
-        kind = 7;
+        kind = JoineryGrooveContour;
         if (at(params, 1) == 0.0f)
             fail("Vertical v parameter cannot be setup for zero.");
         if (params.size() < 2)
@@ -131,7 +132,7 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
         isFlipped = type == joinery::RabbetFlipped || type == joinery::GrooveFlipped;
         break;
     case joinery::Dado:
-        kind = 8;
+        kind = JoineryDadoContour;
         if (heightKnown && double(at(params, 1)) + double(at(params, 2)) >= edgeHeight)
             fail("Vertical v parameters (or their sum) are bigger than the height of the edge.");
         break;
@@ -154,39 +155,39 @@ bool getJoineryCutArrays(int joineryType, const std::vector<double>& p, JoineryC
     const float depth = at(p, 0);
     switch (joineryType)
     {
-    case 0:
+    case joinery::None:
         cut = {0, 0.0f, 0.0f, -1.0f};
         return false;
-    case 1:
+    case joinery::Butt:
         cut = {1, 0.0f, 0.0f, 0.0f};
         return false;
-    case 2:
+    case joinery::Biscuit:
         // A biscuit slot has no angle; 0 here would make the validity rule refuse every biscuit.
         cut = {2, depth, 0.0f, -1.0f};
         return true;
-    case 3:
+    case joinery::Tenon:
         cut = {3, depth, 0.0f, -1.0f};
         return true;
-    case 4:
+    case joinery::TongueAndGroove:
         cut = {4, depth, 0.0f, -1.0f};
         return true;
-    case 5:
-    case 6:
+    case joinery::Miter:
+    case joinery::MiterFlipped:
         cut = {5, 0.0f, 0.0f, 0.0f};
         return false;
-    case 7:
+    case joinery::Dado:
         cut = {7, depth, 0.0f, -1.0f};
         return true;
-    case 8:
-    case 9:
+    case joinery::ThroughDovetail:
+    case joinery::BlindDovetail:
         cut = {joineryType, depth, 0.0f, radians(at(p, 1))};
         return true;
-    case 10:
-    case 13:
+    case joinery::Groove:
+    case joinery::GrooveFlipped:
         cut = {10, depth, 0.0f, -1.0f};
         return true;
-    case 11:
-    case 12:
+    case joinery::Rabbet:
+    case joinery::RabbetFlipped:
         cut = {6, depth, 0.0f, -1.0f};
         return true;
     default:
@@ -201,13 +202,13 @@ bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameter
     if (!getJoineryCutArrays(joineryType, parameters, cut))
         return true;
     ProfileArrays arrays;
-    arrays.meshKind = 11;
+    arrays.meshKind = profile::JoineryBlock;
     arrays.first = {cut.depth};
     arrays.second = {float(joineryHeight), float(joineryLength)};
     arrays.angles = {cut.angle};
     const float thickness =
         thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
-    return isProfileValid(thickness, 11, arrays);
+    return isProfileValid(thickness, profile::JoineryBlock, arrays);
 }
 
 bool isContouringProfileValid(int contourType, const std::vector<double>& parameters, int thicknessAxis,

@@ -30,8 +30,16 @@ struct JoineryCut
     float angle = -1.0f;
 };
 
-// Contour kinds 0-6 are the edge contour types, 7 the groove family of joinery, 8 a dado. Flipped Y
-// wins over flipped X. False (arrays untouched) for a kind outside 0-8.
+// The contour kinds beyond the edge contour types (eContouringType 0-6): the joinery that is cut as
+// an edge profile.
+enum JoineryContourKind : int
+{
+    JoineryGrooveContour = 7, // groove, rabbet and their flipped forms
+    JoineryDadoContour = 8,
+};
+
+// Contour kinds 0-6 are the edge contour types, then the two joinery contour kinds. Flipped Y wins
+// over flipped X. False (arrays untouched) for a kind outside 0-8.
 bool getContourParameterArrays(int kind, std::vector<double> parameters, ProfileArrays& arrays, bool flippedX,
                                bool flippedY);
 // A profiled joinery (miter, groove family, dado) as a contour, checked against the edge height

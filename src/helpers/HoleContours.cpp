@@ -1,6 +1,7 @@
 // Hole entity to scene hole contour.
 #include "helpers/HoleContours.h"
 
+#include "LengthTolerance.h"
 #include "helpers/ContourParameters.h"
 
 #include "NonRoundHole.h"
@@ -29,7 +30,7 @@ Hole* createHoleContour(const IHole& hole, bool onEdge, int edgeDirectionCode)
     {
         if (hole.isRound())
             return new RoundHole(Ogre::Vector3(p1, 0.0f, p0), float(hole.getDiameter()),
-                                 float(hole.getDepth()) + 0.001f);
+                                 float(hole.getDepth()) + geometry::LengthTolerance);
         return new NonRoundHole(1, edgeDirectionCode, Ogre::Vector3(p1, 0.0f, p0), Ogre::Vector3(s1, s2, s0));
     }
     if (hole.isRound())

@@ -4,6 +4,7 @@
 
 #include "model/CBoard.h"
 #include "model/CEdge.h"
+#include "renderwindow/geometry/EdgeDirection.h"
 
 #include "dataaccess/IHole.h"
 
@@ -67,9 +68,10 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
         };
         if (axis == 1)
         {
-            if (edge.code == 0 || edge.code == 1 || edge.code == 3)
+            if (edge.code == edgedirection::PlusX || edge.code == edgedirection::PlusY ||
+                edge.code == edgedirection::MinusY)
                 swapAll();
-            else if (edge.code == 2)
+            else if (edge.code == edgedirection::MinusX)
             {
                 swapAll();
                 v.x = L - v.x - (rect ? v.w : 0.0);
@@ -80,16 +82,16 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
         {
             switch (edge.code)
             {
-            case 0:
+            case edgedirection::PlusX:
                 v.x = T - v.x - w;
                 break;
-            case 1:
+            case edgedirection::PlusY:
                 swapAll();
                 break;
-            case 2:
+            case edgedirection::MinusX:
                 v.y = L - v.y - h;
                 break;
-            case 3:
+            case edgedirection::MinusY:
                 swapAll();
                 v.x = L - v.x - (rect ? v.w : 0.0);
                 v.y = T - v.y - (rect ? v.h : 0.0);
@@ -162,9 +164,10 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
         };
         if (axis == 1)
         {
-            if (edge.code == 0 || edge.code == 1 || edge.code == 3)
+            if (edge.code == edgedirection::PlusX || edge.code == edgedirection::PlusY ||
+                edge.code == edgedirection::MinusY)
                 swapAll();
-            else if (edge.code == 2)
+            else if (edge.code == edgedirection::MinusX)
             {
                 swapAll();
                 flipBoth();
@@ -174,16 +177,16 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
         {
             switch (edge.code)
             {
-            case 0:
+            case edgedirection::PlusX:
                 x = T - x - (rect ? w : 0.0);
                 break;
-            case 1:
+            case edgedirection::PlusY:
                 swapAll();
                 break;
-            case 2:
+            case edgedirection::MinusX:
                 y = L - y - (rect ? h : 0.0);
                 break;
-            case 3:
+            case edgedirection::MinusY:
                 swapAll();
                 flipBoth();
                 break;

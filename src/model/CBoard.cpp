@@ -28,6 +28,7 @@
 #include "model/SaveWithChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
 #include "platform/MissingHooks.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <QPixmap>
 
@@ -119,11 +120,11 @@ void CBoard::getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis)
 {
     switch (thicknessDirection)
     {
-    case 1:
+    case dnVertical:
         xAxis = 0;
         yAxis = 2;
         break;
-    case 2:
+    case dnFlat:
         xAxis = 1;
         yAxis = 0;
         break;

@@ -11,6 +11,7 @@
 #include "model/CSlantingData.h"
 #include "model/CSurface.h"
 #include "model/ContainerSupport.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,11 +321,11 @@ void CBoard::getFaceAxesOf(int thicknessDirection, int& a, int& b)
 {
     switch (thicknessDirection)
     {
-    case 0:
+    case dnHorizontal:
         a = 2;
         b = 1;
         break;
-    case 2:
+    case dnFlat:
         a = 0;
         b = 1;
         break;

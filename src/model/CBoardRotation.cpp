@@ -3,6 +3,8 @@
 // their attributes, surfaces with their holes, and the slanting data.
 #include "model/CBoard.h"
 
+#include "dataaccess/GrainDirection.h"
+#include "dataaccess/RotationAngles.h"
 #include "model/BoardHoleFaceView.h"
 #include "model/CContouring.h"
 #include "model/CControlPoint.h"
@@ -162,13 +164,13 @@ void CBoard::rotate(int angleCode, bool inPlace)
 {
     switch (angleCode)
     {
-    case 0:
+    case raLeft90:
         rotateQuarterTurn(inPlace);
         break;
-    case 1:
+    case ra180:
         rotateHalfTurn(inPlace);
         break;
-    case 2:
+    case raRight90:
         rotateThreeQuarterTurn(inPlace);
         break;
     default:
@@ -387,17 +389,17 @@ void CBoard::turn(int quarters, bool inPlace)
         if (t == 2)
         {
             newT = 1;
-            if (m_grainDirection == 1)
-                m_grainDirection = 2;
+            if (m_grainDirection == grain::AlongWidth)
+                m_grainDirection = grain::AlongDepth;
         }
         else if (t == 1)
         {
             newT = 2;
-            if (m_grainDirection == 2)
-                m_grainDirection = 1;
+            if (m_grainDirection == grain::AlongDepth)
+                m_grainDirection = grain::AlongWidth;
         }
-        else if (m_grainDirection == 1 || m_grainDirection == 2)
-            m_grainDirection = 3 - m_grainDirection;
+        else
+            m_grainDirection = grain::acrossWidthAndDepth(m_grainDirection);
         resize(nl, dims, newT, 0.0, nullptr);
         return;
     }
@@ -410,19 +412,19 @@ void CBoard::turn(int quarters, bool inPlace)
         if (m_thicknessDirection == 2)
         {
             const double next[3] = {dims[1], dims[2], dims[0]};
-            if (m_grainDirection == 1)
-                m_grainDirection = 2;
+            if (m_grainDirection == grain::AlongWidth)
+                m_grainDirection = grain::AlongDepth;
             resize(nl, next, 1, 0.0, nullptr);
         }
         else if (m_thicknessDirection == 1)
         {
             const double next[3] = {dims[2], dims[0], dims[1]};
-            if (m_grainDirection == 2)
-                m_grainDirection = 1;
+            if (m_grainDirection == grain::AlongDepth)
+                m_grainDirection = grain::AlongWidth;
             resize(nl, next, 2, 0.0, nullptr);
         }
-        else if (m_grainDirection == 1 || m_grainDirection == 2)
-            m_grainDirection = 3 - m_grainDirection;
+        else
+            m_grainDirection = grain::acrossWidthAndDepth(m_grainDirection);
     }
 
     // Step 4: the outline.

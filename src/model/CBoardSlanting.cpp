@@ -6,6 +6,7 @@
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/SceneBoardLookup.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include "renderwindow/scene/BoardShape.h"
 
@@ -63,15 +64,15 @@ void CBoard::getSlantAxes(int thicknessDirection, int edgeCode, int& u, int& v, 
     const bool odd = edgeCode % 2 != 0;
     switch (thicknessDirection)
     {
-    case 0:
+    case dnHorizontal:
         u = odd ? 1 : 2;
         v = odd ? 2 : 1;
         break;
-    case 1:
+    case dnVertical:
         u = odd ? 0 : 2;
         v = odd ? 2 : 0;
         break;
-    case 2:
+    case dnFlat:
         u = odd ? 1 : 0;
         v = odd ? 0 : 1;
         break;
@@ -160,12 +161,19 @@ double CBoard::getRealDimension(int index) const
                                          float(data.getParameterA()), float(a), float(d), float(b), t,
                                          sceneLocation(m_location), face0, face1);
     const double slantedThickness = face0.empty() || face1.empty() ? d : (face1[0] - face0[0]).length();
-    static const int layout[3][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}}; // 0 thickness, 1 a, 2 b
+    enum Extent
+    {
+        Thickness,
+        FaceA,
+        FaceB
+    };
+    static const Extent layout[3][3] = {
+        {Thickness, FaceA, FaceB}, {FaceA, Thickness, FaceB}, {FaceA, FaceB, Thickness}};
     switch (layout[t][index])
     {
-    case 0:
+    case Thickness:
         return slantedThickness;
-    case 1:
+    case FaceA:
         return a;
     default:
         return b;
@@ -216,11 +224,11 @@ const double* CBoard::getSlantedDimensions()
     c[t] = m_dimensions[t];
     switch (t)
     {
-    case 0:
+    case dnHorizontal:
         c[1] = odd ? spanU : getRealDimension(1) * s;
         c[2] = odd ? getRealDimension(2) * s : spanW;
         break;
-    case 1:
+    case dnVertical:
         c[0] = odd ? spanU : getRealDimension(0) * s;
         c[2] = odd ? getRealDimension(2) * s : spanW;
         break;

@@ -19,6 +19,7 @@
 #include "helpers/ContourParameters.h"
 #include "helpers/HoleContours.h"
 
+#include "dataaccess/ContouringType.h"
 #include "dataaccess/JoineryType.h"
 #include "platform/Hook.h"
 #include "renderwindow/scene/BoardShape.h"
@@ -84,20 +85,20 @@ const char* contouringMessage(int type)
 {
     switch (type)
     {
-    case 1:
-    case 2:
-    case 5:
+    case ContouringRoundOver:
+    case ContouringCove:
+    case ContouringBullNose:
         return "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this "
                "case.";
-    case 3:
+    case ContouringChamfer:
         return "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal "
                "to zero in "
                "this case.";
-    case 4:
+    case ContouringVGroove:
         return "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is "
                "equal to "
                "zero in this case.";
-    case 6:
+    case ContouringRoman:
         return "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to "
                "zero in this "
                "case.";
@@ -169,7 +170,8 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 {
     const CJoinery* joinery = edge.getJoinery();
-    if (!joinery || joinery->getJoineryType() == 0 || joinery::isProfiled(joinery->getJoineryType()))
+    if (!joinery || joinery->getJoineryType() == joinery::None ||
+        joinery::isProfiled(joinery->getJoineryType()))
         return;
     helpers::JoineryCut cut;
     helpers::getJoineryCutArrays(joinery->getJoineryType(), joinery->getDimensions(), cut);

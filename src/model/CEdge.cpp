@@ -22,6 +22,7 @@
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
+#include "renderwindow/geometry/EdgeDirection.h"
 
 #include <cmath>
 #include <utility>
@@ -199,12 +200,12 @@ int CEdge::getDirectionCode() const
     if (angle < 0)
         angle += 360;
     if (angle < 45 || angle >= 315)
-        return 0;
+        return edgedirection::PlusX;
     if (angle < 135)
-        return 1;
+        return edgedirection::PlusY;
     if (angle < 225)
-        return 2;
-    return 3;
+        return edgedirection::MinusX;
+    return edgedirection::MinusY;
 }
 
 bool CEdge::touchesRectangularSurfaceHole() const

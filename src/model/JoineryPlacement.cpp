@@ -5,6 +5,7 @@
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include "dataaccess/IJoinery.h"
 
@@ -27,13 +28,13 @@ bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float ma
     double sx = 0.0, sy = 0.0, limitX = 0.0, limitY = 0.0;
     switch (thicknessAxis)
     {
-    case 0:
+    case dnHorizontal:
         sx = l[1], sy = l[2], limitX = D[1], limitY = D[2];
         break;
-    case 1:
+    case dnVertical:
         sx = l[0], sy = l[2], limitX = D[0], limitY = D[2];
         break;
-    case 2:
+    case dnFlat:
         sx = l[1], sy = l[0], limitX = D[1], limitY = D[0];
         break;
     default:

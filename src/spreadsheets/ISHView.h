@@ -4,6 +4,7 @@
 
 #include "commands/CRotateItemCommand.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <QColor>
 #include <QList>
@@ -15,14 +16,6 @@ class ISHItem;
 class QAction;
 class QObject;
 class QStandardItem;
-
-// The thickness axes a board can be turned to.
-enum eDimensionNames
-{
-    dnHorizontal = 0,
-    dnVertical = 1,
-    dnFlat = 2
-};
 
 class ISHView
 {

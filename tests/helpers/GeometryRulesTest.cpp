@@ -14,6 +14,8 @@
 #include "model/CMaterial.h"
 #include "model/CWall.h"
 
+#include "dataaccess/GrainDirection.h"
+
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
@@ -240,6 +242,18 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
     double zeroVector[3] = {0.0, 0.0, 0.0};
     vecNormalise3(zeroVector);
     EXPECT_EQ(zeroVector[0], 0.0);
+}
+
+TEST(BoardPlacement, GrainCodesThatAllowTurning)
+{
+    // board grain, material grain, may turn on the sheet
+    const int cases[][3] = {{3, 1, 1}, {3, 2, 1}, {0, 0, 1}, {2, 0, 1}, {0, 1, 0}, {1, 2, 0}, {2, 2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(grain::mayTurnOnSheet(c[0], c[1]), c[2] != 0) << c[0] << " on " << c[1];
+    // A turn between width and depth exchanges only those two codes.
+    const int across[][2] = {{0, 0}, {1, 2}, {2, 1}, {3, 3}, {-1, -1}};
+    for (const auto& c : across)
+        EXPECT_EQ(grain::acrossWidthAndDepth(c[0]), c[1]) << c[0];
 }
 
 TEST(HoleContours, ContoursFromHoles)

@@ -11,6 +11,7 @@
 #include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CJoinery.h"
+#include "renderwindow/geometry/EdgeDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,15 +94,15 @@ void edgeHoleFaceBox(int directionClass, double x0, double y0, const double p[3]
 {
     switch (directionClass)
     {
-    case 1:
+    case edgedirection::PlusY:
         c[0] = p[0], c[1] = x0 - s[2], c[2] = y0 + p[1];
         z[0] = s[0], z[1] = s[2], z[2] = s[1];
         break;
-    case 2:
+    case edgedirection::MinusX:
         c[0] = p[0], c[1] = x0 - p[1] - s[1], c[2] = y0 - s[2];
         z[0] = s[0], z[1] = s[1], z[2] = s[2];
         break;
-    case 3:
+    case edgedirection::MinusY:
         c[0] = p[0], c[1] = x0, c[2] = y0 - p[1] - s[1];
         z[0] = s[0], z[1] = s[2], z[2] = s[1];
         break;
@@ -169,7 +170,7 @@ bool isReversedEdge(const CEdge* edge)
     if (!edge)
         return false;
     const int directionClass = edge->getDirectionCode();
-    return directionClass == 2 || directionClass == 3;
+    return directionClass == edgedirection::MinusX || directionClass == edgedirection::MinusY;
 }
 
 bool isInReversedEdge(const CHole* hole)
@@ -280,7 +281,7 @@ bool holeFromBox(const CHole* hole, double corner[3], double size[3])
         double y0 = 0.0;
         startPoint(*edge, x0, y0);
         const int directionClass = edge->getDirectionCode();
-        if (directionClass == 1 || directionClass == 3)
+        if (edgedirection::isAlongY(directionClass))
         {
             std::swap(c[1], c[2]);
             std::swap(z[1], z[2]);
@@ -288,13 +289,13 @@ bool holeFromBox(const CHole* hole, double corner[3], double size[3])
         const double along = s[1];
         switch (directionClass)
         {
-        case 1:
+        case edgedirection::PlusY:
             c[1] -= y0;
             break;
-        case 2:
+        case edgedirection::MinusX:
             c[1] = x0 - c[1] - along;
             break;
-        case 3:
+        case edgedirection::MinusY:
             c[1] = y0 - c[1] - along;
             break;
         default:

@@ -1,6 +1,8 @@
 // Board face on the material sheet.
 #include "dialogs/boarddetails/BoardSheetLayout.h"
 
+#include "renderwindow/geometry/DimensionNames.h"
+
 #include <utility>
 
 namespace boardsheet
@@ -32,15 +34,15 @@ void sizeLabels(int orientation, QString& first, QString& second)
 {
     switch (orientation)
     {
-    case 0:
+    case dnHorizontal:
         first = QStringLiteral("Board Width = ");
         second = QStringLiteral("Board Depth = ");
         break;
-    case 1:
+    case dnVertical:
         first = QStringLiteral("Board Height = ");
         second = QStringLiteral("Board Depth = ");
         break;
-    case 2:
+    case dnFlat:
         first = QStringLiteral("Board Height = ");
         second = QStringLiteral("Board Width = ");
         break;

@@ -2,6 +2,7 @@
 #include "dialogs/boarddetails/HoleRules.h"
 
 #include "helpers/MaterialUnits.h"
+#include "renderwindow/geometry/DimensionNames.h"
 
 #include <cmath>
 
@@ -44,11 +45,11 @@ void surfaceExtents(const double d[3], int thicknessDirection, double& E1, doubl
 {
     switch (thicknessDirection)
     {
-    case 0:
+    case dnHorizontal:
         E1 = d[1];
         E2 = d[2];
         break;
-    case 1:
+    case dnVertical:
         E1 = d[2];
         E2 = d[0];
         break;

@@ -2,6 +2,7 @@
 
 #include "ImageBuffer.h"
 #include "PhotoRenderViews.h"
+#include "renderwindow/geometry/LengthTolerance.h"
 #include "yafrayInterface_t.h"
 
 #include "renderwindow/engine/EngineMaterial.h"
@@ -128,7 +129,7 @@ void CPhotoRenderer::prepareScene()
     {
         const Ogre::Vector3 size = box.getMaximum() - box.getMinimum();
         const float m = std::max(size.x, std::max(size.y, size.z));
-        sceneScale = m > 0.001f ? settings().sceneSize / m : 1.0f;
+        sceneScale = m > geometry::LengthTolerance ? settings().sceneSize / m : 1.0f;
         if (!(sceneScale > 0.0f))
             sceneScale = 1.0f;
     }

@@ -4,6 +4,7 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
+#include "dataaccess/GrainDirection.h"
 #include "helpers/MaterialUnits.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
@@ -22,6 +23,7 @@
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/engine/EngineMaterial.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/geometry/DimensionNames.h"
 #include "renderwindow/geometry/EdgeProfile.h"
 #include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Board.h"
@@ -47,17 +49,17 @@ int surfaceNumber(int position, int orientation)
 // A material with a grain turns its texture a quarter when the board's grain runs the other way.
 double grainRotation(int materialGrain, int thicknessAxis, int boardGrain)
 {
-    if (materialGrain == 0)
+    if (materialGrain == grain::MaterialNone)
         return 0.0;
     int factor = 0;
     switch (thicknessAxis)
     {
-    case 0:
-    case 1:
-        factor = boardGrain == 2 ? 0 : 1;
+    case dnHorizontal:
+    case dnVertical:
+        factor = boardGrain == grain::AlongDepth ? 0 : 1;
         break;
-    case 2:
-        factor = boardGrain == 0 ? 0 : 1;
+    case dnFlat:
+        factor = boardGrain == grain::AlongHeight ? 0 : 1;
         break;
     default:
         break;

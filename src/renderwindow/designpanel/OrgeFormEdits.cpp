@@ -6,6 +6,7 @@
 #include "commands/CChangeShapeCommand.h"
 #include "commands/CSlantCommand.h"
 #include "commands/IController.h"
+#include "dataaccess/GrainDirection.h"
 #include "dataaccess/Units.h"
 #include "commands/SlantingActionDataDoUndo.h"
 #include "helpers/MaterialUnits.h"
@@ -118,19 +119,20 @@ void OrgeForm::applySlantingEditMode(IModel* model)
     int grain = 0;
     switch (board->getGrainDirection())
     {
-    case 0:
+    case grain::AlongHeight:
         grain = 1;
         break;
-    case 1:
+    case grain::AlongWidth:
         grain = 3;
         break;
-    case 2:
+    case grain::AlongDepth:
         grain = 2;
         break;
     default:
         break;
     }
-    const int materialGrain = material->getGrainDirection() == 1 || material->getGrainDirection() == 2
+    const int materialGrain = material->getGrainDirection() == grain::AlongSheetWidth ||
+                                      material->getGrainDirection() == grain::AlongSheetLength
                                   ? material->getGrainDirection()
                                   : 0;
     // The slanted board is measured in the project's units: so is the sheet it must fit.

@@ -1,7 +1,10 @@
 // The snap candidates of the dimensioning coordinator: corners of boxes, board outlines, slanted boards
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
+#include "renderwindow/geometry/DimensionNames.h"
+#include "renderwindow/geometry/LengthTolerance.h"
 
+#include "dataaccess/JoineryType.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
 #include "renderwindow/geometry/NonRoundHole.h"
 #include "renderwindow/geometry/RoundHole.h"
@@ -19,9 +22,9 @@ Ogre::Vector3 remap(const Ogre::Vector3& p, int orientation)
 {
     switch (orientation)
     {
-    case 1:
+    case dnVertical:
         return Ogre::Vector3(p.z, p.y, p.x);
-    case 2:
+    case dnFlat:
         return Ogre::Vector3(p.x, p.z, p.y);
     default:
         return p;
@@ -181,8 +184,9 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
 
 bool ViewDimensioningCoordinator::isSnappableEdgeProfile(int profileCode, int joineryType)
 {
-    return profileCode == 9 || profileCode == 10 ||
-           (profileCode == 11 && (joineryType == 3 || joineryType == 4));
+    return profileCode == profile::Tongue || profileCode == profile::Channel ||
+           (profileCode == profile::JoineryBlock &&
+            (joineryType == joinery::Tenon || joineryType == joinery::TongueAndGroove));
 }
 
 void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,
@@ -219,11 +223,11 @@ bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
 {
     switch (board->getOrientation())
     {
-    case 0:
+    case dnHorizontal:
         return viewType == View::Top || viewType == View::Bottom;
-    case 1:
+    case dnVertical:
         return viewType == View::Left || viewType == View::Right;
-    case 2:
+    case dnFlat:
         return viewType == View::Back || viewType == View::Front;
     default:
         return false;
@@ -288,5 +292,5 @@ bool ViewDimensioningCoordinator::checkSegmentDirection(const DimensionItem& ite
     if (!modelAxes(h, v))
         return false;
     const size_t axis = size_t(m_toolMode == HorizontalSize ? h : v);
-    return std::fabs(item.secondPoint[axis] - item.firstPoint[axis]) > 0.001f;
+    return std::fabs(item.secondPoint[axis] - item.firstPoint[axis]) > geometry::LengthTolerance;
 }

@@ -6,6 +6,7 @@
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/IModel.h"
 #include "renderwindow/dimensioning/DimensionTableText.h"
+#include "renderwindow/views/View.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,17 +56,17 @@ QString GetDimName::viewKindName(int viewKind)
 {
     switch (viewKind)
     {
-    case 2:
+    case View::Back:
         return "Back";
-    case 3:
+    case View::Front:
         return "Front";
-    case 4:
+    case View::Top:
         return "Top";
-    case 5:
+    case View::Bottom:
         return "Bottom";
-    case 6:
+    case View::Left:
         return "Left";
-    case 7:
+    case View::Right:
         return "Right";
     default:
         return QString();

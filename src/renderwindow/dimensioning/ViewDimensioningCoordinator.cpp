@@ -1,6 +1,7 @@
 // The dimensioning coordinator's modes, mouse and keys, the lines of the open drawing and the fit.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
 
+#include "renderwindow/geometry/LengthTolerance.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewTitle.h"
@@ -202,7 +203,7 @@ bool ViewDimensioningCoordinator::onMouseMove(const Ogre::Ray& ray)
         const DimensionItem& item = m_items[size_t(m_currentIndex)];
         // The owner's frame in scene axes.
         const Ogre::Vector3 a = Object::swapYZ(item.firstPoint), b = Object::swapYZ(item.secondPoint);
-        if (a.distance(b) < 0.001f)
+        if (a.distance(b) < geometry::LengthTolerance)
             return false;
         int planeAxis = 0, h = 0, v = 1;
         if (!viewAxes(planeAxis, h, v))

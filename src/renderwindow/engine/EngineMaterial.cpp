@@ -19,11 +19,11 @@ void EngineMaterial::applyKindDefaults()
     switch (kind)
     {
     case 1:
-    case 3:
+    case KindPlastic:
         specularReflect = 0.3f;
         exponent = 100.0f;
         break;
-    case 2:
+    case KindGlass:
         ior = 1.52f;
         transparency = 0.7f;
         break;
@@ -38,7 +38,7 @@ void EngineMaterial::applyKindDefaults()
         exponent = 750.0f;
         ior = 2.0f;
         break;
-    case 7:
+    case KindMirror:
         specularReflect = 1.0f;
         break;
     case 9:
@@ -54,9 +54,9 @@ int EngineMaterial::getRenderClass() const
 {
     switch (kind)
     {
-    case 2:
+    case KindGlass:
         return Glass;
-    case 3:
+    case KindPlastic:
     case 4:
     case 5:
         return Glossy;

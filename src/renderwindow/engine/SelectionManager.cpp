@@ -3,6 +3,7 @@
 
 #include "renderwindow/engine/ISceneObject.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/engine/ViewMode.h"
 
 #include <OGRE/OgreEntity.h>
 
@@ -57,7 +58,7 @@ void SelectionManager::setSelectionMode(int mode)
     for (const auto& list : m_lists)
         for (const SelectionItem& item : list)
             if (item.kind == SelectionItem::AssemblyKind && item.object)
-                item.object->setContourHighlight(mode != 1);
+                item.object->setContourHighlight(mode != viewmode::Project);
 }
 
 const Ogre::ColourValue& SelectionManager::getLevelColour(int level) const
@@ -111,7 +112,7 @@ void SelectionManager::applyHighlight(const SelectionItem& item, bool on, const 
     if (!item.object)
         return;
     if (item.kind == SelectionItem::AssemblyKind)
-        item.object->setContourHighlight(m_selectionMode != 1);
+        item.object->setContourHighlight(m_selectionMode != viewmode::Project);
 
     switch (item.kind)
     {
@@ -191,7 +192,7 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
 {
     // The scene's entities carry their object's kind as query flags.
     Ogre::uint32 mask = 255;
-    if (mode == 2 || mode == 3 || mode == 4)
+    if (mode == viewmode::Object || mode == viewmode::AutoFit || mode == viewmode::AutoAdjust)
         mask &= ~Ogre::uint32(ISceneObject::KindAssembly);
     if (!isSelectable(SelectionItem::HardwareKind))
         mask &= ~Ogre::uint32(ISceneObject::KindHardware);
@@ -208,7 +209,8 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
         engine ? engine->pickEntityByRay(ray, mask, hitPoint, nullptr, &triangle, &subMesh) : nullptr;
     ISceneObject* hit = entity ? ISceneObject::fromMovable(entity) : nullptr;
 
-    const bool alreadySelected = (mode == 5 || mode == 6) ? false : isObjectSelected(hit);
+    const bool alreadySelected =
+        (mode == viewmode::Board || mode == viewmode::OutlineEditing) ? false : isObjectSelected(hit);
 
     ActionData change;
     bool changed = false;
@@ -250,7 +252,7 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
 
     switch (mode)
     {
-    case 1:
+    case viewmode::Project:
         if (hit->getObjectKind() == ISceneObject::KindProject)
         {
             if (isSelectable(SelectionItem::ProjectPart))
@@ -266,18 +268,18 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
                 item = SelectionItem(-1, assembly, SelectionItem::AssemblyKind);
         }
         break;
-    case 2:
+    case viewmode::Object:
         tryKind(ISceneObject::KindDrawer, SelectionItem::DrawerKind, false);
         tryKind(ISceneObject::KindDoor, SelectionItem::DoorKind, false);
         tryKind(ISceneObject::KindHardware, SelectionItem::HardwareKind, false);
         tryKind(ISceneObject::KindBoard, SelectionItem::BoardKind, true);
         break;
-    case 3:
-    case 4:
+    case viewmode::AutoFit:
+    case viewmode::AutoAdjust:
         pickBoardFace();
         break;
-    case 5:
-    case 6:
+    case viewmode::Board:
+    case viewmode::OutlineEditing:
         tryKind(64, SelectionItem::Kind64Object, false);
         tryKind(128, SelectionItem::Kind128Object, false);
         if (item.kind == SelectionItem::None)

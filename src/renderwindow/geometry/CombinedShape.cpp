@@ -1,6 +1,7 @@
 // An intersection shape made of owned member shapes, some of them known by name.
 #include "CombinedShape.h"
 
+#include "LengthTolerance.h"
 #include "MeshShape.h"
 
 CombinedShape::~CombinedShape()
@@ -20,7 +21,7 @@ bool CombinedShape::intersects(const Shape& other, float tolerance) const
 
 bool CombinedShape::crosses(const Shape& other) const
 {
-    return intersects(other, 0.001f);
+    return intersects(other, geometry::LengthTolerance);
 }
 
 void CombinedShape::setTransform(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)

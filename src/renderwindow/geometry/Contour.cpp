@@ -5,6 +5,7 @@
 #include "CachedContour.h"
 #include "GeometryHelpers.h"
 #include "Hole.h"
+#include "LengthTolerance.h"
 #include "MergedHole.h"
 #include "TextureSettings.h"
 #include "Triangulator.h"
@@ -17,7 +18,6 @@ using geometry::pointsEqual;
 
 namespace
 {
-const float equalTolerance = 0.001f;
 const int touchingBit = 65536;
 
 int classificationCode(int inside)
@@ -176,12 +176,14 @@ bool Contour::intersects(Contour& other, std::vector<CachedContour>& pieces, boo
             Ogre::Vector2 x;
             if (!geometry::segmentsIntersect(a1, a2, b1, b2, x))
                 continue;
-            if (!pointsEqual(x, a1, equalTolerance) && !pointsEqual(x, a2, equalTolerance))
+            if (!pointsEqual(x, a1, geometry::LengthTolerance) &&
+                !pointsEqual(x, a2, geometry::LengthTolerance))
             {
                 insertPoint(unsigned(i + 1), x);
                 codes.insert(codes.begin() + long(i) + 1, -3);
             }
-            if (!pointsEqual(x, b1, equalTolerance) && !pointsEqual(x, b2, equalTolerance))
+            if (!pointsEqual(x, b1, geometry::LengthTolerance) &&
+                !pointsEqual(x, b2, geometry::LengthTolerance))
             {
                 other.insertPoint(unsigned(j + 1), x);
                 otherCodes.insert(otherCodes.begin() + long(j) + 1, -3);
@@ -198,7 +200,7 @@ bool Contour::intersects(Contour& other, std::vector<CachedContour>& pieces, boo
     {
         for (size_t i = 0; i < a.size(); ++i)
         {
-            if (!pointsEqual(a[i], b[j], equalTolerance))
+            if (!pointsEqual(a[i], b[j], geometry::LengthTolerance))
                 continue;
             const Ogre::Vector2 mNext = midpoint(b[j], b[size_t(other.nextPointIndex(int(j)))]);
             const Ogre::Vector2 mPrev = midpoint(b[j], b[size_t(other.previousPointIndex(int(j)))]);
@@ -340,7 +342,7 @@ int Contour::pointInPolygon(const Ogre::Vector2& p) const
     {
         const Ogre::Vector2& a = points[i];
         const Ogre::Vector2& b = points[j];
-        if (geometry::isPointOnSegment(p, a, b, 0.001f))
+        if (geometry::isPointOnSegment(p, a, b, geometry::LengthTolerance))
             return 0;
         if (b.y > p.y && p.y >= a.y)
         {
@@ -451,7 +453,7 @@ void Contour::removeDuplicatePoints()
     for (size_t i = 0; i < n; ++i)
     {
         const size_t next = (i + 1) % n;
-        if (pointsEqual(m_points[i], m_points[next], equalTolerance))
+        if (pointsEqual(m_points[i], m_points[next], geometry::LengthTolerance))
         {
             noted.push_back(i);
             if (withNormals)

@@ -2,6 +2,7 @@
 // validation of profile parameters.
 #include "EdgeProfile.h"
 
+#include "LengthTolerance.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
@@ -268,7 +269,7 @@ float EdgeProfile::getCrossSectionWidth(float height)
 
 float EdgeProfile::getDepth(float height)
 {
-    if (m_profileType == 11)
+    if (m_profileType == profile::JoineryBlock)
         return 0.0f;
     return getCrossSectionWidth(height) - m_depthAllowance;
 }
@@ -278,27 +279,22 @@ float EdgeProfile::widthForType(float h) const
     const float* R = m_R;
     const float* V = m_V;
     const float* A = m_A;
-    switch (m_profileType)
+    switch (profile::plainShape(m_profileType))
     {
-    case 1:
-    case 13:
-    case 21:
-        return (std::fabs(h - (V[0] + R[0])) <= 0.001f && h >= R[0] && R[0] >= 0.001f) ? R[0] : 0.0f;
-    case 2:
-    case 14:
-    case 22:
+    case profile::RoundOver:
+        return (std::fabs(h - (V[0] + R[0])) <= geometry::LengthTolerance && h >= R[0] &&
+                R[0] >= geometry::LengthTolerance)
+                   ? R[0]
+                   : 0.0f;
+    case profile::Cove:
         return R[0];
-    case 3:
-    case 15:
-    case 23:
+    case profile::Chamfer:
     {
         const float v = h < V[0] ? h : V[0];
         const float a = (A[0] >= 0.0f && A[0] < halfPi - 0.001f) ? A[0] : 0.0f;
         return tangent(a) * (h - v);
     }
-    case 4:
-    case 16:
-    case 24:
+    case profile::VGroove:
     {
         const float hh = h < V[0] + V[1] ? V[0] + V[1] : h;
         const float a = (A[0] >= 0.0f && A[0] < pi - 0.001f) ? A[0] : 0.0f;
@@ -306,20 +302,17 @@ float EdgeProfile::widthForType(float h) const
             return 0.0f;
         return ((hh - V[0] - V[1]) / 2.0f) / tangent(a / 2.0f);
     }
-    case 6:
-    case 18:
-    case 25:
+    case profile::Bead:
         return h > V[0] + V[1] ? R[0] : 0.0f;
-    case 8:
-    case 19:
-    case 26:
+    case profile::RomanOgee:
         return h > V[0] + V[1] ? R[0] + R[1] + R[2] : 0.0f;
-    case 9:
-    case 10:
-        return (R[0] >= 0.001f && V[0] + V[1] <= h - 0.001f) ? R[0] : 0.0f;
-    case 11:
+    case profile::Tongue:
+    case profile::Channel:
+        return (R[0] >= geometry::LengthTolerance && V[0] + V[1] <= h - geometry::LengthTolerance) ? R[0]
+                                                                                                   : 0.0f;
+    case profile::JoineryBlock:
         return R[0];
-    case 12:
+    case profile::SlantedWall:
     {
         const float limit = 0.95f * halfPi;
         const float a = std::max(-limit, std::min(limit, A[0]));
@@ -334,23 +327,16 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
 {
     if (h <= 0.0f)
         return false;
-    switch (type)
+    switch (profile::plainShape(type))
     {
-    case 1:
-    case 13:
-    case 21:
-        return !(V[0] + R[0] < h - 0.001f || V[0] + R[0] > h + 0.001f || h < R[0] || R[0] < 0.001f);
-    case 2:
-    case 14:
-    case 22:
+    case profile::RoundOver:
+        return !(V[0] + R[0] < h - geometry::LengthTolerance || V[0] + R[0] > h + geometry::LengthTolerance ||
+                 h < R[0] || R[0] < geometry::LengthTolerance);
+    case profile::Cove:
         return !(h < V[0] || R[0] <= 0.0f);
-    case 3:
-    case 15:
-    case 23:
+    case profile::Chamfer:
         return !(h < V[0] || A[0] < 0.0f || A[0] >= halfPi - 0.001f || tangent(A[0]) * (h - V[0]) <= 0.0f);
-    case 4:
-    case 16:
-    case 24:
+    case profile::VGroove:
     {
         if (V[0] + V[1] > h || A[0] < 0.0f || A[0] >= pi - 0.001f)
             return false;
@@ -358,22 +344,18 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
             (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / tangent(A[0] / 2.0f);
         return g > 0.0f;
     }
-    case 6:
-    case 18:
-    case 25:
+    case profile::Bead:
         return !(R[0] <= 0.0f || V[0] + V[1] >= h);
-    case 8:
-    case 19:
-    case 26:
+    case profile::RomanOgee:
         return !(R[0] + R[1] + R[2] <= 0.0f || V[0] + V[1] > h);
-    case 9:
-    case 10:
-        return !(R[0] < 0.001f || V[0] + V[1] > h + 0.001f);
-    case 11:
+    case profile::Tongue:
+    case profile::Channel:
+        return !(R[0] < geometry::LengthTolerance || V[0] + V[1] > h + geometry::LengthTolerance);
+    case profile::JoineryBlock:
         return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
-    case 12:
+    case profile::SlantedWall:
         return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f ||
-                 h * tangent(std::fabs(A[0])) <= 0.001f);
+                 h * tangent(std::fabs(A[0])) <= geometry::LengthTolerance);
     default:
         return true;
     }

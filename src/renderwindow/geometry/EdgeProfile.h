@@ -4,6 +4,7 @@
 
 #include "CombinedContour.h"
 #include "NormalPair.h"
+#include "ProfileType.h"
 #include "SweepSegmentRequest.h"
 #include "TextureSettings.h"
 
@@ -53,8 +54,8 @@ class EdgeProfile
     int getJoineryType() const { return m_joineryType; }
     void setValid(bool valid) { m_valid = valid; }
     bool isValid() const { return m_valid; }
-    bool hasProfileType() const { return m_profileType != 0; }
-    bool hasProfile() const { return m_profileType != 0 && m_valid; }
+    bool hasProfileType() const { return m_profileType != profile::None; }
+    bool hasProfile() const { return m_profileType != profile::None && m_valid; }
     bool isDirty() const { return m_dirty; }
     // atEnd: the profile ends before the edge does; otherwise: it starts after the edge does.
     bool stopsShort(bool atEnd) const;

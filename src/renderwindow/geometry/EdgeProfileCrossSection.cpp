@@ -4,6 +4,7 @@
 
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
+#include "LengthTolerance.h"
 #include "Triangulator.h"
 
 #include <algorithm>
@@ -108,17 +109,18 @@ bool EdgeProfile::buildPoints(float height)
     (void)none;
     switch (m_profileType)
     {
-    case 1:
-    case 13:
-    case 21:
+    case profile::RoundOver:
+    case profile::RoundOverCounter:
+    case profile::RoundOverUpsideDown:
     {
         const double R = m_R[0];
         const double v = m_V[0];
-        if (m_V[0] + m_R[0] < height - 0.001f || m_V[0] + m_R[0] > height + 0.001f || height < m_R[0] ||
-            m_R[0] < 0.001f)
+        if (m_V[0] + m_R[0] < height - geometry::LengthTolerance ||
+            m_V[0] + m_R[0] > height + geometry::LengthTolerance || height < m_R[0] ||
+            m_R[0] < geometry::LengthTolerance)
             return false;
         const auto angles = arcAngles(0.0, halfPi, arcStep(R, halfPi));
-        if (m_profileType == 1)
+        if (m_profileType == profile::RoundOver)
         {
             b.flat(0, 0);
             if (h > R)
@@ -127,7 +129,7 @@ bool EdgeProfile::buildPoints(float height)
                 angles, [&](double t) { return v2(R * std::cos(t), v + R * std::sin(t)); },
                 [](double t) { return v2(std::cos(t), std::sin(t)); });
         }
-        else if (m_profileType == 13)
+        else if (m_profileType == profile::RoundOverCounter)
         {
             b.flat(0, h);
             b.arc(
@@ -147,12 +149,12 @@ bool EdgeProfile::buildPoints(float height)
         b.unsetLeaving(b.last());
         break;
     }
-    case 2:
-    case 22:
+    case profile::Cove:
+    case profile::CoveUpsideDown:
     {
         const double R = m_R[0];
         const double v = h < m_V[0] ? h : m_V[0];
-        const bool up = m_profileType == 2;
+        const bool up = m_profileType == profile::Cove;
         b.flat(0, up ? 0 : h);
         b.flat(R, up ? 0 : h);
         if (v > 0)
@@ -173,7 +175,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, up ? h : 0);
         break;
     }
-    case 14:
+    case profile::CoveCounter:
     {
         const double R = m_R[0];
         const double v = h < m_V[0] ? h : m_V[0];
@@ -188,16 +190,16 @@ bool EdgeProfile::buildPoints(float height)
         b.unsetLeaving(b.last());
         break;
     }
-    case 3:
-    case 15:
-    case 23:
+    case profile::Chamfer:
+    case profile::ChamferCounter:
+    case profile::ChamferUpsideDown:
     {
         const double v = h < m_V[0] ? h : m_V[0];
         const float a = (m_A[0] >= 0.0f && m_A[0] < Ogre::Math::HALF_PI - 0.001f) ? m_A[0] : 0.0f;
         const double d = Ogre::Math::Tan(Ogre::Radian(a)) * (h - v);
         if (d == 0.0)
             return false;
-        if (m_profileType == 3)
+        if (m_profileType == profile::Chamfer)
         {
             b.flat(0, 0);
             b.flat(d, 0);
@@ -205,7 +207,7 @@ bool EdgeProfile::buildPoints(float height)
                 b.flat(d, v);
             b.flat(0, h);
         }
-        else if (m_profileType == 15)
+        else if (m_profileType == profile::ChamferCounter)
         {
             b.flat(0, h);
             b.flat(0, v);
@@ -221,12 +223,12 @@ bool EdgeProfile::buildPoints(float height)
         }
         break;
     }
-    case 4:
-    case 16:
-    case 24:
+    case profile::VGroove:
+    case profile::VGrooveCounter:
+    case profile::VGrooveUpsideDown:
     {
-        double top = m_profileType == 24 ? m_V[1] : m_V[0];
-        double bottom = m_profileType == 24 ? m_V[0] : m_V[1];
+        double top = m_profileType == profile::VGrooveUpsideDown ? m_V[1] : m_V[0];
+        double bottom = m_profileType == profile::VGrooveUpsideDown ? m_V[0] : m_V[1];
         if (h < top + bottom)
             top = bottom = h / 2.0;
         const float a = (m_A[0] >= 0.0f && m_A[0] < Ogre::Math::PI - 0.001f) ? m_A[0] : 0.0f;
@@ -236,7 +238,7 @@ bool EdgeProfile::buildPoints(float height)
         if (d == 0.0)
             return false;
         const double m = (bottom + h - top) / 2.0;
-        if (m_profileType == 16)
+        if (m_profileType == profile::VGrooveCounter)
         {
             b.flat(0, bottom);
             b.flat(d - 0.001, m);
@@ -259,17 +261,17 @@ bool EdgeProfile::buildPoints(float height)
         }
         break;
     }
-    case 6:
-    case 18:
-    case 25:
+    case profile::Bead:
+    case profile::BeadCounter:
+    case profile::BeadUpsideDown:
     {
         if (h <= double(m_V[0]) + m_V[1])
             return false;
-        const double bottom = m_profileType == 25 ? m_V[1] : m_V[0];
-        const double top = m_profileType == 25 ? m_V[0] : m_V[1];
+        const double bottom = m_profileType == profile::BeadUpsideDown ? m_V[1] : m_V[0];
+        const double top = m_profileType == profile::BeadUpsideDown ? m_V[0] : m_V[1];
         const double r = (h - m_V[0] - m_V[1]) / 2.0;
         const auto angles = arcAngles(-halfPi, halfPi, arcStep(r, pi));
-        if (m_profileType == 18)
+        if (m_profileType == profile::BeadCounter)
         {
             if (top > 0)
             {
@@ -301,9 +303,9 @@ bool EdgeProfile::buildPoints(float height)
         b.unsetLeaving(b.last());
         break;
     }
-    case 8:
-    case 19:
-    case 26:
+    case profile::RomanOgee:
+    case profile::RomanOgeeCounter:
+    case profile::RomanOgeeUpsideDown:
     {
         const double R1 = m_R[0], R2 = m_R[1], R3 = m_R[2], V1 = m_V[0], V2 = m_V[1];
         const double W = R1 + R2 + R3 > 0 ? R1 + R2 + R3 : 0.0;
@@ -316,7 +318,7 @@ bool EdgeProfile::buildPoints(float height)
             return arcAngles(first, end, step);
         };
         int firstArcStart = -1, firstArcEnd = -1, secondArcStart = -1, secondArcEnd = -1;
-        if (m_profileType == 19)
+        if (m_profileType == profile::RomanOgeeCounter)
         {
             b.flat(0, hh);
             if (R1 > 0)
@@ -340,7 +342,7 @@ bool EdgeProfile::buildPoints(float height)
         }
         else
         {
-            const bool up = m_profileType == 8;
+            const bool up = m_profileType == profile::RomanOgee;
             b.flat(0, up ? 0 : hh);
             if (V2 > 0)
                 b.flat(W, up ? 0 : hh);
@@ -394,8 +396,8 @@ bool EdgeProfile::buildPoints(float height)
         }
         break;
     }
-    case 9:
-    case 10:
+    case profile::Tongue:
+    case profile::Channel:
     {
         const double R = m_R[0], lower = m_V[0], upper = m_V[1];
         if (h <= lower + upper)
@@ -403,7 +405,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, 0);
         if (R > 0.001)
         {
-            if (m_profileType == 9)
+            if (m_profileType == profile::Tongue)
             {
                 if (lower > 0)
                 {
@@ -435,7 +437,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, h);
         break;
     }
-    case 11:
+    case profile::JoineryBlock:
     {
         const double R = m_R[0];
         double H = m_V[0];
@@ -456,7 +458,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, off + H - f);
         break;
     }
-    case 12:
+    case profile::SlantedWall:
     {
         const float limit = 0.95f * Ogre::Math::HALF_PI;
         const float a = std::max(-limit, std::min(limit, m_A[0]));
@@ -492,7 +494,7 @@ void EdgeProfile::buildCrossSection(float height)
     m_points.clear();
     m_normals.clear();
     m_lastHeight = height;
-    if (m_profileType == 0 || !buildPoints(height))
+    if (m_profileType == profile::None || !buildPoints(height))
     {
         m_points.clear();
         m_normals.clear();

@@ -3,6 +3,7 @@
 #include "EdgeProfile.h"
 
 #include "GeometryHelpers.h"
+#include "LengthTolerance.h"
 
 #include <cmath>
 
@@ -172,7 +173,7 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
         }
     };
     const auto vertical = [](const Vector3& p, const Vector3& q)
-    { return geometry::pointsEqual(plan(p), plan(q), 0.001f); };
+    { return geometry::pointsEqual(plan(p), plan(q), geometry::LengthTolerance); };
     const auto writeRing = [&](const std::vector<Vector3>& ring, const Vector2& outlineNormal)
     {
         const Ogre::Quaternion q = geometry::rotationFromDirection(outlineNormal);
@@ -189,7 +190,7 @@ bool EdgeProfile::buildSweepSegment(const SweepSegmentRequest& r)
             leaving.normalise();
             arriving.normalise();
             Vector2 texFirst = plan(p), texSecond = plan(pNext);
-            if (m_profileType <= 20)
+            if (!profile::isUpsideDown(m_profileType))
             {
                 if (vertical(p, pNext))
                     texFirst = plan(p) + e * (pNext.y - p.y);

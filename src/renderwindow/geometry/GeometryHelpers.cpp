@@ -1,6 +1,8 @@
 // Plane and space geometry shared by outlines, profiles, holes, meshes and the in-view editors.
 #include "GeometryHelpers.h"
 
+#include "LengthTolerance.h"
+
 #include <OgreMath.h>
 #include <OgreMatrix3.h>
 
@@ -82,7 +84,7 @@ bool isPointOnSegment(const Ogre::Vector2& p, const Ogre::Vector2& a, const Ogre
     const float length = (b - a).length();
     const Ogre::Vector2 d = normalised(b - a);
     const float t = d.dotProduct(p - a);
-    if (t < -0.001f || t > length + 0.001f)
+    if (t < -geometry::LengthTolerance || t > length + geometry::LengthTolerance)
         return false;
     return Ogre::Math::RealEqual((a + d * t - p).length(), 0.0f, tolerance);
 }
@@ -174,7 +176,7 @@ int classifyPointInPolygon(const Ogre::Vector2& p, const std::vector<Ogre::Vecto
         return -1;
     for (size_t i = 0, j = n - 1; i < n; j = i++)
     {
-        if (isPointOnSegment(p, points[i], points[j], 0.001f))
+        if (isPointOnSegment(p, points[i], points[j], geometry::LengthTolerance))
             return 0;
     }
     bool inside = false;
@@ -293,7 +295,7 @@ int projectOntoPolygon(const Ogre::Vector3& p, const Ogre::Vector3& dir,
     const Ogre::Vector3& q0 = polygon[0];
     const Ogre::Vector3 n = normalised3((polygon[1] - q0).crossProduct(polygon[2] - q0));
     const float s = (p - q0).dotProduct(n);
-    if (std::fabs(s) < 0.001f)
+    if (std::fabs(s) < geometry::LengthTolerance)
         return -1;
     out = p + dir * ((-n * s).dotProduct(normalised3(dir)));
     return classifyPointInPolygon3D(out, polygon);
@@ -321,7 +323,7 @@ bool segmentCrossesTriangle(const Ogre::Vector3& p0, const Ogre::Vector3& p1, co
     const Ogre::Vector3 n = normalised3((b - a).crossProduct(c - a));
     const float d0 = (p0 - a).dotProduct(n);
     const float d1 = (p1 - a).dotProduct(n);
-    if (d0 * d1 >= 0.001f || std::fabs(d0 - d1) <= 0.001f)
+    if (d0 * d1 >= 0.001f || std::fabs(d0 - d1) <= geometry::LengthTolerance)
         return false;
     const Ogre::Vector3 x = p0 + (p1 - p0) * (-d0 / (d1 - d0));
     if (normalised3(n.crossProduct(b - a)).dotProduct(x - a) < tolerance)

@@ -4,6 +4,7 @@
 
 #include "GeometryHelpers.h"
 #include "Hole.h"
+#include "LengthTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +152,8 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
             bool restart = false;
             if (geometry::segmentsIntersect(c1, c2, d1, d2, x))
             {
-                if (!pointsEqual(x, c1, 0.001f) && !pointsEqual(x, c2, 0.001f))
+                if (!pointsEqual(x, c1, geometry::LengthTolerance) &&
+                    !pointsEqual(x, c2, geometry::LengthTolerance))
                 {
                     if (!a->getSegmentFlags().empty())
                         a->getSegmentFlags().insert(a->getSegmentFlags().begin() + long(i) + 1, 0);
@@ -159,7 +161,8 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
                     codesA.insert(codesA.begin() + long(i) + 1, -3);
                     restart = true;
                 }
-                if (!pointsEqual(x, d1, 0.001f) && !pointsEqual(x, d2, 0.001f))
+                if (!pointsEqual(x, d1, geometry::LengthTolerance) &&
+                    !pointsEqual(x, d2, geometry::LengthTolerance))
                 {
                     if (!b->getSegmentFlags().empty())
                         b->getSegmentFlags().insert(b->getSegmentFlags().begin() + long(j) + 1, 0);
@@ -210,7 +213,8 @@ bool MergedHole::mergePair(Hole* a, Hole* b)
     for (size_t k = 0; k < unique.size() && unique.size() > 3;)
     {
         const size_t n = unique.size();
-        if (geometry::isPointOnSegment(unique[k], unique[(k + n - 1) % n], unique[(k + 1) % n], 0.001f))
+        if (geometry::isPointOnSegment(unique[k], unique[(k + n - 1) % n], unique[(k + 1) % n],
+                                       geometry::LengthTolerance))
             unique.erase(unique.begin() + long(k));
         else
             ++k;

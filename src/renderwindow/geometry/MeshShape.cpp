@@ -2,6 +2,7 @@
 #include "MeshShape.h"
 
 #include "GeometryHelpers.h"
+#include "LengthTolerance.h"
 
 #include <algorithm>
 #include <fstream>
@@ -69,7 +70,7 @@ void MeshShape::setTransform(const Ogre::Vector3& position, const Ogre::Quaterni
         // Rounding noise and negative coordinates are clamped to 0.
         for (int k = 0; k < 3; ++k)
         {
-            if (v[size_t(k)] < 0.001f)
+            if (v[size_t(k)] < geometry::LengthTolerance)
                 v[size_t(k)] = 0.0f;
         }
     }

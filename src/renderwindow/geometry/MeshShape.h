@@ -1,6 +1,7 @@
 // An intersection shape made of a triangle mesh with its unique undirected edges.
 #pragma once
 
+#include "LengthTolerance.h"
 #include "Shape.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class MeshShape : public Shape
     ~MeshShape() override;
 
     bool intersects(const Shape& other, float tolerance) const override;
-    bool crosses(const Shape& other) const override { return intersects(other, 0.001f); }
+    bool crosses(const Shape& other) const override { return intersects(other, geometry::LengthTolerance); }
     // Every vertex becomes position + orientation * v; coordinates below 0.001 become 0.
     void setTransform(const Ogre::Vector3& position, const Ogre::Quaternion& orientation) override;
     void transformByMatrix(const Ogre::Matrix4& matrix) override;

@@ -5,6 +5,7 @@
 #include "BezierSampler.h"
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
+#include "LengthTolerance.h"
 #include "MergedHole.h"
 
 #include <QDebug>
@@ -473,7 +474,8 @@ void OuterContour::markOpenings(Contour& hole)
                 continue;
             if (merged)
                 merged->depthRangeAt(holePoints[j], heightRange);
-            if (!geometry::pointsEqual(x, a1, 0.001f) && !geometry::pointsEqual(x, a2, 0.001f))
+            if (!geometry::pointsEqual(x, a1, geometry::LengthTolerance) &&
+                !geometry::pointsEqual(x, a2, geometry::LengthTolerance))
                 insertPoint(unsigned(i + 1), x);
         }
     }

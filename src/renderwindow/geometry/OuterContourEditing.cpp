@@ -516,7 +516,7 @@ void OuterContour::setEdgeJoinery(int k, int joineryType, const float* R, int co
     if (!edge)
         return;
     const bool none = joineryType == 0 || joineryType == 1 || joineryType == 2 || joineryType == 5;
-    edge->setProfileType(none ? 0 : 11);
+    edge->setProfileType(none ? profile::None : profile::JoineryBlock);
     edge->setJoineryType(joineryType);
     edge->setParameters(R, countR, V, countV, A, countA, false, false);
 }

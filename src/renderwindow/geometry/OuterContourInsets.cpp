@@ -3,6 +3,7 @@
 #include "OuterContour.h"
 
 #include "GeometryHelpers.h"
+#include "LengthTolerance.h"
 
 #include <cfloat>
 #include <cmath>
@@ -118,12 +119,13 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
     const float length = edge.getLength();
     bool hasEnd = true;
     float endPos = offset + length;
-    if (length < 0.001f || edge.getEdgeLength() - 0.001f <= offset + length)
+    if (length < geometry::LengthTolerance ||
+        edge.getEdgeLength() - geometry::LengthTolerance <= offset + length)
     {
         hasEnd = false;
         endPos = FLT_MAX;
     }
-    bool hasStart = offset >= 0.001f;
+    bool hasStart = offset >= geometry::LengthTolerance;
     if (depth == 0.0f && !hasStart && !hasEnd)
         return true;
 
@@ -138,12 +140,12 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
     if (k != 0)
     {
         const EdgeProfile& prevEdge = m_edges[size_t(previous)];
-        const bool prevStopsShort =
-            prevEdge.getLength() > 0.001f &&
-            prevEdge.getOffset() + prevEdge.getLength() < prevEdge.getEdgeLength() - 0.001f;
+        const bool prevStopsShort = prevEdge.getLength() > geometry::LengthTolerance &&
+                                    prevEdge.getOffset() + prevEdge.getLength() <
+                                        prevEdge.getEdgeLength() - geometry::LengthTolerance;
         prevDepth = prevStopsShort ? 0.0f : insetDepths[size_t(previous)];
     }
-    if (hasStart && offset - prevDepth < 0.001f)
+    if (hasStart && offset - prevDepth < geometry::LengthTolerance)
         hasStart = false;
     float walked = (hasStart || hasEnd) ? prevDepth : 0.0f;
 
@@ -168,7 +170,7 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
         const Vector2 P = m_points[size_t(i % n)];
         if (hasStart && startIndex < 0)
         {
-            if (offset - 0.001f < walked && walked < offset + 0.001f)
+            if (offset - geometry::LengthTolerance < walked && walked < offset + geometry::LengthTolerance)
             {
                 if (depth == 0.0f)
                     startIndex = i;
@@ -184,7 +186,7 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
                     continue;
                 }
             }
-            else if (offset + 0.001f <= walked + N)
+            else if (offset + geometry::LengthTolerance <= walked + N)
             {
                 const Vector2 X = P + d * (offset - walked);
                 const Vector2 O =
@@ -204,7 +206,7 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
         if (hasEnd && endIndex < 0)
         {
             const int nn = int(m_points.size());
-            if (endPos - 0.001f < walked && walked < endPos + 0.001f)
+            if (endPos - geometry::LengthTolerance < walked && walked < endPos + geometry::LengthTolerance)
             {
                 endIndex = i;
                 if (depth != 0.0f)
@@ -217,7 +219,7 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
                 }
                 break;
             }
-            if (walked + N > endPos + 0.001f)
+            if (walked + N > endPos + geometry::LengthTolerance)
             {
                 const Vector2 X = P + d * (endPos - walked);
                 const Vector2 O =
@@ -308,7 +310,7 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
         {
             if (startCorner.gap && insetDepths[size_t(previous)] == depth)
                 startCorner.point = m_points[size_t(cp.firstIndex % n)];
-            else if (startCorner.gap && m_points[size_t(w % n)].distance(C) > 0.001f)
+            else if (startCorner.gap && m_points[size_t(w % n)].distance(C) > geometry::LengthTolerance)
             {
                 bool found = false;
                 for (const SearchSide& side : thisSides(false))
@@ -346,8 +348,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
                     Vector2 x;
                     if (!crossSides(mine, theirs, x))
                         continue;
-                    if (theirs.index == 0 &&
-                        geometry::pointsEqual(x, m_points[size_t(prevCp.firstIndex % n)], 0.001f))
+                    if (theirs.index == 0 && geometry::pointsEqual(x, m_points[size_t(prevCp.firstIndex % n)],
+                                                                   geometry::LengthTolerance))
                         return false;
                     startCorner.point = x;
                     startCorner.thisSegment = mine.index;
@@ -375,7 +377,7 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
         const Vector2 C = endCornerBefore;
         if (endCorner.open)
         {
-            if (endCorner.gap && m_points[size_t(nf % n)].distance(C) > 0.001f)
+            if (endCorner.gap && m_points[size_t(nf % n)].distance(C) > geometry::LengthTolerance)
             {
                 bool found = false;
                 for (const SearchSide& side : thisSides(true))
@@ -417,7 +419,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
                     if (!crossSides(*it, theirs, x))
                         continue;
                     if (theirs.index == nextSegments - 1 &&
-                        geometry::pointsEqual(x, m_points[size_t(nextCp.endIndex % n)], 0.001f))
+                        geometry::pointsEqual(x, m_points[size_t(nextCp.endIndex % n)],
+                                              geometry::LengthTolerance))
                         return false;
                     endCorner.point = x;
                     endCorner.thisSegment = it->index;

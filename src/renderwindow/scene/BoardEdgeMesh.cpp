@@ -1,6 +1,7 @@
 // Edge strips, holed edge faces with their holes, and profile sweeps of a board mesh.
 #include "renderwindow/scene/BoardEdgeMesh.h"
 
+#include "renderwindow/geometry/LengthTolerance.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/BoardMeshData.h"
 
@@ -427,7 +428,7 @@ bool BoardEdgeMesh::getFaceBand(const ShapePoint& point, int segment, float thic
     }
     band.x = std::max(band.x, 0.0f);
     band.y = std::min(band.y, thickness);
-    return Ogre::Math::RealEqual(band.x - band.y, 0.0f, 0.001f);
+    return Ogre::Math::RealEqual(band.x - band.y, 0.0f, geometry::LengthTolerance);
 }
 
 int BoardEdgeMesh::countCutSegments(ShapePoint& point, float thickness)

@@ -13,7 +13,6 @@ using Ogre::Vector3;
 
 namespace
 {
-constexpr int SlantedWallProfile = 12;
 constexpr float ContourLift = 0.005f;
 } // namespace
 
@@ -42,7 +41,7 @@ int Board::addNonRoundSurfaceHole(const NonRoundHoleParameters& p)
     markChanged(GeometryChanged);
     auto* hole = new NonRoundHole(p.kind, -1, swapYZ(p.position), swapYZ(p.size));
     if (p.angle != 0.0f)
-        hole->setEdgeProfile(0, SlantedWallProfile, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
+        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
                              false);
     hole->setValid(p.valid);
     return m_shape.insertSurfaceHole(hole);
@@ -58,9 +57,9 @@ void Board::updateNonRoundSurfaceHole(const NonRoundHoleParameters& p)
     hole->setPosition(swapYZ(p.position));
     hole->setKind(p.kind);
     if (p.angle != 0.0f)
-        hole->setEdgeProfile(0, SlantedWallProfile, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
+        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
                              false);
-    else if (hole->getProfile(0).getProfileType() == SlantedWallProfile)
+    else if (hole->getProfile(0).getProfileType() == profile::SlantedWall)
         hole->setEdgeProfile(0, 0, nullptr, 0, nullptr, 0, nullptr, 0, p.profileFlag, false);
     hole->setValid(p.valid);
 }

@@ -3,6 +3,8 @@
 // values.
 #include "BoardShape.h"
 
+#include "renderwindow/geometry/DimensionNames.h"
+
 #include <OgreQuaternion.h>
 
 #include <cmath>
@@ -20,9 +22,9 @@ Vector3 BoardShape::localFromModel(const Vector3& v, int orientation)
 {
     switch (orientation)
     {
-    case 1:
+    case dnVertical:
         return Vector3(v.z, v.x, v.y);
-    case 2:
+    case dnFlat:
         return Vector3(v.x, v.y, v.z);
     default:
         return Vector3(v.x, v.z, v.y);
@@ -33,9 +35,9 @@ Vector3 BoardShape::modelFromLocal(const Vector3& l, int orientation)
 {
     switch (orientation)
     {
-    case 1:
+    case dnVertical:
         return Vector3(l.y, l.z, l.x);
-    case 2:
+    case dnFlat:
         return Vector3(l.x, l.y, l.z);
     default:
         return Vector3(l.x, l.z, l.y);

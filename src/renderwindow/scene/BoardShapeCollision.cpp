@@ -5,6 +5,7 @@
 #include "CombinedShape.h"
 #include "GeometryHelpers.h"
 #include "Hole.h"
+#include "LengthTolerance.h"
 #include "MeshShape.h"
 #include "Triangulator.h"
 
@@ -298,8 +299,8 @@ bool BoardShape::checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const
     bool onSurface = true;
     for (const auto& hole : holes)
     {
-        const bool touches = (faces[0] && hole->intersects(*faces[0], 0.001f)) ||
-                             (faces[1] && hole->intersects(*faces[1], 0.001f));
+        const bool touches = (faces[0] && hole->intersects(*faces[0], geometry::LengthTolerance)) ||
+                             (faces[1] && hole->intersects(*faces[1], geometry::LengthTolerance));
         if (!touches)
         {
             onSurface = false;
@@ -317,7 +318,8 @@ bool BoardShape::checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const
             {
                 const Ogre::AxisAlignedBox box = hole->getBoundingBox();
                 const float extent = box.isNull() ? 0.0f : box.getMaximum().y - box.getMinimum().y;
-                if (hole->intersects(*named.second, 0.001f) && thickness - extent < 0.001f)
+                if (hole->intersects(*named.second, geometry::LengthTolerance) &&
+                    thickness - extent < geometry::LengthTolerance)
                 {
                     hit = true;
                     break;

@@ -3,7 +3,9 @@
 #include "BoardShape.h"
 
 #include "CombinedShape.h"
+#include "EdgeDirection.h"
 #include "GeometryHelpers.h"
+#include "LengthTolerance.h"
 #include "MeshShape.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
@@ -134,7 +136,7 @@ int BoardShape::addSurfaceRectHole(bool plain, const Vector3& position, const Ve
 {
     auto* hole = new NonRoundHole(plain ? 1 : 2, -1, position, size);
     if (rotation != 0.0f)
-        hole->setEdgeProfile(0, 12, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
+        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
     hole->setDirty();
     hole->update();
     m_holes[hole->getId()] = hole;
@@ -280,7 +282,8 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         hole->update();
         Ogre::AxisAlignedBox box;
         hole->getBoundingBox(box);
-        if (!box.isNull() && (box.getMinimum().z <= 0.0011f || box.getMaximum().z >= thickness - 0.001f))
+        if (!box.isNull() &&
+            (box.getMinimum().z <= 0.0011f || box.getMaximum().z >= thickness - geometry::LengthTolerance))
         {
             say(messages, "Hole is not inside edge");
             return false;
@@ -350,7 +353,7 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
             if (shape)
             {
                 shape->setTransform(position, orientation);
-                if (!shape->intersects(*face, 0.001f))
+                if (!shape->intersects(*face, geometry::LengthTolerance))
                 {
                     say(messages, "Hole is outside edge");
                     return false;
@@ -395,13 +398,13 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         P.y += 0.01f;
         switch (rectangle->getQuadrant())
         {
-        case 0:
-        case 2:
+        case edgedirection::PlusX:
+        case edgedirection::MinusX:
             P = Vector3(P.x, P.z, P.y);
             S = Vector3(S.x, S.z, S.y);
             break;
-        case 1:
-        case 3:
+        case edgedirection::PlusY:
+        case edgedirection::MinusY:
             P = Vector3(P.y, P.z, P.x);
             S = Vector3(S.y, S.z, S.x);
             break;
@@ -427,7 +430,7 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
     }
     if (!onEdge)
     {
-        const bool through = thickness - hole->getDepth() < 0.001f;
+        const bool through = thickness - hole->getDepth() < geometry::LengthTolerance;
         if (containment < 0 || (containment == 0 && through))
         {
             say(messages, through ? "Board is cut in two" : "Hole is outside board");
@@ -441,7 +444,8 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
     }
     for (MeshShape* edgeShape : edgeShapes)
     {
-        const bool hit = onEdge ? shape->intersects(*edgeShape, 0.001f) : shape->crosses(*edgeShape);
+        const bool hit =
+            onEdge ? shape->intersects(*edgeShape, geometry::LengthTolerance) : shape->crosses(*edgeShape);
         if (hit)
         {
             say(messages, "Hole intersects an edge");
@@ -549,7 +553,7 @@ bool BoardShape::edgeProfileHitsHoles(int edgeIndex, std::string* messages)
     if (!face)
         return false;
     for (MeshShape* hole : holes)
-        if (face->intersects(*hole, 0.001f))
+        if (face->intersects(*hole, geometry::LengthTolerance))
         {
             say(messages, "Edge contouring/joinery intersects hole");
             return true;
@@ -659,7 +663,7 @@ void BoardShape::markInvalidHoles()
     for (const auto& face : faces)
         for (const Record& record : records)
             if (record.face >= 0 && record.face != face.first && record.hole->isHoleValid() &&
-                record.shape->intersects(*face.second, 0.001f))
+                record.shape->intersects(*face.second, geometry::LengthTolerance))
                 record.hole->setValid(false);
     for (std::size_t a = 0; a < records.size(); ++a)
         for (std::size_t b = a + 1; b < records.size(); ++b)
@@ -667,7 +671,7 @@ void BoardShape::markInvalidHoles()
             const Record& first = records[a];
             const Record& second = records[b];
             if (!first.hole->isHoleValid() || !second.hole->isHoleValid() ||
-                !first.shape->intersects(*second.shape, 0.001f))
+                !first.shape->intersects(*second.shape, geometry::LengthTolerance))
                 continue;
             auto* left = dynamic_cast<NonRoundHole*>(first.hole);
             auto* right = dynamic_cast<NonRoundHole*>(second.hole);

@@ -3,6 +3,7 @@
 #include "BoardShape.h"
 
 #include "GeometryHelpers.h"
+#include "LengthTolerance.h"
 
 #include <OgreQuaternion.h>
 #include <OgreRay.h>
@@ -28,7 +29,8 @@ Ogre::Plane toBoard(const Ogre::Matrix4& full, const Ogre::Plane& world)
 
 bool nearlyEqual(const Vector2& a, const Vector2& b)
 {
-    return std::fabs(a.x - b.x) <= 0.001f && std::fabs(a.y - b.y) <= 0.001f;
+    return std::fabs(a.x - b.x) <= geometry::LengthTolerance &&
+           std::fabs(a.y - b.y) <= geometry::LengthTolerance;
 }
 } // namespace
 
@@ -154,7 +156,8 @@ bool BoardShape::stretchToPlane(const std::vector<int>& edges, const Ogre::Plane
     {
         const Vector2 s = m_outline.getControlPoint(edge)->point;
         const Vector2 t = m_outline.getControlPoint(m_outline.nextEdgeIndex(edge))->point;
-        if (!geometry::isPointOnLine(s, l0, l1, 0.001f) || !geometry::isPointOnLine(t, l0, l1, 0.001f))
+        if (!geometry::isPointOnLine(s, l0, l1, geometry::LengthTolerance) ||
+            !geometry::isPointOnLine(t, l0, l1, geometry::LengthTolerance))
             return false;
     }
     Vector2 d = geometry::normalised(geometry::perp(l1 - l0));

@@ -4,6 +4,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
+#include "renderwindow/geometry/LengthTolerance.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/shapegui/ShapeToolBar.h"
 #include "renderwindow/views/OgreView.h"
@@ -334,7 +335,8 @@ bool ContourEditor::onMouseMove(const Ogre::Vector3& rayOrigin, const Ogre::Vect
     if (!grabbed)
         return false;
     const Ogre::Vector2 target = m_dragCurrent;
-    if (std::fabs(target.x - grabbed->x) < 0.001f && std::fabs(target.y - grabbed->y) < 0.001f)
+    if (std::fabs(target.x - grabbed->x) < geometry::LengthTolerance &&
+        std::fabs(target.y - grabbed->y) < geometry::LengthTolerance)
         return false;
     updateMeasure();
     if (m_grab == Grab::Position)

@@ -1,6 +1,7 @@
 // The shape toolbar: tool buttons, grid controls and the property groups.
 #include "renderwindow/shapegui/ShapeToolBar.h"
 
+#include "renderwindow/geometry/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/shapegui/ContourEditor.h"
 #include "renderwindow/views/OgreView.h"
@@ -105,15 +106,15 @@ void ShapeToolBar::axisNames(int orientation, QString& first, QString& second)
 {
     switch (orientation)
     {
-    case 0:
+    case dnHorizontal:
         first = tr("Left");
         second = tr("Front");
         break;
-    case 1:
+    case dnVertical:
         first = tr("Front");
         second = tr("Bottom");
         break;
-    case 2:
+    case dnFlat:
         first = tr("Left");
         second = tr("Bottom");
         break;

@@ -3,6 +3,7 @@
 
 #include "platform/UserMessages.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/geometry/LengthTolerance.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/slantinggui/SlantRecords.h"
 #include "renderwindow/slantinggui/SlantingWidget.h"
@@ -543,7 +544,8 @@ bool SlantingEditor::isInsideParent() const
     const Ogre::Vector3 size(model.x, model.z, model.y);
     const Ogre::AxisAlignedBox box = shape.getBoundingBox(true);
     for (size_t axis = 0; axis < 3; ++axis)
-        if (box.getMinimum()[axis] < -0.001f || box.getMaximum()[axis] > size[axis] + 0.001f)
+        if (box.getMinimum()[axis] < -geometry::LengthTolerance ||
+            box.getMaximum()[axis] > size[axis] + geometry::LengthTolerance)
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
+#include "renderwindow/geometry/DimensionNames.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
@@ -498,11 +499,11 @@ std::string OgreView::getViewName() const
     {
         switch (boardqueries::orientation(m_focusedObject))
         {
-        case 0:
+        case dnHorizontal:
             return viewtypes::name(Top);
-        case 1:
+        case dnVertical:
             return viewtypes::name(Right);
-        case 2:
+        case dnFlat:
             return viewtypes::name(Front);
         default:
             return viewtypes::name(None);

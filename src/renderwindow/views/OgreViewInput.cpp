@@ -5,6 +5,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
+#include "renderwindow/geometry/DimensionNames.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
@@ -428,15 +429,15 @@ void OgreView::getHints(std::vector<std::string>& labels, std::vector<std::strin
     {
         switch (orientation)
         {
-        case 2:
+        case dnFlat:
             line("Left", point.x);
             line("Bottom", point.z);
             break;
-        case 0:
+        case dnHorizontal:
             line("Left", point.x);
             line("Front", point.z);
             break;
-        case 1:
+        case dnVertical:
             line("Front", point.x);
             line("Bottom", point.z);
             break;

@@ -137,19 +137,11 @@ int quarterTurns(float degrees)
     return 0;
 }
 
+// Screen sides in the order top, right, bottom, left; any other side reads as the left one.
 const std::string& sideName(const ViewTypeInfo& info, int side)
 {
-    switch (side)
-    {
-    case 0:
-        return info.top;
-    case 1:
-        return info.right;
-    case 2:
-        return info.bottom;
-    default:
-        return info.left;
-    }
+    const std::string* const names[] = {&info.top, &info.right, &info.bottom, &info.left};
+    return *names[side >= 0 && side < 3 ? side : 3];
 }
 } // namespace
 

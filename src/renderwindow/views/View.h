@@ -2,6 +2,7 @@
 // layouts drive every view through.
 #pragma once
 
+#include "renderwindow/engine/ViewMode.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 
 #include <QMetaType>
@@ -35,13 +36,13 @@ class View : public QWidget
     // What a view is doing.
     enum ViewMode
     {
-        ModeNothing = 0,
-        ModeProject = 1,
-        ModeObject = 2,
-        ModeAutoFit = 3,
-        ModeAutoAdjust = 4,
-        ModeBoard = 5,
-        ModeOutlineEditing = 6
+        ModeNothing = viewmode::Nothing,
+        ModeProject = viewmode::Project,
+        ModeObject = viewmode::Object,
+        ModeAutoFit = viewmode::AutoFit,
+        ModeAutoAdjust = viewmode::AutoAdjust,
+        ModeBoard = viewmode::Board,
+        ModeOutlineEditing = viewmode::OutlineEditing
     };
 
     // The derived view applies the type at the end of its own construction.

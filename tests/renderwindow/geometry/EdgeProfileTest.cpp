@@ -4,6 +4,7 @@
 
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
+#include "ProfileType.h"
 #include "RoundHole.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,40 @@ TEST(EdgeProfile, ValidityLimits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(valid(c.h, c.type, c.R, c.V, c.A), c.expected) << c.name;
+}
+
+TEST(EdgeProfile, ProfileTypeFamilies)
+{
+    // code, its plain shape, counter-shape, upside down
+    const int cases[][4] = {
+        {1, 1, 0, 0},
+        {13, 1, 1, 0},
+        {21, 1, 0, 1},
+        {14, 2, 1, 0},
+        {22, 2, 0, 1},
+        {23, 3, 0, 1},
+        {16, 4, 1, 0},
+        {18, 6, 1, 0},
+        {25, 6, 0, 1},
+        {19, 8, 1, 0},
+        {26, 8, 0, 1},
+        {9, 9, 0, 0},
+        {11, 11, 0, 0},
+        {12, 12, 0, 0},
+        // Unused codes belong to no family: 20 is not a Roman ogee, 17 not a bead.
+        {5, 5, 0, 0},
+        {17, 17, 0, 0},
+        {20, 20, 0, 0},
+        {27, 27, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(profile::plainShape(c[0]), c[1]) << c[0];
+        EXPECT_EQ(profile::isCounterShape(c[0]), c[2] != 0) << c[0];
+        EXPECT_EQ(profile::isUpsideDown(c[0]), c[3] != 0) << c[0];
+    }
+    EXPECT_TRUE(valid(20, 20, {}, {}, {}));
+    EXPECT_FLOAT_EQ(makeProfile(20, {3, 3, 2}, {2, 4}, {}).getCrossSectionWidth(18), 0.0f);
 }
 
 TEST(EdgeProfile, WidthsAndDepth)
