@@ -76,4 +76,6 @@ void installProgramSeams()
     storage::installImportHooks();
     // "Close and upgrade now" asks to save the open project first.
     upgradelaunch::installCloseConfirmation(&mayCloseForUpgrade);
+    // Closing the project from a dialog asks to save it first; the main window installs its own close.
+    installCloseProjectHandler(&closeProjectAfterPrompt);
 }

@@ -1,20 +1,23 @@
 // The installed board detail dialogs.
 #include "forms/BoardDetailDialogs.h"
 
+#include "platform/Hook.h"
+
 namespace boarddetaildialogs
 {
 namespace
 {
-IBoardDetailDialogs* s_dialogs = nullptr;
+TW_DEFINE_HOOK(dialogsHook, "The board detail dialogs", "the board panels' detail buttons open nothing",
+               IBoardDetailDialogs*());
 }
 
 void install(IBoardDetailDialogs* dialogs)
 {
-    s_dialogs = dialogs;
+    dialogsHook().install(dialogs ? [dialogs] { return dialogs; } : std::function<IBoardDetailDialogs*()>());
 }
 
 IBoardDetailDialogs* installed()
 {
-    return s_dialogs;
+    return dialogsHook()();
 }
 } // namespace boarddetaildialogs

@@ -3,7 +3,7 @@
 // or reject.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 class HSDialog : public CHelpDialog
 {

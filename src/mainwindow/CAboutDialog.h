@@ -2,7 +2,7 @@
 // product's web address. F1 opens "about.html".
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 class QGraphicsView;
 class QLabel;

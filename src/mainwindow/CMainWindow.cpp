@@ -110,7 +110,7 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
     m_updateStatus = new AutoUpdateStatus(statusBar(), this);
     // The customer manager closes the open project through the window before it restores a backup.
-    installCloseProjectHandler([this](QWidget*) { return closeProject(); });
+    m_previousCloseProject = installCloseProjectHandler([this](QWidget*) { return closeProject(); });
 
     if (!isTimerShown())
     {
@@ -121,7 +121,7 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
 CMainWindow::~CMainWindow()
 {
-    installCloseProjectHandler(nullptr);
+    installCloseProjectHandler(std::move(m_previousCloseProject));
     // Panels not in the forms dock have no parent; the one shown dies with the dock.
     for (auto& [key, panel] : m_levelForms)
         if (panel && panel != m_currentLevelForm)

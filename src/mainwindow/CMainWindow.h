@@ -269,6 +269,8 @@ class CMainWindow : public QMainWindow
     void colourSelectedBoards(const QColor& colour);
 
     IController* m_controller;
+    // The close-project handler the window replaces while it lives.
+    std::function<bool(QWidget*)> m_previousCloseProject;
     MainViewProject* m_centralFrame = nullptr;
     QDockWidget* m_formsDock = nullptr;
     QScrollArea* m_formsScrollArea = nullptr;

@@ -15,7 +15,7 @@
 #include "forms/BoardDetailsForm.h"
 #include "helpers/showErrorList.h"
 #include "mainwindow/CAboutDialog.h"
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "mainwindow/updater/AutoUpdatesOptionsDialog.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -456,7 +456,7 @@ void CMainWindow::onCuttingLayout()
 {
     if (!m_controller->getModel()->getProject())
         return;
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(m_controller->getModel(), nullptr, true);
     dialog.exec();
 }
 

@@ -27,7 +27,7 @@
 #include "model/ModelHooks.h"
 #include "model/SaveWithChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
-#include "platform/MissingHooks.h"
+#include "platform/Hook.h"
 #include "renderwindow/geometry/DimensionNames.h"
 
 #include <QPixmap>
@@ -38,14 +38,13 @@
 
 namespace
 {
-IBoardEnvironment* g_environment = nullptr;
-
 // The scene installs the environment with its board objects; until then boards have none.
+TW_DEFINE_HOOK(environmentHook, "The board's scene environment", "boards have no scene object",
+               IBoardEnvironment*());
+
 IBoardEnvironment* sceneEnvironment()
 {
-    if (!g_environment)
-        platform::reportMissingHook("The board's scene environment", "boards have no scene object");
-    return g_environment;
+    return environmentHook()();
 }
 
 void copyTriple(const double* from, double* to)
@@ -89,12 +88,13 @@ CBoard::~CBoard()
 
 void CBoard::setEnvironment(IBoardEnvironment* environment)
 {
-    g_environment = environment;
+    environmentHook().install(environment ? [environment] { return environment; }
+                                          : std::function<IBoardEnvironment*()>());
 }
 
 IBoardEnvironment* CBoard::getEnvironment()
 {
-    return g_environment;
+    return environmentHook().installed() ? environmentHook()() : nullptr;
 }
 
 void CBoard::createDefaultChildren()

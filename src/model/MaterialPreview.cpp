@@ -2,6 +2,7 @@
 
 #include "dataaccess/GrainDirection.h"
 #include "dataaccess/ITexture.h"
+#include "platform/Hook.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -13,35 +14,25 @@ namespace materialpreview
 {
 namespace
 {
-ShowFunction& showFunction()
-{
-    static ShowFunction function;
-    return function;
-}
-
-ResetFunction& resetFunction()
-{
-    static ResetFunction function;
-    return function;
-}
+TW_DEFINE_HOOK(showHook, "The planned material preview", "the change-materials plan changes no look",
+               void(IBoard&, const std::string&, const ITexture*, float, double));
+TW_DEFINE_HOOK(resetHook, "The planned material reset", "boards keep the planned look", void(IBoard&));
 } // namespace
 
 void install(ShowFunction show, ResetFunction reset)
 {
-    showFunction() = std::move(show);
-    resetFunction() = std::move(reset);
+    showHook().install(std::move(show));
+    resetHook().install(std::move(reset));
 }
 
 void show(IBoard& board, const std::string& material, const ITexture* texture, float scale, double rotation)
 {
-    if (showFunction())
-        showFunction()(board, material, texture, scale, rotation);
+    showHook()(board, material, texture, scale, rotation);
 }
 
 void reset(IBoard& board)
 {
-    if (resetFunction())
-        resetFunction()(board);
+    resetHook()(board);
 }
 
 double textureRotation(int thicknessDirection, int grainDirection)

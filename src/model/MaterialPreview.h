@@ -1,5 +1,5 @@
 // How the change-materials plan reaches the 3D scene: the scene installs the two functions at start
-// (installSceneHooks); without them (the model alone) the plan changes no look.
+// (installSceneHooks); without them (the model alone) the plan changes no look, which the log says once.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 // background settings, with Render, Abort Rendering, Close, Save and Print.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <QColor>
 

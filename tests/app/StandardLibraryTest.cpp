@@ -260,7 +260,7 @@ TEST_F(StandardLibraryTest, EveryItemGoesInWholeAndIsCutFromItsSheets)
 
     // The parts list of the saved project holds every board with its material.
     ASSERT_TRUE(controller()->saveModel());
-    reporting::parts_list_report report;
+    reporting::parts_list_report report(controller()->getModel());
     QString error;
     QSqlQuery rows = report.createQuery({"Part Name", "Material Name"}, {}, "\"Part Name\" IS NOT NULL", error);
     ASSERT_TRUE(rows.isActive()) << error.toStdString();

@@ -47,7 +47,7 @@ void BM_KitchenDialog(benchmark::State& state)
     loadKitchen();
     for (auto _ : state)
     {
-        CCuttingLayoutDialog dialog(nullptr, true);
+        CCuttingLayoutDialog dialog(getController()->getModel(), nullptr, true);
         dialog.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(dialog.getResult().sheetCount());

@@ -2,8 +2,8 @@
 #include "mainwindow/CAboutDialog.h"
 
 #include "app/CApplicationSettings.h"
-#include "mainwindow/help/HelpViewer.h"
-#include "mainwindow/help/QtHelpWidget.h"
+#include "help/HelpViewer.h"
+#include "help/QtHelpWidget.h"
 
 #include <QDir>
 #include <QFileInfo>

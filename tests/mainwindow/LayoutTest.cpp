@@ -25,7 +25,7 @@
 #include "dialogs/assemblytools/AssemblyToolsHooks.h"
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "mainwindow/CMainWindow.h"
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "model/CEntityFactory.h"
 #include "model/IModel.h"
 #include "platform/WidgetMessagePresenter.h"

@@ -34,7 +34,7 @@
 #include "forms/BoardForm.h"
 #include "forms/PanelHooks.h"
 #include "mainwindow/CMainWindow.h"
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "model/CEntityFactory.h"
 #include "model/CMaterial.h"
 #include "model/IModel.h"

@@ -12,7 +12,7 @@
 #include "commands/IController.h"
 #include "dialogs/assemblytools/AssemblyToolsHooks.h"
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "model/CBoard.h"
 #include "model/IModel.h"
 #include "platform/WidgetMessagePresenter.h"

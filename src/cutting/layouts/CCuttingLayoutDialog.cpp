@@ -1,6 +1,5 @@
 #include "cutting/layouts/CCuttingLayoutDialog.h"
 
-#include "commands/IController.h"
 #include "cutting/layouts/CostSpinBox.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/layouts/ModelLookup.h"
@@ -45,19 +44,10 @@ QString number(double value)
     return QString::fromStdString(out.str());
 }
 
-IModel* model()
-{
-    return getController()->getModel();
-}
-
-CProject* currentProject()
-{
-    return model() ? model()->getProject() : nullptr;
-}
 } // namespace
 
-CCuttingLayoutDialog::CCuttingLayoutDialog(QWidget* parent, bool autoStart)
-    : CHelpDialog("cuttinglayouts.html", parent), autoStart(autoStart)
+CCuttingLayoutDialog::CCuttingLayoutDialog(IModel* model, QWidget* parent, bool autoStart)
+    : CHelpDialog("cuttinglayouts.html", parent), model(model), autoStart(autoStart)
 {
     buildForm();
     if (const CProject* project = currentProject())
@@ -98,14 +88,6 @@ CCuttingLayoutDialog::CCuttingLayoutDialog(QWidget* parent, bool autoStart)
 
 CCuttingLayoutDialog::~CCuttingLayoutDialog() = default;
 
-void CCuttingLayoutDialog::showForCurrentProject()
-{
-    if (!currentProject())
-        return;
-    CCuttingLayoutDialog dialog(nullptr, true);
-    dialog.exec();
-}
-
 void CCuttingLayoutDialog::setWireframe(bool on)
 {
     widgetLayout->setWireframe(on);
@@ -128,7 +110,7 @@ void CCuttingLayoutDialog::startOptimization()
     if (project)
     {
         platform::BusyStep busy(tr("Optimising the cutting layouts..."));
-        run->run(*model(), bladeWidth, trimWidth);
+        run->run(*model, bladeWidth, trimWidth);
     }
     fullResult = run->result();
     if (autoStart)
@@ -143,7 +125,7 @@ void CCuttingLayoutDialog::startOptimization()
         bool any = false;
         for (int t = TypeDimensionedLumber; t <= TypeMiscellaneous; ++t)
         {
-            typeHasSheets[std::size_t(t)] = countSheetsOfType(fullResult, t) > 0;
+            typeHasSheets[std::size_t(t)] = model && countSheetsOfType(*model, fullResult, t) > 0;
             any = any || typeHasSheets[std::size_t(t)];
         }
         typeHasSheets[TypeAll] = any;
@@ -176,7 +158,7 @@ QString CCuttingLayoutDialog::runReport() const
         for (std::size_t i = 0; i < unplaced.size() && i < kNamedUnplaced; ++i)
         {
             const UnplacedPiece& piece = unplaced[i];
-            const IMaterial* material = cutting::findMaterial(*model(), piece.materialId);
+            const IMaterial* material = cutting::findMaterial(*model, piece.materialId);
             CuttingLayoutPiece named(piece.source.board, piece.source.assembly);
             lines << QString("  %1 (%2): %3 on %4")
                          .arg(getQualifiedName(named), getAssemblyName(named),
@@ -212,11 +194,11 @@ void CCuttingLayoutDialog::showEvent(QShowEvent* event)
                            });
 }
 
-int CCuttingLayoutDialog::countSheetsOfType(const CuttingLayoutResult& result, int type)
+int CCuttingLayoutDialog::countSheetsOfType(IModel& model, const CuttingLayoutResult& result, int type)
 {
     int count = 0;
     for (const int id : result.materialIds)
-        if (const IMaterial* material = cutting::findMaterial(*model(), id))
+        if (const IMaterial* material = cutting::findMaterial(model, id))
             count += material->getMaterialType() == type ? 1 : 0;
     return count;
 }
@@ -278,7 +260,7 @@ void CCuttingLayoutDialog::applyFiltersWithNoSheetReset()
                      : radioButtonSheetGoods->isChecked() ? TypeSheetGoods
                      : radioButtonBoards->isChecked()     ? TypeBoards
                                                           : TypeMiscellaneous;
-        CuttingLayoutResult::filterByMaterial(*model(), fullResult, filteredResult, typeFilter,
+        CuttingLayoutResult::filterByMaterial(*model, fullResult, filteredResult, typeFilter,
                                               CuttingLayoutResult::kAnyGroup);
     }
     clearSheetView();
@@ -298,7 +280,7 @@ void CCuttingLayoutDialog::showOverallCost()
     std::optional<double> cost;
     bool mixed = false;
     for (const int id : filteredResult.materialIds)
-        if (const IMaterial* material = cutting::findMaterial(*model(), id))
+        if (const IMaterial* material = cutting::findMaterial(*model, id))
         {
             mixed = mixed || (cost && *cost != material->getCostPerUnits());
             cost = material->getCostPerUnits();
@@ -351,7 +333,7 @@ void CCuttingLayoutDialog::showSheet(int index)
 
     const std::pair<double, double> size = filteredResult.sheetSizes[std::size_t(index)];
     const IMaterial* material =
-        cutting::findMaterial(*model(), filteredResult.materialIds[std::size_t(index)]);
+        cutting::findMaterial(*model, filteredResult.materialIds[std::size_t(index)]);
     const CProject* project = currentProject();
     QString caption = QString("Sheet %1 of %2").arg(index + 1).arg(filteredResult.sheetCount());
     // The parts are measured in the project's units, the sheet in the caption in its material's own.
@@ -363,7 +345,7 @@ void CCuttingLayoutDialog::showSheet(int index)
         const double* m = material->getSize();
         caption += " - " + QString::fromStdString(material->getName()) + " " + number(m[0]) + sheetUnit + "x" +
                    number(m[2]) + sheetUnit + "x" + number(m[1]) + sheetUnit;
-        texture = cutting::findTexture(*model(), material->getTextureId());
+        texture = cutting::findTexture(*model, material->getTextureId());
         spinBoxCost->setCost(material->getCostPerUnits());
     }
     else
@@ -426,4 +408,9 @@ QString CCuttingLayoutDialog::getQualifiedName(const CuttingLayoutPiece& piece)
 QString CCuttingLayoutDialog::getAssemblyName(const CuttingLayoutPiece& piece)
 {
     return QString::fromStdString(cutting::assemblyName(piece.assembly));
+}
+
+CProject* CCuttingLayoutDialog::currentProject() const
+{
+    return model ? model->getProject() : nullptr;
 }

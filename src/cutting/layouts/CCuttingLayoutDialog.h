@@ -6,14 +6,16 @@
 
 #include "cutting/layouts/CuttingLayoutResult.h"
 #include "cutting/layouts/CuttingLayoutRun.h"
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <QString>
 
 #include <array>
 
+class CProject;
 class CostSpinBox;
 class CuttingLayoutDrawingControl;
+class IModel;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -39,13 +41,11 @@ class CCuttingLayoutDialog : public CHelpDialog
         TypeAll = 4
     };
 
-    // With autoStart the constructor runs the optimisation and drives the inputs and the display. Needs
-    // an open project for its blade and trim widths (without one both start at 0).
-    CCuttingLayoutDialog(QWidget* parent, bool autoStart);
+    // The layouts of the model's project. With autoStart the constructor runs the optimisation and
+    // drives the inputs and the display. Needs a project for its blade and trim widths (without one
+    // both start at 0).
+    CCuttingLayoutDialog(IModel* model, QWidget* parent, bool autoStart);
     ~CCuttingLayoutDialog() override;
-
-    // Opens the dialog modally on the open project; does nothing without one.
-    static void showForCurrentProject();
 
     CuttingLayoutResult getResult() const { return fullResult; }
     const CuttingLayoutRun& getRun() const { return *run; }
@@ -55,7 +55,7 @@ class CCuttingLayoutDialog : public CHelpDialog
     void showSheet(int index);
     void updateNavigation();
     // The sheets of the result whose material (in the model) has the type.
-    static int countSheetsOfType(const CuttingLayoutResult& result, int type);
+    static int countSheetsOfType(IModel& model, const CuttingLayoutResult& result, int type);
     static QString getQualifiedName(const CuttingLayoutPiece& piece);
     static QString getAssemblyName(const CuttingLayoutPiece& piece);
     // What the last run could not place or use, for the user; empty when all went well.
@@ -82,7 +82,9 @@ class CCuttingLayoutDialog : public CHelpDialog
     QString sizeText(double first, double second, const QString& unit) const;
     void reportRunProblems();
     void showOverallCost();
+    CProject* currentProject() const;
 
+    IModel* model = nullptr;
     std::unique_ptr<CuttingLayoutRun> run;
     int currentSheet = 0;
     CuttingLayoutResult fullResult;

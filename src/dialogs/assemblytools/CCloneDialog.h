@@ -3,7 +3,7 @@
 // the last copy. It only asks; the level panels turn the answer into clone commands.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 class FractionSpinBox;
 class IAssembly;

@@ -4,7 +4,7 @@
 // only when the apply went through.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 // reads the values back after an accepted run and applies them with its own commands.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <array>
 #include <string>

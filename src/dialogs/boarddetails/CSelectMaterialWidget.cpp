@@ -7,7 +7,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialCustomService.h"
 #include "dialogs/materials/MaterialTableWidget.h"
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 #include "model/CTexture.h"
 #include "model/IModel.h"
 

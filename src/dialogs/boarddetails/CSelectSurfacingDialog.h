@@ -2,7 +2,7 @@
 // runs along the board's length or its width. The caller applies the choice.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 class CSelectMaterialWidget;
 class QPushButton;

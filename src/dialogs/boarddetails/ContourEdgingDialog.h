@@ -6,7 +6,7 @@
 
 #include "dialogs/boarddetails/ContouringProfiles.h"
 #include "forms/IParentAdaptor.h"
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <array>
 #include <map>

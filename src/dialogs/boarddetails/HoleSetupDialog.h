@@ -3,7 +3,7 @@
 // rolled back first.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 class HoleSetupForm;
 

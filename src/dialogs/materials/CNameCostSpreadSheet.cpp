@@ -1,7 +1,7 @@
 #include "CNameCostSpreadSheet.h"
 
 #include "NameCostRowDelegate.h"
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"

@@ -1,6 +1,6 @@
 #include "CSelectStandardDialog.h"
 
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "IStandardDataProvider.h"
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <functional>
 #include <memory>

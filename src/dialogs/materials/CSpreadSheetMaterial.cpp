@@ -2,7 +2,7 @@
 
 #include "MaterialTableWidget.h"
 
-#include "mainwindow/help/CHelpFilter.h"
+#include "help/CHelpFilter.h"
 #include "platform/UserMessages.h"
 
 #include <QGridLayout>

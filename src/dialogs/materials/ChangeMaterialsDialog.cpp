@@ -3,7 +3,7 @@
 
 #include "ChangeMaterialsDelegate.h"
 #include "TextureIconCache.h"
-#include "dialogs/materials/EnumerationTexts.h"
+#include "materialtables/EnumerationTexts.h"
 
 #include "commands/CInsertMaterialsModeCommand.h"
 #include "commands/ChangeMaterialsCommand.h"

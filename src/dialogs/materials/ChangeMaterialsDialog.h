@@ -3,7 +3,7 @@
 // rows through the bulk row; OK turns the changed rows into the change-materials plan.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 #include "model/MaterialReplacementList.h"
 
 #include <QDialog>

@@ -3,9 +3,9 @@
 
 #include "CollectUsedMaterialsDelegate.h"
 #include "RowDelegate.h"
-#include "dialogs/materials/EnumerationTexts.h"
-#include "dialogs/materials/TableItems.h"
-#include "dialogs/materials/TextureSwatch.h"
+#include "materialtables/EnumerationTexts.h"
+#include "materialtables/TableItems.h"
+#include "materialtables/TextureSwatch.h"
 
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"

@@ -3,7 +3,7 @@
 // read-only, those used and chosen last in the open project first.
 #pragma once
 
-#include "dialogs/materials/TWTableWidget.h"
+#include "materialtables/TWTableWidget.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "MaterialTableWidget.h"
 #include "TextureIconCache.h"
-#include "dialogs/materials/EnumerationTexts.h"
-#include "dialogs/materials/TextureSwatch.h"
+#include "materialtables/EnumerationTexts.h"
+#include "materialtables/TextureSwatch.h"
 
 #include "forms/FractionSpinBox.h"
 #include "forms/LengthFormat.h"

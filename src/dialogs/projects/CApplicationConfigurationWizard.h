@@ -1,7 +1,7 @@
 // The "Application Set-Up Wizard": the company information page and a closing page.
 #pragma once
 
-#include "mainwindow/help/CHelpWizard.h"
+#include "help/CHelpWizard.h"
 
 class CApplicationConfigurator;
 

@@ -2,7 +2,7 @@
 // project's database id to the caller.
 #pragma once
 
-#include "mainwindow/help/CHelpWizard.h"
+#include "help/CHelpWizard.h"
 
 class CCustomerInfoDialog;
 

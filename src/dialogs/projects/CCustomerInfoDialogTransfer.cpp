@@ -11,7 +11,7 @@
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectService.h"
-#include "dialogs/materials/TWTableWidget.h"
+#include "materialtables/TWTableWidget.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"

@@ -2,7 +2,7 @@
 #include "dialogs/projects/CInsertWallsDialog.h"
 
 #include "dataaccess/IWall.h"
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 #include "dialogs/projects/CInsertWallsDialogDelegate.h"
 #include "dialogs/projects/TableCellHelpers.h"
 #include "dialogs/projects/WallPointText.h"

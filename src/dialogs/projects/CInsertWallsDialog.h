@@ -3,7 +3,7 @@
 // It only edits its own list; the caller reads it back after OK.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <list>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogs/projects/CReplaceWallsCommand.h"
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 #include "model/CProject.h"
 #include "model/EntityCollection.h"
 

@@ -2,6 +2,7 @@
 #include "SaveChangesPrompt.h"
 
 #include "commands/IController.h"
+#include "platform/Hook.h"
 
 #include <QWidget>
 
@@ -36,26 +37,28 @@ platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const 
 
 namespace
 {
-CloseProjectHandler& closeHandler()
-{
-    static CloseProjectHandler handler;
-    return handler;
-}
+TW_DEFINE_HOOK(closeHook, "The close-project handler", "projects close without resetting the main window",
+               bool(QWidget*));
 } // namespace
 
-bool closeOpenProject(QWidget* parent)
+bool closeProjectAfterPrompt(QWidget* parent)
 {
-    if (closeHandler())
-        return closeHandler()(parent);
     if (askSaveChanges(parent, false, QStringLiteral("Project closing confirmation")) == platform::Cancel)
         return false;
     getController()->newModel();
     return true;
 }
 
-void installCloseProjectHandler(CloseProjectHandler handler)
+bool closeOpenProject(QWidget* parent)
 {
-    closeHandler() = std::move(handler);
+    if (!closeHook().available())
+        return closeProjectAfterPrompt(parent);
+    return closeHook()(parent);
+}
+
+CloseProjectHandler installCloseProjectHandler(CloseProjectHandler handler)
+{
+    return closeHook().install(std::move(handler));
 }
 
 bool mayCloseForUpgrade()

@@ -15,11 +15,13 @@ class QWidget;
 platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title);
 // Closes the open project after the save prompt (without Cancel): the model becomes empty. False when
 // a failed save kept the project open.
+bool closeProjectAfterPrompt(QWidget* parent);
+// Closes the open project through the installed close: the composition root installs the plain one
+// above, the main window its own for its lifetime; without any, the plain one.
 bool closeOpenProject(QWidget* parent);
 // The save prompt before the program closes for an upgrade (Yes, No, Cancel). True when the program
 // may close: no changes, "No", or a save that succeeded.
 bool mayCloseForUpgrade();
-// The main window installs its own close, which also resets its views, panels and menus; null
-// restores the plain one above.
+// The main window's close also resets its views, panels and menus. Returns the handler it replaces.
 using CloseProjectHandler = std::function<bool(QWidget* parent)>;
-void installCloseProjectHandler(CloseProjectHandler handler);
+CloseProjectHandler installCloseProjectHandler(CloseProjectHandler handler);

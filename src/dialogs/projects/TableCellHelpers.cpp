@@ -1,7 +1,7 @@
 // Keyed cells of plain table widgets.
 #include "TableCellHelpers.h"
 
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 
 #include <QTableWidget>
 

@@ -1,22 +1,23 @@
 #include "PhotoRenderViews.h"
 
+#include "platform/Hook.h"
+
 namespace photoviews
 {
 namespace
 {
-RenderViews& slot()
-{
-    static RenderViews views;
-    return views;
-}
+TW_DEFINE_HOOK(viewsHook, "The photo render views", "photo renders open no render view", const RenderViews*());
 } // namespace
 
 void install(const RenderViews& views)
 {
-    slot() = views;
+    static RenderViews installedViews;
+    installedViews = views;
+    viewsHook().install([] { return &installedViews; });
 }
 const RenderViews& installed()
 {
-    return slot();
+    static const RenderViews none;
+    return *viewsHook().callOr(&none);
 }
 } // namespace photoviews

@@ -4,7 +4,7 @@
 #include "commands/CDeleteDimDrawingCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 #include "helpers/showErrorList.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"

@@ -1,7 +1,7 @@
 // The drawing list helpers.
 #include "renderwindow/dimensioning/DimensionTableText.h"
 
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TableItems.h"
 
 void setTableText(QTableWidget* table, int row, int column, const std::string& text, const QVariant& data)
 {

@@ -1,10 +1,10 @@
 // Reference-counted in-view editors, one per board scene object, shared by the views. The editor
-// classes live above the engine, so their library hands the engine a maker and a disposer.
+// classes live above the engine, so the registry makes and deletes them through hooks their library
+// installs.
 #pragma once
 
-#include "platform/MissingHooks.h"
+#include "platform/Hook.h"
 
-#include <functional>
 #include <map>
 #include <utility>
 
@@ -13,33 +13,23 @@ class ISceneObject;
 template <class Editor> class EditorRegistry
 {
   public:
-    using Maker = std::function<Editor*(ISceneObject*)>;
-    using Disposer = std::function<void(Editor*)>;
+    using MakerHook = platform::Hook<Editor*(ISceneObject*)>;
+    using DisposerHook = platform::Hook<void(Editor*)>;
 
-    // hook names the maker in the log when an editor is asked for before any was registered.
-    explicit EditorRegistry(const char* hook = "The in-view editor maker") : m_hook(hook) {}
+    EditorRegistry(const MakerHook& maker, const DisposerHook& disposer) : m_maker(maker), m_disposer(disposer)
+    {
+    }
     EditorRegistry(const EditorRegistry&) = delete;
     EditorRegistry& operator=(const EditorRegistry&) = delete;
     ~EditorRegistry() { clear(); }
 
-    void setFactory(Maker maker, Disposer disposer)
-    {
-        m_maker = std::move(maker);
-        m_disposer = std::move(disposer);
-    }
-
     // The object's editor with its count raised by one; made on first use. Null when no editor
-    // library has registered a maker.
+    // library has installed the maker.
     Editor* acquire(ISceneObject* object)
     {
         auto it = m_entries.find(object);
         if (it == m_entries.end())
         {
-            if (!m_maker)
-            {
-                platform::reportMissingHook(m_hook, "no in-view editor opens");
-                return nullptr;
-            }
             Editor* editor = m_maker(object);
             if (!editor)
                 return nullptr;
@@ -85,14 +75,9 @@ template <class Editor> class EditorRegistry
     }
 
   private:
-    void dispose(Editor* editor)
-    {
-        if (m_disposer)
-            m_disposer(editor);
-    }
+    void dispose(Editor* editor) { m_disposer(editor); }
 
-    const char* m_hook;
-    Maker m_maker;
-    Disposer m_disposer;
+    const MakerHook& m_maker;
+    const DisposerHook& m_disposer;
     std::map<ISceneObject*, std::pair<Editor*, int>> m_entries;
 };

@@ -8,7 +8,6 @@
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
-#include "renderwindow/geometry/TextureSettings.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
@@ -83,13 +82,10 @@ OgreEngine::OgreEngine(const Options& options) : m_options(options)
     m_selectionManager = new SelectionManager();
     m_logManager = options.logManager ? options.logManager : new DefaultLogManager();
     m_options.logManager = nullptr;
-    // Texture settings of the scene geometry name their materials; the engine owns them.
-    TextureSettings::setMaterialLookup([this](const std::string& name) { return findMaterial(name); });
 }
 
 OgreEngine::~OgreEngine()
 {
-    TextureSettings::setMaterialLookup(nullptr);
     m_contourEditors.clear();
     m_slantingEditors.clear();
 

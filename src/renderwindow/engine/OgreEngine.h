@@ -3,6 +3,7 @@
 // message sink.
 #pragma once
 
+#include "renderwindow/engine/EditorHooks.h"
 #include "renderwindow/engine/EditorRegistry.h"
 #include "renderwindow/engine/EngineMaterial.h"
 
@@ -134,8 +135,6 @@ class OgreEngine
     void releaseContourEditor(ISceneObject* board);
     OgreSlantingEditor* acquireSlantingEditor(ISceneObject* board);
     void releaseSlantingEditor(ISceneObject* board);
-    EditorRegistry<OgreContourEditor>& contourEditors() { return m_contourEditors; }
-    EditorRegistry<OgreSlantingEditor>& slantingEditors() { return m_slantingEditors; }
 
     // Picking.
     Ogre::Entity* pickEntityByRay(const Ogre::Ray& ray, Ogre::uint32 mask, Ogre::Vector3* hitPoint = nullptr,
@@ -175,8 +174,8 @@ class OgreEngine
     ViewSettings* m_viewSettings = nullptr;
     SelectionManager* m_selectionManager = nullptr;
     LogManager* m_logManager = nullptr;
-    EditorRegistry<OgreContourEditor> m_contourEditors{"The outline editor maker"};
-    EditorRegistry<OgreSlantingEditor> m_slantingEditors{"The slanting editor maker"};
+    EditorRegistry<OgreContourEditor> m_contourEditors{contourEditorMaker(), contourEditorDisposer()};
+    EditorRegistry<OgreSlantingEditor> m_slantingEditors{slantingEditorMaker(), slantingEditorDisposer()};
     std::map<int, ISceneObject*> m_objects;
     bool m_materialsReady = false;
     std::list<EngineMaterial*> m_pendingMaterials;

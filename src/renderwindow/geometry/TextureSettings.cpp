@@ -2,31 +2,22 @@
 #include "TextureSettings.h"
 
 #include "GeometryHelpers.h"
-#include "platform/MissingHooks.h"
+#include "platform/Hook.h"
 
 namespace
 {
-TextureSettings::MaterialLookup& materialLookup()
-{
-    static TextureSettings::MaterialLookup lookup;
-    return lookup;
-}
+TW_DEFINE_HOOK(materialLookupHook, "The engine material lookup", "textures resolve to no material",
+               EngineMaterial*(const std::string&));
 } // namespace
 
 void TextureSettings::setMaterialLookup(MaterialLookup lookup)
 {
-    materialLookup() = std::move(lookup);
+    materialLookupHook().install(std::move(lookup));
 }
 
 EngineMaterial* TextureSettings::findMaterial(const std::string& name)
 {
-    const MaterialLookup& lookup = materialLookup();
-    if (!lookup)
-    {
-        platform::reportMissingHook("The engine material lookup", "textures resolve to no material");
-        return nullptr;
-    }
-    return lookup(name);
+    return materialLookupHook()(name);
 }
 
 Ogre::Vector2 TextureSettings::mapPoint(const Ogre::Vector2& p) const

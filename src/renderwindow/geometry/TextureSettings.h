@@ -12,8 +12,8 @@ class EngineMaterial;
 class TextureSettings
 {
   public:
-    // How a material name becomes the engine's material; the 3D engine installs it. Without one,
-    // names resolve to no material.
+    // How a material name becomes the engine's material; the scene installs the engine's lookup.
+    // Without one, names resolve to no material.
     using MaterialLookup = std::function<EngineMaterial*(const std::string&)>;
     static void setMaterialLookup(MaterialLookup lookup);
     static EngineMaterial* findMaterial(const std::string& name);

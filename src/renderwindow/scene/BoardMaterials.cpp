@@ -1,21 +1,18 @@
 // Board texture mappings and their overrides.
 #include "BoardMaterials.h"
-#include "platform/MissingHooks.h"
+#include "platform/Hook.h"
 
 #include <utility>
 
 namespace
 {
-BoardMaterials::ColourMaterialMaker& colourMaker()
-{
-    static BoardMaterials::ColourMaterialMaker maker;
-    return maker;
-}
+TW_DEFINE_HOOK(colourMakerHook, "The colour material maker", "board colours resolve to no material",
+               EngineMaterial*(const std::string&, const Ogre::ColourValue&));
 } // namespace
 
 void BoardMaterials::setColourMaterialMaker(ColourMaterialMaker maker)
 {
-    colourMaker() = std::move(maker);
+    colourMakerHook().install(std::move(maker));
 }
 
 std::string BoardMaterials::colourMaterialName(const Colour& c)
@@ -73,9 +70,7 @@ bool BoardMaterials::setColour(const Colour& colour)
     const std::string name = colourMaterialName(colour);
     const Ogre::ColourValue value(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f,
                                   colour.alpha / 255.0f);
-    if (!colourMaker())
-        platform::reportMissingHook("The colour material maker", "board colours resolve to no material");
-    EngineMaterial* material = colourMaker() ? colourMaker()(name, value) : nullptr;
+    EngineMaterial* material = colourMakerHook()(name, value);
     saveMappings();
     m_overrideColour = colour;
     TextureSettings plain;

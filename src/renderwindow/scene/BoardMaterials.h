@@ -12,8 +12,8 @@
 class BoardMaterials
 {
   public:
-    // Fetches or makes the engine's colour material of that name; the engine installs it. Without one
-    // colours resolve to no material.
+    // Fetches or makes the engine's colour material of that name; the scene installs the engine's.
+    // Without one colours resolve to no material.
     using ColourMaterialMaker =
         std::function<EngineMaterial*(const std::string& name, const Ogre::ColourValue&)>;
     static void setColourMaterialMaker(ColourMaterialMaker maker);

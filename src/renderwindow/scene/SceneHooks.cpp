@@ -29,6 +29,13 @@ Assembly* sceneContainer(const IEntity& container)
 
 void installSceneHooks()
 {
+    // Texture settings of the scene geometry name their materials; the engine owns them.
+    TextureSettings::setMaterialLookup(
+        [](const std::string& name) -> EngineMaterial*
+        {
+            OgreEngine* engine = OgreEngine::getInstance();
+            return engine ? engine->findMaterial(name) : nullptr;
+        });
     BoardMaterials::setColourMaterialMaker(
         [](const std::string& name, const Ogre::ColourValue& colour) -> EngineMaterial*
         {

@@ -2,20 +2,17 @@
 // release.
 #include "renderwindow/shapegui/OutlineEditing.h"
 
-#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/engine/EditorHooks.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/shapegui/ContourEditor.h"
 
 void installOutlineEditing()
 {
-    OgreEngine* engine = OgreEngine::getInstance();
-    if (!engine)
-        return;
-    engine->contourEditors().setFactory(
+    contourEditorMaker().install(
         [](ISceneObject* object) -> OgreContourEditor*
         {
             auto* board = dynamic_cast<Board*>(object);
             return board ? new ContourEditor(board) : nullptr;
-        },
-        [](OgreContourEditor* editor) { delete editor; });
+        });
+    contourEditorDisposer().install([](OgreContourEditor* editor) { delete editor; });
 }

@@ -2,20 +2,17 @@
 // release.
 #include "renderwindow/slantinggui/SlantingEditing.h"
 
-#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/engine/EditorHooks.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/slantinggui/SlantingEditor.h"
 
 void installSlantingEditing()
 {
-    OgreEngine* engine = OgreEngine::getInstance();
-    if (!engine)
-        return;
-    engine->slantingEditors().setFactory(
+    slantingEditorMaker().install(
         [](ISceneObject* object) -> OgreSlantingEditor*
         {
             auto* node = dynamic_cast<Object*>(object);
             return node ? new SlantingEditor(node) : nullptr;
-        },
-        [](OgreSlantingEditor* editor) { delete editor; });
+        });
+    slantingEditorDisposer().install([](OgreSlantingEditor* editor) { delete editor; });
 }

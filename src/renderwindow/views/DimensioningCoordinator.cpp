@@ -1,30 +1,27 @@
 // The coordinator base and its maker.
 #include "renderwindow/views/DimensioningCoordinator.h"
 
+#include "platform/Hook.h"
 #include "renderwindow/views/OgreViewTitle.h"
 
 namespace
 {
-DimensioningCoordinator::Maker& maker()
-{
-    static DimensioningCoordinator::Maker instance;
-    return instance;
-}
+TW_DEFINE_HOOK(makerHook, "The dimensioning coordinator maker", "the views' dimensioning buttons do nothing",
+               DimensioningCoordinator*(QObject*));
 } // namespace
 
 DimensioningCoordinator::DimensioningCoordinator(QObject* parent) : QObject(parent) {}
 
 DimensioningCoordinator* DimensioningCoordinator::create(QObject* parent)
 {
-    if (maker())
-        if (DimensioningCoordinator* made = maker()(parent))
-            return made;
+    if (DimensioningCoordinator* made = makerHook()(parent))
+        return made;
     return new DimensioningCoordinator(parent);
 }
 
 void DimensioningCoordinator::setMaker(Maker made)
 {
-    maker() = std::move(made);
+    makerHook().install(std::move(made));
 }
 
 void DimensioningCoordinator::setView(OgreViewTitle* title)

@@ -2,6 +2,7 @@
 #include "renderwindow/views/OgreViewTitle.h"
 
 #include "app/StaticData.h"
+#include "platform/Hook.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/views/OgreDimensionOverlayElement.h"
@@ -41,11 +42,7 @@ const char* const kPanelSelected = "ViewTitlePanelSelected";
 const char* const kButtonTexture = "PanelBorderTexture";
 const char* const kButtonMaterial = "ButtonTextureMaterial";
 
-OgreViewTitle::Maker& maker()
-{
-    static OgreViewTitle::Maker instance;
-    return instance;
-}
+TW_DEFINE_HOOK(makerHook, "The view title maker", "the views show no title overlay", OgreViewTitle*(OgreView*));
 
 const Ogre::String& defaultGroup()
 {
@@ -147,12 +144,12 @@ const std::string& sideName(const ViewTypeInfo& info, int side)
 
 OgreViewTitle* OgreViewTitle::create(OgreView* view)
 {
-    return maker() ? maker()(view) : nullptr;
+    return makerHook()(view);
 }
 
 void OgreViewTitle::setMaker(Maker made)
 {
-    maker() = std::move(made);
+    makerHook().install(std::move(made));
 }
 
 OgreViewTitle::OgreViewTitle(OgreView* view) : m_view(view)

@@ -1,22 +1,24 @@
 #include "PhotoRenderHandOff.h"
 
+#include "platform/Hook.h"
+
 namespace photohandoff
 {
 namespace
 {
-PhotoRenderer& slot()
-{
-    static PhotoRenderer renderer;
-    return renderer;
-}
+TW_DEFINE_HOOK(rendererHook, "The photo renderer hand-off", "the views render no photo",
+               const PhotoRenderer*());
 } // namespace
 
 void install(const PhotoRenderer& renderer)
 {
-    slot() = renderer;
+    static PhotoRenderer installedRenderer;
+    installedRenderer = renderer;
+    rendererHook().install([] { return &installedRenderer; });
 }
 const PhotoRenderer& installed()
 {
-    return slot();
+    static const PhotoRenderer none;
+    return *rendererHook().callOr(&none);
 }
 } // namespace photohandoff

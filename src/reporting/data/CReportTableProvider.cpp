@@ -4,7 +4,6 @@
 #include "app/CCommandDB.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
-#include "model/ModelHooks.h"
 #include "reporting/data/DetachedQueryResult.h"
 #include "reporting/data/ReadOnlyQuery.h"
 #include "reporting/data/ReportColumns.h"
@@ -19,7 +18,10 @@ const char* const kPurchaseListSource =
     "(select distinct sheet_id from purchase_list) inner join material on material_id=sheet_id";
 }
 
-CReportTableProvider::CReportTableProvider(ReportProviderKind kind) : m_kind(kind) {}
+CReportTableProvider::CReportTableProvider(ReportProviderKind kind, const IModel* model)
+    : m_kind(kind), m_model(model)
+{
+}
 
 QSqlQuery CReportTableProvider::executeSelect(const QVector<int>& ids, const QVector<ReportSortTerm>& order,
                                               const QString& filter) const
@@ -38,19 +40,17 @@ QString CReportTableProvider::buildStatement(const QVector<int>& ids, const QVec
     if (select.isEmpty())
         return QString();
     QString statement = QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + buildFromClause();
-    const QString where = joinConditions(filter, currentProjectCondition());
+    const QString where = joinConditions(filter, projectCondition());
     if (!where.isEmpty())
         statement += QStringLiteral(" WHERE ") + where;
     return statement + buildOrderBy(order);
 }
 
-QString CReportTableProvider::currentProjectCondition() const
+QString CReportTableProvider::projectCondition() const
 {
     if (m_kind != ReportProviderKind::PartsList)
         return QString();
-    // Without an open project the parts list covers every stored project.
-    const IModel* model = modelhooks::currentModel();
-    const CProject* project = model ? model->getProject() : nullptr;
+    const CProject* project = m_model ? m_model->getProject() : nullptr;
     if (!project)
         return QString();
     return QStringLiteral("[\"parts_list\"].project_id = ") + QString::number(project->getDatabaseId());

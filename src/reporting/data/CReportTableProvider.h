@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+class IModel;
+
 namespace reporting
 {
 enum class ReportProviderKind
@@ -26,7 +28,8 @@ struct ReportSortTerm
 class CReportTableProvider : public QObject
 {
   public:
-    explicit CReportTableProvider(ReportProviderKind kind);
+    // The parts list covers the project of the model when it has one, otherwise every stored project.
+    explicit CReportTableProvider(ReportProviderKind kind, const IModel* model = nullptr);
 
     ReportProviderKind kind() const { return m_kind; }
 
@@ -38,7 +41,7 @@ class CReportTableProvider : public QObject
                             const QString& filter) const;
 
     // The statement executeSelect runs, without running it; empty when nothing would run. The parts
-    // list is limited to the current project when one is open.
+    // list is limited to the model's project when it has one.
     QString buildStatement(const QVector<int>& ids, const QVector<ReportSortTerm>& order,
                            const QString& filter) const;
 
@@ -53,9 +56,10 @@ class CReportTableProvider : public QObject
     static QString buildPartsListSource();
 
   private:
-    QString currentProjectCondition() const;
+    QString projectCondition() const;
 
     ReportProviderKind m_kind;
+    const IModel* m_model;
 };
 
 // " WHEN <thickness direction> = <direction> THEN <value> "

@@ -5,7 +5,7 @@
 #include "cutting/layouts/ModelLookup.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/IMaterial.h"
-#include "dialogs/materials/EnumerationTexts.h"
+#include "materialtables/EnumerationTexts.h"
 #include "model/IModel.h"
 
 #include <QSqlError>

@@ -5,7 +5,9 @@
 
 namespace reporting
 {
-parts_list_report::parts_list_report() : reports_base(ReportProviderKind::PartsList) {}
+parts_list_report::parts_list_report(const IModel* model) : reports_base(ReportProviderKind::PartsList, model)
+{
+}
 
 QString parts_list_report::getName() const
 {

@@ -9,7 +9,8 @@ namespace reporting
 class parts_list_report : public reports_base
 {
   public:
-    parts_list_report();
+    // The rows of the model's project; without a model or project, those of every stored project.
+    explicit parts_list_report(const IModel* model = nullptr);
 
     QString getName() const override;
     QSqlQuery createQuery(const QStringList& captions, const ReportOrderList& order, const QString& filter,

@@ -3,7 +3,7 @@
 
 namespace reporting
 {
-purchase_list_report::purchase_list_report() : reports_base(ReportProviderKind::PurchaseList) {}
+purchase_list_report::purchase_list_report() : reports_base(ReportProviderKind::PurchaseList, nullptr) {}
 
 QString purchase_list_report::getName() const
 {

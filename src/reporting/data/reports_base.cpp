@@ -8,7 +8,7 @@
 
 namespace reporting
 {
-reports_base::reports_base(ReportProviderKind kind) : m_provider(kind) {}
+reports_base::reports_base(ReportProviderKind kind, const IModel* model) : m_provider(kind, model) {}
 
 reports_base::~reports_base() = default;
 

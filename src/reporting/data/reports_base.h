@@ -19,7 +19,8 @@ namespace reporting
 class reports_base
 {
   public:
-    explicit reports_base(ReportProviderKind kind);
+    // The model's project limits the kinds that read the stored project (see CReportTableProvider).
+    reports_base(ReportProviderKind kind, const IModel* model);
     virtual ~reports_base();
     reports_base(const reports_base&) = delete;
     reports_base& operator=(const reports_base&) = delete;

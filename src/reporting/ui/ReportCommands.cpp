@@ -25,7 +25,7 @@ void openPartsListReport(QWidget* parent)
             nullptr, QStringLiteral("Warning"),
             QStringLiteral("The project could not be saved. The parts list shows the project as "
                            "it was last saved."));
-    parts_list_report report;
+    parts_list_report report(getController()->getModel());
     reporting_wizard wizard(nullptr);
     wizard.setReport(&report, reporting_wizard::PartsList);
     wizard.exec();

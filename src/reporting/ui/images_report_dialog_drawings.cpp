@@ -7,7 +7,7 @@
 #include "commands/IController.h"
 #include "dataaccess/IEntity.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "mainwindow/help/CHelpFilter.h"
+#include "help/CHelpFilter.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/ElementChangeSource.h"

@@ -8,7 +8,7 @@
 
 #include "dataaccess/IEntity.h"
 #include "dataaccess/ItemKind.h"
-#include "mainwindow/help/CHelpFilter.h"
+#include "help/CHelpFilter.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"

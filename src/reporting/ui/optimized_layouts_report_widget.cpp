@@ -11,7 +11,7 @@
 #include "cutting/layouts/CuttingLayoutResult.h"
 #include "cutting/layouts/ModelLookup.h"
 #include "dataaccess/IMaterial.h"
-#include "dialogs/materials/EnumerationTexts.h"
+#include "materialtables/EnumerationTexts.h"
 #include "helpers/MaterialUnits.h"
 #include "forms/MixedFraction.h"
 #include "model/CProject.h"
@@ -138,7 +138,7 @@ void optimized_layouts_report_widget::layoutWidgets()
 
 void optimized_layouts_report_widget::runOptimization()
 {
-    m_layoutDialog = std::make_unique<CCuttingLayoutDialog>(nullptr, true);
+    m_layoutDialog = std::make_unique<CCuttingLayoutDialog>(getController()->getModel(), nullptr, true);
     m_layoutDialog->startOptimization();
     m_runProblems = m_layoutDialog->runReport();
 }

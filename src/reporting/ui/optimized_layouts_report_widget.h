@@ -5,7 +5,7 @@
 
 #include "reporting/ui/report_page_viewer_widget.h"
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 // live preview of one page's bands.
 #pragma once
 
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
 #include <QStringList>
 

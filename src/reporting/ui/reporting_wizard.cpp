@@ -8,7 +8,7 @@
 #include "reporting/ui/ReportFilterColumn.h"
 #include "reporting/ui/report_visualizer.h"
 
-#include "mainwindow/help/CHelpFilter.h"
+#include "help/CHelpFilter.h"
 #include "platform/BusyStep.h"
 #include "platform/UserMessages.h"
 

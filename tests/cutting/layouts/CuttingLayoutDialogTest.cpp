@@ -134,7 +134,7 @@ std::vector<std::string> validateShown(const CuttingLayoutResult& result, double
 TEST_F(CuttingLayoutDialogTest, KitchenSheetsNavigationAndFilters)
 {
     loadKitchenInto(*model);
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     const CuttingLayoutResult result = dialog.getResult();
     ASSERT_GT(result.sheetCount(), 10);
     EXPECT_TRUE(dialog.getRun().unplacedPieces().empty());
@@ -143,7 +143,7 @@ TEST_F(CuttingLayoutDialogTest, KitchenSheetsNavigationAndFilters)
     EXPECT_DOUBLE_EQ(4, child<QDoubleSpinBox>(dialog, "doubleSpinBoxBladeWidth")->value());
     EXPECT_DOUBLE_EQ(10, child<QDoubleSpinBox>(dialog, "doubleSpinBoxTrimWidth")->value());
 
-    const int birch = CCuttingLayoutDialog::countSheetsOfType(result, SheetGoods);
+    const int birch = CCuttingLayoutDialog::countSheetsOfType(*model, result, SheetGoods);
     EXPECT_EQ(QString("Sheet 1 of %1 - Birch 18mmx2440mmx1220mm").arg(result.sheetCount()).toStdString(),
               caption(dialog));
     auto* table = child<QTableWidget>(dialog, "tableWidgetPieces");
@@ -207,7 +207,7 @@ TEST_F(CuttingLayoutDialogTest, KitchenSheetsNavigationAndFilters)
         EXPECT_NEAR(kept.totalUsedArea / kept.totalSheetArea, all->value(), 0.005) << f.button;
         EXPECT_NEAR(1.0, all->value() + wasteAll->value(), 1e-9);
     }
-    EXPECT_EQ(birch, CCuttingLayoutDialog::countSheetsOfType(result, SheetGoods));
+    EXPECT_EQ(birch, CCuttingLayoutDialog::countSheetsOfType(*model, result, SheetGoods));
     child<QRadioButton>(dialog, "radioButtonBoards")->click();
     EXPECT_EQ("No sheets to display", caption(dialog));
     EXPECT_FALSE(next->isEnabled());
@@ -234,7 +234,7 @@ TEST_F(CuttingLayoutDialogTest, ImperialProjectKeepsA16thTrimPartsInTheProjectsU
     CMaterial* birch = makeMaterial(10, "Birch", SheetGoods, GrainLength, 0.75, 48, 96, true);
     model->getMaterials().add(birch, -1);
     assembly->CBoardMixinCollection::add(makeBoard("Top", 10, 24.5, 16.25, 0.75));
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
 
     EXPECT_DOUBLE_EQ(0.0625, child<QDoubleSpinBox>(dialog, "doubleSpinBoxTrimWidth")->value());
     EXPECT_DOUBLE_EQ(0.0625, model->getProject()->getTrimWidth());
@@ -261,7 +261,7 @@ TEST_F(CuttingLayoutDialogTest, PartsThatFitNoSheetAreReportedWhenTheDialogShows
     model->getMaterials().add(makeMaterial(10, "Birch", SheetGoods, GrainLength, 18, 1220, 2440), -1);
     assembly->CBoardMixinCollection::add(makeBoard("Worktop", 10, 3000, 600, 18));
     assembly->CBoardMixinCollection::add(makeBoard("Shelf", 10, 600, 400, 18));
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     EXPECT_EQ(1, dialog.getResult().sheetCount()) << "the rest is placed";
     EXPECT_TRUE(boxes.empty()) << "nothing shown while the dialog is hidden";
 
@@ -282,7 +282,7 @@ TEST_F(CuttingLayoutDialogTest, AHugeMaterialIsRefusedWithAMessage)
     CAssembly* assembly = smallProject();
     model->getMaterials().add(makeMaterial(10, "Runway", SheetGoods, GrainLength, 18, 1220, 5e8), -1);
     assembly->CBoardMixinCollection::add(makeBoard("Strip", 10, 600, 400, 18));
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     dialog.show();
     QTest::qWait(20);
     EXPECT_EQ(0, dialog.getResult().sheetCount());
@@ -296,7 +296,7 @@ TEST_F(CuttingLayoutDialogTest, MissingMaterialsAndAnEmptyTypeShowNoSheets)
     CAssembly* assembly = smallProject();
     assembly->CBoardMixinCollection::add(makeBoard("Orphan", 77, 600, 400, 18));
     {
-        CCuttingLayoutDialog dialog(nullptr, true);
+        CCuttingLayoutDialog dialog(model, nullptr, true);
         EXPECT_EQ("No sheets to display", caption(dialog));
         EXPECT_FALSE(child<QGroupBox>(dialog, "groupBoxMaterialType")->isEnabled());
         EXPECT_FALSE(child<QPushButton>(dialog, "pushButtonNext")->isEnabled());
@@ -306,7 +306,7 @@ TEST_F(CuttingLayoutDialogTest, MissingMaterialsAndAnEmptyTypeShowNoSheets)
 
     model->getMaterials().add(makeMaterial(13, "Pine", DimensionedLumber, GrainLength, 20, 200, 3000), -1);
     assembly->CBoardMixinCollection::add(makeBoard("Rail", 13, 600, 100, 20));
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     EXPECT_TRUE(child<QGroupBox>(dialog, "groupBoxMaterialType")->isEnabled());
     child<QRadioButton>(dialog, "radioButtonSheetGoods")->click();
     EXPECT_EQ("No sheets to display", caption(dialog));
@@ -330,7 +330,7 @@ TEST_F(CuttingLayoutDialogTest, TableAndDrawingSelectTheSamePiece)
     door->CBoardMixinCollection::add(makeBoard("Panel", 10, 700, 400, 18));
     assembly->CDoorMixinCollection::add(door);
     assembly->CBoardMixinCollection::add(makeBoard("Side", 10, 720, 560, 18));
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     auto* table = child<QTableWidget>(dialog, "tableWidgetPieces");
     CuttingLayoutDrawingControl* drawing = dialog.getDrawingControl();
     ASSERT_EQ(3, table->rowCount());
@@ -354,7 +354,7 @@ TEST_F(CuttingLayoutDialogTest, TableAndDrawingSelectTheSamePiece)
 TEST_F(CuttingLayoutDialogTest, TheSheetFillsTheViewAtEverySizeAndNoTwoTextsOverlap)
 {
     loadKitchenInto(*model);
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     child<QCheckBox>(dialog, "checkBoxShowDimLumber")->click();
     CuttingLayoutDrawingControl* drawing = dialog.getDrawingControl();
     CuttingLayoutView* view = drawing->view();
@@ -465,7 +465,7 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
         auto* project = new CProject;
         project->setUnits(units);
         model->setProject(project);
-        CCuttingLayoutDialog dialog(nullptr, true);
+        CCuttingLayoutDialog dialog(model, nullptr, true);
         EXPECT_NEAR(units == 0 ? 3.175 : 0.125, child<QDoubleSpinBox>(dialog, "doubleSpinBoxBladeWidth")->value(),
                     1e-9);
     }
@@ -479,7 +479,7 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
     model->getMaterials().add(mdf, -1);
     assembly->CBoardMixinCollection::add(makeBoard("Left side of the tall larder unit", 10, 2100.25, 600.5, 18));
     assembly->CBoardMixinCollection::add(makeBoard("Back", 11, 2000, 1100, 8));
-    CCuttingLayoutDialog dialog(nullptr, true);
+    CCuttingLayoutDialog dialog(model, nullptr, true);
     dialog.show();
     QTest::qWait(20);
     ASSERT_EQ(2, dialog.getResult().sheetCount());

@@ -3,8 +3,8 @@
 
 #include "dialogs/materials/CSpreadSheetMaterial.h"
 #include "dialogs/materials/MaterialTableWidget.h"
-#include "mainwindow/help/HelpViewer.h"
-#include "mainwindow/help/QtHelpWidget.h"
+#include "help/HelpViewer.h"
+#include "help/QtHelpWidget.h"
 
 #include <QFileInfo>
 #include <QTest>

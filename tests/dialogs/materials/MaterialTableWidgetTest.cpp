@@ -2,7 +2,7 @@
 
 #include "dialogs/materials/CSpreadSheetMaterial.h"
 #include "dialogs/materials/MaterialTableWidget.h"
-#include "dialogs/materials/TextureSwatch.h"
+#include "materialtables/TextureSwatch.h"
 
 #include "app/CCommandDB.h"
 #include "commands/IController.h"

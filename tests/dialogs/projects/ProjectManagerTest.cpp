@@ -3,7 +3,7 @@
 
 #include "app/CApplicationSettings.h"
 #include "commands/IController.h"
-#include "dialogs/materials/TWTableWidget.h"
+#include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/CApplicationConfigurationWizard.h"
 #include "dialogs/projects/CConfigurationWizard.h"
 #include "dialogs/projects/CCustomerInfoDialog.h"

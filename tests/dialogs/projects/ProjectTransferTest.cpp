@@ -7,7 +7,7 @@
 #include "app/storage/StorageDialogs.h"
 #include "commands/IController.h"
 #include "common/TestSupport.h"
-#include "dialogs/materials/TWTableWidget.h"
+#include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/CConfigurationWizard.h"
 #include "dialogs/projects/CCustomerInfoDialog.h"
 #include "model/IModel.h"

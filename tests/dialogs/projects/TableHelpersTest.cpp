@@ -1,6 +1,6 @@
 // The cell builders of the standard-item tables, the keyed cells of plain tables and the sortable table.
-#include "dialogs/materials/EnumerationTexts.h"
-#include "dialogs/materials/TWTableWidget.h"
+#include "materialtables/EnumerationTexts.h"
+#include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/TableCellHelpers.h"
 #include "dialogs/projects/TableItemBuilders.h"
 

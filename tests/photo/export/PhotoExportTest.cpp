@@ -17,6 +17,7 @@
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Hardware.h"
 #include "renderwindow/scene/Project.h"
+#include "renderwindow/scene/SceneHooks.h"
 
 #include <OGRE/Ogre.h>
 
@@ -192,6 +193,8 @@ struct CabinetStage
 {
     CabinetStage() : view(true, 640, 512)
     {
+        // The boards' material names resolve to the engine's materials through the scene's hooks.
+        installSceneHooks();
         model = scenetest::makeKitchenModel();
         scene = scenetest::buildScene(*model);
         view.camera()->setFarClipDistance(100000.0f);

@@ -11,17 +11,24 @@ struct FakeEditor
     ~FakeEditor() { --*alive; }
     int* alive;
 };
+
+struct FakeHooks
+{
+    EditorRegistry<FakeEditor>::MakerHook maker{"The fake editor maker", "no fake editor opens"};
+    EditorRegistry<FakeEditor>::DisposerHook disposer{"The fake editor disposer", "fake editors stay"};
+};
 } // namespace
 
 TEST(EditorRegistryTest, EditorLivesUntilItsLastRelease)
 {
     int alive = 0;
-    EditorRegistry<FakeEditor> registry;
+    FakeHooks hooks;
+    EditorRegistry<FakeEditor> registry(hooks.maker, hooks.disposer);
     auto* board = reinterpret_cast<ISceneObject*>(0x10);
-    EXPECT_EQ(registry.acquire(board), nullptr) << "no editor library has registered a maker";
+    EXPECT_EQ(registry.acquire(board), nullptr) << "no editor library has installed a maker";
 
-    registry.setFactory([&](ISceneObject*) { return new FakeEditor(&alive); },
-                        [](FakeEditor* e) { delete e; });
+    hooks.maker.install([&](ISceneObject*) { return new FakeEditor(&alive); });
+    hooks.disposer.install([](FakeEditor* e) { delete e; });
     FakeEditor* first = registry.acquire(board);
     EXPECT_EQ(registry.acquire(board), first);
     EXPECT_EQ(alive, 1);
@@ -38,10 +45,11 @@ TEST(EditorRegistryTest, EditorLivesUntilItsLastRelease)
 TEST(EditorRegistryTest, ClearDeletesEveryEditorStillHeld)
 {
     int alive = 0;
+    FakeHooks hooks;
+    hooks.maker.install([&](ISceneObject*) { return new FakeEditor(&alive); });
+    hooks.disposer.install([](FakeEditor* e) { delete e; });
     {
-        EditorRegistry<FakeEditor> registry;
-        registry.setFactory([&](ISceneObject*) { return new FakeEditor(&alive); },
-                            [](FakeEditor* e) { delete e; });
+        EditorRegistry<FakeEditor> registry(hooks.maker, hooks.disposer);
         registry.acquire(reinterpret_cast<ISceneObject*>(0x10));
         registry.acquire(reinterpret_cast<ISceneObject*>(0x20));
         EXPECT_EQ(alive, 2);

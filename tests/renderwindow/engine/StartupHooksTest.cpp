@@ -45,6 +45,7 @@ class StartupHooksTest : public ::testing::Test
         modelhooks::installWallTolerance(nullptr);
         CUpdateGraphicalOptionsCommand::installExplosionDistanceSink(nullptr);
         BoardMaterials::setColourMaterialMaker(nullptr);
+        TextureSettings::setMaterialLookup(nullptr);
         OgreEngine::destroy();
     }
 
@@ -97,9 +98,10 @@ TEST_F(StartupHooksTest, SceneHooksMakeBoardColoursEngineMaterials)
     EXPECT_EQ(engine->findMaterial("Color 255 0 10 255"), material);
 }
 
-// The engine installs the geometry's material lookup when it is made, and takes it back when it goes.
+// The scene installs the geometry's material lookup into the engine's materials.
 TEST_F(StartupHooksTest, TextureSettingsFindTheEnginesMaterials)
 {
+    installSceneHooks();
     EngineMaterial* oak = engine->getColourMaterial("Oak", 0, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0.0);
     ASSERT_NE(oak, nullptr);
     EXPECT_EQ(TextureSettings::findMaterial("Oak"), oak);

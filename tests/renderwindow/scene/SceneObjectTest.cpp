@@ -13,6 +13,7 @@
 #include "renderwindow/scene/ExactBoardMeshes.h"
 #include "renderwindow/scene/Hardware.h"
 #include "renderwindow/scene/MeshSphere.h"
+#include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
 
 #include <OGRE/Ogre.h>
@@ -304,6 +305,8 @@ TEST(SceneObjectTest, BoardMeshOfARectangleAndItsPickRanges)
 {
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
+    // The boards' material names resolve to the engine's materials through the scene's hooks.
+    installSceneHooks();
     scenetest::ProjectTree tree;
     Project& project = *tree;
     Board* board = shelf(&project);
@@ -464,6 +467,7 @@ TEST(SceneObjectTest, CabinetScreenshot)
 {
     enginetest::EngineWithView view(true, 640, 480);
     ASSERT_NE(view.engine(), nullptr);
+    installSceneHooks();
     auto* project = new Project();
     auto* cabinet = scenetest::makeAssembly(project, Ogre::Vector3(-30, -20, -40), Ogre::Vector3(60, 40, 80));
     view.engine()->getColourMaterial("Oak", 0, Ogre::ColourValue(0.85f, 0.65f, 0.4f), 0.0);

@@ -61,6 +61,7 @@ class PartsListReportTest : public ReportDatabaseFixture
         addSurface(railBoard, walnut);
         addSurface(railBoard, maple);
         openProject(project);
+        report = std::make_unique<parts_list_report>(getController()->getModel());
     }
 
     int joinery(int type, double dimension)
@@ -84,14 +85,15 @@ class PartsListReportTest : public ReportDatabaseFixture
                                  const QString& filter = QString())
     {
         QString error;
-        QSqlQuery query = report.createQuery(captions, order, filter, error);
+        QSqlQuery query = report->createQuery(captions, order, filter, error);
         EXPECT_TRUE(query.isActive()) << query.lastError().text().toStdString();
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(columnNames(query), captions);
         return rowTexts(query);
     }
 
-    parts_list_report report;
+    // On the model the fixture opens the project in.
+    std::unique_ptr<parts_list_report> report;
     int project = 0;
     int birch = 0;
     int side = 0;
@@ -158,7 +160,7 @@ TEST_F(PartsListReportTest, SortTermsFollowTheColumnIds)
     QString error;
     exec("UPDATE board SET board_board_name = 'Side' WHERE board_id = ?", {panel});
     QSqlQuery query =
-        report.createQuery({"Part Name", "Cut Length"}, {{"Cut Length", false}, {"Part Name", true}},
+        report->createQuery({"Part Name", "Cut Length"}, {{"Cut Length", false}, {"Part Name", true}},
                            "\"Part Name\" = 'Side'", error);
     EXPECT_EQ(rowTexts(query), (std::vector<QStringList>{{"Side", "720"}, {"Side", "602"}}));
     EXPECT_TRUE(query.lastQuery().contains("board_board_name ASC,[\"parts_list\"].cut_length DESC"));
@@ -168,13 +170,21 @@ TEST_F(PartsListReportTest, OnlyTheOpenProjectUnlessNoneIsOpen)
 {
     EXPECT_EQ(run({"Part Name"}, {}, "\"Part Name\" = 'Elsewhere'").size(), 0u);
     getController()->newModel();
-    EXPECT_EQ(run({"Part Name"}, {}, "\"Part Name\" = 'Elsewhere'").size(), 1u);
+    // A model without a project, and no model at all, list every stored project.
+    parts_list_report withoutProject(getController()->getModel());
+    parts_list_report withoutModel;
+    for (parts_list_report* everyProject : {&withoutProject, &withoutModel})
+    {
+        QString error;
+        QSqlQuery query = everyProject->createQuery({"Part Name"}, {}, "\"Part Name\" = 'Elsewhere'", error);
+        EXPECT_EQ(rowTexts(query).size(), 1u);
+    }
 }
 
 TEST_F(PartsListReportTest, CaptionsOutsideTheBandAndRepeatsFallBackToThePartNumber)
 {
     QString error;
-    QSqlQuery query = report.createQuery({"Part Name", "Width", "Part Name"}, {{"Nothing", true}},
+    QSqlQuery query = report->createQuery({"Part Name", "Width", "Part Name"}, {{"Nothing", true}},
                                          "\"Part Name\" = 'Side'", error);
     EXPECT_EQ(columnNames(query), QStringList({"Part Name", "Part #", "Part #"}));
     EXPECT_EQ(rowTexts(query),
@@ -184,7 +194,7 @@ TEST_F(PartsListReportTest, CaptionsOutsideTheBandAndRepeatsFallBackToThePartNum
 TEST_F(PartsListReportTest, DefaultQueryRunsEveryColumn)
 {
     QString error;
-    QSqlQuery query = report.createDefaultQuery(error);
+    QSqlQuery query = report->createDefaultQuery(error);
     ASSERT_TRUE(query.isActive()) << query.lastError().text().toStdString();
     QStringList captions;
     for (int id = kPartsListColumns.first; id < kPartsListColumns.end; ++id)
@@ -193,14 +203,14 @@ TEST_F(PartsListReportTest, DefaultQueryRunsEveryColumn)
     // Five boards (one twice for its two surfacings) and six containers of the open project.
     EXPECT_EQ(rowTexts(query).size(), 12u);
     EXPECT_TRUE(error.isEmpty());
-    EXPECT_TRUE(report.getTotalColumn().isEmpty());
-    EXPECT_EQ(report.getName(), "Parts list");
+    EXPECT_TRUE(report->getTotalColumn().isEmpty());
+    EXPECT_EQ(report->getName(), "Parts list");
 }
 
 TEST_F(PartsListReportTest, NoColumnsRunNothing)
 {
     QString error;
-    QSqlQuery query = report.createQuery({}, {}, QString(), error);
+    QSqlQuery query = report->createQuery({}, {}, QString(), error);
     EXPECT_FALSE(query.isActive());
     EXPECT_TRUE(error.isEmpty());
 }
@@ -235,7 +245,7 @@ TEST_F(PartsListReportTest, HostileFiltersSelectExactlyWhatTheySayAndWriteNothin
     for (const Case& c : refused)
     {
         QString error;
-        QSqlQuery query = report.createQuery({"Part Name"}, {}, c.filter, error);
+        QSqlQuery query = report->createQuery({"Part Name"}, {}, c.filter, error);
         EXPECT_FALSE(query.isActive()) << c.filter.toStdString();
         EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
         EXPECT_TRUE(query.lastError().text().contains(c.reason));
@@ -247,7 +257,7 @@ TEST_F(PartsListReportTest, HostileFiltersSelectExactlyWhatTheySayAndWriteNothin
 TEST_F(PartsListReportTest, AFilterTheDatabaseRejectsSaysSo)
 {
     QString error;
-    QSqlQuery query = report.createQuery({"Part Name"}, {}, "\"Part Width\" >", error);
+    QSqlQuery query = report->createQuery({"Part Name"}, {}, "\"Part Width\" >", error);
     EXPECT_FALSE(query.isActive());
     EXPECT_TRUE(error.startsWith("The filter is not valid: ")) << error.toStdString();
     EXPECT_TRUE(query.lastError().isValid());
@@ -283,7 +293,7 @@ TEST_F(SavedProjectPartsListTest, BoardsOfASavedProjectWithTheirHolders)
     model->setProject(project);
     ASSERT_TRUE(model->save());
 
-    parts_list_report report;
+    parts_list_report report(model);
     QString error;
     QSqlQuery query =
         report.createQuery({"Part Name", "Assembly", "Sub-assembly", "Sub-detail", "Part Length"},

@@ -6,6 +6,7 @@
 #include "app/CApplicationSettings.h"
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
+#include "commands/IController.h"
 #include "reporting/data/CReportTableProvider.h"
 #include "reporting/data/ReadOnlyQuery.h"
 #include "reporting/data/ReportColumns.h"
@@ -21,7 +22,7 @@ using ReportProviderTest = ReportDatabaseFixture;
 TEST_F(ReportProviderTest, StatementOfTheOpenProject)
 {
     openProject(7);
-    const CReportTableProvider provider(ReportProviderKind::PartsList);
+    const CReportTableProvider provider(ReportProviderKind::PartsList, getController()->getModel());
     const QString expected =
         "SELECT " + reportColumnText(4, false) + " as \"Part Name\", " + reportColumnText(11, false) +
         " as \"Part Width\" FROM " + CReportTableProvider::buildPartsListSource() +

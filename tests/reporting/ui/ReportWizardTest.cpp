@@ -35,7 +35,7 @@ class SmallReport : public reporting::reports_base
     QStringList lastCaptions;
     ReportOrderList lastOrder;
 
-    SmallReport() : reports_base(reporting::ReportProviderKind::PartsList) {}
+    SmallReport() : reports_base(reporting::ReportProviderKind::PartsList, nullptr) {}
     QString getName() const override { return "Small"; }
     std::unique_ptr<reporting::report_configuration> createDefaultConfiguration() const override
     {

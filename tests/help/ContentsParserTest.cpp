@@ -1,6 +1,6 @@
 // The contents-file tag reader and the handler that turns the nested lists into lines.
-#include "mainwindow/help/QDefaultHHCHandler.h"
-#include "mainwindow/help/QHHCParser.h"
+#include "help/QDefaultHHCHandler.h"
+#include "help/QHHCParser.h"
 
 #include "common/TestSupport.h"
 

@@ -1,8 +1,8 @@
 // The help file reader over chmlib.
-#include "mainwindow/help/CHelpFileReader.h"
+#include "help/CHelpFileReader.h"
 
-#include "mainwindow/help/HelpFileExtraction.h"
-#include "mainwindow/help/QHHCParser.h"
+#include "help/HelpFileExtraction.h"
+#include "help/QHHCParser.h"
 
 #include <QFile>
 

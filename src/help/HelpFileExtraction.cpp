@@ -1,6 +1,6 @@
 // Writes the objects of a compiled help file below a target folder. Every name is checked before
 // anything is created, so that no entry of the file writes outside the folder.
-#include "mainwindow/help/HelpFileExtraction.h"
+#include "help/HelpFileExtraction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The help viewer over the built help file, and F1 and What's-This in the help-aware windows.
 #include "HelpTestSupport.h"
 
-#include "mainwindow/help/CHelpDialog.h"
-#include "mainwindow/help/CHelpFilter.h"
-#include "mainwindow/help/CHelpWizard.h"
-#include "mainwindow/help/HelpViewer.h"
-#include "mainwindow/help/QtHelpWidget.h"
+#include "help/CHelpDialog.h"
+#include "help/CHelpFilter.h"
+#include "help/CHelpWizard.h"
+#include "help/HelpViewer.h"
+#include "help/QtHelpWidget.h"
 
 #include "common/TestSupport.h"
 

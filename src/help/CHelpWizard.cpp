@@ -1,6 +1,6 @@
-#include "mainwindow/help/CHelpWizard.h"
+#include "help/CHelpWizard.h"
 
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 CHelpWizard::CHelpWizard(const QString& helpPage, QWidget* parent, Qt::WindowFlags flags)
     : QWizard(parent, flags), m_helpPage(helpPage)

@@ -1,6 +1,6 @@
-#include "mainwindow/help/CHelpFilter.h"
+#include "help/CHelpFilter.h"
 
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Contents lines from the "Name" and "Local" parameters of the sitemap objects.
-#include "mainwindow/help/QDefaultHHCHandler.h"
+#include "help/QDefaultHHCHandler.h"
 
 #include <algorithm>
 

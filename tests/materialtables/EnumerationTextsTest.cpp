@@ -1,4 +1,4 @@
-#include "dialogs/materials/EnumerationTexts.h"
+#include "materialtables/EnumerationTexts.h"
 
 #include <QComboBox>
 

@@ -2,7 +2,7 @@
 // blank per list level below the outermost, the title, a tab and the page name.
 #pragma once
 
-#include "mainwindow/help/QHHCHandler.h"
+#include "help/QHHCHandler.h"
 
 class QDefaultHHCHandler : public QHHCHandler
 {

@@ -1,8 +1,8 @@
 // The viewer singleton and the shared help-event reaction.
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include "app/CApplicationSettings.h"
-#include "mainwindow/help/QtHelpWidget.h"
+#include "help/QtHelpWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>

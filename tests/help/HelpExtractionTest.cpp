@@ -2,8 +2,8 @@
 // whose entries climb out, are absolute or too long: nothing may land outside the target folder.
 #include "HelpTestSupport.h"
 
-#include "mainwindow/help/CHelpFileReader.h"
-#include "mainwindow/help/HelpFileExtraction.h"
+#include "help/CHelpFileReader.h"
+#include "help/HelpFileExtraction.h"
 
 #include "common/TestSupport.h"
 

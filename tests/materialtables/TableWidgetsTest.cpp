@@ -1,5 +1,5 @@
-#include "dialogs/materials/TWTableWidget.h"
-#include "dialogs/materials/TableItems.h"
+#include "materialtables/TWTableWidget.h"
+#include "materialtables/TableItems.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // Reads a contents file character by character: tags are cut out, comments skipped, and start and
 // end tags handed to the handler.
-#include "mainwindow/help/QHHCParser.h"
+#include "help/QHHCParser.h"
 
-#include "mainwindow/help/QHHCHandler.h"
+#include "help/QHHCHandler.h"
 
 #include <QFile>
 #include <QTextStream>

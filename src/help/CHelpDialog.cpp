@@ -1,6 +1,6 @@
-#include "mainwindow/help/CHelpDialog.h"
+#include "help/CHelpDialog.h"
 
-#include "mainwindow/help/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 CHelpDialog::CHelpDialog(const QString& helpPage, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_helpPage(helpPage)

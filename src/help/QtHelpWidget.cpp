@@ -1,8 +1,8 @@
 // The help viewer's form, the contents tree and the navigation between tree and pages.
-#include "mainwindow/help/QtHelpWidget.h"
+#include "help/QtHelpWidget.h"
 
-#include "mainwindow/help/CHelpFileReader.h"
-#include "mainwindow/help/QDefaultHHCHandler.h"
+#include "help/CHelpFileReader.h"
+#include "help/QDefaultHHCHandler.h"
 
 #include <QCommandLinkButton>
 #include <QCoreApplication>
