@@ -10,6 +10,7 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwarePixelBuffer.h>
+#include <OGRE/OgreLight.h>
 #include <OGRE/OgreRenderTexture.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreRoot.h>
@@ -31,10 +32,12 @@ namespace
 const char* const kTextureName = "RttTex";
 const Ogre::ColourValue kViewBackground(0.8f, 0.8f, 1.0f, 1.0f);
 
+// Hides what the scene shows; its lights stay on, for the picture and for the views after it.
 void hideAll(Ogre::SceneNode* node)
 {
     for (Ogre::MovableObject* movable : node->getAttachedObjects())
-        movable->setVisible(false);
+        if (!dynamic_cast<Ogre::Light*>(movable))
+            movable->setVisible(false);
     for (Ogre::Node* child : node->getChildren())
         hideAll(static_cast<Ogre::SceneNode*>(child));
 }

@@ -5,6 +5,7 @@
 
 #include "model/CDimensionDrawing.h"
 #include "model/ModelHooks.h"
+#include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/scene/Project.h"
@@ -441,6 +442,11 @@ TEST_F(Overlays, PicturesComeFromARenderTextureAtTheRequestedSize)
     EXPECT_EQ(objectImage.size(), front->size());
     EXPECT_GT(viewstest::drawnShare(objectImage.toImage()), 0.01);
     shot(objectImage.toImage(), "picture-object.png");
+    // The pictures leave the scene's lights on.
+    const auto& lights = OgreEngine::getInstance()->getSceneManager()->getMovableObjects("Light");
+    ASSERT_FALSE(lights.empty());
+    for (const auto& [name, light] : lights)
+        EXPECT_TRUE(light->getVisible()) << name;
 }
 
 TEST_F(Overlays, DrawingPreviewsRenderThroughTheInstalledRenderer)
