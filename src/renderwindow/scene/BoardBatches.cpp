@@ -52,17 +52,16 @@ struct Part
     std::vector<uint32_t> vertexColours;
     std::vector<uint32_t> indices;
     uint32_t vertexCount = 0;
-
-    size_t floatsPerVertex() const { return 3 + (normals ? 3 : 0) + (textureCoordinates ? 2 : 0); }
 };
 
-// Read access to the buffers of one vertex data, each source locked once.
+// Read access to the elements of one vertex data, each source locked once.
 class VertexReader
 {
   public:
     explicit VertexReader(const Ogre::VertexData& data) : m_data(data) {}
 
-    const unsigned char* element(const Ogre::VertexElement& element, size_t vertex)
+    // The first vertex's element and the distance to the next vertex's.
+    std::pair<const unsigned char*, size_t> element(const Ogre::VertexElement& element)
     {
         const unsigned short source = element.getSource();
         auto it = m_locks.find(source);
@@ -73,8 +72,9 @@ class VertexReader
                                           Ogre::HardwareBuffer::HBL_READ_ONLY))
                      .first;
         const size_t size = m_data.vertexBufferBinding->getBuffer(source)->getVertexSize();
-        return static_cast<const unsigned char*>(it->second->pData) + (m_data.vertexStart + vertex) * size +
-               element.getOffset();
+        return {static_cast<const unsigned char*>(it->second->pData) + m_data.vertexStart * size +
+                    element.getOffset(),
+                size};
     }
 
   private:
@@ -121,26 +121,35 @@ void appendSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement,
     }
 
     const uint32_t base = part->vertexCount;
+    const size_t count = data->vertexCount;
     VertexReader reader(*data);
-    for (size_t v = 0; v < data->vertexCount; ++v)
+    const auto positions = reader.element(*position);
+    const auto normals = normal ? reader.element(*normal) : std::pair<const unsigned char*, size_t>();
+    const auto coordinates = uv ? reader.element(*uv) : std::pair<const unsigned char*, size_t>();
+    for (size_t v = 0; v < count; ++v)
     {
-        const auto* p = reinterpret_cast<const float*>(reader.element(*position, v));
+        const auto* p = reinterpret_cast<const float*>(positions.first + v * positions.second);
         const Ogre::Vector3 point = placement * Ogre::Vector3(p[0], p[1], p[2]);
         box.merge(point);
         part->vertices.insert(part->vertices.end(), {point.x, point.y, point.z});
         if (normal)
         {
-            const auto* n = reinterpret_cast<const float*>(reader.element(*normal, v));
+            const auto* n = reinterpret_cast<const float*>(normals.first + v * normals.second);
             const Ogre::Vector3 turned = (normalMatrix * Ogre::Vector3(n[0], n[1], n[2])).normalisedCopy();
             part->vertices.insert(part->vertices.end(), {turned.x, turned.y, turned.z});
         }
         if (uv)
         {
-            const auto* t = reinterpret_cast<const float*>(reader.element(*uv, v));
+            const auto* t = reinterpret_cast<const float*>(coordinates.first + v * coordinates.second);
             part->vertices.insert(part->vertices.end(), {t[0], t[1]});
         }
-        if (colour)
-            part->vertexColours.push_back(*reinterpret_cast<const uint32_t*>(reader.element(*colour, v)));
+    }
+    if (colour)
+    {
+        const auto colours = reader.element(*colour);
+        for (size_t v = 0; v < count; ++v)
+            part->vertexColours.push_back(
+                *reinterpret_cast<const uint32_t*>(colours.first + v * colours.second));
     }
     part->vertexCount += uint32_t(data->vertexCount);
 
@@ -160,7 +169,7 @@ void appendSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement,
     }
 }
 
-void writeSubMesh(const Ogre::MeshPtr& mesh, const Part& part)
+void writeSubMesh(Ogre::Mesh* mesh, const Part& part)
 {
     Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
     Ogre::SubMesh* sub = mesh->createSubMesh();
@@ -446,8 +455,9 @@ void BoardBatches::build(Group& group, Layer& layer, int index)
     if (!resources.resourceGroupExists(BatchResourceGroup))
         resources.createResourceGroup(BatchResourceGroup);
     if (!layer.mesh)
-        layer.mesh = Ogre::MeshManager::getSingleton().createManual(
-            "BoardBatch_" + std::to_string(++m_meshCounter), BatchResourceGroup);
+        layer.mesh = Ogre::MeshManager::getSingleton()
+                         .createManual("BoardBatch_" + std::to_string(++m_meshCounter), BatchResourceGroup)
+                         .get();
     while (layer.mesh->getNumSubMeshes() > 0)
         layer.mesh->destroySubMesh(uint16_t(layer.mesh->getNumSubMeshes() - 1));
     for (const Part& part : parts)
@@ -456,7 +466,8 @@ void BoardBatches::build(Group& group, Layer& layer, int index)
         box.isNull() ? Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO) : box, true);
     if (!layer.entity)
     {
-        layer.entity = m_scene->createEntity(layer.mesh->getName(), layer.mesh);
+        layer.entity =
+            m_scene->createEntity(layer.mesh->getName(), layer.mesh->getName(), BatchResourceGroup);
         // Picking and every reader of the scene's objects go to the boards, not to their batches.
         layer.entity->setQueryFlags(0);
         group.node->attachObject(layer.entity);
@@ -482,8 +493,8 @@ void BoardBatches::destroyGroup(Group& group)
             m_scene->destroyEntity(layer.entity);
         layer.entity = nullptr;
         if (layer.mesh && Ogre::MeshManager::getSingletonPtr())
-            Ogre::MeshManager::getSingleton().remove(layer.mesh);
-        layer.mesh.reset();
+            Ogre::MeshManager::getSingleton().remove(layer.mesh->getHandle());
+        layer.mesh = nullptr;
     }
 }
 

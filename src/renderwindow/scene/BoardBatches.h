@@ -65,7 +65,8 @@ class BoardBatches : public Ogre::SceneManager::Listener
     {
         std::vector<MemberState> members;
         Ogre::Entity* entity = nullptr;
-        Ogre::MeshPtr mesh;
+        // Owned by the mesh manager: a batch left over when the engine has shut down holds nothing.
+        Ogre::Mesh* mesh = nullptr;
     };
     struct Group
     {
