@@ -462,8 +462,9 @@ void BoardBatches::build(Group& group, Layer& layer, int index)
         layer.mesh->destroySubMesh(uint16_t(layer.mesh->getNumSubMeshes() - 1));
     for (const Part& part : parts)
         writeSubMesh(layer.mesh, part);
+    // Unpadded: inside the boards' own boxes, so whatever frames the scene's entities frames the same box.
     layer.mesh->_setBounds(
-        box.isNull() ? Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO) : box, true);
+        box.isNull() ? Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO) : box, false);
     if (!layer.entity)
     {
         layer.entity =

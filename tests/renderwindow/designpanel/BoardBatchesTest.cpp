@@ -267,8 +267,11 @@ TEST_F(BoardBatchesInPanel, HiddenSelectedColouredAndExplodedBoardsLookAsDrawnOn
 
     Board* selected = node(modelBoard(1, 0));
     selected->setSelected(true, Ogre::ColourValue(1.0f, 0.2f, 0.1f));
+    hidden->setHidden(true);
     drawViews();
     expectPictureAsUnbatched("a board selected");
+    viewstest::saveShot(picture(), "board-batches-selected-and-hidden.png");
+    hidden->setHidden(false);
     selected->setSelected(false, Ogre::ColourValue::White);
 
     Board* coloured = node(modelBoard(2, 1));
@@ -284,6 +287,7 @@ TEST_F(BoardBatchesInPanel, HiddenSelectedColouredAndExplodedBoardsLookAsDrawnOn
     cabinet->setExploded(true);
     drawViews();
     expectPictureAsUnbatched("a cabinet exploded");
+    viewstest::saveShot(picture(), "board-batches-coloured-and-exploded.png");
     cabinet->setExploded(false);
 
     // A board in an editing mode is drawn on its own.
