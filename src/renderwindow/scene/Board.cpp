@@ -5,6 +5,7 @@
 #include "renderwindow/engine/EngineMaterial.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
+#include "renderwindow/scene/BoardBatches.h"
 #include "renderwindow/scene/BoardEdgeMesh.h"
 
 #include "GeometrySettings.h"
@@ -51,12 +52,19 @@ class DisplayTessellation
 };
 } // namespace
 
-Board::Board(Object* parent) : Object(parent) {}
+Board::Board(Object* parent) : Object(parent)
+{
+    BoardBatches::getInstance().addBoard(this);
+}
 
-Board::Board(int id, Object* parent) : Object(id, parent) {}
+Board::Board(int id, Object* parent) : Object(id, parent)
+{
+    BoardBatches::getInstance().addBoard(this);
+}
 
 Board::~Board()
 {
+    BoardBatches::getInstance().removeBoard(this);
     m_shape.clearHoles();
     destroySceneParts({m_entities[0], m_entities[1], m_holeOutlineEntity, m_selectedHoleOutlineEntity},
                       {m_meshes[0], m_meshes[1], m_holeOutlineMesh, m_selectedHoleOutlineMesh});
@@ -82,6 +90,13 @@ bool Board::isValid() const
         if (!entry.second->isValid())
             return false;
     return true;
+}
+
+void Board::markDrawingChanged()
+{
+    // One counter for all boards: a board made where a deleted one was never repeats its versions.
+    static uint64_t counter = 0;
+    m_drawingVersion = ++counter;
 }
 
 void Board::pullShapeChanges()
@@ -227,6 +242,7 @@ void Board::setSelected(bool selected, const Ogre::ColourValue& colour)
     m_selected = selected;
     if (isValid() && m_sceneNode)
     {
+        markDrawingChanged();
         const uint32_t packed = packColour(selected ? colour : Ogre::ColourValue::White);
         for (const Ogre::MeshPtr& mesh : m_meshes)
         {
@@ -257,6 +273,7 @@ void Board::colourRange(const EdgeMeshRange& range, int pass, const Ogre::Colour
         size_t(range.vertexStart + range.vertexCount) >
             data->vertexBufferBinding->getBuffer(1)->getNumVertices())
         return;
+    markDrawingChanged();
     const std::vector<uint32_t> colours(size_t(range.vertexCount), packColour(colour));
     data->vertexBufferBinding->getBuffer(1)->writeData(size_t(range.vertexStart) * sizeof(uint32_t),
                                                        colours.size() * sizeof(uint32_t), colours.data());
@@ -306,6 +323,8 @@ void Board::setEditingMode(bool active, int viewMode)
 {
     if (!m_sceneNode)
         return;
+    m_editingActive = active;
+    markDrawingChanged();
     if (Object* parent = getParent())
         parent->setEditingMode(active, viewMode);
     if (active && viewMode != BoardViewMode)
@@ -494,6 +513,7 @@ void Board::buildPass(int pass, Ogre::SceneNode* parentNode, const std::map<Hole
     }
     if (pass == 0)
         buildHoleContourLines(flipped, {});
+    markDrawingChanged();
     if (m_sceneNode)
         m_sceneNode->needUpdate();
 }

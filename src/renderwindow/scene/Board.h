@@ -92,6 +92,10 @@ class Board : public Object
     QColor getOverrideColour() const;
 
     bool isSelected() const { return m_selected; }
+    // Whether an editing mode shows the board (it is drawn on its own then, not in a batch).
+    bool isEditingActive() const { return m_editingActive; }
+    // Changes whenever the board's meshes or their colours are written (see BoardBatches).
+    uint64_t getDrawingVersion() const { return m_drawingVersion; }
     void setHidden(bool hidden);
     bool isHidden() const { return m_hidden; }
 
@@ -208,11 +212,14 @@ class Board : public Object
     void colourRange(const EdgeMeshRange& range, int pass, const Ogre::ColourValue& colour);
     const TextureSettings& mainMapping() const;
     void pullShapeChanges();
+    void markDrawingChanged();
 
     BoardNodeShape m_shape{*this};
     BoardMaterials m_materials;
     bool m_hidden = false;
     bool m_selected = false;
+    bool m_editingActive = false;
+    uint64_t m_drawingVersion = 0;
     Ogre::Entity* m_entities[2] = {nullptr, nullptr};
     Ogre::MeshPtr m_meshes[2];
     Ogre::Entity* m_holeOutlineEntity = nullptr;

@@ -273,6 +273,7 @@ void Board::buildHoleContourLines(bool flipped, const std::vector<int>& ids)
                                   : "SystemSelectedHoleContourMaterial";
     mesh->getSubMesh(0)->setMaterialName(material);
     entity->getSubEntity(0)->setMaterialName(material);
+    markDrawingChanged();
 }
 
 void Board::showHoleSelection(bool show, const std::vector<int>& ids)

@@ -1,6 +1,6 @@
 // Manual meshes of scene objects: created on first use with the object's node and entity; buffers
 // reused while large enough, so rebuilds of an unchanged object allocate nothing. Buffers keep a
-// shadow copy: picking, snapping and export read the meshes back.
+// shadow copy: picking, snapping, export and the board batches read the meshes back.
 #include "renderwindow/scene/Object.h"
 
 #include "renderwindow/engine/OgreEngine.h"
@@ -68,7 +68,7 @@ Ogre::HardwareIndexBufferSharedPtr indexBufferFor(Ogre::IndexData* data, uint32_
         data->indexBuffer->getType() != type)
         data->indexBuffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
             type, std::max<uint32_t>(indexCount, 1),
-            Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
+            Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, true);
     data->indexCount = indexCount;
     return data->indexBuffer;
 }

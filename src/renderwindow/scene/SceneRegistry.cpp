@@ -118,22 +118,33 @@ Board* SceneRegistry::takeBoard(const ItemIdentifier& id)
 
 void SceneRegistry::addFace(const FaceIdentifier& id, Object* board, int index)
 {
-    m_faces.emplace(id, std::make_pair(board, index));
+    if (m_faces.emplace(id, std::make_pair(board, index)).second)
+        m_boardFaces[board].insert(id);
     m_faceKeys.emplace(std::make_tuple(board, index, id.faceKind), id);
 }
 
 void SceneRegistry::removeFacesOfKind(Object* board, ItemKind faceKind)
 {
-    std::vector<FaceIdentifier> keys;
-    for (const auto& entry : m_faces)
-        if (entry.second.first == board && entry.first.faceKind == faceKind)
-            keys.push_back(entry.first);
-    for (const FaceIdentifier& key : keys)
+    auto faces = m_boardFaces.find(board);
+    if (faces == m_boardFaces.end())
+        return;
+    for (auto key = faces->second.begin(); key != faces->second.end();)
     {
-        const auto& value = m_faces[key];
-        m_faceKeys.erase(std::make_tuple(value.first, value.second, key.faceKind));
-        m_faces.erase(key);
+        if (key->faceKind != faceKind)
+        {
+            ++key;
+            continue;
+        }
+        auto face = m_faces.find(*key);
+        if (face != m_faces.end())
+        {
+            m_faceKeys.erase(std::make_tuple(face->second.first, face->second.second, key->faceKind));
+            m_faces.erase(face);
+        }
+        key = faces->second.erase(key);
     }
+    if (faces->second.empty())
+        m_boardFaces.erase(faces);
 }
 
 void SceneRegistry::removeObjectFaces(Object* board)
@@ -142,6 +153,7 @@ void SceneRegistry::removeObjectFaces(Object* board)
     {
         m_faces.clear();
         m_faceKeys.clear();
+        m_boardFaces.clear();
         return;
     }
     removeFacesOfKind(board, ItemKind::Edge);
@@ -155,6 +167,9 @@ EdgeProfile* SceneRegistry::removeFace(const FaceIdentifier& id, int& index)
     if (it != m_faces.end())
     {
         m_faceKeys.erase(std::make_tuple(it->second.first, it->second.second, id.faceKind));
+        auto faces = m_boardFaces.find(it->second.first);
+        if (faces != m_boardFaces.end() && faces->second.erase(it->first) > 0 && faces->second.empty())
+            m_boardFaces.erase(faces);
         m_faces.erase(it);
     }
     return edge;
@@ -162,7 +177,8 @@ EdgeProfile* SceneRegistry::removeFace(const FaceIdentifier& id, int& index)
 
 void SceneRegistry::addHole(const AttributeIdentifier& id, Hole* hole)
 {
-    m_holes.emplace(id, hole);
+    if (m_holes.emplace(id, hole).second)
+        m_itemHoles[ItemIdentifier::fromItemPart(id)].insert(id);
     m_holeIds.emplace(hole, id);
 }
 
@@ -172,6 +188,9 @@ Hole* SceneRegistry::removeHole(const AttributeIdentifier& id)
     if (it == m_holes.end())
         return nullptr;
     Hole* hole = it->second;
+    auto holes = m_itemHoles.find(ItemIdentifier::fromItemPart(id));
+    if (holes != m_itemHoles.end() && holes->second.erase(id) > 0 && holes->second.empty())
+        m_itemHoles.erase(holes);
     m_holes.erase(it);
     if (hole)
         m_holeIds.erase(hole);
@@ -184,12 +203,17 @@ void SceneRegistry::removeObjectHoles(Object* board)
     {
         m_holes.clear();
         m_holeIds.clear();
+        m_itemHoles.clear();
         return;
     }
-    std::vector<AttributeIdentifier> keys;
-    for (const auto& entry : m_holes)
-        if (findObject(entry.first) == board)
-            keys.push_back(entry.first);
+    // The board's holes are those whose item part names it.
+    auto id = m_objectIds.find(board);
+    if (id == m_objectIds.end())
+        return;
+    auto holes = m_itemHoles.find(id->second);
+    if (holes == m_itemHoles.end())
+        return;
+    const std::vector<AttributeIdentifier> keys(holes->second.begin(), holes->second.end());
     for (const AttributeIdentifier& key : keys)
         removeHole(key);
 }

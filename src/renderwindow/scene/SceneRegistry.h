@@ -9,6 +9,7 @@
 #include "dataaccess/ItemKind.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -57,6 +58,10 @@ class SceneRegistry
     std::map<Object*, ItemIdentifier> m_objectIds;
     std::map<FaceIdentifier, std::pair<Object*, int>> m_faces;
     std::map<std::tuple<Object*, int, ItemKind>, FaceIdentifier> m_faceKeys;
+    // The keys of m_faces by board, so that a board's faces are found without a walk over all.
+    std::map<Object*, std::set<FaceIdentifier>> m_boardFaces;
     std::map<AttributeIdentifier, Hole*> m_holes;
     std::map<Hole*, AttributeIdentifier> m_holeIds;
+    // The keys of m_holes by their item part (the board's identifier).
+    std::map<ItemIdentifier, std::set<AttributeIdentifier>> m_itemHoles;
 };

@@ -1,0 +1,524 @@
+#include "renderwindow/scene/BoardBatches.h"
+
+#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/scene/Board.h"
+
+#include <OGRE/Ogre.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+constexpr uint32_t Max16BitVertices = 65536;
+const char* const BatchResourceGroup = "BoardBatch";
+
+// The entities of a board that a layer of batches draws: the faces (the detailed and the plain
+// mesh), or the hole outlines. The outline of picked holes is drawn on its own.
+std::vector<Ogre::Entity*> layerEntities(const Board* board, int layer)
+{
+    std::vector<Ogre::Entity*> entities;
+    if (layer == 0)
+    {
+        for (Ogre::Entity* entity : {board->getDetailedEntity(), board->getEntity()})
+            if (entity)
+                entities.push_back(entity);
+    }
+    else if (Ogre::Entity* entity = board->getHoleOutlineEntity())
+        entities.push_back(entity);
+    return entities;
+}
+
+bool drawnNow(const Ogre::Entity* entity)
+{
+    return entity->getVisible() && entity->isInScene();
+}
+
+bool isListOperation(Ogre::RenderOperation::OperationType type)
+{
+    return type == Ogre::RenderOperation::OT_TRIANGLE_LIST || type == Ogre::RenderOperation::OT_LINE_LIST ||
+           type == Ogre::RenderOperation::OT_POINT_LIST;
+}
+
+// The vertices and indices of one batch sub-mesh: one material, one operation, one vertex layout.
+struct Part
+{
+    Ogre::MaterialPtr material;
+    Ogre::RenderOperation::OperationType operation = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    bool normals = false;
+    bool textureCoordinates = false;
+    bool colours = false;
+    std::vector<float> vertices;
+    std::vector<uint32_t> vertexColours;
+    std::vector<uint32_t> indices;
+    uint32_t vertexCount = 0;
+};
+
+// Read access to the elements of one vertex data, each source locked once.
+class VertexReader
+{
+  public:
+    explicit VertexReader(const Ogre::VertexData& data) : m_data(data) {}
+
+    // The first vertex's element and the distance to the next vertex's.
+    std::pair<const unsigned char*, size_t> element(const Ogre::VertexElement& element)
+    {
+        const unsigned short source = element.getSource();
+        auto it = m_locks.find(source);
+        if (it == m_locks.end())
+            it = m_locks
+                     .emplace(source, std::make_unique<Ogre::HardwareBufferLockGuard>(
+                                          m_data.vertexBufferBinding->getBuffer(source),
+                                          Ogre::HardwareBuffer::HBL_READ_ONLY))
+                     .first;
+        const size_t size = m_data.vertexBufferBinding->getBuffer(source)->getVertexSize();
+        return {static_cast<const unsigned char*>(it->second->pData) + m_data.vertexStart * size +
+                    element.getOffset(),
+                size};
+    }
+
+  private:
+    const Ogre::VertexData& m_data;
+    std::map<unsigned short, std::unique_ptr<Ogre::HardwareBufferLockGuard>> m_locks;
+};
+
+void appendSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement,
+                     const Ogre::Matrix3& normalMatrix, std::vector<Part>& parts, Ogre::AxisAlignedBox& box)
+{
+    const Ogre::SubMesh* subMesh = subEntity.getSubMesh();
+    const Ogre::VertexData* data =
+        subMesh->useSharedVertices ? subMesh->parent->sharedVertexData : subMesh->vertexData;
+    const Ogre::IndexData* indexData = subMesh->indexData;
+    if (!data || data->vertexCount == 0 || !indexData || indexData->indexCount == 0 ||
+        !indexData->indexBuffer)
+        return;
+    const Ogre::VertexDeclaration* declaration = data->vertexDeclaration;
+    const Ogre::VertexElement* position = declaration->findElementBySemantic(Ogre::VES_POSITION);
+    if (!position)
+        return;
+    const Ogre::VertexElement* normal = declaration->findElementBySemantic(Ogre::VES_NORMAL);
+    const Ogre::VertexElement* uv = declaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES, 0);
+    const Ogre::VertexElement* colour = declaration->findElementBySemantic(Ogre::VES_DIFFUSE);
+
+    const Ogre::MaterialPtr& material = subEntity.getMaterial();
+    auto part = std::find_if(parts.begin(), parts.end(),
+                             [&](const Part& p)
+                             {
+                                 return p.material == material && p.operation == subMesh->operationType &&
+                                        p.normals == bool(normal) && p.textureCoordinates == bool(uv) &&
+                                        p.colours == bool(colour);
+                             });
+    if (part == parts.end())
+    {
+        Part added;
+        added.material = material;
+        added.operation = subMesh->operationType;
+        added.normals = normal != nullptr;
+        added.textureCoordinates = uv != nullptr;
+        added.colours = colour != nullptr;
+        parts.push_back(std::move(added));
+        part = parts.end() - 1;
+    }
+
+    const uint32_t base = part->vertexCount;
+    const size_t count = data->vertexCount;
+    VertexReader reader(*data);
+    const auto positions = reader.element(*position);
+    const auto normals = normal ? reader.element(*normal) : std::pair<const unsigned char*, size_t>();
+    const auto coordinates = uv ? reader.element(*uv) : std::pair<const unsigned char*, size_t>();
+    for (size_t v = 0; v < count; ++v)
+    {
+        const auto* p = reinterpret_cast<const float*>(positions.first + v * positions.second);
+        const Ogre::Vector3 point = placement * Ogre::Vector3(p[0], p[1], p[2]);
+        box.merge(point);
+        part->vertices.insert(part->vertices.end(), {point.x, point.y, point.z});
+        if (normal)
+        {
+            const auto* n = reinterpret_cast<const float*>(normals.first + v * normals.second);
+            const Ogre::Vector3 turned = (normalMatrix * Ogre::Vector3(n[0], n[1], n[2])).normalisedCopy();
+            part->vertices.insert(part->vertices.end(), {turned.x, turned.y, turned.z});
+        }
+        if (uv)
+        {
+            const auto* t = reinterpret_cast<const float*>(coordinates.first + v * coordinates.second);
+            part->vertices.insert(part->vertices.end(), {t[0], t[1]});
+        }
+    }
+    if (colour)
+    {
+        const auto colours = reader.element(*colour);
+        for (size_t v = 0; v < count; ++v)
+            part->vertexColours.push_back(
+                *reinterpret_cast<const uint32_t*>(colours.first + v * colours.second));
+    }
+    part->vertexCount += uint32_t(data->vertexCount);
+
+    const Ogre::HardwareIndexBufferSharedPtr& buffer = indexData->indexBuffer;
+    Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+    if (buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT)
+    {
+        const auto* source = static_cast<const uint32_t*>(lock.pData) + indexData->indexStart;
+        for (size_t k = 0; k < indexData->indexCount; ++k)
+            part->indices.push_back(source[k] + base);
+    }
+    else
+    {
+        const auto* source = static_cast<const uint16_t*>(lock.pData) + indexData->indexStart;
+        for (size_t k = 0; k < indexData->indexCount; ++k)
+            part->indices.push_back(uint32_t(source[k]) + base);
+    }
+}
+
+void writeSubMesh(Ogre::Mesh* mesh, const Part& part)
+{
+    Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
+    Ogre::SubMesh* sub = mesh->createSubMesh();
+    sub->useSharedVertices = false;
+    sub->operationType = part.operation;
+    sub->vertexData = new Ogre::VertexData();
+    sub->vertexData->vertexStart = 0;
+    sub->vertexData->vertexCount = part.vertexCount;
+    Ogre::VertexDeclaration* declaration = sub->vertexData->vertexDeclaration;
+    size_t offset = 0;
+    declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    offset += 12;
+    if (part.normals)
+    {
+        declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+        offset += 12;
+    }
+    if (part.textureCoordinates)
+        declaration->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    auto vertexBuffer = buffers.createVertexBuffer(declaration->getVertexSize(0), part.vertexCount,
+                                                   Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    vertexBuffer->writeData(0, part.vertices.size() * sizeof(float), part.vertices.data(), true);
+    sub->vertexData->vertexBufferBinding->setBinding(0, vertexBuffer);
+    if (part.colours)
+    {
+        declaration->addElement(1, 0, Ogre::VertexElement::getBestColourVertexElementType(),
+                                Ogre::VES_DIFFUSE);
+        auto colourBuffer = buffers.createVertexBuffer(declaration->getVertexSize(1), part.vertexCount,
+                                                       Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        colourBuffer->writeData(0, part.vertexColours.size() * sizeof(uint32_t), part.vertexColours.data(),
+                                true);
+        sub->vertexData->vertexBufferBinding->setBinding(1, colourBuffer);
+    }
+    const bool wide = part.vertexCount > Max16BitVertices;
+    auto indexBuffer = buffers.createIndexBuffer(
+        wide ? Ogre::HardwareIndexBuffer::IT_32BIT : Ogre::HardwareIndexBuffer::IT_16BIT, part.indices.size(),
+        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    if (wide)
+        indexBuffer->writeData(0, part.indices.size() * sizeof(uint32_t), part.indices.data(), true);
+    else
+    {
+        const std::vector<uint16_t> narrow(part.indices.begin(), part.indices.end());
+        indexBuffer->writeData(0, narrow.size() * sizeof(uint16_t), narrow.data(), true);
+    }
+    sub->indexData->indexBuffer = indexBuffer;
+    sub->indexData->indexStart = 0;
+    sub->indexData->indexCount = part.indices.size();
+    sub->setMaterialName(part.material->getName(), part.material->getGroup());
+}
+} // namespace
+
+BoardBatches& BoardBatches::getInstance()
+{
+    static BoardBatches batches;
+    return batches;
+}
+
+void BoardBatches::addBoard(Board* board)
+{
+    m_boards.insert(board);
+    OgreEngine* engine = OgreEngine::getInstance();
+    attach(engine ? engine->getSceneManager() : nullptr);
+}
+
+void BoardBatches::removeBoard(Board* board)
+{
+    m_boards.erase(board);
+    auto batched = m_batchedIn.find(board);
+    if (batched != m_batchedIn.end())
+    {
+        // The batches still hold the board's copy; they are built again without it.
+        auto group = m_groups.find(batched->second);
+        if (group != m_groups.end())
+            for (Layer& layer : group->second.layers)
+                layer.members.clear();
+        m_batchedIn.erase(batched);
+    }
+    if (m_boards.empty())
+        detach();
+}
+
+void BoardBatches::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+}
+
+void BoardBatches::attach(Ogre::SceneManager* scene)
+{
+    if (m_scene == scene)
+        return;
+    detach();
+    m_scene = scene;
+    if (m_scene)
+        m_scene->addListener(this);
+}
+
+void BoardBatches::detach()
+{
+    // The scene manager of an engine shut down has taken its entities and nodes with it.
+    OgreEngine* engine = OgreEngine::getInstance();
+    const bool alive = m_scene && engine && engine->getSceneManager() == m_scene;
+    for (auto& entry : m_groups)
+        if (alive)
+            destroyGroup(entry.second);
+    m_groups.clear();
+    m_batchedIn.clear();
+    if (alive)
+        m_scene->removeListener(this);
+    m_scene = nullptr;
+}
+
+void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera*)
+{
+    if (source == m_scene)
+        update();
+}
+
+bool BoardBatches::isBatchable(Board* board)
+{
+    Ogre::SceneNode* node = board->getSceneNode();
+    return node && node->getParentSceneNode() && !board->isEditingActive();
+}
+
+bool BoardBatches::memberState(Board* board, int layer, MemberState& state)
+{
+    Ogre::SceneNode* node = board->getSceneNode();
+    state.board = board;
+    state.version = board->getDrawingVersion();
+    state.placement.makeTransform(node->getPosition(), node->getScale(), node->getOrientation());
+    for (Ogre::Entity* entity : layerEntities(board, layer))
+    {
+        if (!drawnNow(entity))
+            continue;
+        if (entity->getRenderQueueGroup() != Ogre::RENDER_QUEUE_MAIN)
+            return false;
+        state.drawn.push_back(entity);
+        for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
+        {
+            Ogre::SubEntity* subEntity = entity->getSubEntity(s);
+            if (!subEntity->isVisible())
+                continue;
+            const Ogre::MaterialPtr& material = subEntity->getMaterial();
+            // Transparent faces are sorted one by one by their distance: they stay on their own.
+            if (!material || material->isTransparent() ||
+                !isListOperation(subEntity->getSubMesh()->operationType))
+                return false;
+            state.drawn.push_back(subEntity);
+            state.drawn.push_back(material.get());
+        }
+    }
+    return true;
+}
+
+void BoardBatches::setEntitiesDrawn(Board* board, bool drawn)
+{
+    const uint32_t flags = drawn ? Ogre::MovableObject::getDefaultVisibilityFlags() : 0;
+    for (int layer = 0; layer < LayerCount; ++layer)
+        for (Ogre::Entity* entity : layerEntities(board, layer))
+            if (entity->getVisibilityFlags() != flags)
+                entity->setVisibilityFlags(flags);
+}
+
+void BoardBatches::update()
+{
+    if (m_boards.empty())
+        return;
+    OgreEngine* engine = OgreEngine::getInstance();
+    attach(engine ? engine->getSceneManager() : nullptr);
+    if (!m_scene)
+        return;
+
+    struct Wanted
+    {
+        std::vector<MemberState> layers[LayerCount];
+    };
+    std::map<Ogre::SceneNode*, Wanted> wanted;
+    std::vector<Board*> alone;
+    for (Board* board : m_boards)
+    {
+        MemberState states[LayerCount];
+        bool batchable = m_enabled && isBatchable(board);
+        for (int layer = 0; batchable && layer < LayerCount; ++layer)
+            batchable = memberState(board, layer, states[layer]);
+        if (!batchable)
+        {
+            alone.push_back(board);
+            continue;
+        }
+        Wanted& entry = wanted[board->getSceneNode()->getParentSceneNode()];
+        for (int layer = 0; layer < LayerCount; ++layer)
+            entry.layers[layer].push_back(std::move(states[layer]));
+    }
+
+    for (auto& entry : m_groups)
+        entry.second.seen = false;
+    m_batchedIn.clear();
+    for (auto& [reference, members] : wanted)
+    {
+        Group& group = m_groups[reference];
+        group.seen = true;
+        if (!group.node)
+            group.node = m_scene->getRootSceneNode()->createChildSceneNode();
+        // The batches follow their scene node, as the boards do.
+        const Ogre::Vector3& position = reference->_getDerivedPosition();
+        const Ogre::Quaternion& orientation = reference->_getDerivedOrientation();
+        const Ogre::Vector3& scale = reference->_getDerivedScale();
+        if (group.node->getPosition() != position || group.node->getOrientation() != orientation ||
+            group.node->getScale() != scale)
+        {
+            group.node->setPosition(position);
+            group.node->setOrientation(orientation);
+            group.node->setScale(scale);
+        }
+        for (const MemberState& member : members.layers[0])
+            m_batchedIn[member.board] = reference;
+        bool built = false; // the faces' batches
+        for (int index = 0; index < LayerCount; ++index)
+        {
+            std::vector<MemberState>& states = members.layers[index];
+            std::sort(states.begin(), states.end(),
+                      [](const MemberState& a, const MemberState& b) {
+                          return a.board->getId() != b.board->getId() ? a.board->getId() < b.board->getId()
+                                                                      : a.board < b.board;
+                      });
+            Layer& layer = group.layers[index];
+            // The views show or hide the hole outlines of the whole scene each before its own frame: a
+            // layer with nothing to show keeps its batch for the next view that shows it.
+            const bool anyDrawn = std::any_of(states.begin(), states.end(),
+                                              [](const MemberState& m) { return !m.drawn.empty(); });
+            if (anyDrawn && (!layer.entity || layer.members != states))
+            {
+                layer.members = std::move(states);
+                build(group, layer, index);
+                built = built || index == 0;
+            }
+            // Whatever hid the scene's entities (pictures of single objects) leaves the batches to this.
+            if (layer.entity)
+            {
+                const bool shown = anyDrawn && layer.entity->getNumSubEntities() > 0;
+                if (layer.entity->getVisible() != shown)
+                    layer.entity->setVisible(shown);
+            }
+        }
+        if (built)
+            ++group.builds;
+    }
+    for (auto it = m_groups.begin(); it != m_groups.end();)
+    {
+        if (it->second.seen)
+        {
+            ++it;
+            continue;
+        }
+        destroyGroup(it->second);
+        it = m_groups.erase(it);
+    }
+    for (const auto& entry : m_batchedIn)
+        setEntitiesDrawn(const_cast<Board*>(entry.first), false);
+    for (Board* board : alone)
+        setEntitiesDrawn(board, true);
+}
+
+void BoardBatches::build(Group& group, Layer& layer, int index)
+{
+    std::vector<Part> parts;
+    Ogre::AxisAlignedBox box;
+    for (const MemberState& member : layer.members)
+    {
+        Ogre::Matrix3 rotation;
+        member.placement.extract3x3Matrix(rotation);
+        const Ogre::Matrix3 normalMatrix = rotation.Inverse().Transpose();
+        for (Ogre::Entity* entity : layerEntities(member.board, index))
+        {
+            if (!drawnNow(entity))
+                continue;
+            for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
+                if (entity->getSubEntity(s)->isVisible())
+                    appendSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, parts, box);
+        }
+    }
+
+    Ogre::ResourceGroupManager& resources = Ogre::ResourceGroupManager::getSingleton();
+    if (!resources.resourceGroupExists(BatchResourceGroup))
+        resources.createResourceGroup(BatchResourceGroup);
+    if (!layer.mesh)
+        layer.mesh = Ogre::MeshManager::getSingleton()
+                         .createManual("BoardBatch_" + std::to_string(++m_meshCounter), BatchResourceGroup)
+                         .get();
+    while (layer.mesh->getNumSubMeshes() > 0)
+        layer.mesh->destroySubMesh(uint16_t(layer.mesh->getNumSubMeshes() - 1));
+    for (const Part& part : parts)
+        writeSubMesh(layer.mesh, part);
+    // Unpadded: inside the boards' own boxes, so whatever frames the scene's entities frames the same box.
+    layer.mesh->_setBounds(
+        box.isNull() ? Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO) : box, false);
+    if (!layer.entity)
+    {
+        layer.entity =
+            m_scene->createEntity(layer.mesh->getName(), layer.mesh->getName(), BatchResourceGroup);
+        // Picking and every reader of the scene's objects go to the boards, not to their batches.
+        layer.entity->setQueryFlags(0);
+        group.node->attachObject(layer.entity);
+    }
+    else
+        layer.entity->_initialise(true);
+    for (size_t k = 0; k < parts.size(); ++k)
+        layer.entity->getSubEntity(k)->setMaterial(parts[k].material);
+    group.node->needUpdate();
+}
+
+void BoardBatches::destroyGroup(Group& group)
+{
+    if (group.node)
+    {
+        group.node->detachAllObjects();
+        m_scene->destroySceneNode(group.node);
+        group.node = nullptr;
+    }
+    for (Layer& layer : group.layers)
+    {
+        if (layer.entity)
+            m_scene->destroyEntity(layer.entity);
+        layer.entity = nullptr;
+        if (layer.mesh && Ogre::MeshManager::getSingletonPtr())
+            Ogre::MeshManager::getSingleton().remove(layer.mesh->getHandle());
+        layer.mesh = nullptr;
+    }
+}
+
+int BoardBatches::getBatchCount() const
+{
+    int count = 0;
+    for (const auto& entry : m_groups)
+        for (const Layer& layer : entry.second.layers)
+            if (layer.entity && layer.entity->getVisible())
+                count += int(layer.entity->getNumSubEntities());
+    return count;
+}
+
+bool BoardBatches::isBatched(const Board* board) const
+{
+    return m_batchedIn.count(board) > 0;
+}
+
+int BoardBatches::getBuildCount(const Board* board) const
+{
+    auto batched = m_batchedIn.find(board);
+    if (batched == m_batchedIn.end())
+        return 0;
+    auto group = m_groups.find(batched->second);
+    return group == m_groups.end() ? 0 : group->second.builds;
+}

@@ -1,0 +1,94 @@
+// A drawing cache of the boards: the boards under one scene node (an assembly, a door, a drawer) that
+// share a material are drawn as one batch. The boards keep their own meshes and entities, which
+// picking, selection, hiding and colouring work on as before; a batched board's entities are only
+// left out of the drawing (their visibility flags are cleared). Before each render of the scene every
+// batch is compared with the present state of its boards (meshes, colours, visibility, materials,
+// placement) and rebuilt when it differs, so edits cost nothing until the next frame and rebuild
+// only the batches of the boards they touched. A board in an editing mode, and one with a
+// transparent material, is drawn on its own.
+#pragma once
+
+#include <OGRE/OgreMatrix4.h>
+#include <OGRE/OgreMesh.h>
+#include <OGRE/OgreSceneManager.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+class Board;
+
+class BoardBatches : public Ogre::SceneManager::Listener
+{
+  public:
+    static BoardBatches& getInstance();
+
+    void addBoard(Board* board);
+    void removeBoard(Board* board);
+
+    // Brings every batch up to date with its boards (done before each render of the scene).
+    void update();
+    // Off: every board is drawn on its own (for comparing pictures).
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
+
+    // The batches drawn now (one per scene node, material and layer).
+    int getBatchCount() const;
+    // Whether the board is drawn through a batch, as of the last update.
+    bool isBatched(const Board* board) const;
+    // How often the face batches of the board's scene node have been built (0 for none).
+    int getBuildCount(const Board* board) const;
+
+    // Ogre::SceneManager::Listener.
+    void preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera* camera) override;
+
+  private:
+    BoardBatches() = default;
+
+    // What a board contributes to a batch, to tell when the batch is out of date.
+    struct MemberState
+    {
+        const Board* board = nullptr;
+        uint64_t version = 0;
+        Ogre::Matrix4 placement;
+        std::vector<const void*> drawn; // entities, their materials and sub-entities drawn
+        bool operator==(const MemberState& other) const
+        {
+            return board == other.board && version == other.version && placement == other.placement &&
+                   drawn == other.drawn;
+        }
+    };
+    // Layer 0 draws the boards' faces, layer 1 their hole outlines, which the views show or hide.
+    static constexpr int LayerCount = 2;
+    struct Layer
+    {
+        std::vector<MemberState> members;
+        Ogre::Entity* entity = nullptr;
+        // Owned by the mesh manager: a batch left over when the engine has shut down holds nothing.
+        Ogre::Mesh* mesh = nullptr;
+    };
+    struct Group
+    {
+        Layer layers[LayerCount];
+        Ogre::SceneNode* node = nullptr;
+        int builds = 0;
+        bool seen = false;
+    };
+
+    void attach(Ogre::SceneManager* scene);
+    void detach();
+    static bool isBatchable(Board* board);
+    // The state of a board's entities of one layer; false when the board is to be drawn on its own.
+    static bool memberState(Board* board, int layer, MemberState& state);
+    static void setEntitiesDrawn(Board* board, bool drawn);
+    void build(Group& group, Layer& layer, int index);
+    void destroyGroup(Group& group);
+
+    Ogre::SceneManager* m_scene = nullptr;
+    std::set<Board*> m_boards;
+    std::map<Ogre::SceneNode*, Group> m_groups;
+    std::map<const Board*, Ogre::SceneNode*> m_batchedIn;
+    int m_meshCounter = 0;
+    bool m_enabled = true;
+};

@@ -1,0 +1,303 @@
+// The boards of an assembly that share a material drawn as one batch in the design panel's views:
+// few batches a view, an edit rebuilding only its own batch, picks and pictures the same as with every
+// board drawn on its own, through selection colours, hiding, a colour of its own and an explosion.
+#include "KitchenScene.h"
+#include "ViewsTestSupport.h"
+
+#include "commands/CUpdateBoardCommand.h"
+#include "commands/IController.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
+#include "renderwindow/designpanel/OrgeForm.h"
+#include "renderwindow/engine/OgreEngine.h"
+#include "renderwindow/scene/Assembly.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/BoardBatches.h"
+#include "renderwindow/scene/SceneHooks.h"
+#include "renderwindow/scene/SceneRegistry.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewOverlays.h"
+
+#include <OGRE/Ogre.h>
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int Cabinets = 3;
+constexpr Ogre::uint32 BoardPicks = ISceneObject::KindBoard;
+
+class BoardBatchesInPanel : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_NE(m_engine.engine(), nullptr);
+        installSceneHooks();
+        installViewOverlays();
+        OrgeForm::install();
+        m_form = std::make_unique<OrgeForm>(nullptr);
+        m_form->resize(1200, 800);
+        m_form->show();
+        QApplication::processEvents();
+        m_project = loadKitchen();
+        drawViews();
+    }
+
+    void TearDown() override
+    {
+        BoardBatches::getInstance().setEnabled(true);
+        getController()->newModel();
+        m_form.reset();
+    }
+
+    CProject* loadKitchen()
+    {
+        IController* controller = getController();
+        controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
+        CProject* project = scenetest::makeKitchenModel().release();
+        std::vector<int> keys;
+        for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
+        {
+            int key = -1;
+            project->CAssemblyMixinCollection::getAt(a, &key);
+            if (a >= Cabinets)
+                keys.push_back(key);
+        }
+        for (int key : keys)
+            project->CAssemblyMixinCollection::remove(key);
+        controller->getModel()->setProject(project);
+        controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
+        controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+        return project;
+    }
+
+    CBoard* modelBoard(int assembly, int board) const
+    {
+        return m_project->CAssemblyMixinCollection::getAt(assembly, nullptr)
+            ->CBoardMixinCollection::getAt(board, nullptr);
+    }
+
+    static Board* node(const CBoard* board)
+    {
+        ItemIdentifier id;
+        return board->makeIdentifier(&id) ? SceneRegistry::getInstance().findBoard(id) : nullptr;
+    }
+
+    std::vector<OgreView*> views() const
+    {
+        std::vector<OgreView*> shown;
+        for (int number = 1; number <= OgreViewLayout::ViewNumberCount; ++number)
+            if (OgreView* view = m_form->getViewLayout()->getView(number);
+                view && view->isVisible() && view->getRenderWindow())
+                shown.push_back(view);
+        return shown;
+    }
+
+    void drawViews()
+    {
+        for (OgreView* view : views())
+            view->getRenderWindow()->update(true);
+    }
+
+    QImage picture() const { return viewstest::layoutPicture(m_form->getViewLayout()); }
+
+    // The share of pixels whose colour differs by more than a few levels in a channel.
+    static double differingShare(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 1.0;
+        long differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+            {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                if (std::abs(p.red() - q.red()) > 6 || std::abs(p.green() - q.green()) > 6 ||
+                    std::abs(p.blue() - q.blue()) > 6)
+                    ++differing;
+            }
+        return double(differing) / double(a.width() * a.height());
+    }
+
+    // The same scene drawn with every board on its own.
+    void expectPictureAsUnbatched(const std::string& step)
+    {
+        const QImage batched = picture();
+        BoardBatches::getInstance().setEnabled(false);
+        const QImage alone = picture();
+        BoardBatches::getInstance().setEnabled(true);
+        EXPECT_LT(differingShare(batched, alone), 0.001) << step;
+        EXPECT_GT(viewstest::drawnShare(batched), 0.05) << step;
+    }
+
+    static long drawnTriangles(const Board& board)
+    {
+        long triangles = 0;
+        Ogre::Entity* entity = board.getDetailedEntity();
+        for (unsigned s = 0; entity && s < entity->getNumSubEntities(); ++s)
+            if (entity->getSubEntity(s)->getSubMesh()->operationType ==
+                Ogre::RenderOperation::OT_TRIANGLE_LIST)
+                triangles += long(entity->getSubEntity(s)->getSubMesh()->indexData->indexCount / 3);
+        return triangles;
+    }
+
+    viewstest::ViewsEngine m_engine;
+    std::unique_ptr<OrgeForm> m_form;
+    CProject* m_project = nullptr;
+};
+} // namespace
+
+TEST_F(BoardBatchesInPanel, EveryBoardIsDrawnThroughAFewBatchesAView)
+{
+    const BoardBatches& batches = BoardBatches::getInstance();
+    for (int a = 0; a < Cabinets; ++a)
+        for (int b = 0; b < scenetest::KitchenBoardsPerAssembly; ++b)
+        {
+            Board* board = node(modelBoard(a, b));
+            ASSERT_NE(board, nullptr);
+            EXPECT_TRUE(batches.isBatched(board)) << a << "/" << b;
+            // Its own entities stay for picking and selection, left out of the drawing only.
+            EXPECT_EQ(board->getDetailedEntity()->getVisibilityFlags(), 0u);
+            EXPECT_TRUE(board->getDetailedEntity()->isVisible());
+        }
+    const int boardBatches = batches.getBatchCount();
+    EXPECT_GT(boardBatches, 0);
+    EXPECT_LE(boardBatches, Cabinets * 3);
+
+    // Without batches each board adds its own; with them a view draws fewer batches than boards.
+    const size_t batched = views().front()->getRenderWindow()->getStatistics().batchCount;
+    BoardBatches::getInstance().setEnabled(false);
+    drawViews();
+    const size_t alone = views().front()->getRenderWindow()->getStatistics().batchCount;
+    EXPECT_GE(alone, batched + size_t(Cabinets * scenetest::KitchenBoardsPerAssembly - boardBatches));
+    EXPECT_LT(batched, size_t(Cabinets * scenetest::KitchenBoardsPerAssembly));
+}
+
+TEST_F(BoardBatchesInPanel, ABoardEditRebuildsOnlyTheBatchOfItsAssembly)
+{
+    const BoardBatches& batches = BoardBatches::getInstance();
+    CBoard* shelf = modelBoard(1, 5);
+    Board* edited = node(shelf);
+    Board* sameCabinet = node(modelBoard(1, 2));
+    Board* otherCabinet = node(modelBoard(2, 5));
+    const int editedBuilds = batches.getBuildCount(edited);
+    const int otherBuilds = batches.getBuildCount(otherCabinet);
+    ASSERT_GT(editedBuilds, 0);
+    ASSERT_GT(otherBuilds, 0);
+    const long before = long(views().front()->getRenderWindow()->getStatistics().triangleCount);
+
+    ItemIdentifier id;
+    ASSERT_TRUE(shelf->makeIdentifier(&id));
+    auto* command = new CUpdateBoardCommand(*shelf, id.path[0], id.path[1]);
+    command->setItemKind(ItemKind::BoardInAssembly);
+    command->values().location[0] += 15.0;
+    ASSERT_TRUE(getController()->executeCommand(command, nullptr));
+    // Nothing is rebuilt until a frame is drawn; then once, however many views draw.
+    EXPECT_EQ(batches.getBuildCount(edited), editedBuilds);
+    drawViews();
+    drawViews();
+    EXPECT_EQ(batches.getBuildCount(edited), editedBuilds + 1);
+    EXPECT_EQ(batches.getBuildCount(sameCabinet), editedBuilds + 1);
+    EXPECT_EQ(batches.getBuildCount(otherCabinet), otherBuilds);
+    EXPECT_EQ(long(views().front()->getRenderWindow()->getStatistics().triangleCount), before);
+    expectPictureAsUnbatched("a shelf moved");
+}
+
+TEST_F(BoardBatchesInPanel, PicksFindTheSameBoardsAsWithoutBatches)
+{
+    Ogre::AxisAlignedBox box;
+    for (int a = 0; a < Cabinets; ++a)
+        for (int b = 0; b < scenetest::KitchenBoardsPerAssembly; ++b)
+            box.merge(node(modelBoard(a, b))->getDetailedEntity()->getWorldBoundingBox(true));
+    ASSERT_FALSE(box.isNull());
+    // Rays from above and from the front over a grid across the cabinets.
+    std::vector<Ogre::Ray> rays;
+    const Ogre::Vector3 lo = box.getMinimum(), hi = box.getMaximum();
+    for (float u = 0.05f; u < 1.0f; u += 0.1f)
+        for (float v = 0.05f; v < 1.0f; v += 0.1f)
+        {
+            const float x = lo.x + u * (hi.x - lo.x);
+            rays.emplace_back(Ogre::Vector3(x, hi.y + 1000.0f, lo.z + v * (hi.z - lo.z)),
+                              Ogre::Vector3::NEGATIVE_UNIT_Y);
+            rays.emplace_back(Ogre::Vector3(x, lo.y + v * (hi.y - lo.y), hi.z + 1000.0f),
+                              Ogre::Vector3::NEGATIVE_UNIT_Z);
+            rays.emplace_back(Ogre::Vector3(x, lo.y + v * (hi.y - lo.y), lo.z - 1000.0f),
+                              Ogre::Vector3::UNIT_Z);
+        }
+    OgreEngine* engine = OgreEngine::getInstance();
+    std::vector<ISceneObject*> batchedPicks;
+    int boards = 0;
+    for (const Ogre::Ray& ray : rays)
+    {
+        ISceneObject* picked = engine->pickObjectByRay(ray, BoardPicks);
+        batchedPicks.push_back(picked);
+        if (auto* board = dynamic_cast<Board*>(picked))
+        {
+            ++boards;
+            EXPECT_TRUE(BoardBatches::getInstance().isBatched(board));
+        }
+    }
+    EXPECT_GT(boards, int(rays.size()) / 2);
+    BoardBatches::getInstance().setEnabled(false);
+    drawViews();
+    for (size_t k = 0; k < rays.size(); ++k)
+        EXPECT_EQ(engine->pickObjectByRay(rays[k], BoardPicks), batchedPicks[k]) << k;
+}
+
+TEST_F(BoardBatchesInPanel, HiddenSelectedColouredAndExplodedBoardsLookAsDrawnOnTheirOwn)
+{
+    Board* hidden = node(modelBoard(0, 3));
+    const long before = long(views().front()->getRenderWindow()->getStatistics().triangleCount);
+    const long hiddenTriangles = drawnTriangles(*hidden);
+    ASSERT_GT(hiddenTriangles, 0);
+    hidden->setHidden(true);
+    drawViews();
+    // The batch picture loses exactly the hidden board's triangles.
+    EXPECT_EQ(long(views().front()->getRenderWindow()->getStatistics().triangleCount),
+              before - hiddenTriangles);
+    expectPictureAsUnbatched("a board hidden");
+    hidden->setHidden(false);
+    drawViews();
+    EXPECT_EQ(long(views().front()->getRenderWindow()->getStatistics().triangleCount), before);
+
+    Board* selected = node(modelBoard(1, 0));
+    selected->setSelected(true, Ogre::ColourValue(1.0f, 0.2f, 0.1f));
+    hidden->setHidden(true);
+    drawViews();
+    expectPictureAsUnbatched("a board selected");
+    viewstest::saveShot(picture(), "board-batches-selected-and-hidden.png");
+    hidden->setHidden(false);
+    selected->setSelected(false, Ogre::ColourValue::White);
+
+    Board* coloured = node(modelBoard(2, 1));
+    coloured->setColour(QColor(40, 160, 60));
+    coloured->rebuild(Object::Pending);
+    drawViews();
+    expectPictureAsUnbatched("a board coloured");
+
+    ItemIdentifier id;
+    ASSERT_TRUE(m_project->CAssemblyMixinCollection::getAt(1, nullptr)->makeIdentifier(&id));
+    Assembly* cabinet = SceneRegistry::getInstance().findAssembly(id);
+    ASSERT_NE(cabinet, nullptr);
+    cabinet->setExploded(true);
+    drawViews();
+    expectPictureAsUnbatched("a cabinet exploded");
+    viewstest::saveShot(picture(), "board-batches-coloured-and-exploded.png");
+    cabinet->setExploded(false);
+
+    // A board in an editing mode is drawn on its own.
+    Board* edited = node(modelBoard(2, 4));
+    edited->setEditingMode(true, 5);
+    drawViews();
+    EXPECT_FALSE(BoardBatches::getInstance().isBatched(edited));
+    EXPECT_NE(edited->getDetailedEntity()->getVisibilityFlags(), 0u);
+    EXPECT_TRUE(BoardBatches::getInstance().isBatched(node(modelBoard(2, 5))));
+    edited->setEditingMode(false, 5);
+    drawViews();
+    EXPECT_TRUE(BoardBatches::getInstance().isBatched(edited));
+}
