@@ -15,7 +15,7 @@ constexpr std::size_t kStripHeights = 12;
 constexpr int kMaxCopies = 8;
 // Tries to fit the parts a round left over onto its emptiest sheets, filled again.
 constexpr int kRepairTries = 6;
-// Strips the sheet filler looks ahead over.
+// Strips the sheet filler looks ahead over when a repair fills sheets again.
 constexpr std::size_t kLookAhead = 2;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
@@ -86,6 +86,13 @@ bool PatternFiller::take(SheetFiller::Pattern& pattern)
     return true;
 }
 
+void PatternFiller::setValues()
+{
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        for (int p : members_[t])
+            value_[p] = double(decoders_[0].partArea(p)) * weight_[t];
+}
+
 bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& solution)
 {
     solution = CutSolution();
@@ -95,9 +102,7 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
     used_.assign(members_.size(), 0);
     fillSum_.assign(members_.size(), 0.0);
     fillCount_.assign(members_.size(), 0);
-    for (std::size_t t = 0; t < members_.size(); ++t)
-        for (int p : members_[t])
-            value_[p] = double(decoders_[0].partArea(p)) * weight_[t];
+    setValues();
     std::size_t left = decoders_[0].placeable().size();
     const int limit = std::min(sheets, int(problem_.sheets.size()));
     int k = 0;
@@ -110,9 +115,9 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
             for (std::size_t i = used_[t]; i < end; ++i)
                 available_[members_[t][i]] = 1;
         }
-        const SheetFiller::Pattern patterns[2] = {
-            fillers_[0].fillAhead(available_, value_, kLookAhead, rng_, deadline),
-            fillers_[1].fillAhead(available_, value_, kLookAhead, rng_, deadline)};
+        // No look-ahead here: rounds are what value correction needs many of.
+        const SheetFiller::Pattern patterns[2] = {fillers_[0].fill(available_, value_, rng_, deadline),
+                                                  fillers_[1].fill(available_, value_, rng_, deadline)};
         const int pick = patterns[1].value > patterns[0].value ? 1 : 0;
         if (patterns[pick].items.empty())
             break;
@@ -156,10 +161,15 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
     if (top > kMaxWeight)
         for (double& w : weight_)
             w /= top;
-    return left == 0 || repair(solution, deadline);
+    if (left == 0)
+        return true;
+    std::vector<int> leftOver;
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        leftOver.insert(leftOver.end(), members_[t].begin() + std::ptrdiff_t(used_[t]), members_[t].end());
+    return repair(solution, leftOver, deadline);
 }
 
-bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
+bool PatternFiller::repair(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline)
 {
     const int k = int(solution.sheets.size());
     if (k < 2)
@@ -167,17 +177,11 @@ bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
     const ThreeStageDecoder& d = decoders_[0];
     const double sheetArea = double(d.sheetAlong(0)) * double(d.sheetAcross(0));
     double leftArea = 0;
-    for (std::size_t t = 0; t < members_.size(); ++t)
-        for (std::size_t i = used_[t]; i < members_[t].size(); ++i)
-            leftArea += double(d.partArea(members_[t][i]));
+    for (int p : left)
+        leftArea += double(d.partArea(p));
     std::vector<std::pair<double, int>> fills;
     for (int s = 0; s < k; ++s)
-    {
-        double area = 0;
-        for (const CutSolution::Placement& p : solution.sheets[s].parts)
-            area += double(d.partArea(p.part));
-        fills.push_back({area / sheetArea, s});
-    }
+        fills.push_back({fillOf(solution.sheets[s]), s});
     std::sort(fills.begin(), fills.end());
     std::vector<int> chosen;
     for (int attempt = 0; attempt < kRepairTries && Clock::now() < deadline; ++attempt)
@@ -199,9 +203,8 @@ bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
         if (leftArea > free * sheetArea)
             continue;
         std::fill(available_.begin(), available_.end(), 0);
-        for (std::size_t t = 0; t < members_.size(); ++t)
-            for (std::size_t i = used_[t]; i < members_[t].size(); ++i)
-                available_[members_[t][i]] = 1;
+        for (int p : left)
+            available_[p] = 1;
         for (int s : chosen)
             for (const CutSolution::Placement& p : solution.sheets[s].parts)
                 available_[p.part] = 1;
@@ -220,9 +223,46 @@ bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
             continue;
         for (std::size_t i = 0; i < chosen.size(); ++i)
             solution.sheets[chosen[i]] = std::move(refilled[i]);
+        // Sheets the others took every part of are not cut.
+        solution.sheets.erase(std::remove_if(solution.sheets.begin(), solution.sheets.end(),
+                                             [](const CutSolution::SheetLayout& l)
+                                             { return l.parts.empty(); }),
+                              solution.sheets.end());
         return true;
     }
     return false;
+}
+
+double PatternFiller::fillOf(const CutSolution::SheetLayout& sheet) const
+{
+    const ThreeStageDecoder& d = decoders_[0];
+    double area = 0;
+    for (const CutSolution::Placement& p : sheet.parts)
+        area += double(d.partArea(p.part));
+    return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
+}
+
+bool PatternFiller::squeeze(CutSolution& solution, Clock::time_point deadline)
+{
+    if (solution.sheets.size() < 3)
+        return false;
+    setValues();
+    const auto emptiest =
+        std::min_element(solution.sheets.begin(), solution.sheets.end(),
+                         [&](const CutSolution::SheetLayout& l, const CutSolution::SheetLayout& r)
+                         { return fillOf(l) < fillOf(r); });
+    CutSolution fewer = solution;
+    fewer.sheets.erase(fewer.sheets.begin() + (emptiest - solution.sheets.begin()));
+    std::vector<int> left;
+    for (const CutSolution::Placement& p : emptiest->parts)
+        left.push_back(p.part);
+    if (!repair(fewer, left, deadline))
+        return false;
+    // The stock sheets are alike: the layouts take the first ones.
+    for (std::size_t s = 0; s < fewer.sheets.size(); ++s)
+        fewer.sheets[s].sheet = int(s);
+    solution = std::move(fewer);
+    return true;
 }
 
 void PatternFiller::run(Clock::time_point deadline, const std::atomic<bool>& stop,
@@ -238,7 +278,11 @@ void PatternFiller::run(Clock::time_point deadline, const std::atomic<bool>& sto
         if (goal < std::max(1, lowerBound))
             return;
         if (round(goal, deadline, solution))
+        {
             offer(solution);
+            while (int(solution.sheets.size()) > lowerBound && squeeze(solution, deadline))
+                offer(solution);
+        }
     }
 }
 } // namespace cutting

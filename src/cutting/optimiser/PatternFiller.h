@@ -1,7 +1,8 @@
 // Sequential value correction over part types, for cut lists where sizes repeat: parts of one size and
 // turnability form a type with a count. Each round fills sheets one after another with the most valuable
 // pattern the sheet filler finds over the types left, cuts that pattern as many times as the counts allow,
-// and raises the value of the types left over for the next round.
+// and raises the value of the types left over for the next round. A layout a round completes then loses its
+// emptiest sheet while a few other sheets, filled again, take that sheet's parts.
 #pragma once
 
 #include "cutting/optimiser/CutProblem.h"
@@ -39,13 +40,21 @@ class PatternFiller
     // One round on at most `sheets` sheets: true when every placeable part is on them.
     bool round(int sheets, Clock::time_point deadline, CutSolution& solution);
 
+    // The parts of the emptiest sheet of a layout with every placeable part, moved onto a few other sheets
+    // filled again: true when that gives a layout of one sheet fewer, now in solution.
+    bool squeeze(CutSolution& solution, Clock::time_point deadline);
+
   private:
+    // value_ from the weights.
+    void setValues();
     // The pattern's parts replaced by unused parts of the same types, marked used; false when the counts
     // left do not allow it.
     bool take(SheetFiller::Pattern& pattern);
-    // The parts a round left over and those of a few of its emptiest sheets, on those sheets filled
-    // again; false when they do not fit.
-    bool repair(CutSolution& solution, Clock::time_point deadline);
+    // The parts left and those of a few of the emptiest sheets, on those sheets filled again; false when
+    // they do not fit.
+    bool repair(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline);
+    // The share of the sheet's area its parts take.
+    double fillOf(const CutSolution::SheetLayout& sheet) const;
 
     const CutProblem& problem_;
     ThreeStageDecoder decoders_[2];

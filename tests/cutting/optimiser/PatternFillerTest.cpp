@@ -1,5 +1,6 @@
 // Cut lists where sizes repeat: the pattern filler's rounds give valid layouts that cut one pattern on
-// several sheets, and lengths handed over in a fine scale give the layouts of the coarse one.
+// several sheets, a squeeze moves the emptiest sheet's parts onto the others, and lengths handed over in a
+// fine scale give the layouts of the coarse one.
 #include "cutting/optimiser/PatternFiller.h"
 #include "SolutionCheck.h"
 #include "cutting/optimiser/CommonDivisor.h"
@@ -106,4 +107,26 @@ TEST(PatternFillerTest, FineScaleGivesTheLayoutsOfTheCoarseOne)
     EXPECT_EQ(cutting::commonDivisor(odd), 1);
     EXPECT_EQ(cuttest::check(fine, GuillotineOptimiser::solve(fine, search)), std::vector<std::string>());
     EXPECT_EQ(cuttest::check(odd, GuillotineOptimiser::solve(odd, search)), std::vector<std::string>());
+}
+
+TEST(PatternFillerTest, SqueezeMovesTheEmptiestSheetsPartsOntoTheOthers)
+{
+    // Three parts on a sheet each, which one sheet holds side by side.
+    CutProblem problem;
+    problem.parts = {{60, 60, false}, {30, 60, false}, {10, 60, false}};
+    problem.sheets.assign(3, {100, 60, 0, 0, 0, 0});
+    CutSolution solution;
+    for (int p = 0; p < 3; ++p)
+    {
+        CutSolution::SheetLayout sheet;
+        sheet.sheet = p;
+        sheet.parts.push_back({p, 0, 0, problem.parts[p].length, 60, false});
+        sheet.waste.push_back({problem.parts[p].length, 0, 100, 60});
+        solution.sheets.push_back(sheet);
+    }
+    ASSERT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+    PatternFiller filler(problem, 3);
+    ASSERT_TRUE(filler.squeeze(solution, PatternFiller::Clock::now() + std::chrono::seconds(20)));
+    EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+    EXPECT_EQ(solution.sheets.size(), 1u) << "a sheet left empty is still counted";
 }
