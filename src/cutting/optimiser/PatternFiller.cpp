@@ -17,6 +17,13 @@ constexpr int kMaxCopies = 8;
 constexpr int kRepairTries = 6;
 // Strips the sheet filler looks ahead over when a repair fills sheets again.
 constexpr std::size_t kLookAhead = 2;
+// A resolve packs the parts left, or a sheet's worth of parts, together with those of the emptiest sheets
+// whose free area is this many times theirs, and at least kResolveLeast sheets, and up to kResolveMore
+// more at random, by rounds of their own on those sheets (one fewer when no parts are left).
+constexpr double kResolveRoom = 1.5;
+constexpr int kResolveLeast = 4;
+constexpr int kResolveMore = 4;
+constexpr int kResolveRounds = 12;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
 } // namespace
@@ -96,6 +103,7 @@ void PatternFiller::setValues()
 bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& solution)
 {
     solution = CutSolution();
+    left_.clear();
     for (std::size_t p = 0; p < typeOf_.size(); ++p)
         if (typeOf_[p] < 0)
             solution.unplaced.push_back(int(p));
@@ -163,10 +171,12 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
             w /= top;
     if (left == 0)
         return true;
-    std::vector<int> leftOver;
     for (std::size_t t = 0; t < members_.size(); ++t)
-        leftOver.insert(leftOver.end(), members_[t].begin() + std::ptrdiff_t(used_[t]), members_[t].end());
-    return repair(solution, leftOver, deadline);
+        left_.insert(left_.end(), members_[t].begin() + std::ptrdiff_t(used_[t]), members_[t].end());
+    if (!repair(solution, left_, deadline))
+        return false;
+    left_.clear();
+    return true;
 }
 
 bool PatternFiller::repair(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline)
@@ -265,6 +275,66 @@ bool PatternFiller::squeeze(CutSolution& solution, Clock::time_point deadline)
     return true;
 }
 
+bool PatternFiller::resolve(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline)
+{
+    const int k = int(solution.sheets.size());
+    if (k < 2)
+        return false;
+    const ThreeStageDecoder& d = decoders_[0];
+    const double sheetArea = double(d.sheetAlong(0)) * double(d.sheetAcross(0));
+    double leftArea = 0;
+    for (int p : left)
+        leftArea += double(d.partArea(p));
+    std::vector<std::pair<double, int>> fills;
+    for (int s = 0; s < k; ++s)
+        fills.push_back({fillOf(solution.sheets[s]), s});
+    std::sort(fills.begin(), fills.end());
+    // The fewest emptiest sheets whose free area takes the parts left, or a sheet's worth of parts.
+    const double need = left.empty() ? 1.0 : leftArea / sheetArea;
+    int m = 0;
+    double free = 0;
+    while (m < k && free < need * kResolveRoom)
+        free += 1.0 - fills[m++].first;
+    m = std::min(k, std::max(m, kResolveLeast) + std::uniform_int_distribution<int>(0, kResolveMore)(rng_));
+    if (free < need)
+        return false;
+
+    CutProblem sub;
+    sub.bladeWidth = problem_.bladeWidth;
+    std::vector<int> partOf = left;
+    for (int i = 0; i < m; ++i)
+        for (const CutSolution::Placement& p : solution.sheets[fills[i].second].parts)
+            partOf.push_back(p.part);
+    for (int p : partOf)
+        sub.parts.push_back(problem_.parts[p]);
+    sub.sheets.assign(std::size_t(m), problem_.sheets[solution.sheets.front().sheet]);
+    const int aim = left.empty() ? m - 1 : m;
+    PatternFiller filler(sub, rng_());
+    CutSolution packed;
+    bool done = false;
+    for (int r = 0; r < kResolveRounds && !done && Clock::now() < deadline; ++r)
+        done = filler.round(aim, deadline, packed) && packed.unplaced.empty();
+    if (!done)
+        return false;
+
+    std::vector<int> chosen;
+    for (int i = 0; i < m; ++i)
+        chosen.push_back(fills[i].second);
+    std::sort(chosen.begin(), chosen.end(), std::greater<int>());
+    for (int c : chosen)
+        solution.sheets.erase(solution.sheets.begin() + c);
+    for (CutSolution::SheetLayout& layout : packed.sheets)
+    {
+        for (CutSolution::Placement& p : layout.parts)
+            p.part = partOf[p.part];
+        solution.sheets.push_back(std::move(layout));
+    }
+    // The stock sheets are alike: the layouts take the first ones.
+    for (std::size_t s = 0; s < solution.sheets.size(); ++s)
+        solution.sheets[s].sheet = int(s);
+    return true;
+}
+
 void PatternFiller::run(Clock::time_point deadline, const std::atomic<bool>& stop,
                         const std::atomic<int>& bestSheets, int lowerBound,
                         const std::function<void(const CutSolution&)>& offer)
@@ -277,11 +347,12 @@ void PatternFiller::run(Clock::time_point deadline, const std::atomic<bool>& sto
         const int goal = bestSheets.load() - 1;
         if (goal < std::max(1, lowerBound))
             return;
-        if (round(goal, deadline, solution))
+        bool complete = round(goal, deadline, solution) || resolve(solution, left_, deadline);
+        while (complete)
         {
             offer(solution);
-            while (int(solution.sheets.size()) > lowerBound && squeeze(solution, deadline))
-                offer(solution);
+            complete = int(solution.sheets.size()) > lowerBound &&
+                       (squeeze(solution, deadline) || resolve(solution, {}, deadline));
         }
     }
 }

@@ -44,6 +44,10 @@ class PatternFiller
     // filled again: true when that gives a layout of one sheet fewer, now in solution.
     bool squeeze(CutSolution& solution, Clock::time_point deadline);
 
+    // The parts left (none: the parts of one sheet fewer) and those of the emptiest sheets of a layout,
+    // packed again by rounds of their own on those sheets: true when that places every part, now in solution.
+    bool resolve(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline);
+
   private:
     // value_ from the weights.
     void setValues();
@@ -71,5 +75,6 @@ class PatternFiller
     std::vector<int> need_;
     std::vector<double> fillSum_; // per type: the fills of the sheets its parts went to
     std::vector<int> fillCount_;
+    std::vector<int> left_; // the parts the last round did not place
 };
 } // namespace cutting
