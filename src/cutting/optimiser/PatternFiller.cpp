@@ -24,6 +24,8 @@ constexpr double kResolveRoom = 1.5;
 constexpr int kResolveLeast = 4;
 constexpr int kResolveMore = 4;
 constexpr int kResolveRounds = 12;
+// The starting weights are the part areas to the power of 0, 1 or 2 times this.
+constexpr double kLargeFirst = 0.15;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
 } // namespace
@@ -55,7 +57,14 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
         typeOf_[p] = it->second;
         members_[it->second].push_back(p);
     }
-    weight_.assign(members_.size(), 1.0);
+    // Larger parts first, more or less so by the seed: a type starts at its part area times a power of it.
+    const double power = kLargeFirst * double(seed % 3);
+    double largest = 0;
+    for (const std::vector<int>& parts : members_)
+        largest = std::max(largest, double(d.partArea(parts.front())));
+    weight_.clear();
+    for (const std::vector<int>& parts : members_)
+        weight_.push_back(std::pow(double(d.partArea(parts.front())) / largest, power));
     available_.assign(problem.parts.size(), 0);
     value_.assign(problem.parts.size(), 0.0);
 }
