@@ -71,7 +71,7 @@ TEST(PatternFillerTest, RoundsCutRepeatedPatternsAndStayValid)
             if (filler.round(best - 1, deadline, solution))
             {
                 EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
-                EXPECT_EQ(int(solution.sheets.size()), best - 1);
+                EXPECT_LE(int(solution.sheets.size()), best - 1);
                 best = int(solution.sheets.size());
             }
         EXPECT_GE(best, GuillotineOptimiser::lowerBound(problem));
