@@ -193,15 +193,8 @@ bool PatternFiller::repair(CutSolution& solution, const std::vector<int>& left, 
     const int k = int(solution.sheets.size());
     if (k < 2)
         return false;
-    const ThreeStageDecoder& d = decoders_[0];
-    const double sheetArea = double(d.sheetAlong(0)) * double(d.sheetAcross(0));
-    double leftArea = 0;
-    for (int p : left)
-        leftArea += double(d.partArea(p));
-    std::vector<std::pair<double, int>> fills;
-    for (int s = 0; s < k; ++s)
-        fills.push_back({fillOf(solution.sheets[s]), s});
-    std::sort(fills.begin(), fills.end());
+    const double leftSheets = sheetsOf(left);
+    const std::vector<std::pair<double, int>> fills = byFill(solution);
     std::vector<int> chosen;
     for (int attempt = 0; attempt < kRepairTries && Clock::now() < deadline; ++attempt)
     {
@@ -219,7 +212,7 @@ bool PatternFiller::repair(CutSolution& solution, const std::vector<int>& left, 
             chosen.push_back(s);
             free += 1.0 - fills[at].first;
         }
-        if (leftArea > free * sheetArea)
+        if (leftSheets > free)
             continue;
         std::fill(available_.begin(), available_.end(), 0);
         for (int p : left)
@@ -252,13 +245,38 @@ bool PatternFiller::repair(CutSolution& solution, const std::vector<int>& left, 
     return false;
 }
 
-double PatternFiller::fillOf(const CutSolution::SheetLayout& sheet) const
+double PatternFiller::sheetsOf(const std::vector<int>& parts) const
 {
     const ThreeStageDecoder& d = decoders_[0];
     double area = 0;
-    for (const CutSolution::Placement& p : sheet.parts)
-        area += double(d.partArea(p.part));
+    for (int p : parts)
+        area += double(d.partArea(p));
     return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
+}
+
+double PatternFiller::fillOf(const CutSolution::SheetLayout& sheet) const
+{
+    std::vector<int>& parts = scratch_;
+    parts.clear();
+    for (const CutSolution::Placement& p : sheet.parts)
+        parts.push_back(p.part);
+    return sheetsOf(parts);
+}
+
+std::vector<std::pair<double, int>> PatternFiller::byFill(const CutSolution& solution) const
+{
+    std::vector<std::pair<double, int>> fills;
+    for (int s = 0; s < int(solution.sheets.size()); ++s)
+        fills.push_back({fillOf(solution.sheets[s]), s});
+    std::sort(fills.begin(), fills.end());
+    return fills;
+}
+
+void PatternFiller::renumber(CutSolution& solution)
+{
+    // The stock sheets are alike: the layouts take the first ones.
+    for (std::size_t s = 0; s < solution.sheets.size(); ++s)
+        solution.sheets[s].sheet = int(s);
 }
 
 bool PatternFiller::squeeze(CutSolution& solution, Clock::time_point deadline)
@@ -277,9 +295,7 @@ bool PatternFiller::squeeze(CutSolution& solution, Clock::time_point deadline)
         left.push_back(p.part);
     if (!repair(fewer, left, deadline))
         return false;
-    // The stock sheets are alike: the layouts take the first ones.
-    for (std::size_t s = 0; s < fewer.sheets.size(); ++s)
-        fewer.sheets[s].sheet = int(s);
+    renumber(fewer);
     solution = std::move(fewer);
     return true;
 }
@@ -289,17 +305,10 @@ bool PatternFiller::resolve(CutSolution& solution, const std::vector<int>& left,
     const int k = int(solution.sheets.size());
     if (k < 2)
         return false;
-    const ThreeStageDecoder& d = decoders_[0];
-    const double sheetArea = double(d.sheetAlong(0)) * double(d.sheetAcross(0));
-    double leftArea = 0;
-    for (int p : left)
-        leftArea += double(d.partArea(p));
-    std::vector<std::pair<double, int>> fills;
-    for (int s = 0; s < k; ++s)
-        fills.push_back({fillOf(solution.sheets[s]), s});
-    std::sort(fills.begin(), fills.end());
+    const double leftSheets = sheetsOf(left);
+    const std::vector<std::pair<double, int>> fills = byFill(solution);
     // The fewest emptiest sheets whose free area takes the parts left, or a sheet's worth of parts.
-    const double need = left.empty() ? 1.0 : leftArea / sheetArea;
+    const double need = left.empty() ? 1.0 : leftSheets;
     int m = 0;
     double free = 0;
     while (m < k && free < need * kResolveRoom)
@@ -338,9 +347,7 @@ bool PatternFiller::resolve(CutSolution& solution, const std::vector<int>& left,
             p.part = partOf[p.part];
         solution.sheets.push_back(std::move(layout));
     }
-    // The stock sheets are alike: the layouts take the first ones.
-    for (std::size_t s = 0; s < solution.sheets.size(); ++s)
-        solution.sheets[s].sheet = int(s);
+    renumber(solution);
     return true;
 }
 

@@ -57,8 +57,13 @@ class PatternFiller
     // The parts left and those of a few of the emptiest sheets, on those sheets filled again; false when
     // they do not fit.
     bool repair(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline);
+    // The parts' area in sheets.
+    double sheetsOf(const std::vector<int>& parts) const;
     // The share of the sheet's area its parts take.
     double fillOf(const CutSolution::SheetLayout& sheet) const;
+    // Fill and index of every sheet of the layout, emptiest first.
+    std::vector<std::pair<double, int>> byFill(const CutSolution& solution) const;
+    static void renumber(CutSolution& solution);
 
     const CutProblem& problem_;
     ThreeStageDecoder decoders_[2];
@@ -76,5 +81,6 @@ class PatternFiller
     std::vector<double> fillSum_; // per type: the fills of the sheets its parts went to
     std::vector<int> fillCount_;
     std::vector<int> left_; // the parts the last round did not place
+    mutable std::vector<int> scratch_;
 };
 } // namespace cutting
