@@ -15,7 +15,7 @@ constexpr std::size_t kStripHeights = 12;
 constexpr int kMaxCopies = 8;
 // Tries to fit the parts a round left over onto its emptiest sheets, filled again.
 constexpr int kRepairTries = 6;
-// Strips the sheet filler looks ahead over when a repair fills sheets again.
+// Strips the sheet filler looks ahead over in repairs, and in rounds where no part may turn.
 constexpr std::size_t kLookAhead = 2;
 // A resolve packs the parts left, or a sheet's worth of parts, together with those of the emptiest sheets
 // whose free area is this many times theirs, and at least kResolveLeast sheets, and up to kResolveMore
@@ -57,6 +57,12 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
         typeOf_[p] = it->second;
         members_[it->second].push_back(p);
     }
+    // Rounds are what value correction needs many of: they look ahead only where no part may turn, which
+    // halves the choices of each strip and makes the order of the strips count for more.
+    roundLookAhead_ = kLookAhead;
+    for (int p : d.placeable())
+        if (d.mayTurn(p))
+            roundLookAhead_ = 0;
     // Larger parts first, more or less so by the seed: a type starts at its part area times a power of it.
     const double power = kLargeFirst * double(seed % 3);
     double largest = 0;
@@ -109,6 +115,13 @@ void PatternFiller::setValues()
             value_[p] = double(decoders_[0].partArea(p)) * weight_[t];
 }
 
+SheetFiller::Pattern PatternFiller::fillPattern(int direction, Clock::time_point deadline)
+{
+    return roundLookAhead_ > 0
+               ? fillers_[direction].fillAhead(available_, value_, roundLookAhead_, rng_, deadline)
+               : fillers_[direction].fill(available_, value_, rng_, deadline);
+}
+
 bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& solution)
 {
     solution = CutSolution();
@@ -132,9 +145,7 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
             for (std::size_t i = used_[t]; i < end; ++i)
                 available_[members_[t][i]] = 1;
         }
-        // No look-ahead here: rounds are what value correction needs many of.
-        const SheetFiller::Pattern patterns[2] = {fillers_[0].fill(available_, value_, rng_, deadline),
-                                                  fillers_[1].fill(available_, value_, rng_, deadline)};
+        const SheetFiller::Pattern patterns[2] = {fillPattern(0, deadline), fillPattern(1, deadline)};
         const int pick = patterns[1].value > patterns[0].value ? 1 : 0;
         if (patterns[pick].items.empty())
             break;

@@ -49,6 +49,8 @@ class PatternFiller
     bool resolve(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline);
 
   private:
+    // The pattern over available_ in strip direction `direction`, as rounds fill sheets.
+    SheetFiller::Pattern fillPattern(int direction, Clock::time_point deadline);
     // value_ from the weights.
     void setValues();
     // The pattern's parts replaced by unused parts of the same types, marked used; false when the counts
@@ -73,6 +75,7 @@ class PatternFiller
     std::vector<std::vector<int>> members_; // per type, its parts
     std::vector<double> weight_;            // per type
     std::vector<int> copiesPerSheet_;       // per type: at most this many are offered to one sheet
+    std::size_t roundLookAhead_ = 0;        // strips a round's sheet filler looks ahead over
     // Per round.
     std::vector<std::size_t> used_; // per type: how many of members_ are taken
     std::vector<std::uint8_t> available_;
