@@ -15,8 +15,17 @@ constexpr std::size_t kStripHeights = 12;
 constexpr int kMaxCopies = 8;
 // Tries to fit the parts a round left over onto its emptiest sheets, filled again.
 constexpr int kRepairTries = 6;
-// Strips the sheet filler looks ahead over.
+// Strips the sheet filler looks ahead over in repairs, and in rounds where no part may turn.
 constexpr std::size_t kLookAhead = 2;
+// A resolve packs the parts left, or a sheet's worth of parts, together with those of the emptiest sheets
+// whose free area is this many times theirs, and at least kResolveLeast sheets, and up to kResolveMore
+// more at random, by rounds of their own on those sheets (one fewer when no parts are left).
+constexpr double kResolveRoom = 1.5;
+constexpr int kResolveLeast = 4;
+constexpr int kResolveMore = 4;
+constexpr int kResolveRounds = 12;
+// The starting weights are the part areas to the power of 0, 1 or 2 times this.
+constexpr double kLargeFirst = 0.15;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
 } // namespace
@@ -48,7 +57,20 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
         typeOf_[p] = it->second;
         members_[it->second].push_back(p);
     }
-    weight_.assign(members_.size(), 1.0);
+    // Rounds are what value correction needs many of: they look ahead only where no part may turn, which
+    // halves the choices of each strip and makes the order of the strips count for more.
+    roundLookAhead_ = kLookAhead;
+    for (int p : d.placeable())
+        if (d.mayTurn(p))
+            roundLookAhead_ = 0;
+    // Larger parts first, more or less so by the seed: a type starts at its part area times a power of it.
+    const double power = kLargeFirst * double(seed % 3);
+    double largest = 0;
+    for (const std::vector<int>& parts : members_)
+        largest = std::max(largest, double(d.partArea(parts.front())));
+    weight_.clear();
+    for (const std::vector<int>& parts : members_)
+        weight_.push_back(std::pow(double(d.partArea(parts.front())) / largest, power));
     available_.assign(problem.parts.size(), 0);
     value_.assign(problem.parts.size(), 0.0);
 }
@@ -86,18 +108,31 @@ bool PatternFiller::take(SheetFiller::Pattern& pattern)
     return true;
 }
 
+void PatternFiller::setValues()
+{
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        for (int p : members_[t])
+            value_[p] = double(decoders_[0].partArea(p)) * weight_[t];
+}
+
+SheetFiller::Pattern PatternFiller::fillPattern(int direction, Clock::time_point deadline)
+{
+    return roundLookAhead_ > 0
+               ? fillers_[direction].fillAhead(available_, value_, roundLookAhead_, rng_, deadline)
+               : fillers_[direction].fill(available_, value_, rng_, deadline);
+}
+
 bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& solution)
 {
     solution = CutSolution();
+    left_.clear();
     for (std::size_t p = 0; p < typeOf_.size(); ++p)
         if (typeOf_[p] < 0)
             solution.unplaced.push_back(int(p));
     used_.assign(members_.size(), 0);
     fillSum_.assign(members_.size(), 0.0);
     fillCount_.assign(members_.size(), 0);
-    for (std::size_t t = 0; t < members_.size(); ++t)
-        for (int p : members_[t])
-            value_[p] = double(decoders_[0].partArea(p)) * weight_[t];
+    setValues();
     std::size_t left = decoders_[0].placeable().size();
     const int limit = std::min(sheets, int(problem_.sheets.size()));
     int k = 0;
@@ -110,9 +145,7 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
             for (std::size_t i = used_[t]; i < end; ++i)
                 available_[members_[t][i]] = 1;
         }
-        const SheetFiller::Pattern patterns[2] = {
-            fillers_[0].fillAhead(available_, value_, kLookAhead, rng_, deadline),
-            fillers_[1].fillAhead(available_, value_, kLookAhead, rng_, deadline)};
+        const SheetFiller::Pattern patterns[2] = {fillPattern(0, deadline), fillPattern(1, deadline)};
         const int pick = patterns[1].value > patterns[0].value ? 1 : 0;
         if (patterns[pick].items.empty())
             break;
@@ -156,29 +189,23 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
     if (top > kMaxWeight)
         for (double& w : weight_)
             w /= top;
-    return left == 0 || repair(solution, deadline);
+    if (left == 0)
+        return true;
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        left_.insert(left_.end(), members_[t].begin() + std::ptrdiff_t(used_[t]), members_[t].end());
+    if (!repair(solution, left_, deadline))
+        return false;
+    left_.clear();
+    return true;
 }
 
-bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
+bool PatternFiller::repair(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline)
 {
     const int k = int(solution.sheets.size());
     if (k < 2)
         return false;
-    const ThreeStageDecoder& d = decoders_[0];
-    const double sheetArea = double(d.sheetAlong(0)) * double(d.sheetAcross(0));
-    double leftArea = 0;
-    for (std::size_t t = 0; t < members_.size(); ++t)
-        for (std::size_t i = used_[t]; i < members_[t].size(); ++i)
-            leftArea += double(d.partArea(members_[t][i]));
-    std::vector<std::pair<double, int>> fills;
-    for (int s = 0; s < k; ++s)
-    {
-        double area = 0;
-        for (const CutSolution::Placement& p : solution.sheets[s].parts)
-            area += double(d.partArea(p.part));
-        fills.push_back({area / sheetArea, s});
-    }
-    std::sort(fills.begin(), fills.end());
+    const double leftSheets = sheetsOf(left);
+    const std::vector<std::pair<double, int>> fills = byFill(solution);
     std::vector<int> chosen;
     for (int attempt = 0; attempt < kRepairTries && Clock::now() < deadline; ++attempt)
     {
@@ -196,12 +223,11 @@ bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
             chosen.push_back(s);
             free += 1.0 - fills[at].first;
         }
-        if (leftArea > free * sheetArea)
+        if (leftSheets > free)
             continue;
         std::fill(available_.begin(), available_.end(), 0);
-        for (std::size_t t = 0; t < members_.size(); ++t)
-            for (std::size_t i = used_[t]; i < members_[t].size(); ++i)
-                available_[members_[t][i]] = 1;
+        for (int p : left)
+            available_[p] = 1;
         for (int s : chosen)
             for (const CutSolution::Placement& p : solution.sheets[s].parts)
                 available_[p.part] = 1;
@@ -220,9 +246,120 @@ bool PatternFiller::repair(CutSolution& solution, Clock::time_point deadline)
             continue;
         for (std::size_t i = 0; i < chosen.size(); ++i)
             solution.sheets[chosen[i]] = std::move(refilled[i]);
+        // Sheets the others took every part of are not cut.
+        solution.sheets.erase(std::remove_if(solution.sheets.begin(), solution.sheets.end(),
+                                             [](const CutSolution::SheetLayout& l)
+                                             { return l.parts.empty(); }),
+                              solution.sheets.end());
         return true;
     }
     return false;
+}
+
+double PatternFiller::sheetsOf(const std::vector<int>& parts) const
+{
+    const ThreeStageDecoder& d = decoders_[0];
+    double area = 0;
+    for (int p : parts)
+        area += double(d.partArea(p));
+    return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
+}
+
+double PatternFiller::fillOf(const CutSolution::SheetLayout& sheet) const
+{
+    std::vector<int>& parts = scratch_;
+    parts.clear();
+    for (const CutSolution::Placement& p : sheet.parts)
+        parts.push_back(p.part);
+    return sheetsOf(parts);
+}
+
+std::vector<std::pair<double, int>> PatternFiller::byFill(const CutSolution& solution) const
+{
+    std::vector<std::pair<double, int>> fills;
+    for (int s = 0; s < int(solution.sheets.size()); ++s)
+        fills.push_back({fillOf(solution.sheets[s]), s});
+    std::sort(fills.begin(), fills.end());
+    return fills;
+}
+
+void PatternFiller::renumber(CutSolution& solution)
+{
+    // The stock sheets are alike: the layouts take the first ones.
+    for (std::size_t s = 0; s < solution.sheets.size(); ++s)
+        solution.sheets[s].sheet = int(s);
+}
+
+bool PatternFiller::squeeze(CutSolution& solution, Clock::time_point deadline)
+{
+    if (solution.sheets.size() < 3)
+        return false;
+    setValues();
+    const auto emptiest =
+        std::min_element(solution.sheets.begin(), solution.sheets.end(),
+                         [&](const CutSolution::SheetLayout& l, const CutSolution::SheetLayout& r)
+                         { return fillOf(l) < fillOf(r); });
+    CutSolution fewer = solution;
+    fewer.sheets.erase(fewer.sheets.begin() + (emptiest - solution.sheets.begin()));
+    std::vector<int> left;
+    for (const CutSolution::Placement& p : emptiest->parts)
+        left.push_back(p.part);
+    if (!repair(fewer, left, deadline))
+        return false;
+    renumber(fewer);
+    solution = std::move(fewer);
+    return true;
+}
+
+bool PatternFiller::resolve(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline)
+{
+    const int k = int(solution.sheets.size());
+    if (k < 2)
+        return false;
+    const double leftSheets = sheetsOf(left);
+    const std::vector<std::pair<double, int>> fills = byFill(solution);
+    // The fewest emptiest sheets whose free area takes the parts left, or a sheet's worth of parts.
+    const double need = left.empty() ? 1.0 : leftSheets;
+    int m = 0;
+    double free = 0;
+    while (m < k && free < need * kResolveRoom)
+        free += 1.0 - fills[m++].first;
+    m = std::min(k, std::max(m, kResolveLeast) + std::uniform_int_distribution<int>(0, kResolveMore)(rng_));
+    if (free < need)
+        return false;
+
+    CutProblem sub;
+    sub.bladeWidth = problem_.bladeWidth;
+    std::vector<int> partOf = left;
+    for (int i = 0; i < m; ++i)
+        for (const CutSolution::Placement& p : solution.sheets[fills[i].second].parts)
+            partOf.push_back(p.part);
+    for (int p : partOf)
+        sub.parts.push_back(problem_.parts[p]);
+    sub.sheets.assign(std::size_t(m), problem_.sheets[solution.sheets.front().sheet]);
+    const int aim = left.empty() ? m - 1 : m;
+    PatternFiller filler(sub, rng_());
+    CutSolution packed;
+    bool done = false;
+    for (int r = 0; r < kResolveRounds && !done && Clock::now() < deadline; ++r)
+        done = filler.round(aim, deadline, packed) && packed.unplaced.empty();
+    if (!done)
+        return false;
+
+    std::vector<int> chosen;
+    for (int i = 0; i < m; ++i)
+        chosen.push_back(fills[i].second);
+    std::sort(chosen.begin(), chosen.end(), std::greater<int>());
+    for (int c : chosen)
+        solution.sheets.erase(solution.sheets.begin() + c);
+    for (CutSolution::SheetLayout& layout : packed.sheets)
+    {
+        for (CutSolution::Placement& p : layout.parts)
+            p.part = partOf[p.part];
+        solution.sheets.push_back(std::move(layout));
+    }
+    renumber(solution);
+    return true;
 }
 
 void PatternFiller::run(Clock::time_point deadline, const std::atomic<bool>& stop,
@@ -237,8 +374,13 @@ void PatternFiller::run(Clock::time_point deadline, const std::atomic<bool>& sto
         const int goal = bestSheets.load() - 1;
         if (goal < std::max(1, lowerBound))
             return;
-        if (round(goal, deadline, solution))
+        bool complete = round(goal, deadline, solution) || resolve(solution, left_, deadline);
+        while (complete)
+        {
             offer(solution);
+            complete = int(solution.sheets.size()) > lowerBound &&
+                       (squeeze(solution, deadline) || resolve(solution, {}, deadline));
+        }
     }
 }
 } // namespace cutting

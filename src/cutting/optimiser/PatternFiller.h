@@ -1,7 +1,8 @@
 // Sequential value correction over part types, for cut lists where sizes repeat: parts of one size and
 // turnability form a type with a count. Each round fills sheets one after another with the most valuable
 // pattern the sheet filler finds over the types left, cuts that pattern as many times as the counts allow,
-// and raises the value of the types left over for the next round.
+// and raises the value of the types left over for the next round. A layout a round completes then loses its
+// emptiest sheet while a few other sheets, filled again, take that sheet's parts.
 #pragma once
 
 #include "cutting/optimiser/CutProblem.h"
@@ -39,13 +40,32 @@ class PatternFiller
     // One round on at most `sheets` sheets: true when every placeable part is on them.
     bool round(int sheets, Clock::time_point deadline, CutSolution& solution);
 
+    // The parts of the emptiest sheet of a layout with every placeable part, moved onto a few other sheets
+    // filled again: true when that gives a layout of one sheet fewer, now in solution.
+    bool squeeze(CutSolution& solution, Clock::time_point deadline);
+
+    // The parts left (none: the parts of one sheet fewer) and those of the emptiest sheets of a layout,
+    // packed again by rounds of their own on those sheets: true when that places every part, now in solution.
+    bool resolve(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline);
+
   private:
+    // The pattern over available_ in strip direction `direction`, as rounds fill sheets.
+    SheetFiller::Pattern fillPattern(int direction, Clock::time_point deadline);
+    // value_ from the weights.
+    void setValues();
     // The pattern's parts replaced by unused parts of the same types, marked used; false when the counts
     // left do not allow it.
     bool take(SheetFiller::Pattern& pattern);
-    // The parts a round left over and those of a few of its emptiest sheets, on those sheets filled
-    // again; false when they do not fit.
-    bool repair(CutSolution& solution, Clock::time_point deadline);
+    // The parts left and those of a few of the emptiest sheets, on those sheets filled again; false when
+    // they do not fit.
+    bool repair(CutSolution& solution, const std::vector<int>& left, Clock::time_point deadline);
+    // The parts' area in sheets.
+    double sheetsOf(const std::vector<int>& parts) const;
+    // The share of the sheet's area its parts take.
+    double fillOf(const CutSolution::SheetLayout& sheet) const;
+    // Fill and index of every sheet of the layout, emptiest first.
+    std::vector<std::pair<double, int>> byFill(const CutSolution& solution) const;
+    static void renumber(CutSolution& solution);
 
     const CutProblem& problem_;
     ThreeStageDecoder decoders_[2];
@@ -55,6 +75,7 @@ class PatternFiller
     std::vector<std::vector<int>> members_; // per type, its parts
     std::vector<double> weight_;            // per type
     std::vector<int> copiesPerSheet_;       // per type: at most this many are offered to one sheet
+    std::size_t roundLookAhead_ = 0;        // strips a round's sheet filler looks ahead over
     // Per round.
     std::vector<std::size_t> used_; // per type: how many of members_ are taken
     std::vector<std::uint8_t> available_;
@@ -62,5 +83,7 @@ class PatternFiller
     std::vector<int> need_;
     std::vector<double> fillSum_; // per type: the fills of the sheets its parts went to
     std::vector<int> fillCount_;
+    std::vector<int> left_; // the parts the last round did not place
+    mutable std::vector<int> scratch_;
 };
 } // namespace cutting

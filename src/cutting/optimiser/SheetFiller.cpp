@@ -85,6 +85,33 @@ SheetFiller::Column SheetFiller::makeColumn(int opener, std::uint8_t o, const st
             weight.push_back(decoder_.across(q, bestO));
         }
     }
+    if (heightLimit_ > 0 && cap <= kMaxKnapsack && !items.empty())
+    {
+        // A stack holds at most cap / weight parts of one weight: only that many of the most valuable count.
+        order_.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            order_[i] = i;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::size_t l, std::size_t r)
+                         {
+                             if (weight[l] != weight[r])
+                                 return weight[l] < weight[r];
+                             return value[items[l].first] > value[items[r].first];
+                         });
+        keptItems_.clear();
+        keptWeights_.clear();
+        for (std::size_t i = 0, run = 0; i < order_.size(); ++i)
+        {
+            run = i > 0 && weight[order_[i]] == weight[order_[i - 1]] ? run + 1 : 0;
+            if (std::int64_t(run) < cap / weight[order_[i]])
+            {
+                keptItems_.push_back(items[order_[i]]);
+                keptWeights_.push_back(weight[order_[i]]);
+            }
+        }
+        items.swap(keptItems_);
+        weight.swap(keptWeights_);
+    }
     Column column;
     column.width = w;
     column.parts.push_back({opener, o});
@@ -159,6 +186,33 @@ SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, 
     return best;
 }
 
+void SheetFiller::keepUsefulOptions(std::vector<Option>& options) const
+{
+    // No strip holds more than length / width stacks of one width, so of the options of one width only that
+    // many of the most valuable can be in the best strip. Alike options stay side by side, for the bundles.
+    std::stable_sort(options.begin(), options.end(),
+                     [&](const Option& l, const Option& r)
+                     {
+                         if (l.width != r.width)
+                             return l.width < r.width;
+                         if (l.value != r.value)
+                             return l.value > r.value;
+                         return decoder_.across(l.part, l.o) < decoder_.across(r.part, r.o);
+                     });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < options.size();)
+    {
+        std::size_t j = i;
+        while (j < options.size() && options[j].width == options[i].width)
+            ++j;
+        const std::size_t room = std::size_t(length_ / options[i].width);
+        for (std::size_t k = i; k < std::min(j, i + room); ++k)
+            options[kept++] = options[k];
+        i = j;
+    }
+    options.resize(kept);
+}
+
 void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
                             const std::vector<double>& value, std::mt19937_64& rng,
                             std::vector<Column>& columns, double& total) const
@@ -175,11 +229,18 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
             continue;
         options.push_back({opener.part, opener.o, opener.width, 0.0});
         if (height <= kMaxKnapsack)
-            options.back().value = (value[opener.part] + topUp_[g * heightCount_ + heightIndex]) * noise(rng);
+            options.back().value = value[opener.part] + topUp_[g * heightCount_ + heightIndex];
     }
     if (height > kMaxKnapsack)
         for (Option& option : options)
             option.value = makeColumn(option.part, option.o, candidates, height, value).value * noise(rng);
+    else
+    {
+        if (heightLimit_ > 0)
+            keepUsefulOptions(options);
+        for (Option& option : options)
+            option.value *= noise(rng);
+    }
     // Knapsack items: single options, or with repeated parts, runs of alike options (one size, orientation
     // and value) split into 1, 2, 4, ... copies.
     std::vector<Bundle>& bundles = bundles_;
@@ -246,8 +307,8 @@ void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t hei
     }
 }
 
-void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
-                                 std::vector<std::int64_t>& heights) const
+void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free,
+                                 const std::vector<double>& value, std::vector<std::int64_t>& heights) const
 {
     openers_.clear();
     heights.clear();
@@ -283,11 +344,18 @@ void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free
     for (std::size_t i = 0; i < openers_.size();)
     {
         std::size_t j = i;
+        // With repeated parts, alike openers beyond as many as the tallest strip holds change nothing.
+        std::size_t run = 0;
         while (j < openers_.size() && openers_[j].width == openers_[i].width)
         {
             const std::int64_t b = openers_[j].height;
-            for (std::int64_t k = top; k >= b; --k)
-                dp[k] = std::max(dp[k], dp[k - b] + value[openers_[j].part]);
+            run = heightLimit_ > 0 && j > i && b == openers_[j - 1].height &&
+                          value[openers_[j].part] == value[openers_[j - 1].part]
+                      ? run + 1
+                      : 0;
+            if (b <= top && std::int64_t(run) < top / b)
+                for (std::int64_t k = top; k >= b; --k)
+                    dp[k] = std::max(dp[k], dp[k - b] + value[openers_[j].part]);
             ++j;
         }
         for (std::size_t g = i; g < j; ++g)
@@ -298,8 +366,8 @@ void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free
     }
 }
 
-void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
-                               std::mt19937_64& rng, std::size_t count,
+void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free,
+                               const std::vector<double>& value, std::mt19937_64& rng, std::size_t count,
                                std::chrono::steady_clock::time_point deadline,
                                std::vector<StripOption>& options) const
 {
@@ -316,15 +384,16 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free, 
     {
         for (const Opener& opener : openers_)
         {
-            const std::size_t hi =
-                std::size_t(std::lower_bound(heights.begin(), heights.end(), opener.height, std::greater<>()) -
-                            heights.begin());
+            const std::size_t hi = std::size_t(
+                std::lower_bound(heights.begin(), heights.end(), opener.height, std::greater<>()) -
+                heights.begin());
             tried[hi].first += value[opener.part] * noise(rng);
         }
         std::nth_element(tried.begin(), tried.begin() + std::ptrdiff_t(heightLimit_), tried.end(),
                          [](const auto& l, const auto& r) { return l.first > r.first; });
         tried.resize(heightLimit_);
-        std::sort(tried.begin(), tried.end(), [](const auto& l, const auto& r) { return l.second < r.second; });
+        std::sort(tried.begin(), tried.end(),
+                  [](const auto& l, const auto& r) { return l.second < r.second; });
     }
     StripOption option;
     for (const auto& [worth, hi] : tried)

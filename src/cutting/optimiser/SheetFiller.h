@@ -1,6 +1,6 @@
 // Fills single sheets with three-stage patterns of high value: strips across the sheet, chosen one after
-// another as the densest over every candidate height; each strip filled with stacks, each stack opened by one part
-// and topped up by a one-dimensional knapsack over the parts narrow enough for it. Used on runs of few
+// another as the densest over every candidate height; each strip filled with stacks, each stack opened by one
+// part and topped up by a one-dimensional knapsack over the parts narrow enough for it. Used on runs of few
 // sheets, where every sheet has to be nearly full.
 #pragma once
 
@@ -40,8 +40,8 @@ class SheetFiller
     // One sheet's pattern over the parts flagged in available, worth the sum of value[p] of its parts.
     // Random choices break ties among near-equal strips and stacks. Past the deadline the pattern stops
     // growing.
-    Pattern fill(const std::vector<std::uint8_t>& available, const std::vector<double>& value, std::mt19937_64& rng,
-                 std::chrono::steady_clock::time_point deadline) const;
+    Pattern fill(const std::vector<std::uint8_t>& available, const std::vector<double>& value,
+                 std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const;
 
     // As fill, looking ahead: at each strip the `branches` densest ones are completed greedily, and the one
     // whose completion is worth most is taken.
@@ -86,8 +86,8 @@ class SheetFiller
                       std::vector<StripOption>& options) const;
     void addStrip(Pattern& pattern, std::vector<int>& open, const StripOption& option) const;
     // Adds the densest strip, one after another, until nothing fits.
-    void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value, std::mt19937_64& rng,
-                  std::chrono::steady_clock::time_point deadline) const;
+    void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value,
+                  std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const;
     // The stack openers over the open parts that fit in free height, the distinct heights they give strips
     // (tallest first), and their stacks' top-up values for each of those heights.
     void prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
@@ -107,6 +107,8 @@ class SheetFiller
         std::int64_t width;
         double value;
     };
+    // With repeated parts: of the options of each width, only as many of the most valuable as fit the strip.
+    void keepUsefulOptions(std::vector<Option>& options) const;
     // Options first .. first + size - 1, taken together.
     struct Bundle
     {
@@ -129,6 +131,9 @@ class SheetFiller
     mutable std::vector<Bundle> bundles_;
     mutable std::vector<std::pair<int, std::uint8_t>> columnItems_, chosen_;
     mutable std::vector<std::int64_t> columnWeights_;
+    mutable std::vector<std::pair<int, std::uint8_t>> keptItems_;
+    mutable std::vector<std::int64_t> keptWeights_;
+    mutable std::vector<std::size_t> order_;
     mutable std::vector<int> pool_;
     mutable std::vector<std::pair<double, std::size_t>> heightWorth_;
     std::size_t heightLimit_ = 0;

@@ -1,5 +1,6 @@
 // Cut lists where sizes repeat: the pattern filler's rounds give valid layouts that cut one pattern on
-// several sheets, and lengths handed over in a fine scale give the layouts of the coarse one.
+// several sheets, a squeeze or a resolve packs the parts of the emptiest sheets again on fewer, and lengths
+// handed over in a fine scale give the layouts of the coarse one.
 #include "cutting/optimiser/PatternFiller.h"
 #include "SolutionCheck.h"
 #include "cutting/optimiser/CommonDivisor.h"
@@ -70,7 +71,7 @@ TEST(PatternFillerTest, RoundsCutRepeatedPatternsAndStayValid)
             if (filler.round(best - 1, deadline, solution))
             {
                 EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
-                EXPECT_EQ(int(solution.sheets.size()), best - 1);
+                EXPECT_LE(int(solution.sheets.size()), best - 1);
                 best = int(solution.sheets.size());
             }
         EXPECT_GE(best, GuillotineOptimiser::lowerBound(problem));
@@ -106,4 +107,45 @@ TEST(PatternFillerTest, FineScaleGivesTheLayoutsOfTheCoarseOne)
     EXPECT_EQ(cutting::commonDivisor(odd), 1);
     EXPECT_EQ(cuttest::check(fine, GuillotineOptimiser::solve(fine, search)), std::vector<std::string>());
     EXPECT_EQ(cuttest::check(odd, GuillotineOptimiser::solve(odd, search)), std::vector<std::string>());
+}
+
+TEST(PatternFillerTest, SqueezeAndResolvePackTheEmptiestSheetsOnFewer)
+{
+    // Three parts that one sheet holds side by side, on a sheet each, or two of them placed and one left.
+    CutProblem problem;
+    problem.parts = {{60, 60, false}, {30, 60, false}, {10, 60, false}};
+    problem.sheets.assign(3, {100, 60, 0, 0, 0, 0});
+    auto layout = [&](int sheets)
+    {
+        CutSolution solution;
+        for (int p = 0; p < sheets; ++p)
+        {
+            CutSolution::SheetLayout sheet;
+            sheet.sheet = p;
+            sheet.parts.push_back({p, 0, 0, problem.parts[p].length, 60, false});
+            sheet.waste.push_back({problem.parts[p].length, 0, 100, 60});
+            solution.sheets.push_back(sheet);
+        }
+        return solution;
+    };
+    ASSERT_EQ(cuttest::check(problem, layout(3)), std::vector<std::string>());
+    const auto deadline = PatternFiller::Clock::now() + std::chrono::seconds(20);
+    enum class Step
+    {
+        Squeeze,
+        Resolve,
+        ResolveWithPartLeft,
+    };
+    for (const Step step : {Step::Squeeze, Step::Resolve, Step::ResolveWithPartLeft})
+    {
+        SCOPED_TRACE(int(step));
+        PatternFiller filler(problem, 3);
+        CutSolution solution = layout(step == Step::ResolveWithPartLeft ? 2 : 3);
+        const bool done = step == Step::Squeeze   ? filler.squeeze(solution, deadline)
+                          : step == Step::Resolve ? filler.resolve(solution, {}, deadline)
+                                                  : filler.resolve(solution, {2}, deadline);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+        EXPECT_EQ(solution.sheets.size(), 1u) << "a sheet left empty is still counted";
+    }
 }

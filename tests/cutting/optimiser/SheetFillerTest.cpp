@@ -1,7 +1,8 @@
 // One sheet filled by the strip and stack knapsacks: the layouts pass the validator in both strip
-// directions, with kerf, trim and turns, and a sheet that three-stage cuts tile exactly is filled whole.
-#include "LayoutValidator.h"
+// directions, with kerf, trim and turns, also when set for repeated parts, and a sheet that three-stage
+// cuts tile exactly is filled whole.
 #include "cutting/optimiser/SheetFiller.h"
+#include "LayoutValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,22 @@ struct Filled
 };
 
 // The pattern that one direction's filler finds over every part, valued by area, checked on its own;
-// with branches, the filler looks ahead over that many strips.
-Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng, std::size_t branches = 0)
+// with branches, the filler looks ahead over that many strips; with heightLimit, it is set for repeated
+// parts.
+Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng, std::size_t branches = 0,
+                std::size_t heightLimit = 0)
 {
     const ThreeStageDecoder decoder(problem, transposed);
-    const SheetFiller filler(decoder, transposed);
+    SheetFiller filler(decoder, transposed);
+    filler.setRepeatedParts(heightLimit);
     std::vector<std::uint8_t> available(problem.parts.size(), 1);
     std::vector<double> value(problem.parts.size(), 0.0);
     for (std::size_t p = 0; p < problem.parts.size(); ++p)
         value[p] = double(problem.parts[p].length) * problem.parts[p].width;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const SheetFiller::Pattern pattern = branches > 0 ? filler.fillAhead(available, value, branches, rng, deadline)
-                                                      : filler.fill(available, value, rng, deadline);
+    const SheetFiller::Pattern pattern = branches > 0
+                                             ? filler.fillAhead(available, value, branches, rng, deadline)
+                                             : filler.fill(available, value, rng, deadline);
     Filled result;
     result.layout = filler.layout(problem, 0, pattern);
 
@@ -80,27 +85,37 @@ TEST(SheetFillerTest, FillsASheetThatThreeStageCutsTileExactly)
         {"plain", 0, 0, {{40, 10, false}, {60, 30, false}, {100, 30, false}, {40, 20, false}}},
         {"kerf and trim", 2, 5, {{38, 8, false}, {58, 28, false}, {98, 28, false}, {38, 18, false}}},
         {"only when turned", 0, 0, {{10, 40, true}, {30, 60, true}, {30, 100, true}, {20, 40, true}}},
+        // More copies than fit: stacks and strips of as many copies of a size as they hold.
+        {"repeated sizes", 0, 0, {}},
     };
+    std::vector<CutProblem::Part> repeated(6, {20, 30, false});
+    repeated.insert(repeated.end(), 30, {20, 10, false});
     std::mt19937_64 rng(7);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         CutProblem problem;
         problem.bladeWidth = c.blade;
-        problem.parts = c.parts;
+        problem.parts = c.parts.empty() ? repeated : c.parts;
         const int grow = 2 * c.trim - c.blade;
         problem.sheets.push_back({100 + grow, 60 + grow, c.trim, c.trim, c.trim, c.trim});
-        for (std::size_t branches : {0, 3})
-        {
-            double best = 0;
-            for (bool transposed : {false, true})
+        double all = 0;
+        for (const CutProblem::Part& p : problem.parts)
+            all += double(p.length) * p.width;
+        for (std::size_t heightLimit : {0, 12})
+            for (std::size_t branches : {0, 3})
             {
-                const Filled filled = fillOnce(problem, transposed, rng, branches);
-                EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
-                best = std::max(best, double(filled.layout.parts.size()));
+                double best = 0;
+                for (bool transposed : {false, true})
+                {
+                    const Filled filled = fillOnce(problem, transposed, rng, branches, heightLimit);
+                    EXPECT_TRUE(filled.faults.empty())
+                        << (filled.faults.empty() ? "" : filled.faults.front());
+                    best = std::max(best, filled.value);
+                }
+                EXPECT_EQ(best, c.parts.empty() ? 6000.0 : all)
+                    << branches << " branches, height limit " << heightLimit;
             }
-            EXPECT_EQ(best, double(c.parts.size())) << branches << " branches";
-        }
     }
 }
 
@@ -118,13 +133,20 @@ TEST(SheetFillerTest, RandomFillsAreValidInBothDirections)
         problem.bladeWidth = kerf;
         problem.sheets.push_back({length, width, trim, trim, trim, trim});
         const int parts = std::uniform_int_distribution<int>(1, 50)(random);
+        // Every other instance repeats its sizes, for the filler set for repeated parts.
+        const int copies = instance % 3 == 2 ? 4 : 1;
         for (int i = 0; i < parts; ++i)
-            problem.parts.push_back({std::uniform_int_distribution<int>(1, length / 2)(random),
-                                     std::uniform_int_distribution<int>(1, width / 2)(random), i % 3 != 0});
+        {
+            const CutProblem::Part part{std::uniform_int_distribution<int>(1, length / 2)(random),
+                                        std::uniform_int_distribution<int>(1, width / 2)(random), i % 3 != 0};
+            problem.parts.insert(problem.parts.end(), std::uniform_int_distribution<int>(1, copies)(random),
+                                 part);
+        }
+        const std::size_t heightLimit = copies > 1 ? 4 : 0;
         for (bool transposed : {false, true})
             for (std::size_t branches : {0, 2})
             {
-                const Filled filled = fillOnce(problem, transposed, rng, branches);
+                const Filled filled = fillOnce(problem, transposed, rng, branches, heightLimit);
                 EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
                 EXPECT_FALSE(filled.layout.parts.empty());
             }
