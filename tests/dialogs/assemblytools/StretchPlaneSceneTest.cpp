@@ -28,17 +28,7 @@ CProject* loadCabinets(int cabinets)
 {
     IController* controller = getController();
     controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
-    CProject* project = scenetest::makeKitchenModel().release();
-    std::vector<int> keys;
-    for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
-    {
-        int key = -1;
-        project->CAssemblyMixinCollection::getAt(a, &key);
-        if (a >= cabinets)
-            keys.push_back(key);
-    }
-    for (int key : keys)
-        project->CAssemblyMixinCollection::remove(key);
+    CProject* project = scenetest::makeKitchenModel(cabinets).release();
     // A room around the cabinets, so that the views show them large.
     const double room[3] = {900.0, 650.0 * cabinets + 100.0, 700.0};
     project->setSize(room);

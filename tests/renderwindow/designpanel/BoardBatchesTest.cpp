@@ -60,17 +60,7 @@ class BoardBatchesInPanel : public ::testing::Test
     {
         IController* controller = getController();
         controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
-        CProject* project = scenetest::makeKitchenModel().release();
-        std::vector<int> keys;
-        for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
-        {
-            int key = -1;
-            project->CAssemblyMixinCollection::getAt(a, &key);
-            if (a >= Cabinets)
-                keys.push_back(key);
-        }
-        for (int key : keys)
-            project->CAssemblyMixinCollection::remove(key);
+        CProject* project = scenetest::makeKitchenModel(Cabinets).release();
         controller->getModel()->setProject(project);
         controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
         controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);

@@ -42,30 +42,23 @@ EditingPanel::EditingPanel(bool plainEdges)
     QApplication::processEvents();
     IController* controller = getController();
     controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
-    CProject* project = scenetest::makeKitchenModel().release();
-    std::vector<int> keys;
-    for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
+    CProject* project = scenetest::makeKitchenModel(1).release();
+    if (plainEdges)
     {
-        int key = -1;
-        CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, &key);
-        if (a > 0)
-            keys.push_back(key);
-        else if (plainEdges)
-            for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
+        CAssembly* assembly = project->CAssemblyMixinCollection::getAt(0, nullptr);
+        for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
+        {
+            CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
+            delete board->getEdgeAt(2)->getContouring(true);
+            CEdge* edge = board->getEdgeAt(0);
+            while (edge->CHoleMixinCollection::getCount() > 0)
             {
-                CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
-                delete board->getEdgeAt(2)->getContouring(true);
-                CEdge* edge = board->getEdgeAt(0);
-                while (edge->CHoleMixinCollection::getCount() > 0)
-                {
-                    int hole = -1;
-                    edge->CHoleMixinCollection::getAt(0, &hole);
-                    edge->CHoleMixinCollection::remove(hole);
-                }
+                int hole = -1;
+                edge->CHoleMixinCollection::getAt(0, &hole);
+                edge->CHoleMixinCollection::remove(hole);
             }
+        }
     }
-    for (int key : keys)
-        project->CAssemblyMixinCollection::remove(key);
     controller->getModel()->setProject(project);
     controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
     controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);

@@ -162,20 +162,7 @@ class DesignPanel : public ::testing::Test
     {
         IController* controller = getController();
         controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
-        CProject* project = scenetest::makeKitchenModel().release();
-        if (cabinets < scenetest::KitchenAssemblies)
-        {
-            std::vector<int> keys;
-            for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
-            {
-                int key = -1;
-                project->CAssemblyMixinCollection::getAt(a, &key);
-                if (a >= cabinets)
-                    keys.push_back(key);
-            }
-            for (int key : keys)
-                project->CAssemblyMixinCollection::remove(key);
-        }
+        CProject* project = scenetest::makeKitchenModel(cabinets).release();
         controller->getModel()->setProject(project);
         controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
         auto t0 = std::chrono::steady_clock::now();

@@ -40,13 +40,13 @@ Ogre::Vector3 modelBox(const double* v)
 }
 } // namespace
 
-std::unique_ptr<CProject> makeKitchenModel()
+std::unique_ptr<CProject> makeKitchenModel(int assemblies)
 {
     auto project = std::make_unique<CProject>();
     project->setName("Kitchen");
     const double room[3] = {2400.0, 40000.0, 4000.0};
     project->setSize(room);
-    for (int a = 0; a < KitchenAssemblies; ++a)
+    for (int a = 0; a < assemblies; ++a)
     {
         auto* assembly = new CAssembly;
         assembly->setDefaultName(a);

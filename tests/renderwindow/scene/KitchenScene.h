@@ -17,7 +17,8 @@ namespace scenetest
 constexpr int KitchenAssemblies = 60;
 constexpr int KitchenBoardsPerAssembly = 20;
 
-std::unique_ptr<CProject> makeKitchenModel();
+// The kitchen, or its first `assemblies` cabinets in the same room.
+std::unique_ptr<CProject> makeKitchenModel(int assemblies = KitchenAssemblies);
 
 // The scene of a model project; deleting it deletes every node.
 struct SceneTree
