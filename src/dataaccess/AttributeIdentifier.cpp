@@ -28,14 +28,20 @@ std::string AttributeIdentifier::attributeKeyText() const
     return pathText() + std::to_string(kindValue(itemKind)) + std::to_string(kindValue(attributeKind));
 }
 
+int AttributeIdentifier::compareAttributeKeys(const AttributeIdentifier& other) const
+{
+    return compareKeyTexts(*this, {kindValue(itemKind), kindValue(attributeKind)}, other,
+                           {kindValue(other.itemKind), kindValue(other.attributeKind)});
+}
+
 bool AttributeIdentifier::operator<(const AttributeIdentifier& other) const
 {
-    return attributeKeyText() < other.attributeKeyText();
+    return compareAttributeKeys(other) < 0;
 }
 
 bool AttributeIdentifier::operator==(const AttributeIdentifier& other) const
 {
-    return attributeKeyText() == other.attributeKeyText();
+    return compareAttributeKeys(other) == 0;
 }
 
 bool AttributeIdentifier::operator!=(const AttributeIdentifier& other) const

@@ -26,4 +26,7 @@ class AttributeIdentifier : public FaceIdentifier
     // ItemKind::HoleInEdge or ItemKind::HoleInSurface.
     ItemKind attributeKind = ItemKind::None;
     int attributeLevelCount = 0;
+
+  private:
+    int compareAttributeKeys(const AttributeIdentifier& other) const;
 };

@@ -29,5 +29,5 @@ std::string FaceIdentifier::faceKeyText() const
 
 bool FaceIdentifier::operator<(const FaceIdentifier& other) const
 {
-    return faceKeyText() < other.faceKeyText();
+    return compareKeyTexts(*this, {kindValue(faceKind)}, other, {kindValue(other.faceKind)}) < 0;
 }

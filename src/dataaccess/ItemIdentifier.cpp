@@ -4,6 +4,48 @@
 #include "dataaccess/KindValue.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace
+{
+// One key text written to the stack; a path too long for it is written to the heap.
+class KeyText
+{
+  public:
+    KeyText(const std::vector<int>& path, std::initializer_list<int> tail)
+    {
+        // At most 11 characters a number ("-2147483648") and its ".".
+        const std::size_t capacity = (path.size() + tail.size()) * 12;
+        char* begin = m_local.data();
+        if (capacity > m_local.size())
+        {
+            m_heap.resize(capacity);
+            begin = m_heap.data();
+        }
+        char* const end = begin + capacity;
+        char* out = begin;
+        for (int key : path)
+        {
+            out = std::to_chars(out, end, key).ptr;
+            *out++ = '.';
+        }
+        for (int value : tail)
+            out = std::to_chars(out, end, value).ptr;
+        m_text = std::string_view(begin, static_cast<std::size_t>(out - begin));
+    }
+    KeyText(const KeyText&) = delete;
+    KeyText& operator=(const KeyText&) = delete;
+
+    std::string_view text() const { return m_text; }
+
+  private:
+    std::array<char, 120> m_local;
+    std::string m_heap;
+    std::string_view m_text;
+};
+} // namespace
 
 ItemIdentifier ItemIdentifier::fromItemPart(const ItemIdentifier& source)
 {
@@ -112,14 +154,22 @@ std::string ItemIdentifier::keyText() const
     return pathText() + std::to_string(kindValue(itemKind));
 }
 
+int ItemIdentifier::compareKeyTexts(const ItemIdentifier& a, std::initializer_list<int> aTail,
+                                    const ItemIdentifier& b, std::initializer_list<int> bTail)
+{
+    const KeyText first(a.path, aTail);
+    const KeyText second(b.path, bTail);
+    return first.text().compare(second.text());
+}
+
 bool ItemIdentifier::operator<(const ItemIdentifier& other) const
 {
-    return keyText() < other.keyText();
+    return compareKeyTexts(*this, {kindValue(itemKind)}, other, {kindValue(other.itemKind)}) < 0;
 }
 
 bool ItemIdentifier::operator==(const ItemIdentifier& other) const
 {
-    return keyText() == other.keyText();
+    return compareKeyTexts(*this, {kindValue(itemKind)}, other, {kindValue(other.itemKind)}) == 0;
 }
 
 bool ItemIdentifier::operator!=(const ItemIdentifier& other) const

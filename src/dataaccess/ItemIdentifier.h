@@ -4,6 +4,7 @@
 
 #include "dataaccess/ItemKind.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,4 +49,8 @@ class ItemIdentifier
 
   protected:
     std::string pathText() const;
+    // Compares two key texts (every path entry followed by ".", then the tail numbers) as strings
+    // compare, without building them: below, at or above 0.
+    static int compareKeyTexts(const ItemIdentifier& a, std::initializer_list<int> aTail,
+                               const ItemIdentifier& b, std::initializer_list<int> bTail);
 };

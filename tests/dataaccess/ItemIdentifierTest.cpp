@@ -194,6 +194,30 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
     EXPECT_NE(inEdge, inSurface);
     EXPECT_LT(inEdge, inSurface);
 
+    // The comparisons answer as the key texts compare, also for negative, long and unset keys.
+    const std::vector<ItemIdentifier> items{item({}, 0, 0),          item({-1}, 1, 5),
+                                            item({-1, 3}, 2, 6),     item({7}, 1, 12),
+                                            item({7, 1}, 2, 2),      item({71}, 1, 2),
+                                            item({2147483647}, 1, 5), item({-2147483647 - 1}, 1, 5),
+                                            item({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2, 6)};
+    for (const ItemIdentifier& a : items)
+        for (const ItemIdentifier& b : items)
+        {
+            EXPECT_EQ(a < b, a.keyText() < b.keyText()) << a.keyText() << " " << b.keyText();
+            EXPECT_EQ(a == b, a.keyText() == b.keyText()) << a.keyText() << " " << b.keyText();
+        }
+    std::vector<AttributeIdentifier> holes(4, holeIdentifier());
+    holes[1].path.back() = 40;
+    holes[2].attributeKind = ItemKind::HoleInSurface;
+    holes[3].path = {-1, 12, 0, 4, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    for (const AttributeIdentifier& a : holes)
+        for (const AttributeIdentifier& b : holes)
+        {
+            EXPECT_EQ(a < b, a.attributeKeyText() < b.attributeKeyText()) << a.attributeKeyText();
+            EXPECT_EQ(a == b, a.attributeKeyText() == b.attributeKeyText()) << a.attributeKeyText();
+            EXPECT_EQ(static_cast<const FaceIdentifier&>(a) < b, a.faceKeyText() < b.faceKeyText());
+        }
+
     // Ordered maps keyed by identifiers iterate in key-text order.
     std::map<ItemIdentifier, int> byIdentifier{
         {item({9}, 1, 5), 9}, {item({10}, 1, 5), 10}, {item({2}, 1, 5), 2}};
