@@ -28,6 +28,10 @@ constexpr int kResolveRounds = 12;
 constexpr double kLargeFirst = 0.15;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
+// A bin's long parts are worth this many times the densest other part on their sheet.
+constexpr double kBinWeight = 4;
+// Long parts are binned by their extent across times a random factor of 1 to 1 + this.
+constexpr double kBinNoise = 0.1;
 } // namespace
 
 PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
@@ -56,6 +60,12 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
         }
         typeOf_[p] = it->second;
         members_[it->second].push_back(p);
+    }
+    for (std::size_t t = 0; t < members_.size(); ++t)
+    {
+        const int p = members_[t].front();
+        if (!d.mayTurn(p) && 2 * d.along(p, 0) > d.sheetAlong(0))
+            longTypes_.push_back(int(t));
     }
     // Rounds are what value correction needs many of: they look ahead only where no part may turn, which
     // halves the choices of each strip and makes the order of the strips count for more.
@@ -115,6 +125,56 @@ void PatternFiller::setValues()
             value_[p] = double(decoders_[0].partArea(p)) * weight_[t];
 }
 
+void PatternFiller::offer(const std::vector<int>* limit)
+{
+    std::fill(available_.begin(), available_.end(), 0);
+    std::vector<int> counts(members_.size(), -1);
+    if (limit)
+        for (std::size_t i = 0; i < longTypes_.size(); ++i)
+            counts[longTypes_[i]] = (*limit)[i];
+    for (std::size_t t = 0; t < members_.size(); ++t)
+    {
+        const std::size_t count = counts[t] >= 0 ? std::size_t(counts[t]) : std::size_t(copiesPerSheet_[t]);
+        const std::size_t end = std::min(members_[t].size(), used_[t] + count);
+        for (std::size_t i = used_[t]; i < end; ++i)
+            available_[members_[t][i]] = 1;
+    }
+}
+
+std::vector<std::vector<int>> PatternFiller::binLongParts()
+{
+    const ThreeStageDecoder& d = decoders_[0];
+    std::vector<std::pair<double, int>> items; // sort key, long type index
+    std::uniform_real_distribution<double> noise(1.0, 1.0 + kBinNoise);
+    for (std::size_t i = 0; i < longTypes_.size(); ++i)
+    {
+        const std::vector<int>& parts = members_[longTypes_[i]];
+        for (std::size_t j = used_[longTypes_[i]]; j < parts.size(); ++j)
+            items.push_back({double(d.across(parts.front(), 0)) * noise(rng_), int(i)});
+    }
+    std::sort(items.begin(), items.end(), std::greater<>());
+    std::vector<std::vector<int>> bins;
+    std::vector<std::int64_t> room;
+    for (const auto& [key, i] : items)
+    {
+        const std::int64_t w = d.across(members_[longTypes_[i]].front(), 0);
+        std::size_t best = bins.size();
+        for (std::size_t b = 0; b < bins.size(); ++b)
+            if (room[b] >= w && (best == bins.size() || room[b] < room[best]))
+                best = b;
+        if (best == bins.size())
+        {
+            bins.emplace_back(longTypes_.size(), 0);
+            room.push_back(d.sheetAcross(0));
+        }
+        ++bins[best][i];
+        room[best] -= w;
+    }
+    // Alike bins side by side, so that their sheets cut one pattern.
+    std::sort(bins.begin(), bins.end(), std::greater<>());
+    return bins;
+}
+
 SheetFiller::Pattern PatternFiller::fillPattern(int direction, Clock::time_point deadline)
 {
     return roundLookAhead_ > 0
@@ -136,27 +196,42 @@ bool PatternFiller::round(int sheets, Clock::time_point deadline, CutSolution& s
     std::size_t left = decoders_[0].placeable().size();
     const int limit = std::min(sheets, int(problem_.sheets.size()));
     int k = 0;
+    // The sheets of the long parts first, a bin of them each, then sheets of what is left.
+    const std::vector<std::vector<int>> bins =
+        longTypes_.empty() ? std::vector<std::vector<int>>() : binLongParts();
+    std::size_t bin = 0;
     while (k < limit && left > 0 && Clock::now() < deadline)
     {
-        std::fill(available_.begin(), available_.end(), 0);
-        for (std::size_t t = 0; t < members_.size(); ++t)
+        const bool binned = bin < bins.size();
+        offer(binned ? &bins[bin] : nullptr);
+        if (binned)
         {
-            const std::size_t end = std::min(members_[t].size(), used_[t] + std::size_t(copiesPerSheet_[t]));
-            for (std::size_t i = used_[t]; i < end; ++i)
-                available_[members_[t][i]] = 1;
+            // The bin's parts outweigh any others, so that the sheet takes them all.
+            double density = 0;
+            for (std::size_t p = 0; p < available_.size(); ++p)
+                if (available_[p])
+                    density = std::max(density, value_[p] / double(decoders_[0].partArea(int(p))));
+            for (int t : longTypes_)
+                for (std::size_t i = used_[t]; i < members_[t].size() && available_[members_[t][i]]; ++i)
+                    value_[members_[t][i]] =
+                        kBinWeight * density * double(decoders_[0].partArea(members_[t][i]));
         }
         const SheetFiller::Pattern patterns[2] = {fillPattern(0, deadline), fillPattern(1, deadline)};
+        if (binned)
+            setValues();
         const int pick = patterns[1].value > patterns[0].value ? 1 : 0;
         if (patterns[pick].items.empty())
             break;
-        // The same pattern again while the counts allow.
+        // The same pattern again while the counts allow (and the next bin is alike).
         SheetFiller::Pattern copy = patterns[pick];
         double area = 0;
         for (const SheetFiller::Pattern::Item& item : copy.items)
             area += double(decoders_[0].partArea(item.part));
         const double fill = area / (double(decoders_[0].sheetAlong(0)) * double(decoders_[0].sheetAcross(0)));
-        while (k < limit && take(copy))
+        const std::size_t first = bin;
+        while (k < limit && (!binned || (bin < bins.size() && bins[bin] == bins[first])) && take(copy))
         {
+            bin += binned;
             for (const SheetFiller::Pattern::Item& item : copy.items)
             {
                 fillSum_[typeOf_[item.part]] += fill;

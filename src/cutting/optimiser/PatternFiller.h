@@ -1,8 +1,10 @@
 // Sequential value correction over part types, for cut lists where sizes repeat: parts of one size and
 // turnability form a type with a count. Each round fills sheets one after another with the most valuable
 // pattern the sheet filler finds over the types left, cuts that pattern as many times as the counts allow,
-// and raises the value of the types left over for the next round. A layout a round completes then loses its
-// emptiest sheet while a few other sheets, filled again, take that sheet's parts.
+// and raises the value of the types left over for the next round. Parts that may not turn and are longer than
+// half the sheet go first: packed by their widths into bins, a sheet each, its rest filled with smaller parts.
+// A layout a round completes then loses its emptiest sheet while a few other sheets, filled again, take that
+// sheet's parts.
 #pragma once
 
 #include "cutting/optimiser/CutProblem.h"
@@ -53,6 +55,12 @@ class PatternFiller
     SheetFiller::Pattern fillPattern(int direction, Clock::time_point deadline);
     // value_ from the weights.
     void setValues();
+    // Marks available sheet-sized shares of every type, from its first unused part on; with limit, each long
+    // type only as many as limit holds at its index in longTypes_.
+    void offer(const std::vector<int>* limit);
+    // The long parts' extents across the strips, packed best fit decreasing (a little at random) into bins of
+    // the sheet's width: per bin, how many parts of each long type.
+    std::vector<std::vector<int>> binLongParts();
     // The pattern's parts replaced by unused parts of the same types, marked used; false when the counts
     // left do not allow it.
     bool take(SheetFiller::Pattern& pattern);
@@ -75,7 +83,10 @@ class PatternFiller
     std::vector<std::vector<int>> members_; // per type, its parts
     std::vector<double> weight_;            // per type
     std::vector<int> copiesPerSheet_;       // per type: at most this many are offered to one sheet
-    std::size_t roundLookAhead_ = 0;        // strips a round's sheet filler looks ahead over
+    // Types that may not turn and are longer than half the sheet: no two lie end to end, so the sheets that
+    // hold them are planned first, each with a bin of them side by side and smaller parts in what is left.
+    std::vector<int> longTypes_;
+    std::size_t roundLookAhead_ = 0; // strips a round's sheet filler looks ahead over
     // Per round.
     std::vector<std::size_t> used_; // per type: how many of members_ are taken
     std::vector<std::uint8_t> available_;

@@ -1,6 +1,7 @@
 // Cut lists where sizes repeat: the pattern filler's rounds give valid layouts that cut one pattern on
-// several sheets, a squeeze or a resolve packs the parts of the emptiest sheets again on fewer, and lengths
-// handed over in a fine scale give the layouts of the coarse one.
+// several sheets, long parts go on as few sheets as their widths need, a squeeze or a resolve packs the parts
+// of the emptiest sheets again on fewer, and lengths handed over in a fine scale give the layouts of the
+// coarse one.
 #include "cutting/optimiser/PatternFiller.h"
 #include "SolutionCheck.h"
 #include "cutting/optimiser/CommonDivisor.h"
@@ -147,5 +148,43 @@ TEST(PatternFillerTest, SqueezeAndResolvePackTheEmptiestSheetsOnFewer)
         ASSERT_TRUE(done);
         EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
         EXPECT_EQ(solution.sheets.size(), 1u) << "a sheet left empty is still counted";
+    }
+}
+
+TEST(PatternFillerTest, LongPartsGoOnAsFewSheetsAsTheirWidthsNeed)
+{
+    // Parts with the grain, longer than half the sheet: no two lie end to end, and their widths pair up
+    // into nine sheets exactly (800 + 400, 600 + 600, 700 + 500, kerf included). Smaller parts fill the rest.
+    CutProblem problem;
+    problem.bladeWidth = 4;
+    auto add = [&](int length, int width, bool turns, int copies) {
+        problem.parts.insert(problem.parts.end(), std::size_t(copies), {length, width, turns});
+    };
+    add(2000, 796, false, 4);
+    add(2000, 396, false, 4);
+    add(2000, 596, false, 4);
+    add(2000, 696, false, 3);
+    add(2000, 496, false, 3);
+    add(720, 560, false, 10);
+    add(500, 140, true, 30);
+    add(400, 100, true, 30);
+    problem.sheets.assign(problem.parts.size(), {2440, 1220, 10, 10, 10, 10});
+    const auto deadline = PatternFiller::Clock::now() + std::chrono::seconds(20);
+    for (std::uint64_t seed = 0; seed < 12; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        PatternFiller filler(problem, seed);
+        CutSolution solution;
+        ASSERT_TRUE(filler.round(int(problem.sheets.size()), deadline, solution));
+        EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+        const int withLongParts =
+            int(std::count_if(solution.sheets.begin(), solution.sheets.end(),
+                              [&](const CutSolution::SheetLayout& sheet)
+                              {
+                                  return std::any_of(sheet.parts.begin(), sheet.parts.end(),
+                                                     [&](const CutSolution::Placement& p)
+                                                     { return problem.parts[p.part].length == 2000; });
+                              }));
+        EXPECT_EQ(withLongParts, 9);
     }
 }
