@@ -25,7 +25,7 @@ AttributeIdentifier AttributeIdentifier::fromAttributePart(const ItemIdentifier&
 
 std::string AttributeIdentifier::attributeKeyText() const
 {
-    return pathText() + std::to_string(kindValue(itemKind)) + std::to_string(kindValue(attributeKind));
+    return keyTextWith({kindValue(itemKind), kindValue(attributeKind)});
 }
 
 int AttributeIdentifier::compareAttributeKeys(const AttributeIdentifier& other) const

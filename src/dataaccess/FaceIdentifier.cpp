@@ -24,7 +24,7 @@ FaceIdentifier FaceIdentifier::fromFacePart(const ItemIdentifier& source)
 
 std::string FaceIdentifier::faceKeyText() const
 {
-    return pathText() + std::to_string(kindValue(faceKind));
+    return keyTextWith({kindValue(faceKind)});
 }
 
 bool FaceIdentifier::operator<(const FaceIdentifier& other) const

@@ -138,20 +138,14 @@ int ItemIdentifier::getDepth() const
     return static_cast<int>(std::count_if(path.begin(), path.end(), [](int key) { return key != -1; }));
 }
 
-std::string ItemIdentifier::pathText() const
+std::string ItemIdentifier::keyTextWith(std::initializer_list<int> tail) const
 {
-    std::string text;
-    for (int key : path)
-    {
-        text += std::to_string(key);
-        text += '.';
-    }
-    return text;
+    return std::string(KeyText(path, tail).text());
 }
 
 std::string ItemIdentifier::keyText() const
 {
-    return pathText() + std::to_string(kindValue(itemKind));
+    return keyTextWith({kindValue(itemKind)});
 }
 
 int ItemIdentifier::compareKeyTexts(const ItemIdentifier& a, std::initializer_list<int> aTail,

@@ -48,7 +48,8 @@ class ItemIdentifier
     ItemKind itemKind = ItemKind::None;
 
   protected:
-    std::string pathText() const;
+    // The key text: every path entry followed by ".", then the tail numbers.
+    std::string keyTextWith(std::initializer_list<int> tail) const;
     // Compares two key texts (every path entry followed by ".", then the tail numbers) as strings
     // compare, without building them: below, at or above 0.
     static int compareKeyTexts(const ItemIdentifier& a, std::initializer_list<int> aTail,
