@@ -1,5 +1,6 @@
 #include "cutting/optimiser/GuillotineOptimiser.h"
 
+#include "cutting/optimiser/ColumnGeneration.h"
 #include "cutting/optimiser/CommonDivisor.h"
 #include "cutting/optimiser/PatternFiller.h"
 #include "cutting/optimiser/SheetFiller.h"
@@ -794,6 +795,20 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     SequentialFiller filler(problem, seed, kLookAhead);
                     filler.run(deadline, best, bound);
                     return;
+                }
+                if (byTypes && t % 4 == 2)
+                {
+                    ColumnGeneration generation(problem, seed);
+                    generation.run(
+                        deadline, best.stop, best.bestSheets, bound,
+                        [&]
+                        {
+                            CutSolution s;
+                            double c = 0;
+                            best.snapshot(s, c);
+                            return s;
+                        },
+                        [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); });
                 }
                 if (byTypes && t % 4 != 0)
                 {
