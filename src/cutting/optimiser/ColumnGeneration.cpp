@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -48,7 +47,8 @@ ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed
     for (int p : d.placeable())
     {
         const CutProblem::Part& part = problem.parts[p];
-        const auto found = types.emplace(std::make_tuple(part.length, part.width, part.mayTurn), int(members_.size()));
+        const auto found =
+            types.emplace(std::make_tuple(part.length, part.width, part.mayTurn), int(members_.size()));
         if (found.second)
         {
             members_.emplace_back();
@@ -118,7 +118,7 @@ double ColumnGeneration::price(const std::vector<int>& left, const std::vector<d
                                Clock::time_point deadline, Pattern (&found)[2])
 {
     // Both strip directions, the more valuable first.
-    auto order = [&](const SheetFiller::Pattern (&patterns)[2])
+    auto order = [&](const SheetFiller::Pattern(&patterns)[2])
     {
         double worth[2];
         for (int d = 0; d < 2; ++d)
@@ -137,8 +137,6 @@ double ColumnGeneration::price(const std::vector<int>& left, const std::vector<d
         const double worth = order(patterns);
         if (worth > 1.0 + kImproving)
             return worth;
-        static thread_local int fallbacks = 0;
-        if (std::getenv("TW_CG_DEBUG") && ++fallbacks % 10 == 0) std::fprintf(stderr, "fallbacks %d\n", fallbacks);
     }
     std::fill(available_.begin(), available_.end(), 0);
     for (std::size_t t = 0; t < members_.size(); ++t)
@@ -155,8 +153,8 @@ double ColumnGeneration::price(const std::vector<int>& left, const std::vector<d
     return order(patterns);
 }
 
-double ColumnGeneration::take(const SheetFiller::Pattern& found, int direction, const std::vector<double>& dual,
-                              Pattern& pattern) const
+double ColumnGeneration::take(const SheetFiller::Pattern& found, int direction,
+                              const std::vector<double>& dual, Pattern& pattern) const
 {
     pattern.counts.assign(members_.size(), 0);
     double worth = 0;
@@ -190,10 +188,8 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
         return v;
     };
     Pattern found[2];
-    static thread_local double lpMs = 0, priceMs = 0; static thread_local int prices = 0;
     for (int k = 0; k < pricings && Clock::now() < deadline; ++k)
     {
-        if (std::getenv("TW_CG_DEBUG") && k % 20 == 19) std::fprintf(stderr, "  k=%d z=%.3f lp %.0f ms price %.0f ms (%d) \n", k, lp.objective(), lpMs, priceMs, prices);
         for (int t : rows)
             dual[t] = std::max(0.0, lp.duals()[t]);
         const std::vector<double>* priced = &dual;
@@ -203,7 +199,6 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
                 smooth[t] = kSmoothing * centre[t] + (1 - kSmoothing) * dual[t];
             priced = &smooth;
         }
-        auto t0 = Clock::now();
         double worth = price(left, *priced, deadline, found);
         double gain = worthAt(found[0].counts, dual);
         if (priced == &smooth && gain <= 1.0 + kImproving)
@@ -212,7 +207,6 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
             worth = price(left, dual, deadline, found);
             gain = worth;
         }
-        priceMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); ++prices;
         double bound = 0;
         for (int t : rows)
             bound += double(left[t]) * (*priced)[t];
@@ -222,7 +216,6 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
             centreBound = bound;
             centre = *priced;
         }
-        if (std::getenv("TW_CG_DEBUG") && pricings > 100 && gain <= 1.0 + kImproving) std::fprintf(stderr, "  stop k=%d gain %.4f worth %.4f z %.3f cols %d\n", k, gain, worth, lp.objective(), lp.columns());
         if (gain <= 1.0 + kImproving)
         {
             converged_ = true;
@@ -242,9 +235,7 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
         }
         if (!added)
             break;
-        t0 = Clock::now();
         lp.solve(deadline);
-        lpMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
     return lp.objective();
 }
@@ -273,14 +264,13 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
         left[t] = int(members_[t].size());
     // The root first, on a share of the time left; the dive goes on from a copy of it.
     const Clock::time_point now = Clock::now();
-    const auto t0 = now;
-    const double rootValue = generate(*root_, left, std::numeric_limits<int>::max(),
-                                      now + (deadline - now) * kRootShare / 100);
+    const double rootValue =
+        generate(*root_, left, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
     rootValue_ = rootValue;
     rootConverged_ = converged_;
-    if (std::getenv("TW_CG_DEBUG"))
-        std::fprintf(stderr, "CG root z=%.3f pool=%zu types=%zu below=%d %.0f ms\n", rootValue, pool_.size(), members_.size(), below,
-                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    // Dives from a relaxation far from priced out seldom get anywhere.
+    if (!rootConverged_)
+        return false;
     PatternLp lp = *root_;
     std::vector<int> fixed; // pool indexes, a sheet each
     // Fixes up to `copies` sheets of the pattern, as long as each places parts; false when none does.
@@ -325,7 +315,8 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
             for (std::size_t j = 0; j < x.size(); ++j)
                 if (x[j] > 1e-9 && x[j] >= kNear * top)
                     near.push_back(int(j));
-            const int t = int(std::find_if(left.begin(), left.end(), [](int l) { return l > 0; }) - left.begin());
+            const int t =
+                int(std::find_if(left.begin(), left.end(), [](int l) { return l > 0; }) - left.begin());
             const int index =
                 near.empty() ? single_[std::size_t(t)]
                              : near[std::uniform_int_distribution<std::size_t>(0, near.size() - 1)(rng_)];
@@ -395,12 +386,11 @@ void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& 
             pooled = below;
         }
         const bool dived = dive(below, deadline, solution);
-        if (std::getenv("TW_CG_DEBUG"))
-            std::fprintf(stderr, "CG dive below=%d -> %s %zu pool=%zu\n", below, dived ? "ok" : "no", solution.sheets.size(), pool_.size());
         if (!dived)
         {
-            // The relaxation, priced out, leaves no room for a layout of fewer sheets.
-            if (rootConverged_ && rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
+            // The relaxation not priced out in its share of the time, or priced out with no room left for a
+            // layout of fewer sheets: the thread is better spent elsewhere.
+            if (!rootConverged_ || rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
                 return;
             continue;
         }

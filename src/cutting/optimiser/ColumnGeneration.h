@@ -39,12 +39,14 @@ class ColumnGeneration
     // value in sheets. Exact pricing would make it a lower bound; the sheet filler's makes it close to one.
     double relax(Clock::time_point deadline);
 
-    // One dive over every placeable part: true with a layout of fewer than `below` sheets, in solution.
+    // One dive over every placeable part, after the root relaxation is priced on half the time left (no dive
+    // when that does not price it out): true with a layout of fewer than `below` sheets, in solution.
     bool dive(int below, Clock::time_point deadline, CutSolution& solution);
 
     // Dives until the deadline or stop, each aiming below the best layout, which joins the pool whenever it
-    // changes; every complete layout found, and each one its emptiest sheets give up a sheet of, goes to offer.
-    // Returns early once the priced-out relaxation leaves no room below the best layout.
+    // changes; every complete layout found, and each one its emptiest sheets give up a sheet of, goes to
+    // offer. Returns early when a dive fails and the relaxation was not priced out in its share of the time,
+    // or was and leaves no room below the best layout.
     void run(Clock::time_point deadline, const std::atomic<bool>& stop, const std::atomic<int>& bestSheets,
              int lowerBound, const std::function<CutSolution()>& bestLayout,
              const std::function<void(const CutSolution&)>& offer);
@@ -67,7 +69,8 @@ class ColumnGeneration
                 Pattern& pattern) const;
     // The pool index of the pattern, and whether it is new: the pool may have its counts already.
     std::pair<int, bool> addPattern(Pattern pattern);
-    // The fixed patterns' sheets, each with parts of the types its pattern holds: false when they leave parts.
+    // The fixed patterns' sheets, each with parts of the types its pattern holds: false when they leave
+    // parts.
     bool layoutOf(const std::vector<int>& fixed, CutSolution& solution) const;
     double sheetsOf(const std::vector<int>& left) const;
 

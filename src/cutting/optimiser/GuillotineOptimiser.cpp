@@ -35,7 +35,8 @@ constexpr int kMinRepackSheets = 5;
 // The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
 constexpr int kWholeSearchShare = 10;
 // From this many parts on, a run on sheets all alike is filled by part types on three threads of four;
-// the fourth searches whole layouts and repacks sheets of the best one.
+// the fourth searches whole layouts and repacks sheets of the best one. One thread of eight starts with
+// column generation over the types and fills by types once that gives up.
 constexpr std::size_t kTypeFillParts = 150;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
@@ -796,7 +797,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     filler.run(deadline, best, bound);
                     return;
                 }
-                if (byTypes && t % 4 == 2)
+                if (byTypes && t % 8 == 2)
                 {
                     ColumnGeneration generation(problem, seed);
                     generation.run(

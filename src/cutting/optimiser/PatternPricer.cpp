@@ -106,7 +106,7 @@ double PatternPricer::stack(std::size_t end, std::int64_t capacity, const std::v
 
 double PatternPricer::strip(std::int64_t h, std::vector<std::size_t>* widths) const
 {
-    const std::size_t rowLength = std::size_t(width_) + 1;
+    const std::size_t rowLength = stackStride_;
     // Stacks no more valuable than a narrower one never help.
     std::vector<std::pair<std::size_t, double>>& kept = kept_;
     kept.clear();
@@ -149,12 +149,13 @@ double PatternPricer::strip(std::int64_t h, std::vector<std::size_t>* widths) co
                 --k;
                 continue;
             }
-            const auto found = std::find_if(kept.begin(), kept.end(),
-                                            [&](const std::pair<std::size_t, double>& e)
-                                            {
-                                                const std::size_t w = std::size_t(items_[widthEnd_[e.first] - 1].along);
-                                                return w <= k && values[k - w] + float(e.second) >= values[k] - kSingleSlack;
-                                            });
+            const auto found =
+                std::find_if(kept.begin(), kept.end(),
+                             [&](const std::pair<std::size_t, double>& e)
+                             {
+                                 const std::size_t w = std::size_t(items_[widthEnd_[e.first] - 1].along);
+                                 return w <= k && values[k - w] + float(e.second) >= values[k] - kSingleSlack;
+                             });
             if (found == kept.end())
             {
                 --k;
@@ -168,7 +169,8 @@ double PatternPricer::strip(std::int64_t h, std::vector<std::size_t>* widths) co
 }
 
 SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& members,
-                                          const std::vector<double>& value, const std::vector<int>& bound) const
+                                          const std::vector<double>& value,
+                                          const std::vector<int>& bound) const
 {
     SheetFiller::Pattern pattern;
     items_.clear();
@@ -186,7 +188,8 @@ SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& m
     }
     if (items_.empty())
         return pattern;
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.along < r.along; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& l, const Item& r) { return l.along < r.along; });
     widthEnd_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (i + 1 == items_.size() || items_[i + 1].along != items_[i].along)
@@ -203,7 +206,8 @@ SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& m
         addStrip(members, value, h, left, next, pattern);
     if (pattern.value >= (1 - kPlanLoss) * planned)
         return pattern;
-    // Too many of the planned parts were missing: one strip at a time, each planned afresh over the parts left.
+    // Too many of the planned parts were missing: one strip at a time, each planned afresh over the parts
+    // left.
     SheetFiller::Pattern again;
     for (std::size_t t = 0; t < members.size(); ++t)
         left[t] = std::min(bound[t], int(members[t].size()));
@@ -218,9 +222,12 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
                            std::vector<std::int64_t>& strips) const
 {
     // Stacks: one knapsack up the stack, the items joining by their extent along; its row after each width.
-    const std::size_t rowLength = std::size_t(width_) + 1;
-    stackValue_.assign(widthEnd_.size() * rowLength, 0.0);
-    std::vector<double> rows(2 * rowLength, 0.0);
+    // Stacks are at most as high as the free height. Every row is written below.
+    const std::size_t rowLength = std::size_t(free) + 1;
+    stackStride_ = rowLength;
+    stackValue_.resize(widthEnd_.size() * rowLength);
+    std::vector<double>& rows = stackRows_;
+    rows.assign(2 * rowLength, 0.0);
     double* dp = rows.data();
     double* spare = dp + rowLength;
     for (std::size_t g = 0, i = 0; g < widthEnd_.size(); ++g)

@@ -34,27 +34,31 @@ class PatternPricer
         std::uint8_t o;
         std::int64_t along, across;
     };
-    // The best stack of width at most items[0..end).along limit and height capacity over the items before end,
-    // at most bound[t] of a type: its items, bottom up; its value.
+    // The best stack of width at most items[0..end).along limit and height capacity over the items before
+    // end, at most bound[t] of a type: its items, bottom up; its value.
     double stack(std::size_t end, std::int64_t capacity, const std::vector<double>& value,
                  const std::vector<int>& bound, std::vector<std::size_t>& chosen) const;
-    // Stack values for the counts bound, strips of every height and the best choice of them for a free height:
-    // its strip heights, densest first, and its value.
+    // Stack values for the counts bound, strips of every height and the best choice of them for a free
+    // height: its strip heights, densest first, and its value.
     double plan(const std::vector<double>& value, const std::vector<int>& bound, std::int64_t free,
                 std::vector<std::int64_t>& strips) const;
     // The strip of height h as the last plan lays it out, built from the parts left and added on top of
     // pattern; false when none of those parts fits it.
-    bool addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value, std::int64_t h,
-                  std::vector<int>& left, std::vector<std::size_t>& next, SheetFiller::Pattern& pattern) const;
-    // The strip of height h over the stack values: the widths it takes (as indexes into widthEnd_); its value.
+    bool addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                  std::int64_t h, std::vector<int>& left, std::vector<std::size_t>& next,
+                  SheetFiller::Pattern& pattern) const;
+    // The strip of height h over the stack values: the widths it takes (as indexes into widthEnd_); its
+    // value.
     double strip(std::int64_t h, std::vector<std::size_t>* widths) const;
 
     const ThreeStageDecoder& decoder_;
     std::int64_t length_, width_;
     // Per price call.
-    mutable std::vector<Item> items_;          // by extent along the strips
+    mutable std::vector<Item> items_;           // by extent along the strips
     mutable std::vector<std::size_t> widthEnd_; // per distinct extent along: the items up to it end here
-    mutable std::vector<double> stackValue_;   // per distinct extent along, per stack height 0..width_
+    mutable std::vector<double> stackValue_;    // per distinct extent along, per stack height 0..free
+    mutable std::size_t stackStride_ = 0;       // free + 1 of the last plan
+    mutable std::vector<double> stackRows_;
     mutable std::vector<double> table_;
     mutable std::vector<std::uint8_t> taken_;
     mutable std::vector<float> stripTable_;

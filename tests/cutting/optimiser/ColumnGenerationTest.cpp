@@ -123,15 +123,16 @@ TEST(PatternLpTest, RandomRelaxationsStayOptimalAsDemandsDropAndColumnsJoin)
 
 namespace
 {
-// A sheet of 1000 x 1000 usable with a blade of 4: squares of 498 go four to a sheet, strips of 1000 x 247 four
-// to a sheet and small pieces of 498 x 247 eight. Six squares, six strips and eight pieces fill four sheets
-// exactly, but only when a sheet holds two squares beside two strips.
+// A sheet of 1000 x 1000 usable with a blade of 4: squares of 498 go four to a sheet, strips of 1000 x 247
+// four to a sheet and small pieces of 498 x 247 eight. Six squares, six strips and eight pieces fill four
+// sheets exactly, but only when a sheet holds two squares beside two strips.
 CutProblem fourSheets(bool turns)
 {
     CutProblem problem;
     problem.bladeWidth = 4;
-    auto add = [&](int length, int width, int copies)
-    { problem.parts.insert(problem.parts.end(), std::size_t(copies), {length, width, turns}); };
+    auto add = [&](int length, int width, int copies) {
+        problem.parts.insert(problem.parts.end(), std::size_t(copies), {length, width, turns});
+    };
     add(498, 498, 6);
     add(1000, 247, 6);
     add(498, 247, 8);
