@@ -7,12 +7,17 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <tuple>
 
 namespace cutting
 {
 namespace
 {
+// The relaxation has a row per type, its basis inverse is dense: past this many types it gets slow.
+constexpr std::size_t kMaxTypes = 300;
+// Parts a type has on average at least, for patterns to be worth cutting more than once.
+constexpr std::size_t kMinCopies = 2;
 // A pattern improves the relaxation when its duals sum above one sheet by more than this.
 constexpr double kImproving = 1e-6;
 // At most this many parts of a type go to one pricing: more make the filler slower and seldom fit.
@@ -33,6 +38,16 @@ constexpr int kRootShare = 50;
 // With no pattern cut a whole time, a dive fixes one of those used at least this share of the most used one.
 constexpr double kNear = 0.9;
 } // namespace
+
+bool ColumnGeneration::applies(const CutProblem& problem, std::size_t minParts)
+{
+    if (problem.parts.size() < minParts || !sheetsAlike(problem))
+        return false;
+    std::set<std::tuple<std::int32_t, std::int32_t, bool>> types;
+    for (const CutProblem::Part& part : problem.parts)
+        types.insert({part.length, part.width, part.mayTurn});
+    return types.size() <= kMaxTypes && problem.parts.size() >= kMinCopies * types.size();
+}
 
 ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed)
     : problem_(problem), decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
@@ -73,7 +88,7 @@ ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed
         left[t] = int(members_[t].size());
         dual[t] = 1.0;
         Pattern found[2];
-        price(left, dual, Clock::time_point::max(), found);
+        price(left, dual, Clock::time_point::max(), found, true);
         // A type the filler cannot place alone is no column; a dive that needs it gives up.
         single_.push_back(addPattern(std::move(found[0])).first);
         left[t] = 0;
@@ -115,7 +130,7 @@ std::pair<int, bool> ColumnGeneration::addPattern(Pattern pattern)
 }
 
 double ColumnGeneration::price(const std::vector<int>& left, const std::vector<double>& dual,
-                               Clock::time_point deadline, Pattern (&found)[2])
+                               Clock::time_point deadline, Pattern (&found)[2], bool filler)
 {
     // Both strip directions, the more valuable first.
     auto order = [&](const SheetFiller::Pattern(&patterns)[2])
@@ -135,7 +150,7 @@ double ColumnGeneration::price(const std::vector<int>& left, const std::vector<d
         const SheetFiller::Pattern patterns[2] = {pricers_[0].price(members_, dual, left),
                                                   pricers_[1].price(members_, dual, left)};
         const double worth = order(patterns);
-        if (worth > 1.0 + kImproving)
+        if (worth > 1.0 + kImproving || !filler)
             return worth;
     }
     std::fill(available_.begin(), available_.end(), 0);
@@ -199,12 +214,13 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
                 smooth[t] = kSmoothing * centre[t] + (1 - kSmoothing) * dual[t];
             priced = &smooth;
         }
-        double worth = price(left, *priced, deadline, found);
+        // The sheet filler, slower, only where the tables find nothing at the relaxation's own duals.
+        double worth = price(left, *priced, deadline, found, priced == &dual);
         double gain = worthAt(found[0].counts, dual);
         if (priced == &smooth && gain <= 1.0 + kImproving)
         {
             priced = &dual;
-            worth = price(left, dual, deadline, found);
+            worth = price(left, dual, deadline, found, true);
             gain = worth;
         }
         double bound = 0;

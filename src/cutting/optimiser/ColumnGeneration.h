@@ -28,7 +28,10 @@ class ColumnGeneration
   public:
     using Clock = std::chrono::steady_clock;
 
-    // Runs on sheets all alike.
+    // Runs on sheets all alike, with at least minParts parts in a few hundred types at most, each of them
+    // with a few parts on average.
+    static bool applies(const CutProblem& problem, std::size_t minParts);
+
     ColumnGeneration(const CutProblem& problem, std::uint64_t seed);
     ~ColumnGeneration();
 
@@ -61,9 +64,10 @@ class ColumnGeneration
     // `pricings` of them; the relaxation's value.
     double generate(PatternLp& lp, const std::vector<int>& left, int pricings, Clock::time_point deadline);
     // The most valuable patterns over the counts left, the types worth dual (per type), one per strip
-    // direction, the more valuable first; its worth.
+    // direction, the more valuable first; its worth. The pricing tables first, then, with filler, the sheet
+    // filler where the tables find no pattern worth more than a sheet.
     double price(const std::vector<int>& left, const std::vector<double>& dual, Clock::time_point deadline,
-                 Pattern (&found)[2]);
+                 Pattern (&found)[2], bool filler);
     // The filler's pattern as a pattern of the pool; its worth.
     double take(const SheetFiller::Pattern& found, int direction, const std::vector<double>& dual,
                 Pattern& pattern) const;

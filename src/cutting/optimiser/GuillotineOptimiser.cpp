@@ -35,8 +35,8 @@ constexpr int kMinRepackSheets = 5;
 // The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
 constexpr int kWholeSearchShare = 10;
 // From this many parts on, a run on sheets all alike is filled by part types on three threads of four;
-// the fourth searches whole layouts and repacks sheets of the best one. One thread of eight starts with
-// column generation over the types and fills by types once that gives up.
+// the fourth searches whole layouts and repacks sheets of the best one. Where types have several parts each,
+// one thread of eight starts with column generation over them and fills by types once that gives up.
 constexpr std::size_t kTypeFillParts = 150;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
@@ -782,6 +782,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
     threads = std::max(1, threads);
     const bool sequential = few && SequentialFiller::applies(problem);
     const bool byTypes = !few && PatternFiller::applies(problem, kTypeFillParts);
+    const bool byColumns = byTypes && ColumnGeneration::applies(problem, kTypeFillParts);
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
@@ -797,7 +798,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     filler.run(deadline, best, bound);
                     return;
                 }
-                if (byTypes && t % 8 == 2)
+                if (byColumns && t % 8 == 2)
                 {
                     ColumnGeneration generation(problem, seed);
                     generation.run(

@@ -172,6 +172,14 @@ bool PatternLp::refactor()
     for (std::size_t r = 0; r < m; ++r)
         for (std::size_t i = 0; i < m; ++i)
             inverse_[i * m + r] = inv[r * m + i];
+    computePrimal();
+    pivotsSinceRefactor_ = 0;
+    return true;
+}
+
+void PatternLp::computePrimal()
+{
+    const std::size_t m = std::size_t(m_);
     for (std::size_t r = 0; r < m; ++r)
     {
         double x = 0;
@@ -179,13 +187,10 @@ bool PatternLp::refactor()
             x += inverse_[i * m + r] * demand_[i];
         primal_[r] = x < 0 && x > -kFeasibilityTolerance ? 0.0 : x;
     }
-    pivotsSinceRefactor_ = 0;
-    return true;
 }
 
 void PatternLp::setDemand(const std::vector<double>& demand)
 {
-    const std::size_t m = std::size_t(m_);
     demand_.assign(demand.begin(), demand.begin() + m_);
     // A pattern's parts past a row's demand cover nothing: cut down, the relaxation is tighter.
     bool basisChanged = false;
@@ -206,13 +211,7 @@ void PatternLp::setDemand(const std::vector<double>& demand)
             resetBasis();
         return;
     }
-    for (std::size_t r = 0; r < m; ++r)
-    {
-        double x = 0;
-        for (std::size_t i = 0; i < m; ++i)
-            x += inverse_[i * m + r] * demand_[i];
-        primal_[r] = x;
-    }
+    computePrimal();
 }
 
 void PatternLp::pivot(std::size_t leaving, int entering, double theta)

@@ -48,6 +48,8 @@ class PatternLp
     void pivot(std::size_t leaving, int entering, double theta);
     // A dual simplex step on a row below zero; false when no column can lift it.
     bool dualPivot(std::size_t leaving);
+    // The basis values B^-1 d.
+    void computePrimal();
     // Inverts the basis matrix anew; false when it is singular.
     bool refactor();
     void resetBasis();

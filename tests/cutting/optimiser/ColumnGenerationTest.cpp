@@ -1,6 +1,7 @@
 // Column generation over part types: the pattern relaxation's simplex gives optimal primal and dual solutions
-// (checked by their certificate, also after demands drop and columns join), and dives over a cut list of
-// repeated sizes give valid layouts on the fewest sheets where those are plain to see.
+// (checked by their certificate, also after demands drop and columns join), dives over a cut list of repeated
+// sizes give valid layouts on the fewest sheets where those are plain to see, and it runs only where sizes
+// repeat.
 #include "cutting/optimiser/ColumnGeneration.h"
 #include "SolutionCheck.h"
 #include "cutting/optimiser/GuillotineOptimiser.h"
@@ -148,6 +149,8 @@ TEST(ColumnGenerationTest, DivesReachTheFewestSheetsWithValidLayouts)
         SCOPED_TRACE(turns ? "with turns" : "oriented");
         const CutProblem problem = fourSheets(turns);
         ASSERT_EQ(cutting::GuillotineOptimiser::lowerBound(problem), 4);
+        EXPECT_TRUE(ColumnGeneration::applies(problem, 20));
+        EXPECT_FALSE(ColumnGeneration::applies(problem, 21));
         ColumnGeneration generation(problem, 5);
         const auto deadline = ColumnGeneration::Clock::now() + std::chrono::seconds(20);
         EXPECT_NEAR(generation.relax(deadline), 4.0, 1e-6);
@@ -157,4 +160,18 @@ TEST(ColumnGenerationTest, DivesReachTheFewestSheetsWithValidLayouts)
         EXPECT_EQ(solution.sheets.size(), 4u);
         EXPECT_FALSE(generation.dive(4, deadline, solution)) << "no dive gets below the optimum";
     }
+}
+
+TEST(ColumnGenerationTest, AppliesOnlyWhereSizesRepeat)
+{
+    CutProblem distinct;
+    for (int p = 0; p < 200; ++p)
+        distinct.parts.push_back({100 + p, 50, false});
+    distinct.sheets.assign(distinct.parts.size(), {2440, 1220, 0, 0, 0, 0});
+    EXPECT_FALSE(ColumnGeneration::applies(distinct, 150)) << "a part a type";
+    for (int p = 0; p < 200; ++p)
+        distinct.parts[std::size_t(p)].length = 100 + p % 50;
+    EXPECT_TRUE(ColumnGeneration::applies(distinct, 150));
+    distinct.sheets.back().width = 1000;
+    EXPECT_FALSE(ColumnGeneration::applies(distinct, 150)) << "sheets not alike";
 }
