@@ -36,7 +36,7 @@ constexpr int kMinRepackSheets = 5;
 constexpr int kWholeSearchShare = 10;
 // From this many parts on, a run on sheets all alike is filled by part types on three threads of four;
 // the fourth searches whole layouts and repacks sheets of the best one. Where types have several parts each,
-// one thread of eight starts with column generation over them and fills by types once that gives up.
+// every other of those fourth threads starts with column generation over the types, until that gives up.
 constexpr std::size_t kTypeFillParts = 150;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
@@ -798,7 +798,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     filler.run(deadline, best, bound);
                     return;
                 }
-                if (byColumns && t % 8 == 2)
+                if (byColumns && t % 8 == 4)
                 {
                     ColumnGeneration generation(problem, seed);
                     generation.run(
