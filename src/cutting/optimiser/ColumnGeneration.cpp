@@ -20,7 +20,8 @@ constexpr std::size_t kMaxTypes = 300;
 constexpr std::size_t kMinCopies = 2;
 // A pattern improves the relaxation when its duals sum above one sheet by more than this.
 constexpr double kImproving = 1e-6;
-// At most this many parts of a type go to one pricing: more make the filler slower and seldom fit.
+// At most this many parts of a type go to one pricing by the sheet filler: more make it slower and seldom
+// fit.
 constexpr int kMaxOffered = 24;
 // Strip heights the sheet filler tries for each strip.
 constexpr std::size_t kStripHeights = 12;

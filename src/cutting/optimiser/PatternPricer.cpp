@@ -1,7 +1,6 @@
 #include "cutting/optimiser/PatternPricer.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace cutting
 {

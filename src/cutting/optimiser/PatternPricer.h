@@ -9,6 +9,7 @@
 #include "cutting/optimiser/SheetFiller.h"
 #include "cutting/optimiser/ThreeStageDecoder.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace cutting
@@ -34,8 +35,8 @@ class PatternPricer
         std::uint8_t o;
         std::int64_t along, across;
     };
-    // The best stack of width at most items[0..end).along limit and height capacity over the items before
-    // end, at most bound[t] of a type: its items, bottom up; its value.
+    // The best stack up to height capacity over the items before end (none wider than items_[end - 1]), at
+    // most bound[t] of a type: its items, bottom up; its value.
     double stack(std::size_t end, std::int64_t capacity, const std::vector<double>& value,
                  const std::vector<int>& bound, std::vector<std::size_t>& chosen) const;
     // Stack values for the counts bound, strips of every height and the best choice of them for a free
