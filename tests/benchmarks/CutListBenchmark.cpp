@@ -326,7 +326,7 @@ void KitchenRun(benchmark::State& state)
     if (!outcome.valid)
         state.SkipWithError(outcome.fault.c_str());
 }
-BENCHMARK(KitchenRun)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(KitchenRun)->Arg(20)->Arg(66)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "cutting/optimiser/GuillotineOptimiser.h"
 
+#include "cutting/optimiser/ColumnGeneration.h"
 #include "cutting/optimiser/CommonDivisor.h"
 #include "cutting/optimiser/PatternFiller.h"
 #include "cutting/optimiser/SheetFiller.h"
@@ -34,7 +35,8 @@ constexpr int kMinRepackSheets = 5;
 // The share of the budget, in percent, that searches over whole layouts get before sheet repacking.
 constexpr int kWholeSearchShare = 10;
 // From this many parts on, a run on sheets all alike is filled by part types on three threads of four;
-// the fourth searches whole layouts and repacks sheets of the best one.
+// the fourth searches whole layouts and repacks sheets of the best one. Where types have several parts each,
+// every other of those fourth threads starts with column generation over the types, until that gives up.
 constexpr std::size_t kTypeFillParts = 150;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
@@ -780,6 +782,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
     threads = std::max(1, threads);
     const bool sequential = few && SequentialFiller::applies(problem);
     const bool byTypes = !few && PatternFiller::applies(problem, kTypeFillParts);
+    const bool byColumns = byTypes && ColumnGeneration::applies(problem, kTypeFillParts);
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
@@ -794,6 +797,20 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     SequentialFiller filler(problem, seed, kLookAhead);
                     filler.run(deadline, best, bound);
                     return;
+                }
+                if (byColumns && t % 8 == 4)
+                {
+                    ColumnGeneration generation(problem, seed);
+                    generation.run(
+                        deadline, best.stop, best.bestSheets, bound,
+                        [&]
+                        {
+                            CutSolution s;
+                            double c = 0;
+                            best.snapshot(s, c);
+                            return s;
+                        },
+                        [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); });
                 }
                 if (byTypes && t % 4 != 0)
                 {

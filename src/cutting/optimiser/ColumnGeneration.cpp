@@ -1,0 +1,423 @@
+#include "cutting/optimiser/ColumnGeneration.h"
+
+#include "cutting/optimiser/PatternFiller.h"
+#include "cutting/optimiser/PatternLp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <tuple>
+
+namespace cutting
+{
+namespace
+{
+// The relaxation has a row per type, its basis inverse is dense: past this many types it gets slow.
+constexpr std::size_t kMaxTypes = 300;
+// Parts a type has on average at least, for patterns to be worth cutting more than once.
+constexpr std::size_t kMinCopies = 2;
+// A pattern improves the relaxation when its duals sum above one sheet by more than this.
+constexpr double kImproving = 1e-6;
+// At most this many parts of a type go to one pricing by the sheet filler: more make it slower and seldom
+// fit.
+constexpr int kMaxOffered = 24;
+// Strip heights the sheet filler tries for each strip.
+constexpr std::size_t kStripHeights = 12;
+// Pricings of each relaxation a dive solves after the first.
+constexpr int kDivePricings = 3;
+// A dive stops once its fixed sheets and the relaxation of what is left exceed the best layout's sheets less
+// one by more than this.
+constexpr double kPruneSlack = 0.25;
+// A column counts as cut once from this value on.
+constexpr double kWhole = 1.0 - 1e-6;
+// How far the priced duals lean towards the best priced so far.
+constexpr double kSmoothing = 0.5;
+// The share of the time left, in percent, that the root relaxation may take before a dive.
+constexpr int kRootShare = 50;
+// With no pattern cut a whole time, a dive fixes one of those used at least this share of the most used one.
+constexpr double kNear = 0.9;
+} // namespace
+
+bool ColumnGeneration::applies(const CutProblem& problem, std::size_t minParts)
+{
+    if (problem.parts.size() < minParts || !sheetsAlike(problem))
+        return false;
+    std::set<std::tuple<std::int32_t, std::int32_t, bool>> types;
+    for (const CutProblem::Part& part : problem.parts)
+        types.insert({part.length, part.width, part.mayTurn});
+    return types.size() <= kMaxTypes && problem.parts.size() >= kMinCopies * types.size();
+}
+
+ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed)
+    : problem_(problem), decoders_{ThreeStageDecoder(problem, false), ThreeStageDecoder(problem, true)},
+      fillers_{SheetFiller(decoders_[0], false), SheetFiller(decoders_[1], true)},
+      pricers_{PatternPricer(decoders_[0]), PatternPricer(decoders_[1])}, rng_(seed)
+{
+    for (SheetFiller& filler : fillers_)
+        filler.setRepeatedParts(kStripHeights);
+    const ThreeStageDecoder& d = decoders_[0];
+    typeOf_.assign(problem.parts.size(), -1);
+    std::map<std::tuple<std::int32_t, std::int32_t, bool>, int> types;
+    for (int p : d.placeable())
+    {
+        const CutProblem::Part& part = problem.parts[p];
+        const auto found =
+            types.emplace(std::make_tuple(part.length, part.width, part.mayTurn), int(members_.size()));
+        if (found.second)
+        {
+            members_.emplace_back();
+            // No sheet holds more copies than its area takes.
+            const double copies = double(d.sheetAlong(0)) * double(d.sheetAcross(0)) / double(d.partArea(p));
+            offered_.push_back(int(std::clamp(std::floor(copies), 1.0, double(kMaxOffered))));
+        }
+        typeOf_[p] = found.first->second;
+        members_[found.first->second].push_back(p);
+    }
+    available_.assign(problem.parts.size(), 0);
+    value_.assign(problem.parts.size(), 0.0);
+    std::vector<double> demand;
+    for (const std::vector<int>& parts : members_)
+        demand.push_back(double(parts.size()));
+    root_ = std::make_unique<PatternLp>(demand);
+    // Every type alone on a sheet, as full as the filler packs it: a start that covers every count.
+    std::vector<int> left(members_.size(), 0);
+    std::vector<double> dual(members_.size(), 0.0);
+    for (std::size_t t = 0; t < members_.size(); ++t)
+    {
+        left[t] = int(members_[t].size());
+        dual[t] = 1.0;
+        Pattern found[2];
+        price(left, dual, Clock::time_point::max(), found, true);
+        // A type the filler cannot place alone is no column; a dive that needs it gives up.
+        single_.push_back(addPattern(std::move(found[0])).first);
+        left[t] = 0;
+        dual[t] = 0.0;
+    }
+}
+
+ColumnGeneration::~ColumnGeneration() = default;
+
+void ColumnGeneration::addLayout(const CutSolution& solution)
+{
+    for (const CutSolution::SheetLayout& sheet : solution.sheets)
+    {
+        Pattern pattern;
+        pattern.counts.assign(members_.size(), 0);
+        bool known = !sheet.parts.empty();
+        for (const CutSolution::Placement& p : sheet.parts)
+        {
+            known = known && typeOf_[p.part] >= 0;
+            if (typeOf_[p.part] >= 0)
+                ++pattern.counts[typeOf_[p.part]];
+        }
+        if (!known)
+            continue;
+        pattern.layout = sheet;
+        addPattern(std::move(pattern));
+    }
+}
+
+std::pair<int, bool> ColumnGeneration::addPattern(Pattern pattern)
+{
+    const auto found = poolIndex_.emplace(pattern.counts, int(pool_.size()));
+    if (!found.second)
+        return {found.first->second, false};
+    // The root relaxation's columns are the pool's patterns, in the same order.
+    root_->addColumn(std::vector<double>(pattern.counts.begin(), pattern.counts.end()));
+    pool_.push_back(std::move(pattern));
+    return {found.first->second, true};
+}
+
+double ColumnGeneration::price(const std::vector<int>& left, const std::vector<double>& dual,
+                               Clock::time_point deadline, Pattern (&found)[2], bool filler)
+{
+    // Both strip directions, the more valuable first.
+    auto order = [&](const SheetFiller::Pattern(&patterns)[2])
+    {
+        double worth[2];
+        for (int d = 0; d < 2; ++d)
+            worth[d] = take(patterns[d], d, dual, found[d]);
+        if (worth[1] > worth[0])
+        {
+            std::swap(found[0], found[1]);
+            std::swap(worth[0], worth[1]);
+        }
+        return worth[0];
+    };
+    if (pricers_[0].usable())
+    {
+        const SheetFiller::Pattern patterns[2] = {pricers_[0].price(members_, dual, left),
+                                                  pricers_[1].price(members_, dual, left)};
+        const double worth = order(patterns);
+        if (worth > 1.0 + kImproving || !filler)
+            return worth;
+    }
+    std::fill(available_.begin(), available_.end(), 0);
+    for (std::size_t t = 0; t < members_.size(); ++t)
+    {
+        const std::size_t offered = std::size_t(std::min(left[t], offered_[t]));
+        for (std::size_t i = 0; i < offered; ++i)
+        {
+            available_[members_[t][i]] = 1;
+            value_[members_[t][i]] = dual[t];
+        }
+    }
+    const SheetFiller::Pattern patterns[2] = {fillers_[0].fill(available_, value_, rng_, deadline),
+                                              fillers_[1].fill(available_, value_, rng_, deadline)};
+    return order(patterns);
+}
+
+double ColumnGeneration::take(const SheetFiller::Pattern& found, int direction,
+                              const std::vector<double>& dual, Pattern& pattern) const
+{
+    pattern.counts.assign(members_.size(), 0);
+    double worth = 0;
+    for (const SheetFiller::Pattern::Item& item : found.items)
+    {
+        ++pattern.counts[typeOf_[item.part]];
+        worth += dual[typeOf_[item.part]];
+    }
+    pattern.layout = fillers_[direction].layout(problem_, 0, found);
+    return worth;
+}
+
+double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, int pricings,
+                                  Clock::time_point deadline)
+{
+    converged_ = false;
+    lp.solve(deadline);
+    std::vector<int> rows;
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        if (left[t] > 0)
+            rows.push_back(int(t));
+    // Duals smoothed towards the best of those priced so far (by the Lagrangian bound they give) keep the
+    // pricing from jumping between extremes; where that misses, the relaxation's own duals are priced.
+    std::vector<double> dual(members_.size(), 0.0), smooth(members_.size(), 0.0), centre;
+    double centreBound = -1;
+    auto worthAt = [&](const std::vector<int>& counts, const std::vector<double>& y)
+    {
+        double v = 0;
+        for (int t : rows)
+            v += double(std::min(counts[t], left[t])) * y[t];
+        return v;
+    };
+    Pattern found[2];
+    for (int k = 0; k < pricings && Clock::now() < deadline; ++k)
+    {
+        for (int t : rows)
+            dual[t] = std::max(0.0, lp.duals()[t]);
+        const std::vector<double>* priced = &dual;
+        if (!centre.empty())
+        {
+            for (int t : rows)
+                smooth[t] = kSmoothing * centre[t] + (1 - kSmoothing) * dual[t];
+            priced = &smooth;
+        }
+        // The sheet filler, slower, only where the tables find nothing at the relaxation's own duals.
+        double worth = price(left, *priced, deadline, found, priced == &dual);
+        double gain = worthAt(found[0].counts, dual);
+        if (priced == &smooth && gain <= 1.0 + kImproving)
+        {
+            priced = &dual;
+            worth = price(left, dual, deadline, found, true);
+            gain = worth;
+        }
+        double bound = 0;
+        for (int t : rows)
+            bound += double(left[t]) * (*priced)[t];
+        bound /= std::max(1.0, worth);
+        if (bound > centreBound)
+        {
+            centreBound = bound;
+            centre = *priced;
+        }
+        if (gain <= 1.0 + kImproving)
+        {
+            converged_ = true;
+            break;
+        }
+        bool added = false;
+        for (Pattern& pattern : found)
+        {
+            if (worthAt(pattern.counts, dual) <= 1.0 + kImproving)
+                continue;
+            const std::vector<double> counts(pattern.counts.begin(), pattern.counts.end());
+            if (!addPattern(std::move(pattern)).second)
+                continue;
+            if (&lp != root_.get())
+                lp.addColumn(counts);
+            added = true;
+        }
+        if (!added)
+            break;
+        lp.solve(deadline);
+    }
+    return lp.objective();
+}
+
+double ColumnGeneration::relax(Clock::time_point deadline)
+{
+    std::vector<int> all(members_.size());
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        all[t] = int(members_[t].size());
+    return generate(*root_, all, std::numeric_limits<int>::max(), deadline);
+}
+
+double ColumnGeneration::sheetsOf(const std::vector<int>& left) const
+{
+    const ThreeStageDecoder& d = decoders_[0];
+    double area = 0;
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        area += double(left[t]) * double(d.partArea(members_[t].front()));
+    return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
+}
+
+bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& solution)
+{
+    std::vector<int> left(members_.size());
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        left[t] = int(members_[t].size());
+    // The root first, on a share of the time left; the dive goes on from a copy of it.
+    const Clock::time_point now = Clock::now();
+    const double rootValue =
+        generate(*root_, left, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
+    rootValue_ = rootValue;
+    rootConverged_ = converged_;
+    // Dives from a relaxation far from priced out seldom get anywhere.
+    if (!rootConverged_)
+        return false;
+    PatternLp lp = *root_;
+    std::vector<int> fixed; // pool indexes, a sheet each
+    // Fixes up to `copies` sheets of the pattern, as long as each places parts; false when none does.
+    auto fix = [&](int index, int copies)
+    {
+        const Pattern& pattern = pool_[index];
+        for (int c = 0; c < copies; ++c)
+        {
+            bool useful = false;
+            for (std::size_t t = 0; t < members_.size(); ++t)
+            {
+                const int take = std::min(pattern.counts[t], left[t]);
+                useful = useful || take > 0;
+                left[t] -= take;
+            }
+            if (!useful)
+                return c > 0;
+            fixed.push_back(index);
+        }
+        return true;
+    };
+    std::vector<double> x, demand(members_.size());
+    double z = rootValue;
+    while (std::any_of(left.begin(), left.end(), [](int l) { return l > 0; }))
+    {
+        if (Clock::now() >= deadline || int(fixed.size()) + std::ceil(sheetsOf(left) - 1e-9) >= below ||
+            double(fixed.size()) + z > double(below - 1) + kPruneSlack)
+            return false;
+        x.assign(pool_.size(), 0.0);
+        for (std::size_t j = 0; j < pool_.size(); ++j)
+            x[j] = lp.value(int(j));
+        bool whole = false;
+        for (std::size_t j = 0; j < x.size(); ++j)
+            if (x[j] >= kWhole)
+                whole = fix(int(j), int(std::floor(x[j] + 1e-6))) || whole;
+        if (!whole)
+        {
+            // Nothing is cut a whole time: the most used pattern once, one of those used nearly as much at
+            // random; with only single parts in the basis, the first type left alone.
+            const double top = *std::max_element(x.begin(), x.end());
+            std::vector<int> near;
+            for (std::size_t j = 0; j < x.size(); ++j)
+                if (x[j] > 1e-9 && x[j] >= kNear * top)
+                    near.push_back(int(j));
+            const int t =
+                int(std::find_if(left.begin(), left.end(), [](int l) { return l > 0; }) - left.begin());
+            const int index =
+                near.empty() ? single_[std::size_t(t)]
+                             : near[std::uniform_int_distribution<std::size_t>(0, near.size() - 1)(rng_)];
+            if (!fix(index, 1))
+                return false;
+        }
+        for (std::size_t t = 0; t < members_.size(); ++t)
+            demand[t] = double(left[t]);
+        lp.setDemand(demand);
+        z = generate(lp, left, kDivePricings, deadline);
+    }
+    return int(fixed.size()) < below && layoutOf(fixed, solution);
+}
+
+bool ColumnGeneration::layoutOf(const std::vector<int>& fixed, CutSolution& solution) const
+{
+    solution = CutSolution();
+    for (std::size_t p = 0; p < typeOf_.size(); ++p)
+        if (typeOf_[p] < 0)
+            solution.unplaced.push_back(int(p));
+    std::vector<std::size_t> next(members_.size(), 0);
+    for (int index : fixed)
+    {
+        CutSolution::SheetLayout sheet = pool_[index].layout;
+        sheet.sheet = int(solution.sheets.size());
+        std::vector<CutSolution::Placement> parts;
+        for (CutSolution::Placement p : sheet.parts)
+        {
+            const int t = typeOf_[p.part];
+            if (next[t] < members_[t].size())
+            {
+                p.part = members_[t][next[t]++];
+                parts.push_back(p);
+            }
+            else
+                // Its type is placed in full: the place becomes an offcut.
+                sheet.waste.push_back({p.x1, p.y1, p.x2, p.y2});
+        }
+        sheet.parts = std::move(parts);
+        if (!sheet.parts.empty())
+            solution.sheets.push_back(std::move(sheet));
+    }
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        if (next[t] < members_[t].size())
+            return false;
+    return true;
+}
+
+void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& stop,
+                           const std::atomic<int>& bestSheets, int lowerBound,
+                           const std::function<CutSolution()>& bestLayout,
+                           const std::function<void(const CutSolution&)>& offer)
+{
+    if (members_.empty())
+        return;
+    int pooled = -1; // the best layout's sheets when it last joined the pool
+    std::unique_ptr<PatternFiller> squeezer;
+    CutSolution solution;
+    while (!stop.load(std::memory_order_relaxed) && Clock::now() < deadline)
+    {
+        const int below = bestSheets.load();
+        if (below - 1 < std::max(1, lowerBound))
+            return;
+        if (below != pooled)
+        {
+            addLayout(bestLayout());
+            pooled = below;
+        }
+        const bool dived = dive(below, deadline, solution);
+        if (!dived)
+        {
+            // The relaxation not priced out in its share of the time, or priced out with no room left for a
+            // layout of fewer sheets: the thread is better spent elsewhere.
+            if (!rootConverged_ || rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
+                return;
+            continue;
+        }
+        offer(solution);
+        // The emptiest sheets packed again, on one sheet fewer, while that works.
+        if (!squeezer)
+            squeezer = std::make_unique<PatternFiller>(problem_, rng_());
+        while (int(solution.sheets.size()) > lowerBound && !stop.load(std::memory_order_relaxed) &&
+               (squeezer->squeeze(solution, deadline) || squeezer->resolve(solution, {}, deadline)))
+            offer(solution);
+    }
+}
+} // namespace cutting

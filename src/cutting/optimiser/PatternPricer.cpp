@@ -1,0 +1,329 @@
+#include "cutting/optimiser/PatternPricer.h"
+
+#include <algorithm>
+
+namespace cutting
+{
+namespace
+{
+// Tables run over the sheet's extents: past this many units a side they would be too slow.
+constexpr std::int64_t kMaxExtent = 8192;
+// A value counts as larger than another only by more than this.
+constexpr double kGain = 1e-12;
+// A plan whose pattern, built from the parts there are, loses more than this share of its value is planned
+// again strip by strip.
+constexpr double kPlanLoss = 0.03;
+// What single-precision sums may be off by, for a strip's values of at most a few sheets.
+constexpr float kSingleSlack = 1e-5f;
+
+// One row of a 0/1 knapsack: cur from prev with an item of weight w and value v, and where taken (if wanted)
+// the item was taken. Separate rows let the loops vectorise.
+void knapsackRow(const double* __restrict prev, double* __restrict cur, std::uint8_t* __restrict taken,
+                 std::size_t c, std::size_t w, double v)
+{
+    const std::size_t split = std::min(w, c);
+    std::copy(prev, prev + split, cur);
+    for (std::size_t k = split; k < c; ++k)
+        cur[k] = std::max(prev[k], prev[k - w] + v);
+    if (!taken)
+        return;
+    std::fill(taken, taken + split, std::uint8_t(0));
+    for (std::size_t k = split; k < c; ++k)
+        taken[k] = cur[k] > prev[k] + kGain;
+}
+} // namespace
+
+PatternPricer::PatternPricer(const ThreeStageDecoder& decoder)
+    : decoder_(decoder), length_(decoder.sheetAlong(0)), width_(decoder.sheetAcross(0))
+{
+}
+
+bool PatternPricer::usable() const
+{
+    return decoder_.sheetSizeCount() == 1 && length_ > 0 && width_ > 0 && length_ <= kMaxExtent &&
+           width_ <= kMaxExtent;
+}
+
+double PatternPricer::stack(std::size_t end, std::int64_t capacity, const std::vector<double>& value,
+                            const std::vector<int>& bound, std::vector<std::size_t>& chosen) const
+{
+    // A 0/1 knapsack up the stack over the items' copies, split 1, 2, 4, ...; a row per split.
+    struct Split
+    {
+        std::size_t item;
+        int copies;
+    };
+    std::vector<Split> splits;
+    for (std::size_t i = 0; i < end; ++i)
+    {
+        const Item& item = items_[i];
+        if (item.across > capacity || bound[item.type] <= 0)
+            continue;
+        int copies = int(std::min<std::int64_t>(bound[item.type], capacity / item.across));
+        for (int size = 1; copies > 0; size *= 2)
+        {
+            const int take = std::min(size, copies);
+            splits.push_back({i, take});
+            copies -= take;
+        }
+    }
+    const std::size_t c = std::size_t(capacity) + 1;
+    // Two rows in turn, and per split where it was taken.
+    table_.assign(2 * c, 0.0);
+    taken_.resize(splits.size() * c);
+    double* prev = table_.data();
+    double* cur = prev + c;
+    for (std::size_t s = 0; s < splits.size(); ++s)
+    {
+        const Item& item = items_[splits[s].item];
+        const std::size_t w = std::size_t(item.across) * std::size_t(splits[s].copies);
+        const double v = value[item.type] * splits[s].copies;
+        knapsackRow(prev, cur, &taken_[s * c], c, w, v);
+        std::swap(prev, cur);
+    }
+    chosen.clear();
+    std::size_t k = c - 1;
+    for (std::size_t s = splits.size(); s-- > 0;)
+        if (taken_[s * c + k])
+        {
+            chosen.insert(chosen.end(), std::size_t(splits[s].copies), splits[s].item);
+            k -= std::size_t(items_[splits[s].item].across) * std::size_t(splits[s].copies);
+        }
+    // Both orientations of a type share its bound: copies past it go.
+    std::vector<int> left = bound;
+    double total = 0;
+    std::vector<std::size_t> kept;
+    for (std::size_t i : chosen)
+        if (left[items_[i].type]-- > 0)
+        {
+            kept.push_back(i);
+            total += value[items_[i].type];
+        }
+    chosen.swap(kept);
+    return total;
+}
+
+double PatternPricer::strip(std::int64_t h, std::vector<std::size_t>* widths) const
+{
+    const std::size_t rowLength = stackStride_;
+    // Stacks no more valuable than a narrower one never help.
+    std::vector<std::pair<std::size_t, double>>& kept = kept_;
+    kept.clear();
+    double best = 0;
+    for (std::size_t g = 0; g < widthEnd_.size(); ++g)
+    {
+        const double v = stackValue_[g * rowLength + std::size_t(h)];
+        if (v > best + kGain)
+        {
+            kept.push_back({g, v});
+            best = v;
+        }
+    }
+    // An unbounded knapsack along the strip, a stack width at a time. Within a block as long as the stack
+    // the values read lie in the block before, so the loop vectorises.
+    const std::size_t c = std::size_t(length_) + 1;
+    // Single precision: twice the lanes; the strip is built again from the stacks in double precision.
+    stripTable_.assign(c, 0.0f);
+    float* values = stripTable_.data();
+    for (const auto& [g, v] : kept)
+    {
+        const std::size_t w = std::size_t(items_[widthEnd_[g] - 1].along);
+        const float fv = float(v);
+        for (std::size_t b = w; b < c; b += w)
+        {
+            float* __restrict cur = values + b;
+            const float* __restrict prev = values + (b - w);
+            const std::size_t n = std::min(c, b + w) - b;
+            for (std::size_t k = 0; k < n; ++k)
+                cur[k] = std::max(cur[k], prev[k] + fv);
+        }
+    }
+    if (widths)
+    {
+        widths->clear();
+        for (std::size_t k = c - 1; k > 0;)
+        {
+            if (values[k] <= values[k - 1])
+            {
+                --k;
+                continue;
+            }
+            const auto found =
+                std::find_if(kept.begin(), kept.end(),
+                             [&](const std::pair<std::size_t, double>& e)
+                             {
+                                 const std::size_t w = std::size_t(items_[widthEnd_[e.first] - 1].along);
+                                 return w <= k && values[k - w] + float(e.second) >= values[k] - kSingleSlack;
+                             });
+            if (found == kept.end())
+            {
+                --k;
+                continue;
+            }
+            widths->push_back(found->first);
+            k -= std::size_t(items_[widthEnd_[found->first] - 1].along);
+        }
+    }
+    return values[c - 1];
+}
+
+SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& members,
+                                          const std::vector<double>& value,
+                                          const std::vector<int>& bound) const
+{
+    SheetFiller::Pattern pattern;
+    items_.clear();
+    for (std::size_t t = 0; t < members.size(); ++t)
+    {
+        if (value[t] <= 0 || bound[t] <= 0 || members[t].empty())
+            continue;
+        const int p = members[t].front();
+        for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
+        {
+            const std::int64_t a = decoder_.along(p, o), b = decoder_.across(p, o);
+            if (a <= length_ && b <= width_ && (o == 0 || a != decoder_.along(p, 0)))
+                items_.push_back({int(t), std::uint8_t(o), a, b});
+        }
+    }
+    if (items_.empty())
+        return pattern;
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& l, const Item& r) { return l.along < r.along; });
+    widthEnd_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (i + 1 == items_.size() || items_[i + 1].along != items_[i].along)
+            widthEnd_.push_back(i + 1);
+
+    std::vector<int> left(members.size());
+    for (std::size_t t = 0; t < members.size(); ++t)
+        left[t] = std::min(bound[t], int(members[t].size()));
+    // The plan's strips, built from the parts the ones before leave.
+    std::vector<std::size_t> next(members.size(), 0);
+    std::vector<std::int64_t> strips;
+    const double planned = plan(value, left, width_, strips);
+    for (std::int64_t h : strips)
+        addStrip(members, value, h, left, next, pattern);
+    if (pattern.value >= (1 - kPlanLoss) * planned)
+        return pattern;
+    // Too many of the planned parts were missing: one strip at a time, each planned afresh over the parts
+    // left.
+    SheetFiller::Pattern again;
+    for (std::size_t t = 0; t < members.size(); ++t)
+        left[t] = std::min(bound[t], int(members[t].size()));
+    std::fill(next.begin(), next.end(), 0);
+    while (again.usedHeight < width_ && plan(value, left, width_ - again.usedHeight, strips) > 0)
+        if (!addStrip(members, value, strips.front(), left, next, again))
+            break;
+    return again.value > pattern.value ? again : pattern;
+}
+
+double PatternPricer::plan(const std::vector<double>& value, const std::vector<int>& bound, std::int64_t free,
+                           std::vector<std::int64_t>& strips) const
+{
+    // Stacks: one knapsack up the stack, the items joining by their extent along; its row after each width.
+    // Stacks are at most as high as the free height. Every row is written below.
+    const std::size_t rowLength = std::size_t(free) + 1;
+    stackStride_ = rowLength;
+    stackValue_.resize(widthEnd_.size() * rowLength);
+    std::vector<double>& rows = stackRows_;
+    rows.assign(2 * rowLength, 0.0);
+    double* dp = rows.data();
+    double* spare = dp + rowLength;
+    for (std::size_t g = 0, i = 0; g < widthEnd_.size(); ++g)
+    {
+        for (; i < widthEnd_[g]; ++i)
+        {
+            const Item& item = items_[i];
+            int copies = int(std::min<std::int64_t>(bound[item.type], free / item.across));
+            for (int size = 1; copies > 0; size *= 2)
+            {
+                const int take = std::min(size, copies);
+                copies -= take;
+                knapsackRow(dp, spare, nullptr, rowLength, std::size_t(item.across) * std::size_t(take),
+                            value[item.type] * take);
+                std::swap(dp, spare);
+            }
+        }
+        std::copy(dp, dp + rowLength, stackValue_.begin() + std::ptrdiff_t(g * rowLength));
+    }
+
+    // Strips of every height the items give, then the sheet's free height as a knapsack over them.
+    std::vector<std::int64_t> heights;
+    for (const Item& item : items_)
+        if (item.across <= free && bound[item.type] > 0)
+            heights.push_back(item.across);
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    std::vector<double> stripValue(heights.size());
+    for (std::size_t hi = 0; hi < heights.size(); ++hi)
+        stripValue[hi] = strip(heights[hi], nullptr);
+    const std::size_t c = std::size_t(free) + 1;
+    std::vector<double> sheet(c, 0.0);
+    std::vector<int> pick(c, -1);
+    for (std::size_t k = 1; k < c; ++k)
+    {
+        sheet[k] = sheet[k - 1];
+        for (std::size_t hi = 0; hi < heights.size() && std::size_t(heights[hi]) <= k; ++hi)
+            if (sheet[k - std::size_t(heights[hi])] + stripValue[hi] > sheet[k] + kGain)
+            {
+                sheet[k] = sheet[k - std::size_t(heights[hi])] + stripValue[hi];
+                pick[k] = int(hi);
+            }
+    }
+    std::vector<std::size_t> chosen;
+    for (std::size_t k = c - 1; k > 0;)
+        if (pick[k] < 0)
+            --k;
+        else
+        {
+            chosen.push_back(std::size_t(pick[k]));
+            k -= std::size_t(heights[std::size_t(pick[k])]);
+        }
+    // Densest strips first, since they are built from the parts the ones before leave.
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [&](std::size_t l, std::size_t r)
+                     { return stripValue[l] * double(heights[r]) > stripValue[r] * double(heights[l]); });
+    strips.clear();
+    for (std::size_t hi : chosen)
+        strips.push_back(heights[hi]);
+    return sheet[c - 1];
+}
+
+bool PatternPricer::addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                             std::int64_t h, std::vector<int>& left, std::vector<std::size_t>& next,
+                             SheetFiller::Pattern& pattern) const
+{
+    std::vector<std::size_t>& widths = widths_;
+    std::vector<std::size_t>& chosen = chosen_;
+    strip(h, &widths);
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    SheetFiller::Pattern::Strip s{pattern.usedHeight, h, 0};
+    const int stripIndex = int(pattern.strips.size());
+    for (std::size_t g : widths)
+    {
+        const double worth = stack(widthEnd_[g], h, value, left, chosen);
+        if (chosen.empty())
+            continue;
+        std::int64_t w = 0;
+        for (std::size_t i : chosen)
+            w = std::max(w, items_[i].along);
+        SheetFiller::Pattern::Stack st{stripIndex, s.used, w, 0};
+        const int stackIndex = int(pattern.stacks.size());
+        for (std::size_t i : chosen)
+        {
+            const Item& item = items_[i];
+            pattern.items.push_back({members[item.type][next[item.type]++], stackIndex, st.used, item.o});
+            st.used += item.across;
+            --left[item.type];
+        }
+        s.used += w;
+        pattern.stacks.push_back(st);
+        pattern.value += worth;
+    }
+    if (s.used == 0)
+        return false;
+    pattern.strips.push_back(s);
+    pattern.usedHeight += h;
+    return true;
+}
+} // namespace cutting

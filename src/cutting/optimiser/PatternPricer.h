@@ -1,0 +1,69 @@
+// Prices three-stage sheet patterns over part types by dynamic programming: stacks of every width and height
+// by a bounded knapsack up the stack, strips of every height by a knapsack over those stacks along the sheet,
+// and the sheet by a knapsack over the strips across it. The strips and stacks ignore how many parts of a
+// type the others took, so the choice is made on generous values; the pattern is then built strip by strip
+// from the parts actually left, densest strip first, and worth what it holds. Where that loses much of the
+// planned value, the strips are planned one at a time over the parts left.
+#pragma once
+
+#include "cutting/optimiser/SheetFiller.h"
+#include "cutting/optimiser/ThreeStageDecoder.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace cutting
+{
+class PatternPricer
+{
+  public:
+    // The decoder gives the parts' extents and the (single) sheet size, in its strip direction.
+    explicit PatternPricer(const ThreeStageDecoder& decoder);
+
+    // Whether the sheet is small enough, in the problem's units, for tables along and across it.
+    bool usable() const;
+
+    // The most valuable pattern found over the types: their parts in members, a type's parts worth value[t]
+    // each, at most bound[t] of them.
+    SheetFiller::Pattern price(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                               const std::vector<int>& bound) const;
+
+  private:
+    struct Item
+    {
+        int type;
+        std::uint8_t o;
+        std::int64_t along, across;
+    };
+    // The best stack up to height capacity over the items before end (none wider than items_[end - 1]), at
+    // most bound[t] of a type: its items, bottom up; its value.
+    double stack(std::size_t end, std::int64_t capacity, const std::vector<double>& value,
+                 const std::vector<int>& bound, std::vector<std::size_t>& chosen) const;
+    // Stack values for the counts bound, strips of every height and the best choice of them for a free
+    // height: its strip heights, densest first, and its value.
+    double plan(const std::vector<double>& value, const std::vector<int>& bound, std::int64_t free,
+                std::vector<std::int64_t>& strips) const;
+    // The strip of height h as the last plan lays it out, built from the parts left and added on top of
+    // pattern; false when none of those parts fits it.
+    bool addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                  std::int64_t h, std::vector<int>& left, std::vector<std::size_t>& next,
+                  SheetFiller::Pattern& pattern) const;
+    // The strip of height h over the stack values: the widths it takes (as indexes into widthEnd_); its
+    // value.
+    double strip(std::int64_t h, std::vector<std::size_t>* widths) const;
+
+    const ThreeStageDecoder& decoder_;
+    std::int64_t length_, width_;
+    // Per price call.
+    mutable std::vector<Item> items_;           // by extent along the strips
+    mutable std::vector<std::size_t> widthEnd_; // per distinct extent along: the items up to it end here
+    mutable std::vector<double> stackValue_;    // per distinct extent along, per stack height 0..free
+    mutable std::size_t stackStride_ = 0;       // free + 1 of the last plan
+    mutable std::vector<double> stackRows_;
+    mutable std::vector<double> table_;
+    mutable std::vector<std::uint8_t> taken_;
+    mutable std::vector<float> stripTable_;
+    mutable std::vector<std::pair<std::size_t, double>> kept_;
+    mutable std::vector<std::size_t> widths_, chosen_;
+};
+} // namespace cutting

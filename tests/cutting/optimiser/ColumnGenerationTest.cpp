@@ -1,0 +1,177 @@
+// Column generation over part types: the pattern relaxation's simplex gives optimal primal and dual solutions
+// (checked by their certificate, also after demands drop and columns join), dives over a cut list of repeated
+// sizes give valid layouts on the fewest sheets where those are plain to see, and it runs only where sizes
+// repeat.
+#include "cutting/optimiser/ColumnGeneration.h"
+#include "SolutionCheck.h"
+#include "cutting/optimiser/GuillotineOptimiser.h"
+#include "cutting/optimiser/PatternLp.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using cutting::ColumnGeneration;
+using cutting::CutProblem;
+using cutting::CutSolution;
+using cutting::PatternLp;
+
+namespace
+{
+// Optimality by certificate: the solution covers the demands, the duals price no column (nor a single part)
+// below one sheet and stay non-negative, and both sides give the same value.
+void expectOptimal(const PatternLp& lp, const std::vector<std::vector<double>>& columns,
+                   const std::vector<double>& demand)
+{
+    const std::size_t m = demand.size();
+    std::vector<double> covered(m, 0.0);
+    double used = 0;
+    for (std::size_t j = 0; j < columns.size(); ++j)
+    {
+        const double x = lp.value(int(j));
+        EXPECT_GE(x, -1e-9);
+        used += x;
+        for (std::size_t i = 0; i < m; ++i)
+            covered[i] += columns[j][i] * x;
+    }
+    double dualValue = 0;
+    for (std::size_t i = 0; i < m; ++i)
+    {
+        const double y = lp.duals()[i];
+        EXPECT_GE(y, -1e-9) << "row " << i;
+        EXPECT_LE(y, 1 + 1e-9) << "row " << i;
+        dualValue += y * demand[i];
+        // What the columns leave uncovered is cut as single parts, a sheet each.
+        used += std::max(0.0, demand[i] - covered[i]);
+    }
+    for (const std::vector<double>& column : columns)
+    {
+        double priced = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            priced += column[i] * lp.duals()[i];
+        EXPECT_LE(priced, 1 + 1e-7);
+    }
+    EXPECT_NEAR(lp.objective(), dualValue, 1e-7);
+    EXPECT_NEAR(lp.objective(), used, 1e-7);
+}
+} // namespace
+
+TEST(PatternLpTest, SolvesSmallRelaxationsToTheirOptimum)
+{
+    // Two rows of ten: patterns (3,0), (0,2), (2,1), (1,2). Both mixed patterns 10/3 times: 20/3 sheets, the
+    // duals 1/3 each; a pattern (2,2) added later makes it 5.
+    std::vector<std::vector<double>> columns = {{3, 0}, {0, 2}, {2, 1}, {1, 2}};
+    const std::vector<double> demand = {10, 10};
+    PatternLp lp(demand);
+    for (const auto& c : columns)
+        lp.addColumn(c);
+    ASSERT_TRUE(lp.solve());
+    EXPECT_NEAR(lp.objective(), 20.0 / 3, 1e-9);
+    EXPECT_NEAR(lp.duals()[0], 1.0 / 3, 1e-9);
+    EXPECT_NEAR(lp.duals()[1], 1.0 / 3, 1e-9);
+    expectOptimal(lp, columns, demand);
+    columns.push_back({2, 2});
+    lp.addColumn(columns.back());
+    ASSERT_TRUE(lp.solve());
+    EXPECT_NEAR(lp.objective(), 5.0, 1e-9);
+    expectOptimal(lp, columns, demand);
+}
+
+TEST(PatternLpTest, RandomRelaxationsStayOptimalAsDemandsDropAndColumnsJoin)
+{
+    std::mt19937_64 rng(11);
+    for (int instance = 0; instance < 30; ++instance)
+    {
+        SCOPED_TRACE(instance);
+        const int m = 5 + int(rng() % 40);
+        std::vector<double> demand(static_cast<std::size_t>(m));
+        for (double& d : demand)
+            d = double(1 + rng() % 30);
+        PatternLp lp(demand);
+        std::vector<std::vector<double>> columns;
+        auto addColumns = [&](int count)
+        {
+            for (int k = 0; k < count; ++k)
+            {
+                std::vector<double> c(std::size_t(m), 0.0);
+                // Sparse small counts, as sheet patterns have; many alike, which makes the bases degenerate.
+                for (int e = 0; e < 1 + int(rng() % 5); ++e)
+                    c[rng() % std::size_t(m)] += double(1 + rng() % 4);
+                columns.push_back(c);
+                lp.addColumn(c);
+            }
+        };
+        addColumns(3 * m);
+        ASSERT_TRUE(lp.solve());
+        expectOptimal(lp, columns, demand);
+        for (int step = 0; step < 4; ++step)
+        {
+            for (double& d : demand)
+                d = std::max(0.0, d - double(rng() % 6));
+            // Columns are cut down to the demands.
+            for (std::vector<double>& c : columns)
+                for (std::size_t i = 0; i < c.size(); ++i)
+                    c[i] = std::min(c[i], demand[i]);
+            lp.setDemand(demand);
+            ASSERT_TRUE(lp.solve());
+            expectOptimal(lp, columns, demand);
+            addColumns(m / 2);
+            ASSERT_TRUE(lp.solve());
+            expectOptimal(lp, columns, demand);
+        }
+    }
+}
+
+namespace
+{
+// A sheet of 1000 x 1000 usable with a blade of 4: squares of 498 go four to a sheet, strips of 1000 x 247
+// four to a sheet and small pieces of 498 x 247 eight. Six squares, six strips and eight pieces fill four
+// sheets exactly, but only when a sheet holds two squares beside two strips.
+CutProblem fourSheets(bool turns)
+{
+    CutProblem problem;
+    problem.bladeWidth = 4;
+    auto add = [&](int length, int width, int copies) {
+        problem.parts.insert(problem.parts.end(), std::size_t(copies), {length, width, turns});
+    };
+    add(498, 498, 6);
+    add(1000, 247, 6);
+    add(498, 247, 8);
+    problem.sheets.assign(problem.parts.size(), {1020, 1020, 10, 10, 10, 10});
+    return problem;
+}
+} // namespace
+
+TEST(ColumnGenerationTest, DivesReachTheFewestSheetsWithValidLayouts)
+{
+    for (const bool turns : {false, true})
+    {
+        SCOPED_TRACE(turns ? "with turns" : "oriented");
+        const CutProblem problem = fourSheets(turns);
+        ASSERT_EQ(cutting::GuillotineOptimiser::lowerBound(problem), 4);
+        EXPECT_TRUE(ColumnGeneration::applies(problem, 20));
+        EXPECT_FALSE(ColumnGeneration::applies(problem, 21));
+        ColumnGeneration generation(problem, 5);
+        const auto deadline = ColumnGeneration::Clock::now() + std::chrono::seconds(20);
+        EXPECT_NEAR(generation.relax(deadline), 4.0, 1e-6);
+        CutSolution solution;
+        ASSERT_TRUE(generation.dive(int(problem.sheets.size()), deadline, solution));
+        EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+        EXPECT_EQ(solution.sheets.size(), 4u);
+        EXPECT_FALSE(generation.dive(4, deadline, solution)) << "no dive gets below the optimum";
+    }
+}
+
+TEST(ColumnGenerationTest, AppliesOnlyWhereSizesRepeat)
+{
+    CutProblem distinct;
+    for (int p = 0; p < 200; ++p)
+        distinct.parts.push_back({100 + p, 50, false});
+    distinct.sheets.assign(distinct.parts.size(), {2440, 1220, 0, 0, 0, 0});
+    EXPECT_FALSE(ColumnGeneration::applies(distinct, 150)) << "a part a type";
+    for (int p = 0; p < 200; ++p)
+        distinct.parts[std::size_t(p)].length = 100 + p % 50;
+    EXPECT_TRUE(ColumnGeneration::applies(distinct, 150));
+    distinct.sheets.back().width = 1000;
+    EXPECT_FALSE(ColumnGeneration::applies(distinct, 150)) << "sheets not alike";
+}
