@@ -58,6 +58,24 @@ class SheetFiller
     CutSolution::SheetLayout layout(const CutProblem& problem, int sheet, const Pattern& pattern) const;
 
   private:
+    struct Opener
+    {
+        int part;
+        std::uint8_t o;
+        std::int64_t width, height;
+    };
+    struct Option
+    {
+        int part;
+        std::uint8_t o;
+        std::int64_t width;
+        double value;
+    };
+    // Options first .. first + size - 1, taken together; or a run of alike openers.
+    struct Bundle
+    {
+        std::size_t first, size;
+    };
     struct Column
     {
         std::vector<std::pair<int, std::uint8_t>> parts; // bottom up
@@ -68,10 +86,17 @@ class SheetFiller
                       const std::vector<double>& value) const;
     Column bestColumn(const std::vector<int>& candidates, std::int64_t height, std::int64_t room,
                       const std::vector<double>& value, std::mt19937_64& rng) const;
-    // The strip of height heights[heightIndex] of the last prepareOpeners, filled from candidates.
+    // The stack openers a strip of height heights[heightIndex] of the last prepareOpeners may take, each
+    // valued with its estimated top-up.
+    void stackOptions(std::int64_t height, std::size_t heightIndex, const std::vector<double>& value,
+                      std::vector<Option>& options) const;
+    // At least the value of the strip these are the stack options of, filled.
+    double stripBound(const std::vector<Option>& options) const;
+    // The strip of height heights[heightIndex] of the last prepareOpeners, filled from candidates; from its
+    // stack options where prepared (which it takes).
     void fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
-                   const std::vector<double>& value, std::mt19937_64& rng, std::vector<Column>& columns,
-                   double& total) const;
+                   const std::vector<double>& value, std::mt19937_64& rng, std::vector<Option>* prepared,
+                   std::vector<Column>& columns, double& total) const;
 
     struct StripOption
     {
@@ -94,26 +119,10 @@ class SheetFiller
                         std::vector<std::int64_t>& heights) const;
     std::vector<int> openParts(const std::vector<std::uint8_t>& available) const;
 
-    struct Opener
-    {
-        int part;
-        std::uint8_t o;
-        std::int64_t width, height;
-    };
-    struct Option
-    {
-        int part;
-        std::uint8_t o;
-        std::int64_t width;
-        double value;
-    };
-    // With repeated parts: of the options of each width, only as many of the most valuable as fit the strip.
-    void keepUsefulOptions(std::vector<Option>& options) const;
-    // Options first .. first + size - 1, taken together.
-    struct Bundle
-    {
-        std::size_t first, size;
-    };
+    // With repeated parts, the options of the strip of height heights[heightIndex]: of each width, only as
+    // many of the most valuable openers as fit the strip.
+    void usefulOptions(std::int64_t height, std::size_t heightIndex, const std::vector<double>& value,
+                       std::vector<Option>& options) const;
     // Options of one size and orientation over parts of one value.
     bool alike(const Option& l, const Option& r, const std::vector<double>& value) const
     {
@@ -125,15 +134,18 @@ class SheetFiller
     mutable std::vector<float> knapsackTable_;
     mutable std::vector<std::size_t> knapsackTaken_;
     mutable std::vector<Opener> openers_; // by width
-    mutable std::vector<double> topUp_, stackValues_;
+    mutable std::vector<Bundle> runs_;    // of alike openers, with repeated parts
+    mutable std::vector<double> topUp_, stackValues_, stackValuesNext_;
     mutable std::size_t heightCount_ = 0;
     mutable std::vector<Option> options_;
+    mutable std::vector<std::vector<Option>> heightOptions_; // per strip height
+    mutable std::vector<std::pair<double, std::size_t>> densities_;
     mutable std::vector<Bundle> bundles_;
     mutable std::vector<std::pair<int, std::uint8_t>> columnItems_, chosen_;
     mutable std::vector<std::int64_t> columnWeights_;
     mutable std::vector<std::pair<int, std::uint8_t>> keptItems_;
     mutable std::vector<std::int64_t> keptWeights_;
-    mutable std::vector<std::size_t> order_;
+    mutable std::vector<std::size_t> order_, group_;
     mutable std::vector<int> pool_;
     mutable std::vector<std::pair<double, std::size_t>> heightWorth_;
     std::size_t heightLimit_ = 0;
