@@ -39,7 +39,10 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
       fillers_{SheetFiller(decoders_[0], false), SheetFiller(decoders_[1], true)}, rng_(seed)
 {
     for (SheetFiller& filler : fillers_)
+    {
         filler.setRepeatedParts(kStripHeights);
+        filler.setPlannedStrips(true);
+    }
     const ThreeStageDecoder& d = decoders_[0];
     typeOf_.assign(problem.parts.size(), -1);
     std::map<std::tuple<std::int32_t, std::int32_t, bool>, int> types;

@@ -14,6 +14,8 @@ constexpr std::int64_t kMaxKnapsack = 4096;
 
 // Values and scores are scaled by random factors from 1 up to this, to break ties.
 constexpr double kMaxNoise = 1.02;
+// Strips are planned from those that may be at least this share as dense as the densest.
+constexpr double kPlannedDensity = 0.85;
 
 double noise(std::mt19937_64& rng)
 {
@@ -196,8 +198,8 @@ SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, 
     return best;
 }
 
-void SheetFiller::usefulOptions(std::int64_t height, std::size_t heightIndex, const std::vector<double>& value,
-                                std::vector<Option>& options) const
+void SheetFiller::usefulOptions(std::int64_t height, std::size_t heightIndex,
+                                const std::vector<double>& value, std::vector<Option>& options) const
 {
     // No strip holds more than length / width stacks of one width, so of the options of one width only that
     // many of the most valuable can be in the best strip. Alike openers form one run, so that only the runs
@@ -429,8 +431,8 @@ void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free
         std::size_t j = i;
         const std::size_t firstRun = r;
         if (heightLimit_ > 0)
-            // With repeated parts, alike openers beyond as many as the tallest strip holds change nothing; the
-            // others join as bundles of 1, 2, 4, ... copies, which reach every count up to theirs.
+            // With repeated parts, alike openers beyond as many as the tallest strip holds change nothing;
+            // the others join as bundles of 1, 2, 4, ... copies, which reach every count up to theirs.
             for (; r < runs_.size() && openers_[runs_[r].first].width == openers_[i].width; ++r)
             {
                 const Opener& opener = openers_[runs_[r].first];
@@ -500,7 +502,8 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free,
             stackOptions(heights[hi], hi, value, heightOptions_[hi]);
             worth = stripBound(heightOptions_[hi]) / double(heights[hi] * length_) * kMaxNoise;
         }
-        std::stable_sort(tried.begin(), tried.end(), [](const auto& l, const auto& r) { return l.first > r.first; });
+        std::stable_sort(tried.begin(), tried.end(),
+                         [](const auto& l, const auto& r) { return l.first > r.first; });
     }
     StripOption option;
     for (const auto& [worth, hi] : tried)
@@ -509,6 +512,8 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free,
         if (std::chrono::steady_clock::now() >= deadline)
             return;
         if (bounded && options.size() == count && worth <= options.back().score)
+            break;
+        if (bounded && count > 1 && !options.empty() && worth < options.front().score * kPlannedDensity)
             break;
         candidates.clear();
         for (int p : open)
@@ -566,11 +571,36 @@ void SheetFiller::complete(Pattern& pattern, std::vector<int>& open, const std::
     std::vector<StripOption> options;
     while (!open.empty() && std::chrono::steady_clock::now() < deadline)
     {
-        stripOptions(open, width_ - pattern.usedHeight, value, rng, 1, deadline, options);
+        const std::int64_t free = width_ - pattern.usedHeight;
+        const bool plan = planStrips_ && free <= kMaxKnapsack;
+        stripOptions(open, free, value, rng, plan ? options.max_size() : 1, deadline, options);
         if (options.empty())
             break;
-        addStrip(pattern, open, options.front());
+        addStrip(pattern, open, options[plan ? plannedStrip(options, free) : 0]);
     }
+}
+
+std::size_t SheetFiller::plannedStrip(const std::vector<StripOption>& options, std::int64_t free) const
+{
+    // The most any strips of distinct heights among the options are worth in each height: a 0/1 knapsack
+    // over the strips as they are now, counting parts again that an earlier strip took.
+    std::vector<double>& worth = planWorth_;
+    worth.assign(std::size_t(free) + 1, 0.0);
+    for (const StripOption& option : options)
+        for (std::int64_t k = free; k >= option.height; --k)
+            worth[k] = std::max(worth[k], worth[k - option.height] + option.total);
+    std::size_t pick = 0;
+    double pickWorth = -1;
+    for (std::size_t i = 0; i < options.size(); ++i)
+    {
+        const double w = options[i].total + worth[std::size_t(free - options[i].height)];
+        if (w > pickWorth)
+        {
+            pickWorth = w;
+            pick = i;
+        }
+    }
+    return pick;
 }
 
 std::vector<int> SheetFiller::openParts(const std::vector<std::uint8_t>& available) const

@@ -54,6 +54,10 @@ class SheetFiller
     // default: every height, each opener on its own.
     void setRepeatedParts(std::size_t heightLimit) { heightLimit_ = heightLimit; }
 
+    // With plan, each strip is the one whose value together with the best strips of other heights that fill
+    // the height left is highest, rather than the densest.
+    void setPlannedStrips(bool plan) { planStrips_ = plan; }
+
     // The pattern on stock sheet `sheet` of the problem, in its coordinates without the kerf.
     CutSolution::SheetLayout layout(const CutProblem& problem, int sheet, const Pattern& pattern) const;
 
@@ -110,7 +114,9 @@ class SheetFiller
                       std::mt19937_64& rng, std::size_t count, std::chrono::steady_clock::time_point deadline,
                       std::vector<StripOption>& options) const;
     void addStrip(Pattern& pattern, std::vector<int>& open, const StripOption& option) const;
-    // Adds the densest strip, one after another, until nothing fits.
+    // Of the options, the strip to take on free height, when strips are planned.
+    std::size_t plannedStrip(const std::vector<StripOption>& options, std::int64_t free) const;
+    // Adds the densest (or planned) strip, one after another, until nothing fits.
     void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value,
                   std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const;
     // The stack openers over the open parts that fit in free height, the distinct heights they give strips
@@ -148,7 +154,9 @@ class SheetFiller
     mutable std::vector<std::size_t> order_, group_;
     mutable std::vector<int> pool_;
     mutable std::vector<std::pair<double, std::size_t>> heightWorth_;
+    mutable std::vector<double> planWorth_;
     std::size_t heightLimit_ = 0;
+    bool planStrips_ = false;
     bool transposed_;
     std::int64_t length_, width_;
 };
