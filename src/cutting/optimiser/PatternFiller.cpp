@@ -25,7 +25,7 @@ constexpr int kResolveLeast = 4;
 constexpr int kResolveMore = 4;
 constexpr int kResolveRounds = 12;
 // The starting weights are the part areas to the power of 0, 1 or 2 times this.
-constexpr double kLargeFirst = 0.15;
+constexpr double kLargeFirst = 0.05;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
 // A bin's long parts are worth this many times the densest other part on their sheet.
