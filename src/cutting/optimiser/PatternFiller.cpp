@@ -12,7 +12,7 @@ namespace
 // Strip heights the sheet filler tries for each strip.
 constexpr std::size_t kStripHeights = 12;
 // At most this many copies of a type are offered to one sheet.
-constexpr int kMaxCopies = 8;
+constexpr int kMaxCopies = 32;
 // Tries to fit the parts a round left over onto its emptiest sheets, filled again.
 constexpr int kRepairTries = 6;
 // Strips the sheet filler looks ahead over in repairs, and in rounds where no part may turn.
