@@ -12,7 +12,7 @@ namespace
 // Strip heights the sheet filler tries for each strip.
 constexpr std::size_t kStripHeights = 12;
 // At most this many copies of a type are offered to one sheet.
-constexpr int kMaxCopies = 8;
+constexpr int kMaxCopies = 32;
 // Tries to fit the parts a round left over onto its emptiest sheets, filled again.
 constexpr int kRepairTries = 6;
 // Strips the sheet filler looks ahead over in repairs, and in rounds where no part may turn.
@@ -25,7 +25,7 @@ constexpr int kResolveLeast = 4;
 constexpr int kResolveMore = 4;
 constexpr int kResolveRounds = 12;
 // The starting weights are the part areas to the power of 0, 1 or 2 times this.
-constexpr double kLargeFirst = 0.15;
+constexpr double kLargeFirst = 0.05;
 // Only the weights' ratios count; past this they are scaled down.
 constexpr double kMaxWeight = 1e6;
 // A bin's long parts are worth this many times the densest other part on their sheet.
@@ -39,7 +39,10 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
       fillers_{SheetFiller(decoders_[0], false), SheetFiller(decoders_[1], true)}, rng_(seed)
 {
     for (SheetFiller& filler : fillers_)
+    {
         filler.setRepeatedParts(kStripHeights);
+        filler.setPlannedStrips(true);
+    }
     const ThreeStageDecoder& d = decoders_[0];
     typeOf_.assign(problem.parts.size(), -1);
     std::map<std::tuple<std::int32_t, std::int32_t, bool>, int> types;

@@ -12,9 +12,27 @@ constexpr std::size_t kOpeners = 4;
 // Above this much free stack height the stack is topped up first fit instead of by a knapsack.
 constexpr std::int64_t kMaxKnapsack = 4096;
 
+// Values and scores are scaled by random factors from 1 up to this, to break ties.
+constexpr double kMaxNoise = 1.02;
+// Strips are planned from those that may be at least this share as dense as the densest.
+constexpr double kPlannedDensity = 0.85;
+
 double noise(std::mt19937_64& rng)
 {
-    return 1.0 + 0.02 * std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+    return 1.0 + (kMaxNoise - 1.0) * std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+}
+
+// The row of a knapsack table after an item of weight w and value v from the row before it, prev: in a
+// loop the compiler vectorises, also for wider vectors where the processor has them.
+template <class T>
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void knapsackRow(const T* __restrict prev, T* __restrict cur, std::size_t w, std::size_t c, T v)
+{
+    std::copy(prev, prev + w, cur);
+    for (std::size_t k = w; k < c; ++k)
+        cur[k] = std::max(prev[k], prev[k - w] + v);
 }
 
 // A 0/1 knapsack of capacity cap: the indexes of the items taken, last item first. The table keeps a row
@@ -32,13 +50,7 @@ void knapsack(std::size_t n, std::int64_t cap, Weight weight, Value value, std::
     std::fill(row, row + c, 0.0f);
     for (std::size_t i = 0; i < n; ++i, row += c)
     {
-        const float* __restrict prev = row;
-        float* __restrict cur = row + c;
-        const std::size_t w = std::min(std::size_t(weight(i)), c);
-        const float v = float(value(i));
-        std::copy(prev, prev + w, cur);
-        for (std::size_t k = w; k < c; ++k)
-            cur[k] = std::max(prev[k], prev[k - w] + v);
+        knapsackRow(row, row + c, std::min(std::size_t(weight(i)), c), c, float(value(i)));
     }
     taken.clear();
     std::size_t k = c - 1;
@@ -186,61 +198,104 @@ SheetFiller::Column SheetFiller::bestColumn(const std::vector<int>& candidates, 
     return best;
 }
 
-void SheetFiller::keepUsefulOptions(std::vector<Option>& options) const
+void SheetFiller::usefulOptions(std::int64_t height, std::size_t heightIndex,
+                                const std::vector<double>& value, std::vector<Option>& options) const
 {
     // No strip holds more than length / width stacks of one width, so of the options of one width only that
-    // many of the most valuable can be in the best strip. Alike options stay side by side, for the bundles.
-    std::stable_sort(options.begin(), options.end(),
-                     [&](const Option& l, const Option& r)
-                     {
-                         if (l.width != r.width)
-                             return l.width < r.width;
-                         if (l.value != r.value)
-                             return l.value > r.value;
-                         return decoder_.across(l.part, l.o) < decoder_.across(r.part, r.o);
-                     });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < options.size();)
+    // many of the most valuable can be in the best strip. Alike openers form one run, so that only the runs
+    // of a width need sorting; the options of a run stay side by side, for the bundles.
+    options.clear();
+    auto worth = [&](const Bundle& run)
+    { return value[openers_[run.first].part] + topUp_[run.first * heightCount_ + heightIndex]; };
+    for (std::size_t i = 0; i < runs_.size();)
     {
+        const std::int64_t width = openers_[runs_[i].first].width;
+        std::vector<std::size_t>& group = group_;
+        group.clear();
         std::size_t j = i;
-        while (j < options.size() && options[j].width == options[i].width)
-            ++j;
-        const std::size_t room = std::size_t(length_ / options[i].width);
-        for (std::size_t k = i; k < std::min(j, i + room); ++k)
-            options[kept++] = options[k];
+        for (; j < runs_.size() && openers_[runs_[j].first].width == width; ++j)
+            if (openers_[runs_[j].first].height <= height)
+                group.push_back(j);
+        std::stable_sort(group.begin(), group.end(),
+                         [&](std::size_t l, std::size_t r)
+                         {
+                             const double vl = worth(runs_[l]), vr = worth(runs_[r]);
+                             if (vl != vr)
+                                 return vl > vr;
+                             return openers_[runs_[l].first].height < openers_[runs_[r].first].height;
+                         });
+        std::size_t room = std::size_t(length_ / width);
+        for (std::size_t r : group)
+        {
+            const Bundle& run = runs_[r];
+            const double v = worth(run);
+            for (std::size_t g = run.first; g < run.first + std::min(run.size, room); ++g)
+                options.push_back({openers_[g].part, openers_[g].o, width, v});
+            room -= std::min(run.size, room);
+            if (room == 0)
+                break;
+        }
         i = j;
     }
-    options.resize(kept);
+}
+
+void SheetFiller::stackOptions(std::int64_t height, std::size_t heightIndex, const std::vector<double>& value,
+                               std::vector<Option>& options) const
+{
+    options.clear();
+    if (heightLimit_ > 0 && height <= kMaxKnapsack)
+        usefulOptions(height, heightIndex, value, options);
+    else
+        for (std::size_t g = 0; g < openers_.size(); ++g)
+        {
+            const Opener& opener = openers_[g];
+            if (opener.height > height)
+                continue;
+            options.push_back({opener.part, opener.o, opener.width, 0.0});
+            if (height <= kMaxKnapsack)
+                options.back().value = value[opener.part] + topUp_[g * heightCount_ + heightIndex];
+        }
+}
+
+double SheetFiller::stripBound(const std::vector<Option>& options) const
+{
+    // Every stack is worth at most its opener's estimate, and the most valuable openers of each width
+    // outweigh any others of that width: the fractional knapsack over them bounds the strip.
+    std::vector<std::pair<double, std::size_t>>& order = densities_;
+    order.clear();
+    for (std::size_t i = 0; i < options.size(); ++i)
+        order.push_back({options[i].value / double(options[i].width), i});
+    std::sort(order.begin(), order.end(), std::greater<>());
+    double bound = 0;
+    std::int64_t room = length_;
+    for (const auto& [density, i] : order)
+    {
+        if (options[i].width >= room)
+            return bound + density * double(room);
+        bound += options[i].value;
+        room -= options[i].width;
+    }
+    return bound;
 }
 
 void SheetFiller::fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
                             const std::vector<double>& value, std::mt19937_64& rng,
-                            std::vector<Column>& columns, double& total) const
+                            std::vector<Option>* prepared, std::vector<Column>& columns, double& total) const
 {
     columns.clear();
     total = 0;
     // Stack openers chosen by a knapsack over the strip's length, each valued with its own top-up.
     std::vector<Option>& options = options_;
-    options.clear();
-    for (std::size_t g = 0; g < openers_.size(); ++g)
-    {
-        const Opener& opener = openers_[g];
-        if (opener.height > height)
-            continue;
-        options.push_back({opener.part, opener.o, opener.width, 0.0});
-        if (height <= kMaxKnapsack)
-            options.back().value = value[opener.part] + topUp_[g * heightCount_ + heightIndex];
-    }
+    if (prepared)
+        options.swap(*prepared);
+    else
+        stackOptions(height, heightIndex, value, options);
     if (height > kMaxKnapsack)
         for (Option& option : options)
             option.value = makeColumn(option.part, option.o, candidates, height, value).value * noise(rng);
     else
-    {
-        if (heightLimit_ > 0)
-            keepUsefulOptions(options);
         for (Option& option : options)
             option.value *= noise(rng);
-    }
     // Knapsack items: single options, or with repeated parts, runs of alike options (one size, orientation
     // and value) split into 1, 2, 4, ... copies.
     std::vector<Bundle>& bundles = bundles_;
@@ -332,6 +387,22 @@ void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free
     else
         std::stable_sort(openers_.begin(), openers_.end(),
                          [](const Opener& l, const Opener& r) { return l.width < r.width; });
+    runs_.clear();
+    if (heightLimit_ > 0)
+        for (std::size_t g = 0; g < openers_.size(); ++g)
+        {
+            const Opener& l = openers_[g];
+            if (g > 0)
+            {
+                const Opener& r = openers_[runs_.back().first];
+                if (l.width == r.width && l.height == r.height && value[l.part] == value[r.part])
+                {
+                    ++runs_.back().size;
+                    continue;
+                }
+            }
+            runs_.push_back({g, 1});
+        }
     // One knapsack over the stack height for all openers: parts join in order of their extent along the
     // strip, and an opener's stack is valued, for each strip height, when every part as narrow as it has
     // joined (itself included, which only makes the estimate generous). Parts taller than a strip add
@@ -341,27 +412,52 @@ void SheetFiller::prepareOpeners(const std::vector<int>& open, std::int64_t free
     const std::int64_t top = heights.empty() ? 0 : std::min(heights.front(), kMaxKnapsack);
     std::vector<double>& dp = stackValues_;
     dp.assign(std::size_t(top) + 1, 0.0);
-    for (std::size_t i = 0; i < openers_.size();)
+    std::vector<double>& next = stackValuesNext_;
+    next.resize(dp.size());
+    // One item of weight b and value v joins: the values are made again in the other buffer.
+    auto join = [&](std::int64_t b, double v)
+    {
+        knapsackRow(dp.data(), next.data(), std::size_t(b), dp.size(), v);
+        dp.swap(next);
+    };
+    auto setTopUp = [&](std::size_t g)
+    {
+        for (std::size_t hi = 0; hi < heightCount_; ++hi)
+            if (heights[hi] <= top && openers_[g].height <= heights[hi])
+                topUp_[g * heightCount_ + hi] = dp[std::size_t(heights[hi] - openers_[g].height)];
+    };
+    for (std::size_t i = 0, r = 0; i < openers_.size();)
     {
         std::size_t j = i;
-        // With repeated parts, alike openers beyond as many as the tallest strip holds change nothing.
-        std::size_t run = 0;
-        while (j < openers_.size() && openers_[j].width == openers_[i].width)
-        {
-            const std::int64_t b = openers_[j].height;
-            run = heightLimit_ > 0 && j > i && b == openers_[j - 1].height &&
-                          value[openers_[j].part] == value[openers_[j - 1].part]
-                      ? run + 1
-                      : 0;
-            if (b <= top && std::int64_t(run) < top / b)
-                for (std::int64_t k = top; k >= b; --k)
-                    dp[k] = std::max(dp[k], dp[k - b] + value[openers_[j].part]);
-            ++j;
-        }
-        for (std::size_t g = i; g < j; ++g)
-            for (std::size_t hi = 0; hi < heightCount_; ++hi)
-                if (heights[hi] <= top && openers_[g].height <= heights[hi])
-                    topUp_[g * heightCount_ + hi] = dp[std::size_t(heights[hi] - openers_[g].height)];
+        const std::size_t firstRun = r;
+        if (heightLimit_ > 0)
+            // With repeated parts, alike openers beyond as many as the tallest strip holds change nothing;
+            // the others join as bundles of 1, 2, 4, ... copies, which reach every count up to theirs.
+            for (; r < runs_.size() && openers_[runs_[r].first].width == openers_[i].width; ++r)
+            {
+                const Opener& opener = openers_[runs_[r].first];
+                const std::int64_t b = opener.height;
+                j = runs_[r].first + runs_[r].size;
+                if (b > top)
+                    continue;
+                const std::size_t copies = std::min(runs_[r].size, std::size_t(top / b));
+                for (std::size_t done = 0, size = 1; done < copies; done += size, size *= 2)
+                {
+                    size = std::min(size, copies - done);
+                    join(b * std::int64_t(size), value[opener.part] * double(size));
+                }
+            }
+        else
+            for (; j < openers_.size() && openers_[j].width == openers_[i].width; ++j)
+                if (openers_[j].height <= top)
+                    join(openers_[j].height, value[openers_[j].part]);
+        // With repeated parts, the strips read the top-ups of the runs' first openers only.
+        if (heightLimit_ > 0)
+            for (std::size_t k = firstRun; k < r; ++k)
+                setTopUp(runs_[k].first);
+        else
+            for (std::size_t g = i; g < j; ++g)
+                setTopUp(g);
         i = j;
     }
 }
@@ -395,12 +491,30 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free,
         std::sort(tried.begin(), tried.end(),
                   [](const auto& l, const auto& r) { return l.second < r.second; });
     }
+    // Tallest first; or, where every strip's estimate is bounded, by that bound's density, best first, and no
+    // further once no strip left can be among the count densest.
+    const bool bounded = !heights.empty() && heights.front() <= kMaxKnapsack;
+    if (bounded)
+    {
+        heightOptions_.resize(std::max(heightOptions_.size(), heights.size()));
+        for (auto& [worth, hi] : tried)
+        {
+            stackOptions(heights[hi], hi, value, heightOptions_[hi]);
+            worth = stripBound(heightOptions_[hi]) / double(heights[hi] * length_) * kMaxNoise;
+        }
+        std::stable_sort(tried.begin(), tried.end(),
+                         [](const auto& l, const auto& r) { return l.first > r.first; });
+    }
     StripOption option;
     for (const auto& [worth, hi] : tried)
     {
         const std::int64_t h = heights[hi];
         if (std::chrono::steady_clock::now() >= deadline)
             return;
+        if (bounded && options.size() == count && worth <= options.back().score)
+            break;
+        if (bounded && count > 1 && !options.empty() && worth < options.front().score * kPlannedDensity)
+            break;
         candidates.clear();
         for (int p : open)
             for (int o = 0; o <= int(decoder_.mayTurn(p)); ++o)
@@ -410,7 +524,8 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free,
                     break;
                 }
         option.height = h;
-        fillStrip(candidates, h, hi, value, rng, option.columns, option.total);
+        fillStrip(candidates, h, hi, value, rng, bounded ? &heightOptions_[hi] : nullptr, option.columns,
+                  option.total);
         option.score = option.total / double(h * length_) * noise(rng);
         // Kept sorted by score, best first, at most count of them.
         if (options.size() == count && option.score <= options.back().score)
@@ -456,11 +571,36 @@ void SheetFiller::complete(Pattern& pattern, std::vector<int>& open, const std::
     std::vector<StripOption> options;
     while (!open.empty() && std::chrono::steady_clock::now() < deadline)
     {
-        stripOptions(open, width_ - pattern.usedHeight, value, rng, 1, deadline, options);
+        const std::int64_t free = width_ - pattern.usedHeight;
+        const bool plan = planStrips_ && free <= kMaxKnapsack;
+        stripOptions(open, free, value, rng, plan ? options.max_size() : 1, deadline, options);
         if (options.empty())
             break;
-        addStrip(pattern, open, options.front());
+        addStrip(pattern, open, options[plan ? plannedStrip(options, free) : 0]);
     }
+}
+
+std::size_t SheetFiller::plannedStrip(const std::vector<StripOption>& options, std::int64_t free) const
+{
+    // The most any strips of distinct heights among the options are worth in each height: a 0/1 knapsack
+    // over the strips as they are now, counting parts again that an earlier strip took.
+    std::vector<double>& worth = planWorth_;
+    worth.assign(std::size_t(free) + 1, 0.0);
+    for (const StripOption& option : options)
+        for (std::int64_t k = free; k >= option.height; --k)
+            worth[k] = std::max(worth[k], worth[k - option.height] + option.total);
+    std::size_t pick = 0;
+    double pickWorth = -1;
+    for (std::size_t i = 0; i < options.size(); ++i)
+    {
+        const double w = options[i].total + worth[std::size_t(free - options[i].height)];
+        if (w > pickWorth)
+        {
+            pickWorth = w;
+            pick = i;
+        }
+    }
+    return pick;
 }
 
 std::vector<int> SheetFiller::openParts(const std::vector<std::uint8_t>& available) const

@@ -54,46 +54,14 @@ class SheetFiller
     // default: every height, each opener on its own.
     void setRepeatedParts(std::size_t heightLimit) { heightLimit_ = heightLimit; }
 
+    // With plan, each strip is the one whose value together with the best strips of other heights that fill
+    // the height left is highest, rather than the densest.
+    void setPlannedStrips(bool plan) { planStrips_ = plan; }
+
     // The pattern on stock sheet `sheet` of the problem, in its coordinates without the kerf.
     CutSolution::SheetLayout layout(const CutProblem& problem, int sheet, const Pattern& pattern) const;
 
   private:
-    struct Column
-    {
-        std::vector<std::pair<int, std::uint8_t>> parts; // bottom up
-        std::int64_t width = 0, height = 0;
-        double value = 0;
-    };
-    Column makeColumn(int opener, std::uint8_t o, const std::vector<int>& pool, std::int64_t height,
-                      const std::vector<double>& value) const;
-    Column bestColumn(const std::vector<int>& candidates, std::int64_t height, std::int64_t room,
-                      const std::vector<double>& value, std::mt19937_64& rng) const;
-    // The strip of height heights[heightIndex] of the last prepareOpeners, filled from candidates.
-    void fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
-                   const std::vector<double>& value, std::mt19937_64& rng, std::vector<Column>& columns,
-                   double& total) const;
-
-    struct StripOption
-    {
-        std::int64_t height = 0;
-        double score = 0, total = 0;
-        std::vector<Column> columns;
-    };
-    // The count densest strips over the open parts that fit in free height, densest first; past the
-    // deadline, those found so far.
-    void stripOptions(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
-                      std::mt19937_64& rng, std::size_t count, std::chrono::steady_clock::time_point deadline,
-                      std::vector<StripOption>& options) const;
-    void addStrip(Pattern& pattern, std::vector<int>& open, const StripOption& option) const;
-    // Adds the densest strip, one after another, until nothing fits.
-    void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value,
-                  std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const;
-    // The stack openers over the open parts that fit in free height, the distinct heights they give strips
-    // (tallest first), and their stacks' top-up values for each of those heights.
-    void prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
-                        std::vector<std::int64_t>& heights) const;
-    std::vector<int> openParts(const std::vector<std::uint8_t>& available) const;
-
     struct Opener
     {
         int part;
@@ -107,13 +75,60 @@ class SheetFiller
         std::int64_t width;
         double value;
     };
-    // With repeated parts: of the options of each width, only as many of the most valuable as fit the strip.
-    void keepUsefulOptions(std::vector<Option>& options) const;
-    // Options first .. first + size - 1, taken together.
+    // Options first .. first + size - 1, taken together; or a run of alike openers.
     struct Bundle
     {
         std::size_t first, size;
     };
+    struct Column
+    {
+        std::vector<std::pair<int, std::uint8_t>> parts; // bottom up
+        std::int64_t width = 0, height = 0;
+        double value = 0;
+    };
+    Column makeColumn(int opener, std::uint8_t o, const std::vector<int>& pool, std::int64_t height,
+                      const std::vector<double>& value) const;
+    Column bestColumn(const std::vector<int>& candidates, std::int64_t height, std::int64_t room,
+                      const std::vector<double>& value, std::mt19937_64& rng) const;
+    // The stack openers a strip of height heights[heightIndex] of the last prepareOpeners may take, each
+    // valued with its estimated top-up.
+    void stackOptions(std::int64_t height, std::size_t heightIndex, const std::vector<double>& value,
+                      std::vector<Option>& options) const;
+    // At least the value of the strip these are the stack options of, filled.
+    double stripBound(const std::vector<Option>& options) const;
+    // The strip of height heights[heightIndex] of the last prepareOpeners, filled from candidates; from its
+    // stack options where prepared (which it takes).
+    void fillStrip(const std::vector<int>& candidates, std::int64_t height, std::size_t heightIndex,
+                   const std::vector<double>& value, std::mt19937_64& rng, std::vector<Option>* prepared,
+                   std::vector<Column>& columns, double& total) const;
+
+    struct StripOption
+    {
+        std::int64_t height = 0;
+        double score = 0, total = 0;
+        std::vector<Column> columns;
+    };
+    // The count densest strips over the open parts that fit in free height, densest first; past the
+    // deadline, those found so far.
+    void stripOptions(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
+                      std::mt19937_64& rng, std::size_t count, std::chrono::steady_clock::time_point deadline,
+                      std::vector<StripOption>& options) const;
+    void addStrip(Pattern& pattern, std::vector<int>& open, const StripOption& option) const;
+    // Of the options, the strip to take on free height, when strips are planned.
+    std::size_t plannedStrip(const std::vector<StripOption>& options, std::int64_t free) const;
+    // Adds the densest (or planned) strip, one after another, until nothing fits.
+    void complete(Pattern& pattern, std::vector<int>& open, const std::vector<double>& value,
+                  std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const;
+    // The stack openers over the open parts that fit in free height, the distinct heights they give strips
+    // (tallest first), and their stacks' top-up values for each of those heights.
+    void prepareOpeners(const std::vector<int>& open, std::int64_t free, const std::vector<double>& value,
+                        std::vector<std::int64_t>& heights) const;
+    std::vector<int> openParts(const std::vector<std::uint8_t>& available) const;
+
+    // With repeated parts, the options of the strip of height heights[heightIndex]: of each width, only as
+    // many of the most valuable openers as fit the strip.
+    void usefulOptions(std::int64_t height, std::size_t heightIndex, const std::vector<double>& value,
+                       std::vector<Option>& options) const;
     // Options of one size and orientation over parts of one value.
     bool alike(const Option& l, const Option& r, const std::vector<double>& value) const
     {
@@ -125,18 +140,23 @@ class SheetFiller
     mutable std::vector<float> knapsackTable_;
     mutable std::vector<std::size_t> knapsackTaken_;
     mutable std::vector<Opener> openers_; // by width
-    mutable std::vector<double> topUp_, stackValues_;
+    mutable std::vector<Bundle> runs_;    // of alike openers, with repeated parts
+    mutable std::vector<double> topUp_, stackValues_, stackValuesNext_;
     mutable std::size_t heightCount_ = 0;
     mutable std::vector<Option> options_;
+    mutable std::vector<std::vector<Option>> heightOptions_; // per strip height
+    mutable std::vector<std::pair<double, std::size_t>> densities_;
     mutable std::vector<Bundle> bundles_;
     mutable std::vector<std::pair<int, std::uint8_t>> columnItems_, chosen_;
     mutable std::vector<std::int64_t> columnWeights_;
     mutable std::vector<std::pair<int, std::uint8_t>> keptItems_;
     mutable std::vector<std::int64_t> keptWeights_;
-    mutable std::vector<std::size_t> order_;
+    mutable std::vector<std::size_t> order_, group_;
     mutable std::vector<int> pool_;
     mutable std::vector<std::pair<double, std::size_t>> heightWorth_;
+    mutable std::vector<double> planWorth_;
     std::size_t heightLimit_ = 0;
+    bool planStrips_ = false;
     bool transposed_;
     std::int64_t length_, width_;
 };

@@ -1,6 +1,6 @@
 // One sheet filled by the strip and stack knapsacks: the layouts pass the validator in both strip
-// directions, with kerf, trim and turns, also when set for repeated parts, and a sheet that three-stage
-// cuts tile exactly is filled whole.
+// directions, with kerf, trim and turns, also when set for repeated parts or planned strips, and a sheet that
+// three-stage cuts tile exactly is filled whole.
 #include "cutting/optimiser/SheetFiller.h"
 #include "LayoutValidator.h"
 
@@ -25,13 +25,14 @@ struct Filled
 
 // The pattern that one direction's filler finds over every part, valued by area, checked on its own;
 // with branches, the filler looks ahead over that many strips; with heightLimit, it is set for repeated
-// parts.
+// parts; with planned, it plans its strips.
 Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng, std::size_t branches = 0,
-                std::size_t heightLimit = 0)
+                std::size_t heightLimit = 0, bool planned = false)
 {
     const ThreeStageDecoder decoder(problem, transposed);
     SheetFiller filler(decoder, transposed);
     filler.setRepeatedParts(heightLimit);
+    filler.setPlannedStrips(planned);
     std::vector<std::uint8_t> available(problem.parts.size(), 1);
     std::vector<double> value(problem.parts.size(), 0.0);
     for (std::size_t p = 0; p < problem.parts.size(); ++p)
@@ -108,7 +109,8 @@ TEST(SheetFillerTest, FillsASheetThatThreeStageCutsTileExactly)
                 double best = 0;
                 for (bool transposed : {false, true})
                 {
-                    const Filled filled = fillOnce(problem, transposed, rng, branches, heightLimit);
+                    const Filled filled =
+                        fillOnce(problem, transposed, rng, branches, heightLimit, branches > 0);
                     EXPECT_TRUE(filled.faults.empty())
                         << (filled.faults.empty() ? "" : filled.faults.front());
                     best = std::max(best, filled.value);
@@ -146,27 +148,37 @@ TEST(SheetFillerTest, RandomFillsAreValidInBothDirections)
         for (bool transposed : {false, true})
             for (std::size_t branches : {0, 2})
             {
-                const Filled filled = fillOnce(problem, transposed, rng, branches, heightLimit);
+                const Filled filled =
+                    fillOnce(problem, transposed, rng, branches, heightLimit, instance % 2 == 0);
                 EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
                 EXPECT_FALSE(filled.layout.parts.empty());
             }
     }
 }
 
-TEST(SheetFillerTest, LookingAheadPassesOverADenseFirstStripThatBlocksTheRest)
+TEST(SheetFillerTest, LookingAheadOrPlanningPassesOverADenseFirstStripThatBlocksTheRest)
 {
     // On 100 x 61 the full-length strips of 100 x 25 and 100 x 21 are the densest, but after the first of
     // them only the other fits (4,600). Opening with the strip of 60 x 40 and 39 x 40 instead, a little less
-    // dense, leaves room for 100 x 21 (6,060).
+    // dense, leaves room for 100 x 21 (6,060). Looking ahead finds it, and so does planning the strips'
+    // heights, also with repeated parts.
     CutProblem problem;
     problem.sheets.push_back({100, 61, 0, 0, 0, 0});
     problem.parts = {{100, 25, false}, {60, 40, false}, {39, 40, false}, {100, 21, false}};
-    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+    struct Way
     {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937_64 rng(seed);
-        const Filled filled = fillOnce(problem, false, rng, 3);
-        EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
-        EXPECT_EQ(filled.value, 6060.0);
-    }
+        const char* name;
+        std::size_t branches, heightLimit;
+        bool planned;
+    };
+    for (const Way& way : {Way{"looking ahead", 3, 0, false}, Way{"planned", 0, 0, true},
+                           Way{"planned, repeated parts", 0, 12, true}})
+        for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        {
+            SCOPED_TRACE(std::string(way.name) + ", seed " + std::to_string(seed));
+            std::mt19937_64 rng(seed);
+            const Filled filled = fillOnce(problem, false, rng, way.branches, way.heightLimit, way.planned);
+            EXPECT_TRUE(filled.faults.empty()) << (filled.faults.empty() ? "" : filled.faults.front());
+            EXPECT_EQ(filled.value, 6060.0);
+        }
 }
