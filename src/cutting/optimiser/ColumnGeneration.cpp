@@ -58,22 +58,15 @@ ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed
     for (SheetFiller& filler : fillers_)
         filler.setRepeatedParts(kStripHeights);
     const ThreeStageDecoder& d = decoders_[0];
-    typeOf_.assign(problem.parts.size(), -1);
-    std::map<std::tuple<std::int32_t, std::int32_t, bool>, int> types;
-    for (int p : d.placeable())
+    PartTypes types = groupPartTypes(problem, d);
+    typeOf_ = std::move(types.typeOf);
+    members_ = std::move(types.members);
+    for (const std::vector<int>& parts : members_)
     {
-        const CutProblem::Part& part = problem.parts[p];
-        const auto found =
-            types.emplace(std::make_tuple(part.length, part.width, part.mayTurn), int(members_.size()));
-        if (found.second)
-        {
-            members_.emplace_back();
-            // No sheet holds more copies than its area takes.
-            const double copies = double(d.sheetAlong(0)) * double(d.sheetAcross(0)) / double(d.partArea(p));
-            offered_.push_back(int(std::clamp(std::floor(copies), 1.0, double(kMaxOffered))));
-        }
-        typeOf_[p] = found.first->second;
-        members_[found.first->second].push_back(p);
+        // No sheet holds more copies than its area takes.
+        const double copies =
+            double(d.sheetAlong(0)) * double(d.sheetAcross(0)) / double(d.partArea(parts.front()));
+        offered_.push_back(int(std::clamp(std::floor(copies), 1.0, double(kMaxOffered))));
     }
     available_.assign(problem.parts.size(), 0);
     value_.assign(problem.parts.size(), 0.0);

@@ -44,25 +44,18 @@ PatternFiller::PatternFiller(const CutProblem& problem, std::uint64_t seed)
         filler.setPlannedStrips(true);
     }
     const ThreeStageDecoder& d = decoders_[0];
-    typeOf_.assign(problem.parts.size(), -1);
-    std::map<std::tuple<std::int32_t, std::int32_t, bool>, int> types;
-    for (int p : d.placeable())
+    PartTypes types = groupPartTypes(problem, d);
+    typeOf_ = std::move(types.typeOf);
+    members_ = std::move(types.members);
+    for (const std::vector<int>& parts : members_)
     {
-        const CutProblem::Part& part = problem.parts[p];
-        const auto [it, added] =
-            types.emplace(std::make_tuple(part.length, part.width, part.mayTurn), int(members_.size()));
-        if (added)
-        {
-            members_.emplace_back();
-            int copies = 0;
-            for (int o = 0; o <= int(d.mayTurn(p)); ++o)
-                if (d.along(p, o) <= d.sheetAlong(0) && d.across(p, o) <= d.sheetAcross(0))
-                    copies = std::max<std::int64_t>(copies, (d.sheetAlong(0) / d.along(p, o)) *
-                                                                (d.sheetAcross(0) / d.across(p, o)));
-            copiesPerSheet_.push_back(std::clamp(copies, 1, kMaxCopies));
-        }
-        typeOf_[p] = it->second;
-        members_[it->second].push_back(p);
+        const int p = parts.front();
+        int copies = 0;
+        for (int o = 0; o <= int(d.mayTurn(p)); ++o)
+            if (d.along(p, o) <= d.sheetAlong(0) && d.across(p, o) <= d.sheetAcross(0))
+                copies = std::max<std::int64_t>(copies, (d.sheetAlong(0) / d.along(p, o)) *
+                                                            (d.sheetAcross(0) / d.across(p, o)));
+        copiesPerSheet_.push_back(std::clamp(copies, 1, kMaxCopies));
     }
     for (std::size_t t = 0; t < members_.size(); ++t)
     {
@@ -98,6 +91,24 @@ bool sheetsAlike(const CutProblem& problem)
             s.trimTop != f.trimTop || s.trimRight != f.trimRight || s.trimBottom != f.trimBottom)
             return false;
     return ThreeStageDecoder(problem, false).sheetSizeCount() == 1;
+}
+
+PartTypes groupPartTypes(const CutProblem& problem, const ThreeStageDecoder& decoder)
+{
+    PartTypes result;
+    result.typeOf.assign(problem.parts.size(), -1);
+    std::map<std::tuple<std::int32_t, std::int32_t, bool>, int> types;
+    for (int p : decoder.placeable())
+    {
+        const CutProblem::Part& part = problem.parts[p];
+        const auto [it, added] =
+            types.emplace(std::make_tuple(part.length, part.width, part.mayTurn), int(result.members.size()));
+        if (added)
+            result.members.emplace_back();
+        result.typeOf[p] = it->second;
+        result.members[it->second].push_back(p);
+    }
+    return result;
 }
 
 bool PatternFiller::applies(const CutProblem& problem, std::size_t minParts)

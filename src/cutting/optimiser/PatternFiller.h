@@ -2,9 +2,9 @@
 // turnability form a type with a count. Each round fills sheets one after another with the most valuable
 // pattern the sheet filler finds over the types left, cuts that pattern as many times as the counts allow,
 // and raises the value of the types left over for the next round. Parts that may not turn and are longer than
-// half the sheet go first: packed by their widths into bins, a sheet each, its rest filled with smaller parts.
-// A layout a round completes then loses its emptiest sheet while a few other sheets, filled again, take that
-// sheet's parts.
+// half the sheet go first: packed by their widths into bins, a sheet each, its rest filled with smaller
+// parts. A layout a round completes then loses its emptiest sheet while a few other sheets, filled again,
+// take that sheet's parts.
 #pragma once
 
 #include "cutting/optimiser/CutProblem.h"
@@ -23,6 +23,14 @@ namespace cutting
 {
 // Whether every stock sheet is alike (size and trims), with room for parts.
 bool sheetsAlike(const CutProblem& problem);
+
+// The placeable parts grouped into types by size and turnability, types in the order of their first part.
+struct PartTypes
+{
+    std::vector<int> typeOf;               // per part; -1 when not placeable
+    std::vector<std::vector<int>> members; // per type, its parts
+};
+PartTypes groupPartTypes(const CutProblem& problem, const ThreeStageDecoder& decoder);
 
 class PatternFiller
 {
