@@ -36,6 +36,8 @@ constexpr double kWhole = 1.0 - 1e-6;
 constexpr double kSmoothing = 0.5;
 // The share of the time left, in percent, that the root relaxation may take before a dive.
 constexpr int kRootShare = 50;
+// The share of a dive's time, in percent, left at its end for solving over the pool without pricing.
+constexpr int kDiveReserve = 20;
 // With no pattern cut a whole time, a dive fixes one of those used at least this share of the most used one.
 constexpr double kNear = 0.9;
 } // namespace
@@ -278,9 +280,12 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
         generate(*root_, left, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
     rootValue_ = rootValue;
     rootConverged_ = converged_;
-    // Dives from a relaxation far from priced out seldom get anywhere.
-    if (!rootConverged_)
+    // A relaxation not priced out is above its optimum: a dive from it goes on only while it leaves room
+    // below the best layout.
+    if (!rootConverged_ && rootValue > double(below - 1) + kPruneSlack)
         return false;
+    // Pricing stops a share of the dive's time before the deadline, so that the dive ends over the pool.
+    const Clock::time_point pricingEnd = Clock::now() + (deadline - Clock::now()) * (100 - kDiveReserve) / 100;
     PatternLp lp = *root_;
     std::vector<int> fixed; // pool indexes, a sheet each
     // Fixes up to `copies` sheets of the pattern, as long as each places parts; false when none does.
@@ -336,7 +341,7 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
         for (std::size_t t = 0; t < members_.size(); ++t)
             demand[t] = double(left[t]);
         lp.setDemand(demand);
-        z = generate(lp, left, kDivePricings, deadline);
+        z = generate(lp, left, Clock::now() < pricingEnd ? kDivePricings : 0, deadline);
     }
     return int(fixed.size()) < below && layoutOf(fixed, solution);
 }
@@ -400,7 +405,7 @@ void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& 
         {
             // The relaxation not priced out in its share of the time, or priced out with no room left for a
             // layout of fewer sheets: the thread is better spent elsewhere.
-            if (!rootConverged_ || rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
+            if (rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
                 return;
             continue;
         }

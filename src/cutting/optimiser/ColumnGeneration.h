@@ -43,13 +43,13 @@ class ColumnGeneration
     double relax(Clock::time_point deadline);
 
     // One dive over every placeable part, after the root relaxation is priced on half the time left (no dive
-    // when that does not price it out): true with a layout of fewer than `below` sheets, in solution.
+    // when that leaves it above `below` less one, by the prune slack): true with a layout of fewer than
+    // `below` sheets, in solution. The dive stops pricing towards the deadline and ends over the pool.
     bool dive(int below, Clock::time_point deadline, CutSolution& solution);
 
     // Dives until the deadline or stop, each aiming below the best layout, which joins the pool whenever it
     // changes; every complete layout found, and each one its emptiest sheets give up a sheet of, goes to
-    // offer. Returns early when a dive fails and the relaxation was not priced out in its share of the time,
-    // or was and leaves no room below the best layout.
+    // offer. Returns early when a dive fails and the relaxation leaves no room below the best layout.
     void run(Clock::time_point deadline, const std::atomic<bool>& stop, const std::atomic<int>& bestSheets,
              int lowerBound, const std::function<CutSolution()>& bestLayout,
              const std::function<void(const CutSolution&)>& offer);
