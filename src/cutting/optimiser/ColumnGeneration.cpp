@@ -269,23 +269,38 @@ double ColumnGeneration::sheetsOf(const std::vector<int>& left) const
     return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
 }
 
+void ColumnGeneration::priceRoot(Clock::time_point deadline)
+{
+    std::vector<int> all(members_.size());
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        all[t] = int(members_[t].size());
+    const Clock::time_point now = Clock::now();
+    rootValue_ =
+        generate(*root_, all, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
+    rootConverged_ = converged_;
+}
+
+bool ColumnGeneration::roomBelow(int below) const
+{
+    // A relaxation not priced out is above its optimum: a dive from it goes on only while it leaves room.
+    return rootConverged_ || rootValue_ <= double(below - 1) + kPruneSlack;
+}
+
 bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& solution)
+{
+    priceRoot(deadline);
+    return roomBelow(below) && diveFrom(below, deadline, solution);
+}
+
+bool ColumnGeneration::diveFrom(int below, Clock::time_point deadline, CutSolution& solution)
 {
     std::vector<int> left(members_.size());
     for (std::size_t t = 0; t < members_.size(); ++t)
         left[t] = int(members_[t].size());
-    // The root first, on a share of the time left; the dive goes on from a copy of it.
-    const Clock::time_point now = Clock::now();
-    const double rootValue =
-        generate(*root_, left, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
-    rootValue_ = rootValue;
-    rootConverged_ = converged_;
-    // A relaxation not priced out is above its optimum: a dive from it goes on only while it leaves room
-    // below the best layout.
-    if (!rootConverged_ && rootValue > double(below - 1) + kPruneSlack)
-        return false;
     // Pricing stops a share of the dive's time before the deadline, so that the dive ends over the pool.
-    const Clock::time_point pricingEnd = Clock::now() + (deadline - Clock::now()) * (100 - kDiveReserve) / 100;
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point pricingEnd = now + (deadline - now) * (100 - kDiveReserve) / 100;
+    // The dive goes on from a copy of the root.
     PatternLp lp = *root_;
     std::vector<int> fixed; // pool indexes, a sheet each
     // Fixes up to `copies` sheets of the pattern, as long as each places parts; false when none does.
@@ -308,7 +323,7 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
         return true;
     };
     std::vector<double> x, demand(members_.size());
-    double z = rootValue;
+    double z = rootValue_;
     while (std::any_of(left.begin(), left.end(), [](int l) { return l > 0; }))
     {
         if (Clock::now() >= deadline || int(fixed.size()) + std::ceil(sheetsOf(left) - 1e-9) >= below ||
@@ -400,11 +415,15 @@ void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& 
             addLayout(bestLayout());
             pooled = below;
         }
-        const bool dived = dive(below, deadline, solution);
-        if (!dived)
+        priceRoot(deadline);
+        // The dive aims below the best layout as it is now: other threads may have found a better one while
+        // the root was priced.
+        const int target = bestSheets.load();
+        if (target - 1 < std::max(1, lowerBound))
+            return;
+        if (!diveFrom(target, deadline, solution))
         {
-            // The relaxation not priced out in its share of the time, or priced out with no room left for a
-            // layout of fewer sheets: the thread is better spent elsewhere.
+            // No room left below the best layout: the thread is better spent elsewhere.
             if (rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
                 return;
             continue;

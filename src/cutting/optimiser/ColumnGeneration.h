@@ -73,6 +73,12 @@ class ColumnGeneration
                 Pattern& pattern) const;
     // The pool index of the pattern, and whether it is new: the pool may have its counts already.
     std::pair<int, bool> addPattern(Pattern pattern);
+    // The root relaxation priced on half the time left.
+    void priceRoot(Clock::time_point deadline);
+    // Whether the root relaxation leaves room for a layout of fewer than `below` sheets.
+    bool roomBelow(int below) const;
+    // One dive from the root relaxation as it is: true with a layout of fewer than `below` sheets.
+    bool diveFrom(int below, Clock::time_point deadline, CutSolution& solution);
     // The fixed patterns' sheets, each with parts of the types its pattern holds: false when they leave
     // parts.
     bool layoutOf(const std::vector<int>& fixed, CutSolution& solution) const;

@@ -192,7 +192,8 @@ TEST(ColumnGenerationTest, DiveOnShortTimeEndsWithAValidLayout)
     ColumnGeneration generation(problem, 7);
     const auto start = ColumnGeneration::Clock::now();
     CutSolution solution;
-    ASSERT_TRUE(generation.dive(int(problem.sheets.size()), start + std::chrono::milliseconds(200), solution));
+    ASSERT_TRUE(
+        generation.dive(int(problem.sheets.size()), start + std::chrono::milliseconds(200), solution));
     EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
     EXPECT_GE(int(solution.sheets.size()), cutting::GuillotineOptimiser::lowerBound(problem));
 }
