@@ -36,6 +36,8 @@ constexpr double kWhole = 1.0 - 1e-6;
 constexpr double kSmoothing = 0.5;
 // The share of the time left, in percent, that the root relaxation may take before a dive.
 constexpr int kRootShare = 50;
+// How long the root relaxation is priced between looks at the best layout, for its sheets to join the pool.
+constexpr std::chrono::milliseconds kRootSlice{100};
 // The share of a dive's time, in percent, left at its end for solving over the pool without pricing.
 constexpr int kDiveReserve = 20;
 // With no pattern cut a whole time, a dive fixes one of those used at least this share of the most used one.
@@ -269,14 +271,23 @@ double ColumnGeneration::sheetsOf(const std::vector<int>& left) const
     return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
 }
 
-void ColumnGeneration::priceRoot(Clock::time_point deadline)
+void ColumnGeneration::priceRoot(Clock::time_point deadline, const std::function<void()>& refresh)
 {
     std::vector<int> all(members_.size());
     for (std::size_t t = 0; t < members_.size(); ++t)
         all[t] = int(members_[t].size());
     const Clock::time_point now = Clock::now();
-    rootValue_ =
-        generate(*root_, all, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
+    const Clock::time_point end = now + (deadline - now) * kRootShare / 100;
+    // With refresh, in slices, each after it.
+    for (;;)
+    {
+        if (refresh)
+            refresh();
+        const Clock::time_point slice = refresh ? std::min(end, Clock::now() + kRootSlice) : end;
+        rootValue_ = generate(*root_, all, std::numeric_limits<int>::max(), slice);
+        if (converged_ || Clock::now() < slice || slice == end)
+            break;
+    }
     rootConverged_ = converged_;
 }
 
@@ -410,12 +421,17 @@ void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& 
         const int below = bestSheets.load();
         if (below - 1 < std::max(1, lowerBound))
             return;
-        if (below != pooled)
-        {
-            addLayout(bestLayout());
-            pooled = below;
-        }
-        priceRoot(deadline);
+        // The best layout joins the pool whenever it changes, also while the root is priced.
+        priceRoot(deadline,
+                  [&]
+                  {
+                      const int sheets = bestSheets.load();
+                      if (sheets != pooled)
+                      {
+                          addLayout(bestLayout());
+                          pooled = sheets;
+                      }
+                  });
         // The dive aims below the best layout as it is now: other threads may have found a better one while
         // the root was priced.
         const int target = bestSheets.load();

@@ -73,8 +73,8 @@ class ColumnGeneration
                 Pattern& pattern) const;
     // The pool index of the pattern, and whether it is new: the pool may have its counts already.
     std::pair<int, bool> addPattern(Pattern pattern);
-    // The root relaxation priced on half the time left.
-    void priceRoot(Clock::time_point deadline);
+    // The root relaxation priced on half the time left; refresh, where given, runs now and then in between.
+    void priceRoot(Clock::time_point deadline, const std::function<void()>& refresh = {});
     // Whether the root relaxation leaves room for a layout of fewer than `below` sheets.
     bool roomBelow(int below) const;
     // One dive from the root relaxation as it is: true with a layout of fewer than `below` sheets.
