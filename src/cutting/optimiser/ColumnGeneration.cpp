@@ -36,6 +36,10 @@ constexpr double kWhole = 1.0 - 1e-6;
 constexpr double kSmoothing = 0.5;
 // The share of the time left, in percent, that the root relaxation may take before a dive.
 constexpr int kRootShare = 50;
+// How long the root relaxation is priced between looks at the best layout, for its sheets to join the pool.
+constexpr std::chrono::milliseconds kRootSlice{100};
+// The share of a dive's time, in percent, left at its end for solving over the pool without pricing.
+constexpr int kDiveReserve = 20;
 // With no pattern cut a whole time, a dive fixes one of those used at least this share of the most used one.
 constexpr double kNear = 0.9;
 } // namespace
@@ -267,20 +271,47 @@ double ColumnGeneration::sheetsOf(const std::vector<int>& left) const
     return area / (double(d.sheetAlong(0)) * double(d.sheetAcross(0)));
 }
 
+void ColumnGeneration::priceRoot(Clock::time_point deadline, const std::function<void()>& refresh)
+{
+    std::vector<int> all(members_.size());
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        all[t] = int(members_[t].size());
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point end = now + (deadline - now) * kRootShare / 100;
+    // With refresh, in slices, each after it.
+    for (;;)
+    {
+        if (refresh)
+            refresh();
+        const Clock::time_point slice = refresh ? std::min(end, Clock::now() + kRootSlice) : end;
+        rootValue_ = generate(*root_, all, std::numeric_limits<int>::max(), slice);
+        if (converged_ || Clock::now() < slice || slice == end)
+            break;
+    }
+    rootConverged_ = converged_;
+}
+
+bool ColumnGeneration::roomBelow(int below) const
+{
+    // A relaxation not priced out is above its optimum: a dive from it goes on only while it leaves room.
+    return rootConverged_ || rootValue_ <= double(below - 1) + kPruneSlack;
+}
+
 bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& solution)
+{
+    priceRoot(deadline);
+    return roomBelow(below) && diveFrom(below, deadline, solution);
+}
+
+bool ColumnGeneration::diveFrom(int below, Clock::time_point deadline, CutSolution& solution)
 {
     std::vector<int> left(members_.size());
     for (std::size_t t = 0; t < members_.size(); ++t)
         left[t] = int(members_[t].size());
-    // The root first, on a share of the time left; the dive goes on from a copy of it.
+    // Pricing stops a share of the dive's time before the deadline, so that the dive ends over the pool.
     const Clock::time_point now = Clock::now();
-    const double rootValue =
-        generate(*root_, left, std::numeric_limits<int>::max(), now + (deadline - now) * kRootShare / 100);
-    rootValue_ = rootValue;
-    rootConverged_ = converged_;
-    // Dives from a relaxation far from priced out seldom get anywhere.
-    if (!rootConverged_)
-        return false;
+    const Clock::time_point pricingEnd = now + (deadline - now) * (100 - kDiveReserve) / 100;
+    // The dive goes on from a copy of the root.
     PatternLp lp = *root_;
     std::vector<int> fixed; // pool indexes, a sheet each
     // Fixes up to `copies` sheets of the pattern, as long as each places parts; false when none does.
@@ -303,7 +334,7 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
         return true;
     };
     std::vector<double> x, demand(members_.size());
-    double z = rootValue;
+    double z = rootValue_;
     while (std::any_of(left.begin(), left.end(), [](int l) { return l > 0; }))
     {
         if (Clock::now() >= deadline || int(fixed.size()) + std::ceil(sheetsOf(left) - 1e-9) >= below ||
@@ -336,7 +367,7 @@ bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& 
         for (std::size_t t = 0; t < members_.size(); ++t)
             demand[t] = double(left[t]);
         lp.setDemand(demand);
-        z = generate(lp, left, kDivePricings, deadline);
+        z = generate(lp, left, Clock::now() < pricingEnd ? kDivePricings : 0, deadline);
     }
     return int(fixed.size()) < below && layoutOf(fixed, solution);
 }
@@ -390,17 +421,26 @@ void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& 
         const int below = bestSheets.load();
         if (below - 1 < std::max(1, lowerBound))
             return;
-        if (below != pooled)
+        // The best layout joins the pool whenever it changes, also while the root is priced.
+        priceRoot(deadline,
+                  [&]
+                  {
+                      const int sheets = bestSheets.load();
+                      if (sheets != pooled)
+                      {
+                          addLayout(bestLayout());
+                          pooled = sheets;
+                      }
+                  });
+        // The dive aims below the best layout as it is now: other threads may have found a better one while
+        // the root was priced.
+        const int target = bestSheets.load();
+        if (target - 1 < std::max(1, lowerBound))
+            return;
+        if (!diveFrom(target, deadline, solution))
         {
-            addLayout(bestLayout());
-            pooled = below;
-        }
-        const bool dived = dive(below, deadline, solution);
-        if (!dived)
-        {
-            // The relaxation not priced out in its share of the time, or priced out with no room left for a
-            // layout of fewer sheets: the thread is better spent elsewhere.
-            if (!rootConverged_ || rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
+            // No room left below the best layout: the thread is better spent elsewhere.
+            if (rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
                 return;
             continue;
         }

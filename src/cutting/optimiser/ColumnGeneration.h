@@ -43,13 +43,13 @@ class ColumnGeneration
     double relax(Clock::time_point deadline);
 
     // One dive over every placeable part, after the root relaxation is priced on half the time left (no dive
-    // when that does not price it out): true with a layout of fewer than `below` sheets, in solution.
+    // when that leaves it above `below` less one, by the prune slack): true with a layout of fewer than
+    // `below` sheets, in solution. The dive stops pricing towards the deadline and ends over the pool.
     bool dive(int below, Clock::time_point deadline, CutSolution& solution);
 
     // Dives until the deadline or stop, each aiming below the best layout, which joins the pool whenever it
     // changes; every complete layout found, and each one its emptiest sheets give up a sheet of, goes to
-    // offer. Returns early when a dive fails and the relaxation was not priced out in its share of the time,
-    // or was and leaves no room below the best layout.
+    // offer. Returns early when a dive fails and the relaxation leaves no room below the best layout.
     void run(Clock::time_point deadline, const std::atomic<bool>& stop, const std::atomic<int>& bestSheets,
              int lowerBound, const std::function<CutSolution()>& bestLayout,
              const std::function<void(const CutSolution&)>& offer);
@@ -73,6 +73,12 @@ class ColumnGeneration
                 Pattern& pattern) const;
     // The pool index of the pattern, and whether it is new: the pool may have its counts already.
     std::pair<int, bool> addPattern(Pattern pattern);
+    // The root relaxation priced on half the time left; refresh, where given, runs now and then in between.
+    void priceRoot(Clock::time_point deadline, const std::function<void()>& refresh = {});
+    // Whether the root relaxation leaves room for a layout of fewer than `below` sheets.
+    bool roomBelow(int below) const;
+    // One dive from the root relaxation as it is: true with a layout of fewer than `below` sheets.
+    bool diveFrom(int below, Clock::time_point deadline, CutSolution& solution);
     // The fixed patterns' sheets, each with parts of the types its pattern holds: false when they leave
     // parts.
     bool layoutOf(const std::vector<int>& fixed, CutSolution& solution) const;

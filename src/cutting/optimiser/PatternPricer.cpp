@@ -17,7 +17,11 @@ constexpr double kPlanLoss = 0.03;
 constexpr float kSingleSlack = 1e-5f;
 
 // One row of a 0/1 knapsack: cur from prev with an item of weight w and value v, and where taken (if wanted)
-// the item was taken. Separate rows let the loops vectorise.
+// the item was taken. Separate rows let the loops vectorise, also for wider vectors where the processor has
+// them.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void knapsackRow(const double* __restrict prev, double* __restrict cur, std::uint8_t* __restrict taken,
                  std::size_t c, std::size_t w, double v)
 {
@@ -30,6 +34,23 @@ void knapsackRow(const double* __restrict prev, double* __restrict cur, std::uin
     std::fill(taken, taken + split, std::uint8_t(0));
     for (std::size_t k = split; k < c; ++k)
         taken[k] = cur[k] > prev[k] + kGain;
+}
+
+// An unbounded knapsack's table of capacity c - 1 after items of width w and value v. Within a block as long
+// as the item the values read lie in the block before, so the loop vectorises.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void unboundedRow(float* values, std::size_t c, std::size_t w, float v)
+{
+    for (std::size_t b = w; b < c; b += w)
+    {
+        float* __restrict cur = values + b;
+        const float* __restrict prev = values + (b - w);
+        const std::size_t n = std::min(c, b + w) - b;
+        for (std::size_t k = 0; k < n; ++k)
+            cur[k] = std::max(cur[k], prev[k] + v);
+    }
 }
 } // namespace
 
@@ -119,25 +140,13 @@ double PatternPricer::strip(std::int64_t h, std::vector<std::size_t>* widths) co
             best = v;
         }
     }
-    // An unbounded knapsack along the strip, a stack width at a time. Within a block as long as the stack
-    // the values read lie in the block before, so the loop vectorises.
+    // An unbounded knapsack along the strip, a stack width at a time.
     const std::size_t c = std::size_t(length_) + 1;
     // Single precision: twice the lanes; the strip is built again from the stacks in double precision.
     stripTable_.assign(c, 0.0f);
     float* values = stripTable_.data();
     for (const auto& [g, v] : kept)
-    {
-        const std::size_t w = std::size_t(items_[widthEnd_[g] - 1].along);
-        const float fv = float(v);
-        for (std::size_t b = w; b < c; b += w)
-        {
-            float* __restrict cur = values + b;
-            const float* __restrict prev = values + (b - w);
-            const std::size_t n = std::min(c, b + w) - b;
-            for (std::size_t k = 0; k < n; ++k)
-                cur[k] = std::max(cur[k], prev[k] + fv);
-        }
-    }
+        unboundedRow(values, c, std::size_t(items_[widthEnd_[g] - 1].along), float(v));
     if (widths)
     {
         widths->clear();

@@ -175,3 +175,25 @@ TEST(ColumnGenerationTest, AppliesOnlyWhereSizesRepeat)
     distinct.sheets.back().width = 1000;
     EXPECT_FALSE(ColumnGeneration::applies(distinct, 150)) << "sheets not alike";
 }
+
+TEST(ColumnGenerationTest, DiveOnShortTimeEndsWithAValidLayout)
+{
+    // Far too many types to price the relaxation out in a fifth of a second: the dive still gives a layout.
+    CutProblem problem;
+    problem.bladeWidth = 4;
+    std::mt19937_64 rng(3);
+    for (int t = 0; t < 120; ++t)
+    {
+        const int length = 150 + int(rng() % 900), width = 100 + int(rng() % 600);
+        problem.parts.insert(problem.parts.end(), 3, {length, width, t % 2 == 0});
+    }
+    problem.sheets.assign(problem.parts.size(), {2800, 2070, 10, 10, 10, 10});
+    ASSERT_TRUE(ColumnGeneration::applies(problem, 150));
+    ColumnGeneration generation(problem, 7);
+    const auto start = ColumnGeneration::Clock::now();
+    CutSolution solution;
+    ASSERT_TRUE(
+        generation.dive(int(problem.sheets.size()), start + std::chrono::milliseconds(200), solution));
+    EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+    EXPECT_GE(int(solution.sheets.size()), cutting::GuillotineOptimiser::lowerBound(problem));
+}
