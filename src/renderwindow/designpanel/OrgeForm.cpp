@@ -474,6 +474,8 @@ void OrgeForm::buildScene(IModel* model)
         return;
     suspend(true);
     updateProjectInScene(model);
+    m_deferredBoards.clear();
+    m_deferringBoards = true;
     for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); ++a)
     {
         CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, nullptr);
@@ -482,6 +484,9 @@ void OrgeForm::buildScene(IModel* model)
             createAssembly(assembly, id, true);
         platform::busyTick();
     }
+    m_deferringBoards = false;
+    Board::rebuildAll(m_deferredBoards, Object::Pending);
+    m_deferredBoards.clear();
     m_views.setRootObject(m_project.get());
     if (model->getLevel() == EditingLevel::Project)
         if (SelectionManager* selection = SelectionManager::getInstance())

@@ -205,4 +205,8 @@ class OrgeForm : public ViewPanel
     std::vector<DimensioningToolbar*> m_toolbars;
     NameAsker m_nameAsker;
     int m_suspended = 0;
+    // While a whole scene is built: the boards whose rebuild waits for the end of the build, when
+    // they are rebuilt together (Board::rebuildAll).
+    bool m_deferringBoards = false;
+    std::vector<Board*> m_deferredBoards;
 };

@@ -286,7 +286,10 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     const QColor colour = model->getColor();
     if (colour != QColor(0, 0, 0, 0) && colour.isValid())
         board->setColour(colour);
-    board->rebuild(0xffff);
+    if (m_deferringBoards)
+        m_deferredBoards.push_back(board);
+    else
+        board->rebuild(0xffff);
     // Inside a handler the views render once when it ends.
     if (m_suspended == 0)
         m_views.requestRepaint(repaintNow);

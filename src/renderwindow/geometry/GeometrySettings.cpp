@@ -7,7 +7,8 @@ float curveTolerance = 0.005f;
 float outlineCurveTolerance = 0.01f;
 float displayCurveTolerance = 0.05f;
 bool displayTessellationEnabled = true;
-int displayTessellationDepth = 0;
+// Per thread: boards build their display meshes on worker threads side by side.
+thread_local int displayTessellationDepth = 0;
 } // namespace
 
 float GeometrySettings::getCurveTolerance()

@@ -14,6 +14,7 @@ class GeometrySettings
     // Chord tolerance of the meshes the views draw (0.05 by default): between beginDisplayTessellation
     // and endDisplayTessellation hole circles and profile arcs are cut at it, never finer than the
     // curve tolerance. Outside, and while display tessellation is disabled, they take the curve tolerance.
+    // The begin/end pairs count per thread.
     static float getDisplayCurveTolerance();
     static void setDisplayCurveTolerance(float tolerance);
     static bool isDisplayTessellationEnabled();

@@ -13,6 +13,11 @@
 
 #include <OGRE/Ogre.h>
 
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
+#include <set>
+
 namespace
 {
 constexpr int BoardViewMode = 5;
@@ -391,12 +396,61 @@ void Board::refreshEdgeHoleOffsets(int edge)
     }
 }
 
-void Board::rebuild(uint32_t flags)
+BoardDrawing Board::prepareDrawing(uint32_t flags)
 {
+    BoardDrawing drawing;
     OuterContour& outline = m_shape.getOuterContour();
     outline.setProfilesSuppressed(false);
     pullShapeChanges();
-    if (!isValid())
+    drawing.valid = isValid();
+    if (!drawing.valid)
+        return drawing;
+    if (flags == Pending)
+        flags = getChangeFlags();
+    drawing.geometry = (flags & GeometryChanged) != 0;
+    if (!drawing.geometry)
+        return drawing;
+    // The hole checks read the exact outlines; the meshes of both passes are cut for display.
+    std::map<Hole*, int> holeFlags;
+    outline.update();
+    m_shape.markInvalidHoles();
+    for (const auto& entry : m_shape.classifySurfaceHoles())
+        holeFlags[m_shape.getSurfaceHoles().at(entry.first)] = entry.second;
+    {
+        const DisplayTessellation display(m_shape);
+        for (int pass = 0; pass < 2; ++pass)
+            buildPass(pass, pass == 0 ? holeFlags : std::map<Hole*, int>(), drawing);
+    }
+    outline.setProfilesSuppressed(false);
+    outline.update();
+    return drawing;
+}
+
+void Board::rebuild(uint32_t flags)
+{
+    BoardDrawing drawing = prepareDrawing(flags);
+    rebuild(flags, drawing);
+}
+
+void Board::rebuildAll(const std::vector<Board*>& boards, uint32_t flags)
+{
+    std::vector<Board*> unique;
+    unique.reserve(boards.size());
+    std::set<const Board*> seen;
+    for (Board* board : boards)
+        if (board && seen.insert(board).second)
+            unique.push_back(board);
+    std::vector<BoardDrawing> drawings(unique.size());
+    std::vector<size_t> order(unique.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    QtConcurrent::blockingMap(order, [&](size_t k) { drawings[k] = unique[k]->prepareDrawing(flags); });
+    for (size_t k = 0; k < unique.size(); ++k)
+        unique[k]->rebuild(flags, drawings[k]);
+}
+
+void Board::rebuild(uint32_t flags, BoardDrawing& drawing)
+{
+    if (!drawing.valid)
     {
         setVisible(false, true);
         return;
@@ -404,24 +458,16 @@ void Board::rebuild(uint32_t flags)
     const uint32_t argument = flags;
     if (flags == Pending)
         flags = getChangeFlags();
-    if (flags & GeometryChanged)
+    if (drawing.geometry)
     {
         clearChanged(GeometryChanged);
         m_size = m_shape.getLocalSize();
-        Ogre::SceneNode* parentNode = getParentSceneNode();
-        // The hole checks read the exact outlines; the meshes of both passes are cut for display.
-        std::map<Hole*, int> holeFlags;
-        outline.update();
-        m_shape.markInvalidHoles();
-        for (const auto& entry : m_shape.classifySurfaceHoles())
-            holeFlags[m_shape.getSurfaceHoles().at(entry.first)] = entry.second;
-        {
-            const DisplayTessellation display(m_shape);
-            for (int pass = 0; pass < 2; ++pass)
-                buildPass(pass, parentNode, pass == 0 ? holeFlags : std::map<Hole*, int>());
-        }
-        outline.setProfilesSuppressed(false);
-        outline.update();
+        writePass(0, drawing.passes[0]);
+        writeHoleContourLines(drawing.holeLines, {});
+        writePass(1, drawing.passes[1]);
+        markDrawingChanged();
+        if (m_sceneNode)
+            m_sceneNode->needUpdate();
         setVisible(!m_hidden, false);
         if (SelectionManager* selection = SelectionManager::getInstance())
             selection->refreshHighlight(this);
@@ -461,23 +507,13 @@ void Board::rebuildMeshes()
             entities[k]->setVisible(shown[k]);
 }
 
-void Board::buildPass(int pass, Ogre::SceneNode* parentNode, const std::map<Hole*, int>& holeFlags)
+void Board::buildPass(int pass, const std::map<Hole*, int>& holeFlags, BoardDrawing& drawing)
 {
     OuterContour& outline = m_shape.getOuterContour();
     outline.setProfilesSuppressed(pass == 1);
     outline.update();
-    Ogre::AxisAlignedBox box;
-    prepareColouredMesh(m_sceneNode, m_entities[pass], m_meshes[pass], parentNode, pass);
-    const Ogre::MeshPtr& mesh = m_meshes[pass];
-    std::vector<std::string> names;
-    for (const auto& entry : mesh->getSubMeshNameMap())
-        names.push_back(entry.first);
-    for (const std::string& name : names)
-        mesh->unnameSubMesh(name);
-    // Every build writes its sub-meshes from the first on and drops the surplus of an earlier build,
-    // so a rebuild leaves the same mesh as a fresh build.
-    uint16_t nextSubMesh = 0;
-    buildSurfaces(pass, mesh, holeFlags, box, nextSubMesh);
+    BoardPassDrawing& out = drawing.passes[pass];
+    buildSurfaces(out, holeFlags);
 
     TrimSide trim = m_shape.getTrimSide();
     const bool flipped = m_shape.getOrientation() != 0;
@@ -490,10 +526,34 @@ void Board::buildPass(int pass, Ogre::SceneNode* parentNode, const std::map<Hole
     }
     outline.setTransform(m_shape.isLocalTransformUsed(), m_shape.getLocalTransform());
     const TextureSettings& mapping = mainMapping().hasMaterial() ? mainMapping() : TextureSettings();
-    BoardEdgeMesh::build(outline, mesh, mapping, box, m_edgeRanges[pass], flipped, first, second, trim,
-                         nextSubMesh);
-    while (mesh->getNumSubMeshes() > nextSubMesh)
+    BoardEdgeMesh::build(outline, mapping, out, flipped, first, second, trim);
+    if (pass == 0)
+        drawing.holeLines = collectHoleContourLines(flipped, {});
+}
+
+void Board::writePass(int pass, BoardPassDrawing& drawing)
+{
+    prepareColouredMesh(m_sceneNode, m_entities[pass], m_meshes[pass], getParentSceneNode(), pass);
+    const Ogre::MeshPtr& mesh = m_meshes[pass];
+    std::vector<std::string> names;
+    for (const auto& entry : mesh->getSubMeshNameMap())
+        names.push_back(entry.first);
+    for (const std::string& name : names)
+        mesh->unnameSubMesh(name);
+    // Every build writes its sub-meshes from the first on and drops the surplus of an earlier build,
+    // so a rebuild leaves the same mesh as a fresh build.
+    const auto count = uint16_t(drawing.subMeshes.size());
+    for (uint16_t s = 0; s < count; ++s)
+    {
+        const BoardSubMeshData& sub = drawing.subMeshes[s];
+        sub.data.upload(mesh, s, sub.name, sub.material);
+    }
+    while (mesh->getNumSubMeshes() > count)
         mesh->destroySubMesh(uint16_t(mesh->getNumSubMeshes() - 1));
+    m_surfaceRanges[pass][0] = drawing.surfaceRanges[0];
+    m_surfaceRanges[pass][1] = drawing.surfaceRanges[1];
+    m_edgeRanges[pass] = std::move(drawing.edgeRanges);
+    Ogre::AxisAlignedBox box = drawing.box;
     if (box.isNull())
         box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, m_size);
     mesh->_setBounds(box, true);
@@ -511,9 +571,4 @@ void Board::buildPass(int pass, Ogre::SceneNode* parentNode, const std::map<Hole
             m_entities[pass]->getSubEntity(s)->setMaterialName(DefaultBoardMaterial);
         }
     }
-    if (pass == 0)
-        buildHoleContourLines(flipped, {});
-    markDrawingChanged();
-    if (m_sceneNode)
-        m_sceneNode->needUpdate();
 }

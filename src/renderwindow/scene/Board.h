@@ -4,6 +4,7 @@
 // the index ranges kept per pass.
 #pragma once
 
+#include "renderwindow/scene/BoardDrawing.h"
 #include "renderwindow/scene/BoardMaterials.h"
 #include "renderwindow/scene/BoardNodeShape.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
@@ -17,17 +18,6 @@
 
 class EngineMaterial;
 class Hole;
-
-// Where one face or edge lies in a board mesh: its sub-mesh, index stretch and vertices.
-struct EdgeMeshRange
-{
-    int16_t subMesh = 0;
-    int32_t indexStart = 0;
-    int32_t indexCount = 0;
-    int32_t vertexStart = 0;
-    int32_t vertexCount = 0;
-};
-using SurfaceRange = EdgeMeshRange;
 
 class Board : public Object
 {
@@ -53,6 +43,10 @@ class Board : public Object
     // Object.
     Ogre::Vector3 getSize() const override;
     void rebuild(uint32_t flags) override;
+    // rebuild(flags) of every listed board (one listed twice is rebuilt once), in list order: the
+    // engine-free part of each (outline, hole checks, mesh data) on worker threads first. For a
+    // whole scene built at once; each board owns its shape, so their builds share nothing.
+    static void rebuildAll(const std::vector<Board*>& boards, uint32_t flags);
     // Builds the meshes again at the tessellation now in force (see ExactBoardMeshes); what is shown
     // stays as it is.
     void rebuildMeshes();
@@ -201,14 +195,20 @@ class Board : public Object
         colourSurface(surface, on, colour);
     }
 
-    // Writes both faces and the surface holes' walls into the pass's mesh (BoardSurfaces.cpp).
-    // Sub-meshes 0 (and 1 when the faces differ in material), then hole walls from nextSubMesh on.
-    int buildSurfaces(int pass, const Ogre::MeshPtr& mesh, const std::map<Hole*, int>& holeFlags,
-                      Ogre::AxisAlignedBox& box, uint16_t& nextSubMesh);
+    // Both faces and the surface holes' walls of a pass (BoardSurfaces.cpp): sub-meshes 0 (and 1 when
+    // the faces differ in material), then the hole walls. Returns the number of face sub-meshes.
+    int buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& holeFlags);
 
   private:
+    // The engine-free part of rebuild(flags); touches nothing but the board's shape and flags.
+    BoardDrawing prepareDrawing(uint32_t flags);
+    void rebuild(uint32_t flags, BoardDrawing& drawing);
     // holeFlags: the surface holes to cut or fill, by the faces they reach (empty for pass 1).
-    void buildPass(int pass, Ogre::SceneNode* parentNode, const std::map<Hole*, int>& holeFlags);
+    void buildPass(int pass, const std::map<Hole*, int>& holeFlags, BoardDrawing& drawing);
+    void writePass(int pass, BoardPassDrawing& drawing);
+    // The hole outline lines of every valid hole (all) or of the listed ones.
+    BoardHoleLines collectHoleContourLines(bool flipped, const std::vector<int>& ids);
+    void writeHoleContourLines(const BoardHoleLines& lines, const std::vector<int>& ids);
     void colourRange(const EdgeMeshRange& range, int pass, const Ogre::ColourValue& colour);
     const TextureSettings& mainMapping() const;
     void pullShapeChanges();

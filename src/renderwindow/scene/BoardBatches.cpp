@@ -5,8 +5,11 @@
 
 #include <OGRE/Ogre.h>
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace
 {
@@ -54,11 +57,34 @@ struct Part
     uint32_t vertexCount = 0;
 };
 
+// The vertices and indices of one drawn sub-entity, read through buffers locked on the main thread,
+// with the placement of its board.
+struct Source
+{
+    const Ogre::MaterialPtr* material = nullptr;
+    Ogre::RenderOperation::OperationType operation = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+    // First element and distance to the next vertex's; null for an element the vertices lack.
+    std::pair<const unsigned char*, size_t> positions, normals, coordinates, colours;
+    size_t vertexCount = 0;
+    const void* indices = nullptr;
+    bool wideIndices = false;
+    size_t indexCount = 0;
+    Ogre::Matrix4 placement;
+    Ogre::Matrix3 normalMatrix;
+};
+
+// The sources of one batch layer and the locks that keep their buffers readable.
+struct LayerSources
+{
+    std::vector<Source> sources;
+    std::vector<std::unique_ptr<Ogre::HardwareBufferLockGuard>> locks;
+};
+
 // Read access to the elements of one vertex data, each source locked once.
 class VertexReader
 {
   public:
-    explicit VertexReader(const Ogre::VertexData& data) : m_data(data) {}
+    VertexReader(const Ogre::VertexData& data, LayerSources& sources) : m_data(data), m_sources(sources) {}
 
     // The first vertex's element and the distance to the next vertex's.
     std::pair<const unsigned char*, size_t> element(const Ogre::VertexElement& element)
@@ -66,24 +92,24 @@ class VertexReader
         const unsigned short source = element.getSource();
         auto it = m_locks.find(source);
         if (it == m_locks.end())
-            it = m_locks
-                     .emplace(source, std::make_unique<Ogre::HardwareBufferLockGuard>(
-                                          m_data.vertexBufferBinding->getBuffer(source),
-                                          Ogre::HardwareBuffer::HBL_READ_ONLY))
-                     .first;
+        {
+            m_sources.locks.push_back(std::make_unique<Ogre::HardwareBufferLockGuard>(
+                m_data.vertexBufferBinding->getBuffer(source), Ogre::HardwareBuffer::HBL_READ_ONLY));
+            it = m_locks.emplace(source, m_sources.locks.back()->pData).first;
+        }
         const size_t size = m_data.vertexBufferBinding->getBuffer(source)->getVertexSize();
-        return {static_cast<const unsigned char*>(it->second->pData) + m_data.vertexStart * size +
-                    element.getOffset(),
+        return {static_cast<const unsigned char*>(it->second) + m_data.vertexStart * size + element.getOffset(),
                 size};
     }
 
   private:
     const Ogre::VertexData& m_data;
-    std::map<unsigned short, std::unique_ptr<Ogre::HardwareBufferLockGuard>> m_locks;
+    LayerSources& m_sources;
+    std::map<unsigned short, void*> m_locks;
 };
 
-void appendSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement,
-                     const Ogre::Matrix3& normalMatrix, std::vector<Part>& parts, Ogre::AxisAlignedBox& box)
+void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, const Ogre::Matrix3& normalMatrix,
+                   LayerSources& sources)
 {
     const Ogre::SubMesh* subMesh = subEntity.getSubMesh();
     const Ogre::VertexData* data =
@@ -100,72 +126,94 @@ void appendSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement,
     const Ogre::VertexElement* uv = declaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES, 0);
     const Ogre::VertexElement* colour = declaration->findElementBySemantic(Ogre::VES_DIFFUSE);
 
-    const Ogre::MaterialPtr& material = subEntity.getMaterial();
+    Source source;
+    source.material = &subEntity.getMaterial();
+    source.operation = subMesh->operationType;
+    source.placement = placement;
+    source.normalMatrix = normalMatrix;
+    source.vertexCount = data->vertexCount;
+    VertexReader reader(*data, sources);
+    source.positions = reader.element(*position);
+    if (normal)
+        source.normals = reader.element(*normal);
+    if (uv)
+        source.coordinates = reader.element(*uv);
+    if (colour)
+        source.colours = reader.element(*colour);
+    const Ogre::HardwareIndexBufferSharedPtr& buffer = indexData->indexBuffer;
+    sources.locks.push_back(
+        std::make_unique<Ogre::HardwareBufferLockGuard>(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY));
+    source.wideIndices = buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT;
+    source.indices = static_cast<const unsigned char*>(sources.locks.back()->pData) +
+                     indexData->indexStart * buffer->getIndexSize();
+    source.indexCount = indexData->indexCount;
+    sources.sources.push_back(source);
+}
+
+// Touches no engine object: safe on a worker thread while the main thread holds the locks.
+void appendSource(const Source& source, std::vector<Part>& parts, Ogre::AxisAlignedBox& box)
+{
+    const bool normal = source.normals.first != nullptr;
+    const bool uv = source.coordinates.first != nullptr;
+    const bool colour = source.colours.first != nullptr;
     auto part = std::find_if(parts.begin(), parts.end(),
                              [&](const Part& p)
                              {
-                                 return p.material == material && p.operation == subMesh->operationType &&
-                                        p.normals == bool(normal) && p.textureCoordinates == bool(uv) &&
-                                        p.colours == bool(colour);
+                                 return p.material == *source.material && p.operation == source.operation &&
+                                        p.normals == normal && p.textureCoordinates == uv && p.colours == colour;
                              });
     if (part == parts.end())
     {
         Part added;
-        added.material = material;
-        added.operation = subMesh->operationType;
-        added.normals = normal != nullptr;
-        added.textureCoordinates = uv != nullptr;
-        added.colours = colour != nullptr;
+        added.material = *source.material;
+        added.operation = source.operation;
+        added.normals = normal;
+        added.textureCoordinates = uv;
+        added.colours = colour;
         parts.push_back(std::move(added));
         part = parts.end() - 1;
     }
 
     const uint32_t base = part->vertexCount;
-    const size_t count = data->vertexCount;
-    VertexReader reader(*data);
-    const auto positions = reader.element(*position);
-    const auto normals = normal ? reader.element(*normal) : std::pair<const unsigned char*, size_t>();
-    const auto coordinates = uv ? reader.element(*uv) : std::pair<const unsigned char*, size_t>();
+    const size_t count = source.vertexCount;
+    const auto& positions = source.positions;
     for (size_t v = 0; v < count; ++v)
     {
         const auto* p = reinterpret_cast<const float*>(positions.first + v * positions.second);
-        const Ogre::Vector3 point = placement * Ogre::Vector3(p[0], p[1], p[2]);
+        const Ogre::Vector3 point = source.placement * Ogre::Vector3(p[0], p[1], p[2]);
         box.merge(point);
         part->vertices.insert(part->vertices.end(), {point.x, point.y, point.z});
         if (normal)
         {
-            const auto* n = reinterpret_cast<const float*>(normals.first + v * normals.second);
-            const Ogre::Vector3 turned = (normalMatrix * Ogre::Vector3(n[0], n[1], n[2])).normalisedCopy();
+            const auto* n = reinterpret_cast<const float*>(source.normals.first + v * source.normals.second);
+            const Ogre::Vector3 turned =
+                (source.normalMatrix * Ogre::Vector3(n[0], n[1], n[2])).normalisedCopy();
             part->vertices.insert(part->vertices.end(), {turned.x, turned.y, turned.z});
         }
         if (uv)
         {
-            const auto* t = reinterpret_cast<const float*>(coordinates.first + v * coordinates.second);
+            const auto* t =
+                reinterpret_cast<const float*>(source.coordinates.first + v * source.coordinates.second);
             part->vertices.insert(part->vertices.end(), {t[0], t[1]});
         }
     }
     if (colour)
-    {
-        const auto colours = reader.element(*colour);
         for (size_t v = 0; v < count; ++v)
             part->vertexColours.push_back(
-                *reinterpret_cast<const uint32_t*>(colours.first + v * colours.second));
-    }
-    part->vertexCount += uint32_t(data->vertexCount);
+                *reinterpret_cast<const uint32_t*>(source.colours.first + v * source.colours.second));
+    part->vertexCount += uint32_t(count);
 
-    const Ogre::HardwareIndexBufferSharedPtr& buffer = indexData->indexBuffer;
-    Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
-    if (buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT)
+    if (source.wideIndices)
     {
-        const auto* source = static_cast<const uint32_t*>(lock.pData) + indexData->indexStart;
-        for (size_t k = 0; k < indexData->indexCount; ++k)
-            part->indices.push_back(source[k] + base);
+        const auto* indices = static_cast<const uint32_t*>(source.indices);
+        for (size_t k = 0; k < source.indexCount; ++k)
+            part->indices.push_back(indices[k] + base);
     }
     else
     {
-        const auto* source = static_cast<const uint16_t*>(lock.pData) + indexData->indexStart;
-        for (size_t k = 0; k < indexData->indexCount; ++k)
-            part->indices.push_back(uint32_t(source[k]) + base);
+        const auto* indices = static_cast<const uint16_t*>(source.indices);
+        for (size_t k = 0; k < source.indexCount; ++k)
+            part->indices.push_back(uint32_t(indices[k]) + base);
     }
 }
 
@@ -366,6 +414,7 @@ void BoardBatches::update()
     for (auto& entry : m_groups)
         entry.second.seen = false;
     m_batchedIn.clear();
+    std::vector<Pending> pending;
     for (auto& [reference, members] : wanted)
     {
         Group& group = m_groups[reference];
@@ -399,22 +448,30 @@ void BoardBatches::update()
             // layer with nothing to show keeps its batch for the next view that shows it.
             const bool anyDrawn = std::any_of(states.begin(), states.end(),
                                               [](const MemberState& m) { return !m.drawn.empty(); });
+            layer.anyDrawn = anyDrawn;
             if (anyDrawn && (!layer.entity || layer.members != states))
             {
                 layer.members = std::move(states);
-                build(group, layer, index);
+                pending.push_back({&group, &layer, index});
                 built = built || index == 0;
-            }
-            // Whatever hid the scene's entities (pictures of single objects) leaves the batches to this.
-            if (layer.entity)
-            {
-                const bool shown = anyDrawn && layer.entity->getNumSubEntities() > 0;
-                if (layer.entity->getVisible() != shown)
-                    layer.entity->setVisible(shown);
             }
         }
         if (built)
             ++group.builds;
+    }
+    build(pending);
+    for (auto& entry : m_groups)
+    {
+        if (!entry.second.seen)
+            continue;
+        // Whatever hid the scene's entities (pictures of single objects) leaves the batches to this.
+        for (Layer& layer : entry.second.layers)
+            if (layer.entity)
+            {
+                const bool shown = layer.anyDrawn && layer.entity->getNumSubEntities() > 0;
+                if (layer.entity->getVisible() != shown)
+                    layer.entity->setVisible(shown);
+            }
     }
     for (auto it = m_groups.begin(); it != m_groups.end();)
     {
@@ -432,25 +489,48 @@ void BoardBatches::update()
         setEntitiesDrawn(board, true);
 }
 
-void BoardBatches::build(Group& group, Layer& layer, int index)
+struct BoardBatches::LayerParts
 {
     std::vector<Part> parts;
     Ogre::AxisAlignedBox box;
-    for (const MemberState& member : layer.members)
-    {
-        Ogre::Matrix3 rotation;
-        member.placement.extract3x3Matrix(rotation);
-        const Ogre::Matrix3 normalMatrix = rotation.Inverse().Transpose();
-        for (Ogre::Entity* entity : layerEntities(member.board, index))
-        {
-            if (!drawnNow(entity))
-                continue;
-            for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
-                if (entity->getSubEntity(s)->isVisible())
-                    appendSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, parts, box);
-        }
-    }
+};
 
+void BoardBatches::build(const std::vector<Pending>& pending)
+{
+    // The boards' buffers are read on the main thread's locks; the vertices are gathered on worker
+    // threads, a layer each; the batches are written on the main thread in the order of the list.
+    std::vector<LayerSources> sources(pending.size());
+    for (size_t k = 0; k < pending.size(); ++k)
+        for (const MemberState& member : pending[k].layer->members)
+        {
+            const Ogre::Matrix3 normalMatrix = member.placement.linear().Inverse().Transpose();
+            for (Ogre::Entity* entity : layerEntities(member.board, pending[k].index))
+            {
+                if (!drawnNow(entity))
+                    continue;
+                for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
+                    if (entity->getSubEntity(s)->isVisible())
+                        readSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, sources[k]);
+            }
+        }
+    std::vector<LayerParts> parts(pending.size());
+    std::vector<size_t> order(pending.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    QtConcurrent::blockingMap(order,
+                              [&](size_t k)
+                              {
+                                  for (const Source& source : sources[k].sources)
+                                      appendSource(source, parts[k].parts, parts[k].box);
+                              });
+    sources.clear();
+    for (size_t k = 0; k < pending.size(); ++k)
+        write(*pending[k].group, *pending[k].layer, parts[k]);
+}
+
+void BoardBatches::write(Group& group, Layer& layer, const LayerParts& gathered)
+{
+    const std::vector<Part>& parts = gathered.parts;
+    const Ogre::AxisAlignedBox& box = gathered.box;
     Ogre::ResourceGroupManager& resources = Ogre::ResourceGroupManager::getSingleton();
     if (!resources.resourceGroupExists(BatchResourceGroup))
         resources.createResourceGroup(BatchResourceGroup);

@@ -64,6 +64,8 @@ class BoardBatches : public Ogre::SceneManager::Listener
     struct Layer
     {
         std::vector<MemberState> members;
+        // Whether any member draws in this layer, as of the last update.
+        bool anyDrawn = false;
         Ogre::Entity* entity = nullptr;
         // Owned by the mesh manager: a batch left over when the engine has shut down holds nothing.
         Ogre::Mesh* mesh = nullptr;
@@ -82,7 +84,17 @@ class BoardBatches : public Ogre::SceneManager::Listener
     // The state of a board's entities of one layer; false when the board is to be drawn on its own.
     static bool memberState(Board* board, int layer, MemberState& state);
     static void setEntitiesDrawn(Board* board, bool drawn);
-    void build(Group& group, Layer& layer, int index);
+    // A layer whose batch is built again.
+    struct Pending
+    {
+        Group* group;
+        Layer* layer;
+        int index;
+    };
+    void build(const std::vector<Pending>& pending);
+    // The vertices gathered for one layer's batch.
+    struct LayerParts;
+    void write(Group& group, Layer& layer, const LayerParts& parts);
     void destroyGroup(Group& group);
 
     Ogre::SceneManager* m_scene = nullptr;

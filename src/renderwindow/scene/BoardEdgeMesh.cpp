@@ -443,11 +443,12 @@ int BoardEdgeMesh::countCutSegments(ShapePoint& point, float thickness)
     return count;
 }
 
-void BoardEdgeMesh::build(OuterContour& outline, const Ogre::MeshPtr& mesh,
-                          const TextureSettings& boardTexture, Ogre::AxisAlignedBox& box,
-                          std::vector<EdgeMeshRange>& ranges, bool flipHeights, const Vector2& firstOffset,
-                          const Vector2& secondOffset, const TrimSide& trim, uint16_t& nextSubMesh)
+void BoardEdgeMesh::build(OuterContour& outline, const TextureSettings& boardTexture, BoardPassDrawing& pass,
+                          bool flipHeights, const Vector2& firstOffset, const Vector2& secondOffset,
+                          const TrimSide& trim)
 {
+    Ogre::AxisAlignedBox& box = pass.box;
+    std::vector<EdgeMeshRange>& ranges = pass.edgeRanges;
     const std::vector<Vector2>& p = static_cast<const Contour&>(outline).getPoints();
     const int N = int(p.size());
     const int edgeCount = outline.getControlPointCount();
@@ -500,7 +501,7 @@ void BoardEdgeMesh::build(OuterContour& outline, const Ogre::MeshPtr& mesh,
                                boardTexture.mapPoint(c.at(g)));
                 data.addQuad(base);
             }
-        data.upload(mesh, nextSubMesh++, "UnusedEdges", boardTexture.getMaterialName());
+        pass.add("UnusedEdges", boardTexture.getMaterialName(), std::move(data));
     }
 
     int ordinal = 0;
@@ -509,7 +510,7 @@ void BoardEdgeMesh::build(OuterContour& outline, const Ogre::MeshPtr& mesh,
         BoardMeshData data;
         data.white = white;
         std::vector<std::unique_ptr<MergedHole>> merged;
-        const auto subMesh = int16_t(nextSubMesh);
+        const auto subMesh = int16_t(pass.subMeshes.size());
         for (int k : group.second)
         {
             ShapePoint& cp = *outline.getControlPoint(k);
@@ -538,9 +539,7 @@ void BoardEdgeMesh::build(OuterContour& outline, const Ogre::MeshPtr& mesh,
             range.vertexCount = data.vertexCount() - range.vertexStart;
         }
         if (data.vertexCount() > 0 && data.indexCount() > 0)
-        {
-            data.upload(mesh, nextSubMesh++, "Edge" + std::to_string(ordinal), group.first);
-        }
+            pass.add("Edge" + std::to_string(ordinal), group.first, std::move(data));
         ++ordinal;
     }
 }

@@ -5,22 +5,16 @@
 
 #include "renderwindow/scene/BoardShape.h"
 
-#include <OGRE/OgreAxisAlignedBox.h>
-#include <OGRE/OgreMesh.h>
-
-#include <vector>
-
-struct EdgeMeshRange;
+struct BoardPassDrawing;
 class TextureSettings;
 
 class BoardEdgeMesh
 {
   public:
-    // Sub-meshes are written from nextSubMesh on, which is advanced past them.
-    static void build(OuterContour& outline, const Ogre::MeshPtr& mesh, const TextureSettings& boardTexture,
-                      Ogre::AxisAlignedBox& box, std::vector<EdgeMeshRange>& ranges, bool flipHeights,
-                      const Ogre::Vector2& firstOffset, const Ogre::Vector2& secondOffset,
-                      const TrimSide& trim, uint16_t& nextSubMesh);
+    // Appends the sub-meshes to the pass, sets its edge ranges and grows its box.
+    static void build(OuterContour& outline, const TextureSettings& boardTexture, BoardPassDrawing& pass,
+                      bool flipHeights, const Ogre::Vector2& firstOffset, const Ogre::Vector2& secondOffset,
+                      const TrimSide& trim);
 
     // The face band (lower, upper height) left at one segment by the control point's openings; true
     // when it is empty.

@@ -173,13 +173,19 @@ Hole* Board::findEdgeHole(int edge, int id)
 
 void Board::buildHoleContourLines(bool flipped, const std::vector<int>& ids)
 {
+    writeHoleContourLines(collectHoleContourLines(flipped, ids), ids);
+}
+
+BoardHoleLines Board::collectHoleContourLines(bool flipped, const std::vector<int>& ids)
+{
     const bool all = ids.empty();
     const auto passes = [&](Hole* hole)
     { return all ? hole->isHoleValid() : std::find(ids.begin(), ids.end(), hole->getId()) != ids.end(); };
     OuterContour& outline = m_shape.getOuterContour();
     const float T = m_shape.getThickness();
-    std::vector<Vector3> vertices;
-    std::vector<uint32_t> indices;
+    BoardHoleLines lines;
+    std::vector<Vector3>& vertices = lines.vertices;
+    std::vector<uint32_t>& indices = lines.indices;
     const auto loop = [&](const std::vector<Vector3>& points)
     {
         const auto base = uint32_t(vertices.size());
@@ -236,7 +242,14 @@ void Board::buildHoleContourLines(bool flipped, const std::vector<int>& ids)
             loop(p);
         }
     }
+    return lines;
+}
 
+void Board::writeHoleContourLines(const BoardHoleLines& lines, const std::vector<int>& ids)
+{
+    const bool all = ids.empty();
+    const std::vector<Vector3>& vertices = lines.vertices;
+    const std::vector<uint32_t>& indices = lines.indices;
     Ogre::Entity*& entity = all ? m_holeOutlineEntity : m_selectedHoleOutlineEntity;
     Ogre::MeshPtr& mesh = all ? m_holeOutlineMesh : m_selectedHoleOutlineMesh;
     if ((vertices.empty() || indices.empty()) && !(all && m_holeOutlineEntity))
@@ -262,6 +275,7 @@ void Board::buildHoleContourLines(bool flipped, const std::vector<int>& ids)
     bool valid = true;
     if (!all)
     {
+        OuterContour& outline = m_shape.getOuterContour();
         Hole* first = m_shape.findSurfaceHole(ids.front());
         for (int k = 0; !first && k < outline.getControlPointCount(); ++k)
             first = outline.findEdgeHole(k, ids.front());

@@ -33,9 +33,9 @@ enum HoleFlag
 };
 } // namespace
 
-int Board::buildSurfaces(int pass, const Ogre::MeshPtr& mesh, const std::map<Hole*, int>& holeFlags,
-                         Ogre::AxisAlignedBox& box, uint16_t& nextSubMesh)
+int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& holeFlags)
 {
+    Ogre::AxisAlignedBox& box = pass.box;
     OuterContour& outline = m_shape.getOuterContour();
     const float T = m_shape.getThickness();
     const int orientation = m_shape.getOrientation();
@@ -97,7 +97,7 @@ int Board::buildSurfaces(int pass, const Ogre::MeshPtr& mesh, const std::map<Hol
     const std::vector<Vector2> pa = C[a].getPoints();
     const std::vector<Vector2> pb = C[b].getPoints();
     const bool shared = m[0].getMaterialName() == m[1].getMaterialName();
-    SurfaceRange* ranges = m_surfaceRanges[pass];
+    SurfaceRange* ranges = pass.surfaceRanges;
     ranges[0] = {0, 0, int32_t(tri[a].size()), 0, int32_t(pa.size())};
     ranges[1] = shared ? SurfaceRange{0, int32_t(tri[a].size()), int32_t(tri[b].size()), int32_t(pa.size()),
                                       int32_t(pb.size())}
@@ -135,17 +135,16 @@ int Board::buildSurfaces(int pass, const Ogre::MeshPtr& mesh, const std::map<Hol
     writeFace(data, pa, tri[a], false, a, m[0]);
     if (!shared)
     {
-        data.upload(mesh, 0, "Surface0", m[0].getMaterialName());
-        data.clear();
-        writeFace(data, pb, tri[b], true, b, m[1]);
-        data.upload(mesh, 1, "Surface1", m[1].getMaterialName());
-        nextSubMesh = 2;
+        pass.add("Surface0", m[0].getMaterialName(), std::move(data));
+        BoardMeshData second;
+        second.white = white;
+        writeFace(second, pb, tri[b], true, b, m[1]);
+        pass.add("Surface1", m[1].getMaterialName(), std::move(second));
     }
     else
     {
         writeFace(data, pb, tri[b], true, b, m[1]);
-        data.upload(mesh, 0, "Surface0", m[0].getMaterialName());
-        nextSubMesh = 1;
+        pass.add("Surface0", m[0].getMaterialName(), std::move(data));
     }
 
     // Hole walls and caps, one sub-mesh per material.
@@ -239,7 +238,7 @@ int Board::buildSurfaces(int pass, const Ogre::MeshPtr& mesh, const std::map<Hol
                               });
             box.merge(wallBox);
         }
-        walls.upload(mesh, nextSubMesh++, "HoleWalls_" + group.first, group.first);
+        pass.add("HoleWalls_" + group.first, group.first, std::move(walls));
     }
     return shared ? 1 : 2;
 }

@@ -222,10 +222,17 @@ void SceneRegistry::clear()
 {
     removeObjectHoles(nullptr);
     removeObjectFaces(nullptr);
-    // Deepest identifiers first, so that no node outlives a parent it would unlink from.
+    // Deepest identifiers first, so that no node outlives a parent it would unlink from; nodes of one
+    // depth in the order they were made, the order in which the engine lists their meshes, so that
+    // each finds its meshes first in those lists.
     std::vector<std::pair<ItemIdentifier, Object*>> entries(m_objects.begin(), m_objects.end());
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first.getDepth() > b.first.getDepth(); });
+                     [](const auto& a, const auto& b)
+                     {
+                         if (a.first.getDepth() != b.first.getDepth())
+                             return a.first.getDepth() > b.first.getDepth();
+                         return a.second->getId() < b.second->getId();
+                     });
     m_objects.clear();
     m_objectIds.clear();
     for (const auto& entry : entries)

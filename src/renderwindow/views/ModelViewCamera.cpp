@@ -6,9 +6,9 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
-#include <OGRE/OgreSceneQuery.h>
 #include <OGRE/OgreViewport.h>
 
 #include <algorithm>
@@ -46,11 +46,7 @@ ModelViewCamera::ModelViewCamera(const ModelViewCamera& other)
 {
 }
 
-ModelViewCamera::~ModelViewCamera()
-{
-    if (m_query && m_camera)
-        m_camera->getSceneManager()->destroyQuery(m_query);
-}
+ModelViewCamera::~ModelViewCamera() = default;
 
 float ModelViewCamera::lastZoomFactor()
 {
@@ -151,21 +147,54 @@ bool ModelViewCamera::cameraInsideBoard()
     Ogre::Vector3 towards = position - target;
     if (towards.isZeroLength())
         return false;
-    if (!m_query)
-        m_query = m_camera->getSceneManager()->createRayQuery(Ogre::Ray(), BoardMask);
-    m_query->setRay(Ogre::Ray(target, towards.normalisedCopy()));
-    m_query->setQueryMask(BoardMask);
-    m_query->setSortByDistance(true);
-    for (const Ogre::RaySceneQueryResultEntry& hit : m_query->execute())
-    {
-        if (!hit.movable || !hit.movable->isVisible())
-            continue;
-        Ogre::AxisAlignedBox box = hit.movable->getWorldBoundingBox(true);
-        box.setExtents(box.getMinimum() - 0.1f, box.getMaximum() + 0.1f);
-        if (box.contains(position))
-            return true;
-    }
-    return false;
+    // A shown board that the ray from the target through the camera meets and whose grown box holds
+    // the camera.
+    const Ogre::Ray ray(target, towards.normalisedCopy());
+    const bool held = holdBoardBoxes();
+    bool inside = false;
+    for (const BoardBox& board : m_boardBoxes)
+        if (board.grown.contains(position) && ray.intersects(board.box).first)
+        {
+            inside = true;
+            break;
+        }
+    if (held)
+        releaseBoardBoxes();
+    return inside;
+}
+
+bool ModelViewCamera::holdBoardBoxes()
+{
+    if (m_boardBoxesHeld)
+        return false;
+    m_boardBoxesHeld = true;
+    m_boardBoxes.clear();
+    // The objects a board ray query of the scene reaches: every kind of movable object in the scene
+    // with the board query flag.
+    Ogre::SceneManager* scene = m_camera->getSceneManager();
+    for (const auto& factory : Ogre::Root::getSingleton().getMovableObjectFactories())
+        for (const auto& entry : scene->getMovableObjects(factory.first))
+        {
+            const Ogre::MovableObject* movable = entry.second;
+            if (movable->getTypeFlags() == 0)
+                break;
+            if (!(movable->getQueryFlags() & BoardMask) || !movable->isInScene() || !movable->isVisible())
+                continue;
+            BoardBox board;
+            board.box = movable->getWorldBoundingBox(true);
+            if (board.box.isNull())
+                continue;
+            board.grown = board.box;
+            board.grown.setExtents(board.box.getMinimum() - 0.1f, board.box.getMaximum() + 0.1f);
+            m_boardBoxes.push_back(board);
+        }
+    return true;
+}
+
+void ModelViewCamera::releaseBoardBoxes()
+{
+    m_boardBoxes.clear();
+    m_boardBoxesHeld = false;
 }
 
 void ModelViewCamera::update()
@@ -183,11 +212,14 @@ void ModelViewCamera::update()
     node()->setOrientation(orientation);
 
     place(plane, remembered);
+    const bool held = holdBoardBoxes();
     for (int step = 0; step < MaxSteps && cameraInsideBoard(); ++step)
     {
         m_distance += std::max(m_distance / 100.0f, 0.1f);
         place(plane, remembered);
     }
+    if (held)
+        releaseBoardBoxes();
     m_picked = nullptr;
     const float d = std::max(m_distance, 100.0f);
     m_camera->setNearClipDistance(d * 0.001f);
@@ -319,6 +351,7 @@ void ModelViewCamera::fit(Object* object, Ogre::Entity* entity, int mode)
     const std::vector<Ogre::Vector3> corners(all.begin(), all.end());
     const Ogre::Vector3 size = box.getSize();
     const float step = std::max(std::max(size.x, std::max(size.y, size.z)) / 15.0f, 0.1f);
+    const bool held = holdBoardBoxes();
     for (int i = 0; i < MaxSteps; ++i)
     {
         m_distance += step;
@@ -331,6 +364,8 @@ void ModelViewCamera::fit(Object* object, Ogre::Entity* entity, int mode)
         if (w * 1.1f <= 2.0f && h * 1.1f <= 2.0f)
             break;
     }
+    if (held)
+        releaseBoardBoxes();
     m_focusKind = savedKind;
     m_focusObject = savedObject;
     m_focusEntity = savedEntity;

@@ -3,10 +3,9 @@
 
 #include "renderwindow/views/ViewCamera.h"
 
-namespace Ogre
-{
-class RaySceneQuery;
-}
+#include <OGRE/OgreAxisAlignedBox.h>
+
+#include <vector>
 
 class ModelViewCamera : public ViewCamera
 {
@@ -40,6 +39,17 @@ class ModelViewCamera : public ViewCamera
     // Places the camera at the target minus the direction times the distance and reflects the view.
     void place(const Ogre::Plane& rememberedPlane, bool remembered);
     bool cameraInsideBoard();
+    // The boxes cameraInsideBoard tests, gathered once while one fit or update places the camera (the
+    // scene stands still meanwhile); false when they were held already.
+    bool holdBoardBoxes();
+    void releaseBoardBoxes();
+
+    // A shown board-mask object's world box, and the box grown by the margin the camera keeps.
+    struct BoardBox
+    {
+        Ogre::AxisAlignedBox box;
+        Ogre::AxisAlignedBox grown;
+    };
 
     bool m_flyMode = false;
     bool m_dirty = true;
@@ -48,5 +58,6 @@ class ModelViewCamera : public ViewCamera
     float m_roll = 0.0f;
     float m_distance = 100.0f;
     Object* m_picked = nullptr;
-    Ogre::RaySceneQuery* m_query = nullptr;
+    std::vector<BoardBox> m_boardBoxes;
+    bool m_boardBoxesHeld = false;
 };

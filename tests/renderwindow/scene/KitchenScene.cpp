@@ -111,8 +111,9 @@ SceneTree::~SceneTree()
         deleteTree(project.release());
 }
 
-std::unique_ptr<SceneTree> buildScene(const CProject& model)
+std::unique_ptr<SceneTree> buildScene(const CProject& model, BoardRebuild rebuild)
 {
+    const bool together = rebuild == BoardRebuild::Together;
     auto tree = std::make_unique<SceneTree>();
     tree->project = std::make_unique<Project>();
     tree->project->setSize(modelBox(model.getSize()));
@@ -127,6 +128,9 @@ std::unique_ptr<SceneTree> buildScene(const CProject& model)
         ItemIdentifier id;
         if (assembly->makeIdentifier(&id))
             SceneRegistry::getInstance().addObject(id, node);
+        // The boards' meshes hang under the assembly's scene node, made by its first rebuild.
+        if (together)
+            node->rebuild(Object::Pending);
         for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
         {
             const CBoard* board = assembly->CBoardMixinCollection::getAt(b, nullptr);
@@ -139,8 +143,11 @@ std::unique_ptr<SceneTree> buildScene(const CProject& model)
             tree->boards.push_back(sceneBoard);
             tree->modelBoards.push_back(board);
         }
-        node->rebuild(Object::Pending);
+        if (!together)
+            node->rebuild(Object::Pending);
     }
+    if (together)
+        Board::rebuildAll(tree->boards, Object::Pending);
     return tree;
 }
 

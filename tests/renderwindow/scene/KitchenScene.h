@@ -28,7 +28,14 @@ struct SceneTree
     std::vector<const CBoard*> modelBoards;
     ~SceneTree();
 };
-std::unique_ptr<SceneTree> buildScene(const CProject& model);
+// Boards rebuilt one by one with their assembly, or all together (Board::rebuildAll) as the design
+// panel builds a whole scene.
+enum class BoardRebuild
+{
+    OneByOne,
+    Together
+};
+std::unique_ptr<SceneTree> buildScene(const CProject& model, BoardRebuild rebuild = BoardRebuild::OneByOne);
 // Sets a scene board up from its model board as the design panel does (not rebuilt).
 void applyModelBoard(const CBoard& model, Board& board);
 size_t vertexCount(const Board& board);

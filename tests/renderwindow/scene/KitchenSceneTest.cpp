@@ -11,6 +11,8 @@
 #include "model/MaterialReplacementList.h"
 #include "model/SceneBoardLookup.h"
 #include "renderwindow/scene/Board.h"
+#include "renderwindow/geometry/Hole.h"
+#include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 
@@ -20,6 +22,7 @@
 #include <QDir>
 
 #include <list>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -141,6 +144,109 @@ TEST(KitchenSceneTest, RebuildingOneBoardAfterAnEditEqualsItsFreshBuild)
         EXPECT_EQ(scenetest::vertexCount(*board), before) << "rebuild " << k;
         EXPECT_EQ(board->getMesh(0)->getNumSubMeshes(), scene->boards[4]->getMesh(0)->getNumSubMeshes());
     }
+}
+
+namespace
+{
+void appendBytes(std::string& out, const void* data, size_t size)
+{
+    out.append(static_cast<const char*>(data), size);
+}
+
+// Everything a mesh draws: per sub-mesh its name, material, operation, vertices and indices as stored
+// in the buffers, then the bounds.
+std::string meshContents(const Ogre::MeshPtr& mesh)
+{
+    std::string out;
+    if (!mesh)
+        return out;
+    std::map<unsigned short, std::string> names;
+    for (const auto& entry : mesh->getSubMeshNameMap())
+        names[entry.second] = entry.first;
+    for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+    {
+        const Ogre::SubMesh* sub = mesh->getSubMesh(s);
+        out += names[s] + "|" + sub->getMaterialName() + "|" + std::to_string(sub->operationType) + "|";
+        const Ogre::VertexData* vertices = sub->vertexData;
+        const auto& buffers = vertices->vertexBufferBinding->getBindings();
+        for (const auto& [source, buffer] : buffers)
+        {
+            std::vector<char> bytes(vertices->vertexCount * buffer->getVertexSize());
+            buffer->readData(0, bytes.size(), bytes.data());
+            appendBytes(out, bytes.data(), bytes.size());
+        }
+        const Ogre::IndexData* indices = sub->indexData;
+        if (indices->indexBuffer && indices->indexCount > 0)
+        {
+            std::vector<char> bytes(indices->indexCount * indices->indexBuffer->getIndexSize());
+            indices->indexBuffer->readData(0, bytes.size(), bytes.data());
+            appendBytes(out, bytes.data(), bytes.size());
+        }
+    }
+    const Ogre::AxisAlignedBox& box = mesh->getBounds();
+    appendBytes(out, box.getMinimum().ptr(), 3 * sizeof(float));
+    appendBytes(out, box.getMaximum().ptr(), 3 * sizeof(float));
+    return out;
+}
+
+void appendRange(std::string& out, const EdgeMeshRange& range)
+{
+    out += std::to_string(range.subMesh) + "," + std::to_string(range.indexStart) + "," +
+           std::to_string(range.indexCount) + "," + std::to_string(range.vertexStart) + "," +
+           std::to_string(range.vertexCount) + ";";
+}
+
+// A board's meshes, pick ranges and hole checks.
+std::string boardContents(Board& board)
+{
+    std::string out;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        out += meshContents(board.getMesh(pass));
+        for (int face = 0; face < 2; ++face)
+            appendRange(out, board.getSurfaceRange(pass, face));
+        for (const EdgeMeshRange& range : board.getEdgeRanges(pass))
+            appendRange(out, range);
+    }
+    out += meshContents(board.getHoleOutlineMesh());
+    for (const auto& entry : board.getShape().getSurfaceHoles())
+        out += entry.second->isHoleValid() ? "v" : "i";
+    OuterContour& outline = board.getOuterContour();
+    for (int k = 0; k < outline.getControlPointCount(); ++k)
+        for (const auto& entry : outline.getEdge(k)->getHoles())
+            out += entry.second->isHoleValid() ? "v" : "i";
+    return out;
+}
+
+std::vector<std::string> kitchenContents(const CProject& model, scenetest::BoardRebuild rebuild)
+{
+    std::unique_ptr<scenetest::SceneTree> scene = scenetest::buildScene(model, rebuild);
+    std::vector<std::string> boards;
+    for (Board* board : scene->boards)
+    {
+        EXPECT_EQ(board->getChangeFlags(), 0u);
+        boards.push_back(boardContents(*board));
+    }
+    return boards;
+}
+} // namespace
+
+// The design panel builds a whole scene's boards together, their geometry on worker threads: every
+// mesh, range and hole check comes out as the boards' builds one by one leave them.
+TEST(KitchenSceneTest, BoardsRebuiltTogetherEqualBoardsRebuiltOneByOne)
+{
+    enginetest::EngineWithView view;
+    ASSERT_NE(view.engine(), nullptr);
+    std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
+    const std::vector<std::string> oneByOne = kitchenContents(*model, scenetest::BoardRebuild::OneByOne);
+    const std::vector<std::string> together = kitchenContents(*model, scenetest::BoardRebuild::Together);
+    ASSERT_EQ(together.size(), oneByOne.size());
+    ASSERT_EQ(together.size(), size_t(scenetest::KitchenAssemblies * scenetest::KitchenBoardsPerAssembly));
+    int differing = 0;
+    for (size_t k = 0; k < together.size(); ++k)
+        if (together[k] != oneByOne[k] && ++differing <= 5)
+            ADD_FAILURE() << "board " << k << " differs";
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(KitchenSceneTest, AChangeMaterialsPlanShowsOnTheSceneBoardsAndResets)
