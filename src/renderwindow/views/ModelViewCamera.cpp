@@ -132,6 +132,30 @@ void ModelViewCamera::place(const Ogre::Plane& rememberedPlane, bool remembered)
         m_camera->enableReflection(rememberedPlane);
 }
 
+class ModelViewCamera::BoardBoxesScope
+{
+  public:
+    explicit BoardBoxesScope(ModelViewCamera& camera)
+        : m_camera(camera), m_outermost(!camera.m_boardBoxesHeld)
+    {
+        if (m_outermost)
+            m_camera.gatherBoardBoxes();
+    }
+    ~BoardBoxesScope()
+    {
+        if (!m_outermost)
+            return;
+        m_camera.m_boardBoxes.clear();
+        m_camera.m_boardBoxesHeld = false;
+    }
+    BoardBoxesScope(const BoardBoxesScope&) = delete;
+    BoardBoxesScope& operator=(const BoardBoxesScope&) = delete;
+
+  private:
+    ModelViewCamera& m_camera;
+    const bool m_outermost;
+};
+
 bool ModelViewCamera::cameraInsideBoard()
 {
     const Ogre::Vector3 position = cameraPosition();
@@ -150,23 +174,14 @@ bool ModelViewCamera::cameraInsideBoard()
     // A shown board that the ray from the target through the camera meets and whose grown box holds
     // the camera.
     const Ogre::Ray ray(target, towards.normalisedCopy());
-    const bool held = holdBoardBoxes();
-    bool inside = false;
-    for (const BoardBox& board : m_boardBoxes)
-        if (board.grown.contains(position) && ray.intersects(board.box).first)
-        {
-            inside = true;
-            break;
-        }
-    if (held)
-        releaseBoardBoxes();
-    return inside;
+    const BoardBoxesScope boxes(*this);
+    return std::any_of(m_boardBoxes.begin(), m_boardBoxes.end(),
+                       [&](const BoardBox& board)
+                       { return board.grown.contains(position) && ray.intersects(board.box).first; });
 }
 
-bool ModelViewCamera::holdBoardBoxes()
+void ModelViewCamera::gatherBoardBoxes()
 {
-    if (m_boardBoxesHeld)
-        return false;
     m_boardBoxesHeld = true;
     m_boardBoxes.clear();
     // The objects a board ray query of the scene reaches: every kind of movable object in the scene
@@ -176,6 +191,7 @@ bool ModelViewCamera::holdBoardBoxes()
         for (const auto& entry : scene->getMovableObjects(factory.first))
         {
             const Ogre::MovableObject* movable = entry.second;
+            // Scene queries reach no object of a factory without type flags.
             if (movable->getTypeFlags() == 0)
                 break;
             if (!(movable->getQueryFlags() & BoardMask) || !movable->isInScene() || !movable->isVisible())
@@ -188,13 +204,6 @@ bool ModelViewCamera::holdBoardBoxes()
             board.grown.setExtents(board.box.getMinimum() - 0.1f, board.box.getMaximum() + 0.1f);
             m_boardBoxes.push_back(board);
         }
-    return true;
-}
-
-void ModelViewCamera::releaseBoardBoxes()
-{
-    m_boardBoxes.clear();
-    m_boardBoxesHeld = false;
 }
 
 void ModelViewCamera::update()
@@ -212,14 +221,14 @@ void ModelViewCamera::update()
     node()->setOrientation(orientation);
 
     place(plane, remembered);
-    const bool held = holdBoardBoxes();
-    for (int step = 0; step < MaxSteps && cameraInsideBoard(); ++step)
     {
-        m_distance += std::max(m_distance / 100.0f, 0.1f);
-        place(plane, remembered);
+        const BoardBoxesScope boxes(*this);
+        for (int step = 0; step < MaxSteps && cameraInsideBoard(); ++step)
+        {
+            m_distance += std::max(m_distance / 100.0f, 0.1f);
+            place(plane, remembered);
+        }
     }
-    if (held)
-        releaseBoardBoxes();
     m_picked = nullptr;
     const float d = std::max(m_distance, 100.0f);
     m_camera->setNearClipDistance(d * 0.001f);
@@ -351,21 +360,21 @@ void ModelViewCamera::fit(Object* object, Ogre::Entity* entity, int mode)
     const std::vector<Ogre::Vector3> corners(all.begin(), all.end());
     const Ogre::Vector3 size = box.getSize();
     const float step = std::max(std::max(size.x, std::max(size.y, size.z)) / 15.0f, 0.1f);
-    const bool held = holdBoardBoxes();
-    for (int i = 0; i < MaxSteps; ++i)
     {
-        m_distance += step;
-        m_dirty = true;
-        update();
-        float w = 0.0f, h = 0.0f;
-        projectedExtent(m_camera->getProjectionMatrix() * m_camera->getViewMatrix(), corners, 0.9f, w, h);
-        if (box.contains(cameraPosition()))
-            w = 100.0f;
-        if (w * 1.1f <= 2.0f && h * 1.1f <= 2.0f)
-            break;
+        const BoardBoxesScope boxes(*this);
+        for (int i = 0; i < MaxSteps; ++i)
+        {
+            m_distance += step;
+            m_dirty = true;
+            update();
+            float w = 0.0f, h = 0.0f;
+            projectedExtent(m_camera->getProjectionMatrix() * m_camera->getViewMatrix(), corners, 0.9f, w, h);
+            if (box.contains(cameraPosition()))
+                w = 100.0f;
+            if (w * 1.1f <= 2.0f && h * 1.1f <= 2.0f)
+                break;
+        }
     }
-    if (held)
-        releaseBoardBoxes();
     m_focusKind = savedKind;
     m_focusObject = savedObject;
     m_focusEntity = savedEntity;

@@ -40,9 +40,9 @@ class ModelViewCamera : public ViewCamera
     void place(const Ogre::Plane& rememberedPlane, bool remembered);
     bool cameraInsideBoard();
     // The boxes cameraInsideBoard tests, gathered once while one fit or update places the camera (the
-    // scene stands still meanwhile); false when they were held already.
-    bool holdBoardBoxes();
-    void releaseBoardBoxes();
+    // scene stands still meanwhile): held for the scope of the outermost BoardBoxesScope.
+    class BoardBoxesScope;
+    void gatherBoardBoxes();
 
     // A shown board-mask object's world box, and the box grown by the margin the camera keeps.
     struct BoardBox
