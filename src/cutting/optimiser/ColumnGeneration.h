@@ -41,6 +41,10 @@ class ColumnGeneration
     // The relaxation over every placeable part, priced until no pattern improves it or the deadline: its
     // value in sheets. Exact pricing would make it a lower bound; the sheet filler's makes it close to one.
     double relax(Clock::time_point deadline);
+    // A lower bound on the sheets of every layout of the placeable parts, Farley's: the root relaxation's
+    // duals, their value over a bound on any pattern's value at them (the pricing tables' Lagrangian one,
+    // `steps` subgradient steps); 0 where the tables do not apply.
+    double lowerBound(int steps);
 
     // One dive over every placeable part, after the root relaxation is priced on half the time left (no dive
     // when that leaves it above `below` less one, by the prune slack): true with a layout of fewer than
@@ -101,5 +105,6 @@ class ColumnGeneration
     bool rootConverged_ = false;
     std::vector<std::uint8_t> available_;
     std::vector<double> value_;
+    bool searching_ = false; // whether price searches over strips where the tables and the filler find nothing
 };
 } // namespace cutting

@@ -28,6 +28,19 @@ class PatternPricer
     SheetFiller::Pattern price(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
                                const std::vector<int>& bound) const;
 
+    // A beam search over the strips, for patterns price misses: each pattern of the beam grows by a strip of
+    // each of a few heights (the tables' own and the densest), built from the parts it leaves, and the
+    // `beam` ones worth most together with the tables' value of the height they leave go on. The most
+    // valuable pattern met.
+    SheetFiller::Pattern search(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                                const std::vector<int>& bound, std::size_t beam) const;
+
+    // At least the value of every pattern over the types, at the same values and bounds: the tables' value
+    // with each type's bound priced in by a multiplier (a Lagrangian relaxation), the multipliers moved by up
+    // to `steps` subgradient steps. known is the value of a pattern there is, which the bound aims at.
+    double valueBound(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                      const std::vector<int>& bound, double known, int steps) const;
+
   private:
     struct Item
     {
@@ -39,15 +52,22 @@ class PatternPricer
     // most bound[t] of a type: its items, bottom up; its value.
     double stack(std::size_t end, std::int64_t capacity, const std::vector<double>& value,
                  const std::vector<int>& bound, std::vector<std::size_t>& chosen) const;
+    // The items of the types worth something, by extent along; false when there are none.
+    bool setItems(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                  const std::vector<int>& bound) const;
     // Stack values for the counts bound, strips of every height and the best choice of them for a free
     // height: its strip heights, densest first, and its value.
     double plan(const std::vector<double>& value, const std::vector<int>& bound, std::int64_t free,
                 std::vector<std::int64_t>& strips) const;
     // The strip of height h as the last plan lays it out, built from the parts left and added on top of
-    // pattern; false when none of those parts fits it.
+    // pattern, the length left filled with stacks of the parts left; false when none of those parts fits it.
     bool addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
                   std::int64_t h, std::vector<int>& left, std::vector<std::size_t>& next,
                   SheetFiller::Pattern& pattern) const;
+    // The width (an index into widthEnd_) of at most room whose stack of height h over the counts left is
+    // worth most, the narrowest of equal ones; widthEnd_.size() where none is worth anything.
+    std::size_t bestStack(std::int64_t room, std::int64_t h, const std::vector<double>& value,
+                          const std::vector<int>& left) const;
     // The strip of height h over the stack values: the widths it takes (as indexes into widthEnd_); its
     // value.
     double strip(std::int64_t h, std::vector<std::size_t>* widths) const;
@@ -65,5 +85,8 @@ class PatternPricer
     mutable std::vector<float> stripTable_;
     mutable std::vector<std::pair<std::size_t, double>> kept_;
     mutable std::vector<std::size_t> widths_, chosen_;
+    // The last plan's strip heights and values, and the best value of each free height up to its own.
+    mutable std::vector<std::int64_t> heights_;
+    mutable std::vector<double> stripValues_, sheet_;
 };
 } // namespace cutting
