@@ -79,6 +79,7 @@ std::string boundsOf(const CutList& l, double seconds, double diveSeconds, int s
     const int simple = cutting::GuillotineOptimiser::lowerBound(l.problem);
     const int bound = std::max(simple, int(std::ceil(farley - 1e-9)));
     int dived = 0, dives = 0;
+    double divedAt = 0;
     std::string fault;
     if (diveSeconds > 0)
     {
@@ -94,6 +95,7 @@ std::string boundsOf(const CutList& l, double seconds, double diveSeconds, int s
                 if (!faults.empty())
                     fault = " INVALID: " + faults.front();
                 dived = int(solution.sheets.size());
+                divedAt = std::chrono::duration<double>(Clock::now() - start).count();
                 below = dived;
             }
         }
@@ -101,9 +103,9 @@ std::string boundsOf(const CutList& l, double seconds, double diveSeconds, int s
     char line[512];
     std::snprintf(line, sizeof line,
                   "%-14s %-8s %4zu parts  relaxation %8.4f (%5.1f s)  Farley %8.4f  areas/long %3d  bound %3d  "
-                  "area bound %3d  dived %3d in %d dives%s",
+                  "area bound %3d  dived %3d (%.1f s) in %d dives%s",
                   l.name.c_str(), l.rotate ? "turns" : "oriented", l.problem.parts.size(), relaxation, priced, farley,
-                  simple, bound, l.areaBound, dived, dives, fault.c_str());
+                  simple, bound, l.areaBound, dived, divedAt, dives, fault.c_str());
     return line;
 }
 } // namespace

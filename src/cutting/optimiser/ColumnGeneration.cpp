@@ -170,8 +170,8 @@ double ColumnGeneration::price(const std::vector<int>& left, const std::vector<d
         return worth;
     // Where neither improves, a search over the tables' strips may.
     Pattern kept[2] = {std::move(found[0]), std::move(found[1])};
-    const SheetFiller::Pattern searched[2] = {pricers_[0].search(members_, dual, left, kBeam),
-                                              pricers_[1].search(members_, dual, left, kBeam)};
+    const SheetFiller::Pattern searched[2] = {pricers_[0].search(members_, dual, left, kBeam, deadline),
+                                              pricers_[1].search(members_, dual, left, kBeam, deadline)};
     const double better = order(searched);
     if (better > worth)
         return better;

@@ -69,7 +69,8 @@ class ColumnGeneration
     double generate(PatternLp& lp, const std::vector<int>& left, int pricings, Clock::time_point deadline);
     // The most valuable patterns over the counts left, the types worth dual (per type), one per strip
     // direction, the more valuable first; its worth. The pricing tables first, then, with filler, the sheet
-    // filler where the tables find no pattern worth more than a sheet.
+    // filler where the tables find no pattern worth more than a sheet, and while searching_ the pricer's
+    // search over strips where neither does.
     double price(const std::vector<int>& left, const std::vector<double>& dual, Clock::time_point deadline,
                  Pattern (&found)[2], bool filler);
     // The filler's pattern as a pattern of the pool; its worth.
@@ -105,6 +106,6 @@ class ColumnGeneration
     bool rootConverged_ = false;
     std::vector<std::uint8_t> available_;
     std::vector<double> value_;
-    bool searching_ = false; // whether price searches over strips where the tables and the filler find nothing
+    bool searching_ = false; // set while the root relaxation is priced
 };
 } // namespace cutting

@@ -42,6 +42,19 @@ void knapsackRow(const double* __restrict prev, double* __restrict cur, std::uin
         taken[k] = cur[k] > prev[k] + kGain;
 }
 
+// Up to `copies` copies of an item of weight w and value v into a 0/1 knapsack of capacity c - 1, split 1, 2,
+// 4, ...: a row per split, from dp into spare, which then swap.
+void addCopies(double*& dp, double*& spare, std::size_t c, std::size_t w, double v, int copies)
+{
+    for (int size = 1; copies > 0; size *= 2)
+    {
+        const int take = std::min(size, copies);
+        copies -= take;
+        knapsackRow(dp, spare, nullptr, c, w * std::size_t(take), v * take);
+        std::swap(dp, spare);
+    }
+}
+
 // An unbounded knapsack's table of capacity c - 1 after items of width w and value v. Within a block as long
 // as the item the values read lie in the block before, so the loop vectorises.
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -261,15 +274,8 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
         for (; i < widthEnd_[g]; ++i)
         {
             const Item& item = items_[i];
-            int copies = int(std::min<std::int64_t>(bound[item.type], free / item.across));
-            for (int size = 1; copies > 0; size *= 2)
-            {
-                const int take = std::min(size, copies);
-                copies -= take;
-                knapsackRow(dp, spare, nullptr, rowLength, std::size_t(item.across) * std::size_t(take),
-                            value[item.type] * take);
-                std::swap(dp, spare);
-            }
+            addCopies(dp, spare, rowLength, std::size_t(item.across), value[item.type],
+                      int(std::min<std::int64_t>(bound[item.type], free / item.across)));
         }
         std::copy(dp, dp + rowLength, stackValue_.begin() + std::ptrdiff_t(g * rowLength));
     }
@@ -335,15 +341,8 @@ std::size_t PatternPricer::bestStack(std::int64_t room, std::int64_t h, const st
         for (; i < widthEnd_[g]; ++i)
         {
             const Item& item = items_[i];
-            int copies = int(std::min<std::int64_t>(left[item.type], h / item.across));
-            for (int size = 1; copies > 0; size *= 2)
-            {
-                const int take = std::min(size, copies);
-                copies -= take;
-                knapsackRow(dp, spare, nullptr, c, std::size_t(item.across) * std::size_t(take),
-                            value[item.type] * take);
-                std::swap(dp, spare);
-            }
+            addCopies(dp, spare, c, std::size_t(item.across), value[item.type],
+                      int(std::min<std::int64_t>(left[item.type], h / item.across)));
         }
         if (dp[c - 1] > best + kGain)
         {
@@ -404,7 +403,7 @@ bool PatternPricer::addStrip(const std::vector<std::vector<int>>& members, const
 
 SheetFiller::Pattern PatternPricer::search(const std::vector<std::vector<int>>& members,
                                            const std::vector<double>& value, const std::vector<int>& bound,
-                                           std::size_t beam) const
+                                           std::size_t beam, std::chrono::steady_clock::time_point deadline) const
 {
     SheetFiller::Pattern best;
     if (!setItems(members, value, bound))
@@ -424,7 +423,7 @@ SheetFiller::Pattern PatternPricer::search(const std::vector<std::vector<int>>& 
     std::vector<State> children;
     std::vector<std::int64_t> strips, heights;
     std::vector<std::size_t> order;
-    while (!states.empty())
+    while (!states.empty() && std::chrono::steady_clock::now() < deadline)
     {
         children.clear();
         for (const State& state : states)

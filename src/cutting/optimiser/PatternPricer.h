@@ -2,13 +2,16 @@
 // by a bounded knapsack up the stack, strips of every height by a knapsack over those stacks along the sheet,
 // and the sheet by a knapsack over the strips across it. The strips and stacks ignore how many parts of a
 // type the others took, so the choice is made on generous values; the pattern is then built strip by strip
-// from the parts actually left, densest strip first, and worth what it holds. Where that loses much of the
-// planned value, the strips are planned one at a time over the parts left.
+// from the parts actually left, densest strip first, and worth what it holds; the length a strip's planned
+// stacks leave and the height the planned strips leave take more of the parts left. Where that loses much of
+// the planned value, the strips are planned one at a time over the parts left. The tables' value also bounds
+// every pattern's value, which gives lower bounds on the sheets.
 #pragma once
 
 #include "cutting/optimiser/SheetFiller.h"
 #include "cutting/optimiser/ThreeStageDecoder.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -31,9 +34,11 @@ class PatternPricer
     // A beam search over the strips, for patterns price misses: each pattern of the beam grows by a strip of
     // each of a few heights (the tables' own and the densest), built from the parts it leaves, and the
     // `beam` ones worth most together with the tables' value of the height they leave go on. The most
-    // valuable pattern met.
+    // valuable pattern met; past the deadline the search stops growing patterns.
     SheetFiller::Pattern search(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
-                                const std::vector<int>& bound, std::size_t beam) const;
+                                const std::vector<int>& bound, std::size_t beam,
+                                std::chrono::steady_clock::time_point deadline =
+                                    std::chrono::steady_clock::time_point::max()) const;
 
     // At least the value of every pattern over the types, at the same values and bounds: the tables' value
     // with each type's bound priced in by a multiplier (a Lagrangian relaxation), the multipliers moved by up
