@@ -1,8 +1,9 @@
 // Lower bounds for the furniture cut lists, without a time limit worth the name: the column-generation
 // relaxation priced for --seconds (its value is an upper bound of the relaxation's optimum, as the pricing is
-// heuristic), Farley's bound from its duals (valid: the pricing tables bound every pattern's value), the
+// heuristic), Farley's bound from its duals (valid: the pricing tables bound every pattern's value) for every
+// three-stage layout and for those whose strips are as high as one of their parts (as the optimiser's are), the
 // optimiser's own bound from areas and long parts, and with --dive=S dives for S seconds aiming below the
-// relaxation rounded up, their layouts validated. Run by hand:
+// relaxation rounded up, until they reach the second bound, their layouts validated. Run by hand:
 //   tw_cutlist_bounds [furniture.jsonl] [--seconds=20] [--dive=0] [--threads=4] [--steps=40] [--match=TEXT]
 #include "SolutionCheck.h"
 #include "cutting/optimiser/ColumnGeneration.h"
@@ -75,9 +76,10 @@ std::string boundsOf(const CutList& l, double seconds, double diveSeconds, int s
     ColumnGeneration generation(l.problem, 1);
     const double relaxation = generation.relax(start + std::chrono::milliseconds(long(seconds * 1000)));
     const double priced = std::chrono::duration<double>(Clock::now() - start).count();
-    const double farley = generation.lowerBound(steps);
+    const double farley = generation.lowerBound(steps, true), ofParts = generation.lowerBound(steps, false);
     const int simple = cutting::GuillotineOptimiser::lowerBound(l.problem);
     const int bound = std::max(simple, int(std::ceil(farley - 1e-9)));
+    const int partBound = std::max(simple, int(std::ceil(ofParts - 1e-9)));
     int dived = 0, dives = 0;
     double divedAt = 0;
     std::string fault;
@@ -86,7 +88,7 @@ std::string boundsOf(const CutList& l, double seconds, double diveSeconds, int s
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(long(diveSeconds * 1000));
         int below = int(std::ceil(relaxation - 1e-9)) + 1;
         cutting::CutSolution solution;
-        while (Clock::now() < end && below > bound)
+        while (Clock::now() < end && below > partBound)
         {
             ++dives;
             if (generation.dive(below, end, solution))
@@ -103,9 +105,9 @@ std::string boundsOf(const CutList& l, double seconds, double diveSeconds, int s
     char line[512];
     std::snprintf(line, sizeof line,
                   "%-14s %-8s %4zu parts  relaxation %8.4f (%5.1f s)  Farley %8.4f  areas/long %3d  bound %3d  "
-                  "area bound %3d  dived %3d (%.1f s) in %d dives%s",
+                  "part-high strips: Farley %8.4f bound %3d  area bound %3d  dived %3d (%.1f s) in %d dives%s",
                   l.name.c_str(), l.rotate ? "turns" : "oriented", l.problem.parts.size(), relaxation, priced, farley,
-                  simple, bound, l.areaBound, dived, divedAt, dives, fault.c_str());
+                  simple, bound, ofParts, partBound, l.areaBound, dived, divedAt, dives, fault.c_str());
     return line;
 }
 } // namespace

@@ -278,7 +278,7 @@ double ColumnGeneration::relax(Clock::time_point deadline)
     return generate(*root_, all, std::numeric_limits<int>::max(), deadline);
 }
 
-double ColumnGeneration::lowerBound(int steps)
+double ColumnGeneration::lowerBound(int steps, bool anyHeight)
 {
     if (!pricers_[0].usable() || members_.empty())
         return 0;
@@ -298,7 +298,7 @@ double ColumnGeneration::lowerBound(int steps)
     const double known = std::max(1.0, price(all, dual, Clock::time_point::max(), found, false));
     double most = 0;
     for (const PatternPricer& pricer : pricers_)
-        most = std::max(most, pricer.valueBound(members_, dual, all, known, steps));
+        most = std::max(most, pricer.valueBound(members_, dual, all, known, steps, anyHeight));
     return most > 0 ? value / most : 0;
 }
 

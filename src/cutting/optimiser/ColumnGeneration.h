@@ -41,10 +41,11 @@ class ColumnGeneration
     // The relaxation over every placeable part, priced until no pattern improves it or the deadline: its
     // value in sheets. Exact pricing would make it a lower bound; the sheet filler's makes it close to one.
     double relax(Clock::time_point deadline);
-    // A lower bound on the sheets of every layout of the placeable parts, Farley's: the root relaxation's
-    // duals, their value over a bound on any pattern's value at them (the pricing tables' Lagrangian one,
-    // `steps` subgradient steps); 0 where the tables do not apply.
-    double lowerBound(int steps);
+    // A lower bound on the sheets of every three-stage layout of the placeable parts whose strips are as
+    // high as one of their parts (as the fillers' are), or with anyHeight of every three-stage layout.
+    // Farley's: the root relaxation's duals, their value over a bound on any pattern's value at them (the
+    // pricing tables' Lagrangian one, `steps` subgradient steps); 0 where the tables do not apply.
+    double lowerBound(int steps, bool anyHeight);
 
     // One dive over every placeable part, after the root relaxation is priced on half the time left (no dive
     // when that leaves it above `below` less one, by the prune slack): true with a layout of fewer than

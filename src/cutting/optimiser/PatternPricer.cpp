@@ -280,12 +280,21 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
         std::copy(dp, dp + rowLength, stackValue_.begin() + std::ptrdiff_t(g * rowLength));
     }
 
-    // Strips of every height the items give, then the sheet's free height as a knapsack over them.
+    // Strips of every height the items give (for a bound, of every height a stack reaches), then the sheet's
+    // free height as a knapsack over them.
     std::vector<std::int64_t>& heights = heights_;
     heights.clear();
     for (const Item& item : items_)
         if (item.across <= free && bound[item.type] > 0)
             heights.push_back(item.across);
+    if (stackHeights_)
+        for (std::size_t h = 1; h < rowLength; ++h)
+            for (std::size_t g = 0; g < widthEnd_.size(); ++g)
+                if (stackValue_[g * rowLength + h] > stackValue_[g * rowLength + h - 1])
+                {
+                    heights.push_back(std::int64_t(h));
+                    break;
+                }
     std::sort(heights.begin(), heights.end());
     heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
     std::vector<double>& stripValue = stripValues_;
@@ -480,7 +489,7 @@ SheetFiller::Pattern PatternPricer::search(const std::vector<std::vector<int>>& 
 }
 
 double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
-                                 const std::vector<int>& bound, double known, int steps) const
+                                 const std::vector<int>& bound, double known, int steps, bool anyHeight) const
 {
     const std::size_t n = members.size();
     std::vector<int> b(n);
@@ -492,6 +501,7 @@ double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, c
     std::vector<std::int64_t> strips;
     std::vector<std::size_t> widths, chosen;
     double best = std::numeric_limits<double>::infinity();
+    stackHeights_ = anyHeight;
     double scale = 1; // of the next step, halved whenever a few steps bring no lower bound
     int idle = 0;
     for (int k = 0; k <= steps; ++k)
@@ -542,6 +552,7 @@ double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, c
         for (std::size_t t = 0; t < n; ++t)
             mu[t] = std::max(0.0, mu[t] + length * step[t]);
     }
+    stackHeights_ = false;
     return best;
 }
 } // namespace cutting

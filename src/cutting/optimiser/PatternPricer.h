@@ -40,11 +40,14 @@ class PatternPricer
                                 std::chrono::steady_clock::time_point deadline =
                                     std::chrono::steady_clock::time_point::max()) const;
 
-    // At least the value of every pattern over the types, at the same values and bounds: the tables' value
-    // with each type's bound priced in by a multiplier (a Lagrangian relaxation), the multipliers moved by up
-    // to `steps` subgradient steps. known is the value of a pattern there is, which the bound aims at.
+    // At least the value of every pattern over the types whose strips are as high as one of their parts
+    // (as the fillers' are), at the same values and bounds; with anyHeight, also of those whose strips are
+    // as high as a stack of several parts. The tables' value (over strips of every height a stack reaches,
+    // with anyHeight) with each type's bound priced in by a multiplier (a Lagrangian relaxation), the
+    // multipliers moved by up to `steps` subgradient steps. known is the value of a pattern there is, which
+    // the bound aims at.
     double valueBound(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
-                      const std::vector<int>& bound, double known, int steps) const;
+                      const std::vector<int>& bound, double known, int steps, bool anyHeight) const;
 
   private:
     struct Item
@@ -93,5 +96,6 @@ class PatternPricer
     // The last plan's strip heights and values, and the best value of each free height up to its own.
     mutable std::vector<std::int64_t> heights_;
     mutable std::vector<double> stripValues_, sheet_;
+    mutable bool stackHeights_ = false; // plan strips of every height a stack reaches, not only a part's
 };
 } // namespace cutting

@@ -1,6 +1,6 @@
 // The pattern pricer against an exhaustive search of every three-stage pattern on tiny sheets: the tables'
-// bound (plain and Lagrangian) is never below the best pattern, the priced and searched patterns are valid
-// layouts never above it, and the search finds it. Farley's bound of the column generation never exceeds a
+// bound (plain and Lagrangian) is never below the best pattern, also where strips may be as high as a stack of
+// parts, the priced and searched patterns are valid layouts never above the best, and the search finds it. Farley's bound of the column generation never exceeds a
 // known optimum.
 #include "cutting/optimiser/ColumnGeneration.h"
 #include "cutting/optimiser/PatternPricer.h"
@@ -53,8 +53,9 @@ Tiny randomTiny(std::mt19937_64& rng)
 }
 
 // The most valuable three-stage pattern in the decoder's strip direction, by trying every split of the counts
-// into strips and of a strip's counts into stacks.
-double exhaustiveBest(const Tiny& tiny, const ThreeStageDecoder& d)
+// into strips and of a strip's counts into stacks; strips as high as one of their parts, or with anyHeight of
+// any height.
+double exhaustiveBest(const Tiny& tiny, const ThreeStageDecoder& d, bool anyHeight)
 {
     const std::size_t n = tiny.members.size();
     const std::int64_t length = d.sheetAlong(0), width = d.sheetAcross(0);
@@ -111,6 +112,12 @@ double exhaustiveBest(const Tiny& tiny, const ThreeStageDecoder& d)
             alongs.push_back(d.along(parts.front(), o));
             acrosses.push_back(d.across(parts.front(), o));
         }
+    if (anyHeight)
+    {
+        acrosses.clear();
+        for (std::int64_t h = 1; h <= width; ++h)
+            acrosses.push_back(h);
+    }
     std::map<std::tuple<Counts, std::int64_t, std::int64_t>, double> strips, sheets;
     std::function<double(const Counts&, std::int64_t, std::int64_t)> strip =
         [&](const Counts& c, std::int64_t h, std::int64_t free) -> double
@@ -203,7 +210,7 @@ std::vector<std::string> faultsOf(const Tiny& tiny, const ThreeStageDecoder& d, 
 TEST(PatternPricerTest, BoundsAndPatternsMeetTheExhaustiveBestOfTinySheets)
 {
     std::mt19937_64 rng(17);
-    int found = 0, cases = 0;
+    int found = 0, cases = 0, strictlyHigher = 0;
     for (int instance = 0; instance < 150; ++instance)
     {
         const Tiny tiny = randomTiny(rng);
@@ -213,24 +220,33 @@ TEST(PatternPricerTest, BoundsAndPatternsMeetTheExhaustiveBestOfTinySheets)
             const ThreeStageDecoder decoder(tiny.problem, transposed);
             const PatternPricer pricer(decoder);
             ASSERT_TRUE(pricer.usable());
-            const double best = exhaustiveBest(tiny, decoder);
+            const double best = exhaustiveBest(tiny, decoder, false);
+            const double anyHeight = exhaustiveBest(tiny, decoder, true);
+            EXPECT_GE(anyHeight, best - 1e-9);
             const SheetFiller::Pattern priced = pricer.price(tiny.members, tiny.value, tiny.bound);
             const SheetFiller::Pattern searched = pricer.search(tiny.members, tiny.value, tiny.bound, 16);
             EXPECT_EQ(faultsOf(tiny, decoder, transposed, priced), std::vector<std::string>());
             EXPECT_EQ(faultsOf(tiny, decoder, transposed, searched), std::vector<std::string>());
             EXPECT_LE(priced.value, best + 1e-9);
             EXPECT_LE(searched.value, best + 1e-9);
-            const double plain = pricer.valueBound(tiny.members, tiny.value, tiny.bound, priced.value, 0);
-            const double lagrangian = pricer.valueBound(tiny.members, tiny.value, tiny.bound, priced.value, 40);
-            EXPECT_GE(plain, best - 1e-9);
-            EXPECT_GE(lagrangian, best - 1e-9);
-            EXPECT_LE(lagrangian, plain + 1e-12);
+            for (const bool any : {false, true})
+            {
+                const double plain = pricer.valueBound(tiny.members, tiny.value, tiny.bound, priced.value, 0, any);
+                const double lagrangian =
+                    pricer.valueBound(tiny.members, tiny.value, tiny.bound, priced.value, 40, any);
+                EXPECT_GE(plain, (any ? anyHeight : best) - 1e-9);
+                EXPECT_GE(lagrangian, (any ? anyHeight : best) - 1e-9);
+                EXPECT_LE(lagrangian, plain + 1e-12);
+            }
+            strictlyHigher += anyHeight > best + 1e-9;
             found += searched.value >= best - 1e-9;
             ++cases;
         }
     }
     // The search is a heuristic, but on sheets this small it misses hardly ever.
     EXPECT_GE(found, cases * 97 / 100) << found << " of " << cases;
+    // Strips as high as a stack of parts give more on some sheets: the bounds are checked on those too.
+    EXPECT_GT(strictlyHigher, 0);
 }
 
 TEST(PatternPricerTest, FarleyBoundNeverExceedsTheKnownOptimum)
@@ -249,8 +265,11 @@ TEST(PatternPricerTest, FarleyBoundNeverExceedsTheKnownOptimum)
         problem.sheets.assign(problem.parts.size(), {1020, 1020, 10, 10, 10, 10});
         cutting::ColumnGeneration generation(problem, 3);
         generation.relax(cutting::ColumnGeneration::Clock::now() + std::chrono::seconds(20));
-        const double bound = generation.lowerBound(40);
-        EXPECT_LE(bound, 4.0 + 1e-9);
-        EXPECT_GT(bound, 3.0) << "it proves the four sheets";
+        for (const bool any : {false, true})
+        {
+            const double bound = generation.lowerBound(40, any);
+            EXPECT_LE(bound, 4.0 + 1e-9);
+            EXPECT_GT(bound, 3.0) << "it proves the four sheets";
+        }
     }
 }
