@@ -25,6 +25,8 @@ constexpr double kImproving = 1e-6;
 constexpr int kMaxOffered = 24;
 // Strip heights the sheet filler tries for each strip.
 constexpr std::size_t kStripHeights = 12;
+// Patterns a search over strips keeps at each strip, where the pricing tables find no improving pattern.
+constexpr std::size_t kBeam = 16;
 // Pricings of each relaxation a dive solves after the first.
 constexpr int kDivePricings = 3;
 // A dive stops once its fixed sheets and the relaxation of what is left exceed the best layout's sheets less
@@ -163,7 +165,19 @@ double ColumnGeneration::price(const std::vector<int>& left, const std::vector<d
     }
     const SheetFiller::Pattern patterns[2] = {fillers_[0].fill(available_, value_, rng_, deadline),
                                               fillers_[1].fill(available_, value_, rng_, deadline)};
-    return order(patterns);
+    const double worth = order(patterns);
+    if (worth > 1.0 + kImproving || !pricers_[0].usable() || !searching_)
+        return worth;
+    // Where neither improves, a search over the tables' strips may.
+    Pattern kept[2] = {std::move(found[0]), std::move(found[1])};
+    const SheetFiller::Pattern searched[2] = {pricers_[0].search(members_, dual, left, kBeam, deadline),
+                                              pricers_[1].search(members_, dual, left, kBeam, deadline)};
+    const double better = order(searched);
+    if (better > worth)
+        return better;
+    found[0] = std::move(kept[0]);
+    found[1] = std::move(kept[1]);
+    return worth;
 }
 
 double ColumnGeneration::take(const SheetFiller::Pattern& found, int direction,
@@ -184,6 +198,8 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
                                   Clock::time_point deadline)
 {
     converged_ = false;
+    // Dives re-solve often, where a search would cost more than its patterns give.
+    searching_ = &lp == root_.get();
     lp.solve(deadline);
     std::vector<int> rows;
     for (std::size_t t = 0; t < members_.size(); ++t)
@@ -260,6 +276,30 @@ double ColumnGeneration::relax(Clock::time_point deadline)
     for (std::size_t t = 0; t < members_.size(); ++t)
         all[t] = int(members_[t].size());
     return generate(*root_, all, std::numeric_limits<int>::max(), deadline);
+}
+
+double ColumnGeneration::lowerBound(int steps, bool anyHeight)
+{
+    if (!pricers_[0].usable() || members_.empty())
+        return 0;
+    root_->solve();
+    std::vector<int> all(members_.size());
+    std::vector<double> dual(members_.size());
+    double value = 0;
+    for (std::size_t t = 0; t < members_.size(); ++t)
+    {
+        all[t] = int(members_[t].size());
+        dual[t] = std::max(0.0, root_->duals()[t]);
+        value += double(all[t]) * dual[t];
+    }
+    // The bound aims at the best pattern priced, or at one sheet, which the basis columns of an optimal
+    // relaxation are worth.
+    Pattern found[2];
+    const double known = std::max(1.0, price(all, dual, Clock::time_point::max(), found, false));
+    double most = 0;
+    for (const PatternPricer& pricer : pricers_)
+        most = std::max(most, pricer.valueBound(members_, dual, all, known, steps, anyHeight));
+    return most > 0 ? value / most : 0;
 }
 
 double ColumnGeneration::sheetsOf(const std::vector<int>& left) const

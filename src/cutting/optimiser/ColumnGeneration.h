@@ -41,6 +41,11 @@ class ColumnGeneration
     // The relaxation over every placeable part, priced until no pattern improves it or the deadline: its
     // value in sheets. Exact pricing would make it a lower bound; the sheet filler's makes it close to one.
     double relax(Clock::time_point deadline);
+    // A lower bound on the sheets of every three-stage layout of the placeable parts whose strips are as
+    // high as one of their parts (as the fillers' are), or with anyHeight of every three-stage layout.
+    // Farley's: the root relaxation's duals, their value over a bound on any pattern's value at them (the
+    // pricing tables' Lagrangian one, `steps` subgradient steps); 0 where the tables do not apply.
+    double lowerBound(int steps, bool anyHeight);
 
     // One dive over every placeable part, after the root relaxation is priced on half the time left (no dive
     // when that leaves it above `below` less one, by the prune slack): true with a layout of fewer than
@@ -65,7 +70,8 @@ class ColumnGeneration
     double generate(PatternLp& lp, const std::vector<int>& left, int pricings, Clock::time_point deadline);
     // The most valuable patterns over the counts left, the types worth dual (per type), one per strip
     // direction, the more valuable first; its worth. The pricing tables first, then, with filler, the sheet
-    // filler where the tables find no pattern worth more than a sheet.
+    // filler where the tables find no pattern worth more than a sheet, and while searching_ the pricer's
+    // search over strips where neither does.
     double price(const std::vector<int>& left, const std::vector<double>& dual, Clock::time_point deadline,
                  Pattern (&found)[2], bool filler);
     // The filler's pattern as a pattern of the pool; its worth.
@@ -101,5 +107,6 @@ class ColumnGeneration
     bool rootConverged_ = false;
     std::vector<std::uint8_t> available_;
     std::vector<double> value_;
+    bool searching_ = false; // set while the root relaxation is priced
 };
 } // namespace cutting

@@ -1,6 +1,8 @@
 #include "cutting/optimiser/PatternPricer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace cutting
 {
@@ -15,6 +17,10 @@ constexpr double kGain = 1e-12;
 constexpr double kPlanLoss = 0.03;
 // What single-precision sums may be off by, for a strip's values of at most a few sheets.
 constexpr float kSingleSlack = 1e-5f;
+// What a sheet's value summed over single-precision strips may fall short of its exact sum by, relative to it.
+constexpr double kSingleShare = 1e-5;
+// Strip heights a search tries beside the plan's own, the densest.
+constexpr std::size_t kSearchHeights = 10;
 
 // One row of a 0/1 knapsack: cur from prev with an item of weight w and value v, and where taken (if wanted)
 // the item was taken. Separate rows let the loops vectorise, also for wider vectors where the processor has
@@ -34,6 +40,19 @@ void knapsackRow(const double* __restrict prev, double* __restrict cur, std::uin
     std::fill(taken, taken + split, std::uint8_t(0));
     for (std::size_t k = split; k < c; ++k)
         taken[k] = cur[k] > prev[k] + kGain;
+}
+
+// Up to `copies` copies of an item of weight w and value v into a 0/1 knapsack of capacity c - 1, split 1, 2,
+// 4, ...: a row per split, from dp into spare, which then swap.
+void addCopies(double*& dp, double*& spare, std::size_t c, std::size_t w, double v, int copies)
+{
+    for (int size = 1; copies > 0; size *= 2)
+    {
+        const int take = std::min(size, copies);
+        copies -= take;
+        knapsackRow(dp, spare, nullptr, c, w * std::size_t(take), v * take);
+        std::swap(dp, spare);
+    }
 }
 
 // An unbounded knapsack's table of capacity c - 1 after items of width w and value v. Within a block as long
@@ -176,11 +195,9 @@ double PatternPricer::strip(std::int64_t h, std::vector<std::size_t>* widths) co
     return values[c - 1];
 }
 
-SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& members,
-                                          const std::vector<double>& value,
-                                          const std::vector<int>& bound) const
+bool PatternPricer::setItems(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                             const std::vector<int>& bound) const
 {
-    SheetFiller::Pattern pattern;
     items_.clear();
     for (std::size_t t = 0; t < members.size(); ++t)
     {
@@ -195,13 +212,23 @@ SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& m
         }
     }
     if (items_.empty())
-        return pattern;
+        return false;
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& l, const Item& r) { return l.along < r.along; });
     widthEnd_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (i + 1 == items_.size() || items_[i + 1].along != items_[i].along)
             widthEnd_.push_back(i + 1);
+    return true;
+}
+
+SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& members,
+                                          const std::vector<double>& value,
+                                          const std::vector<int>& bound) const
+{
+    SheetFiller::Pattern pattern;
+    if (!setItems(members, value, bound))
+        return pattern;
 
     std::vector<int> left(members.size());
     for (std::size_t t = 0; t < members.size(); ++t)
@@ -212,6 +239,10 @@ SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& m
     const double planned = plan(value, left, width_, strips);
     for (std::int64_t h : strips)
         addStrip(members, value, h, left, next, pattern);
+    // The height the planned strips leave takes strips planned over the parts left.
+    while (pattern.usedHeight < width_ && plan(value, left, width_ - pattern.usedHeight, strips) > 0)
+        if (!addStrip(members, value, strips.front(), left, next, pattern))
+            break;
     if (pattern.value >= (1 - kPlanLoss) * planned)
         return pattern;
     // Too many of the planned parts were missing: one strip at a time, each planned afresh over the parts
@@ -243,31 +274,36 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
         for (; i < widthEnd_[g]; ++i)
         {
             const Item& item = items_[i];
-            int copies = int(std::min<std::int64_t>(bound[item.type], free / item.across));
-            for (int size = 1; copies > 0; size *= 2)
-            {
-                const int take = std::min(size, copies);
-                copies -= take;
-                knapsackRow(dp, spare, nullptr, rowLength, std::size_t(item.across) * std::size_t(take),
-                            value[item.type] * take);
-                std::swap(dp, spare);
-            }
+            addCopies(dp, spare, rowLength, std::size_t(item.across), value[item.type],
+                      int(std::min<std::int64_t>(bound[item.type], free / item.across)));
         }
         std::copy(dp, dp + rowLength, stackValue_.begin() + std::ptrdiff_t(g * rowLength));
     }
 
-    // Strips of every height the items give, then the sheet's free height as a knapsack over them.
-    std::vector<std::int64_t> heights;
+    // Strips of every height the items give (for a bound, of every height a stack reaches), then the sheet's
+    // free height as a knapsack over them.
+    std::vector<std::int64_t>& heights = heights_;
+    heights.clear();
     for (const Item& item : items_)
         if (item.across <= free && bound[item.type] > 0)
             heights.push_back(item.across);
+    if (stackHeights_)
+        for (std::size_t h = 1; h < rowLength; ++h)
+            for (std::size_t g = 0; g < widthEnd_.size(); ++g)
+                if (stackValue_[g * rowLength + h] > stackValue_[g * rowLength + h - 1])
+                {
+                    heights.push_back(std::int64_t(h));
+                    break;
+                }
     std::sort(heights.begin(), heights.end());
     heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    std::vector<double> stripValue(heights.size());
+    std::vector<double>& stripValue = stripValues_;
+    stripValue.resize(heights.size());
     for (std::size_t hi = 0; hi < heights.size(); ++hi)
         stripValue[hi] = strip(heights[hi], nullptr);
     const std::size_t c = std::size_t(free) + 1;
-    std::vector<double> sheet(c, 0.0);
+    std::vector<double>& sheet = sheet_;
+    sheet.assign(c, 0.0);
     std::vector<int> pick(c, -1);
     for (std::size_t k = 1; k < c; ++k)
     {
@@ -298,6 +334,34 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
     return sheet[c - 1];
 }
 
+std::size_t PatternPricer::bestStack(std::int64_t room, std::int64_t h, const std::vector<double>& value,
+                                    const std::vector<int>& left) const
+{
+    // One knapsack up the stack, the items joining by their extent along, as in plan.
+    const std::size_t c = std::size_t(h) + 1;
+    std::vector<double>& rows = stackRows_;
+    rows.assign(2 * c, 0.0);
+    double* dp = rows.data();
+    double* spare = dp + c;
+    std::size_t found = widthEnd_.size();
+    double best = kGain;
+    for (std::size_t g = 0, i = 0; g < widthEnd_.size() && items_[widthEnd_[g] - 1].along <= room; ++g)
+    {
+        for (; i < widthEnd_[g]; ++i)
+        {
+            const Item& item = items_[i];
+            addCopies(dp, spare, c, std::size_t(item.across), value[item.type],
+                      int(std::min<std::int64_t>(left[item.type], h / item.across)));
+        }
+        if (dp[c - 1] > best + kGain)
+        {
+            best = dp[c - 1];
+            found = g;
+        }
+    }
+    return found;
+}
+
 bool PatternPricer::addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
                              std::int64_t h, std::vector<int>& left, std::vector<std::size_t>& next,
                              SheetFiller::Pattern& pattern) const
@@ -308,11 +372,13 @@ bool PatternPricer::addStrip(const std::vector<std::vector<int>>& members, const
     std::sort(widths.begin(), widths.end(), std::greater<>());
     SheetFiller::Pattern::Strip s{pattern.usedHeight, h, 0};
     const int stripIndex = int(pattern.strips.size());
-    for (std::size_t g : widths)
+    // The stack over the items before end, from the parts left, at the end of the strip; false when none
+    // of them is left.
+    auto addStack = [&](std::size_t end)
     {
-        const double worth = stack(widthEnd_[g], h, value, left, chosen);
+        const double worth = stack(end, h, value, left, chosen);
         if (chosen.empty())
-            continue;
+            return false;
         std::int64_t w = 0;
         for (std::size_t i : chosen)
             w = std::max(w, items_[i].along);
@@ -328,11 +394,165 @@ bool PatternPricer::addStrip(const std::vector<std::vector<int>>& members, const
         s.used += w;
         pattern.stacks.push_back(st);
         pattern.value += worth;
-    }
+        return true;
+    };
+    for (std::size_t g : widths)
+        addStack(widthEnd_[g]);
+    // The planned stacks take parts that others planned on too: the length they leave takes the most
+    // valuable stack of the parts left, while one fits.
+    for (std::size_t g; (g = bestStack(length_ - s.used, h, value, left)) < widthEnd_.size();)
+        if (!addStack(widthEnd_[g]))
+            break;
     if (s.used == 0)
         return false;
     pattern.strips.push_back(s);
     pattern.usedHeight += h;
     return true;
+}
+
+SheetFiller::Pattern PatternPricer::search(const std::vector<std::vector<int>>& members,
+                                           const std::vector<double>& value, const std::vector<int>& bound,
+                                           std::size_t beam, std::chrono::steady_clock::time_point deadline) const
+{
+    SheetFiller::Pattern best;
+    if (!setItems(members, value, bound))
+        return best;
+    struct State
+    {
+        SheetFiller::Pattern pattern;
+        std::vector<int> left;
+        std::vector<std::size_t> next;
+        double score = 0;
+    };
+    std::vector<State> states(1);
+    states[0].left.resize(members.size());
+    for (std::size_t t = 0; t < members.size(); ++t)
+        states[0].left[t] = std::min(bound[t], int(members[t].size()));
+    states[0].next.assign(members.size(), 0);
+    std::vector<State> children;
+    std::vector<std::int64_t> strips, heights;
+    std::vector<std::size_t> order;
+    while (!states.empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        children.clear();
+        for (const State& state : states)
+        {
+            const std::int64_t free = width_ - state.pattern.usedHeight;
+            if (free <= 0 || plan(value, state.left, free, strips) <= 0)
+                continue;
+            // The plan's own strip heights, then the densest others.
+            heights = strips;
+            order.resize(heights_.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::sort(order.begin(), order.end(),
+                      [&](std::size_t l, std::size_t r)
+                      {
+                          return stripValues_[l] * double(heights_[r]) > stripValues_[r] * double(heights_[l]);
+                      });
+            for (std::size_t i = 0; i < std::min(order.size(), kSearchHeights); ++i)
+                heights.push_back(heights_[order[i]]);
+            std::sort(heights.begin(), heights.end());
+            heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+            // The sheet table of this plan, for the height each strip leaves.
+            const std::vector<double> rest = sheet_;
+            for (std::int64_t h : heights)
+            {
+                State child = state;
+                if (!addStrip(members, value, h, child.left, child.next, child.pattern))
+                    continue;
+                child.score = child.pattern.value + rest[std::size_t(free - h)];
+                if (child.pattern.value > best.value + kGain)
+                    best = child.pattern;
+                children.push_back(std::move(child));
+            }
+        }
+        std::sort(children.begin(), children.end(),
+                  [](const State& l, const State& r) { return l.score > r.score; });
+        // Strips in another order give the same pattern: one of each.
+        states.clear();
+        for (State& child : children)
+        {
+            if (states.size() == beam)
+                break;
+            const bool seen = std::any_of(states.begin(), states.end(),
+                                          [&](const State& s)
+                                          {
+                                              return s.pattern.usedHeight == child.pattern.usedHeight &&
+                                                     std::abs(s.pattern.value - child.pattern.value) <= kGain;
+                                          });
+            if (!seen && child.score > best.value + kGain)
+                states.push_back(std::move(child));
+        }
+    }
+    return best;
+}
+
+double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
+                                 const std::vector<int>& bound, double known, int steps, bool anyHeight) const
+{
+    const std::size_t n = members.size();
+    std::vector<int> b(n);
+    for (std::size_t t = 0; t < n; ++t)
+        b[t] = std::min(bound[t], int(members[t].size()));
+    // For multipliers mu >= 0, every pattern x within the bounds has value . x <= (value - mu) . x + mu . b,
+    // and the tables bound the first term over patterns that ignore the bounds across stacks.
+    std::vector<double> mu(n, 0.0), reduced(n), step(n);
+    std::vector<std::int64_t> strips;
+    std::vector<std::size_t> widths, chosen;
+    double best = std::numeric_limits<double>::infinity();
+    stackHeights_ = anyHeight;
+    double scale = 1; // of the next step, halved whenever a few steps bring no lower bound
+    int idle = 0;
+    for (int k = 0; k <= steps; ++k)
+    {
+        double priced = 0;
+        for (std::size_t t = 0; t < n; ++t)
+        {
+            reduced[t] = value[t] - mu[t];
+            priced += mu[t] * double(b[t]);
+        }
+        const bool any = setItems(members, reduced, b);
+        const double planned = any ? plan(reduced, b, width_, strips) : 0.0;
+        const double at = priced + planned * (1 + kSingleShare);
+        if (at < best - kGain)
+        {
+            best = at;
+            idle = 0;
+        }
+        else if (++idle >= 4)
+        {
+            scale /= 2;
+            idle = 0;
+        }
+        if (k == steps || best <= known * (1 + 1e-9) || !any)
+            break;
+        // The tables' pattern, its counts of each type over the bounds: the subgradient.
+        std::fill(step.begin(), step.end(), 0.0);
+        for (std::int64_t h : strips)
+        {
+            strip(h, &widths);
+            for (std::size_t g : widths)
+            {
+                stack(widthEnd_[g], h, reduced, b, chosen);
+                for (std::size_t i : chosen)
+                    step[std::size_t(items_[i].type)] += 1;
+            }
+        }
+        double norm = 0;
+        for (std::size_t t = 0; t < n; ++t)
+        {
+            step[t] -= double(b[t]);
+            if (step[t] > 0 || mu[t] > 0)
+                norm += step[t] * step[t];
+        }
+        if (norm <= 0)
+            break;
+        const double length = scale * (at - known) / norm;
+        for (std::size_t t = 0; t < n; ++t)
+            mu[t] = std::max(0.0, mu[t] + length * step[t]);
+    }
+    stackHeights_ = false;
+    return best;
 }
 } // namespace cutting
