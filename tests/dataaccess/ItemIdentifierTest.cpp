@@ -210,6 +210,13 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
     holes[1].path.back() = 40;
     holes[2].attributeKind = ItemKind::HoleInSurface;
     holes[3].path = {-1, 12, 0, 4, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    // The two kinds are written without a "." between them: "6" "26" reads as "62" "6".
+    holes.push_back(holeIdentifier());
+    holes.back().itemKind = kindFromValue<ItemKind>(62);
+    holes.back().attributeKind = kindFromValue<ItemKind>(6);
+    holes.push_back(holeIdentifier());
+    holes.back().path.back() = 46;
+    holes.back().itemKind = kindFromValue<ItemKind>(2);
     for (const AttributeIdentifier& a : holes)
         for (const AttributeIdentifier& b : holes)
         {
