@@ -56,6 +56,27 @@ class KeyTextReader
     std::size_t m_position = 0;
 };
 
+int digitCount(int value)
+{
+    int count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return count;
+}
+
+// The order of the decimal texts of two non-negative numbers over the digits both have; 0 when the
+// shorter text begins the longer one.
+int compareLeadingDigits(int x, int y)
+{
+    int xDigits = digitCount(x);
+    int yDigits = digitCount(y);
+    for (; xDigits > yDigits; --xDigits)
+        x /= 10;
+    for (; yDigits > xDigits; --yDigits)
+        y /= 10;
+    return x == y ? 0 : (x < y ? -1 : 1);
+}
+
 // One key text written out; a path too long for the stack is written to the heap.
 class KeyText
 {
@@ -202,12 +223,24 @@ int ItemIdentifier::compareKeyTexts(const ItemIdentifier& a, std::initializer_li
     {
         // Equal numbers read from the same place, with the same character after them, write the same
         // text: they are passed over unwritten.
-        if (first.atNumber() && second.atNumber() && first.number() == second.number() &&
-            first.dotted() == second.dotted())
+        if (first.atNumber() && second.atNumber())
         {
-            first.skipNumber();
-            second.skipNumber();
-            continue;
+            const int x = first.number();
+            const int y = second.number();
+            if (x == y && first.dotted() == second.dotted())
+            {
+                first.skipNumber();
+                second.skipNumber();
+                continue;
+            }
+            // Two numbers written from the same place differ at their first differing digit, unless
+            // one's digits begin the other's (or a sign is written).
+            if (x != y && x >= 0 && y >= 0)
+            {
+                const int order = compareLeadingDigits(x, y);
+                if (order != 0)
+                    return order;
+            }
         }
         const int x = first.next();
         const int y = second.next();
