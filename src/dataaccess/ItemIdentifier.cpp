@@ -10,13 +10,79 @@
 
 namespace
 {
-// One key text written to the stack; a path too long for it is written to the heap.
+// The characters of a key text, written one number at a time as they are read.
+class KeyTextReader
+{
+  public:
+    KeyTextReader(const std::vector<int>& path, std::initializer_list<int> tail)
+        : m_path(path), m_tail(tail.begin()), m_tailCount(tail.size())
+    {
+    }
+
+    // Whether the next number is the first character still to read.
+    bool atNumber() const { return m_position == m_length && m_number < count(); }
+    // The next number and whether a "." follows it.
+    int number() const { return m_number < m_path.size() ? m_path[m_number] : m_tail[m_number - m_path.size()]; }
+    bool dotted() const { return m_number < m_path.size(); }
+    void skipNumber() { ++m_number; }
+
+    // The next character, or -1 at the end.
+    int next()
+    {
+        if (m_position == m_length)
+        {
+            if (m_number == count())
+                return -1;
+            char* out = std::to_chars(m_buffer.begin(), m_buffer.end(), number()).ptr;
+            if (dotted())
+                *out++ = '.';
+            m_length = std::size_t(out - m_buffer.begin());
+            m_position = 0;
+            ++m_number;
+        }
+        return static_cast<unsigned char>(m_buffer[m_position++]);
+    }
+
+  private:
+    std::size_t count() const { return m_path.size() + m_tailCount; }
+
+    const std::vector<int>& m_path;
+    const int* m_tail;
+    std::size_t m_tailCount;
+    std::size_t m_number = 0;
+    // At most 11 characters a number ("-2147483648") and its ".".
+    std::array<char, 12> m_buffer{};
+    std::size_t m_length = 0;
+    std::size_t m_position = 0;
+};
+
+int digitCount(int value)
+{
+    int count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return count;
+}
+
+// The order of the decimal texts of two non-negative numbers over the digits both have; 0 when the
+// shorter text begins the longer one.
+int compareLeadingDigits(int x, int y)
+{
+    int xDigits = digitCount(x);
+    int yDigits = digitCount(y);
+    for (; xDigits > yDigits; --xDigits)
+        x /= 10;
+    for (; yDigits > xDigits; --yDigits)
+        y /= 10;
+    return x == y ? 0 : (x < y ? -1 : 1);
+}
+
+// One key text written out; a path too long for the stack is written to the heap.
 class KeyText
 {
   public:
     KeyText(const std::vector<int>& path, std::initializer_list<int> tail)
     {
-        // At most 11 characters a number ("-2147483648") and its ".".
         const std::size_t capacity = (path.size() + tail.size()) * 12;
         char* begin = m_local.data();
         if (capacity > m_local.size())
@@ -151,9 +217,38 @@ std::string ItemIdentifier::keyText() const
 int ItemIdentifier::compareKeyTexts(const ItemIdentifier& a, std::initializer_list<int> aTail,
                                     const ItemIdentifier& b, std::initializer_list<int> bTail)
 {
-    const KeyText first(a.path, aTail);
-    const KeyText second(b.path, bTail);
-    return first.text().compare(second.text());
+    KeyTextReader first(a.path, aTail);
+    KeyTextReader second(b.path, bTail);
+    for (;;)
+    {
+        // Equal numbers read from the same place, with the same character after them, write the same
+        // text: they are passed over unwritten.
+        if (first.atNumber() && second.atNumber())
+        {
+            const int x = first.number();
+            const int y = second.number();
+            if (x == y && first.dotted() == second.dotted())
+            {
+                first.skipNumber();
+                second.skipNumber();
+                continue;
+            }
+            // Two numbers written from the same place differ at their first differing digit, unless
+            // one's digits begin the other's (or a sign is written).
+            if (x != y && x >= 0 && y >= 0)
+            {
+                const int order = compareLeadingDigits(x, y);
+                if (order != 0)
+                    return order;
+            }
+        }
+        const int x = first.next();
+        const int y = second.next();
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x < 0)
+            return 0;
+    }
 }
 
 bool ItemIdentifier::operator<(const ItemIdentifier& other) const

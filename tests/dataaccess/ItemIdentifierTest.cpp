@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <type_traits>
 
 using ::testing::ElementsAre;
@@ -210,6 +211,13 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
     holes[1].path.back() = 40;
     holes[2].attributeKind = ItemKind::HoleInSurface;
     holes[3].path = {-1, 12, 0, 4, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    // The two kinds are written without a "." between them: "6" "26" reads as "62" "6".
+    holes.push_back(holeIdentifier());
+    holes.back().itemKind = kindFromValue<ItemKind>(62);
+    holes.back().attributeKind = kindFromValue<ItemKind>(6);
+    holes.push_back(holeIdentifier());
+    holes.back().path.back() = 46;
+    holes.back().itemKind = kindFromValue<ItemKind>(2);
     for (const AttributeIdentifier& a : holes)
         for (const AttributeIdentifier& b : holes)
         {
@@ -225,6 +233,34 @@ TEST(ItemIdentifierTest, KeyTextsAndOrder)
     for (const auto& entry : byIdentifier)
         order.push_back(entry.second);
     EXPECT_THAT(order, ElementsAre(10, 2, 9));
+}
+
+// Keys that share leading digits or numbers, with either the path or the kinds differing, compare as
+// their texts do.
+TEST(ItemIdentifierTest, ComparisonsFollowTheKeyTextsForRandomKeys)
+{
+    std::mt19937 random(52);
+    const std::vector<int> keys{0, 1, 2, 9, 10, 12, 19, 20, 99, 100, 120, 1000, -1, -12};
+    const auto pick = [&](const std::vector<int>& from) { return from[random() % from.size()]; };
+    const auto make = [&]
+    {
+        AttributeIdentifier id = holeIdentifier();
+        id.path.resize(random() % 5);
+        for (int& key : id.path)
+            key = pick(keys);
+        id.itemKind = kindFromValue<ItemKind>(pick({1, 2, 5, 6, 12}));
+        id.attributeKind = kindFromValue<ItemKind>(pick({2, 6, 25, 26}));
+        return id;
+    };
+    for (int round = 0; round < 5000; ++round)
+    {
+        const AttributeIdentifier a = make();
+        const AttributeIdentifier b = make();
+        EXPECT_EQ(a < b, a.attributeKeyText() < b.attributeKeyText()) << a.attributeKeyText() << " "
+                                                                      << b.attributeKeyText();
+        EXPECT_EQ(static_cast<const ItemIdentifier&>(a) < b, a.keyText() < b.keyText())
+            << a.keyText() << " " << b.keyText();
+    }
 }
 
 // Item kind 8 is a door in an assembly, entity type 8 a drawer: the two numberings, and plain ints,

@@ -366,6 +366,14 @@ void OgreEngine::createSystemMaterials()
     {
         Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
         Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(8);
+        // Texture units that only combine colours are drawn with Ogre's warning texture bound. Made on
+        // first use it would get mipmaps, which a software renderer generates with a shader it first
+        // compiles; it is made here without them (an 8 x 8 texture read at one texel).
+        Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+        const Ogre::uint32 mipmaps = textures.getDefaultNumMipmaps();
+        textures.setDefaultNumMipmaps(0);
+        textures._getWarningTexture();
+        textures.setDefaultNumMipmaps(mipmaps);
     }
 
     // The overlay font's glyphs are only known once its texture is loaded; a text laid out

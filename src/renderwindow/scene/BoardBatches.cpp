@@ -18,19 +18,32 @@ const char* const BatchResourceGroup = "BoardBatch";
 
 // The entities of a board that a layer of batches draws: the faces (the detailed and the plain
 // mesh), or the hole outlines. The outline of picked holes is drawn on its own.
-std::vector<Ogre::Entity*> layerEntities(const Board* board, int layer)
+class LayerEntities
 {
-    std::vector<Ogre::Entity*> entities;
-    if (layer == 0)
+  public:
+    LayerEntities(const Board* board, int layer)
     {
-        for (Ogre::Entity* entity : {board->getDetailedEntity(), board->getEntity()})
-            if (entity)
-                entities.push_back(entity);
+        if (layer == 0)
+        {
+            add(board->getDetailedEntity());
+            add(board->getEntity());
+        }
+        else
+            add(board->getHoleOutlineEntity());
     }
-    else if (Ogre::Entity* entity = board->getHoleOutlineEntity())
-        entities.push_back(entity);
-    return entities;
-}
+    Ogre::Entity* const* begin() const { return m_entities; }
+    Ogre::Entity* const* end() const { return m_entities + m_count; }
+
+  private:
+    void add(Ogre::Entity* entity)
+    {
+        if (entity)
+            m_entities[m_count++] = entity;
+    }
+
+    Ogre::Entity* m_entities[2] = {nullptr, nullptr};
+    int m_count = 0;
+};
 
 bool drawnNow(const Ogre::Entity* entity)
 {
@@ -347,7 +360,12 @@ bool BoardBatches::memberState(Board* board, int layer, MemberState& state)
     state.board = board;
     state.version = board->getDrawingVersion();
     state.placement.makeTransform(node->getPosition(), node->getScale(), node->getOrientation());
-    for (Ogre::Entity* entity : layerEntities(board, layer))
+    const LayerEntities entities(board, layer);
+    size_t size = 0;
+    for (Ogre::Entity* entity : entities)
+        size += 1 + 2 * entity->getNumSubEntities();
+    state.drawn.reserve(size);
+    for (Ogre::Entity* entity : entities)
     {
         if (!drawnNow(entity))
             continue;
@@ -375,7 +393,7 @@ void BoardBatches::setEntitiesDrawn(Board* board, bool drawn)
 {
     const uint32_t flags = drawn ? Ogre::MovableObject::getDefaultVisibilityFlags() : 0;
     for (int layer = 0; layer < LayerCount; ++layer)
-        for (Ogre::Entity* entity : layerEntities(board, layer))
+        for (Ogre::Entity* entity : LayerEntities(board, layer))
             if (entity->getVisibilityFlags() != flags)
                 entity->setVisibilityFlags(flags);
 }
@@ -504,7 +522,7 @@ void BoardBatches::build(const std::vector<Pending>& pending)
         for (const MemberState& member : pending[k].layer->members)
         {
             const Ogre::Matrix3 normalMatrix = member.placement.linear().Inverse().Transpose();
-            for (Ogre::Entity* entity : layerEntities(member.board, pending[k].index))
+            for (Ogre::Entity* entity : LayerEntities(member.board, pending[k].index))
             {
                 if (!drawnNow(entity))
                     continue;

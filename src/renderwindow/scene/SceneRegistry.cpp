@@ -225,17 +225,22 @@ void SceneRegistry::clear()
     // Deepest identifiers first, so that no node outlives a parent it would unlink from; nodes of one
     // depth in the order they were made, the order in which the engine lists their meshes, so that
     // each finds its meshes first in those lists.
-    std::vector<std::pair<ItemIdentifier, Object*>> entries(m_objects.begin(), m_objects.end());
+    struct Entry
+    {
+        int depth;
+        int id;
+        Object* object;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_objects.size());
+    for (const auto& [key, object] : m_objects)
+        entries.push_back({key.getDepth(), object->getId(), object});
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b)
-                     {
-                         if (a.first.getDepth() != b.first.getDepth())
-                             return a.first.getDepth() > b.first.getDepth();
-                         return a.second->getId() < b.second->getId();
-                     });
+                     [](const Entry& a, const Entry& b)
+                     { return a.depth != b.depth ? a.depth > b.depth : a.id < b.id; });
     m_objects.clear();
     m_objectIds.clear();
-    for (const auto& entry : entries)
-        if (!dynamic_cast<Project*>(entry.second))
-            delete entry.second;
+    for (const Entry& entry : entries)
+        if (!dynamic_cast<Project*>(entry.object))
+            delete entry.object;
 }
