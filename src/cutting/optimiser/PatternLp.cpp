@@ -17,6 +17,14 @@ constexpr double kHarrisTolerance = 1e-9;
 // A basis value above -this counts as zero.
 constexpr double kFeasibilityTolerance = 1e-7;
 constexpr int kRefactorPivots = 64;
+// Pricing looks at the columns a share at a time, from where it last stopped, and takes the best of the first
+// share that has an improving column: at most this many shares, each of at least kMinShare columns.
+constexpr int kShares = 8;
+constexpr int kMinShare = 64;
+// The scale of the dual ratio test's cost perturbation.
+constexpr double kDualPerturbation = 1e-10;
+// A basis column smaller than this where the factorisation needs its pivot counts as zero.
+constexpr double kSingular = 1e-11;
 // After this many pivots in a row that do not move, the entering column is the first that improves
 // (Bland's rule), which cannot cycle.
 constexpr int kDegenerateRun = 50;
@@ -38,6 +46,7 @@ int PatternLp::addColumn(const std::vector<double>& counts)
             entryValue_.push_back(counts[std::size_t(i)]);
         }
     columnStart_.push_back(int(entryRow_.size()));
+    uncut_.push_back(0);
     rowOf_.push_back(-1);
     return columns() - 1;
 }
@@ -45,6 +54,9 @@ int PatternLp::addColumn(const std::vector<double>& counts)
 void PatternLp::resetBasis()
 {
     const std::size_t m = std::size_t(m_);
+    for (int j = 0; j < columns(); ++j)
+        if (uncut_[std::size_t(j)])
+            cutDown(j);
     std::fill(rowOf_.begin(), rowOf_.end(), -1);
     basis_.resize(m);
     inverse_.assign(m * m, 0.0);
@@ -55,6 +67,7 @@ void PatternLp::resetBasis()
         inverse_[std::size_t(r) * m + std::size_t(r)] = 1.0;
     }
     primal_ = demand_;
+    computeDuals();
     pivotsSinceRefactor_ = 0;
 }
 
@@ -99,6 +112,65 @@ double PatternLp::reducedCost(int k) const
     return 1.0 - columnDot(k - 2 * m_, dual_);
 }
 
+std::size_t PatternLp::leavingRow() const
+{
+    const std::size_t m = std::size_t(m_);
+    std::size_t low = m;
+    double most = 0;
+    for (std::size_t r = 0; r < m; ++r)
+        if (primal_[r] < -kFeasibilityTolerance)
+        {
+            // Dual steepest edge: the infeasibility over the length of the inverse's row, which the step
+            // moves the duals along.
+            double norm = 0;
+            for (std::size_t i = 0; i < m; ++i)
+                norm += inverse_[i * m + r] * inverse_[i * m + r];
+            const double score = primal_[r] * primal_[r] / std::max(norm, 1e-12);
+            if (score > most)
+            {
+                most = score;
+                low = r;
+            }
+        }
+    return low;
+}
+
+int PatternLp::firstImproving() const
+{
+    for (int k = 0; k < internalCount(); ++k)
+        if (rowOf_[std::size_t(k)] < 0 && reducedCost(k) < -kCostTolerance)
+            return k;
+    return -1;
+}
+
+int PatternLp::priceShares()
+{
+    const int n = internalCount();
+    const int share = std::min(n, std::max(kMinShare, (n + kShares - 1) / kShares));
+    int entering = -1, scanned = 0;
+    double best = -kCostTolerance;
+    while (entering < 0 && scanned < n)
+    {
+        const int end = std::min(n, scanned + share);
+        for (; scanned < end; ++scanned)
+        {
+            int k = cursor_ + scanned;
+            if (k >= n)
+                k -= n;
+            if (rowOf_[std::size_t(k)] >= 0)
+                continue;
+            const double d = reducedCost(k);
+            if (d < best)
+            {
+                entering = k;
+                best = d;
+            }
+        }
+    }
+    cursor_ = (cursor_ + scanned) % n;
+    return entering;
+}
+
 void PatternLp::computeDuals()
 {
     const std::size_t m = std::size_t(m_);
@@ -110,6 +182,7 @@ void PatternLp::computeDuals()
             y += cost(basis_[r]) * column[r];
         dual_[i] = y;
     }
+    dualsFresh_ = true;
 }
 
 bool PatternLp::refactor()
@@ -143,8 +216,34 @@ bool PatternLp::refactor()
         for (std::size_t i = c + 1; i < m; ++i)
             if (std::abs(b[i * m + c]) > std::abs(b[p * m + c]))
                 p = i;
-        if (std::abs(b[p * m + c]) < 1e-11)
-            return false;
+        if (std::abs(b[p * m + c]) < kSingular)
+        {
+            // The column lies in the span of those before: a surplus column of a row out of the basis
+            // takes its place. inv is the elimination so far, so its column i is that of e_i.
+            std::size_t row = m;
+            double largest = kSingular;
+            for (std::size_t i = 0; i < m; ++i)
+            {
+                if (rowOf_[i] >= 0 || rowOf_[m + i] >= 0)
+                    continue;
+                for (std::size_t r = c; r < m; ++r)
+                    if (std::abs(inv[r * m + i]) > largest)
+                    {
+                        largest = std::abs(inv[r * m + i]);
+                        row = i;
+                        p = r;
+                    }
+            }
+            if (row == m)
+                return false;
+            rowOf_[std::size_t(basis_[c])] = -1;
+            if (basis_[c] >= 2 * m_ && uncut_[std::size_t(basis_[c] - 2 * m_)])
+                cutDown(basis_[c] - 2 * m_);
+            basis_[c] = m_ + int(row);
+            rowOf_[m + row] = int(c);
+            for (std::size_t r = 0; r < m; ++r)
+                b[r * m + c] = -inv[r * m + row];
+        }
         if (p != c)
             for (std::size_t j = 0; j < m; ++j)
             {
@@ -173,6 +272,7 @@ bool PatternLp::refactor()
         for (std::size_t i = 0; i < m; ++i)
             inverse_[i * m + r] = inv[r * m + i];
     computePrimal();
+    computeDuals();
     pivotsSinceRefactor_ = 0;
     return true;
 }
@@ -192,29 +292,67 @@ void PatternLp::computePrimal()
 void PatternLp::setDemand(const std::vector<double>& demand)
 {
     demand_.assign(demand.begin(), demand.begin() + m_);
-    // A pattern's parts past a row's demand cover nothing: cut down, the relaxation is tighter.
-    bool basisChanged = false;
+    // A pattern's parts past a row's demand cover nothing: cut down, the relaxation is tighter. The basis
+    // columns are cut down when they leave it or at the optimum, so that the basis stays as long as it can.
     for (int j = 0; j < columns(); ++j)
-        for (int e = columnStart_[std::size_t(j)]; e < columnStart_[std::size_t(j) + 1]; ++e)
-        {
-            double& a = entryValue_[std::size_t(e)];
-            const double d = demand_[std::size_t(entryRow_[std::size_t(e)])];
-            if (a > d)
-            {
-                a = d;
-                basisChanged = basisChanged || rowOf_[std::size_t(2 * m_ + j)] >= 0;
-            }
-        }
-    if (basisChanged)
-    {
-        if (!refactor())
-            resetBasis();
-        return;
-    }
+        if (rowOf_[std::size_t(2 * m_ + j)] < 0)
+            cutDown(j);
+        else
+            uncut_[std::size_t(j)] = 1;
     computePrimal();
 }
 
-void PatternLp::pivot(std::size_t leaving, int entering, double theta)
+bool PatternLp::cutBasis()
+{
+    bool cut = false;
+    for (int k : basis_)
+        if (k >= 2 * m_ && uncut_[std::size_t(k - 2 * m_)])
+        {
+            const int j = k - 2 * m_;
+            uncut_[std::size_t(j)] = 0;
+            for (int e = columnStart_[std::size_t(j)]; e < columnStart_[std::size_t(j) + 1]; ++e)
+            {
+                double& a = entryValue_[std::size_t(e)];
+                const double d = demand_[std::size_t(entryRow_[std::size_t(e)])];
+                cut = cut || a > d;
+                a = std::min(a, d);
+            }
+        }
+    if (!cut)
+        return false;
+    if (!refactor())
+        resetBasis();
+    return true;
+}
+
+void PatternLp::cutDown(int j)
+{
+    uncut_[std::size_t(j)] = 0;
+    for (int e = columnStart_[std::size_t(j)]; e < columnStart_[std::size_t(j) + 1]; ++e)
+    {
+        double& a = entryValue_[std::size_t(e)];
+        a = std::min(a, demand_[std::size_t(entryRow_[std::size_t(e)])]);
+    }
+}
+
+void PatternLp::updateInverse(std::size_t leaving, double reduced)
+{
+    const std::size_t m = std::size_t(m_);
+    for (std::size_t c = 0; c < m; ++c)
+    {
+        double* column = &inverse_[c * m];
+        const double p = column[leaving] / w_[leaving];
+        if (p == 0.0)
+            continue;
+        // The duals move by the entering column's reduced cost along the leaving row of the inverse.
+        dual_[c] += reduced * p;
+        for (std::size_t r = 0; r < m; ++r)
+            column[r] -= w_[r] * p;
+        column[leaving] = p;
+    }
+}
+
+void PatternLp::pivot(std::size_t leaving, int entering, double theta, double reduced)
 {
     const std::size_t m = std::size_t(m_);
     for (std::size_t r = 0; r < m; ++r)
@@ -224,20 +362,14 @@ void PatternLp::pivot(std::size_t leaving, int entering, double theta)
         primal_[r] = x < 0 && x > -kFeasibilityTolerance ? 0.0 : x;
     }
     primal_[leaving] = theta;
-    for (std::size_t c = 0; c < m; ++c)
-    {
-        double* column = &inverse_[c * m];
-        const double p = column[leaving] / w_[leaving];
-        if (p == 0.0)
-            continue;
-        for (std::size_t r = 0; r < m; ++r)
-            column[r] -= w_[r] * p;
-        column[leaving] = p;
-    }
+    updateInverse(leaving, reduced);
     rowOf_[basis_[leaving]] = -1;
+    if (basis_[leaving] >= 2 * m_ && uncut_[std::size_t(basis_[leaving] - 2 * m_)])
+        cutDown(basis_[leaving] - 2 * m_);
     basis_[leaving] = entering;
     rowOf_[entering] = int(leaving);
     ++pivotsSinceRefactor_;
+    dualsFresh_ = false;
 }
 
 bool PatternLp::dualPivot(std::size_t leaving)
@@ -264,7 +396,11 @@ bool PatternLp::dualPivot(std::size_t leaving)
             alpha = columnDot(k - 2 * m_, row);
         if (alpha >= -kPivotTolerance)
             continue;
-        const double ratio = std::max(0.0, reducedCost(k)) / -alpha;
+        // Costs perturbed a little, column by column, so that the many columns of reduced cost zero do not
+        // stall the dual simplex in steps that change nothing.
+        const double perturbed =
+            std::max(0.0, reducedCost(k)) + kDualPerturbation * double(1 + (k * 7919) % 1024);
+        const double ratio = perturbed / -alpha;
         if (ratio < bestRatio - 1e-12 || (ratio <= bestRatio + 1e-12 && -alpha > bestAlpha))
         {
             entering = k;
@@ -277,7 +413,7 @@ bool PatternLp::dualPivot(std::size_t leaving)
     direction(entering, w_);
     if (w_[leaving] > -kPivotTolerance)
         return false;
-    pivot(leaving, entering, primal_[leaving] / w_[leaving]);
+    pivot(leaving, entering, primal_[leaving] / w_[leaving], reducedCost(entering));
     return true;
 }
 
@@ -286,43 +422,34 @@ bool PatternLp::solve(std::chrono::steady_clock::time_point deadline)
     const std::size_t m = std::size_t(m_);
     const long limit = 20L * (long(m_) + long(columns())) + 1000;
     int degenerate = 0;
+    computeDuals();
     for (long pass = 0; pass < limit; ++pass)
     {
         if ((pass & 15) == 15 && std::chrono::steady_clock::now() >= deadline)
             break;
         if (pivotsSinceRefactor_ >= kRefactorPivots && !refactor())
             resetBasis();
-        computeDuals();
         // A demand lowered leaves rows below zero: the dual simplex lifts them while the reduced costs stay
         // non-negative, which they are at an optimum. Where that fails, the unit basis starts afresh.
-        std::size_t low = m;
-        for (std::size_t r = 0; r < m; ++r)
-            if (primal_[r] < -kFeasibilityTolerance && (low == m || primal_[r] < primal_[low]))
-                low = r;
+        std::size_t low = leavingRow();
         if (low < m)
         {
             if (!dualPivot(low))
                 resetBasis();
             continue;
         }
-        const bool bland = degenerate >= kDegenerateRun;
-        int entering = -1;
-        double best = -kCostTolerance;
-        for (int k = 0; k < internalCount(); ++k)
-        {
-            if (rowOf_[k] >= 0)
-                continue;
-            const double d = reducedCost(k);
-            if (d < best)
-            {
-                entering = k;
-                best = d;
-                if (bland)
-                    break;
-            }
-        }
+        const int entering = degenerate >= kDegenerateRun ? firstImproving() : priceShares();
         if (entering < 0)
-            return true;
+        {
+            // The duals were updated pivot by pivot: the optimum is checked against exact ones, and over the
+            // basis columns cut down.
+            if (!dualsFresh_)
+                computeDuals();
+            else if (!cutBasis())
+                return true;
+            continue;
+        }
+        const bool bland = degenerate >= kDegenerateRun;
         direction(entering, w_);
         // Harris' two passes: the largest step that keeps every value above -tolerance, then among the rows
         // that reach their bound within it, the largest pivot (in Bland's mode the lowest column).
@@ -350,7 +477,7 @@ bool PatternLp::solve(std::chrono::steady_clock::time_point deadline)
         }
         const std::size_t lr = std::size_t(leaving);
         const double theta = std::max(0.0, primal_[lr] / w_[lr]);
-        pivot(lr, entering, theta);
+        pivot(lr, entering, theta, reducedCost(entering));
         degenerate = theta < 1e-12 ? degenerate + 1 : 0;
     }
     computeDuals();

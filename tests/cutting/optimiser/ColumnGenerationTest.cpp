@@ -80,9 +80,11 @@ TEST(PatternLpTest, SolvesSmallRelaxationsToTheirOptimum)
 TEST(PatternLpTest, RandomRelaxationsStayOptimalAsDemandsDropAndColumnsJoin)
 {
     std::mt19937_64 rng(11);
-    for (int instance = 0; instance < 30; ++instance)
+    // Pricing takes the columns a share at a time: with many columns a row, most solves stop at a share.
+    for (int instance = 0; instance < 40; ++instance)
     {
         SCOPED_TRACE(instance);
+        const int columnsPerRow = instance < 30 ? 3 : 15;
         const int m = 5 + int(rng() % 40);
         std::vector<double> demand(static_cast<std::size_t>(m));
         for (double& d : demand)
@@ -101,7 +103,7 @@ TEST(PatternLpTest, RandomRelaxationsStayOptimalAsDemandsDropAndColumnsJoin)
                 lp.addColumn(c);
             }
         };
-        addColumns(3 * m);
+        addColumns(columnsPerRow * m);
         ASSERT_TRUE(lp.solve());
         expectOptimal(lp, columns, demand);
         for (int step = 0; step < 4; ++step)
@@ -115,7 +117,7 @@ TEST(PatternLpTest, RandomRelaxationsStayOptimalAsDemandsDropAndColumnsJoin)
             lp.setDemand(demand);
             ASSERT_TRUE(lp.solve());
             expectOptimal(lp, columns, demand);
-            addColumns(m / 2);
+            addColumns(columnsPerRow * m / 6);
             ASSERT_TRUE(lp.solve());
             expectOptimal(lp, columns, demand);
         }
