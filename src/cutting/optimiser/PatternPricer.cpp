@@ -258,7 +258,7 @@ SheetFiller::Pattern PatternPricer::price(const std::vector<std::vector<int>>& m
 }
 
 double PatternPricer::plan(const std::vector<double>& value, const std::vector<int>& bound, std::int64_t free,
-                           std::vector<std::int64_t>& strips) const
+                           std::vector<std::int64_t>& strips, bool anyHeight) const
 {
     // Stacks: one knapsack up the stack, the items joining by their extent along; its row after each width.
     // Stacks are at most as high as the free height. Every row is written below.
@@ -287,7 +287,7 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
     for (const Item& item : items_)
         if (item.across <= free && bound[item.type] > 0)
             heights.push_back(item.across);
-    if (stackHeights_)
+    if (anyHeight)
         for (std::size_t h = 1; h < rowLength; ++h)
             for (std::size_t g = 0; g < widthEnd_.size(); ++g)
                 if (stackValue_[g * rowLength + h] > stackValue_[g * rowLength + h - 1])
@@ -454,8 +454,8 @@ SheetFiller::Pattern PatternPricer::search(const std::vector<std::vector<int>>& 
                 heights.push_back(heights_[order[i]]);
             std::sort(heights.begin(), heights.end());
             heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-            // The sheet table of this plan, for the height each strip leaves.
-            const std::vector<double> rest = sheet_;
+            // The sheet table of this plan, for the height each strip leaves (adding strips leaves it as it is).
+            const std::vector<double>& rest = sheet_;
             for (std::int64_t h : heights)
             {
                 State child = state;
@@ -501,7 +501,6 @@ double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, c
     std::vector<std::int64_t> strips;
     std::vector<std::size_t> widths, chosen;
     double best = std::numeric_limits<double>::infinity();
-    stackHeights_ = anyHeight;
     double scale = 1; // of the next step, halved whenever a few steps bring no lower bound
     int idle = 0;
     for (int k = 0; k <= steps; ++k)
@@ -513,7 +512,7 @@ double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, c
             priced += mu[t] * double(b[t]);
         }
         const bool any = setItems(members, reduced, b);
-        const double planned = any ? plan(reduced, b, width_, strips) : 0.0;
+        const double planned = any ? plan(reduced, b, width_, strips, anyHeight) : 0.0;
         const double at = priced + planned * (1 + kSingleShare);
         if (at < best - kGain)
         {
@@ -552,7 +551,6 @@ double PatternPricer::valueBound(const std::vector<std::vector<int>>& members, c
         for (std::size_t t = 0; t < n; ++t)
             mu[t] = std::max(0.0, mu[t] + length * step[t]);
     }
-    stackHeights_ = false;
     return best;
 }
 } // namespace cutting

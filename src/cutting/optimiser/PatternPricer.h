@@ -64,9 +64,10 @@ class PatternPricer
     bool setItems(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
                   const std::vector<int>& bound) const;
     // Stack values for the counts bound, strips of every height and the best choice of them for a free
-    // height: its strip heights, densest first, and its value.
+    // height: its strip heights, densest first, and its value. With anyHeight strips may be as high as any
+    // stack reaches, not only as a part.
     double plan(const std::vector<double>& value, const std::vector<int>& bound, std::int64_t free,
-                std::vector<std::int64_t>& strips) const;
+                std::vector<std::int64_t>& strips, bool anyHeight = false) const;
     // The strip of height h as the last plan lays it out, built from the parts left and added on top of
     // pattern, the length left filled with stacks of the parts left; false when none of those parts fits it.
     bool addStrip(const std::vector<std::vector<int>>& members, const std::vector<double>& value,
@@ -96,6 +97,5 @@ class PatternPricer
     // The last plan's strip heights and values, and the best value of each free height up to its own.
     mutable std::vector<std::int64_t> heights_;
     mutable std::vector<double> stripValues_, sheet_;
-    mutable bool stackHeights_ = false; // plan strips of every height a stack reaches, not only a part's
 };
 } // namespace cutting
