@@ -355,7 +355,9 @@ TEST(PhotoExportTest, ACabinetInTheSunCastsItsShadowOnTheFloor)
     ASSERT_GT(open, 0);
     EXPECT_GT(shadow, withCabinet.width * withCabinet.height / 50) << "a shadow of some size";
     if (shadow > 0)
+    {
         EXPECT_LT(shadowLight / float(shadow), 0.6f * openLight / float(open));
+    }
 }
 
 TEST(PhotoExportTest, AHardwareItemWithoutBoardsOfItsOwnIsRendered)
