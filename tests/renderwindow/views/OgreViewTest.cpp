@@ -122,6 +122,43 @@ TEST_F(LiveViews, EveryLayoutShowsTheSceneInEachOfItsViews)
     EXPECT_FALSE(layout()->getView(8)->isActive());
 }
 
+// All views draw with one GL context: views made after the first ones and drawing on after those are
+// gone still show the scene.
+TEST_F(LiveViews, ViewsMadeLaterDrawOnAfterTheFirstViewsAreGone)
+{
+    m_frame->setNumViews(3);
+    settle();
+    QWidget other;
+    other.resize(800, 600);
+    auto* later = new MainViewProject(&other);
+    later->resize(other.size());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    OgreViewLayout* laterLayout = later->getOrgeForm()->getViewLayout();
+    laterLayout->setRootObject(m_scene.get());
+    later->setNumViews(3);
+    settle();
+    // Both sets drawn in turn before the first set goes.
+    EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(view(View::Top))), 0.05);
+    OgreView* laterPerspective = laterLayout->findViewByType(View::Perspective, false, false);
+    ASSERT_NE(laterPerspective, nullptr);
+    EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(laterPerspective)), 0.05);
+
+    delete m_frame;
+    m_frame = nullptr;
+    // A layout that goes takes the scene out of the views; the later views show it again.
+    laterLayout->setRootObject(m_scene.get());
+    settle();
+    for (View::ViewType type : {View::Top, View::Front, View::Right, View::Perspective})
+    {
+        OgreView* shown = laterLayout->findViewByType(type, false, false);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(shown)), 0.05)
+            << "view " << viewtypes::name(type) << " of the later views shows the cabinets";
+    }
+    laterLayout->setRootObject(nullptr);
+}
+
 TEST_F(LiveViews, MouseAndWheelOrbitPanAndZoomAndFitRestores)
 {
     OgreView* perspective = view(View::Perspective);
