@@ -159,6 +159,43 @@ TEST_F(LiveViews, ViewsMadeLaterDrawOnAfterTheFirstViewsAreGone)
     laterLayout->setRootObject(nullptr);
 }
 
+// Closing a top-level destroys its views' native windows; the views, which live on until they are
+// deleted, draw nothing into the GL drawables that went with them, and a new window's views draw on.
+TEST_F(LiveViews, ViewsOfAClosedWindowDrawNothing)
+{
+    m_frame->setNumViews(3);
+    settle();
+    std::vector<OgreView*> views;
+    for (View::ViewType type : {View::Top, View::Front, View::Right, View::Perspective})
+        views.push_back(view(type));
+    m_window.close();
+    std::vector<long> frames;
+    for (OgreView* closed : views)
+    {
+        ASSERT_EQ(closed->internalWinId(), WId(0));
+        frames.push_back(closed->getFrameCount());
+        closed->requestRedraw();
+        closed->renderView();
+    }
+    settle();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        EXPECT_EQ(views[i]->getFrameCount(), frames[i]) << "view " << i;
+
+    QWidget other;
+    other.resize(800, 600);
+    auto* later = new MainViewProject(&other);
+    later->resize(other.size());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    OgreViewLayout* laterLayout = later->getOrgeForm()->getViewLayout();
+    laterLayout->setRootObject(m_scene.get());
+    settle();
+    OgreView* laterPerspective = laterLayout->findViewByType(View::Perspective, false, false);
+    ASSERT_NE(laterPerspective, nullptr);
+    EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(laterPerspective)), 0.05);
+    laterLayout->setRootObject(nullptr);
+}
+
 TEST_F(LiveViews, MouseAndWheelOrbitPanAndZoomAndFitRestores)
 {
     OgreView* perspective = view(View::Perspective);
