@@ -55,6 +55,18 @@ class LiveViews : public ::testing::Test
     // Lets the layout settle and the render timers run.
     static void settle() { QTest::qWait(60); }
 
+    // A second top-level with views of its own on the scene, shown.
+    MainViewProject* showSecondFrame(QWidget& top) const
+    {
+        top.resize(800, 600);
+        auto* frame = new MainViewProject(&top);
+        frame->resize(top.size());
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        frame->getOrgeForm()->getViewLayout()->setRootObject(m_scene.get());
+        return frame;
+    }
+
     static void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -129,13 +141,8 @@ TEST_F(LiveViews, ViewsMadeLaterDrawOnAfterTheFirstViewsAreGone)
     m_frame->setNumViews(3);
     settle();
     QWidget other;
-    other.resize(800, 600);
-    auto* later = new MainViewProject(&other);
-    later->resize(other.size());
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    MainViewProject* later = showSecondFrame(other);
     OgreViewLayout* laterLayout = later->getOrgeForm()->getViewLayout();
-    laterLayout->setRootObject(m_scene.get());
     later->setNumViews(3);
     settle();
     // Both sets drawn in turn before the first set goes.
@@ -182,13 +189,8 @@ TEST_F(LiveViews, ViewsOfAClosedWindowDrawNothing)
         EXPECT_EQ(views[i]->getFrameCount(), frames[i]) << "view " << i;
 
     QWidget other;
-    other.resize(800, 600);
-    auto* later = new MainViewProject(&other);
-    later->resize(other.size());
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    MainViewProject* later = showSecondFrame(other);
     OgreViewLayout* laterLayout = later->getOrgeForm()->getViewLayout();
-    laterLayout->setRootObject(m_scene.get());
     settle();
     OgreView* laterPerspective = laterLayout->findViewByType(View::Perspective, false, false);
     ASSERT_NE(laterPerspective, nullptr);
