@@ -107,8 +107,13 @@ void saveViewPictures()
     OgreViewLayout* layout = g_form->getViewLayout();
     for (int number = 1; number <= OgreViewLayout::ViewNumberCount; ++number)
         if (OgreView* view = layout->getView(number); view && view->isVisible() && view->getRenderWindow())
+        {
+            // Drawn again just before it is read: the views share a context, and a window's back
+            // buffer is only defined right after its own frame.
+            view->getRenderWindow()->update(true);
             view->getRenderWindow()->writeContentsToFile(
                 QDir(folder).filePath(QString("view%1.png").arg(number)).toStdString());
+        }
 }
 
 CProject* loadKitchen()

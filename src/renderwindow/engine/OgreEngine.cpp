@@ -13,15 +13,18 @@
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OGRE/Overlay/OgreOverlaySystem.h>
+#include <OGRE/RenderSystems/GL/OgreGLContext.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QWidget>
+#include <QWindow>
 
 #include <dlfcn.h>
 
 #include <iostream>
+#include <memory>
 
 namespace
 {
@@ -111,6 +114,10 @@ OgreEngine::~OgreEngine()
         m_textAreaFactory = nullptr;
         m_dimensionFactory = nullptr;
     }
+    // The shared context's window goes last of the render windows: the views draw with its context.
+    if (m_root && m_contextWindow)
+        m_root->destroyRenderTarget(m_contextWindow);
+    m_contextWindow = nullptr;
     try
     {
         delete m_root;
@@ -121,6 +128,8 @@ OgreEngine::~OgreEngine()
     }
     m_root = nullptr;
     m_sceneManager = nullptr;
+    delete m_contextSurface;
+    m_contextSurface = nullptr;
     delete m_ogreLogManager;
     m_ogreLogManager = nullptr;
     // Meshes release their buffers with the root, so the buffer manager goes after it.
@@ -268,11 +277,51 @@ void OgreEngine::loadResources()
     }
 }
 
+Ogre::GLContext* OgreEngine::sharedContext()
+{
+    if (!m_contextTried && m_root && !m_options.headless)
+    {
+        m_contextTried = true;
+        // A native window of the views' own visual; Ogre makes the first context for it, and the
+        // views' windows then draw with that context.
+        auto surface = std::make_unique<QWindow>();
+        surface->setSurfaceType(QSurface::RasterSurface);
+        surface->resize(1, 1);
+        surface->create();
+        Ogre::NameValuePairList params;
+        params["externalWindowHandle"] = Ogre::StringConverter::toString(static_cast<unsigned long>(surface->winId()));
+        try
+        {
+            m_contextWindow = m_root->createRenderWindow("OgreEngine_context", 1, 1, false, &params);
+            m_contextWindow->setActive(false);
+            m_contextWindow->setAutoUpdated(false);
+            m_contextSurface = surface.release();
+        }
+        catch (const Ogre::Exception& error)
+        {
+            m_contextWindow = nullptr;
+            logWarning("The views draw with a GL context each: " + error.getDescription());
+        }
+    }
+    if (!m_contextWindow)
+        return nullptr;
+    Ogre::GLContext* context = nullptr;
+    m_contextWindow->getCustomAttribute("GLCONTEXT", &context);
+    return context;
+}
+
 Ogre::RenderWindow* OgreEngine::createRenderWindow(const std::string& name, QWidget* widget)
 {
     Ogre::NameValuePairList params;
     params["externalWindowHandle"] =
         Ogre::StringConverter::toString(static_cast<unsigned long>(widget->winId()));
+    // One context for all views: the driver compiles each shader state once instead of once a view,
+    // and GL objects need no sharing between contexts.
+    if (Ogre::GLContext* context = sharedContext())
+    {
+        context->setCurrent();
+        params["currentGLContext"] = "true";
+    }
 
     Ogre::RenderWindow* window = nullptr;
     try

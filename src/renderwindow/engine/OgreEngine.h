@@ -23,6 +23,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 class ISceneObject;
 class OgreContourEditor;
 class OgreSlantingEditor;
@@ -41,6 +42,7 @@ class RenderWindow;
 class OverlaySystem;
 class Entity;
 class DefaultHardwareBufferManager;
+class GLContext;
 } // namespace Ogre
 
 class OgreEngine
@@ -160,6 +162,8 @@ class OgreEngine
     // Loads the plug-ins, chooses and initialises the render system.
     bool startRenderSystem();
     bool queueTexture(const std::string& name, const TextureEntry& entry);
+    // The GL context every view window draws with, made on first use; null where none can be made.
+    Ogre::GLContext* sharedContext();
 
     Options m_options;
     Ogre::Root* m_root = nullptr;
@@ -171,6 +175,10 @@ class OgreEngine
     OgreDimensionOverlayElementFactory* m_dimensionFactory = nullptr;
     Ogre::OverlaySystem* m_overlaySystem = nullptr;
     Ogre::DefaultHardwareBufferManager* m_headlessBuffers = nullptr;
+    // A hidden window that owns the shared GL context; it is never drawn.
+    QWindow* m_contextSurface = nullptr;
+    Ogre::RenderWindow* m_contextWindow = nullptr;
+    bool m_contextTried = false;
     ViewSettings* m_viewSettings = nullptr;
     SelectionManager* m_selectionManager = nullptr;
     LogManager* m_logManager = nullptr;

@@ -101,6 +101,7 @@ void OgreView::createRenderTarget()
         engine->logError("The view " + m_name + " has no render window and shows nothing");
         return;
     }
+    m_nativeWindow = internalWinId();
     if (g_viewCounter == 1 || !engine->isMaterialsReady())
     {
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
@@ -565,6 +566,10 @@ void OgreView::timerEvent(QTimerEvent* event)
 void OgreView::renderView()
 {
     if (m_renderingSuspended || !m_renderWindow)
+        return;
+    // Once Qt has destroyed the widget's native window (its top-level was closed) the GL drawable is
+    // gone: drawing into it writes through buffers the driver sized for no window.
+    if (internalWinId() != m_nativeWindow)
         return;
     if (m_renderWindow->isActive())
     {

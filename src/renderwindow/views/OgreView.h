@@ -272,6 +272,8 @@ class OgreView : public View, public Ogre::RenderTargetListener
     ViewCamera* m_currentController = nullptr;
     Ogre::Camera* m_camera = nullptr;
     Ogre::RenderWindow* m_renderWindow = nullptr;
+    // The native window the render window draws into; Qt destroys it when the top-level closes.
+    WId m_nativeWindow = 0;
     OgreContourEditor* m_contourEditor = nullptr;
     OgreSlantingEditor* m_slantingEditor = nullptr;
     DimensioningCoordinator* m_dimensioningCoordinator = nullptr;

@@ -55,6 +55,18 @@ class LiveViews : public ::testing::Test
     // Lets the layout settle and the render timers run.
     static void settle() { QTest::qWait(60); }
 
+    // A second top-level with views of its own on the scene, shown.
+    MainViewProject* showSecondFrame(QWidget& top) const
+    {
+        top.resize(800, 600);
+        auto* frame = new MainViewProject(&top);
+        frame->resize(top.size());
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        frame->getOrgeForm()->getViewLayout()->setRootObject(m_scene.get());
+        return frame;
+    }
+
     static void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -120,6 +132,70 @@ TEST_F(LiveViews, EveryLayoutShowsTheSceneInEachOfItsViews)
     // Views outside the arrangement stay hidden and inactive; view 8 is never arranged.
     EXPECT_FALSE(view(View::Back)->isActive());
     EXPECT_FALSE(layout()->getView(8)->isActive());
+}
+
+// All views draw with one GL context: views made after the first ones and drawing on after those are
+// gone still show the scene.
+TEST_F(LiveViews, ViewsMadeLaterDrawOnAfterTheFirstViewsAreGone)
+{
+    m_frame->setNumViews(3);
+    settle();
+    QWidget other;
+    MainViewProject* later = showSecondFrame(other);
+    OgreViewLayout* laterLayout = later->getOrgeForm()->getViewLayout();
+    later->setNumViews(3);
+    settle();
+    // Both sets drawn in turn before the first set goes.
+    EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(view(View::Top))), 0.05);
+    OgreView* laterPerspective = laterLayout->findViewByType(View::Perspective, false, false);
+    ASSERT_NE(laterPerspective, nullptr);
+    EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(laterPerspective)), 0.05);
+
+    delete m_frame;
+    m_frame = nullptr;
+    // A layout that goes takes the scene out of the views; the later views show it again.
+    laterLayout->setRootObject(m_scene.get());
+    settle();
+    for (View::ViewType type : {View::Top, View::Front, View::Right, View::Perspective})
+    {
+        OgreView* shown = laterLayout->findViewByType(type, false, false);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(shown)), 0.05)
+            << "view " << viewtypes::name(type) << " of the later views shows the cabinets";
+    }
+    laterLayout->setRootObject(nullptr);
+}
+
+// Closing a top-level destroys its views' native windows; the views, which live on until they are
+// deleted, draw nothing into the GL drawables that went with them, and a new window's views draw on.
+TEST_F(LiveViews, ViewsOfAClosedWindowDrawNothing)
+{
+    m_frame->setNumViews(3);
+    settle();
+    std::vector<OgreView*> views;
+    for (View::ViewType type : {View::Top, View::Front, View::Right, View::Perspective})
+        views.push_back(view(type));
+    m_window.close();
+    std::vector<long> frames;
+    for (OgreView* closed : views)
+    {
+        ASSERT_EQ(closed->internalWinId(), WId(0));
+        frames.push_back(closed->getFrameCount());
+        closed->requestRedraw();
+        closed->renderView();
+    }
+    settle();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        EXPECT_EQ(views[i]->getFrameCount(), frames[i]) << "view " << i;
+
+    QWidget other;
+    MainViewProject* later = showSecondFrame(other);
+    OgreViewLayout* laterLayout = later->getOrgeForm()->getViewLayout();
+    settle();
+    OgreView* laterPerspective = laterLayout->findViewByType(View::Perspective, false, false);
+    ASSERT_NE(laterPerspective, nullptr);
+    EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(laterPerspective)), 0.05);
+    laterLayout->setRootObject(nullptr);
 }
 
 TEST_F(LiveViews, MouseAndWheelOrbitPanAndZoomAndFitRestores)
