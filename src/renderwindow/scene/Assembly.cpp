@@ -55,6 +55,10 @@ void Assembly::rebuild(uint32_t flags)
         m_boxEntity->getSubEntity(1)->setMaterialName("StretchPlaneTransparentMaterial");
         setContourMaterial(0, ContourMaterial);
         setContourMaterial(1, ContourMaterial);
+        // A plane of no size covers no pixel: it is left out of the drawing.
+        const bool plane = m_stretchPlaneSize != Ogre::Vector3::ZERO;
+        m_boxEntity->getSubEntity(1)->setVisible(plane);
+        m_contourEntity->getSubEntity(1)->setVisible(plane);
         if (SelectionManager* selection = SelectionManager::getInstance())
             selection->refreshHighlight(this);
     }
