@@ -150,8 +150,8 @@ void OgreEngine::applyMaterial(EngineMaterial* record)
     {
         Ogre::ColourValue colour = record->colour;
         colour.a = 1.0f - record->transparency;
+        // The blended material ends with its tint pass already: a second one would square the tint.
         buildBlendedMaterial(record->name, colour, false, textureName);
-        addTintPass(takeOrCreate(record->name)->getTechnique(0));
         return;
     }
 

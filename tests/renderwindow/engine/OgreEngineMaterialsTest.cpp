@@ -113,6 +113,9 @@ TEST(OgreEngineMaterialsTest, ColourMaterialsFollowNameColourAndTransparency)
     // Same with 0.5: stored and rebuilt blended with alpha 0.5.
     EXPECT_EQ(engine->getColourMaterial("Oak", 0, red, 0.5), oak);
     EXPECT_FLOAT_EQ(oak->transparency, 0.5f);
+    // The blended pass and one tint pass: a highlight colour multiplies the image once.
+    ASSERT_EQ(ogreMaterial("Oak")->getTechnique(0)->getNumPasses(), 2u);
+    EXPECT_EQ(ogreMaterial("Oak")->getTechnique(0)->getPass(1)->getSourceBlendFactor(), Ogre::SBF_DEST_COLOUR);
     Ogre::Pass* blended = ogreMaterial("Oak")->getTechnique(0)->getPass(0);
     EXPECT_FLOAT_EQ(blended->getDiffuse().a, 0.5f);
     EXPECT_EQ(blended->getSourceBlendFactor(), Ogre::SBF_SOURCE_ALPHA);
