@@ -19,39 +19,53 @@ constexpr double kPlanLoss = 0.03;
 constexpr float kSingleSlack = 1e-5f;
 // What a sheet's value summed over single-precision strips may fall short of its exact sum by, relative to it.
 constexpr double kSingleShare = 1e-5;
+// Stacks remembered between pricings at the same values.
+constexpr std::size_t kStackMemos = 256;
 // Strip heights a search tries beside the plan's own, the densest.
 constexpr std::size_t kSearchHeights = 10;
 
-// One row of a 0/1 knapsack: cur from prev with an item of weight w and value v, and where taken (if wanted)
-// the item was taken. Separate rows let the loops vectorise, also for wider vectors where the processor has
-// them.
+// One row of a 0/1 knapsack of capacity c - 1 in place: an item of weight w and value v, and where taken (if
+// wanted) the item was taken. Blocks as long as the item from the top down: a block reads only the block
+// below, not yet written, so the loops vectorise, also for wider vectors where the processor has them.
 #if defined(__GNUC__) && defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void knapsackRow(const double* __restrict prev, double* __restrict cur, std::uint8_t* __restrict taken,
-                 std::size_t c, std::size_t w, double v)
+void knapsackRow(double* values, std::uint8_t* __restrict taken, std::size_t c, std::size_t w, double v)
 {
-    const std::size_t split = std::min(w, c);
-    std::copy(prev, prev + split, cur);
-    for (std::size_t k = split; k < c; ++k)
-        cur[k] = std::max(prev[k], prev[k - w] + v);
-    if (!taken)
-        return;
-    std::fill(taken, taken + split, std::uint8_t(0));
-    for (std::size_t k = split; k < c; ++k)
-        taken[k] = cur[k] > prev[k] + kGain;
+    if (taken)
+        std::fill(taken, taken + std::min(w, c), std::uint8_t(0));
+    for (std::size_t top = c; top > w;)
+    {
+        const std::size_t b = std::max(top - w, w);
+        double* __restrict cur = values + b;
+        const double* __restrict prev = values + (b - w);
+        const std::size_t n = top - b;
+        if (taken)
+        {
+            std::uint8_t* __restrict t = taken + b;
+            for (std::size_t k = 0; k < n; ++k)
+            {
+                const double before = cur[k];
+                cur[k] = std::max(before, prev[k] + v);
+                t[k] = cur[k] > before + kGain;
+            }
+        }
+        else
+            for (std::size_t k = 0; k < n; ++k)
+                cur[k] = std::max(cur[k], prev[k] + v);
+        top = b;
+    }
 }
 
 // Up to `copies` copies of an item of weight w and value v into a 0/1 knapsack of capacity c - 1, split 1, 2,
-// 4, ...: a row per split, from dp into spare, which then swap.
-void addCopies(double*& dp, double*& spare, std::size_t c, std::size_t w, double v, int copies)
+// 4, ...: a row per split.
+void addCopies(double* dp, std::size_t c, std::size_t w, double v, int copies)
 {
     for (int size = 1; copies > 0; size *= 2)
     {
         const int take = std::min(size, copies);
         copies -= take;
-        knapsackRow(dp, spare, nullptr, c, w * std::size_t(take), v * take);
-        std::swap(dp, spare);
+        knapsackRow(dp, nullptr, c, w * std::size_t(take), v * take);
     }
 }
 
@@ -88,12 +102,9 @@ double PatternPricer::stack(std::size_t end, std::int64_t capacity, const std::v
                             const std::vector<int>& bound, std::vector<std::size_t>& chosen) const
 {
     // A 0/1 knapsack up the stack over the items' copies, split 1, 2, 4, ...; a row per split.
-    struct Split
-    {
-        std::size_t item;
-        int copies;
-    };
-    std::vector<Split> splits;
+    std::vector<Split>& splits = splits_;
+    splits.clear();
+    std::uint64_t hash = std::uint64_t(capacity) * 0x9e3779b97f4a7c15ull;
     for (std::size_t i = 0; i < end; ++i)
     {
         const Item& item = items_[i];
@@ -104,31 +115,45 @@ double PatternPricer::stack(std::size_t end, std::int64_t capacity, const std::v
         {
             const int take = std::min(size, copies);
             splits.push_back({i, take});
+            hash = (hash ^ (std::uint64_t(i) << 8 ^ std::uint64_t(take))) * 0x100000001b3ull;
             copies -= take;
         }
     }
-    const std::size_t c = std::size_t(capacity) + 1;
-    // Two rows in turn, and per split where it was taken.
-    table_.assign(2 * c, 0.0);
-    taken_.resize(splits.size() * c);
-    double* prev = table_.data();
-    double* cur = prev + c;
-    for (std::size_t s = 0; s < splits.size(); ++s)
+    // The same splits at the same values give the same stack: strips of one height often repeat a stack.
+    const auto same = [&](const StackMemo& m)
     {
-        const Item& item = items_[splits[s].item];
-        const std::size_t w = std::size_t(item.across) * std::size_t(splits[s].copies);
-        const double v = value[item.type] * splits[s].copies;
-        knapsackRow(prev, cur, &taken_[s * c], c, w, v);
-        std::swap(prev, cur);
-    }
-    chosen.clear();
-    std::size_t k = c - 1;
-    for (std::size_t s = splits.size(); s-- > 0;)
-        if (taken_[s * c + k])
+        return m.hash == hash && m.capacity == capacity && m.splits.size() == splits.size() &&
+               std::equal(splits.begin(), splits.end(), m.splits.begin(),
+                          [](const Split& l, const Split& r) { return l.item == r.item && l.copies == r.copies; });
+    };
+    const auto memo = std::find_if(memos_.begin(), memos_.end(), same);
+    if (memo != memos_.end())
+        chosen = memo->chosen;
+    else
+    {
+        const std::size_t c = std::size_t(capacity) + 1;
+        // One row, and per split where it was taken.
+        table_.assign(c, 0.0);
+        taken_.resize(splits.size() * c);
+        for (std::size_t s = 0; s < splits.size(); ++s)
         {
-            chosen.insert(chosen.end(), std::size_t(splits[s].copies), splits[s].item);
-            k -= std::size_t(items_[splits[s].item].across) * std::size_t(splits[s].copies);
+            const Item& item = items_[splits[s].item];
+            const std::size_t w = std::size_t(item.across) * std::size_t(splits[s].copies);
+            const double v = value[item.type] * splits[s].copies;
+            knapsackRow(table_.data(), &taken_[s * c], c, w, v);
         }
+        chosen.clear();
+        std::size_t k = c - 1;
+        for (std::size_t s = splits.size(); s-- > 0;)
+            if (taken_[s * c + k])
+            {
+                chosen.insert(chosen.end(), std::size_t(splits[s].copies), splits[s].item);
+                k -= std::size_t(items_[splits[s].item].across) * std::size_t(splits[s].copies);
+            }
+        if (memos_.size() == kStackMemos)
+            memos_.clear();
+        memos_.push_back({hash, capacity, splits, chosen});
+    }
     // Both orientations of a type share its bound: copies past it go.
     std::vector<int> left = bound;
     double total = 0;
@@ -211,6 +236,7 @@ bool PatternPricer::setItems(const std::vector<std::vector<int>>& members, const
                 items_.push_back({int(t), std::uint8_t(o), a, b});
         }
     }
+    memos_.clear();
     if (items_.empty())
         return false;
     std::stable_sort(items_.begin(), items_.end(),
@@ -266,15 +292,14 @@ double PatternPricer::plan(const std::vector<double>& value, const std::vector<i
     stackStride_ = rowLength;
     stackValue_.resize(widthEnd_.size() * rowLength);
     std::vector<double>& rows = stackRows_;
-    rows.assign(2 * rowLength, 0.0);
+    rows.assign(rowLength, 0.0);
     double* dp = rows.data();
-    double* spare = dp + rowLength;
     for (std::size_t g = 0, i = 0; g < widthEnd_.size(); ++g)
     {
         for (; i < widthEnd_[g]; ++i)
         {
             const Item& item = items_[i];
-            addCopies(dp, spare, rowLength, std::size_t(item.across), value[item.type],
+            addCopies(dp, rowLength, std::size_t(item.across), value[item.type],
                       int(std::min<std::int64_t>(bound[item.type], free / item.across)));
         }
         std::copy(dp, dp + rowLength, stackValue_.begin() + std::ptrdiff_t(g * rowLength));
@@ -340,9 +365,8 @@ std::size_t PatternPricer::bestStack(std::int64_t room, std::int64_t h, const st
     // One knapsack up the stack, the items joining by their extent along, as in plan.
     const std::size_t c = std::size_t(h) + 1;
     std::vector<double>& rows = stackRows_;
-    rows.assign(2 * c, 0.0);
+    rows.assign(c, 0.0);
     double* dp = rows.data();
-    double* spare = dp + c;
     std::size_t found = widthEnd_.size();
     double best = kGain;
     for (std::size_t g = 0, i = 0; g < widthEnd_.size() && items_[widthEnd_[g] - 1].along <= room; ++g)
@@ -350,7 +374,7 @@ std::size_t PatternPricer::bestStack(std::int64_t room, std::int64_t h, const st
         for (; i < widthEnd_[g]; ++i)
         {
             const Item& item = items_[i];
-            addCopies(dp, spare, c, std::size_t(item.across), value[item.type],
+            addCopies(dp, c, std::size_t(item.across), value[item.type],
                       int(std::min<std::int64_t>(left[item.type], h / item.across)));
         }
         if (dp[c - 1] > best + kGain)

@@ -83,7 +83,23 @@ class PatternPricer
 
     const ThreeStageDecoder& decoder_;
     std::int64_t length_, width_;
+    struct Split
+    {
+        std::size_t item;
+        int copies;
+    };
+    // A stack's knapsack: its splits up to a height, and the items it chose.
+    struct StackMemo
+    {
+        std::uint64_t hash;
+        std::int64_t capacity;
+        std::vector<Split> splits;
+        std::vector<std::size_t> chosen;
+    };
+
     // Per price call.
+    mutable std::vector<Split> splits_;
+    mutable std::vector<StackMemo> memos_; // stacks of the values of the last setItems
     mutable std::vector<Item> items_;           // by extent along the strips
     mutable std::vector<std::size_t> widthEnd_; // per distinct extent along: the items up to it end here
     mutable std::vector<double> stackValue_;    // per distinct extent along, per stack height 0..free

@@ -1,13 +1,15 @@
 // The pattern pricer against an exhaustive search of every three-stage pattern on tiny sheets: the tables'
 // bound (plain and Lagrangian) is never below the best pattern, also where strips may be as high as a stack of
-// parts, the priced and searched patterns are valid layouts never above the best, and the search finds it. Farley's bound of the column generation never exceeds a
-// known optimum.
+// parts, the priced and searched patterns are valid layouts never above the best, the search finds it, and a
+// pricer used before prices as a fresh one. Farley's bound of the column generation never exceeds a known
+// optimum.
 #include "cutting/optimiser/ColumnGeneration.h"
 #include "cutting/optimiser/PatternPricer.h"
 #include "LayoutValidator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -238,6 +240,15 @@ TEST(PatternPricerTest, BoundsAndPatternsMeetTheExhaustiveBestOfTinySheets)
                 EXPECT_GE(lagrangian, (any ? anyHeight : best) - 1e-9);
                 EXPECT_LE(lagrangian, plain + 1e-12);
             }
+            // What the pricer keeps between calls never leaks into a pricing at other values and bounds.
+            std::vector<double> other = tiny.value;
+            std::reverse(other.begin(), other.end());
+            std::vector<int> fewer = tiny.bound;
+            fewer.front() = std::max(0, fewer.front() - 1);
+            const PatternPricer fresh(decoder);
+            EXPECT_EQ(pricer.price(tiny.members, other, fewer).value, fresh.price(tiny.members, other, fewer).value);
+            EXPECT_EQ(pricer.search(tiny.members, other, tiny.bound, 16).value,
+                      fresh.search(tiny.members, other, tiny.bound, 16).value);
             strictlyHigher += anyHeight > best + 1e-9;
             found += searched.value >= best - 1e-9;
             ++cases;
