@@ -38,6 +38,9 @@ constexpr int kWholeSearchShare = 10;
 // the fourth searches whole layouts and repacks sheets of the best one. Where types have several parts each,
 // every other of those fourth threads starts with column generation over the types, until that gives up.
 constexpr std::size_t kTypeFillParts = 150;
+// Where column generation runs, the share of the budget, in percent, that fillers by types fill for before
+// they dive from the root relaxation.
+constexpr int kFillingShare = 40;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
 
@@ -783,6 +786,9 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
     const bool sequential = few && SequentialFiller::applies(problem);
     const bool byTypes = !few && PatternFiller::applies(problem, kTypeFillParts);
     const bool byColumns = byTypes && ColumnGeneration::applies(problem, kTypeFillParts);
+    // Fillers find their layouts early; past this share of the budget they dive from the team's root.
+    const Clock::time_point diving = begin + options.budget * kFillingShare / 100;
+    ColumnGeneration::Team team;
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
@@ -798,11 +804,12 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     filler.run(deadline, best, bound);
                     return;
                 }
-                if (byColumns && t % 8 == 4)
+                auto offer = [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); };
+                auto dive = [&](ColumnGeneration::Role role)
                 {
                     ColumnGeneration generation(problem, seed);
                     generation.run(
-                        deadline, best.stop, best.bestSheets, bound,
+                        role, team, deadline, best.stop, best.bestSheets, bound,
                         [&]
                         {
                             CutSolution s;
@@ -810,13 +817,19 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                             best.snapshot(s, c);
                             return s;
                         },
-                        [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); });
-                }
+                        offer);
+                };
+                if (byColumns && t % 8 == 4)
+                    dive(t == 4 ? ColumnGeneration::Role::Pricing : ColumnGeneration::Role::Helping);
                 if (byTypes && t % 4 != 0)
                 {
                     PatternFiller filler(problem, seed);
-                    filler.run(deadline, best.stop, best.bestSheets, bound,
-                               [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); });
+                    filler.run(byColumns ? diving : deadline, best.stop, best.bestSheets, bound, offer);
+                    if (!byColumns)
+                        return;
+                    dive(ColumnGeneration::Role::Diving);
+                    PatternFiller again(problem, seed + 1);
+                    again.run(deadline, best.stop, best.bestSheets, bound, offer);
                     return;
                 }
                 {
