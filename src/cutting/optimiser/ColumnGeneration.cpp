@@ -48,6 +48,10 @@ constexpr double kNear = 0.9;
 constexpr double kFinishSheets = 8;
 // Rounds the filler packs the parts a dive leaves in.
 constexpr int kFinishRounds = 4;
+// Subgradient steps of the lower bound from a root priced out.
+constexpr int kBoundSteps = 40;
+// How far below a whole number of sheets a lower bound still proves it.
+constexpr double kBoundTolerance = 1e-6;
 // How long a thread waiting for the team's root or duals sleeps between looks at stop.
 constexpr std::chrono::milliseconds kShareWait{5};
 // How far helpers' duals lean towards the pricing's centre, a helper's pricings in turn.
@@ -358,8 +362,8 @@ void ColumnGeneration::priceRoot(Clock::time_point deadline, const std::function
 
 bool ColumnGeneration::roomBelow(int below) const
 {
-    // A relaxation not priced out is above its optimum: a dive from it goes on only while it leaves room.
-    return root_->converged || root_->value <= double(below - 1) + kPruneSlack;
+    // A dive from it prunes at once otherwise.
+    return root_->value <= double(below - 1) + kPruneSlack;
 }
 
 bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& solution)
@@ -661,7 +665,8 @@ bool ColumnGeneration::diveAndOffer(int below, Clock::time_point deadline, const
 void ColumnGeneration::run(Role role, Team& team, Clock::time_point deadline, const std::atomic<bool>& stop,
                            const std::atomic<int>& bestSheets, int lowerBound,
                            const std::function<CutSolution()>& bestLayout,
-                           const std::function<void(const CutSolution&)>& offer)
+                           const std::function<void(const CutSolution&)>& offer,
+                           const std::function<void(int)>& proven)
 {
     if (members_.empty())
         return;
@@ -707,7 +712,9 @@ void ColumnGeneration::run(Role role, Team& team, Clock::time_point deadline, co
             generation.team_ = nullptr;
         }
     } done{*this};
-    int pooled = -1; // the best layout's sheets when it last joined the pool
+    int pooled = -1;     // the best layout's sheets when it last joined the pool
+    double boundAt = -1; // the root's value when it last gave a lower bound
+    int provenBound = lowerBound;
     while (!stop.load(std::memory_order_relaxed) && Clock::now() < deadline && !noneBelow())
     {
         // The best layout joins the pool whenever it changes, also while the root is priced, and the root
@@ -725,13 +732,25 @@ void ColumnGeneration::run(Role role, Team& team, Clock::time_point deadline, co
                           share(team);
                   });
         share(team);
+        if (root_->converged && root_->value != boundAt)
+        {
+            // Valid at any duals, the bound is worth most at the optimum's.
+            boundAt = root_->value;
+            const int bound =
+                int(std::ceil(ColumnGeneration::lowerBound(kBoundSteps, true) - kBoundTolerance));
+            if (bound > provenBound)
+            {
+                provenBound = bound;
+                proven(bound);
+            }
+        }
         if (pricedOut())
             return;
-        // The dive aims below the best layout as it is now: other threads may have found a better one while
-        // the root was priced.
+        // Until the root is priced out, its pricing goes on, for the others to dive from. The dive aims below
+        // the best layout as it is now: other threads may have found a better one while the root was priced.
         if (noneBelow())
             return;
-        if (roomBelow(bestSheets.load()))
+        if (root_->converged && roomBelow(bestSheets.load()))
             diveAndOffer(bestSheets.load(), deadline, stop, lowerBound, offer);
     }
 }

@@ -105,11 +105,12 @@ class ColumnGeneration
     // each one its emptiest sheets give up a sheet of, goes to offer. Pricing, the root is priced between
     // dives, the best layout joining the pool whenever it changes, and shared with the team; diving, each
     // dive starts from the latest root the team shares. Returns early when the root is priced out and leaves
-    // no room below the best layout.
+    // no room below the best layout. Pricing, the lower bound each root priced out gives goes to proven, where
+    // it is above lowerBound.
     void run(Role role, Team& team, Clock::time_point deadline, const std::atomic<bool>& stop,
              const std::atomic<int>& bestSheets, int lowerBound,
              const std::function<CutSolution()>& bestLayout,
-             const std::function<void(const CutSolution&)>& offer);
+             const std::function<void(const CutSolution&)>& offer, const std::function<void(int)>& proven);
 
   private:
     // Patterns priced into lp over the counts left (lp's rows are the types, its demands those counts), up to

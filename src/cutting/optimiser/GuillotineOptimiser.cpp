@@ -153,6 +153,8 @@ struct SharedBest
     CutSolution solution;
     std::atomic<int> bestSheets{std::numeric_limits<int>::max()};
     std::atomic<bool> stop{false};
+    bool complete = false; // the best layout has every placeable part
+    int proven = 0;        // a lower bound on the sheets found while searching
 
     void offer(const ThreeStageDecoder& decoder, double c, int lowerBound)
     {
@@ -163,14 +165,11 @@ struct SharedBest
         cost = c;
         solution = decoder.solution();
         bestSheets = decoder.sheetCount();
-        if (decoder.sheetCount() <= lowerBound)
-        {
-            bool complete = true;
-            for (int p : decoder.placeable())
-                complete = complete && decoder.sheetOfPart(p) >= 0;
-            if (complete)
-                stop = true;
-        }
+        complete = true;
+        for (int p : decoder.placeable())
+            complete = complete && decoder.sheetOfPart(p) >= 0;
+        if (complete && decoder.sheetCount() <= std::max(lowerBound, proven))
+            stop = true;
     }
 
     // A layout with every placeable part on a sheet.
@@ -183,7 +182,18 @@ struct SharedBest
         cost = c;
         solution = candidate;
         bestSheets = int(candidate.sheets.size());
-        if (bestSheets <= lowerBound)
+        complete = true;
+        if (bestSheets <= std::max(lowerBound, proven))
+            stop = true;
+    }
+
+    // No layout of every placeable part uses fewer sheets than this: a best one that gets there stops the
+    // search.
+    void prove(int sheets)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        proven = std::max(proven, sheets);
+        if (has && complete && bestSheets <= proven)
             stop = true;
     }
 
@@ -817,7 +827,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                             best.snapshot(s, c);
                             return s;
                         },
-                        offer);
+                        offer, [&](int sheets) { best.prove(sheets); });
                 };
                 if (byColumns && t % 8 == 4)
                     dive(t == 4 ? ColumnGeneration::Role::Pricing : ColumnGeneration::Role::Helping);
