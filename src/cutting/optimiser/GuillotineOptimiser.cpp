@@ -36,10 +36,11 @@ constexpr int kMinRepackSheets = 5;
 constexpr int kWholeSearchShare = 10;
 // From this many parts on, a run on sheets all alike is filled by part types on three threads of four;
 // the fourth searches whole layouts and repacks sheets of the best one. Where types have several parts each,
-// every other of those fourth threads starts with column generation over the types, until that gives up.
+// every other of those fourth threads starts with column generation over the types, until that gives up:
+// one prices the root relaxation, the other helps it, and both dive from it.
 constexpr std::size_t kTypeFillParts = 150;
-// Where column generation runs, the share of the budget, in percent, that fillers by types fill for before
-// they dive from the root relaxation.
+// Where column generation runs, the share of the budget, in percent, that some of the fillers by types fill
+// for before they dive from the root relaxation.
 constexpr int kFillingShare = 40;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
@@ -796,7 +797,7 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
     const bool sequential = few && SequentialFiller::applies(problem);
     const bool byTypes = !few && PatternFiller::applies(problem, kTypeFillParts);
     const bool byColumns = byTypes && ColumnGeneration::applies(problem, kTypeFillParts);
-    // Fillers find their layouts early; past this share of the budget they dive from the team's root.
+    // Fillers find most of their layouts early; past this share of the budget some dive from the team's root.
     const Clock::time_point diving = begin + options.budget * kFillingShare / 100;
     ColumnGeneration::Team team;
     std::vector<std::thread> workers;
@@ -833,9 +834,11 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     dive(t == 4 ? ColumnGeneration::Role::Pricing : ColumnGeneration::Role::Helping);
                 if (byTypes && t % 4 != 0)
                 {
+                    // One filler of three dives once fillers seldom find more; the others fill to the end.
+                    const bool switching = byColumns && t % 4 == 1;
                     PatternFiller filler(problem, seed);
-                    filler.run(byColumns ? diving : deadline, best.stop, best.bestSheets, bound, offer);
-                    if (!byColumns)
+                    filler.run(switching ? diving : deadline, best.stop, best.bestSheets, bound, offer);
+                    if (!switching)
                         return;
                     dive(ColumnGeneration::Role::Diving);
                     PatternFiller again(problem, seed + 1);
