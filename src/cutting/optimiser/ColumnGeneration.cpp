@@ -44,6 +44,18 @@ constexpr std::chrono::milliseconds kRootSlice{100};
 constexpr int kDiveReserve = 20;
 // With no pattern cut a whole time, a dive fixes one of those used at least this share of the most used one.
 constexpr double kNear = 0.9;
+// A dive the relaxation prunes with at most this many sheets' area of parts left gives them to the filler.
+constexpr double kFinishSheets = 8;
+// Rounds the filler packs the parts a dive leaves in.
+constexpr int kFinishRounds = 4;
+// Subgradient steps of the lower bound from a root priced out.
+constexpr int kBoundSteps = 40;
+// How far below a whole number of sheets a lower bound still proves it.
+constexpr double kBoundTolerance = 1e-6;
+// How long a thread waiting for the team's root or duals sleeps between looks at stop.
+constexpr std::chrono::milliseconds kShareWait{5};
+// How far helpers' duals lean towards the pricing's centre, a helper's pricings in turn.
+constexpr double kHelperLean[] = {0.25, 0.75, 0.0, 0.9, 0.5};
 } // namespace
 
 bool ColumnGeneration::applies(const CutProblem& problem, std::size_t minParts)
@@ -76,10 +88,21 @@ ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed
     }
     available_.assign(problem.parts.size(), 0);
     value_.assign(problem.parts.size(), 0.0);
+}
+
+ColumnGeneration::~ColumnGeneration() = default;
+
+ColumnGeneration::Team::Team() = default;
+ColumnGeneration::Team::~Team() = default;
+
+void ColumnGeneration::seedPool()
+{
+    if (root_)
+        return;
     std::vector<double> demand;
     for (const std::vector<int>& parts : members_)
         demand.push_back(double(parts.size()));
-    root_ = std::make_unique<PatternLp>(demand);
+    root_ = std::make_unique<Root>(demand);
     // Every type alone on a sheet, as full as the filler packs it: a start that covers every count.
     std::vector<int> left(members_.size(), 0);
     std::vector<double> dual(members_.size(), 0.0);
@@ -90,16 +113,15 @@ ColumnGeneration::ColumnGeneration(const CutProblem& problem, std::uint64_t seed
         Pattern found[2];
         price(left, dual, Clock::time_point::max(), found, true);
         // A type the filler cannot place alone is no column; a dive that needs it gives up.
-        single_.push_back(addPattern(std::move(found[0])).first);
+        root_->single.push_back(addPattern(std::move(found[0])).first);
         left[t] = 0;
         dual[t] = 0.0;
     }
 }
 
-ColumnGeneration::~ColumnGeneration() = default;
-
 void ColumnGeneration::addLayout(const CutSolution& solution)
 {
+    seedPool();
     for (const CutSolution::SheetLayout& sheet : solution.sheets)
     {
         Pattern pattern;
@@ -120,12 +142,12 @@ void ColumnGeneration::addLayout(const CutSolution& solution)
 
 std::pair<int, bool> ColumnGeneration::addPattern(Pattern pattern)
 {
-    const auto found = poolIndex_.emplace(pattern.counts, int(pool_.size()));
+    const auto found = root_->index.emplace(pattern.counts, int(root_->pool.size()));
     if (!found.second)
         return {found.first->second, false};
     // The root relaxation's columns are the pool's patterns, in the same order.
-    root_->addColumn(std::vector<double>(pattern.counts.begin(), pattern.counts.end()));
-    pool_.push_back(std::move(pattern));
+    root_->lp.addColumn(std::vector<double>(pattern.counts.begin(), pattern.counts.end()));
+    root_->pool.push_back(std::move(pattern));
     return {found.first->second, true};
 }
 
@@ -199,7 +221,7 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
 {
     converged_ = false;
     // Dives re-solve often, where a search would cost more than its patterns give.
-    searching_ = &lp == root_.get();
+    searching_ = &lp == &root_->lp;
     lp.solve(deadline);
     std::vector<int> rows;
     for (std::size_t t = 0; t < members_.size(); ++t)
@@ -228,6 +250,9 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
                 smooth[t] = kSmoothing * centre[t] + (1 - kSmoothing) * dual[t];
             priced = &smooth;
         }
+        const bool helped = team_ && &lp == &root_->lp;
+        if (helped)
+            post(dual, centre);
         // The sheet filler, slower, only where the tables find nothing at the relaxation's own duals.
         double worth = price(left, *priced, deadline, found, priced == &dual);
         double gain = worthAt(found[0].counts, dual);
@@ -246,12 +271,14 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
             centreBound = bound;
             centre = *priced;
         }
-        if (gain <= 1.0 + kImproving)
+        // What helpers priced meanwhile joins the pool.
+        bool added = helped && takeInbox(dual);
+        if (gain <= 1.0 + kImproving && !added)
         {
-            converged_ = true;
+            // A pricing the deadline cut short proves nothing.
+            converged_ = Clock::now() < deadline;
             break;
         }
-        bool added = false;
         for (Pattern& pattern : found)
         {
             if (worthAt(pattern.counts, dual) <= 1.0 + kImproving)
@@ -259,7 +286,7 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
             const std::vector<double> counts(pattern.counts.begin(), pattern.counts.end());
             if (!addPattern(std::move(pattern)).second)
                 continue;
-            if (&lp != root_.get())
+            if (&lp != &root_->lp)
                 lp.addColumn(counts);
             added = true;
         }
@@ -272,24 +299,26 @@ double ColumnGeneration::generate(PatternLp& lp, const std::vector<int>& left, i
 
 double ColumnGeneration::relax(Clock::time_point deadline)
 {
+    seedPool();
     std::vector<int> all(members_.size());
     for (std::size_t t = 0; t < members_.size(); ++t)
         all[t] = int(members_[t].size());
-    return generate(*root_, all, std::numeric_limits<int>::max(), deadline);
+    return generate(root_->lp, all, std::numeric_limits<int>::max(), deadline);
 }
 
 double ColumnGeneration::lowerBound(int steps, bool anyHeight)
 {
     if (!pricers_[0].usable() || members_.empty())
         return 0;
-    root_->solve();
+    seedPool();
+    root_->lp.solve();
     std::vector<int> all(members_.size());
     std::vector<double> dual(members_.size());
     double value = 0;
     for (std::size_t t = 0; t < members_.size(); ++t)
     {
         all[t] = int(members_[t].size());
-        dual[t] = std::max(0.0, root_->duals()[t]);
+        dual[t] = std::max(0.0, root_->lp.duals()[t]);
         value += double(all[t]) * dual[t];
     }
     // The bound aims at the best pattern priced, or at one sheet, which the basis columns of an optimal
@@ -324,21 +353,22 @@ void ColumnGeneration::priceRoot(Clock::time_point deadline, const std::function
         if (refresh)
             refresh();
         const Clock::time_point slice = refresh ? std::min(end, Clock::now() + kRootSlice) : end;
-        rootValue_ = generate(*root_, all, std::numeric_limits<int>::max(), slice);
+        root_->value = generate(root_->lp, all, std::numeric_limits<int>::max(), slice);
+        root_->converged = converged_;
         if (converged_ || Clock::now() < slice || slice == end)
             break;
     }
-    rootConverged_ = converged_;
 }
 
 bool ColumnGeneration::roomBelow(int below) const
 {
-    // A relaxation not priced out is above its optimum: a dive from it goes on only while it leaves room.
-    return rootConverged_ || rootValue_ <= double(below - 1) + kPruneSlack;
+    // A dive from it prunes at once otherwise.
+    return root_->value <= double(below - 1) + kPruneSlack;
 }
 
 bool ColumnGeneration::dive(int below, Clock::time_point deadline, CutSolution& solution)
 {
+    seedPool();
     priceRoot(deadline);
     return roomBelow(below) && diveFrom(below, deadline, solution);
 }
@@ -352,12 +382,12 @@ bool ColumnGeneration::diveFrom(int below, Clock::time_point deadline, CutSoluti
     const Clock::time_point now = Clock::now();
     const Clock::time_point pricingEnd = now + (deadline - now) * (100 - kDiveReserve) / 100;
     // The dive goes on from a copy of the root.
-    PatternLp lp = *root_;
+    PatternLp lp = root_->lp;
     std::vector<int> fixed; // pool indexes, a sheet each
     // Fixes up to `copies` sheets of the pattern, as long as each places parts; false when none does.
     auto fix = [&](int index, int copies)
     {
-        const Pattern& pattern = pool_[index];
+        const Pattern& pattern = root_->pool[index];
         for (int c = 0; c < copies; ++c)
         {
             bool useful = false;
@@ -374,14 +404,18 @@ bool ColumnGeneration::diveFrom(int below, Clock::time_point deadline, CutSoluti
         return true;
     };
     std::vector<double> x, demand(members_.size());
-    double z = rootValue_;
+    double z = root_->value;
     while (std::any_of(left.begin(), left.end(), [](int l) { return l > 0; }))
     {
-        if (Clock::now() >= deadline || int(fixed.size()) + std::ceil(sheetsOf(left) - 1e-9) >= below ||
-            double(fixed.size()) + z > double(below - 1) + kPruneSlack)
+        if (Clock::now() >= deadline || int(fixed.size()) + std::ceil(sheetsOf(left) - 1e-9) >= below)
             return false;
-        x.assign(pool_.size(), 0.0);
-        for (std::size_t j = 0; j < pool_.size(); ++j)
+        if (double(fixed.size()) + z > double(below - 1) + kPruneSlack)
+        {
+            // The relaxation of a few sheets' parts, priced briefly, is often above what the filler packs.
+            return sheetsOf(left) <= kFinishSheets && finish(fixed, below - 1, deadline, solution);
+        }
+        x.assign(root_->pool.size(), 0.0);
+        for (std::size_t j = 0; j < root_->pool.size(); ++j)
             x[j] = lp.value(int(j));
         bool whole = false;
         for (std::size_t j = 0; j < x.size(); ++j)
@@ -399,7 +433,7 @@ bool ColumnGeneration::diveFrom(int below, Clock::time_point deadline, CutSoluti
             const int t =
                 int(std::find_if(left.begin(), left.end(), [](int l) { return l > 0; }) - left.begin());
             const int index =
-                near.empty() ? single_[std::size_t(t)]
+                near.empty() ? root_->single[std::size_t(t)]
                              : near[std::uniform_int_distribution<std::size_t>(0, near.size() - 1)(rng_)];
             if (!fix(index, 1))
                 return false;
@@ -412,7 +446,55 @@ bool ColumnGeneration::diveFrom(int below, Clock::time_point deadline, CutSoluti
     return int(fixed.size()) < below && layoutOf(fixed, solution);
 }
 
-bool ColumnGeneration::layoutOf(const std::vector<int>& fixed, CutSolution& solution) const
+bool ColumnGeneration::finish(const std::vector<int>& fixed, int sheets, Clock::time_point deadline,
+                              CutSolution& solution)
+{
+    std::vector<int> left;
+    if (layoutOf(fixed, solution, &left))
+        return int(solution.sheets.size()) <= sheets;
+    const int room = sheets - int(solution.sheets.size());
+    if (room < 0)
+        return false;
+    if (room > 0)
+    {
+        // The parts left on sheets of their own first.
+        CutProblem sub;
+        sub.bladeWidth = problem_.bladeWidth;
+        for (int p : left)
+            sub.parts.push_back(problem_.parts[std::size_t(p)]);
+        sub.sheets.assign(std::size_t(room), problem_.sheets.front());
+        PatternFiller filler(sub, rng_());
+        CutSolution packed;
+        for (int r = 0; r < kFinishRounds && Clock::now() < deadline; ++r)
+            if (filler.round(room, deadline, packed))
+                break;
+        std::vector<std::uint8_t> placed(left.size(), 0);
+        for (CutSolution::SheetLayout& layout : packed.sheets)
+        {
+            for (CutSolution::Placement& p : layout.parts)
+            {
+                placed[std::size_t(p.part)] = 1;
+                p.part = left[std::size_t(p.part)];
+            }
+            layout.sheet = int(solution.sheets.size());
+            solution.sheets.push_back(std::move(layout));
+        }
+        std::vector<int> rest;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            if (!placed[i])
+                rest.push_back(left[i]);
+        left = std::move(rest);
+    }
+    if (left.empty())
+        return true;
+    // What does not fit them, with the parts of the emptiest sheets, on those sheets again.
+    if (!squeezer_)
+        squeezer_ = std::make_unique<PatternFiller>(problem_, rng_());
+    return squeezer_->resolve(solution, left, deadline);
+}
+
+bool ColumnGeneration::layoutOf(const std::vector<int>& fixed, CutSolution& solution,
+                                std::vector<int>* left) const
 {
     solution = CutSolution();
     for (std::size_t p = 0; p < typeOf_.size(); ++p)
@@ -421,7 +503,7 @@ bool ColumnGeneration::layoutOf(const std::vector<int>& fixed, CutSolution& solu
     std::vector<std::size_t> next(members_.size(), 0);
     for (int index : fixed)
     {
-        CutSolution::SheetLayout sheet = pool_[index].layout;
+        CutSolution::SheetLayout sheet = root_->pool[index].layout;
         sheet.sheet = int(solution.sheets.size());
         std::vector<CutSolution::Placement> parts;
         for (CutSolution::Placement p : sheet.parts)
@@ -440,28 +522,203 @@ bool ColumnGeneration::layoutOf(const std::vector<int>& fixed, CutSolution& solu
         if (!sheet.parts.empty())
             solution.sheets.push_back(std::move(sheet));
     }
+    bool complete = true;
     for (std::size_t t = 0; t < members_.size(); ++t)
-        if (next[t] < members_[t].size())
-            return false;
+        for (std::size_t i = next[t]; i < members_[t].size(); ++i)
+        {
+            complete = false;
+            if (!left)
+                return false;
+            left->push_back(members_[t][i]);
+        }
+    return complete;
+}
+
+void ColumnGeneration::share(Team& team) const
+{
+    std::shared_ptr<const Root> copy = std::make_shared<const Root>(*root_);
+    {
+        const std::lock_guard<std::mutex> lock(team.mutex_);
+        team.root_ = std::move(copy);
+        ++team.version_;
+    }
+    team.shared_.notify_all();
+}
+
+bool ColumnGeneration::takeShared(Team& team, int& version, Clock::time_point until,
+                                  const std::atomic<bool>& stop)
+{
+    std::shared_ptr<const Root> shared;
+    {
+        std::unique_lock<std::mutex> lock(team.mutex_);
+        // Woken now and then to look at stop.
+        while (team.version_ == version)
+        {
+            const Clock::time_point now = Clock::now();
+            if (now >= until || stop.load(std::memory_order_relaxed))
+                return false;
+            team.shared_.wait_until(lock, std::min(until, now + kShareWait));
+        }
+        shared = team.root_;
+        version = team.version_;
+    }
+    root_ = std::make_unique<Root>(*shared);
+    converged_ = root_->converged;
     return true;
 }
 
-void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& stop,
+void ColumnGeneration::post(const std::vector<double>& dual, const std::vector<double>& centre) const
+{
+    {
+        const std::lock_guard<std::mutex> lock(team_->mutex_);
+        team_->dual_ = dual;
+        team_->centre_ = centre;
+        ++team_->posted_;
+    }
+    team_->shared_.notify_all();
+}
+
+bool ColumnGeneration::help(Team& team, int& posted, Clock::time_point until, const std::atomic<bool>& stop)
+{
+    std::vector<double> dual, centre;
+    {
+        std::unique_lock<std::mutex> lock(team.mutex_);
+        while (team.pricing_ && team.posted_ == posted)
+        {
+            const Clock::time_point now = Clock::now();
+            if (now >= until || stop.load(std::memory_order_relaxed))
+                return false;
+            team.shared_.wait_until(lock, std::min(until, now + kShareWait));
+        }
+        if (!team.pricing_)
+            return false;
+        dual = team.dual_;
+        centre = team.centre_;
+        posted = team.posted_;
+    }
+    // Each helper and pricing leans its own way between the duals and the pricing's centre.
+    if (!centre.empty())
+    {
+        const double lean = kHelperLean[std::size_t(helped_) % std::size(kHelperLean)];
+        for (std::size_t t = 0; t < dual.size(); ++t)
+            dual[t] = lean * centre[t] + (1 - lean) * dual[t];
+    }
+    ++helped_;
+    std::vector<int> all(members_.size());
+    for (std::size_t t = 0; t < members_.size(); ++t)
+        all[t] = int(members_[t].size());
+    Pattern found[2];
+    price(all, dual, until, found, true);
+    std::vector<Pattern> improving;
+    for (Pattern& pattern : found)
+    {
+        double worth = 0;
+        for (std::size_t t = 0; t < members_.size(); ++t)
+            worth += double(pattern.counts[t]) * dual[t];
+        if (worth > 1.0 + kImproving)
+            improving.push_back(std::move(pattern));
+    }
+    if (!improving.empty())
+    {
+        const std::lock_guard<std::mutex> lock(team.mutex_);
+        for (Pattern& pattern : improving)
+            team.inbox_.push_back(std::move(pattern));
+    }
+    return true;
+}
+
+bool ColumnGeneration::takeInbox(const std::vector<double>& dual)
+{
+    std::vector<Pattern> taken;
+    {
+        const std::lock_guard<std::mutex> lock(team_->mutex_);
+        taken.swap(team_->inbox_);
+    }
+    bool added = false;
+    for (Pattern& pattern : taken)
+    {
+        double worth = 0;
+        for (std::size_t t = 0; t < members_.size(); ++t)
+            worth += double(pattern.counts[t]) * dual[t];
+        added = (worth > 1.0 + kImproving && addPattern(std::move(pattern)).second) || added;
+    }
+    return added;
+}
+
+bool ColumnGeneration::diveAndOffer(int below, Clock::time_point deadline, const std::atomic<bool>& stop,
+                                    int lowerBound, const std::function<void(const CutSolution&)>& offer)
+{
+    CutSolution solution;
+    const bool dived = diveFrom(below, deadline, solution);
+    if (!dived)
+        return false;
+    offer(solution);
+    // The emptiest sheets packed again, on one sheet fewer, while that works.
+    if (!squeezer_)
+        squeezer_ = std::make_unique<PatternFiller>(problem_, rng_());
+    while (int(solution.sheets.size()) > lowerBound && !stop.load(std::memory_order_relaxed) &&
+           (squeezer_->squeeze(solution, deadline) || squeezer_->resolve(solution, {}, deadline)))
+        offer(solution);
+    return true;
+}
+
+void ColumnGeneration::run(Role role, Team& team, Clock::time_point deadline, const std::atomic<bool>& stop,
                            const std::atomic<int>& bestSheets, int lowerBound,
                            const std::function<CutSolution()>& bestLayout,
-                           const std::function<void(const CutSolution&)>& offer)
+                           const std::function<void(const CutSolution&)>& offer,
+                           const std::function<void(int)>& proven)
 {
     if (members_.empty())
         return;
-    int pooled = -1; // the best layout's sheets when it last joined the pool
-    std::unique_ptr<PatternFiller> squeezer;
-    CutSolution solution;
-    while (!stop.load(std::memory_order_relaxed) && Clock::now() < deadline)
+    auto noneBelow = [&] { return bestSheets.load() - 1 < std::max(1, lowerBound); };
+    // A root priced out that leaves no room below the best layout: no dive from it gets there.
+    auto pricedOut = [&] { return root_->converged && !roomBelow(bestSheets.load()); };
+    if (role != Role::Pricing)
     {
-        const int below = bestSheets.load();
-        if (below - 1 < std::max(1, lowerBound))
-            return;
-        // The best layout joins the pool whenever it changes, also while the root is priced.
+        int version = 0, posted = 0;
+        while (!stop.load(std::memory_order_relaxed) && Clock::now() < deadline && !noneBelow())
+        {
+            takeShared(team, version, Clock::now(), stop);
+            if (root_ && pricedOut())
+                return;
+            const bool room = root_ && roomBelow(bestSheets.load());
+            const bool helping = !root_ || (!root_->converged && (role == Role::Helping || !room));
+            if (helping && help(team, posted, deadline, stop))
+                continue;
+            if (room)
+                diveAndOffer(bestSheets.load(), deadline, stop, lowerBound, offer);
+            else if (!takeShared(team, version, deadline, stop))
+                return;
+        }
+        return;
+    }
+    seedPool();
+    {
+        const std::lock_guard<std::mutex> lock(team.mutex_);
+        team.pricing_ = true;
+    }
+    team_ = &team;
+    // Helpers stop pricing when this thread does.
+    struct Done
+    {
+        ColumnGeneration& generation;
+        ~Done()
+        {
+            {
+                const std::lock_guard<std::mutex> lock(generation.team_->mutex_);
+                generation.team_->pricing_ = false;
+            }
+            generation.team_->shared_.notify_all();
+            generation.team_ = nullptr;
+        }
+    } done{*this};
+    int pooled = -1;     // the best layout's sheets when it last joined the pool
+    double boundAt = -1; // the root's value when it last gave a lower bound
+    int provenBound = lowerBound;
+    while (!stop.load(std::memory_order_relaxed) && Clock::now() < deadline && !noneBelow())
+    {
+        // The best layout joins the pool whenever it changes, also while the root is priced, and the root
+        // as it is goes to the team.
         priceRoot(deadline,
                   [&]
                   {
@@ -471,26 +728,30 @@ void ColumnGeneration::run(Clock::time_point deadline, const std::atomic<bool>& 
                           addLayout(bestLayout());
                           pooled = sheets;
                       }
+                      if (!root_->pool.empty() && root_->value > 0)
+                          share(team);
                   });
-        // The dive aims below the best layout as it is now: other threads may have found a better one while
-        // the root was priced.
-        const int target = bestSheets.load();
-        if (target - 1 < std::max(1, lowerBound))
-            return;
-        if (!diveFrom(target, deadline, solution))
+        share(team);
+        if (root_->converged && root_->value != boundAt)
         {
-            // No room left below the best layout: the thread is better spent elsewhere.
-            if (rootValue_ > double(bestSheets.load() - 1) + kPruneSlack)
-                return;
-            continue;
+            // Valid at any duals, the bound is worth most at the optimum's.
+            boundAt = root_->value;
+            const int bound =
+                int(std::ceil(ColumnGeneration::lowerBound(kBoundSteps, true) - kBoundTolerance));
+            if (bound > provenBound)
+            {
+                provenBound = bound;
+                proven(bound);
+            }
         }
-        offer(solution);
-        // The emptiest sheets packed again, on one sheet fewer, while that works.
-        if (!squeezer)
-            squeezer = std::make_unique<PatternFiller>(problem_, rng_());
-        while (int(solution.sheets.size()) > lowerBound && !stop.load(std::memory_order_relaxed) &&
-               (squeezer->squeeze(solution, deadline) || squeezer->resolve(solution, {}, deadline)))
-            offer(solution);
+        if (pricedOut())
+            return;
+        // Until the root is priced out, its pricing goes on, for the others to dive from. The dive aims below
+        // the best layout as it is now: other threads may have found a better one while the root was priced.
+        if (noneBelow())
+            return;
+        if (root_->converged && roomBelow(bestSheets.load()))
+            diveAndOffer(bestSheets.load(), deadline, stop, lowerBound, offer);
     }
 }
 } // namespace cutting

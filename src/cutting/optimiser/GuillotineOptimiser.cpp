@@ -36,8 +36,12 @@ constexpr int kMinRepackSheets = 5;
 constexpr int kWholeSearchShare = 10;
 // From this many parts on, a run on sheets all alike is filled by part types on three threads of four;
 // the fourth searches whole layouts and repacks sheets of the best one. Where types have several parts each,
-// every other of those fourth threads starts with column generation over the types, until that gives up.
+// every other of those fourth threads starts with column generation over the types, until that gives up:
+// one prices the root relaxation, the other helps it, and both dive from it.
 constexpr std::size_t kTypeFillParts = 150;
+// Where column generation runs, the share of the budget, in percent, that some of the fillers by types fill
+// for before they dive from the root relaxation.
+constexpr int kFillingShare = 40;
 // Strips the sequential filler looks ahead over on runs of few sheets.
 constexpr std::size_t kLookAhead = 3;
 
@@ -150,6 +154,8 @@ struct SharedBest
     CutSolution solution;
     std::atomic<int> bestSheets{std::numeric_limits<int>::max()};
     std::atomic<bool> stop{false};
+    bool complete = false; // the best layout has every placeable part
+    int proven = 0;        // a lower bound on the sheets found while searching
 
     void offer(const ThreeStageDecoder& decoder, double c, int lowerBound)
     {
@@ -160,14 +166,11 @@ struct SharedBest
         cost = c;
         solution = decoder.solution();
         bestSheets = decoder.sheetCount();
-        if (decoder.sheetCount() <= lowerBound)
-        {
-            bool complete = true;
-            for (int p : decoder.placeable())
-                complete = complete && decoder.sheetOfPart(p) >= 0;
-            if (complete)
-                stop = true;
-        }
+        complete = true;
+        for (int p : decoder.placeable())
+            complete = complete && decoder.sheetOfPart(p) >= 0;
+        if (complete && decoder.sheetCount() <= std::max(lowerBound, proven))
+            stop = true;
     }
 
     // A layout with every placeable part on a sheet.
@@ -180,7 +183,18 @@ struct SharedBest
         cost = c;
         solution = candidate;
         bestSheets = int(candidate.sheets.size());
-        if (bestSheets <= lowerBound)
+        complete = true;
+        if (bestSheets <= std::max(lowerBound, proven))
+            stop = true;
+    }
+
+    // No layout of every placeable part uses fewer sheets than this: a best one that gets there stops the
+    // search.
+    void prove(int sheets)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        proven = std::max(proven, sheets);
+        if (has && complete && bestSheets <= proven)
             stop = true;
     }
 
@@ -783,6 +797,9 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
     const bool sequential = few && SequentialFiller::applies(problem);
     const bool byTypes = !few && PatternFiller::applies(problem, kTypeFillParts);
     const bool byColumns = byTypes && ColumnGeneration::applies(problem, kTypeFillParts);
+    // Fillers find most of their layouts early; past this share of the budget some dive from the team's root.
+    const Clock::time_point diving = begin + options.budget * kFillingShare / 100;
+    ColumnGeneration::Team team;
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
@@ -798,11 +815,12 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                     filler.run(deadline, best, bound);
                     return;
                 }
-                if (byColumns && t % 8 == 4)
+                auto offer = [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); };
+                auto dive = [&](ColumnGeneration::Role role)
                 {
                     ColumnGeneration generation(problem, seed);
                     generation.run(
-                        deadline, best.stop, best.bestSheets, bound,
+                        role, team, deadline, best.stop, best.bestSheets, bound,
                         [&]
                         {
                             CutSolution s;
@@ -810,13 +828,21 @@ CutSolution GuillotineOptimiser::search(const CutProblem& problem, const Options
                             best.snapshot(s, c);
                             return s;
                         },
-                        [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); });
-                }
+                        offer, [&](int sheets) { best.prove(sheets); });
+                };
+                if (byColumns && t % 8 == 4)
+                    dive(t == 4 ? ColumnGeneration::Role::Pricing : ColumnGeneration::Role::Helping);
                 if (byTypes && t % 4 != 0)
                 {
+                    // One filler of three dives once fillers seldom find more; the others fill to the end.
+                    const bool switching = byColumns && t % 4 == 1;
                     PatternFiller filler(problem, seed);
-                    filler.run(deadline, best.stop, best.bestSheets, bound,
-                               [&](const CutSolution& s) { best.offer(s, costOf(problem, s), bound); });
+                    filler.run(switching ? diving : deadline, best.stop, best.bestSheets, bound, offer);
+                    if (!switching)
+                        return;
+                    dive(ColumnGeneration::Role::Diving);
+                    PatternFiller again(problem, seed + 1);
+                    again.run(deadline, best.stop, best.bestSheets, bound, offer);
                     return;
                 }
                 {

@@ -1,7 +1,7 @@
 // Column generation over part types: the pattern relaxation's simplex gives optimal primal and dual solutions
 // (checked by their certificate, also after demands drop and columns join), dives over a cut list of repeated
-// sizes give valid layouts on the fewest sheets where those are plain to see, and it runs only where sizes
-// repeat.
+// sizes give valid layouts on the fewest sheets where those are plain to see, also when threads share one
+// root, and it runs only where sizes repeat.
 #include "cutting/optimiser/ColumnGeneration.h"
 #include "SolutionCheck.h"
 #include "cutting/optimiser/GuillotineOptimiser.h"
@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using cutting::ColumnGeneration;
 using cutting::CutProblem;
@@ -162,6 +165,53 @@ TEST(ColumnGenerationTest, DivesReachTheFewestSheetsWithValidLayouts)
         EXPECT_EQ(solution.sheets.size(), 4u);
         EXPECT_FALSE(generation.dive(4, deadline, solution)) << "no dive gets below the optimum";
     }
+}
+
+TEST(ColumnGenerationTest, ATeamDivingFromOneSharedRootReachesTheFewestSheets)
+{
+    // One thread prices the root, one helps it and one dives from what they share; all of them stop once a
+    // layout reaches the lower bound, long before the deadline.
+    const CutProblem problem = fourSheets(true);
+    const int bound = cutting::GuillotineOptimiser::lowerBound(problem);
+    ColumnGeneration::Team team;
+    std::atomic<bool> stop{false};
+    std::atomic<int> bestSheets{int(problem.sheets.size())};
+    std::mutex mutex;
+    CutSolution best;
+    const auto start = ColumnGeneration::Clock::now();
+    const auto deadline = start + std::chrono::seconds(20);
+    std::vector<std::thread> threads;
+    int seed = 0;
+    for (const ColumnGeneration::Role role :
+         {ColumnGeneration::Role::Pricing, ColumnGeneration::Role::Helping, ColumnGeneration::Role::Diving})
+        threads.emplace_back(
+            [&, role, s = ++seed]
+            {
+                ColumnGeneration generation(problem, std::uint64_t(s));
+                generation.run(
+                    role, team, deadline, stop, bestSheets, bound,
+                    [&]
+                    {
+                        const std::lock_guard<std::mutex> lock(mutex);
+                        return best;
+                    },
+                    [&](const CutSolution& solution)
+                    {
+                        const std::lock_guard<std::mutex> lock(mutex);
+                        EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
+                        if (int(solution.sheets.size()) < bestSheets.load())
+                        {
+                            best = solution;
+                            bestSheets = int(solution.sheets.size());
+                        }
+                    },
+                    [&](int proven) { EXPECT_LE(proven, 4); });
+            });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(bestSheets.load(), 4);
+    EXPECT_EQ(cuttest::check(problem, best), std::vector<std::string>());
+    EXPECT_LT(ColumnGeneration::Clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(ColumnGenerationTest, AppliesOnlyWhereSizesRepeat)
