@@ -308,6 +308,7 @@ void BoardBatches::removeBoard(Board* board)
                 layer.members.clear();
         m_batchedIn.erase(batched);
     }
+    m_batchedNodes.erase(board->getSceneNode());
     if (m_boards.empty())
         detach();
 }
@@ -324,7 +325,11 @@ void BoardBatches::attach(Ogre::SceneManager* scene)
     detach();
     m_scene = scene;
     if (m_scene)
+    {
         m_scene->addListener(this);
+        if (auto* engineScene = dynamic_cast<EngineSceneManager*>(m_scene))
+            engineScene->setVisibleObjectsSearch(this);
+    }
 }
 
 void BoardBatches::detach()
@@ -337,8 +342,14 @@ void BoardBatches::detach()
             destroyGroup(entry.second);
     m_groups.clear();
     m_batchedIn.clear();
+    m_batchedNodes.clear();
     if (alive)
+    {
+        auto* engineScene = dynamic_cast<EngineSceneManager*>(m_scene);
+        if (engineScene && engineScene->getVisibleObjectsSearch() == this)
+            engineScene->setVisibleObjectsSearch(nullptr);
         m_scene->removeListener(this);
+    }
     m_scene = nullptr;
 }
 
@@ -346,6 +357,38 @@ void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera*
 {
     if (source == m_scene)
         update();
+}
+
+void BoardBatches::findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* camera,
+                                      Ogre::VisibleObjectsBoundsInfo* bounds, bool onlyShadowCasters)
+{
+    const Search search{camera,
+                        scene.getRenderQueue(),
+                        bounds,
+                        onlyShadowCasters,
+                        scene.getDisplaySceneNodes(),
+                        scene.getShowBoundingBoxes()};
+    queueVisible(scene.getRootSceneNode(), search);
+}
+
+void BoardBatches::queueVisible(Ogre::SceneNode* node, const Search& search) const
+{
+    if (!search.camera->isVisible(node->_getWorldAABB()))
+        return;
+    const bool debugShapes = search.displayNodes || search.boundingBoxes || node->getShowBoundingBox();
+    if (!debugShapes && m_batchedNodes.count(node))
+    {
+        // The batch draws the entities whose flags it cleared: they need no camera, bounds or queue.
+        for (Ogre::MovableObject* object : node->getAttachedObjects())
+            if (object->getVisibilityFlags() != 0)
+                search.queue->processVisibleObject(object, search.camera, search.onlyShadowCasters,
+                                                   search.bounds);
+    }
+    else
+        node->_findVisibleObjects(search.camera, search.queue, search.bounds, false, search.displayNodes,
+                                  search.onlyShadowCasters);
+    for (Ogre::Node* child : node->getChildren())
+        queueVisible(static_cast<Ogre::SceneNode*>(child), search);
 }
 
 bool BoardBatches::isBatchable(Board* board)
@@ -501,8 +544,12 @@ void BoardBatches::update()
         destroyGroup(it->second);
         it = m_groups.erase(it);
     }
+    m_batchedNodes.clear();
     for (const auto& entry : m_batchedIn)
+    {
         setEntitiesDrawn(const_cast<Board*>(entry.first), false);
+        m_batchedNodes.insert(entry.first->getSceneNode());
+    }
     for (Board* board : alone)
         setEntitiesDrawn(board, true);
 }
