@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -80,6 +79,9 @@ class BoardBatches : public Ogre::SceneManager::Listener, public EngineSceneMana
     struct Group
     {
         Layer layers[LayerCount];
+        // The states an update finds, in the first wantedCount of each layer's list.
+        std::vector<MemberState> wanted[LayerCount];
+        size_t wantedCount = 0;
         Ogre::SceneNode* node = nullptr;
         int builds = 0;
         bool seen = false;
@@ -114,12 +116,20 @@ class BoardBatches : public Ogre::SceneManager::Listener, public EngineSceneMana
     };
     void queueVisible(Ogre::SceneNode* node, const Search& search) const;
 
+    // How a board is drawn, as of the last update: through the batches of a scene node, or alone (null).
+    struct Drawing
+    {
+        Ogre::SceneNode* batchedIn = nullptr;
+        const Ogre::SceneNode* node = nullptr; // the board's own, when batched
+    };
+    void setBatchedIn(Drawing& drawing, Ogre::SceneNode* reference, const Ogre::SceneNode* node);
+
     Ogre::SceneManager* m_scene = nullptr;
-    std::set<Board*> m_boards;
+    std::map<Board*, Drawing, std::less<>> m_boards;
     std::map<Ogre::SceneNode*, Group> m_groups;
-    std::map<const Board*, Ogre::SceneNode*> m_batchedIn;
-    // The scene nodes of the boards drawn through a batch, as of the last update.
+    // The scene nodes of the boards drawn through a batch.
     std::unordered_set<const Ogre::SceneNode*> m_batchedNodes;
+    MemberState m_scratch[LayerCount];
     int m_meshCounter = 0;
     bool m_enabled = true;
 };
