@@ -3,6 +3,7 @@
 
 #include "app/CApplicationSettings.h"
 #include "renderwindow/engine/DefaultLogManager.h"
+#include "renderwindow/engine/EngineSceneManager.h"
 #include "renderwindow/engine/ISceneObject.h"
 #include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
@@ -170,8 +171,9 @@ bool OgreEngine::initialise()
         return false;
     }
 
-    m_sceneManager =
-        m_root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "Default");
+    m_sceneManagerFactory = EngineSceneManager::makeFactory();
+    m_root->addSceneManagerFactory(m_sceneManagerFactory.get());
+    m_sceneManager = m_root->createSceneManager(EngineSceneManager::TypeName, "Default");
     // Overlays need their system before any resource group is initialised (fonts are parsed then).
     m_overlaySystem = new Ogre::OverlaySystem();
     m_sceneManager->addRenderQueueListener(m_overlaySystem);

@@ -37,6 +37,7 @@ namespace Ogre
 {
 class Root;
 class SceneManager;
+class SceneManagerFactory;
 class RaySceneQuery;
 class RenderWindow;
 class OverlaySystem;
@@ -169,6 +170,8 @@ class OgreEngine
     Ogre::Root* m_root = nullptr;
     Ogre::LogManager* m_ogreLogManager = nullptr;
     Ogre::SceneManager* m_sceneManager = nullptr;
+    // Makes the scene manager; goes after the root, which destroys the scene manager through it.
+    std::unique_ptr<Ogre::SceneManagerFactory> m_sceneManagerFactory;
     std::string m_resourceFolder;
     Ogre::RaySceneQuery* m_rayQuery = nullptr;
     OgreTextAreaOverlayElementExFactory* m_textAreaFactory = nullptr;

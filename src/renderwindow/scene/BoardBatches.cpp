@@ -290,24 +290,26 @@ BoardBatches& BoardBatches::getInstance()
 
 void BoardBatches::addBoard(Board* board)
 {
-    m_boards.insert(board);
+    m_boards.emplace(board, Drawing());
     OgreEngine* engine = OgreEngine::getInstance();
     attach(engine ? engine->getSceneManager() : nullptr);
 }
 
 void BoardBatches::removeBoard(Board* board)
 {
-    m_boards.erase(board);
-    auto batched = m_batchedIn.find(board);
-    if (batched != m_batchedIn.end())
+    auto entry = m_boards.find(board);
+    if (entry == m_boards.end())
+        return;
+    if (entry->second.batchedIn)
     {
         // The batches still hold the board's copy; they are built again without it.
-        auto group = m_groups.find(batched->second);
+        auto group = m_groups.find(entry->second.batchedIn);
         if (group != m_groups.end())
             for (Layer& layer : group->second.layers)
                 layer.members.clear();
-        m_batchedIn.erase(batched);
     }
+    setBatchedIn(entry->second, nullptr, nullptr);
+    m_boards.erase(entry);
     if (m_boards.empty())
         detach();
 }
@@ -324,7 +326,11 @@ void BoardBatches::attach(Ogre::SceneManager* scene)
     detach();
     m_scene = scene;
     if (m_scene)
+    {
         m_scene->addListener(this);
+        if (auto* engineScene = dynamic_cast<EngineSceneManager*>(m_scene))
+            engineScene->setVisibleObjectsSearch(this);
+    }
 }
 
 void BoardBatches::detach()
@@ -336,9 +342,16 @@ void BoardBatches::detach()
         if (alive)
             destroyGroup(entry.second);
     m_groups.clear();
-    m_batchedIn.clear();
+    for (auto& entry : m_boards)
+        entry.second = Drawing();
+    m_batchedNodes.clear();
     if (alive)
+    {
+        auto* engineScene = dynamic_cast<EngineSceneManager*>(m_scene);
+        if (engineScene && engineScene->getVisibleObjectsSearch() == this)
+            engineScene->setVisibleObjectsSearch(nullptr);
         m_scene->removeListener(this);
+    }
     m_scene = nullptr;
 }
 
@@ -346,6 +359,38 @@ void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera*
 {
     if (source == m_scene)
         update();
+}
+
+void BoardBatches::findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* camera,
+                                      Ogre::VisibleObjectsBoundsInfo* bounds, bool onlyShadowCasters)
+{
+    const Search search{camera,
+                        scene.getRenderQueue(),
+                        bounds,
+                        onlyShadowCasters,
+                        scene.getDisplaySceneNodes(),
+                        scene.getShowBoundingBoxes()};
+    queueVisible(scene.getRootSceneNode(), search);
+}
+
+void BoardBatches::queueVisible(Ogre::SceneNode* node, const Search& search) const
+{
+    if (!search.camera->isVisible(node->_getWorldAABB()))
+        return;
+    const bool debugShapes = search.displayNodes || search.boundingBoxes || node->getShowBoundingBox();
+    if (!debugShapes && m_batchedNodes.count(node))
+    {
+        // The batch draws the entities whose flags it cleared: they need no camera, bounds or queue.
+        for (Ogre::MovableObject* object : node->getAttachedObjects())
+            if (object->getVisibilityFlags() != 0)
+                search.queue->processVisibleObject(object, search.camera, search.onlyShadowCasters,
+                                                   search.bounds);
+    }
+    else
+        node->_findVisibleObjects(search.camera, search.queue, search.bounds, false, search.displayNodes,
+                                  search.onlyShadowCasters);
+    for (Ogre::Node* child : node->getChildren())
+        queueVisible(static_cast<Ogre::SceneNode*>(child), search);
 }
 
 bool BoardBatches::isBatchable(Board* board)
@@ -359,6 +404,7 @@ bool BoardBatches::memberState(Board* board, int layer, MemberState& state)
     Ogre::SceneNode* node = board->getSceneNode();
     state.board = board;
     state.version = board->getDrawingVersion();
+    state.drawn.clear();
     state.placement.makeTransform(node->getPosition(), node->getScale(), node->getOrientation());
     const LayerEntities entities(board, layer);
     size_t size = 0;
@@ -407,36 +453,46 @@ void BoardBatches::update()
     if (!m_scene)
         return;
 
-    struct Wanted
+    // The states are gathered into storage kept from update to update: most updates change nothing.
+    for (auto& entry : m_groups)
     {
-        std::vector<MemberState> layers[LayerCount];
-    };
-    std::map<Ogre::SceneNode*, Wanted> wanted;
-    std::vector<Board*> alone;
-    for (Board* board : m_boards)
+        entry.second.seen = false;
+        entry.second.wantedCount = 0;
+    }
+    Ogre::SceneNode* lastReference = nullptr;
+    Group* lastGroup = nullptr;
+    for (auto& [board, drawing] : m_boards)
     {
-        MemberState states[LayerCount];
         bool batchable = m_enabled && isBatchable(board);
         for (int layer = 0; batchable && layer < LayerCount; ++layer)
-            batchable = memberState(board, layer, states[layer]);
-        if (!batchable)
+            batchable = memberState(board, layer, m_scratch[layer]);
+        Ogre::SceneNode* reference = batchable ? board->getSceneNode()->getParentSceneNode() : nullptr;
+        if (reference)
         {
-            alone.push_back(board);
-            continue;
+            if (reference != lastReference)
+            {
+                lastGroup = &m_groups[reference];
+                lastReference = reference;
+            }
+            Group& group = *lastGroup;
+            group.seen = true;
+            for (int layer = 0; layer < LayerCount; ++layer)
+            {
+                std::vector<MemberState>& wanted = group.wanted[layer];
+                if (wanted.size() <= group.wantedCount)
+                    wanted.emplace_back();
+                std::swap(wanted[group.wantedCount], m_scratch[layer]);
+            }
+            ++group.wantedCount;
         }
-        Wanted& entry = wanted[board->getSceneNode()->getParentSceneNode()];
-        for (int layer = 0; layer < LayerCount; ++layer)
-            entry.layers[layer].push_back(std::move(states[layer]));
+        setBatchedIn(drawing, reference, reference ? board->getSceneNode() : nullptr);
     }
 
-    for (auto& entry : m_groups)
-        entry.second.seen = false;
-    m_batchedIn.clear();
     std::vector<Pending> pending;
-    for (auto& [reference, members] : wanted)
+    for (auto& [reference, group] : m_groups)
     {
-        Group& group = m_groups[reference];
-        group.seen = true;
+        if (!group.seen)
+            continue;
         if (!group.node)
             group.node = m_scene->getRootSceneNode()->createChildSceneNode();
         // The batches follow their scene node, as the boards do.
@@ -450,13 +506,12 @@ void BoardBatches::update()
             group.node->setOrientation(orientation);
             group.node->setScale(scale);
         }
-        for (const MemberState& member : members.layers[0])
-            m_batchedIn[member.board] = reference;
         bool built = false; // the faces' batches
         for (int index = 0; index < LayerCount; ++index)
         {
-            std::vector<MemberState>& states = members.layers[index];
-            std::sort(states.begin(), states.end(),
+            const auto first = group.wanted[index].begin();
+            const auto last = first + std::ptrdiff_t(group.wantedCount);
+            std::sort(first, last,
                       [](const MemberState& a, const MemberState& b) {
                           return a.board->getId() != b.board->getId() ? a.board->getId() < b.board->getId()
                                                                       : a.board < b.board;
@@ -464,12 +519,13 @@ void BoardBatches::update()
             Layer& layer = group.layers[index];
             // The views show or hide the hole outlines of the whole scene each before its own frame: a
             // layer with nothing to show keeps its batch for the next view that shows it.
-            const bool anyDrawn = std::any_of(states.begin(), states.end(),
-                                              [](const MemberState& m) { return !m.drawn.empty(); });
+            const bool anyDrawn =
+                std::any_of(first, last, [](const MemberState& m) { return !m.drawn.empty(); });
             layer.anyDrawn = anyDrawn;
-            if (anyDrawn && (!layer.entity || layer.members != states))
+            if (anyDrawn &&
+                (!layer.entity || !std::equal(first, last, layer.members.begin(), layer.members.end())))
             {
-                layer.members = std::move(states);
+                layer.members.assign(first, last);
                 pending.push_back({&group, &layer, index});
                 built = built || index == 0;
             }
@@ -501,10 +557,20 @@ void BoardBatches::update()
         destroyGroup(it->second);
         it = m_groups.erase(it);
     }
-    for (const auto& entry : m_batchedIn)
-        setEntitiesDrawn(const_cast<Board*>(entry.first), false);
-    for (Board* board : alone)
-        setEntitiesDrawn(board, true);
+    for (const auto& [board, drawing] : m_boards)
+        setEntitiesDrawn(board, drawing.batchedIn == nullptr);
+}
+
+void BoardBatches::setBatchedIn(Drawing& drawing, Ogre::SceneNode* reference, const Ogre::SceneNode* node)
+{
+    drawing.batchedIn = reference;
+    if (drawing.node == node)
+        return;
+    if (drawing.node)
+        m_batchedNodes.erase(drawing.node);
+    if (node)
+        m_batchedNodes.insert(node);
+    drawing.node = node;
 }
 
 struct BoardBatches::LayerParts
@@ -609,14 +675,15 @@ int BoardBatches::getBatchCount() const
 
 bool BoardBatches::isBatched(const Board* board) const
 {
-    return m_batchedIn.count(board) > 0;
+    auto entry = m_boards.find(board);
+    return entry != m_boards.end() && entry->second.batchedIn;
 }
 
 int BoardBatches::getBuildCount(const Board* board) const
 {
-    auto batched = m_batchedIn.find(board);
-    if (batched == m_batchedIn.end())
+    auto entry = m_boards.find(board);
+    if (entry == m_boards.end() || !entry->second.batchedIn)
         return 0;
-    auto group = m_groups.find(batched->second);
+    auto group = m_groups.find(entry->second.batchedIn);
     return group == m_groups.end() ? 0 : group->second.builds;
 }

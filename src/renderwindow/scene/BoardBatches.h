@@ -1,12 +1,15 @@
 // A drawing cache of the boards: the boards under one scene node (an assembly, a door, a drawer) that
 // share a material are drawn as one batch. The boards keep their own meshes and entities, which
 // picking, selection, hiding and colouring work on as before; a batched board's entities are only
-// left out of the drawing (their visibility flags are cleared). Before each render of the scene every
+// left out of the drawing: their visibility flags are cleared, and the search for what a camera sees
+// (done here for the engine's scene manager) passes over them. Before each render of the scene every
 // batch is compared with the present state of its boards (meshes, colours, visibility, materials,
 // placement) and rebuilt when it differs, so edits cost nothing until the next frame and rebuild
 // only the batches of the boards they touched. A board in an editing mode, and one with a
 // transparent material, is drawn on its own.
 #pragma once
+
+#include "renderwindow/engine/EngineSceneManager.h"
 
 #include <OGRE/OgreMatrix4.h>
 #include <OGRE/OgreMesh.h>
@@ -14,12 +17,12 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 class Board;
 
-class BoardBatches : public Ogre::SceneManager::Listener
+class BoardBatches : public Ogre::SceneManager::Listener, public EngineSceneManager::VisibleObjectsSearch
 {
   public:
     static BoardBatches& getInstance();
@@ -42,6 +45,9 @@ class BoardBatches : public Ogre::SceneManager::Listener
 
     // Ogre::SceneManager::Listener.
     void preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera* camera) override;
+    // EngineSceneManager::VisibleObjectsSearch: Ogre's search, passing over batched boards' entities.
+    void findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* camera,
+                            Ogre::VisibleObjectsBoundsInfo* bounds, bool onlyShadowCasters) override;
 
   private:
     BoardBatches() = default;
@@ -73,6 +79,9 @@ class BoardBatches : public Ogre::SceneManager::Listener
     struct Group
     {
         Layer layers[LayerCount];
+        // The states an update finds, in the first wantedCount of each layer's list.
+        std::vector<MemberState> wanted[LayerCount];
+        size_t wantedCount = 0;
         Ogre::SceneNode* node = nullptr;
         int builds = 0;
         bool seen = false;
@@ -96,11 +105,31 @@ class BoardBatches : public Ogre::SceneManager::Listener
     struct LayerParts;
     void write(Group& group, Layer& layer, const LayerParts& parts);
     void destroyGroup(Group& group);
+    struct Search
+    {
+        Ogre::Camera* camera;
+        Ogre::RenderQueue* queue;
+        Ogre::VisibleObjectsBoundsInfo* bounds;
+        bool onlyShadowCasters;
+        bool displayNodes;
+        bool boundingBoxes;
+    };
+    void queueVisible(Ogre::SceneNode* node, const Search& search) const;
+
+    // How a board is drawn, as of the last update: through the batches of a scene node, or alone (null).
+    struct Drawing
+    {
+        Ogre::SceneNode* batchedIn = nullptr;
+        const Ogre::SceneNode* node = nullptr; // the board's own, when batched
+    };
+    void setBatchedIn(Drawing& drawing, Ogre::SceneNode* reference, const Ogre::SceneNode* node);
 
     Ogre::SceneManager* m_scene = nullptr;
-    std::set<Board*> m_boards;
+    std::map<Board*, Drawing, std::less<>> m_boards;
     std::map<Ogre::SceneNode*, Group> m_groups;
-    std::map<const Board*, Ogre::SceneNode*> m_batchedIn;
+    // The scene nodes of the boards drawn through a batch.
+    std::unordered_set<const Ogre::SceneNode*> m_batchedNodes;
+    MemberState m_scratch[LayerCount];
     int m_meshCounter = 0;
     bool m_enabled = true;
 };
