@@ -7,8 +7,6 @@
 #include "model/CBoard.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
-#include "renderwindow/engine/SelectionManager.h"
-#include "renderwindow/views/OgreViewLayout.h"
 #include "spreadsheets/InsertObjectOfKind.h"
 #include "spreadsheets/SHCheckCells.h"
 #include "spreadsheets/SHFilter.h"
@@ -461,16 +459,6 @@ QList<ItemIdentifier> markSelection(QAbstractItemView& /*view*/, SHModel& model,
         if (SHItem* row = rowAt(model, index))
             row->setHighlighted(true);
     return {};
-}
-
-void syncSceneSelection(int selectedIndexCount)
-{
-    if (selectedIndexCount == 1)
-        return;
-    if (SelectionManager* selection = SelectionManager::getInstance())
-        selection->clearSelection(true);
-    if (OgreViewLayout* layout = OgreViewLayout::getInstance())
-        layout->requestRepaint(true);
 }
 
 bool selectIdentifiers(QAbstractItemView& view, SHModel& model, const QList<ItemIdentifier>& identifiers,

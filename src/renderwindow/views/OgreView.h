@@ -234,6 +234,10 @@ class OgreView : public View, public Ogre::RenderTargetListener
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Before the context menu opens at the position: an element under it that is not picked is picked
+    // (the menu then acts on it); over a picked element or empty space the selection stays. True when
+    // it picked.
+    bool pickBeforeContextMenu(const QPoint& position);
 
   private:
     struct DisplayState
