@@ -273,6 +273,15 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
         menu->deleteLater();
     }
 
+    // A press on the header selects no column (the table's own header handling would).
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override
+    {
+        if (m_header && m_header->isSelectingSections())
+            return QItemSelectionModel::NoUpdate;
+        return QtView::selectionCommand(index, event);
+    }
+
     bool edit(const QModelIndex& index, QAbstractItemView::EditTrigger trigger, QEvent* event) override
     {
         if (!shview::admitEdit(*this, *m_model, index, trigger))
