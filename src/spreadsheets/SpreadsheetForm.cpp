@@ -26,6 +26,9 @@
 #include "spreadsheets/SHTreeView.h"
 #include "platform/BusyStep.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <memory>
 
@@ -108,6 +111,14 @@ SpreadsheetForm::SpreadsheetForm(QWidget* parent, int mode) : CAbstractForm(pare
         m_view = table;
     }
     m_view->attachTo(this);
+    // A refused edit says why right above the rows, where the user is looking.
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName(QStringLiteral("refusalMessage"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("QLabel { color: #b00000; padding: 2px 4px; }"));
+    m_refusal->hide();
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
+        box->insertWidget(0, m_refusal);
     if (ProjectSelection* selection = ProjectSelection::instance())
         connect(selection, &ProjectSelection::changed, this, &SpreadsheetForm::showSelection);
     if (auto* controller = dynamic_cast<CController*>(getController()))
@@ -187,6 +198,11 @@ void SpreadsheetForm::showErrors(std::list<std::string>& messages)
     m_errorRow = m_currentRow;
     m_lastRefusal = messages;
     ++m_refusalCount;
+    QStringList lines;
+    for (const std::string& message : messages)
+        lines << QString::fromStdString(message);
+    m_refusal->setText(lines.join(QLatin1Char('\n')));
+    m_refusal->setVisible(!lines.isEmpty());
     emit EnteredNotVerifiedState(messages);
 }
 
@@ -196,6 +212,8 @@ void SpreadsheetForm::clearErrors()
     if (m_errorRow)
         m_errorRow->setValid(true);
     m_errorRow = nullptr;
+    m_refusal->hide();
+    m_refusal->clear();
     emit LeftNotVerifiedState();
 }
 

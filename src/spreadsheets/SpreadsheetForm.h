@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBoard;
+class QLabel;
 class CNestedCommands;
 class IEntity;
 class ICommand;
@@ -56,6 +57,8 @@ class SpreadsheetForm : public CAbstractForm
     QWidget* viewWidget() const;
     SHItem* getCurrentRow() const { return m_currentRow; }
     SHItem* getErrorRow() const { return m_errorRow; }
+    // The line above the rows that says why the last edit was refused; hidden while none is held.
+    QLabel* refusalMessage() const { return m_refusal; }
     const ItemIdentifier& getShownObject() const { return m_shownObject; }
     // The distinct rows of the view's selected indexes, in selection order.
     std::vector<SHItem*> selectedRows() const;
@@ -133,6 +136,7 @@ class SpreadsheetForm : public CAbstractForm
     void setRowsHidden(const std::vector<SHItem*>& rows, bool hidden);
 
     SHItem* m_errorRow = nullptr;
+    QLabel* m_refusal = nullptr;
     // The messages of the last refused edit, and how many edits were refused.
     std::list<std::string> m_lastRefusal;
     int m_refusalCount = 0;

@@ -43,6 +43,7 @@
 #include <OGRE/OgreViewport.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
@@ -721,6 +722,44 @@ TEST_F(Selection, EveryObserverShowsTheOneSelectionAndActionsTakeExactlyIt)
                EXPECT_EQ(t.assembly()->CBoardMixinCollection::getCount(), 0);
                EXPECT_LT(0, boards);
                EXPECT_TRUE(t.selection().isEmpty());
+           }},
+          {"undo", [](Selection& t) { t.undo(); }}}},
+        // A refused edit typed into the level spreadsheet says why above the rows; a click on the value
+        // header recalculates that cell from the other two, keeps the typed value and selects nothing.
+        {"a refused edit settled by its header",
+         {{"the shelf's height cell picked",
+           [](Selection& t)
+           {
+               t.openFirstCabinet();
+               t.clickRow(t.window->levelSpreadsheet(), *t.shelf(), 5);
+               t.expectPicked({t.shelf()}, "the shelf");
+           }},
+          {"a height typed that disagrees with the top",
+           [](Selection& t)
+           {
+               auto* view = qobject_cast<QAbstractItemView*>(t.window->levelSpreadsheet()->viewWidget());
+               view->setFocus();
+               // The first key opens the cell's editor with it; the rest goes to the editor.
+               QTest::keyClick(view, Qt::Key_2);
+               QTest::qWait(20);
+               QWidget* editor = QApplication::focusWidget();
+               ASSERT_NE(editor, nullptr);
+               QTest::keyClicks(editor, QStringLiteral("00"));
+               QTest::keyClick(editor, Qt::Key_Return);
+               t.settle();
+               QLabel* refusal = t.window->levelSpreadsheet()->refusalMessage();
+               EXPECT_TRUE(refusal->isVisible());
+               EXPECT_TRUE(refusal->text().contains(QStringLiteral("click the header"))) << refusal->text().toStdString();
+               EXPECT_DOUBLE_EQ(t.shelf()->getDimensions()[0], 250.0) << "nothing applied yet";
+               t.shoot(QStringLiteral("refused-edit-beside-the-sheet"));
+           }},
+          {"the Top header recalculates and applies the typed height",
+           [](Selection& t)
+           {
+               t.clickHeader(t.window->levelSpreadsheet(), 6);
+               EXPECT_DOUBLE_EQ(t.shelf()->getDimensions()[0], 200.0);
+               EXPECT_FALSE(t.window->levelSpreadsheet()->refusalMessage()->isVisible());
+               t.expectPicked({t.shelf()}, "still the shelf");
            }},
           {"undo", [](Selection& t) { t.undo(); }}}},
         // An assembly deleted at the project level asks first; undo restores and picks it.
