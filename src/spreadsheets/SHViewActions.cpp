@@ -279,6 +279,23 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
         highlight->addSeparator();
     highlight->addAction(QObject::tr("Sort highlighted rows"), s.receiver, s.sortHighlighted);
     highlight->addAction(QObject::tr("Unsort highlighted rows"), s.receiver, s.unsortHighlighted);
+    // The entries that act on the picked rows do nothing without one: they are shown disabled.
+    if (view.selectionModel()->selectedIndexes().isEmpty())
+    {
+        const QStringList needPick = {QObject::tr("Clone"),
+                                      QObject::tr("Clone and mirror Assembly"),
+                                      QObject::tr("Merge this assembly with another"),
+                                      QObject::tr("Hide row"),
+                                      QObject::tr("Delete"),
+                                      QObject::tr("Rotate Assembly"),
+                                      QObject::tr("Rotate board"),
+                                      QObject::tr("Orientation")};
+        for (QAction* action : menu->actions())
+            if (needPick.contains(action->text()) ||
+                (action->menu() && (needPick.contains(action->menu()->title()) ||
+                                    action->menu()->title().startsWith(QObject::tr("Insert into selected ")))))
+                action->setEnabled(false);
+    }
     return menu;
 }
 

@@ -621,6 +621,18 @@ TEST_F(Selection, EveryObserverShowsTheOneSelectionAndActionsTakeExactlyIt)
                EXPECT_NE(t.board(0)->getColor(), QColor(255, 0, 0, 255));
                t.shoot(QStringLiteral("case4-right-click-red"));
            }},
+          {"a value typed into the panel changes the shelf alone",
+           [](Selection& t)
+           {
+               const double other = t.board(0)->getDimensions()[0];
+               auto* dimensions = t.window->currentLevelPanel()->findChild<GeneralDimLocWidget*>();
+               ASSERT_NE(dimensions, nullptr);
+               typing::typeAndEnter(*dimensions->ui.doubleSpinBoxHeight, "220");
+               QTest::mouseClick(dimensions->ui.pushButtonTop, Qt::LeftButton);
+               t.settle();
+               EXPECT_DOUBLE_EQ(t.shelf()->getDimensions()[0], 220.0);
+               EXPECT_DOUBLE_EQ(t.board(0)->getDimensions()[0], other);
+           }},
           {"right click on the picked shelf keeps it",
            [](Selection& t)
            {
@@ -634,9 +646,10 @@ TEST_F(Selection, EveryObserverShowsTheOneSelectionAndActionsTakeExactlyIt)
                EXPECT_TRUE(t.shelf()->isHiddenInScene());
                EXPECT_FALSE(t.board(0)->isHiddenInScene());
            }},
-          {"undo of the hide and the colour",
+          {"undo of the hide, the edit and the colour",
            [](Selection& t)
            {
+               t.undo();
                t.undo();
                t.undo();
                EXPECT_FALSE(t.shelf()->isHiddenInScene());

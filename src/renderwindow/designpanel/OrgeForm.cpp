@@ -328,6 +328,7 @@ void OrgeForm::repaintViews()
 
 void OrgeForm::clearScene()
 {
+    m_drawnSelection.clear();
     if (SelectionManager* selection = SelectionManager::getInstance())
         selection->clearSelection(true);
     if (m_project)
@@ -353,6 +354,7 @@ void OrgeForm::suspend(bool on)
 
 void OrgeForm::forgetSelected(Object* node)
 {
+    m_drawnSelection.clear();
     SelectionManager* selection = SelectionManager::getInstance();
     if (!selection || !node)
         return;
@@ -384,14 +386,33 @@ void OrgeForm::showSelection()
     const int mode = selection->getSelectionMode();
     if (isBoardLevel(model->getLevel()) || (mode != viewmode::Project && mode != viewmode::Object))
         return;
-    selection->clearSelection(false);
+    std::vector<SelectionItem> wanted;
     for (const ItemIdentifier& item : picked->picked())
     {
         Object* node = registry().findObject(item);
         const int kind = selectionKindOf(item.itemKind);
         if (node && kind != SelectionItem::None)
-            selection->setItemSelected(SelectionItem(-1, node, kind), true);
+            wanted.emplace_back(-1, node, kind);
     }
+    // Unchanged highlights are left alone; a change is drawn in every shown view at once.
+    const std::vector<SelectionItem>& shown = selection->getSelectionList(selection->getCurrentLevel());
+    const auto sameItems = [](const std::vector<SelectionItem>& a, const std::vector<SelectionItem>& b)
+    {
+        return a.size() == b.size() && std::all_of(a.begin(), a.end(),
+                                                   [&b](const SelectionItem& item)
+                                                   { return std::find(b.begin(), b.end(), item) != b.end(); });
+    };
+    const bool lit = sameItems(shown, wanted);
+    // A pick in one view has already lit its item there: the other views still need drawing.
+    if (lit && sameItems(m_drawnSelection, wanted))
+        return;
+    if (!lit)
+    {
+        selection->clearSelection(false);
+        for (const SelectionItem& item : wanted)
+            selection->setItemSelected(item, true);
+    }
+    m_drawnSelection = wanted;
     m_views.requestRepaint(true);
 }
 

@@ -185,6 +185,8 @@ class OrgeForm : public ViewPanel
 
     // Takes a node that is about to go, and the nodes under it, out of the 3D selection lists.
     void forgetSelected(Object* node);
+    // The highlights showSelection drew last.
+    std::vector<SelectionItem> m_drawnSelection;
     void suspend(bool on);
 
     std::unique_ptr<Project> m_project;
