@@ -109,9 +109,12 @@ void ProjectSelection::settle()
         const ItemIdentifier current = itemPart(model->getCurrentIdentifier());
         m_picked = existing(model, m_picked);
         const EditingLevel level = model->getLevel();
-        // A new current item is what is picked, unless the picker already put it among the picked.
+        // A new current item is what is picked, unless the picker already put it among the picked; a
+        // current item taken away while it still exists leaves nothing picked.
         if (current != m_seenCurrent && exists(model, current) && !m_picked.contains(current))
             m_picked = {current};
+        else if (current.path.empty() && exists(model, m_seenCurrent))
+            m_picked.clear();
         if (level != m_seenLevel)
         {
             QList<ItemIdentifier> shown;
@@ -124,13 +127,15 @@ void ProjectSelection::settle()
                 shown << own;
             m_picked = shown;
         }
-        // The current item is one of the picked ones, or, with nothing picked, an item that exists: a
-        // current item that is gone (its insert undone, it or its container deleted) gives way to its
-        // nearest existing container, so that no panel shows a removed item.
+        // The current item is one of the picked ones (or inside the one the level shows for it), or, with
+        // nothing picked, an item that exists: a current item that is gone (its insert undone, it or its
+        // container deleted) gives way to its nearest existing container, so that no panel shows a
+        // removed item.
         ItemIdentifier wanted = current;
-        if (!m_picked.isEmpty() && !m_picked.contains(current))
+        if (!m_picked.isEmpty() && !m_picked.contains(current) && !m_picked.contains(atLevel(current, level)))
             wanted = m_picked.back();
-        else if (m_picked.isEmpty() && (current.path.empty() ? !m_seenCurrent.path.empty() : !exists(model, current)))
+        else if (m_picked.isEmpty() && (current.path.empty() ? !m_seenCurrent.path.empty() && !exists(model, m_seenCurrent)
+                                                            : !exists(model, current)))
         {
             wanted = current.path.empty() ? m_seenCurrent : current;
             while (!wanted.path.empty() && !exists(model, wanted))

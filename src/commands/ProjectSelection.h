@@ -30,8 +30,8 @@ class ProjectSelection : public QObject
     bool isPicked(const ItemIdentifier& item) const { return m_picked.contains(item); }
     bool isEmpty() const { return m_picked.isEmpty(); }
 
-    // The picked items become those of the list that exist (once each). The current item is left to
-    // the command that makes one current; a list that holds it keeps it picked when it comes.
+    // The picked items become those of the list that exist (once each), then the selection settles: a
+    // current item outside them gives way to the last of them (announced as a current-element change).
     void setPicked(const QList<ItemIdentifier>& items);
     void clear() { setPicked({}); }
 

@@ -387,7 +387,8 @@ class Selection : public ::testing::Test
         }
         if (!picked.isEmpty())
         {
-            EXPECT_TRUE(picked.contains(current)) << "the current item is picked";
+            EXPECT_TRUE(picked.contains(current) || picked.contains(ProjectSelection::atLevel(current, level)))
+                << "the current item is picked, or shown by its picked container";
         }
 
         // Each view's highlight: the picked elements, in every view (the views share the scene).
@@ -436,8 +437,9 @@ class Selection : public ::testing::Test
             const bool container = picked.isEmpty() && ProjectSelection::atLevel(current, level).path.empty();
             EXPECT_EQ(window->formsDock()->isEnabled(), picked.size() == 1 || container);
         }
-        // The breadcrumb names the current item.
-        if (IEntity* shown = entity(current); shown)
+        // The breadcrumb names the current item, or at the project level its assembly.
+        const ItemIdentifier named = level == EditingLevel::Project ? ProjectSelection::atLevel(current, level) : current;
+        if (IEntity* shown = entity(named); shown)
         {
             EXPECT_TRUE(window->centralFrame()->getBreadcrumbLabel()->text().contains(
                 QString::fromStdString("'" + nameOf(shown) + "'")))
