@@ -5,6 +5,7 @@
 #include "app/DatabaseFunctions.h"
 #include "app/storage/CBackupManager.h"
 #include "app/storage/FileReplacement.h"
+#include "app/WorkFiles.h"
 #include "platform/UserMessages.h"
 
 #include <QDateTime>
@@ -87,7 +88,7 @@ bool keepAside(const QString& databaseFile, const QString& aside)
 // Puts a checked private copy of source at the database file's place.
 bool putInPlace(const QString& source, const QString& databaseFile)
 {
-    QTemporaryDir work;
+    QTemporaryDir work(workfiles::folderTemplate());
     const QString copy = work.filePath(QStringLiteral("database.db3"));
     if (!work.isValid() || !QFile::copy(source, copy) ||
         !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||

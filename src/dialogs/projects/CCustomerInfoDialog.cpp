@@ -1,5 +1,6 @@
 // The customers and projects page of the project manager.
 #include "CCustomerInfoDialog.h"
+#include "StartupDialogs.h"
 
 #include "CProjectDialog.h"
 #include "FieldTextOutput.h"
@@ -337,8 +338,12 @@ void CCustomerInfoDialog::fillProjects(IDatabase* database)
     for (int i = 0; i < projects->getCount(); ++i)
     {
         int key = -1;
-        IProject* project = projects->getAt(i, key);
+        const IProject* project = projects->getAt(i, key);
         const int id = project->getDatabaseId();
+        // The open project shows what its next save writes: its edits are in the model.
+        const CProject* open = openProject();
+        if (open && open->getDatabaseId() == id)
+            project = open;
         const double* size = project->getSize();
         insertModelRow(m_projectsTable, i);
         makeReadOnlyTextItem(m_projectsTable, i, NameColumn, project->getName(), id);
@@ -620,6 +625,18 @@ int CCustomerInfoDialog::editProject(int projectId)
     const ICustomerInfo* customer = currentCustomer();
     if (!customer || projectId <= 0)
         return QDialog::Rejected;
+    // The open project is edited through the model, as File > Edit Project does: a change written
+    // straight to the database would be put back by its next save.
+    const CProject* open = openProject();
+    if (open && open->getDatabaseId() == projectId)
+    {
+        const bool edited = editOpenProjectInformation(this);
+        CConnectionScope scope(currentDatabase());
+        if (edited)
+            fillProjects(scope.database());
+        selectProjectById(projectId);
+        return edited ? QDialog::Accepted : QDialog::Rejected;
+    }
     CProjectDialog dialog(customer->getDatabaseId(), customer->getName(), projectId, false, this);
     const int result = dialog.exec();
     CConnectionScope scope(currentDatabase());
