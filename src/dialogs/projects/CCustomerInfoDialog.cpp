@@ -573,9 +573,32 @@ void CCustomerInfoDialog::onDeleteCustomerInfo()
                            "Please close the active project and try again."));
         return;
     }
-    if (platform::question(this, tr("Customer deleting confirmation"),
-                           QStringLiteral("Do you really want to delete selected customer?"),
-                           platform::Yes | platform::No, platform::No) != platform::Yes)
+    // The question names the customer and every project that goes with the customer.
+    QStringList projectNames;
+    {
+        CConnectionScope scope(currentDatabase());
+        if (scope.database())
+        {
+            const auto projects = std::make_unique<EntityCollection<IProject>>();
+            CDatabaseServiceManager::ProjectService()->getByCustomerInfoId(scope.database(), id, *projects);
+            for (int i = 0; i < projects->getCount(); ++i)
+            {
+                int key = -1;
+                projectNames << QStringLiteral("    ") + text(projects->getAt(i, key)->getName());
+            }
+        }
+    }
+    const ICustomerInfo* customer = currentCustomer();
+    QString question = QStringLiteral("Do you really want to delete the customer \"%1\"?\n\n")
+                           .arg(customer ? text(customer->getName()) : QString());
+    question += projectNames.isEmpty()
+                    ? QStringLiteral("The customer has no projects.")
+                    : QStringLiteral("These %1 projects of the customer are deleted with the customer and "
+                                     "cannot be restored except from a backup:\n")
+                              .arg(projectNames.size()) +
+                          projectNames.join(QLatin1Char('\n'));
+    if (platform::question(this, tr("Customer deleting confirmation"), question, platform::Yes | platform::No,
+                           platform::No) != platform::Yes)
         return;
     CConnectionScope scope(currentDatabase());
     if (scope.database())

@@ -1,10 +1,18 @@
 // The save prompt and the closing of the open project.
 #include "SaveChangesPrompt.h"
 
+#include "app/CApplicationSettings.h"
+#include "app/storage/SaveFailure.h"
 #include "commands/IController.h"
 #include "platform/Hook.h"
 
 #include <QWidget>
+
+QString saveErrorText()
+{
+    return QStringLiteral("Error while saving project\n\n") + storage::describeWriteFailure(getDatabaseFilePath()) +
+           QStringLiteral("\n\nThe project stays open with all its changes.");
+}
 
 platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title)
 {
@@ -25,8 +33,7 @@ platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const 
                                   QStringLiteral("Project successfully saved"));
         else
         {
-            platform::warning(parent, QStringLiteral("Tarnwick 3D"),
-                              QStringLiteral("Error while saving project"));
+            platform::warning(parent, QStringLiteral("Tarnwick 3D"), saveErrorText());
             return platform::Cancel;
         }
     }
@@ -43,7 +50,7 @@ TW_DEFINE_HOOK(closeHook, "The close-project handler", "projects close without r
 
 bool closeProjectAfterPrompt(QWidget* parent)
 {
-    if (askSaveChanges(parent, false, QStringLiteral("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(parent, true, QStringLiteral("Project closing confirmation")) == platform::Cancel)
         return false;
     getController()->newModel();
     return true;
