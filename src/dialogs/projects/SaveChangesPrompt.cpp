@@ -2,15 +2,21 @@
 #include "SaveChangesPrompt.h"
 
 #include "app/CApplicationSettings.h"
+#include "app/CDatabase.h"
 #include "app/storage/SaveFailure.h"
 #include "commands/IController.h"
+#include "dataaccess/CDatabaseServiceManager.h"
 #include "platform/Hook.h"
 
 #include <QWidget>
 
 QString saveErrorText()
 {
-    return QStringLiteral("Error while saving project\n\n") + storage::describeWriteFailure(getDatabaseFilePath()) +
+    // The file the project is saved to: the data-access library's database.
+    const auto* database = dynamic_cast<const CDatabase*>(CDatabaseServiceManager::getDatabase());
+    const QString file =
+        database && !database->databaseFile().isEmpty() ? database->databaseFile() : getDatabaseFilePath();
+    return QStringLiteral("Error while saving project\n\n") + storage::describeWriteFailure(file) +
            QStringLiteral("\n\nThe project stays open with all its changes.");
 }
 
