@@ -163,6 +163,7 @@ bool startAndOpen(ProgramRunner& runner, QProcess*& program, QStringList& seen)
             [&]
             {
                 seen << ProgramRunner::windowTitles(program->processId());
+                seen.removeDuplicates();
                 return hasWindow(program, kManager);
             },
             60000))
@@ -177,6 +178,14 @@ bool startAndOpen(ProgramRunner& runner, QProcess*& program, QStringList& seen)
             return true;
     }
     return false;
+}
+
+// A journal that SQLite rolls back when the file is next opened: its header is written and synced.
+bool isHot(const QString& journal)
+{
+    QFile file(journal);
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(8) == QByteArray::fromHex("d9d505f920a163d7");
 }
 
 // A click on the save button that returns at once, so that the save's journal is watched from its start.
@@ -242,12 +251,12 @@ TEST(SavedWorkTest, ASaveKilledWhileItsJournalIsHotLosesNoSaveThatReturned)
         clickSaveWithoutWaiting();
         QElapsedTimer watch;
         watch.start();
-        while (!QFileInfo::exists(journal) && watch.elapsed() < 20000)
-            QThread::usleep(20);
-        const qint64 opened = watch.nsecsElapsed();
+        while (!isHot(journal) && watch.elapsed() < 20000)
+            QThread::usleep(10);
+        const qint64 hotSince = watch.nsecsElapsed();
         while (QFileInfo::exists(journal) && watch.elapsed() < 60000)
-            QThread::usleep(20);
-        const qint64 journalMicroseconds = (watch.nsecsElapsed() - opened) / 1000;
+            QThread::usleep(10);
+        const qint64 hotMicroseconds = (watch.nsecsElapsed() - hotSince) / 1000;
         ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Tarnwick 3D", 60000));
         ProgramRunner::key(program->processId(), "Tarnwick 3D", "Return");
         lastReturned = scalar(file, "SELECT project_time_spent FROM project WHERE "
@@ -256,18 +265,19 @@ TEST(SavedWorkTest, ASaveKilledWhileItsJournalIsHotLosesNoSaveThatReturned)
         ASSERT_TRUE(lastReturned.isValid());
         ProgramRunner::waitFor([&] { return !hasWindow(program, "Tarnwick 3D"); }, 10000);
 
-        // Another save, killed at a random moment of its journal's life.
+        // Another save, killed at a random moment while its journal is hot: written and synced, with the
+        // file's pages being overwritten.
         ProgramRunner::waitFor([] { return false; }, 300);
         changeEveryBoardRow(file);
         clickSaveWithoutWaiting();
         watch.restart();
-        while (!QFileInfo::exists(journal) && watch.elapsed() < 20000)
-            QThread::usleep(20);
-        QThread::usleep(QRandomGenerator::global()->bounded(qMax<qint64>(1, journalMicroseconds * 9 / 10)));
+        while (!isHot(journal) && watch.elapsed() < 20000)
+            QThread::usleep(10);
+        QThread::usleep(QRandomGenerator::global()->bounded(qMax<qint64>(1, hotMicroseconds * 9 / 10)));
         kill9(program);
-        const bool hot = QFileInfo(journal).size() > 0;
+        const bool hot = isHot(journal);
         hotKills += hot ? 1 : 0;
-        std::cerr << "save " << attempt << ": journal lived " << journalMicroseconds << " us, killed "
+        std::cerr << "save " << attempt << ": journal hot for " << hotMicroseconds << " us, killed "
                   << (hot ? "while it was hot" : "outside it") << "\n";
     }
     EXPECT_EQ(hotKills, 20);

@@ -223,9 +223,10 @@ QStringList columnsOf(QSqlDatabase& db, const QString& table)
     return columns;
 }
 
-// A project file must hold every table of the schema (the reports' scratch tables aside), and no row
-// may refer to a parent row that is not there: a file with a table dropped or rows lost would import
-// a project with parts missing. What is missing, one line per finding; empty when nothing is.
+// A project file of this build must hold every table of the schema (the reports' scratch tables
+// aside), and no row of any project file may refer to a parent row that is not there: a file with a
+// table dropped or rows lost would import a project with parts missing. What is missing, one line per
+// finding; empty when nothing is.
 QStringList missingTables(IDatabase& local, QSqlDatabase& db)
 {
     QStringList missing;
@@ -288,7 +289,7 @@ QStringList danglingRows(QSqlDatabase& db)
 }
 
 // Checks and converts the copy; sets modified when the copy no longer equals the file.
-int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modified)
+int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool currentSchema, bool& modified)
 {
     if (!db.open() || !isIntact(db))
         return ImportConversionFailed;
@@ -300,8 +301,10 @@ int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modi
         qWarning().noquote() << "Import: the file is incomplete:" << missing.join(QStringLiteral(" "));
         return ImportIncomplete;
     };
-    // Checked before the conversion, which would make a missing table anew, empty.
-    if (!wholeDatabase)
+    // Checked before the conversion, which would make a missing table anew, empty. A file of an
+    // earlier build may lack tables made since; one stamped by this build lacks none unless it is
+    // damaged.
+    if (!wholeDatabase && currentSchema)
     {
         const QStringList missing = missingTables(local, db);
         if (!missing.isEmpty())
@@ -406,7 +409,7 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kValidityConnection));
         db.setDatabaseName(copy);
-        result = checkCopy(*local, db, wholeDatabase, modified);
+        result = checkCopy(*local, db, wholeDatabase, fileVersion == getBuildNumber().toInt(), modified);
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kValidityConnection));

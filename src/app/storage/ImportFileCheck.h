@@ -15,7 +15,7 @@ enum ImportCheckResult
     ImportOtherEpoch = 4,   // the file's schema version belongs to another epoch
     ImportUnknownError = 5, // the file could not be worked on (copy or write-back failed)
     ImportNewerVersion = 6, // the file was written by a later version of the program
-    ImportIncomplete = 7    // the file lacks tables of the schema, or rows refer to rows it lacks
+    ImportIncomplete = 7    // a file of this build lacks tables of the schema, or rows refer to rows it lacks
 };
 
 // Checks the file against the local database and converts it to the local schema. The work is done
