@@ -158,9 +158,10 @@ StartupDatabase checkDatabaseAtStartup(const QString& databaseFile, const QStrin
     {
         request.text = fault + kept +
                        QStringLiteral("\n\nRestore the newest good backup or start with a new database?\n") +
-                       QStringLiteral("Restore Backup: put back the backup below. Changes saved after it was "
-                                      "taken are not in it.\n") +
-                       label + QStringLiteral("\n") + newChoice + QStringLiteral("\n") + cancelChoice;
+                       QStringLiteral("Restore Backup: put back the newest good backup (%1). Changes saved "
+                                      "after it was taken are not in it.\n")
+                           .arg(label) +
+                       newChoice + QStringLiteral("\n") + cancelChoice;
         request.buttons |= platform::No;
         request.yesText = QStringLiteral("Restore Backup");
         request.noText = QStringLiteral("New Database");

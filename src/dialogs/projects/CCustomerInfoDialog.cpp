@@ -593,9 +593,12 @@ void CCustomerInfoDialog::onDeleteCustomerInfo()
                            .arg(customer ? text(customer->getName()) : QString());
     question += projectNames.isEmpty()
                     ? QStringLiteral("The customer has no projects.")
-                    : QStringLiteral("These %1 projects of the customer are deleted with the customer and "
-                                     "cannot be restored except from a backup:\n")
-                              .arg(projectNames.size()) +
+                    : (projectNames.size() == 1
+                           ? QStringLiteral("This project of the customer is deleted with the customer and "
+                                            "cannot be restored except from a backup:\n")
+                           : QStringLiteral("These %1 projects of the customer are deleted with the customer "
+                                            "and cannot be restored except from a backup:\n")
+                                 .arg(projectNames.size())) +
                           projectNames.join(QLatin1Char('\n'));
     if (platform::question(this, tr("Customer deleting confirmation"), question, platform::Yes | platform::No,
                            platform::No) != platform::Yes)

@@ -163,9 +163,11 @@ TEST_F(StartupFixture, TheBoxNamesTheFileKeptAsideAndWhatEachChoiceLoses)
         EXPECT_TRUE(box.contains("The file will be kept as '" + QDir::toNativeSeparators(dir.filePath(aside()[0])) +
                                  "'; nothing in it is deleted."))
             << box.toStdString();
-        EXPECT_EQ(box.contains("Restore Backup: put back the backup below. Changes saved after it was taken are "
-                               "not in it."),
+        EXPECT_EQ(box.contains("Restore Backup: put back the newest good backup (Backup created on: 02.12.2026 "
+                               "10:00:00, backup size: "),
                   withBackup)
+            << box.toStdString();
+        EXPECT_EQ(box.contains("). Changes saved after it was taken are not in it."), withBackup)
             << box.toStdString();
         EXPECT_TRUE(box.contains("New Database: start with a new database. None of your customers, projects and "
                                  "materials are in it."))

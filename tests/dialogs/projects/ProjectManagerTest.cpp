@@ -201,6 +201,12 @@ TEST_F(ProjectManagerTest, CustomersAreCreatedRenamedAndDeletedWithTheirProjects
     button(page, "deleteCustomerInfoButton")->click();
     EXPECT_EQ(boxes().back().text, QStringLiteral("Do you really want to delete the customer \"Ida\"?\n\nThe "
                                                   "customer has no projects."));
+    addProject(page->currentCustomerId(), named(QStringLiteral("Den")));
+    answer(platform::No);
+    button(page, "deleteCustomerInfoButton")->click();
+    EXPECT_EQ(boxes().back().text,
+              QStringLiteral("Do you really want to delete the customer \"Ida\"?\n\nThis project of the customer "
+                             "is deleted with the customer and cannot be restored except from a backup:\n    Den"));
 }
 
 // The open project's details edited in the manager go into the model, so that its next save (or
