@@ -9,6 +9,9 @@
 #include "dataaccess/CStatementCache.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CControlPoint.h"
+#include "model/CEdge.h"
+#include "model/CSurface.h"
 #include "model/CEntityFactory.h"
 #include "model/CProject.h"
 
@@ -119,6 +122,18 @@ void makeLargeProject(const ProgramRunner& runner, int cabinets)
             const double location[3] = {parts[b][0] + 620.0 * c, parts[b][1], parts[b][2]};
             board->setLocation(location);
             board->setDimensions(parts[b] + 3);
+            // The outline every board has: four corner points, four edges and two surfaces.
+            board->createDefaultControlPoints();
+            const std::vector<CControlPoint*> points = board->getControlPoints();
+            for (size_t i = 0; i < points.size(); ++i)
+            {
+                auto* edge = new CEdge;
+                edge->setStartPoint(points[i]);
+                edge->setEndPoint(points[(i + 1) % points.size()]);
+                board->CEdgeMixinCollection::add(edge, -1);
+            }
+            for (int i = 0; i < 2; ++i)
+                board->CSurfaceMixinCollection::add(new CSurface, -1);
             assembly->CBoardMixinCollection::add(board);
         }
         project.CAssemblyMixinCollection::add(assembly);
@@ -411,4 +426,44 @@ TEST(SavedWorkTest, AnOptionChangeSurvivesAKill)
     ProgramRunner::screenshot("saved-work-3-no-wizard-after-kill");
     EXPECT_TRUE(workLeftovers(runner).isEmpty()) << workLeftovers(runner).join(", ").toStdString();
     kill9(program);
+}
+
+// The open project's details edited through the project manager's Edit Selected Project go into the
+// open project: the next Save writes them instead of putting the old ones back.
+TEST(SavedWorkTest, TheOpenProjectEditedInTheManagerKeepsItsEditThroughSave)
+{
+    ASSERT_TRUE(ProgramRunner::usePrivateDisplay(1600, 1000));
+    ProgramRunner runner;
+    writeOptions(runner, false);
+    makeLargeProject(runner, 3);
+    const QString file = databaseOf(runner);
+    QProcess* program = nullptr;
+    QStringList seen;
+    ASSERT_TRUE(startAndOpen(runner, program, seen));
+    const qint64 pid = program->processId();
+
+    ProgramRunner::key(pid, kMainTitle, "ctrl+o");
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, kManager));
+    ProgramRunner::waitFor([] { return false; }, 500);
+    ProgramRunner::click(kFirstProjectRow[0], kFirstProjectRow[1]);
+    ProgramRunner::click(652, 717); // Edit Selected Project
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Project Information"));
+    ProgramRunner::waitFor([] { return false; }, 500);
+    ProgramRunner::key(pid, "Project Information", "ctrl+a");
+    ProgramRunner::type(pid, "Project Information", "Workshop North");
+    ProgramRunner::screenshot("saved-work-4-manager-edits-open-project");
+    ProgramRunner::click(869, 658); // OK
+    ASSERT_TRUE(ProgramRunner::waitFor([&] { return !hasWindow(program, "Project Information"); }));
+    ProgramRunner::screenshot("saved-work-5-manager-after-edit");
+    ProgramRunner::key(pid, kManager, "Escape");
+    const QString renamed = QStringLiteral("Tarnwick 3D Pro - Workshop North");
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, renamed));
+    ProgramRunner::click(kSaveButton[0], kSaveButton[1]);
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Tarnwick 3D", 30000));
+    ProgramRunner::key(pid, "Tarnwick 3D", "Return");
+    EXPECT_EQ(scalar(file, "SELECT group_concat(project_project_name) FROM project WHERE customer_info_id = "
+                           "(SELECT max(customer_info_id) FROM customer_info)")
+                  .toString(),
+              "Workshop North");
+    EXPECT_TRUE(ProgramRunner::terminate(program));
 }

@@ -338,16 +338,16 @@ void CCustomerInfoDialog::fillProjects(IDatabase* database)
     for (int i = 0; i < projects->getCount(); ++i)
     {
         int key = -1;
-        const IProject* project = projects->getAt(i, key);
-        const int id = project->getDatabaseId();
-        // The open project shows what its next save writes: its edits are in the model.
+        const IProject* stored = projects->getAt(i, key);
+        const int id = stored->getDatabaseId();
+        // The open project shows the details its next save writes: its edits are in the model. Its
+        // preview stays the stored one until then.
         const CProject* open = openProject();
-        if (open && open->getDatabaseId() == id)
-            project = open;
+        const IProject* project = open && open->getDatabaseId() == id ? open : stored;
         const double* size = project->getSize();
         insertModelRow(m_projectsTable, i);
         makeReadOnlyTextItem(m_projectsTable, i, NameColumn, project->getName(), id);
-        makeReadOnlyPixmapItem(m_projectsTable, i, PreviewColumn, project->getPreviewImage(), id);
+        makeReadOnlyPixmapItem(m_projectsTable, i, PreviewColumn, stored->getPreviewImage(), id);
         makeReadOnlyDateItem(m_projectsTable, i, StartDateColumn, project->getStartDate(), id);
         makeReadOnlyDateItem(m_projectsTable, i, DeliveryDateColumn, project->getDeliveryDate(), id);
         makeReadOnlyDateItem(m_projectsTable, i, DueDateColumn, project->getDueDate(), id);
