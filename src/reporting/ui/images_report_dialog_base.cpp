@@ -263,7 +263,7 @@ void images_report_dialog_base::on_generate_click()
     if (count == 0 && refuseEmpty(images))
         return;
     const int code = pageSizeFromName(m_formatBox->currentText());
-    const QString name = chooseSaveFile(this, SaveFileKind::Pdf, QString());
+    const QString name = withPdfSuffix(chooseSaveFile(this, SaveFileKind::Pdf, QString()));
     if (name.trimmed().isEmpty())
         return;
     QPrinter printer(QPrinter::ScreenResolution);

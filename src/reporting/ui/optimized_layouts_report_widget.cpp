@@ -360,7 +360,7 @@ void optimized_layouts_report_widget::setUpPrinter(QPrinter* printer) const
 
 void optimized_layouts_report_widget::on_save_click()
 {
-    const QString name = chooseSaveFile(this, SaveFileKind::Pdf, m_lastSaveFolder);
+    const QString name = withPdfSuffix(chooseSaveFile(this, SaveFileKind::Pdf, m_lastSaveFolder));
     if (name.trimmed().isEmpty())
         return;
     m_lastSaveFolder = QFileInfo(name).path();

@@ -407,9 +407,10 @@ void report_visualizer::setPrinterUp(QPrinter* printer) const
 
 void report_visualizer::on_save_action()
 {
-    const QString name = chooseSaveFile(this, SaveFileKind::Pdf, m_lastPdfFolder);
+    QString name = chooseSaveFile(this, SaveFileKind::Pdf, m_lastPdfFolder);
     if (name.trimmed().isEmpty())
         return;
+    name = withPdfSuffix(name);
     m_lastPdfFolder = QFileInfo(name).path();
     QPrinter printer(QPrinter::ScreenResolution);
     setPrinterUp(&printer);
