@@ -1,6 +1,8 @@
 // Editors and painting of the material table's cells.
 #include "RowDelegate.h"
 
+#include "DecimalNumberInputs.h"
+
 #include "MaterialTableWidget.h"
 #include "TextureIconCache.h"
 #include "materialtables/EnumerationTexts.h"
@@ -160,7 +162,7 @@ QWidget* RowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
     }
     case EditorKind::Number:
     {
-        auto* spin = new FractionSpinBox(parent);
+        auto* spin = new MaterialNumberSpinBox(parent);
         spin->setFrame(false);
         spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
         spin->setMaximum(100000);
@@ -252,6 +254,8 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
     case EditorKind::Number:
         if (auto* spin = editorIn<FractionSpinBox>(editor))
         {
+            if (decimalsign::refuseOnCommit(spin, m_table))
+                break;
             const double value = spin->value();
             const QVariant previous = index.data(MaterialTableWidget::SortRole);
             model->setData(index, value, MaterialTableWidget::SortRole);

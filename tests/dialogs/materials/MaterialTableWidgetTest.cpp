@@ -343,6 +343,61 @@ TEST_F(MaterialTableTest, ThinImperialSizesShowTheirValueAndACostIsDated)
     EXPECT_EQ(text(table, row, Table::ColCostDate), QStringLiteral("01/02/2020"));
 }
 
+// A price typed with a decimal comma was stored as 7290 for "72,90": the comma was dropped. Where the
+// locale writes a decimal comma it is read as one; elsewhere the text is refused with a message and
+// the cell keeps its price. Machines' and personnel's hourly costs read them alike.
+TEST_F(MaterialTableTest, ACommaPriceIsReadAsTheLocalesDecimalSignOrRefused)
+{
+    struct Case
+    {
+        QLocale locale;
+        const char* typed;
+        double stored;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "72,90", 72.90, false},
+        {QLocale(QLocale::French, QLocale::France), "12,5", 12.5, false},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "72,90", 30.0, true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "72.90", 72.90, false},
+        {QLocale(QLocale::German, QLocale::Germany), "72.90", 72.90, false},
+    };
+    const QLocale before;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        QLocale::setDefault(c.locale);
+        CSpreadSheetMaterial dialog;
+        Table& table = *dialog.table();
+        table.addNewRow();
+        const int row = table.rowCount() - 1;
+        completeRow(table, row, QStringLiteral("Walnut ply"));
+        setText(table, row, Table::ColCost, QStringLiteral("30"), 30.0);
+        QAbstractItemDelegate* delegate = table.itemDelegate();
+        const QModelIndex index = table.standardModel()->index(row, Table::ColCost);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(table.viewport(), QStyleOptionViewItem(), index));
+        delegate->setEditorData(editor.get(), index);
+        auto* spin = qobject_cast<QAbstractSpinBox*>(editor.get());
+        ASSERT_NE(spin, nullptr);
+        spin->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(spin, QLatin1String(c.typed));
+        // Nothing typed is dropped: the text stands as typed, or with the comma read as the point.
+        EXPECT_EQ(spin->text().size(), int(qstrlen(c.typed)));
+        delegate->setModelData(editor.get(), table.standardModel(), index);
+        EXPECT_DOUBLE_EQ(cell(table, row, Table::ColCost)->data(Table::SortRole).toDouble(), c.stored);
+        const size_t shown = boxes().size();
+        QTest::qWait(10);
+        if (c.refused)
+        {
+            ASSERT_EQ(boxes().size(), shown + 1);
+            EXPECT_EQ(boxes().back().text, QStringLiteral("Type the decimal sign as a point, for example 72.90."));
+        }
+        else
+            EXPECT_EQ(boxes().size(), shown);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(MaterialTableTest, ColumnAndRowSizesSetTheSharedSwatch)
 {
     Table table;
