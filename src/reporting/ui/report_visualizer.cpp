@@ -11,6 +11,7 @@
 #include "reporting/ui/reporting_table_widget.h"
 #include "reporting/ui/table_print_view.h"
 
+#include "app/CApplicationSettings.h"
 #include "platform/BusyStep.h"
 #include "platform/UserMessages.h"
 
@@ -348,6 +349,7 @@ void report_visualizer::change_page_parameters()
     {
         options->setPageSize(currentPageSize());
         options->setOrientation(currentOrientation());
+        keepOptions();
     }
 }
 
@@ -358,7 +360,10 @@ void report_visualizer::on_show_rulers_action()
                                   : QStringLiteral("Show page markers"));
     m_printView->setShowPageMarkers(show);
     if (CReportPreviewOptions* options = previewOptions())
+    {
         options->setPageMarkers(show);
+        keepOptions();
+    }
 }
 
 void report_visualizer::on_change_font_action()
@@ -382,7 +387,14 @@ void report_visualizer::on_change_font_action()
         options->setFontSize(font.pointSize());
         options->setFace(font.family());
         options->setColor(chooser.getChosenColor());
+        keepOptions();
     }
+}
+
+void report_visualizer::keepOptions() const
+{
+    // The choices of the preview are kept for the next run of the program.
+    CReportSettings::getInstance()->save(getReportSettingsFilePath());
 }
 
 void report_visualizer::on_zoom_in_action()

@@ -104,5 +104,6 @@ class report_visualizer : public QDialog
     void buildTree();
     void setPrinterUp(QPrinter* printer) const;
     CReportPreviewOptions* previewOptions() const;
+    void keepOptions() const;
 };
 } // namespace reporting
