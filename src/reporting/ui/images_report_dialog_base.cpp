@@ -352,7 +352,6 @@ void images_report_dialog_base::print(QPrinter* printer)
         code = pageSizeFromName(m_formatBox->currentText());
     const int orientation =
         printer->pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
-    qDebug() << code << " ----------- " << orientation;
     const QRectF page(QPointF(0, 0), pagePixelSize(code, orientation));
     QPainter painter;
     if (!painter.begin(printer))
