@@ -38,6 +38,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
@@ -570,4 +571,27 @@ TEST_F(PrintedDrawings, ShopDrawingsStartInTheProjectsUnitAndPrintInTheChosenOne
         }
     ASSERT_TRUE(red.isValid()) << "the dimension line is printed";
     EXPECT_GT(red.top(), bandBottom + 2) << "the top dimension is clear of the band";
+}
+
+// The drawing's thumbnail in the Shop Drawings dialog was blank: picking a drawing shows its element.
+TEST_F(PrintedDrawings, PickingADrawingShowsItsThumbnail)
+{
+    addFrontDrawing(firstAssembly());
+    reporting::images_report_dialog_drawings dialog;
+    dialog.show();
+    QApplication::processEvents();
+    dialog.drawingPicker()->tableWidgetDrawings->selectRow(0);
+    QApplication::processEvents();
+    const QPixmap thumbnail = dialog.drawingPicker()->labelPreview->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(thumbnail.isNull()) << "a thumbnail is shown";
+    const QImage image = thumbnail.toImage();
+    image.save(reporttest::pictureFolder() + "/shop-thumbnail.png");
+    // Pixels other than the background of the corner.
+    const QRgb background = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != background ? 1 : 0;
+    EXPECT_GT(drawn, image.width() * image.height() / 5) << "the cabinet is in the thumbnail";
+    dialog.grab().save(reporttest::pictureFolder() + "/shop-dialog.png");
 }
