@@ -308,6 +308,8 @@ void CuttingLayoutRun::readFinishedRun()
             const bool asAsked = dx == demand.scaledLength && dy == demand.scaledWidth;
             piece.length = nearest(asAsked ? demand.length : demand.width);
             piece.width = nearest(asAsked ? demand.width : demand.length);
+            piece.nominalLength = nearest(piece.nominalLength);
+            piece.nominalWidth = nearest(piece.nominalWidth);
             usedArea += piece.length * piece.width;
             pieces.push_back(piece);
         }

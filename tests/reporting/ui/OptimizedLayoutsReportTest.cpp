@@ -312,3 +312,50 @@ TEST_F(OptimizedLayoutsReport, OptimisesOnceAndNumbersPagesThroughTheDocument)
     for (int p = 1; p <= pages.size(); ++p)
         reporttest::pdfPageToPng(pdf + ".pdf", p, reporttest::pictureFolder() + "/layouts-long");
 }
+
+// An imperial kitchen: the report lists a 29 3/4" part as 29 3/4 (it read 29 47/64), the sheet in
+// inches and its cost with two decimals.
+TEST_F(OptimizedLayoutsReport, AnImperialReportListsPartsOnTheNearest64th)
+{
+    LayoutBands bands({"Layouts", "", ""}, {"", "Page %PAGE%", ""});
+    getController()->newModel();
+    model = dynamic_cast<CModel*>(getController()->getModel());
+    auto* project = new CProject;
+    project->setName("Imperial kitchen");
+    project->setUnits(1);
+    project->setBladeWidth(0.125);
+    project->setTrimWidth(0.5);
+    auto* assembly = new CAssembly;
+    assembly->setName("Base 30");
+    project->CAssemblyMixinCollection::add(assembly);
+    CMaterial* ply = makeMaterial(10, "Maple Ply 3/4", SheetGoods, GrainLength, 0.75, 48, 96, true);
+    ply->setCostPerUnits(68.5);
+    model->getMaterials().add(ply, -1);
+    // Sizes as boards keep them: single precision, a hair off.
+    for (const char* name : {"Side L", "Side R"})
+        assembly->CBoardMixinCollection::add(
+            makeBoard(name, 10, double(float(29.75 * 25.4) / 25.4f), double(float(23.25 * 25.4) / 25.4f), 0.75));
+    assembly->CBoardMixinCollection::add(makeBoard("Bottom", 10, 28.5, 23.25, 0.75));
+    model->setProject(project);
+
+    optimized_layouts_report_widget report;
+    ASSERT_EQ(report.pageCount(), 1);
+    const reporting::ReportRows parts = report.buildPartsTable();
+    QStringList cuts;
+    for (int row = 1; row < parts.size(); ++row)
+        cuts << parts[row][3] + " / " + parts[row][4];
+    EXPECT_TRUE(cuts.join("\n").contains("29 3/4")) << cuts.join("\n").toStdString();
+    EXPECT_FALSE(cuts.join("\n").contains("/64")) << cuts.join("\n").toStdString();
+    EXPECT_EQ(report.buildHeaderTable()[1][4], "68.50");
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("imperial.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    report.on_save_click();
+    ASSERT_EQ(boxes.back().title, "Save succeeded");
+    const QString text = reporttest::pdfText(pdf);
+    EXPECT_TRUE(text.contains("29 3/4")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Page 1"));
+    reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/layouts-imperial");
+}
