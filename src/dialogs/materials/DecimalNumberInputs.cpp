@@ -27,10 +27,22 @@ void showRefusal(QWidget* input)
 {
     QToolTip::showText(input->mapToGlobal(QPoint(0, input->height())), refusalText(), input);
 }
+namespace
+{
+const char* const kRefusedOnEnter = "refusedOnEnter";
+} // namespace
+
+void noteKey(QAbstractSpinBox* input, const QKeyEvent* event)
+{
+    QString text = input->text();
+    const bool enter = event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return;
+    input->setProperty(kRefusedOnEnter, enter && !readComma(text, QLocale()));
+}
+
 bool refuseOnCommit(const QAbstractSpinBox* input, QWidget* window)
 {
     QString text = input->text();
-    if (readComma(text, QLocale()))
+    if (readComma(text, QLocale()) && !input->property(kRefusedOnEnter).toBool())
         return false;
     if (!window)
         return true;
@@ -58,6 +70,12 @@ QValidator::State MaterialNumberSpinBox::validate(QString& text, int& position) 
     return FractionSpinBox::validate(text, position);
 }
 
+void MaterialNumberSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    decimalsign::noteKey(this, event);
+    FractionSpinBox::keyPressEvent(event);
+}
+
 CostInputSpinBox::CostInputSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 {
     // Points only, and no group separators that would swallow a comma.
@@ -74,4 +92,10 @@ QValidator::State CostInputSpinBox::validate(QString& text, int& position) const
         return QValidator::Intermediate;
     }
     return QDoubleSpinBox::validate(text, position);
+}
+
+void CostInputSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    decimalsign::noteKey(this, event);
+    QDoubleSpinBox::keyPressEvent(event);
 }

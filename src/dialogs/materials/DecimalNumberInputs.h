@@ -7,6 +7,7 @@
 #include "forms/FractionSpinBox.h"
 
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QString>
 
@@ -19,6 +20,10 @@ QString refusalText();
 bool readComma(QString& text, const QLocale& locale);
 // Shows the refusal beside the input.
 void showRefusal(QWidget* input);
+// Called by an input before it handles a key: Enter or Return on a refused text marks the input, so
+// that the commit that follows (after the box has put its last value back) stores nothing; any other
+// key clears the mark.
+void noteKey(QAbstractSpinBox* input, const QKeyEvent* event);
 // The input's text holds a comma that is not read: nothing may be stored from it. Tells the user so,
 // once the editing is over, in a message over the window.
 bool refuseOnCommit(const QAbstractSpinBox* input, QWidget* window);
@@ -33,6 +38,9 @@ class MaterialNumberSpinBox : public FractionSpinBox
     explicit MaterialNumberSpinBox(QWidget* parent = nullptr);
 
     QValidator::State validate(QString& text, int& position) const override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An hourly cost, in two decimals.
@@ -44,4 +52,7 @@ class CostInputSpinBox : public QDoubleSpinBox
     explicit CostInputSpinBox(QWidget* parent = nullptr);
 
     QValidator::State validate(QString& text, int& position) const override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -61,7 +61,7 @@ void NameCostRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         double value = spin->value();
         if (std::abs(value - loaded) < 0.005)
             value = loaded;
-        model->setData(index, QString::number(value), Qt::DisplayRole);
+        model->setData(index, QString::number(value, 'f', 2), Qt::DisplayRole);
         model->setData(index, value, ValueRole);
     }
 }

@@ -200,8 +200,11 @@ void RowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
             m_table->readRowRecord(index.row(), record);
             // A value off the 64ths grid (a 10 mil veneer) is edited as a decimal, so that it is not
             // shown, and stored back, as a rounded fraction.
-            const bool fractions =
-                record.getMetrics() == UnitsImperial && MaterialTableWidget::isWholeSixtyFourths(value.toDouble());
+            const int column = index.column();
+            const bool length = column == MaterialTableWidget::ColThickness ||
+                                column == MaterialTableWidget::ColWidth || column == MaterialTableWidget::ColLength;
+            const bool fractions = length && record.getMetrics() == UnitsImperial &&
+                                   MaterialTableWidget::isWholeSixtyFourths(value.toDouble());
             spin->lockFractionMode(fractions);
             spin->setFractionMode(fractions);
             spin->setExactValue(value.toDouble());
@@ -267,6 +270,8 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
                 m_table->readRowRecord(index.row(), record);
                 text = MaterialTableWidget::lengthText(value, record.getMetrics() == UnitsImperial);
             }
+            if (column == MaterialTableWidget::ColCost)
+                text = QString::number(value, 'f', 2);
             model->setData(index, text, Qt::DisplayRole);
             // A new cost dates itself.
             if (column == MaterialTableWidget::ColCost && (!previous.isValid() || previous.toDouble() != value))

@@ -196,5 +196,27 @@ TEST_F(NameCostDialogsTest, ACommaCostIsReadAsTheLocalesDecimalSignOrRefused)
         QTest::qWait(10);
         EXPECT_EQ(boxes().size(), shown + (c.stored == 30.0 ? 1 : 0));
     }
+
+    // Committed with Enter in the table, after the box has put its last value back: still refused.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CSpreadSheetMachines dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTableWidget* table = dialog.table();
+    ASSERT_GT(table->rowCount(), 0);
+    const QModelIndex cost = table->model()->index(0, 1);
+    const double stored = cost.data(Qt::UserRole + 1).toDouble();
+    table->setCurrentIndex(cost);
+    table->edit(cost);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "72,90");
+    const size_t shown = boxes().size();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(cost.data(Qt::UserRole + 1).toDouble(), stored);
+    EXPECT_EQ(boxes().size(), shown + 1);
     QLocale::setDefault(before);
 }

@@ -352,41 +352,52 @@ TEST_F(MaterialTableTest, ACommaPriceIsReadAsTheLocalesDecimalSignOrRefused)
     {
         QLocale locale;
         const char* typed;
+        bool enter; // committed with Enter, else by clicking another cell
         double stored;
         bool refused;
     };
     const Case cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany), "72,90", 72.90, false},
-        {QLocale(QLocale::French, QLocale::France), "12,5", 12.5, false},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "72,90", 30.0, true},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "72.90", 72.90, false},
-        {QLocale(QLocale::German, QLocale::Germany), "72.90", 72.90, false},
+        {QLocale(QLocale::German, QLocale::Germany), "72,90", true, 72.90, false},
+        {QLocale(QLocale::French, QLocale::France), "12,5", false, 12.5, false},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "72,90", true, 30.0, true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12,5", false, 30.0, true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "72.90", true, 72.90, false},
+        {QLocale(QLocale::German, QLocale::Germany), "72.90", false, 72.90, false},
     };
     const QLocale before;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed + (c.enter ? " Enter" : " click away"));
         QLocale::setDefault(c.locale);
         CSpreadSheetMaterial dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Table& table = *dialog.table();
         table.addNewRow();
         const int row = table.rowCount() - 1;
         completeRow(table, row, QStringLiteral("Walnut ply"));
         setText(table, row, Table::ColCost, QStringLiteral("30"), 30.0);
-        QAbstractItemDelegate* delegate = table.itemDelegate();
         const QModelIndex index = table.standardModel()->index(row, Table::ColCost);
-        std::unique_ptr<QWidget> editor(delegate->createEditor(table.viewport(), QStyleOptionViewItem(), index));
-        delegate->setEditorData(editor.get(), index);
-        auto* spin = qobject_cast<QAbstractSpinBox*>(editor.get());
-        ASSERT_NE(spin, nullptr);
-        spin->findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(spin, QLatin1String(c.typed));
+        table.scrollTo(index);
+        table.setCurrentIndex(index);
+        table.edit(index);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QLatin1String(c.typed));
         // Nothing typed is dropped: the text stands as typed, or with the comma read as the point.
+        auto* spin = qobject_cast<QAbstractSpinBox*>(editor) ? qobject_cast<QAbstractSpinBox*>(editor)
+                                                             : qobject_cast<QAbstractSpinBox*>(editor->parent());
+        ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->text().size(), int(qstrlen(c.typed)));
-        delegate->setModelData(editor.get(), table.standardModel(), index);
-        EXPECT_DOUBLE_EQ(cell(table, row, Table::ColCost)->data(Table::SortRole).toDouble(), c.stored);
         const size_t shown = boxes().size();
-        QTest::qWait(10);
+        if (c.enter)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            table.setFocus();
+        QTest::qWait(20);
+        EXPECT_DOUBLE_EQ(cell(table, row, Table::ColCost)->data(Table::SortRole).toDouble(), c.stored);
         if (c.refused)
         {
             ASSERT_EQ(boxes().size(), shown + 1);
@@ -394,6 +405,7 @@ TEST_F(MaterialTableTest, ACommaPriceIsReadAsTheLocalesDecimalSignOrRefused)
         }
         else
             EXPECT_EQ(boxes().size(), shown);
+        EXPECT_EQ(text(table, row, Table::ColCost), c.refused ? QStringLiteral("30") : QString::number(c.stored, 'f', 2));
     }
     QLocale::setDefault(before);
 }
