@@ -12,6 +12,7 @@
 #include "platform/UserMessages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -169,6 +170,20 @@ TEST_F(ReportPaging, ALongWideCutListKeepsItsCaptionsAndPartNamesOnEveryPage)
         // The container rows hold nothing to cut: caption row and sixty parts.
         ASSERT_EQ(preview.table()->rowCount(), 61) << name;
         const auto markers = preview.printView()->previewPlan();
+        if (name == "Letter Landscape" || name == "A4 Portrait")
+        {
+            // The preview as the user sees it, with the red page markers where the pages end.
+            preview.setWindowState(Qt::WindowNoState);
+            preview.resize(1280, 800);
+            preview.show();
+            QApplication::processEvents();
+            // Where the first page ends, across and down.
+            preview.printView()->scrollTo(preview.table()->model()->index(60, 19));
+            QApplication::processEvents();
+            preview.grab().save(reporttest::pictureFolder() + "/preview-" +
+                                QString::fromStdString(name).replace(' ', '-') + ".png");
+            preview.hide();
+        }
 
         const QString pdf = save(preview, dir.filePath(QString::fromStdString(name).replace(' ', '-')));
         ASSERT_FALSE(boxes.empty());
