@@ -160,14 +160,15 @@ Ogre::Vector2 OgreViewTitle::toScreen(const Ogre::Vector3& point) const
 
 std::string OgreViewTitle::valueText(double value, bool trimmedValue) const
 {
-    // Lengths are in the project's units; a view may show them in the other system.
+    // Lengths are in the project's units; a view may show them in the other system. Without a
+    // project they are taken as the view shows them.
     const IModel* model = getController() ? getController()->getModel() : nullptr;
     const CProject* project = model ? model->getProject() : nullptr;
-    const bool projectImperial = project && units::isImperial(project->getUnits());
-    if (m_view->isImperialUnits())
-        return formatInchFractionRW(projectImperial ? value : value / 25.4).toStdString();
-    if (projectImperial)
-        value *= 25.4;
+    const bool imperial = m_view->isImperialUnits();
+    if (project && units::isImperial(project->getUnits()) != imperial)
+        value = imperial ? value / 25.4 : value * 25.4;
+    if (imperial)
+        return formatInchFractionRW(value).toStdString();
     return trimmedValue ? overlaytext::trimmed(value) : overlaytext::fixed3(value);
 }
 
