@@ -576,7 +576,13 @@ TEST_F(PrintedDrawings, ShopDrawingsStartInTheProjectsUnitAndPrintInTheChosenOne
 // The drawing's thumbnail in the Shop Drawings dialog was blank: picking a drawing shows its element.
 TEST_F(PrintedDrawings, PickingADrawingShowsItsThumbnail)
 {
-    addFrontDrawing(firstAssembly());
+    CAssembly* assembly = firstAssembly();
+    CDimensionDrawing* drawing = assembly->CDimensionDrawingMixinCollection::getById(addFrontDrawing(assembly));
+    ASSERT_NE(drawing, nullptr);
+    // A preview stored blank, as one saved before the scene was drawn.
+    auto* blank = new QPixmap(100, 100);
+    blank->fill(Qt::white);
+    drawing->setPreviewImage(blank);
     reporting::images_report_dialog_drawings dialog;
     dialog.show();
     QApplication::processEvents();
