@@ -239,6 +239,7 @@ TEST_F(ReportPaging, APurchaseListPrintsEachMaterialWithItsCostOnOneLine)
 {
     BandTexts bands({"Purchase list", "", ""}, {"", "Page %PAGE%", ""});
     QTemporaryDir dir;
+    // The default page (Letter, landscape), and A4 standing.
     for (const char* orientation : {"Landscape", "Portrait"})
     {
         QSqlQuery q = query(R"(select type as "Material type", name as "Material name", thickness as "Thickness",
@@ -247,7 +248,7 @@ TEST_F(ReportPaging, APurchaseListPrintsEachMaterialWithItsCostOnOneLine)
             from materials)");
         report_visualizer preview(report_visualizer::PurchaseList, &q, false, "Total cost",
                                   "Total project material cost: ", nullptr, {});
-        action(&preview, "A4")->trigger();
+        action(&preview, QString::fromLatin1(orientation) == "Portrait" ? "A4" : "Letter")->trigger();
         action(&preview, orientation)->trigger();
         const QString pdf = save(preview, dir.filePath(QStringLiteral("purchase-%1").arg(orientation)));
         ASSERT_EQ(boxes.back().title, "Save succeeded");
