@@ -35,6 +35,7 @@ namespace
 {
 constexpr int kBandMargin = 2;
 constexpr int kFooterExtra = 30;
+constexpr int kPrintedColumnPadding = 6;
 
 bool isBlank(const QStringList& texts)
 {
@@ -144,6 +145,12 @@ void table_print_view::restoreColumnWidths()
         return;
     for (int column = 0; column < model()->columnCount() && column < m_savedWidths.size(); ++column)
         setColumnWidth(column, m_savedWidths.at(column));
+}
+
+void table_print_view::widenColumnsToContents()
+{
+    for (int column = 0; model() && column < model()->columnCount(); ++column)
+        setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
 }
 
 QModelIndexList table_print_view::selectedIndexes() const
@@ -340,6 +347,13 @@ QList<int> table_print_view::keyColumns() const
     return keys;
 }
 
+int table_print_view::printedWidth(int column) const
+{
+    // Text is set a little wider on a printer than on the screen the widths were fitted on: a few
+    // pixels more keep a fitted text whole ("1559", not "1...").
+    return columnWidth(column) + kPrintedColumnPadding;
+}
+
 double table_print_view::smallestScale() const
 {
     // The largest text of the table may shrink to the legible size, no further.
@@ -361,7 +375,7 @@ table_print_view::PagePlan table_print_view::planPages(const QSizeF& printable) 
     QList<bool> printed;
     const QAbstractItemModel* source = model();
     for (int column = 0; source && column < source->columnCount(); ++column)
-        widths << columnWidth(column);
+        widths << printedWidth(column);
     for (int row = 0; source && row < source->rowCount(); ++row)
     {
         heights << rowHeight(row);
@@ -436,7 +450,7 @@ void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKi
                 for (int column : columns)
                 {
                     // A column wider than the page is cut at the page's edge.
-                    const int width = std::min(columnWidth(column), int(pageWidth) - x);
+                    const int width = std::min(printedWidth(column), int(pageWidth) - x);
                     if (width <= 0)
                         break;
                     const QModelIndex index = source->index(row, column);

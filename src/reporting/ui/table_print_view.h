@@ -36,6 +36,8 @@ class table_print_view : public QTableView
     bool isMarked(const QModelIndex& index) const;
     void saveColumnWidths();
     void restoreColumnWidths();
+    // Widens every column that is narrower than its texts.
+    void widenColumnsToContents();
 
     // Like print, and fits multi-line texts into their cells when the printer writes a file.
     void saveToPdf(QPrinter* printer, int reportKind);
@@ -105,5 +107,6 @@ class table_print_view : public QTableView
     void paintCell(QPainter* painter, const QModelIndex& index, const QRect& rect);
     void drawPageMarkers(QPainter* painter);
     double smallestScale() const;
+    int printedWidth(int column) const;
 };
 } // namespace reporting
