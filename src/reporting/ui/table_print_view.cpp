@@ -620,8 +620,10 @@ void table_print_view::drawPageMarkers(QPainter* painter)
     }
     else
     {
-        // One page width: the printable width at the table's scale.
-        const int x = columnViewportPosition(0) + int(m_pageWidth / plan.scale);
+        // One page width: the printable width at the table's scale, less what printing adds to
+        // the columns.
+        const int x = columnViewportPosition(0) + int(m_pageWidth / plan.scale) -
+                      kPrintedColumnPadding * model()->columnCount();
         painter->drawLine(x, 0, x, height);
     }
     for (size_t page = 0; page + 1 < plan.rowPages.size(); ++page)
