@@ -273,8 +273,20 @@ void OgreView::onPrintView()
 
 void OgreView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!m_focusedObject || event->pos() != QPoint(m_pressX, m_pressY) || m_dimensioning ||
-        m_changeMaterialsMode)
+    // A mouse's menu request comes with the right press on some platforms and with the release on
+    // others; the view opens its menu from the release itself (mouseReleaseEvent), so that a right
+    // drag can pan first. The menu key opens it at the pointer.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse)
+        return;
+    m_pressX = event->pos().x();
+    m_pressY = event->pos().y();
+    openViewMenu(event->pos(), event->globalPos());
+}
+
+void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition)
+{
+    if (!m_focusedObject || position != QPoint(m_pressX, m_pressY) || m_dimensioning || m_changeMaterialsMode)
         return;
     const bool editing = m_viewMode == ModeOutlineEditing;
     const bool planeView = m_viewType >= Back && m_viewType <= Right;
@@ -347,7 +359,7 @@ void OgreView::contextMenuEvent(QContextMenuEvent* event)
     }
     menu.addSeparator();
     emit viewContextMenuCall(this, &menu);
-    menu.exec(event->globalPos());
+    menu.exec(globalPosition);
     requestRedraw();
 }
 
