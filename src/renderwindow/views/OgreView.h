@@ -259,6 +259,8 @@ class OgreView : public View, public Ogre::RenderTargetListener
     bool isOutlineEditingPlane() const;
     void zoomToRubberBand(int x, int y);
     void openOutlineMenu(int hit, const QPoint& globalPosition);
+    // Whether the view's mode lets the assembly be exploded.
+    bool canExplode() const;
     // Builds and runs the view menu for a click at position (widget pixels); every way of opening it
     // comes here.
     void openViewMenu(const QPoint& position, const QPoint& globalPosition);

@@ -182,6 +182,12 @@ void OgreView::mouseReleaseEvent(QMouseEvent* event)
         zoomToRubberBand(p.x(), p.y());
         return;
     }
+    if (m_slantingActive && m_slantingEditor && m_slantingEditor->isDragging())
+    {
+        if (m_slantingEditor->onMouseRelease())
+            requestRedraw();
+        return;
+    }
     if (m_viewMode == ModeOutlineEditing)
     {
         if (m_contourEditor)
@@ -245,9 +251,15 @@ void OgreView::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const int x = p.x(), y = p.y();
     const ViewSettings* settings = ViewSettings::getInstance();
+    // A handle of the slanting editor dragged with the left button slants its edge instead of
+    // turning the camera.
+    const bool slantDrag = m_slantingActive && m_slantingEditor && m_slantingEditor->isDragging() &&
+                           (event->buttons() & Qt::LeftButton);
+    if (slantDrag && m_camera && m_slantingEditor->onMouseMove(rayAt(x, y)))
+        requestRedraw();
     if (m_camera && !m_rubberBandActive)
     {
-        if ((event->buttons() & Qt::LeftButton) && m_viewType == Perspective)
+        if ((event->buttons() & Qt::LeftButton) && m_viewType == Perspective && !slantDrag)
         {
             ViewActionData data = startAction(ViewActionData::Rotate);
             const float speed = settings ? settings->rotateSpeed : 0.005f;

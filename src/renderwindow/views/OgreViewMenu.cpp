@@ -158,9 +158,17 @@ void OgreView::selectView()
         setViewType(static_cast<ViewType>(action->data().toInt()), true);
 }
 
+bool OgreView::canExplode() const
+{
+    // The in-view editors work on the assembly as it stands; exploding it under them would leave the
+    // model exploded and the views not.
+    return m_layout && !m_slantingActive && !m_shrinkStretchActive && m_viewMode != ModeOutlineEditing &&
+           !m_dimensioning;
+}
+
 void OgreView::toggleExplodeMode()
 {
-    if (!m_layout)
+    if (!canExplode())
         return;
     const bool on = !m_layout->isExploded();
     m_layout->setExploded(on);
@@ -321,7 +329,7 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
         addToggle(&menu, tr("Show Unit Box"), boxOwner->getEntity() && boxOwner->getEntity()->getVisible(),
                   this, SLOT(toggleShowBox()));
     }
-    if (selectionKind == Object::KindAssembly)
+    if (selectionKind == Object::KindAssembly && canExplode())
         addToggle(&menu, tr("Explode"), isExploded(), this, SLOT(toggleExplodeMode()));
     menu.addSeparator();
     if (Project* project = dynamic_cast<Project*>(m_focusedObject))
@@ -456,8 +464,10 @@ void OgreView::fitToObject()
         m_currentController->update();
         return;
     }
-    Object* target =
-        m_slantingActive && m_focusedObject->getParent() ? m_focusedObject->getParent() : m_focusedObject;
+    // While slanting, the slanted board's parent: the board with its assembly (door, drawer), whatever
+    // level the views are focused on.
+    Object* slanted = m_slantingBoard ? m_slantingBoard : m_focusedObject;
+    Object* target = m_slantingActive && slanted->getParent() ? slanted->getParent() : m_focusedObject;
     m_currentController->focusObject(target, true);
     m_currentController->update();
     requestRedraw();

@@ -59,6 +59,8 @@ TEST(OutlineEditingSession, ADraggedPointBecomesAShapeCommandThatUndoesAndRedoes
     EXPECT_LT(modelPoint(shelf, 2).distance(before), 1e-4f);
     EXPECT_LT(node->getOuterContour().getControlPoint(2)->point.distance(corner), 1e-4f)
         << "the scene follows";
+    view->renderView();
+    viewstest::saveShot(viewstest::viewPicture(view), "outline-editor-undone.png");
     controller->Redo();
     EXPECT_LT(modelPoint(shelf, 2).distance(after), 1e-4f);
     EXPECT_LT(node->getOuterContour().getControlPoint(2)->point.distance(after), 0.01f);
