@@ -8,6 +8,7 @@
 #include "renderwindow/slantinggui/SlantRecords.h"
 #include "renderwindow/slantinggui/SlantingWidget.h"
 #include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/ViewLayout.h"
 #include "renderwindow/widgets/FractionSpinBoxRW.h"
 
 #include <OGRE/OgreCamera.h>
@@ -659,6 +660,11 @@ bool SlantingEditor::verifyAndEmitSlantingChanged()
     if (inside && fits && positive)
     {
         emit slantingChanged(slantrecords::fromShape(shape));
+        // Every view shows the slanted board, not only the one that rendered the edit.
+        if (ViewLayout* layout = m_view ? m_view->getLayout() : nullptr)
+            for (View* view : layout->getViews())
+                if (auto* ogreView = qobject_cast<OgreView*>(view))
+                    ogreView->requestRedraw();
         return true;
     }
     std::string message;
