@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineF>
+#include <QRectF>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -304,6 +305,40 @@ TEST_F(LiveViews, OneWheelNotchZoomsByTheSameFactorInEveryViewKind)
         EXPECT_NEAR(QLineF(pixelOf(v, p), pixelOf(v, q)).length() / before, 0.8, 0.03)
             << viewtypes::name(type) << ": one notch out";
     }
+}
+
+// In a large room "Scale to Fit" at the project level frames the cabinets that stand in it, not the
+// empty room around them.
+TEST_F(LiveViews, FitAtTheProjectLevelFramesWhatStandsInTheRoom)
+{
+    m_scene->setSize(Ogre::Vector3(1700, 560, 720));
+    m_scene->rebuild(Object::Pending);
+    Ogre::AxisAlignedBox cabinets;
+    for (const Object* child : m_scene->getChildren())
+        if (child->getSceneNode())
+        {
+            child->getSceneNode()->_update(true, false);
+            cabinets.merge(child->getSceneNode()->_getWorldAABB());
+        }
+    ASSERT_FALSE(cabinets.isNull());
+    for (View::ViewType type : {View::Perspective, View::Front, View::Top})
+    {
+        OgreView* v = view(type);
+        ASSERT_NE(v, nullptr);
+        v->fitToObject();
+        v->renderView();
+        QRectF box;
+        for (const Ogre::Vector3& corner : cabinets.getAllCorners())
+        {
+            const QPointF p = pixelOf(v, corner);
+            box = box.isNull() ? QRectF(p, QSizeF(1, 1)) : box.united(QRectF(p, QSizeF(1, 1)));
+        }
+        const QRectF shown(0, 0, v->width(), v->height());
+        EXPECT_TRUE(shown.adjusted(-2, -2, 2, 2).contains(box)) << viewtypes::name(type);
+        EXPECT_GT(std::max(box.width() / shown.width(), box.height() / shown.height()), 0.6)
+            << viewtypes::name(type) << ": the cabinets fill the view";
+    }
+    EXPECT_TRUE(viewstest::saveShot(viewstest::layoutPicture(layout()), QStringLiteral("project-fit.png")));
 }
 
 TEST_F(LiveViews, CtrlDragZoomsToTheRectangleAndEscapeCancelsIt)
