@@ -253,6 +253,7 @@ bool SlantingEditor::needsResetWarning(int edge, float a, float b, float) const
 
 bool SlantingEditor::onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera)
 {
+    m_drag = Drag();
     scaleHandlesToScreen(camera);
     OgreEngine* engine = OgreEngine::getInstance();
     int picked = -1;
