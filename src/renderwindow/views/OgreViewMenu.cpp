@@ -312,7 +312,7 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
 {
     if (!m_focusedObject || position != QPoint(m_pressX, m_pressY) || m_dimensioning || m_changeMaterialsMode)
         return;
-    pickBeforeContextMenu(event->pos());
+    pickBeforeContextMenu(position);
     const bool editing = m_viewMode == ModeOutlineEditing;
     const bool planeView = m_viewType >= Back && m_viewType <= Right;
     const int selectionKind = m_focusedObject->getSelectionKind();
