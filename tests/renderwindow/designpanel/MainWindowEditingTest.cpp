@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QPushButton>
+#include <QScrollArea>
 
 class EditorsWindowTest : public MainWindowTest
 {
@@ -75,6 +76,36 @@ TEST_F(EditorsWindowTest, TheShapeAndSlantingModesShowTheEditorsToolbarAndPanel)
     EXPECT_FALSE(project()->isEditSlantingMode());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->findChild<SlantingWidget*>(), nullptr);
+}
+
+// The slanting panel opened below the board's greyed panel, out of sight in the dock: it comes first,
+// at the top of the dock's view, in a window of 1280 x 800.
+TEST_F(EditorsWindowTest, TheSlantingPanelOpensInSight)
+{
+    openBoardWithEditors();
+    for (const QSize size : {QSize(1280, 800)})
+    {
+        window->resize(size);
+        window->show();
+        QApplication::processEvents();
+        window->ui.miViewSlanting->setChecked(false);
+        window->ui.miViewSlanting->setChecked(true);
+        auto* panel = window->findChild<SlantingWidget*>();
+        ASSERT_NE(panel, nullptr);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QScrollArea* dock = nullptr;
+        for (QWidget* up = panel->parentWidget(); up && !dock; up = up->parentWidget())
+            dock = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(dock, nullptr);
+        const QPoint top = panel->mapTo(dock->viewport(), QPoint(0, 0));
+        EXPECT_GE(top.y(), 0) << size.width();
+        EXPECT_LT(top.y() + panel->mBtnApply->mapTo(panel, QPoint(0, 0)).y(), dock->viewport()->height())
+            << "the panel's Apply button is in sight at " << size.width();
+        window->grab().save(QStringLiteral("/tmp/views-shots/slanting-panel-%1.png").arg(size.width()));
+        panel->mBtnExit->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Entering shape mode, moving a point and leaving through the menu are three steps; each undo takes
