@@ -33,6 +33,8 @@
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
+#include "spreadsheets/HSForm.h"
+#include "spreadsheets/HSView.h"
 
 #include <OGRE/Ogre.h>
 
@@ -402,4 +404,35 @@ TEST(HolesInPanel, TheViewFacingAHoleSnapsADimensionToItsCentreAndTheBoardsCorne
     EXPECT_EQ(item.kinds[1], DimensionItem::ObjectPoint);
     view->renderView();
     viewstest::saveShot(viewstest::viewPicture(view), "dimension-to-hole-centre.png");
+}
+
+// The Holes window of a board panel follows the board (its source is the board's kind): a row picked there
+// makes the hole current, and the perspective view turns to it and outlines it (the pick was dropped
+// because the board's kind is no hole kind).
+TEST(HolesInPanel, AHolePickedInTheHolesWindowIsOutlinedInThePerspectiveView)
+{
+    designtest::EditingPanel panel(true);
+    OrgeForm* form = panel.form();
+    CBoard* shelf = panel.selectBoard(5);
+    Board* node = panel.currentBoardNode();
+    ASSERT_NE(node, nullptr);
+    insertIntoSurface(shelf, 0, roundHole("first", 100.0, 120.0));
+    const AttributeIdentifier second = insertIntoSurface(shelf, 0, roundHole("second", 300.0, 240.0));
+    HSForm holes(nullptr, eElementChangeSource::ecsBoardInAssembly);
+    holes.show();
+    holes.fillFromBoard(shelf, true);
+    const int rows = holes.view()->model()->rowCount();
+    ASSERT_GE(rows, 2);
+    form->HideHoleSelection();
+    EXPECT_FALSE(outlineShown(node));
+
+    holes.view()->setCurrentIndex(holes.view()->model()->index(rows - 1, 1));
+    QApplication::processEvents();
+    ASSERT_NE(form->getCurrentHole(), nullptr);
+    EXPECT_EQ(*form->getCurrentHole(), second);
+    EXPECT_TRUE(outlineShown(node));
+    OgreView* perspective = form->getViewLayout()->getPerspectiveView(true);
+    ASSERT_NE(perspective, nullptr);
+    perspective->renderView();
+    viewstest::saveShot(viewstest::viewPicture(perspective), "hole-picked-from-the-holes-window.png");
 }
