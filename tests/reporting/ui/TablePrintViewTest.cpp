@@ -2,6 +2,8 @@
 // over pages, multi-line texts fitted in a PDF, and output that fails without damaging the file.
 #include "ReportPdf.h"
 
+#include "app/WorkFiles.h"
+
 #include "reporting/data/CReportPreviewOptions.h"
 #include "reporting/data/CReportSettings.h"
 #include "reporting/data/CTableReportSettings.h"
@@ -299,8 +301,23 @@ TEST(TablePrintView, APrintToFileReplacesTheOldFileOnlyWhenItSucceeds)
     EXPECT_EQ(contents(), QByteArray("older report"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
 
-    ASSERT_TRUE(reporting::paintToPrinter(&printer, [&](QPrinter* p) { view.print(p); }));
+    // The replaced file keeps its mode; while the part file exists it is recorded for a later start
+    // to remove after a kill, and forgotten once it is gone.
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(pdf, mode));
+    QStringList recordedWhilePainting;
+    ASSERT_TRUE(reporting::paintToPrinter(&printer,
+                                          [&](QPrinter* p)
+                                          {
+                                              recordedWhilePainting =
+                                                  QDir(workfiles::partFileRecords()).entryList(QDir::Files);
+                                              view.print(p);
+                                          }));
+    EXPECT_EQ(recordedWhilePainting.size(), 1);
+    EXPECT_TRUE(QDir(workfiles::partFileRecords()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(pdf), mode);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
 
     // A folder of the target's name is never replaced.
