@@ -83,7 +83,8 @@ class Converter : public IItemDelegate
         triple([item] { return item->getLocation(); }, [item](const double* v) { item->setLocation(v); });
         triple([item] { return item->getDimensions(); }, [item](const double* v) { item->setDimensions(v); });
         triple([item] { return item->getPivotPoint(); }, [item](const double* v) { item->setPivotPoint(v); });
-        triple([item] { return item->getHandlePoint(); }, [item](const double* v) { item->setHandlePoint(v); });
+        triple([item] { return item->getHandlePoint(); },
+               [item](const double* v) { item->setHandlePoint(v); });
         item->setUnits(m_to);
         return true;
     }
@@ -118,7 +119,8 @@ class Converter : public IItemDelegate
         }
         else if (auto* joint = dynamic_cast<IJoinery*>(&entity))
         {
-            joint->setDimensions(lengths(joint->getDimensions(), joineryAnglePosition(joint->getJoineryType())));
+            joint->setDimensions(
+                lengths(joint->getDimensions(), joineryAnglePosition(joint->getJoineryType())));
             joint->setHorizontalOffset(length(joint->getHorizontalOffset()));
             joint->setVerticalOffset(length(joint->getVerticalOffset()));
             joint->setLength(length(joint->getLength()));
@@ -131,8 +133,10 @@ class Converter : public IItemDelegate
             slant->setReferenceDimension2(length(slant->getReferenceDimension2()));
             slant->setParameterA(length(slant->getParameterA()));
             slant->setParameterB(length(slant->getParameterB()));
-            triple([slant] { return slant->getBoxMinimum(); }, [slant](const double* v) { slant->setBoxMinimum(v); });
-            triple([slant] { return slant->getBoxMaximum(); }, [slant](const double* v) { slant->setBoxMaximum(v); });
+            triple([slant] { return slant->getBoxMinimum(); },
+                   [slant](const double* v) { slant->setBoxMinimum(v); });
+            triple([slant] { return slant->getBoxMaximum(); },
+                   [slant](const double* v) { slant->setBoxMaximum(v); });
         }
         else if (auto* line = dynamic_cast<IDimensionLine*>(&entity))
             line->setOffset(length(line->getOffset()));
@@ -216,8 +220,9 @@ template <class T> int recordedUnits(const IEntity& item)
 
 int unitsOf(const IEntity& item)
 {
-    for (int units : {recordedUnits<IAssembly>(item), recordedUnits<IDoor>(item), recordedUnits<IDrawer>(item),
-                      recordedUnits<IHardware>(item), recordedUnits<IBoard>(item)})
+    for (int units :
+         {recordedUnits<IAssembly>(item), recordedUnits<IDoor>(item), recordedUnits<IDrawer>(item),
+          recordedUnits<IHardware>(item), recordedUnits<IBoard>(item)})
         if (units != -2)
             return units;
     return -1;

@@ -56,7 +56,8 @@ void reportSaved(QWidget* parent, const Texts& texts, const QString& name, bool 
 int projectUnits()
 {
     IController* controller = getController();
-    const int units = controller && controller->getModel() ? controller->getModel()->getUnits() : units::Metric;
+    const int units =
+        controller && controller->getModel() ? controller->getModel()->getUnits() : units::Metric;
     return units::isImperial(units) ? units::Imperial : units::Metric;
 }
 } // namespace makestandard

@@ -5,10 +5,10 @@
 // fit checks of each of its boards, appear whole in the parts list and have every board on a sheet of
 // the cut list.
 #include "app/CApplicationSettings.h"
+#include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "app/defaultdb/DefaultDatabaseBuilder.h"
 #include "commands/CChangeCurrentLevelCommand.h"
-#include "app/CCommandDB.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
@@ -18,29 +18,29 @@
 #include "dataaccess/CStatementCache.h"
 #include "dialogs/materials/CSelectStandardDialog.h"
 #include "dialogs/materials/IStandardDataProvider.h"
-#include "model/IItemDelegate.h"
-#include "model/CControlPoint.h"
-#include "model/CHole.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CContouring.h"
+#include "model/CControlPoint.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CEdge.h"
 #include "model/CEntityFactory.h"
-#include "model/CContouring.h"
 #include "model/CHardware.h"
+#include "model/CHole.h"
 #include "model/CJoinery.h"
 #include "model/CMaterial.h"
-#include "model/CSurface.h"
 #include "model/CProject.h"
+#include "model/CSurface.h"
+#include "model/IItemDelegate.h"
 #include "model/IModel.h"
 #include "model/IVerifiable.h"
 #include "platform/UserMessages.h"
 #include "reporting/data/parts_list_report.h"
 
 #include <QPixmap>
-#include <QTableWidget>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -90,7 +90,6 @@ void forEveryBoard(CAssembly& assembly, const BoardVisitor& visit)
                               ItemKind::BoardInHardwareInDrawer, visit);
     }
 }
-
 
 // Every length of an item and its subtree in millimetres, in traversal order, with what it is.
 class LengthsInMillimetres : public IItemDelegate
@@ -172,8 +171,8 @@ void expectSameLengths(IEntity& library, int libraryUnits, IEntity& inserted, in
         if (std::fabs(original[i].second - copy[i].second) > 1e-6)
         {
             ++off;
-            ADD_FAILURE() << name << ": " << original[i].first << " is " << original[i].second << " mm in the library, "
-                          << copy[i].second << " mm inserted";
+            ADD_FAILURE() << name << ": " << original[i].first << " is " << original[i].second
+                          << " mm in the library, " << copy[i].second << " mm inserted";
         }
     }
 }
@@ -290,7 +289,8 @@ TEST_P(StandardLibraryTest, TheDialogListsTheProjectsUnitSystemFirst)
             EXPECT_TRUE(seen.insert(key).second);
             EXPECT_EQ(dialog.table()->item(row, 0)->text(), items->getName(item));
             const bool native = items->getUnits(item) == units();
-            EXPECT_FALSE(native && other) << items->getName(item).toStdString() << " is listed after an item of the other system";
+            EXPECT_FALSE(native && other)
+                << items->getName(item).toStdString() << " is listed after an item of the other system";
             other = other || !native;
         }
         EXPECT_TRUE(other) << kind;
@@ -378,18 +378,24 @@ TEST_P(StandardLibraryTest, EveryItemOfBothSetsGoesInWholeMeasuresTheSameAndIsCu
         makeCurrent(*pantry);
         insertAll(kind, itemKind, [pantry, lastChild] { return lastChild(*pantry); });
     };
-    intoNewPantry(kDoors, ItemKind::DoorInAssembly, [](CAssembly& a) -> IEntity* {
-        const int n = a.CDoorMixinCollection::getCount();
-        return n ? a.CDoorMixinCollection::getAt(n - 1, nullptr) : nullptr;
-    });
-    intoNewPantry(kDrawers, ItemKind::DrawerInAssembly, [](CAssembly& a) -> IEntity* {
-        const int n = a.CDrawerMixinCollection::getCount();
-        return n ? a.CDrawerMixinCollection::getAt(n - 1, nullptr) : nullptr;
-    });
-    intoNewPantry(kHardware, ItemKind::HardwareInAssembly, [](CAssembly& a) -> IEntity* {
-        const int n = a.CHardwareMixinCollection::getCount();
-        return n ? a.CHardwareMixinCollection::getAt(n - 1, nullptr) : nullptr;
-    });
+    intoNewPantry(kDoors, ItemKind::DoorInAssembly,
+                  [](CAssembly& a) -> IEntity*
+                  {
+                      const int n = a.CDoorMixinCollection::getCount();
+                      return n ? a.CDoorMixinCollection::getAt(n - 1, nullptr) : nullptr;
+                  });
+    intoNewPantry(kDrawers, ItemKind::DrawerInAssembly,
+                  [](CAssembly& a) -> IEntity*
+                  {
+                      const int n = a.CDrawerMixinCollection::getCount();
+                      return n ? a.CDrawerMixinCollection::getAt(n - 1, nullptr) : nullptr;
+                  });
+    intoNewPantry(kHardware, ItemKind::HardwareInAssembly,
+                  [](CAssembly& a) -> IEntity*
+                  {
+                      const int n = a.CHardwareMixinCollection::getCount();
+                      return n ? a.CHardwareMixinCollection::getAt(n - 1, nullptr) : nullptr;
+                  });
     ASSERT_EQ(project()->CAssemblyMixinCollection::getCount(), 20 + 3);
     EXPECT_EQ(boxes, std::vector<std::string>());
 

@@ -149,7 +149,8 @@ TEST(StandardItemUnits, EveryLengthIsConvertedAndAnglesAndCodesStay)
     const CJoinery* rebate = board.getEdgeAt(2, nullptr)->getJoinery();
     EXPECT_NEAR(rebate->getDimensions()[1], 10 * in, 1e-9);
 
-    const CHole* pin = board.CSurfaceMixinCollection::getAt(1, nullptr)->CHoleMixinCollection::getAt(0, nullptr);
+    const CHole* pin =
+        board.CSurfaceMixinCollection::getAt(1, nullptr)->CHoleMixinCollection::getAt(0, nullptr);
     EXPECT_NEAR(pin->getDiameter(), 5 * in, 1e-9);
     EXPECT_NEAR(pin->getDepth(), 12 * in, 1e-9);
     EXPECT_NEAR(pin->getPosition()[0], 473 * in, 1e-9);
@@ -163,8 +164,7 @@ TEST(StandardItemUnits, EveryLengthIsConvertedAndAnglesAndCodesStay)
     EXPECT_NEAR(slant->getParameterB(), -0.5, 1e-9);
     EXPECT_NEAR(slant->getReferenceDimension1(), 18 * in, 1e-9);
     EXPECT_NEAR(slant->getBoxMaximum()[2], 560 * in, 1e-9);
-    const CNonslantedControlPoint* before =
-        slant->CNonslantedControlPointMixinCollection::getAt(0, nullptr);
+    const CNonslantedControlPoint* before = slant->CNonslantedControlPointMixinCollection::getAt(0, nullptr);
     EXPECT_NEAR(before->getControlPoint()->getX(), 20, 1e-9);
     EXPECT_NEAR(before->getControlPoint()->getY(), 10, 1e-9);
     const CDimensionLine* line = board.CDimensionDrawingMixinCollection::getAt(0, nullptr)

@@ -162,7 +162,8 @@ TEST_F(SchemaTest, AnEarlierDatabaseGetsTheTablesAndColumnsAddedSince)
           "ALTER TABLE surfacing DROP COLUMN surfacing_orientation", "DROP TABLE wall",
           "INSERT INTO assembly (assembly_assembly_name, assembly_standard, assembly_width) "
           "VALUES ('Base cabinet 600', 1, 600)"})
-        ASSERT_TRUE(query.exec(QLatin1String(statement))) << statement << query.lastError().text().toStdString();
+        ASSERT_TRUE(query.exec(QLatin1String(statement)))
+            << statement << query.lastError().text().toStdString();
     const QStringList assemblyBefore = columnsOf(*m_db, "assembly");
 
     int added = 0;

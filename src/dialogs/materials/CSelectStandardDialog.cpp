@@ -5,8 +5,8 @@
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "commands/IController.h"
-#include "model/IModel.h"
 #include "dataaccess/IEntity.h"
+#include "model/IModel.h"
 #include "platform/UserMessages.h"
 
 #include <QHBoxLayout>
