@@ -306,7 +306,7 @@ class CBoard : public CEntityBase<IBoard>,
     int m_rotationDirection = 1;
     double m_rotationAngle = 0.0;
     bool m_standard = false;
-    int m_units = 0;
+    int m_units = -1;
     bool m_costEnabled = false;
     bool m_displayed = false;
     CStoredPicture m_preview;

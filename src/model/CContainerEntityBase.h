@@ -253,7 +253,7 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     int m_rotationDirection = 1;
     double m_rotationAngle = 0.0;
     bool m_standard = false;
-    int m_units = 0;
+    int m_units = -1;
     CStoredPicture m_picture;
     bool m_dimensionsChanged = false;
     bool m_panelEdit = false;

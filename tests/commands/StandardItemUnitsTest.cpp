@@ -36,6 +36,7 @@ CBoard* makeBoard(const double location[3], const double size[3])
 std::unique_ptr<CAssembly> cabinet()
 {
     auto cabinet = std::make_unique<CAssembly>();
+    cabinet->setUnits(0);
     const double size[3] = {720, 600, 560}, pivot[3] = {0, 300, 280};
     cabinet->setDimensions(size);
     cabinet->setPivotPoint(pivot);
@@ -208,9 +209,15 @@ TEST(StandardItemUnits, TheSameUnitsOnlyRecordAndAnUnknownCodeChangesNothing)
         EXPECT_EQ(item->getUnits(), 0);
         EXPECT_EQ(item->getDimensions()[1], 600);
     }
-    item->setUnits(7);
-    EXPECT_FALSE(standardunits::convertTo(*item, 1));
-    EXPECT_EQ(item->getDimensions()[1], 600);
+    // Not recorded (stored before units were) or no code: it goes in as stored.
+    for (int recorded : {-1, 7})
+    {
+        item->setUnits(recorded);
+        EXPECT_FALSE(standardunits::convertTo(*item, 1));
+        EXPECT_EQ(item->getUnits(), recorded);
+        EXPECT_EQ(item->getDimensions()[1], 600);
+        EXPECT_EQ(side(*item).getUnits(), 0);
+    }
 
     CControlPoint point;
     EXPECT_EQ(standardunits::unitsOf(point), -1);

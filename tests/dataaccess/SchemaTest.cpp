@@ -3,6 +3,7 @@
 // again once emptied, and compares edge indexes with text digits.
 #include "DataAccessFixture.h"
 
+#include "dataaccess/CAssemblyCustomService.h"
 #include "dataaccess/CEdgeService.h"
 #include "dataaccess/CMaterialService.h"
 #include "dataaccess/CProjectService.h"
@@ -174,10 +175,14 @@ TEST_F(SchemaTest, AnEarlierDatabaseGetsTheTablesAndColumnsAddedSince)
     EXPECT_TRUE(columnsOf(*m_db, "surfacing").contains("surfacing_orientation"));
     EXPECT_FALSE(columnsOf(*m_db, "wall").isEmpty());
     EXPECT_EQ(m_db->count("SELECT * FROM sqlite_master WHERE type = 'index' AND tbl_name = 'wall'"), 1);
-    // The stored standard item reads as made in millimetres, as the library was then.
+    // The stored standard item's units are not recorded: it reads as it always did.
     EXPECT_EQ(m_db->count("SELECT * FROM assembly WHERE assembly_assembly_name = 'Base cabinet 600' AND "
-                          "assembly_units = 0 AND assembly_width = 600"),
+                          "assembly_units IS NULL AND assembly_width = 600"),
               1);
+    TestSink<IAssembly> library;
+    ASSERT_TRUE(CDatabaseServiceManager::AssemblyCustomService()->getByStandard(m_db.get(), false, library, false));
+    ASSERT_EQ(library.size(), 1);
+    EXPECT_EQ(library.items[0]->getUnits(), -1);
 
     // Up to date: nothing more to add.
     ASSERT_TRUE(schema::addMissingColumns(m_db.get(), &added));

@@ -114,7 +114,7 @@ class TBoard : public TestEntityBase<IBoard, EntityType::Board>
         setCostEnabled((seed + 19) % 2 == 1);
         setDisplayed((seed + 20) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
-        setUnits((seed + 1) % 2);
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const TBoard& o) const

@@ -199,7 +199,7 @@ class TAssembly : public TestEntityBase<IAssembly, EntityType::Assembly>
         setStandard((seed + 10) % 2 == 1);
         setExploded((seed + 12) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
-        setUnits((seed + 1) % 2);
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const TAssembly& o) const
@@ -333,7 +333,7 @@ template <class I, EntityType TypeCode> class TDoorOrDrawer : public TestEntityB
         setRotationAngle(seed * 10.5 + 9 + 0.0625);
         setStandard((seed + 10) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
-        setUnits((seed + 1) % 2);
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const TDoorOrDrawer& o) const
@@ -472,7 +472,7 @@ class THardware : public TestEntityBase<IHardware, EntityType::Hardware>
         setRotationAngle(seed * 10.5 + 11 + 0.0625);
         setStandard((seed + 12) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
-        setUnits((seed + 1) % 2);
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const THardware& o) const
