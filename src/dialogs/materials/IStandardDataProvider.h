@@ -35,8 +35,8 @@ class IStandardDataProvider
     // any other units code leaves the lengths as stored. The library item itself is left as stored.
     // Null when the entity is not of this kind.
     virtual std::unique_ptr<IEntity> copyForInsert(IEntity* entity, int projectUnits) const = 0;
-    // The unit system the item was made in (0 metric, 1 imperial); -1 when the entity is not of
-    // this kind.
+    // The unit system the item was made in (0 metric, 1 imperial); -1 when it is not recorded or the
+    // entity is not of this kind.
     virtual int getUnits(IEntity* entity) const = 0;
     // Lists the items of that unit system first, then the others, each group in stored order; getAt
     // and getCount follow this order from now on, also after load and remove. Any other code lists

@@ -124,7 +124,8 @@ class StandardDataProvider : public IStandardDataProvider
             {
                 int key = -1;
                 I* item = m_items->getAt(index, key);
-                const bool first = item && item->getUnits() == m_firstUnits;
+                const bool first =
+                    (m_firstUnits == 0 || m_firstUnits == 1) && item && item->getUnits() == m_firstUnits;
                 if (first == (pass == 0))
                     m_order.push_back(index);
             }
