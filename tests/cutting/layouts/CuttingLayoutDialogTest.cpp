@@ -486,7 +486,7 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
 
     auto* cost = child<QSpinBox>(dialog, "spinBoxCost");
     auto* costAll = child<QSpinBox>(dialog, "spinBoxCostAll");
-    EXPECT_EQ("64", cost->text().toStdString());
+    EXPECT_EQ("64.00", cost->text().toStdString()) << "money with two decimals on every sheet";
     EXPECT_EQ(64, cost->value());
     EXPECT_EQ("Mixed", costAll->text().toStdString()) << "two materials of different costs";
     child<QPushButton>(dialog, "pushButtonNext")->click();
@@ -501,7 +501,7 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
     // A material with the same cost on every shown sheet gives the overall box that cost.
     mdf->setCostPerUnits(64);
     child<QPushButton>(dialog, "pushButtonReCut")->click();
-    EXPECT_EQ("64", costAll->text().toStdString());
+    EXPECT_EQ("64.00", costAll->text().toStdString());
 
     // The size cells are as wide as their texts.
     auto* table = child<QTableWidget>(dialog, "tableWidgetPieces");
