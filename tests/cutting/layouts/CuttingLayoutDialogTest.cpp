@@ -459,14 +459,14 @@ TEST_F(CuttingLayoutDialogTest, TheSheetFillsTheViewAtEverySizeAndNoTwoTextsOver
 
 TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndWholeSizeCells)
 {
-    // A metric project starts with the 1/8" kerf in millimetres, an imperial one with 1/8".
+    // A metric project starts with a 4 mm kerf, an imperial one with 1/8".
     for (const int units : {0, 1})
     {
         auto* project = new CProject;
         project->setUnits(units);
         model->setProject(project);
         CCuttingLayoutDialog dialog(model, nullptr, true);
-        EXPECT_NEAR(units == 0 ? 3.175 : 0.125, child<QDoubleSpinBox>(dialog, "doubleSpinBoxBladeWidth")->value(),
+        EXPECT_NEAR(units == 0 ? 4.0 : 0.125, child<QDoubleSpinBox>(dialog, "doubleSpinBoxBladeWidth")->value(),
                     1e-9);
     }
 
