@@ -410,6 +410,18 @@ bool CController::loadModel(int unused, int projectId)
     return loaded;
 }
 
+bool CController::openStoredCopy(CProject* copy)
+{
+    OperationScope scope(*this);
+    platform::BusyStep busy(tr("Opening the project..."));
+    replaceModel();
+    const bool opened = m_model->openStoredCopy(copy);
+    emit ModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
+    return opened;
+}
+
 void CController::setProjectRelatedCoords(bool relative)
 {
     if (relative == m_relativeToProject)

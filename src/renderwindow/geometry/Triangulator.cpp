@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace
 {
@@ -295,9 +296,29 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
     }
     std::vector<int> turn(
         static_cast<size_t>(n)); // orientation at each vertex: 1 convex, 0 straight, -1 reflex
+    // The straight vertices still in the ring, by position: the ring only loses vertices, so from a
+    // vertex on, ring order is index order (wrapping round).
+    std::set<int> straight;
     const auto updateTurn = [&](int i) {
         turn[size_t(i)] =
             orient(ring[size_t(prev[size_t(i)])], ring[size_t(i)], ring[size_t(next[size_t(i)])]);
+        if (turn[size_t(i)] == 0)
+            straight.insert(i);
+        else
+            straight.erase(i);
+    };
+    // The first straight vertex from the cursor on in ring order for which test holds, or -1.
+    const auto firstStraight = [&](int cursor, const auto& test)
+    {
+        auto it = straight.lower_bound(cursor);
+        for (size_t k = 0; k < straight.size(); ++k, ++it)
+        {
+            if (it == straight.end())
+                it = straight.begin();
+            if (test(*it))
+                return *it;
+        }
+        return -1;
     };
     for (int i = 0; i < n; ++i)
         updateTurn(i);
@@ -355,29 +376,24 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
     int cursor = 0;
     while (remaining > 3)
     {
-        int ear = -1;
-        for (int pass = 0; pass < 4 && ear < 0; ++pass)
+        // Pass 0: the tip of a spike or a repeated point, cut off as a zero-area triangle (an ear next to
+        // a spike could otherwise span outside the polygon); pass 1: proper ears; pass 2: ears with a
+        // vertex on a side; pass 3: a straight vertex, again a zero-area triangle.
+        int ear = firstStraight(cursor, isSpike);
+        for (int pass = 1; pass < 3 && ear < 0; ++pass)
         {
             int i = cursor;
             for (int count = 0; count < remaining; ++count, i = next[size_t(i)])
             {
-                // Pass 0: the tip of a spike or a repeated point, cut off as a zero-area triangle (an ear
-                // next to a spike could otherwise span outside the polygon); pass 1: proper ears; pass 2:
-                // ears with a vertex on a side; pass 3: a straight vertex, again a zero-area triangle.
-                bool found = false;
-                if (pass == 0)
-                    found = turn[size_t(i)] == 0 && isSpike(i);
-                else if (pass < 3)
-                    found = isEar(i, pass == 2);
-                else
-                    found = turn[size_t(i)] == 0;
-                if (found)
+                if (isEar(i, pass == 2))
                 {
                     ear = i;
                     break;
                 }
             }
         }
+        if (ear < 0)
+            ear = firstStraight(cursor, [](int) { return true; });
         if (ear < 0)
             return {};
         const int a = prev[size_t(ear)];
@@ -388,6 +404,7 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         next[size_t(a)] = c;
         prev[size_t(c)] = a;
         clipped[size_t(ear)] = 1;
+        straight.erase(ear);
         --remaining;
         updateTurn(a);
         updateTurn(c);
