@@ -1,6 +1,7 @@
 // Large projects in the main window at 1600 x 1000, under Xvfb. Run by hand:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_largeproject_benchmarks
-// Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first.
+// Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first;
+// TW_BENCHMARK_ITERATIONS=n runs every case n times.
 // openToFirstFrames/N: the stored kitchen opened as the project manager opens it, until every shown
 //   3D view has drawn it.
 // saveAs/N: Save Project As of the open kitchen under a new name, until the views show the copy.
@@ -275,12 +276,26 @@ bool storeProjects()
     getController()->newModel();
     return true;
 }
-} // namespace
 
-BENCHMARK(openToFirstFrames)->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(saveAs)->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(undoDeleteQuarter)->Arg(60)->Arg(240)->Arg(960)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(holeClones)->Arg(0)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// TW_BENCHMARK_ITERATIONS sets the iterations of every case (a slow build measured once).
+void registerBenchmarks()
+{
+    const int iterations = qEnvironmentVariableIntValue("TW_BENCHMARK_ITERATIONS");
+    const auto add = [&](const char* name, void (*run)(benchmark::State&), std::initializer_list<int> args, int count)
+    {
+        for (int arg : args)
+            benchmark::RegisterBenchmark(name, run)
+                ->Arg(arg)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(iterations > 0 ? iterations : count)
+                ->UseRealTime();
+    };
+    add("openToFirstFrames", openToFirstFrames, {60, 240, 960}, 2);
+    add("saveAs", saveAs, {60, 240, 960}, 2);
+    add("undoDeleteQuarter", undoDeleteQuarter, {60, 240, 960}, 2);
+    add("holeClones", holeClones, {0, 40, 200, 1000}, 3);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -306,6 +321,7 @@ int main(int argc, char** argv)
             window.setGeometry(0, 0, 1600, 1000);
             window.show();
             QApplication::processEvents();
+            registerBenchmarks();
             benchmark::Initialize(&argc, argv);
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
