@@ -6,6 +6,8 @@
 #include "app/Log.h"
 #include "app/ProgramSeams.h"
 #include "app/SingleApplication.h"
+#include "app/WorkFiles.h"
+#include "app/storage/CBackupManager.h"
 #include "app/storage/CWidgetStorageDialogs.h"
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/StartupDatabase.h"
@@ -51,6 +53,10 @@ int main(int argc, char* argv[])
         platform::installSpinBoxWheelGuard();
         storage::installWidgetStorageDialogs();
         platform::installTerminationHandler(&app);
+
+        // What runs that were killed left behind: work folders, part files, unfinished backup copies.
+        workfiles::removeLeftovers();
+        CBackupManager(getDatabaseFilePath()).removeUnfinishedCopies();
 
         ensureDataFolderAndDatabase();
         IDatabase* db = currentDatabase();
