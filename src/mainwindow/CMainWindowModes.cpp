@@ -170,8 +170,8 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
             return;
         // The panel belongs to the slanting editor; its exit signal is matched by name.
         connect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
-        // First in the dock, above the board's greyed panel: the panel is what the user works with now.
-        m_formsLayout->insertWidget(0, m_slantingPanel);
+        // Directly below the level form; scrolled into sight below, since the board panels under it are long.
+        m_formsLayout->insertWidget(1, m_slantingPanel);
         m_slantingPanel->setVisible(true);
         // The panel's inputs are angles: decimal degrees in any project, never inch fractions.
         for (FractionSpinBox* input : m_slantingPanel->findChildren<FractionSpinBox*>())

@@ -351,6 +351,24 @@ TEST_F(ContainerPanelsTest, StandardAssemblyCopiesItsTreeAsNewRows)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM board"), allBoards + boardsOfAssembly);
     EXPECT_EQ(assembly()->getDatabaseId(), assemblyId);
     EXPECT_FALSE(controller->isModified());
+
+    // Each records the units of its project, which its lengths are in.
+    const auto storedIn = [this](const char* name, int units)
+    {
+        return rows(QStringLiteral("SELECT COUNT(*) FROM assembly WHERE assembly_standard <> 0 AND "
+                                   "assembly_assembly_name = '%1' AND assembly_units = %2")
+                        .arg(QLatin1String(name))
+                        .arg(units)
+                        .toLatin1()
+                        .constData());
+    };
+    const int units = project()->getUnits();
+    EXPECT_EQ(storedIn("Base cabinet", units), 1);
+    project()->setUnits(1 - units);
+    names = {QStringLiteral("Base cabinet in the other units")};
+    form.makeStandard();
+    EXPECT_EQ(storedIn("Base cabinet in the other units", 1 - units), 1);
+    project()->setUnits(units);
 }
 
 TEST_F(ContainerPanelsTest, EachTypedFieldIsOneUndoableDoorUpdate)

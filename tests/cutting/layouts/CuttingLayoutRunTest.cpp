@@ -423,6 +423,26 @@ TEST(CuttingLayoutRun, ASheetInTheOtherUnitsIsCutAsTheSameSheetInTheProjectsUnit
     }
 }
 
+// A part under one unit across (a 3/8" bar of a pull, a 5/8" stile) is cut at its size, not at none:
+// its outline corner at the origin is not taken for the whole-number corner of its face.
+TEST(CuttingLayoutRun, APartUnderOneUnitKeepsItsSize)
+{
+    const double sizes[][2] = {{6.25, 0.375}, {0.5, 0.375}, {563.5, 0.75}, {22.0, 1.0}};
+    for (const auto& size : sizes)
+    {
+        Fixture f;
+        f.project->setUnits(1);
+        CMaterial* material = f.material(10, GrainNone, 96, 48);
+        CBoard* part = f.board("part", 10, size[0], size[1]);
+        DemandPieceSource source;
+        source.board = part;
+        bool mayTurn = false;
+        const std::pair<double, double> piece = CuttingLayoutRun::pieceSizeOf(source, *material, 1, mayTurn);
+        EXPECT_DOUBLE_EQ(std::max(piece.first, piece.second), size[0]) << size[0] << " x " << size[1];
+        EXPECT_DOUBLE_EQ(std::min(piece.first, piece.second), size[1]) << size[0] << " x " << size[1];
+    }
+}
+
 // Inch parts come back as asked, and every position on the sheet falls on a 64th: a 29 3/4" part once
 // read back a hair short and was listed as 29 47/64".
 TEST(CuttingLayoutRun, ImperialLengthsReadBackOnTheNearest64th)

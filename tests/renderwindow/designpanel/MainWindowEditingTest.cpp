@@ -89,8 +89,8 @@ TEST_F(EditorsWindowTest, TheShapeAndSlantingModesShowTheEditorsToolbarAndPanel)
     EXPECT_EQ(window->findChild<SlantingWidget*>(), nullptr);
 }
 
-// The slanting panel opened below the board's greyed panel, out of sight in the dock: it comes first,
-// at the top of the dock's view, in a window of 1280 x 800.
+// The slanting panel opened below the board's greyed panel, out of sight in the dock: the dock now
+// scrolls it into sight, Apply button included, in a window of 1280 x 800.
 TEST_F(EditorsWindowTest, TheSlantingPanelOpensInSight)
 {
     openBoardWithEditors();
@@ -113,7 +113,6 @@ TEST_F(EditorsWindowTest, TheSlantingPanelOpensInSight)
         EXPECT_GE(top.y(), 0) << size.width();
         EXPECT_LT(top.y() + panel->mBtnApply->mapTo(panel, QPoint(0, 0)).y(), dock->viewport()->height())
             << "the panel's Apply button is in sight at " << size.width();
-        window->grab().save(QStringLiteral("/tmp/views-shots/slanting-panel-%1.png").arg(size.width()));
         panel->mBtnExit->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
