@@ -46,12 +46,18 @@ class CController::OperationScope
   public:
     explicit OperationScope(CController& controller) : m_controller(controller)
     {
-        ++m_controller.m_operationDepth;
+        if (++m_controller.m_operationDepth == 1)
+            m_controller.m_selection.setOperationRunning(true);
     }
     ~OperationScope()
     {
         if (--m_controller.m_operationDepth == 0)
+        {
             m_controller.freeDropped();
+            // The selection follows the model once the whole operation has been announced.
+            m_controller.m_selection.setOperationRunning(false);
+            m_controller.m_selection.settle();
+        }
     }
 
   private:
@@ -377,6 +383,8 @@ void CController::notifyModelChanged(eElementChangeSource source, ActionDetails*
 {
     platform::busyTick();
     emit ModelChanged(source, details);
+    if (m_operationDepth == 0)
+        m_selection.settle();
 }
 
 void CController::replaceModel()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 
 #include <QMutex>
 #include <QString>
@@ -61,6 +62,8 @@ class CController : public IController
     // Whether coordinates are shown relative to the project (the last setProjectRelatedCoords).
     bool isProjectRelatedCoords() const { return m_relativeToProject; }
     int getPosition() const { return static_cast<int>(m_position); }
+    // The open project's one selection.
+    ProjectSelection& selection() { return m_selection; }
 
   signals:
     void relativeToProjectChanged(bool relativeToProjectNow);
@@ -102,4 +105,5 @@ class CController : public IController
     int m_operationDepth = 0;
     std::vector<ICommand*> m_dropped;
     std::function<CModel*()> m_modelFactory;
+    ProjectSelection m_selection;
 };

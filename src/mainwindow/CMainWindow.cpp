@@ -5,6 +5,7 @@
 #include "app/CApplicationSettings.h"
 #include "app/TimeManager.h"
 #include "commands/CController.h"
+#include "commands/ProjectSelection.h"
 #include "dialogs/projects/SaveChangesPrompt.h"
 #include "forms/BoardDetailsSpreadsheetForm.h"
 #include "forms/HierarchicalLevelsForm.h"
@@ -99,8 +100,8 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
     connect(m_controller, &IController::ModelChanged, this, &CMainWindow::updateShapeGUI);
     connect(m_controller, &IController::ModelChanged, this, &CMainWindow::updateSlantingGUI);
-    if (SelectionManager* selection = SelectionManager::getInstance())
-        connect(selection, &SelectionManager::selectionChanged, this, &CMainWindow::onSelectionChanged);
+    if (ProjectSelection* selection = ProjectSelection::instance())
+        connect(selection, &ProjectSelection::changed, this, &CMainWindow::onProjectSelectionChanged);
 
     ui.actionNew_Open_Project->setShortcuts({QKeySequence(tr("Ctrl+N")), QKeySequence(tr("Ctrl+O"))});
 
@@ -121,6 +122,13 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
 CMainWindow::~CMainWindow()
 {
+    // The docks announce their hiding while the base class takes them down; nothing of this window may
+    // answer by then.
+    for (QDockWidget* dock : {m_formsDock, m_spreadsheetDock, m_fullSpreadsheetDock, m_objectSpreadsheetDock})
+        if (dock)
+            disconnect(dock, nullptr, this, nullptr);
+    if (ProjectSelection* selection = ProjectSelection::instance())
+        disconnect(selection, nullptr, this, nullptr);
     installCloseProjectHandler(std::move(m_previousCloseProject));
     // Panels not in the forms dock have no parent; the one shown dies with the dock.
     for (auto& [key, panel] : m_levelForms)
@@ -319,19 +327,7 @@ void CMainWindow::createSpreadsheetDocks()
                 &CMainWindow::onSpreadsheetEnteredNotVerifiedState);
         connect(sheet, &SpreadsheetForm::LeftNotVerifiedState, this,
                 &CMainWindow::onSpreadsheetLeftNotVerifiedState);
-        connect(sheet, &SpreadsheetForm::onMultipleSelectionChanged, this,
-                &CMainWindow::onSpreadsheetMultipleSelectionChanged);
     }
-    // A selection made in one spreadsheet is mirrored in the other two.
-    for (SpreadsheetForm* from : sheets)
-        for (SpreadsheetForm* to : sheets)
-            if (from != to)
-            {
-                connect(from, &SpreadsheetForm::deselectAll, to, &SpreadsheetForm::deselectAllInView);
-                connect(from, &SpreadsheetForm::multipleSelect, to, &SpreadsheetForm::onMultipleSelect);
-            }
-    connect(m_boardDetailsTable, &BoardDetailsSpreadsheetForm::onMultipleSelectionChanged, this,
-            &CMainWindow::onSpreadsheetMultipleSelectionChanged);
     connect(m_spreadsheetDock, &QDockWidget::visibilityChanged, this,
             &CMainWindow::onSpreadsheetVisibilityChange);
     connect(m_fullSpreadsheetDock, &QDockWidget::visibilityChanged, this,

@@ -6,6 +6,8 @@
 
 #include "commands/ActionDetails.h"
 #include "mainwindow/MainWindowClass.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "model/EditingLevel.h"
 #include "model/ElementChangeSource.h"
 #include "renderwindow/engine/SelectionManager.h"
 
@@ -224,8 +226,9 @@ class CMainWindow : public QMainWindow
     void onCustomizeReportTrigger();
     void on2DImagesReportTrigger();
     void onDrawingsReportTrigger();
-    void onSpreadsheetMultipleSelectionChanged(bool multiple);
-    void onSelectionChanged(SelectionManager::ActionData data);
+    // The panel and the forms dock follow the project's selection: the panel of the current item,
+    // enabled when it edits the one picked item (or, with nothing picked, the level's own container).
+    void onProjectSelectionChanged();
     void updateBoard();
     void onAbsoluteCoordSysChanged(bool projRel);
     void onStatusBarMessage(QString message);
@@ -277,6 +280,9 @@ class CMainWindow : public QMainWindow
     QWidget* m_formsContainer = nullptr;
     QVBoxLayout* m_formsLayout = nullptr;
     QWidget* m_currentLevelForm = nullptr;
+    // The item and level the panel was last chosen for by the selection.
+    ItemIdentifier m_panelItem;
+    EditingLevel m_panelLevel = EditingLevel::Project;
     QMutex m_levelMutex;
     HierarchicalLevelsForm* m_levelsForm = nullptr;
     QDockWidget* m_levelsDock = nullptr;

@@ -4,6 +4,7 @@
 #include "mainwindow/CMainWindow.h"
 
 #include "commands/CController.h"
+#include "commands/ProjectSelection.h"
 #include "forms/AssemblyForm.h"
 #include "forms/BoardDetailsForm.h"
 #include "forms/BoardDetailsSpreadsheetForm.h"
@@ -124,6 +125,9 @@ ItemKind panelKindAtLevel(ItemKind kind, EditingLevel level)
         default:
             return kind;
         }
+    case EditingLevel::Project:
+        // The project level edits its assemblies: the current assembly's panel, whatever is current in it.
+        return ItemKind::Assembly;
     case EditingLevel::Door:
         return kind == ItemKind::BoardInHardwareInDoor ? ItemKind::HardwareInDoor : kind;
     case EditingLevel::Drawer:
@@ -235,10 +239,10 @@ void CMainWindow::SetCurrentLevel(eElementChangeSource p_eChangeSource, ActionDe
                                                           : panelKindAtLevel(kind, level)));
         }
     }
-    if (!panel && pDetails &&
+    if (!panel && pDetails && !isDetailsLevel(level) && isObjectKind(itemKindOf(p_eChangeSource)) &&
         (pDetails->action == ActionDetails::CurrentChanged ||
          pDetails->getEffectiveAction() == ActionDetails::Inserted))
-        panel = createLevelForms(static_cast<int>(p_eChangeSource));
+        panel = createLevelForms(static_cast<int>(panelKindAtLevel(itemKindOf(p_eChangeSource), level)));
     if (!panel)
         return;
 
@@ -431,17 +435,28 @@ void CMainWindow::onSpreadsheetLeftNotVerifiedState()
         form->NotifyVerified();
 }
 
-void CMainWindow::onSpreadsheetMultipleSelectionChanged(bool multiple)
+void CMainWindow::onProjectSelectionChanged()
 {
-    m_formsDock->setEnabled(!multiple || editSlantingOrShrink(m_controller->getModel()->getProject()));
-}
-
-void CMainWindow::onSelectionChanged(SelectionManager::ActionData data)
-{
-    bool any = false;
-    for (const auto& [level, items] : data.selected)
-        any = any || !items.empty();
-    m_formsDock->setEnabled(any || editSlantingOrShrink(m_controller->getModel()->getProject()));
+    const ProjectSelection* selection = ProjectSelection::instance();
+    IModel* model = m_controller->getModel();
+    if (!selection || !model)
+        return;
+    const ItemIdentifier current = selection->current();
+    const EditingLevel level = model->getLevel();
+    if (model->getProject() && (current != m_panelItem || level != m_panelLevel))
+    {
+        // The panel shows the current item: a current item made by the selection itself (one that
+        // took the place of a removed item) reaches the panel here.
+        m_panelItem = current;
+        m_panelLevel = level;
+        ActionDetails details(ActionDetails::CurrentChanged, current.path.empty() ? nullptr : &current);
+        SetCurrentLevel(current.path.empty() ? eElementChangeSource::ecsNone : changeSourceOf(current.itemKind),
+                        &details);
+    }
+    const bool one = selection->picked().size() == 1;
+    const bool levelContainer =
+        selection->isEmpty() && ProjectSelection::atLevel(current, level).path.empty();
+    m_formsDock->setEnabled(one || levelContainer || editSlantingOrShrink(model->getProject()));
 }
 
 void CMainWindow::updateBoard()

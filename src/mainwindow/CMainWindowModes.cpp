@@ -7,6 +7,7 @@
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 #include "dialogs/materials/ChangeMaterialsDialog.h"
 #include "forms/CAbstractForm.h"
 #include "forms/CollectHiddenBoardsDelegate.h"
@@ -252,11 +253,19 @@ void CMainWindow::onDeleteCurrentItem()
     default:
         break;
     }
-    if (ISHView* view = focusedSpreadsheetView())
+    // At a board's details level the key deletes what its panel holds current (a hole); elsewhere it
+    // deletes the picked items, and nothing when nothing is picked.
+    if (isBoardLevel(level))
     {
-        view->onItemDeleteAction();
+        if (auto* form = qobject_cast<CAbstractForm*>(m_currentLevelForm))
+            form->deleteCurrentItem();
         return;
     }
-    if (auto* form = qobject_cast<CAbstractForm*>(m_currentLevelForm))
-        form->deleteCurrentItem();
+    const ProjectSelection* selection = ProjectSelection::instance();
+    if (!selection || selection->isEmpty())
+        return;
+    if (ISHView* view = focusedSpreadsheetView())
+        view->onItemDeleteAction();
+    else if (ISHView* view = generalView())
+        view->onItemDeleteAction();
 }

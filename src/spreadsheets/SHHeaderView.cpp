@@ -1,6 +1,10 @@
 // The spreadsheet header.
 #include "spreadsheets/SHHeaderView.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+
 #include "commands/IController.h"
 #include "model/IModel.h"
 #include "spreadsheets/SHCheckCells.h"
@@ -78,4 +82,31 @@ int SHHeaderView::openFilter(int column, const QPoint& globalPosition)
 void SHHeaderView::contextMenuEvent(QContextMenuEvent* event)
 {
     openFilter(logicalIndexAt(event->pos()), event->globalPos());
+}
+
+void SHHeaderView::mousePressEvent(QMouseEvent* event)
+{
+    // The table's header handling also moves the current cell to the pressed column: the cell being
+    // edited stays current, and the view hears nothing of it.
+    auto* view = qobject_cast<QAbstractItemView*>(parentWidget());
+    QItemSelectionModel* selection = view ? view->selectionModel() : nullptr;
+    const QPersistentModelIndex current = selection ? QPersistentModelIndex(selection->currentIndex())
+                                                    : QPersistentModelIndex();
+    const bool blocked = view ? view->blockSignals(true) : false;
+    const bool previous = m_selectingSections;
+    m_selectingSections = true;
+    QHeaderView::mousePressEvent(event);
+    m_selectingSections = previous;
+    if (selection && selection->currentIndex() != QModelIndex(current))
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    if (view)
+        view->blockSignals(blocked);
+}
+
+void SHHeaderView::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool previous = m_selectingSections;
+    m_selectingSections = event->buttons() != Qt::NoButton;
+    QHeaderView::mouseMoveEvent(event);
+    m_selectingSections = previous;
 }

@@ -19,14 +19,20 @@ class SHHeaderView : public QHeaderView
     SHFilterWidget* popup() const { return m_popup; }
     // Opens the pop-up for the column at the global position; returns its result.
     int openFilter(int column, const QPoint& globalPosition);
+    // True while a press or a drag of the mouse over the sections is handled: the views select
+    // nothing for it (the header's own click selects a level of rows, or recalculates a value).
+    bool isSelectingSections() const { return m_selectingSections; }
 
   signals:
     void filtersChanged();
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    bool m_selectingSections = false;
     SHFilterWidget* m_popup = nullptr;
     SHModel* m_model;
 };

@@ -7,8 +7,6 @@
 #include "model/CBoard.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
-#include "renderwindow/engine/SelectionManager.h"
-#include "renderwindow/views/OgreViewLayout.h"
 #include "spreadsheets/InsertObjectOfKind.h"
 #include "spreadsheets/SHCheckCells.h"
 #include "spreadsheets/SHFilter.h"
@@ -281,6 +279,23 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
         highlight->addSeparator();
     highlight->addAction(QObject::tr("Sort highlighted rows"), s.receiver, s.sortHighlighted);
     highlight->addAction(QObject::tr("Unsort highlighted rows"), s.receiver, s.unsortHighlighted);
+    // The entries that act on the picked rows do nothing without one: they are shown disabled.
+    if (view.selectionModel()->selectedIndexes().isEmpty())
+    {
+        const QStringList needPick = {QObject::tr("Clone"),
+                                      QObject::tr("Clone and mirror Assembly"),
+                                      QObject::tr("Merge this assembly with another"),
+                                      QObject::tr("Hide row"),
+                                      QObject::tr("Delete"),
+                                      QObject::tr("Rotate Assembly"),
+                                      QObject::tr("Rotate board"),
+                                      QObject::tr("Orientation")};
+        for (QAction* action : menu->actions())
+            if (needPick.contains(action->text()) ||
+                (action->menu() && (needPick.contains(action->menu()->title()) ||
+                                    action->menu()->title().startsWith(QObject::tr("Insert into selected ")))))
+                action->setEnabled(false);
+    }
     return menu;
 }
 
@@ -461,16 +476,6 @@ QList<ItemIdentifier> markSelection(QAbstractItemView& /*view*/, SHModel& model,
         if (SHItem* row = rowAt(model, index))
             row->setHighlighted(true);
     return {};
-}
-
-void syncSceneSelection(int selectedIndexCount)
-{
-    if (selectedIndexCount == 1)
-        return;
-    if (SelectionManager* selection = SelectionManager::getInstance())
-        selection->clearSelection(true);
-    if (OgreViewLayout* layout = OgreViewLayout::getInstance())
-        layout->requestRepaint(true);
 }
 
 bool selectIdentifiers(QAbstractItemView& view, SHModel& model, const QList<ItemIdentifier>& identifiers,

@@ -82,8 +82,6 @@ void commitEditor(QAbstractItemView& view, SHModel& model, QWidget* editor);
 // indexes' rows, one per index.
 QList<ItemIdentifier> markSelection(QAbstractItemView& view, SHModel& model, const QItemSelection& selected,
                                     const QItemSelection& deselected);
-// Clears the 3D selection on all levels and repaints the views, unless exactly one index is selected.
-void syncSceneSelection(int selectedIndexCount);
 // Selects the rows of the identifiers (ClearAndSelect); false when none was found in a non-empty list.
 bool selectIdentifiers(QAbstractItemView& view, SHModel& model, const QList<ItemIdentifier>& identifiers,
                        QItemSelection& selection);

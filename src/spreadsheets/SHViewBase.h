@@ -111,10 +111,9 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
         QObject::connect(self, &Derived::onColorBoard, form, &SpreadsheetForm::onColorBoard);
         QObject::connect(self, &Derived::onItemsShowOriginToggled, form,
                          &SpreadsheetForm::onToggleItemsOrigin);
-        QObject::connect(self, &Derived::onMultipleSelectionChanged, form,
-                         &SpreadsheetForm::multipleSelectionChanged);
-        QObject::connect(self, &Derived::deselectAll, form, &SpreadsheetForm::deselectAll);
-        QObject::connect(self, &Derived::multipleSelect, form, &SpreadsheetForm::multipleSelect);
+        // What the user picks in the view goes to the project's selection, which every view draws.
+        QObject::connect(self, &Derived::deselectAll, form, &SpreadsheetForm::onViewDeselectedAll);
+        QObject::connect(self, &Derived::multipleSelect, form, &SpreadsheetForm::onViewPicked);
         if constexpr (isTree)
             this->setStyleSheet(
                 "QTreeView {  show-decoration-selected: 1; }"
@@ -265,12 +264,6 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
         return QtView::event(event);
     }
 
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        shview::syncSceneSelection(selectedIndexCount());
-        QtView::mouseReleaseEvent(event);
-    }
-
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         QMenu* menu = createContextMenu(event->pos());
@@ -278,6 +271,15 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
             return;
         menu->exec(event->globalPos());
         menu->deleteLater();
+    }
+
+    // A press on the header selects no column (the table's own header handling would).
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override
+    {
+        if (m_header && m_header->isSelectingSections())
+            return QItemSelectionModel::NoUpdate;
+        return QtView::selectionCommand(index, event);
     }
 
     bool edit(const QModelIndex& index, QAbstractItemView::EditTrigger trigger, QEvent* event) override
@@ -310,7 +312,6 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
         if constexpr (!isTree)
             relayout();
         emit view().onMultipleSelectionChanged(false);
-        shview::syncSceneSelection(static_cast<int>(indexes.size()));
     }
 
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override

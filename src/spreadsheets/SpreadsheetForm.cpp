@@ -7,6 +7,7 @@
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 #include "forms/LengthFormat.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -24,6 +25,9 @@
 #include "spreadsheets/SHTableView.h"
 #include "spreadsheets/SHTreeView.h"
 #include "platform/BusyStep.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -107,6 +111,16 @@ SpreadsheetForm::SpreadsheetForm(QWidget* parent, int mode) : CAbstractForm(pare
         m_view = table;
     }
     m_view->attachTo(this);
+    // A refused edit says why right above the rows, where the user is looking.
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName(QStringLiteral("refusalMessage"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("QLabel { color: #b00000; padding: 2px 4px; }"));
+    m_refusal->hide();
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
+        box->insertWidget(0, m_refusal);
+    if (ProjectSelection* selection = ProjectSelection::instance())
+        connect(selection, &ProjectSelection::changed, this, &SpreadsheetForm::showSelection);
     if (auto* controller = dynamic_cast<CController*>(getController()))
         connect(controller, &CController::relativeToProjectChanged, this,
                 &SpreadsheetForm::onAbsoluteCoordSysChanged);
@@ -184,6 +198,11 @@ void SpreadsheetForm::showErrors(std::list<std::string>& messages)
     m_errorRow = m_currentRow;
     m_lastRefusal = messages;
     ++m_refusalCount;
+    QStringList lines;
+    for (const std::string& message : messages)
+        lines << QString::fromStdString(message);
+    m_refusal->setText(lines.join(QLatin1Char('\n')));
+    m_refusal->setVisible(!lines.isEmpty());
     emit EnteredNotVerifiedState(messages);
 }
 
@@ -193,6 +212,8 @@ void SpreadsheetForm::clearErrors()
     if (m_errorRow)
         m_errorRow->setValid(true);
     m_errorRow = nullptr;
+    m_refusal->hide();
+    m_refusal->clear();
     emit LeftNotVerifiedState();
 }
 
@@ -248,7 +269,6 @@ void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source
     default:
         break;
     }
-    emit onMultipleSelectionChanged(details && details->multipleSelection);
 }
 
 void SpreadsheetForm::updateEnabledState(IModel* model, eElementChangeSource source, ActionDetails* details)
@@ -316,8 +336,6 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
         m_view->blockViewSignals(true);
         if (m_model->getMode() == shmode::ObjectDependent && m_contentKind != ItemKind::None)
             showAssemblyContent(false);
-        if (identifier)
-            selectRow(*identifier);
         m_busy = false;
         m_view->blockViewSignals(false);
         break;
@@ -326,22 +344,15 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
     }
 }
 
-void SpreadsheetForm::insertRowFor(IModel* model, ItemKind kind, const ItemIdentifier& identifier,
-                                   bool undoOfRemoval)
+void SpreadsheetForm::insertRowFor(IModel* model, ItemKind /*kind*/, const ItemIdentifier& identifier,
+                                   bool /*undoOfRemoval*/)
 {
     IEntity* entity = resolve(model, identifier);
     if (!entity)
         return;
-    const EditingLevel level = model->getLevel();
     FlagScope busy(m_busy);
     addSubtree(identifier, entity);
     fillElementRow(identifier, entity);
-    EditingLevel currentAt = shlevel::ofKind(kind);
-    // A restored board or hardware item of a drawer becomes current from the assembly level.
-    if (undoOfRemoval && (kind == ItemKind::BoardInDrawer || kind == ItemKind::HardwareInDrawer))
-        currentAt = EditingLevel::Assembly;
-    if (level == currentAt)
-        selectRow(identifier);
 }
 
 void SpreadsheetForm::updateRowFor(IModel* model, const ItemIdentifier& identifier)
@@ -616,7 +627,6 @@ void SpreadsheetForm::rebuildAll()
     m_model->endRebuild();
     // The reset forgets the rows hidden in the table; applying the filters again also fits the columns.
     m_view->applyFilters();
-    emit deselectAll();
     m_busy = false;
     m_view->hookModelSignals(true);
     m_view->blockViewSignals(false);
@@ -766,7 +776,10 @@ void SpreadsheetForm::SelectedItemChanged(ISHItem* selected, ISHItem* deselected
         if (m_errorRow != m_currentRow)
             makeRowCurrent(m_errorRow, deselected);
         m_errorRow->setValid(true);
+        // The held row gets the model's values back, whichever item the selection has made current.
+        const ItemIdentifier held = m_errorRow->getIdentifier();
         m_errorRow = nullptr;
+        updateRowFor(model, held);
         updateForCurrentItem();
     }
     makeRowCurrent(m_currentRow, deselected);
@@ -818,28 +831,74 @@ void SpreadsheetForm::changeLevelForRows(const std::vector<SHItem*>& rows)
     getController()->executeCommand(createChangeLevelCommand(level), nullptr);
 }
 
-void SpreadsheetForm::selectRow(const ItemIdentifier& identifier)
+bool SpreadsheetForm::takesViewPicks() const
 {
-    SHItem* row = m_model->findRow(identifier);
-    if (!row)
+    IModel* model = getController()->getModel();
+    return !m_updatingFromModel && !m_busy && !m_showingSelection && model && model->getProject();
+}
+
+void SpreadsheetForm::onViewPicked(QList<ItemIdentifier> identifiers)
+{
+    if (!takesViewPicks())
         return;
+    FlagScope handing(m_handingOver);
+    if (ProjectSelection* selection = ProjectSelection::instance())
+        selection->setPicked(identifiers);
+}
+
+void SpreadsheetForm::onViewDeselectedAll()
+{
+    if (!takesViewPicks())
+        return;
+    FlagScope handing(m_handingOver);
+    if (ProjectSelection* selection = ProjectSelection::instance())
+        selection->clear();
+}
+
+void SpreadsheetForm::showSelection()
+{
+    ProjectSelection* selection = ProjectSelection::instance();
+    auto* view = qobject_cast<QAbstractItemView*>(viewWidget());
+    // The view that is making the change keeps the selection its click makes; it hands it over next.
+    if (!selection || !view || !view->selectionModel() || m_busy || m_handingOver)
+        return;
+    FlagScope showing(m_showingSelection);
+    QList<ItemIdentifier> listed;
+    for (const ItemIdentifier& item : selection->picked())
+        if (m_model->findRow(item))
+            listed << item;
+    // A view that shows these rows already keeps its cells (the user may have picked value cells).
+    QList<ItemIdentifier> shown;
+    for (SHItem* selected : selectedRows())
+        shown << selected->getIdentifier();
+    bool same = shown.size() == listed.size();
+    for (const ItemIdentifier& item : listed)
+        same = same && shown.contains(item);
+    m_view->blockViewSignals(true);
+    if (!same && listed.isEmpty())
+        m_view->clearSelectionSilently();
+    else if (!same)
+        m_view->selectItems(listed);
+    // The current row: the current item's, else that of its nearest container listed here.
+    SHItem* row = nullptr;
+    for (ItemIdentifier item = selection->current(); !row && !item.path.empty();)
+    {
+        row = m_model->findRow(item);
+        const ItemKind before = item.itemKind;
+        item.moveToParent();
+        if (item.itemKind == before)
+            break;
+    }
+    if (!row && !listed.isEmpty())
+        row = m_model->findRow(listed.front());
     m_currentRow = row;
-    m_view->setCurrent(row->index());
-}
-
-void SpreadsheetForm::onMultipleSelect(QList<ItemIdentifier> identifiers)
-{
-    m_view->selectItems(identifiers);
-}
-
-void SpreadsheetForm::deselectAllInView()
-{
-    m_view->clearSelectionSilently();
-}
-
-void SpreadsheetForm::multipleSelectionChanged(bool /*ignored*/)
-{
-    emit onMultipleSelectionChanged(selectedRows().size() != 1);
+    const QModelIndex currentIndex = view->selectionModel()->currentIndex();
+    ISHItem* currentItem = m_model->itemAt(currentIndex);
+    if (!row || !currentItem || currentItem->getOwnerRow() != row)
+        view->selectionModel()->setCurrentIndex(row ? row->index() : QModelIndex(),
+                                                QItemSelectionModel::NoUpdate);
+    m_view->blockViewSignals(false);
+    m_view->refreshViewport();
 }
 
 void SpreadsheetForm::removeRow(const ItemIdentifier& identifier)
@@ -848,30 +907,10 @@ void SpreadsheetForm::removeRow(const ItemIdentifier& identifier)
     if (!row)
         return;
     FlagScope busy(m_busy);
-    selectNeighbourOf(row);
+    if (m_currentRow == row)
+        m_currentRow = nullptr;
     if (m_errorRow == row)
         m_errorRow = nullptr;
     QStandardItem* parent = row->parent() ? row->parent() : m_model->invisibleRootItem();
     parent->removeRow(row->row());
-}
-
-void SpreadsheetForm::selectNeighbourOf(SHItem* row)
-{
-    QStandardItem* parent = row->parent() ? row->parent() : m_model->invisibleRootItem();
-    SHItem* neighbour = nullptr;
-    if (row->row() > 0)
-        neighbour = dynamic_cast<SHItem*>(parent->child(row->row() - 1, 0));
-    else if (parent->rowCount() > 1)
-        neighbour = dynamic_cast<SHItem*>(parent->child(1, 0));
-    else if (row->parent())
-        neighbour = dynamic_cast<SHItem*>(row->parent());
-    m_currentRow = neighbour;
-    m_view->setCurrent(neighbour ? neighbour->index() : QModelIndex());
-    IModel* model = getController()->getModel();
-    if (!model)
-        return;
-    if (neighbour)
-        model->setCurrentItem(neighbour->getIdentifier());
-    else
-        model->setCurrentEntity(nullptr);
 }

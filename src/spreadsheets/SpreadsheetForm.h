@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBoard;
+class QLabel;
 class CNestedCommands;
 class IEntity;
 class ICommand;
@@ -56,6 +57,8 @@ class SpreadsheetForm : public CAbstractForm
     QWidget* viewWidget() const;
     SHItem* getCurrentRow() const { return m_currentRow; }
     SHItem* getErrorRow() const { return m_errorRow; }
+    // The line above the rows that says why the last edit was refused; hidden while none is held.
+    QLabel* refusalMessage() const { return m_refusal; }
     const ItemIdentifier& getShownObject() const { return m_shownObject; }
     // The distinct rows of the view's selected indexes, in selection order.
     std::vector<SHItem*> selectedRows() const;
@@ -67,13 +70,13 @@ class SpreadsheetForm : public CAbstractForm
   signals:
     void EnteredNotVerifiedState(std::list<std::string>& messages);
     void LeftNotVerifiedState();
-    void onMultipleSelectionChanged(bool multiple);
-    void multipleSelect(QList<ItemIdentifier> identifiers);
-    void deselectAll();
 
   public slots:
-    void onMultipleSelect(QList<ItemIdentifier> identifiers);
-    void deselectAllInView();
+    // The rows the user picked in the view become the project's picked items.
+    void onViewPicked(QList<ItemIdentifier> identifiers);
+    void onViewDeselectedAll();
+    // Draws the project's selection: its picked rows selected, the current item's row current.
+    void showSelection();
     void SelectedItemChanged(ISHItem* selected, ISHItem* deselected);
     void onDeleteItems(std::vector<SHItem*> rows);
     void onCloneItems(std::vector<SHItem*> rows);
@@ -88,7 +91,6 @@ class SpreadsheetForm : public CAbstractForm
     void onColorBoard(std::vector<SHItem*> rows, QColor colour);
     void dataChanged(ISHItem* topLeft, ISHItem* bottomRight);
     void checkCell(SHCell::eCellType type);
-    void multipleSelectionChanged(bool ignored);
     void onAbsoluteCoordSysChanged(bool inProjectRelative);
 
   private:
@@ -116,12 +118,11 @@ class SpreadsheetForm : public CAbstractForm
     void updateEnabledState(IModel* model, eElementChangeSource source, ActionDetails* details);
 
     // Selection.
-    void selectRow(const ItemIdentifier& identifier);
     void makeRowCurrent(SHItem* row, ISHItem* deselected);
     void switchLevel(EditingLevel level);
     void removeRow(const ItemIdentifier& identifier);
-    void selectNeighbourOf(SHItem* row);
     void runDirect(ICommand* command);
+    bool takesViewPicks() const;
 
     // Cell edits.
     void markAxisCells(SHItem& row, int type, bool valid);
@@ -135,10 +136,14 @@ class SpreadsheetForm : public CAbstractForm
     void setRowsHidden(const std::vector<SHItem*>& rows, bool hidden);
 
     SHItem* m_errorRow = nullptr;
+    QLabel* m_refusal = nullptr;
     // The messages of the last refused edit, and how many edits were refused.
     std::list<std::string> m_lastRefusal;
     int m_refusalCount = 0;
     bool m_updatingFromModel = false;
+    bool m_showingSelection = false;
+    // While the view hands its own pick to the project's selection, which it already shows.
+    bool m_handingOver = false;
     SHModel* m_model;
     ISHView* m_view = nullptr;
     bool m_busy = false;

@@ -72,8 +72,9 @@ void SpreadsheetForm::onDeleteItems(std::vector<SHItem*> rows)
         deleted.push_back(row);
     }
     // Several rows go only when the user says so: a header click selects a whole level, and a Delete
-    // that follows it would empty the level without a word.
-    if (deleted.size() > 1)
+    // that follows it would empty the level without a word. An assembly takes all it holds with it.
+    const bool assembly = deleted.size() == 1 && deleted.front()->getKind() == ItemKind::Assembly;
+    if (deleted.size() > 1 || assembly)
     {
         constexpr size_t listed = 10;
         QStringList names;
@@ -81,8 +82,9 @@ void SpreadsheetForm::onDeleteItems(std::vector<SHItem*> rows)
             names << deleted[i]->text();
         if (deleted.size() > listed)
             names << QStringLiteral("...");
-        const QString text = tr("Delete these %1 items?").arg(deleted.size()) + QStringLiteral("\n\n") +
-                             names.join(QLatin1Char('\n'));
+        const QString question = assembly ? tr("Delete this assembly and everything in it?")
+                                          : tr("Delete these %1 items?").arg(deleted.size());
+        const QString text = question + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'));
         if (platform::question(this, tr("Delete"), text, platform::Yes | platform::No, platform::No) !=
             platform::Yes)
             return;

@@ -2,6 +2,8 @@
 // board and edge, and mode.
 #include "MainWindowFixture.h"
 
+#include "commands/ProjectSelection.h"
+
 #include "commands/CInsertMaterialsModeCommand.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
@@ -278,25 +280,27 @@ TEST_F(EnableRules, UndoAndRedoFollowTheHistory)
 TEST_F(EnableRules, TheFormsDockFollowsTheSelection)
 {
     openKitchen();
+    goTo(*assembly(), EditingLevel::Assembly);
     QDockWidget* forms = window->formsDock();
-    window->onSpreadsheetMultipleSelectionChanged(true);
-    EXPECT_FALSE(forms->isEnabled());
-    window->onSpreadsheetMultipleSelectionChanged(false);
+    ProjectSelection& selection = controller->selection();
+    const auto id = [](const IEntity& entity)
+    {
+        ItemIdentifier identifier;
+        entity.makeIdentifier(&identifier);
+        return identifier;
+    };
+    selection.setPicked({id(*board(0)), id(*board(1))});
+    EXPECT_FALSE(forms->isEnabled()) << "two picked items have no one panel";
+    selection.setPicked({id(*board(0))});
     EXPECT_TRUE(forms->isEnabled());
-
-    SelectionManager::ActionData nothing;
-    window->onSelectionChanged(nothing);
-    EXPECT_FALSE(forms->isEnabled());
-    SelectionManager::ActionData picked;
-    picked.selected[0].push_back(SelectionItem{});
-    window->onSelectionChanged(picked);
-    EXPECT_TRUE(forms->isEnabled());
+    selection.clear();
+    EXPECT_FALSE(forms->isEnabled()) << "nothing picked: the board's panel edits nothing";
 
     // Shrink/stretch works on several elements at once: the panel stays usable.
     project()->setShrinkStretchMode(true);
-    window->onSpreadsheetMultipleSelectionChanged(true);
+    selection.setPicked({id(*board(0)), id(*board(1))});
     EXPECT_TRUE(forms->isEnabled());
-    window->onSelectionChanged(nothing);
+    selection.clear();
     EXPECT_TRUE(forms->isEnabled());
     project()->setShrinkStretchMode(false);
 }

@@ -3,6 +3,8 @@
 // and the editors.
 #include "SpreadsheetFixture.h"
 
+#include <QLabel>
+
 #include "commands/CChangeCurrentElement.h"
 #include "forms/CalculatorSpinBox.h"
 #include "spreadsheets/SHCheckCells.h"
@@ -47,8 +49,11 @@ TEST_F(SHEditsTest, AnInconsistentAxisAppliesNothingUntilRecalculated)
                               "the column to recalculate from the other two.");
     EXPECT_EQ(general().getErrorRow(), row);
     EXPECT_TRUE(general().blinker().isActive());
+    EXPECT_EQ(general().refusalMessage()->text().toStdString(), reasons.back()) << "said above the rows";
+    EXPECT_FALSE(general().refusalMessage()->isHidden());
 
     general().checkCell(SHCell::Top);
+    EXPECT_TRUE(general().refusalMessage()->isHidden());
     EXPECT_EQ(general().getErrorRow(), nullptr) << "settled and applied";
     EXPECT_FALSE(general().blinker().isActive());
     EXPECT_EQ(row->getCell(SHCell::Top)->text(), "600");

@@ -35,6 +35,7 @@ TEST_F(SHRowActionsTest, DeleteTakesAssemblyAndItsBoardsInOneStep)
     SHItem* first = rowOf(general(), *assembly());
     select({first, dynamic_cast<SHItem*>(first->child(0, 0)), dynamic_cast<SHItem*>(first->child(1, 0))});
     QSignalSpy deleted(&tree(), &SHTreeView::onItemsDelete);
+    answer = platform::Yes;
     tree().onItemDeleteAction();
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(deleted.at(0).at(0).value<std::vector<SHItem*>>().size(), 3u);
@@ -45,8 +46,8 @@ TEST_F(SHRowActionsTest, DeleteTakesAssemblyAndItsBoardsInOneStep)
     EXPECT_EQ(general().model()->rowCount(), 2);
 }
 
-// A header click selects a whole level; Delete then removed every row of it without a word. Several rows
-// now go only after a question that names them; one row goes at once, as before.
+// A header click selects a whole level; Delete then removed every row of it without a word. Several rows,
+// or one assembly, go only after a question that names them; one other row goes at once.
 TEST_F(SHRowActionsTest, DeletingSeveralRowsAsksFirst)
 {
     auto& table = *qobject_cast<SHTableView*>(level().viewWidget());
@@ -68,11 +69,22 @@ TEST_F(SHRowActionsTest, DeletingSeveralRowsAsksFirst)
     controller->Undo();
     EXPECT_EQ(assemblyCount(), 2) << "one undo step brings them all back";
 
-    // One row: no question.
+    // One board: no question. One assembly takes all it holds: the question names it.
     boxes.clear();
-    select({rowOf(general(), *assembly(1))});
+    const int boards = assembly(1)->CBoardMixinCollection::getCount();
+    ASSERT_GT(boards, 0);
+    SHItem* boardRow = rowOf(general(), *assembly(1)->CBoardMixinCollection::getAt(0, nullptr));
+    ASSERT_NE(boardRow, nullptr);
+    select({boardRow});
     tree().onItemDeleteAction();
     EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(assembly(1)->CBoardMixinCollection::getCount(), boards - 1);
+    const QString name = QString::fromStdString(assembly(1)->getName());
+    select({rowOf(general(), *assembly(1))});
+    tree().onItemDeleteAction();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Delete this assembly and everything in it?")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(name));
     EXPECT_EQ(assemblyCount(), 1);
 }
 

@@ -109,17 +109,17 @@ TEST_F(SHViewsTest, HeaderClicksRecalculateValuesOrSelectALevel)
     EXPECT_TRUE(multiple.count() > 0 && multiple.last().at(0).toBool());
 }
 
-TEST_F(SHViewsTest, SelectionFromElsewhereIsSilentAndMirrored)
+TEST_F(SHViewsTest, EverySpreadsheetDrawsTheProjectSelectionSilently)
 {
-    QSignalSpy mirrored(&general(), &SpreadsheetForm::multipleSelect);
+    QSignalSpy echoed(&tree(), &SHTreeView::multipleSelect);
     CBoard* board = assembly()->CBoardMixinCollection::getAt(0, nullptr);
-    general().onMultipleSelect({identifierOf(*board)});
+    controller->selection().setPicked({identifierOf(*board)});
     EXPECT_EQ(tree().selectionModel()->selectedIndexes().size(), 1);
-    EXPECT_EQ(mirrored.count(), 0);
+    EXPECT_EQ(echoed.count(), 0);
     EXPECT_TRUE(rowOf(general(), *board)->isHighlighted());
 
-    // A user selection of three cells of one row: three identical identifiers, one row.
-    QSignalSpy selected(&level(), &SpreadsheetForm::multipleSelect);
+    // A user selection of three cells of one row: three identical identifiers, one picked item.
+    QSignalSpy selected(&table(), &SHTableView::multipleSelect);
     SHItem* row = level().model()->topRows()[0];
     selectCell(level(), row, 1);
     selectCell(level(), row, 2, true);
@@ -127,6 +127,9 @@ TEST_F(SHViewsTest, SelectionFromElsewhereIsSilentAndMirrored)
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last().at(0).value<QList<ItemIdentifier>>().size(), 3);
     EXPECT_EQ(level().selectedRows().size(), 1u);
+    ASSERT_EQ(controller->selection().picked().size(), 1);
+    EXPECT_EQ(controller->selection().picked().front(), row->getIdentifier());
+    EXPECT_EQ(general().selectedRows().size(), 1u) << "the General spreadsheet shows the same pick";
 }
 
 TEST_F(SHViewsTest, TheMenuOffersWhatTheLevelKindAndModeAllow)

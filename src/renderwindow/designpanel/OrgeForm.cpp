@@ -5,6 +5,7 @@
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
@@ -18,6 +19,7 @@
 #include "platform/DeferredUpdates.h"
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/dimensioning/DimensioningInstall.h"
+#include "renderwindow/engine/ViewMode.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
@@ -31,6 +33,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -76,6 +79,22 @@ constexpr int SelectHardware = 16;
 constexpr int SelectBoard = 32;
 constexpr int SelectEdge = 64;
 constexpr int SelectSurface = 128;
+
+// The selection kind that picks an element of the item kind; none for the kinds that are no elements.
+int selectionKindOf(ItemKind kind)
+{
+    if (kind == ItemKind::Assembly)
+        return SelectAssembly;
+    if (kind == ItemKind::DoorInAssembly)
+        return SelectDoor;
+    if (kind == ItemKind::DrawerInAssembly)
+        return SelectDrawer;
+    if (isHardwareKind(kind))
+        return SelectHardware;
+    if (isBoardKind(kind))
+        return SelectBoard;
+    return SelectionItem::None;
+}
 
 SceneRegistry& registry()
 {
@@ -160,11 +179,6 @@ bool levelView(EditingLevel level, LevelView& out)
     return false;
 }
 
-bool isHardwareLevel(EditingLevel level)
-{
-    return level == EditingLevel::Assembly || level == EditingLevel::Door || level == EditingLevel::Drawer;
-}
-
 ItemIdentifier parentOf(ItemIdentifier id)
 {
     id.moveToParent();
@@ -184,6 +198,8 @@ OrgeForm::OrgeForm(QWidget* parent)
         box->setContentsMargins(6, 6, 6, 6);
     if (SelectionManager* selection = SelectionManager::getInstance())
         connect(selection, &SelectionManager::selectionChanged, this, &OrgeForm::onSelectionChanged);
+    if (ProjectSelection* picked = ProjectSelection::instance())
+        connect(picked, &ProjectSelection::changed, this, &OrgeForm::showSelection);
     createDimensioningToolbars();
     if (OgreViewLayout* layout = getViewLayout())
     {
@@ -313,6 +329,7 @@ void OrgeForm::repaintViews()
 
 void OrgeForm::clearScene()
 {
+    m_drawnSelection.clear();
     if (SelectionManager* selection = SelectionManager::getInstance())
         selection->clearSelection(true);
     if (m_project)
@@ -382,20 +399,68 @@ void OrgeForm::rebuildBatchBoards()
     m_views.requestRepaint(true);
 }
 
-void OrgeForm::select(Object* node, int selectionKind)
+void OrgeForm::forgetSelected(Object* node)
 {
+    m_drawnSelection.clear();
     SelectionManager* selection = SelectionManager::getInstance();
-    if (!selection)
+    if (!selection || !node)
         return;
-    selection->clearSelection(true);
-    if (node)
-        selection->setItemSelected(SelectionItem(-1, node, selectionKind), true);
+    const auto under = [node](ISceneObject* object)
+    {
+        for (auto* walked = dynamic_cast<Object*>(object); walked; walked = walked->getParent())
+            if (walked == node)
+                return true;
+        return false;
+    };
+    for (int level = 0; level < SelectionManager::LevelCount; ++level)
+    {
+        std::vector<SelectionItem>& items = selection->getSelectionList(level);
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [&](const SelectionItem& item) { return under(item.object); }),
+                    items.end());
+    }
 }
 
-void OrgeForm::deselect(Object* node, int selectionKind)
+void OrgeForm::showSelection()
 {
-    if (SelectionManager* selection = SelectionManager::getInstance())
-        selection->setItemSelected(SelectionItem(-1, node, selectionKind), false);
+    SelectionManager* selection = SelectionManager::getInstance();
+    ProjectSelection* picked = ProjectSelection::instance();
+    IModel* model = currentModel();
+    if (!selection || !picked || !model || !model->getProject())
+        return;
+    // The picks of whole elements; the details levels and the edit modes show their edges and
+    // surfaces themselves.
+    const int mode = selection->getSelectionMode();
+    if (isBoardLevel(model->getLevel()) || (mode != viewmode::Project && mode != viewmode::Object))
+        return;
+    std::vector<SelectionItem> wanted;
+    for (const ItemIdentifier& item : picked->picked())
+    {
+        Object* node = registry().findObject(item);
+        const int kind = selectionKindOf(item.itemKind);
+        if (node && kind != SelectionItem::None)
+            wanted.emplace_back(-1, node, kind);
+    }
+    // Unchanged highlights are left alone; a change is drawn in every shown view at once.
+    const std::vector<SelectionItem>& shown = selection->getSelectionList(selection->getCurrentLevel());
+    const auto sameItems = [](const std::vector<SelectionItem>& a, const std::vector<SelectionItem>& b)
+    {
+        return a.size() == b.size() && std::all_of(a.begin(), a.end(),
+                                                   [&b](const SelectionItem& item)
+                                                   { return std::find(b.begin(), b.end(), item) != b.end(); });
+    };
+    const bool lit = sameItems(shown, wanted);
+    // A pick in one view has already lit its item there: the other views still need drawing.
+    if (lit && sameItems(m_drawnSelection, wanted))
+        return;
+    if (!lit)
+    {
+        selection->clearSelection(false);
+        for (const SelectionItem& item : wanted)
+            selection->setItemSelected(item, true);
+    }
+    m_drawnSelection = wanted;
+    m_views.requestRepaint(true);
 }
 
 Object* OrgeForm::findCurrentObject(IModel* model, ItemKind kind) const
@@ -667,10 +732,8 @@ void OrgeForm::applySceneChange(ActionDetails* details, const SceneSteps& steps)
     {
     case ActionDetails::Inserted:
     case ActionDetails::Cloned:
-        if (Object* node = steps.create())
+        if (steps.create())
         {
-            if (steps.selectOnInsert)
-                select(node, steps.selectionKind);
             m_views.reapplyExplosion();
             changed = true;
         }
@@ -678,7 +741,7 @@ void OrgeForm::applySceneChange(ActionDetails* details, const SceneSteps& steps)
     case ActionDetails::Removed:
         if (Object* node = steps.find())
         {
-            deselect(node, steps.selectionKind);
+            forgetSelected(node);
             removeNode(node, steps.id);
         }
         changed = true;
@@ -686,14 +749,12 @@ void OrgeForm::applySceneChange(ActionDetails* details, const SceneSteps& steps)
     case ActionDetails::Updated:
         if (details->needsRebuild)
         {
-            if (Object* node = steps.find(); node && steps.rebuild(node) && steps.selectOnUpdate)
-                select(node, steps.selectionKind);
+            if (Object* node = steps.find())
+                steps.rebuild(node);
             changed = true;
         }
         break;
     case ActionDetails::CurrentChanged:
-        if (steps.selectOnCurrent)
-            select(findCurrentObject(steps.model, steps.currentKind), steps.selectionKind);
         changed = true;
         break;
     default:
@@ -710,8 +771,7 @@ void OrgeForm::updateAssemblyInScene(IModel* model, ActionDetails* details)
     if (!project || !details->getItemIdentifier())
         return;
     const ItemIdentifier id = ItemIdentifier::fromItemPart(*details->getItemIdentifier());
-    const bool atProject = model->getLevel() == EditingLevel::Project;
-    SceneSteps steps{model, id, ItemKind::Assembly, SelectAssembly, atProject, atProject, atProject};
+    SceneSteps steps{model, id, ItemKind::Assembly};
     steps.create = [&]() -> Object*
     {
         auto* entity = dynamic_cast<CAssembly*>(model->getEntityFromId(&id));
@@ -729,10 +789,8 @@ void OrgeForm::updateAssemblyInScene(IModel* model, ActionDetails* details)
 void OrgeForm::updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
 {
     const bool door = id.itemKind == ItemKind::DoorInAssembly;
-    const bool atAssembly = model->getLevel() == EditingLevel::Assembly;
     IEntity* entity = model->getEntityFromId(&id);
-    SceneSteps steps{model,      id,         id.itemKind, door ? SelectDoor : SelectDrawer,
-                     atAssembly, atAssembly, atAssembly};
+    SceneSteps steps{model, id, id.itemKind};
     steps.create = [&]() -> Object*
     {
         if (auto* d = dynamic_cast<CDoor*>(entity); d && door)
@@ -761,9 +819,8 @@ void OrgeForm::updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id
 
 void OrgeForm::updateHardwareInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
 {
-    const bool selectable = isHardwareLevel(model->getLevel());
     auto* entity = dynamic_cast<CHardware*>(model->getEntityFromId(&id));
-    SceneSteps steps{model, id, id.itemKind, SelectHardware, selectable, selectable, selectable};
+    SceneSteps steps{model, id, id.itemKind};
     steps.create = [&]() -> Object*
     {
         if (!entity || !registry().findObject(parentOf(id)))
@@ -778,11 +835,8 @@ void OrgeForm::updateHardwareInScene(IModel* model, const ItemIdentifier& id, Ac
 
 void OrgeForm::updateBoardInScene(IModel* model, const ItemIdentifier& id, ActionDetails* details)
 {
-    const bool boardLevel = isBoardLevel(model->getLevel());
     auto* entity = dynamic_cast<CBoard*>(model->getEntityFromId(&id));
-    const CProject* project = model->getProject();
-    const bool selectAfterRebuild = !boardLevel && !(project && project->isEditSlantingMode());
-    SceneSteps steps{model, id, id.itemKind, SelectBoard, !boardLevel, selectAfterRebuild, true};
+    SceneSteps steps{model, id, id.itemKind};
     steps.create = [&]() -> Object*
     {
         if (!entity || !registry().findObject(parentOf(id)))
@@ -900,6 +954,8 @@ void OrgeForm::onSelectionChanged(const SelectionManager::ActionData& data)
     if (!pick.object && !nothingSelected)
         pick = data.selected.begin()->second.front();
     auto* picked = dynamic_cast<Object*>(pick.object);
+    ItemIdentifier pickedElement;
+    bool elementPicked = false;
     if (picked)
     {
         switch (pick.kind)
@@ -910,11 +966,11 @@ void OrgeForm::onSelectionChanged(const SelectionManager::ActionData& data)
         case SelectHardware:
         case SelectBoard:
         {
-            ItemIdentifier id;
-            if (registry().findIdentifier(picked, id))
+            if (registry().findIdentifier(picked, pickedElement))
             {
-                nested->addCommand(createChangeCurrentElementCommand(id, false));
+                nested->addCommand(createChangeCurrentElementCommand(pickedElement, false));
                 added = true;
+                elementPicked = true;
             }
             break;
         }
@@ -940,10 +996,21 @@ void OrgeForm::onSelectionChanged(const SelectionManager::ActionData& data)
             break;
         }
     }
-    if (!added)
+    if (added)
+    {
+        // The notification of the command's first step is the one the views already show.
+        m_applying = true;
+        if (!controller->executeCommand(nested.release(), nullptr))
+            m_applying = false;
+    }
+    // A pick of a whole element (or of nothing) is the project's selection; the picks of edges and
+    // surfaces stay the details levels' own.
+    ProjectSelection* projectSelection = ProjectSelection::instance();
+    const int mode = selection ? selection->getSelectionMode() : viewmode::Nothing;
+    if (!projectSelection || (mode != viewmode::Project && mode != viewmode::Object))
         return;
-    // The notification of the command's first step is the one the views already show.
-    m_applying = true;
-    if (!controller->executeCommand(nested.release(), nullptr))
-        m_applying = false;
+    if (elementPicked)
+        projectSelection->setPicked({pickedElement});
+    else if (nothingSelected)
+        projectSelection->clear();
 }

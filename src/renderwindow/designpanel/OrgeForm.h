@@ -101,6 +101,8 @@ class OrgeForm : public ViewPanel
     void HideHoleSelection();
     void onModelChanged(eElementChangeSource source, ActionDetails* details) override;
     void onSelectionChanged(const SelectionManager::ActionData& data);
+    // Highlights the project's picked elements in every view.
+    void showSelection();
     // A committed outline edit of the outline editor becomes a shape command.
     void onShapeChanged(const std::vector<BoardActionData>& changes);
     // An accepted slant of the slanting editor becomes a slant command.
@@ -146,10 +148,6 @@ class OrgeForm : public ViewPanel
         IModel* model;
         const ItemIdentifier& id;
         ItemKind currentKind;
-        int selectionKind;
-        bool selectOnInsert;
-        bool selectOnUpdate;
-        bool selectOnCurrent;
         std::function<Object*()> create = {}; // the new node; null when there is nothing to add
         std::function<Object*()> find = {};
         std::function<bool(Object*)> rebuild = {}; // false when the model element is missing
@@ -188,8 +186,10 @@ class OrgeForm : public ViewPanel
     Board* createBoard(CBoard* entity, const ItemIdentifier& id);
     void removeNode(Object* node, const ItemIdentifier& id);
 
-    void select(Object* node, int selectionKind);
-    void deselect(Object* node, int selectionKind);
+    // Takes a node that is about to go, and the nodes under it, out of the 3D selection lists.
+    void forgetSelected(Object* node);
+    // The highlights showSelection drew last.
+    std::vector<SelectionItem> m_drawnSelection;
     void suspend(bool on);
     // Rebuilds the board now, or inside a run of announcements (platform::DeferredUpdates) once when
     // the run ends, together with the other boards changed in it.

@@ -187,8 +187,8 @@ void SelectionManager::refreshHighlight(ISceneObject* object)
                 applyHighlight(item, true, getLevelColour(level));
 }
 
-bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* root, bool additive,
-                                 Ogre::Vector3* hitPoint)
+ISceneObject* SelectionManager::hitByRay(const Ogre::Ray& ray, int mode, Ogre::Vector3* hitPoint, int& triangle,
+                                         int& subMesh) const
 {
     // The scene's entities carry their object's kind as query flags.
     Ogre::uint32 mask = 255;
@@ -203,27 +203,14 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
     mask &= ~Ogre::uint32(ISceneObject::KindProject);
 
     OgreEngine* engine = OgreEngine::getInstance();
-    int triangle = 0;
-    int subMesh = 0;
     Ogre::Entity* entity =
         engine ? engine->pickEntityByRay(ray, mask, hitPoint, nullptr, &triangle, &subMesh) : nullptr;
-    ISceneObject* hit = entity ? ISceneObject::fromMovable(entity) : nullptr;
+    return entity ? ISceneObject::fromMovable(entity) : nullptr;
+}
 
-    const bool alreadySelected =
-        (mode == viewmode::Board || mode == viewmode::OutlineEditing) ? false : isObjectSelected(hit);
-
-    ActionData change;
-    bool changed = false;
-    if (!(m_multiSelection && additive && !alreadySelected))
-        changed = clear(false, &change);
-
-    if (!hit || hit->getObjectKind() == 0 || alreadySelected)
-    {
-        if (!change.deselected.empty())
-            emit selectionChanged(change);
-        return changed;
-    }
-
+SelectionItem SelectionManager::itemForHit(ISceneObject* hit, int triangle, int subMesh, int mode,
+                                           ISceneObject* root) const
+{
     SelectionItem item;
     auto pickBoardFace = [&]()
     {
@@ -289,6 +276,42 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
         break;
     }
 
+    return item;
+}
+
+SelectionItem SelectionManager::itemAtRay(const Ogre::Ray& ray, int mode, ISceneObject* root) const
+{
+    int triangle = 0;
+    int subMesh = 0;
+    ISceneObject* hit = hitByRay(ray, mode, nullptr, triangle, subMesh);
+    if (!hit || hit->getObjectKind() == 0)
+        return SelectionItem();
+    return itemForHit(hit, triangle, subMesh, mode, root);
+}
+
+bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* root, bool additive,
+                                 Ogre::Vector3* hitPoint)
+{
+    int triangle = 0;
+    int subMesh = 0;
+    ISceneObject* hit = hitByRay(ray, mode, hitPoint, triangle, subMesh);
+
+    const bool alreadySelected =
+        (mode == viewmode::Board || mode == viewmode::OutlineEditing) ? false : isObjectSelected(hit);
+
+    ActionData change;
+    bool changed = false;
+    if (!(m_multiSelection && additive && !alreadySelected))
+        changed = clear(false, &change);
+
+    if (!hit || hit->getObjectKind() == 0 || alreadySelected)
+    {
+        if (!change.deselected.empty())
+            emit selectionChanged(change);
+        return changed;
+    }
+
+    SelectionItem item = itemForHit(hit, triangle, subMesh, mode, root);
     applyHighlight(item, true, getLevelColour(m_currentLevel));
 
     if (m_multiSelection)

@@ -60,6 +60,8 @@ class SelectionManager : public QObject
     void refreshHighlight(ISceneObject* object);
     bool pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* root, bool additive,
                    Ogre::Vector3* hitPoint = nullptr);
+    // The item that a pick along the ray would select, without selecting it; empty over nothing.
+    SelectionItem itemAtRay(const Ogre::Ray& ray, int mode, ISceneObject* root) const;
     void notifyChanged();
 
   signals:
@@ -67,6 +69,9 @@ class SelectionManager : public QObject
 
   private:
     bool isSelectable(int bit) const { return (m_selectableMask & bit) != 0; }
+    ISceneObject* hitByRay(const Ogre::Ray& ray, int mode, Ogre::Vector3* hitPoint, int& triangle,
+                           int& subMesh) const;
+    SelectionItem itemForHit(ISceneObject* hit, int triangle, int subMesh, int mode, ISceneObject* root) const;
     static int levelIndex(int level);
 
     int m_currentLevel = 0;

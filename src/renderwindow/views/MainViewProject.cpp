@@ -3,6 +3,7 @@
 
 #include "app/TimeManager.h"
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
@@ -152,6 +153,14 @@ MainViewProject::MainViewProject(QWidget* parent) : QWidget(parent)
         m_comboViewNum->setCurrentIndex(stored - 1);
     connect(getController(), &IController::ModelChanged, this,
             [this](eElementChangeSource source, ActionDetails*) { onModelChanged(source); });
+    // The breadcrumb names what the selection makes current, also when the selection itself made it.
+    if (ProjectSelection* selection = ProjectSelection::instance())
+        connect(selection, &ProjectSelection::changed, this,
+                [this]
+                {
+                    if (IModel* model = getController()->getModel())
+                        m_labelBreadcrumb->setText(breadcrumb(model));
+                });
     connect(&TimeManager::instance(), &TimeManager::updateProjectTime, this,
             &MainViewProject::onUpdateProjectTime);
 }

@@ -162,6 +162,11 @@ class OgreView : public View, public Ogre::RenderTargetListener
     bool isRubberBandActive() const { return m_rubberBandActive; }
     // The ray through a point of the widget, in widget pixels.
     Ogre::Ray rayAt(int x, int y) const;
+    // Before the context menu opens at the position: an element under it that is not picked is picked
+    // (the menu then acts on it); over a picked element or empty space the selection stays. True when
+    // it picked.
+    bool pickBeforeContextMenu(const QPoint& position);
+
 
   signals:
     void photorealisticRenderSignal(OgreView* view);

@@ -279,6 +279,22 @@ void OgreView::onPrintView()
     emit printView(m_viewNumber);
 }
 
+bool OgreView::pickBeforeContextMenu(const QPoint& position)
+{
+    // Only whole elements are picked this way; edges, surfaces and the editors keep their own clicks.
+    SelectionManager* selection = SelectionManager::getInstance();
+    if (!selection || !m_camera || (m_viewMode != ModeProject && m_viewMode != ModeObject) ||
+        m_slantingActive || getDimensioningViewCount() > 0)
+        return false;
+    const Ogre::Ray ray = rayAt(position.x(), position.y());
+    const SelectionItem item = selection->itemAtRay(ray, m_viewMode, m_focusedObject);
+    if (item.kind == SelectionItem::None || selection->findItem(selection->getCurrentLevel(), item) >= 0)
+        return false;
+    selection->pickByRay(ray, m_viewMode, m_focusedObject, false, nullptr);
+    requestRedraw();
+    return true;
+}
+
 void OgreView::contextMenuEvent(QContextMenuEvent* event)
 {
     // A mouse's menu request comes with the right press on some platforms and with the release on
@@ -296,6 +312,7 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
 {
     if (!m_focusedObject || position != QPoint(m_pressX, m_pressY) || m_dimensioning || m_changeMaterialsMode)
         return;
+    pickBeforeContextMenu(position);
     const bool editing = m_viewMode == ModeOutlineEditing;
     const bool planeView = m_viewType >= Back && m_viewType <= Right;
     const int selectionKind = m_focusedObject->getSelectionKind();
