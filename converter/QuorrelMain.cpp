@@ -72,6 +72,22 @@ void startRenderSystem(Ogre::Root& root)
     }
 }
 
+// Ogre frees the sub-meshes, vertex data and edge lists only of a mesh it loaded itself: the mesh read
+// here through the serializer has them freed by hand, whichever way the reading ends.
+struct ManualMeshGuard
+{
+    Ogre::MeshPtr mesh;
+    ~ManualMeshGuard()
+    {
+        while (mesh->getNumSubMeshes() > 0)
+            mesh->destroySubMesh(mesh->getNumSubMeshes() - 1);
+        mesh->freeEdgeList();
+        delete mesh->sharedVertexData;
+        mesh->sharedVertexData = nullptr;
+        Ogre::MeshManager::getSingleton().remove(mesh);
+    }
+};
+
 // Loads the mesh and writes the IDTF file. Returns an empty text, or what was wrong with the input.
 std::string loadMeshAndWriteIdtf(const ConverterOptions& options, SceneViewConfig& config,
                                  ScenePicture& picture)
@@ -98,6 +114,7 @@ std::string loadMeshAndWriteIdtf(const ConverterOptions& options, SceneViewConfi
         return "Invalid mesh file " + options.source + ": " + meshFault;
     Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(options.source, bytes.data(), bytes.size(), false, true));
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("conversion", Ogre::RGN_DEFAULT);
+    const ManualMeshGuard meshGuard{mesh};
     g_meshSerializer->importMesh(stream, mesh.get());
 
     const std::string fault = checkSceneViewIndices(config.hierarchy, mesh->getNumSubMeshes());

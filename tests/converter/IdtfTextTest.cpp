@@ -14,7 +14,9 @@ TEST(IdtfText, NumbersColoursAndFlags)
                                                    {-0.0f, "-0"},
                                                    {1e-7f, "1e-07"},
                                                    {128.0f / 255.0f, "0.501961"},
-                                                   {1234567.0f, "1.23457e+06"}};
+                                                   {1234567.0f, "1.23457e+06"},
+                                                   // a denormal, which would read back as an underflow
+                                                   {-1.73e-41f, "0"}};
     for (const auto& [value, text] : reals)
         EXPECT_EQ(realText(value), text);
     EXPECT_EQ(positionText(-1.0f), "-1.000000000");
