@@ -55,7 +55,7 @@ void writeSmallExport(const QString& folder)
     materials.queueForExport(Ogre::MaterialManager::getSingleton().getByName("Material_0", Ogre::RGN_DEFAULT),
                              false, true);
     materials.exportQueued(QDir(folder).filePath("out.material").toStdString());
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    releaseMesh(mesh);
     QFile cfg(QDir(folder).filePath("out.cfg"));
     cfg.open(QIODevice::WriteOnly | QIODevice::Truncate);
     cfg.write("[Camera]\nTargetX=300\nTargetY=9\nTargetZ=200\nCamVectorX=0\nCamVectorY=0\nCamVectorZ=-1\n"
