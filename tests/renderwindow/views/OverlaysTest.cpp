@@ -117,7 +117,7 @@ class Overlays : public ::testing::Test
     viewstest::ViewsEngine m_engine;
     QWidget m_window;
     MainViewProject* m_frame = nullptr;
-    std::unique_ptr<Project> m_scene;
+    viewstest::ProjectTree m_scene;
 };
 } // namespace
 
