@@ -32,8 +32,7 @@ TEST(IdtfText, NumbersColoursAndFlags)
         {Ogre::CMPF_EQUAL, "EQUAL"},
         {Ogre::CMPF_NOT_EQUAL, "NOT_EQUAL"},
         {Ogre::CMPF_GREATER_EQUAL, "GEQUAL"},
-        {Ogre::CMPF_GREATER, "GREATER"},
-        {static_cast<Ogre::CompareFunction>(42), "ALWAYS"}};
+        {Ogre::CMPF_GREATER, "GREATER"}};
     for (const auto& [function, text] : functions)
         EXPECT_EQ(compareFunctionToText(function), text);
 

@@ -9,6 +9,7 @@
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
+#include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
 #include <QTest>

@@ -131,7 +131,6 @@ void installAndUninstall(bool listFromEnvironment)
     EXPECT_EQ(testsupport::readFile(sentinel), "[Desktop Entry]\n");
 
     // Run again, it finds nothing: it says so, where it looked, and fails.
-    QByteArray output;
     EXPECT_EQ(run(TW_BUILD_DIR "/bin/Uninstall", {}, list, &output), 1);
     EXPECT_EQ(output, "No installed product was found: the list of installed products in " + list.toUtf8() +
                           " has no entry for Tarnwick 3D Pro.\n");
