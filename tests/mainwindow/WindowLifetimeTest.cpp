@@ -45,8 +45,9 @@ TEST_F(WindowLifetime, AWindowOpenedAgainAfterOneClosedShowsTheProjectInItsViews
 
         auto* panel = dynamic_cast<OrgeForm*>(window->centralFrame()->getOrgeForm());
         ASSERT_NE(panel, nullptr);
+        // The design panel registers its project node under the bare project kind.
         ItemIdentifier projectId, boardId;
-        project()->makeIdentifier(&projectId);
+        projectId.itemKind = ItemKind::Project;
         board(0)->makeIdentifier(&boardId);
         SceneRegistry& registry = SceneRegistry::getInstance();
         EXPECT_EQ(registry.findObject(projectId), panel->getProjectNode());
