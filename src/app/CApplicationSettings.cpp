@@ -50,6 +50,24 @@ CApplicationSettings::~CApplicationSettings()
         qWarning().noquote() << "The configuration file" << m_configurationFile << "could not be written.";
 }
 
+void CApplicationSettings::setConfigurationWizard(bool on)
+{
+    if (m_configurationWizard == on)
+        return;
+    m_configurationWizard = on;
+    if (!writeConfiguration())
+        qWarning().noquote() << "The configuration file" << m_configurationFile << "could not be written.";
+}
+
+void CApplicationSettings::setShowAutoupdater(bool on)
+{
+    if (m_showAutoupdater == on)
+        return;
+    m_showAutoupdater = on;
+    if (!writeConfiguration())
+        qWarning().noquote() << "The configuration file" << m_configurationFile << "could not be written.";
+}
+
 void CApplicationSettings::readConfiguration()
 {
     QFile file(m_configurationFile);

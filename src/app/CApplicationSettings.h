@@ -30,8 +30,10 @@ public:
     bool configurationWizard() const { return m_configurationWizard; }
     bool showTimer() const { return m_showTimer; }
     bool showAutoupdater() const { return m_showAutoupdater; }
-    void setConfigurationWizard(bool on) { m_configurationWizard = on; }
-    void setShowAutoupdater(bool on) { m_showAutoupdater = on; }
+    // A changed option is written to the configuration file at once, so that no later end of the
+    // process, clean or not, loses it.
+    void setConfigurationWizard(bool on);
+    void setShowAutoupdater(bool on);
 
     // Writes the configuration file now; returns false when it cannot be written.
     bool writeConfiguration() const;

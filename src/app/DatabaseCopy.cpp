@@ -1,5 +1,6 @@
 // Database copies through sqlite3_backup on the connection's own handle or a read-only one.
 #include "app/DatabaseCopy.h"
+#include "app/WorkFiles.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -125,7 +126,7 @@ int backupFromFile(const QString& source, int flags, const QString& target, QStr
 // recovered there, so that the source stays exactly as it is.
 int backupThroughPrivateCopy(const QString& source, const QString& target, QString& error)
 {
-    QTemporaryDir folder;
+    QTemporaryDir folder(workfiles::folderTemplate());
     const QString copy = folder.filePath(QStringLiteral("recovered.db3"));
     const QString journal = copy + QStringLiteral("-journal");
     const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

@@ -61,6 +61,27 @@ bool isBusy(int result)
 }
 } // namespace
 
+bool recoverInterruptedWrite(const QString& path)
+{
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
+        return false;
+    sqlite3* handle = nullptr;
+    // Never created here: a missing file stays missing.
+    int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (result == SQLITE_OK)
+    {
+        sqlite3_busy_timeout(handle, 5000);
+        // The first read of a file with a hot journal rolls the interrupted transaction back.
+        QStringList ignored;
+        QString error;
+        result = firstColumn(handle, "PRAGMA schema_version", ignored, error);
+        if (result != SQLITE_DONE)
+            qWarning().noquote() << "The database" << path << "cannot be recovered:" << error;
+    }
+    sqlite3_close_v2(handle);
+    return result == SQLITE_DONE;
+}
+
 QString databaseFileFault(const QString& path, bool* inUse)
 {
     if (inUse)

@@ -22,3 +22,7 @@ void ensureDataFolderAndDatabase();
 // fails SQLite's quick check, or it lacks the program's tables. Empty when it can serve. The file is
 // only read. inUse, when given, tells whether another program holds the file locked (after a wait).
 QString databaseFileFault(const QString& path, bool* inUse = nullptr);
+// Opens the file for writing, as the program's own connection would, so that SQLite rolls back a
+// transaction that a killed writer left in a hot journal. True when the file could be read after it;
+// a file that cannot be opened for writing is left as it is.
+bool recoverInterruptedWrite(const QString& path);

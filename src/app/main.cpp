@@ -6,10 +6,14 @@
 #include "app/Log.h"
 #include "app/ProgramSeams.h"
 #include "app/SingleApplication.h"
+#include "app/WorkFiles.h"
+#include "app/storage/CBackupManager.h"
 #include "app/storage/CWidgetStorageDialogs.h"
 #include "app/storage/OldInstallationBackups.h"
 #include "app/storage/StartupDatabase.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CStatementCache.h"
+#include "dataaccess/SchemaScript.h"
 #include "mainwindow/CMainWindow.h"
 #include "mainwindow/updater/AutoUpdater.h"
 #include "model/CEntityFactory.h"
@@ -52,6 +56,10 @@ int main(int argc, char* argv[])
         storage::installWidgetStorageDialogs();
         platform::installTerminationHandler(&app);
 
+        // What runs that were killed left behind: work folders, part files, unfinished backup copies.
+        workfiles::removeLeftovers();
+        CBackupManager(getDatabaseFilePath()).removeUnfinishedCopies();
+
         ensureDataFolderAndDatabase();
         IDatabase* db = currentDatabase();
         if (!db)
@@ -84,6 +92,15 @@ int main(int argc, char* argv[])
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());
+        // A database of an earlier version gets the tables and columns added since, before anything
+        // reads it.
+        if (db->open())
+        {
+            if (!schema::addMissingColumns(db))
+                qWarning() << "The database could not be brought up to this version's schema.";
+            CStatementCache::release(db);
+            db->close();
+        }
 
         // A failed stamp has shown its box; start-up goes on. The stamp of a newer version, which the
         // user chose to go on with, stays.

@@ -30,6 +30,15 @@ ActionDetails* CCloneAndMirrorObjectCommand::execute(IModel* model)
         return nullptr;
     // The copy still names the source's parent, so it mirrors inside the same extent.
     objectgeometry::mirror(copy, kMirrorAxis);
+    if (kind == ItemKind::Assembly)
+    {
+        // An assembly's mirror image stands against its side, not on the assembly itself.
+        double location[3], dimensions[3];
+        objectgeometry::getLocation(copy, location);
+        objectgeometry::getDimensions(copy, dimensions);
+        location[kMirrorAxis] += dimensions[kMirrorAxis];
+        objectgeometry::moveTo(copy, location);
+    }
     if (addToParent(parent, kind, copy, -1) < 0)
     {
         delete copy;

@@ -7,7 +7,6 @@
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/IModel.h"
-#include "renderwindow/geometry/DimensionNames.h"
 
 #include <QtGlobal>
 
@@ -28,26 +27,13 @@ void writeSlant(CSlantingData& slanting, const SlantState& slant)
     slanting.setParameterB(slant.skew);
 }
 
-void writeSizes(CSlantingData& slanting, int thicknessDirection, const Ogre::Vector3& size)
+// The reference sizes are kept like the board's dimensions (height, width, depth); the action carries the
+// size in the scene's axes (width, depth, height) whatever way the board lies.
+void writeSizes(CSlantingData& slanting, const Ogre::Vector3& sceneSize)
 {
-    double sizes[3];
-    switch (thicknessDirection)
-    {
-    case dnHorizontal:
-        sizes[0] = size.y, sizes[1] = size.x, sizes[2] = size.z;
-        break;
-    case dnVertical:
-        sizes[0] = size.x, sizes[1] = size.y, sizes[2] = size.z;
-        break;
-    case dnFlat:
-        sizes[0] = size.z, sizes[1] = size.x, sizes[2] = size.y;
-        break;
-    default:
-        return;
-    }
-    slanting.setReferenceDimension0(sizes[0]);
-    slanting.setReferenceDimension1(sizes[1]);
-    slanting.setReferenceDimension2(sizes[2]);
+    slanting.setReferenceDimension0(sceneSize.z);
+    slanting.setReferenceDimension1(sceneSize.x);
+    slanting.setReferenceDimension2(sceneSize.y);
 }
 
 void copyPoint(CControlPoint& to, const CControlPoint& from)
@@ -141,7 +127,7 @@ bool CSlantCommand::executeOn(CBoard& board)
         slanting = created.get();
     }
 
-    writeSizes(*slanting, board.getThicknessDirection(), data.sizeAfter);
+    writeSizes(*slanting, data.sizeAfter);
     writeSlant(*slanting, data.slant);
     if (hadSlantingData)
     {

@@ -21,6 +21,7 @@ CAssemblyService::CAssemblyService()
            binding::real("assembly_rotation_angle", &IAssembly::getRotationAngle,
                          &IAssembly::setRotationAngle),
            binding::flag("assembly_standard", &IAssembly::isStandard, &IAssembly::setStandard),
+           binding::optionalCode("assembly_units", &IAssembly::getUnits, &IAssembly::setUnits),
            binding::picture("assembly_preview_image", &IAssembly::getPreviewImageData,
                             &IAssembly::setPreviewImageData),
            binding::flag("assembly_exploded", &IAssembly::isExploded, &IAssembly::setExploded)})

@@ -30,6 +30,7 @@ CBoardService::CBoardService()
                             &IBoard::setRotationDirection),
            binding::real("board_rotation_angle", &IBoard::getRotationAngle, &IBoard::setRotationAngle),
            binding::flag("board_standard", &IBoard::isStandard, &IBoard::setStandard),
+           binding::optionalCode("board_units", &IBoard::getUnits, &IBoard::setUnits),
            binding::flag("board_cost_enabled", &IBoard::isCostEnabled, &IBoard::setCostEnabled),
            binding::flag("board_displayed", &IBoard::isDisplayed, &IBoard::setDisplayed),
            binding::picture("board_preview_image", &IBoard::getPreviewImageData,

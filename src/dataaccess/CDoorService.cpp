@@ -19,6 +19,7 @@ CDoorService::CDoorService()
                             &IDoor::setRotationDirection),
            binding::real("door_rotation_angle", &IDoor::getRotationAngle, &IDoor::setRotationAngle),
            binding::flag("door_standard", &IDoor::isStandard, &IDoor::setStandard),
+           binding::optionalCode("door_units", &IDoor::getUnits, &IDoor::setUnits),
            binding::picture("door_preview_image", &IDoor::getPreviewImageData, &IDoor::setPreviewImageData)})
 {
 }

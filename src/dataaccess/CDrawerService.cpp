@@ -20,6 +20,7 @@ CDrawerService::CDrawerService()
                             &IDrawer::setRotationDirection),
            binding::real("drawer_rotation_angle", &IDrawer::getRotationAngle, &IDrawer::setRotationAngle),
            binding::flag("drawer_standard", &IDrawer::isStandard, &IDrawer::setStandard),
+           binding::optionalCode("drawer_units", &IDrawer::getUnits, &IDrawer::setUnits),
            binding::picture("drawer_preview_image", &IDrawer::getPreviewImageData,
                             &IDrawer::setPreviewImageData)})
 {

@@ -23,6 +23,7 @@ CHardwareService::CHardwareService()
            binding::real("hardware_rotation_angle", &IHardware::getRotationAngle,
                          &IHardware::setRotationAngle),
            binding::flag("hardware_standard", &IHardware::isStandard, &IHardware::setStandard),
+           binding::optionalCode("hardware_units", &IHardware::getUnits, &IHardware::setUnits),
            binding::picture("hardware_preview_image", &IHardware::getPreviewImageData,
                             &IHardware::setPreviewImageData)})
 {

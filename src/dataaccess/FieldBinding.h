@@ -47,6 +47,21 @@ template <class I> FieldBinding<I> reference(const char* column, int (I::*get)()
             [set](I& e, const CStatementRun& row, int c) { (e.*set)(row.toInt(c)); }};
 }
 
+// A code that may be unrecorded: -1 is stored as NULL, NULL reads as -1.
+template <class I> FieldBinding<I> optionalCode(const char* column, int (I::*get)() const, void (I::*set)(int))
+{
+    return {QStringList{QLatin1String(column)},
+            [get](const I& e, CStatementRun& out)
+            {
+                const int code = (e.*get)();
+                if (code == -1)
+                    out.bindNull();
+                else
+                    out.bindInt(code);
+            },
+            [set](I& e, const CStatementRun& row, int c) { (e.*set)(row.isNull(c) ? -1 : row.toInt(c)); }};
+}
+
 template <class I> FieldBinding<I> real(const char* column, double (I::*get)() const, void (I::*set)(double))
 {
     return {QStringList{QLatin1String(column)},

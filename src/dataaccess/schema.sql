@@ -64,6 +64,10 @@ CREATE INDEX project_customer_info_id_index ON project (customer_info_id);
 
 -- Location (bottom, left, back) and dimensions (height, width, depth) are in the parent's coordinates;
 -- pivot and handle points are stored by component 0-2.
+-- <table>_units of assembly, door, drawer, hardware and board: the unit system (0 metric, 1 imperial)
+-- a standard item was made in, which its lengths and its children's are in; a design's own rows are in
+-- their project's units. NULL: not recorded (a row written before the column existed), which is
+-- inserted as stored, its numbers taken in the project's units as they always were.
 CREATE TABLE assembly (
     assembly_id INTEGER PRIMARY KEY,
     project_id INTEGER,
@@ -85,6 +89,7 @@ CREATE TABLE assembly (
     assembly_rotation_direction INTEGER DEFAULT 1,
     assembly_rotation_angle REAL DEFAULT 0,
     assembly_standard INTEGER DEFAULT 0,
+    assembly_units INTEGER,
     assembly_preview_image BLOB,
     assembly_exploded INTEGER DEFAULT 0
 );
@@ -111,6 +116,7 @@ CREATE TABLE door (
     door_rotation_direction INTEGER DEFAULT 1,
     door_rotation_angle REAL DEFAULT 0,
     door_standard INTEGER DEFAULT 0,
+    door_units INTEGER,
     door_preview_image BLOB
 );
 CREATE INDEX door_assembly_id_index ON door (assembly_id);
@@ -136,6 +142,7 @@ CREATE TABLE drawer (
     drawer_rotation_direction INTEGER DEFAULT 1,
     drawer_rotation_angle REAL DEFAULT 0,
     drawer_standard INTEGER DEFAULT 0,
+    drawer_units INTEGER,
     drawer_preview_image BLOB
 );
 CREATE INDEX drawer_assembly_id_index ON drawer (assembly_id);
@@ -164,6 +171,7 @@ CREATE TABLE hardware (
     hardware_rotation_direction INTEGER DEFAULT 1,
     hardware_rotation_angle REAL DEFAULT 0,
     hardware_standard INTEGER DEFAULT 0,
+    hardware_units INTEGER,
     hardware_preview_image BLOB
 );
 CREATE INDEX hardware_assembly_id_index ON hardware (assembly_id);
@@ -201,6 +209,7 @@ CREATE TABLE board (
     board_rotation_direction INTEGER DEFAULT 1,
     board_rotation_angle REAL DEFAULT 0,
     board_standard INTEGER DEFAULT 0,
+    board_units INTEGER,
     board_cost_enabled INTEGER DEFAULT 0,
     board_displayed INTEGER DEFAULT 0,
     board_preview_image BLOB

@@ -314,7 +314,8 @@ double FractionSpinBox::parseDecimal(const QString& text) const
 
 QString FractionSpinBox::textFromValue(double value) const
 {
-    return m_bFractionMode ? formatInchFraction(value) : formatDecimal(value, m_displayDecimals);
+    return m_bFractionMode ? formatInchFraction(value)
+                           : formatDecimal(value, lengthDecimals(value, m_displayDecimals));
 }
 
 void FractionSpinBox::fixup(QString&) const

@@ -45,8 +45,10 @@ GeneralDimLocWidget::GeneralDimLocWidget(QWidget* parent) : QWidget(parent)
         {ui.doubleSpinBoxDepth, &GeneralDimLocWidget::DepthCheck}};
     for (const auto& [field, slot] : checks)
         connect(field, &QDoubleSpinBox::valueChanged, this, slot);
-    connect(ui.lineEditName, &QLineEdit::textChanged, this, &GeneralDimLocWidget::NameChanged);
-    connect(ui.textEdit, &QTextEdit::textChanged, this, &GeneralDimLocWidget::NotesChanged);
+    // A name or a note is applied when the user is done with it (Enter, or leaving the field), as one
+    // command: applied at every keystroke, a half-typed name met other names and each key made an undo step.
+    connect(ui.lineEditName, &QLineEdit::editingFinished, this, &GeneralDimLocWidget::NameChanged);
+    ui.textEdit->installEventFilter(this);
     const std::pair<QPushButton*, void (GeneralDimLocWidget::*)()> buttons[] = {
         {ui.pushButtonTop, &GeneralDimLocWidget::TopRecalculate},
         {ui.pushButtonBottom, &GeneralDimLocWidget::BottomRecalculate},
@@ -477,15 +479,15 @@ bool GeneralDimLocWidget::isBoardDetailsLevel() const
 
 void GeneralDimLocWidget::NameChanged()
 {
-    if (ui.lineEditName->text().isEmpty())
+    const QString text = ui.lineEditName->text();
+    if (text.isEmpty() || m_bSettingValues || text == m_strName)
         return;
-    if (m_bSettingValues)
-        return;
-    m_strName = ui.lineEditName->text();
+    const bool typing = ui.lineEditName->hasFocus();
+    m_strName = text;
     emit valueChanged();
     emit Verified();
-    // At the board details level the apply refreshes other widgets: keep typing where the user is.
-    if (isBoardDetailsLevel())
+    // At the board details level the apply refreshes other widgets: after Enter the focus stays in the name.
+    if (typing && isBoardDetailsLevel())
         ui.lineEditName->setFocus();
 }
 
@@ -493,15 +495,18 @@ void GeneralDimLocWidget::NotesChanged()
 {
     if (m_bSettingValues)
         return;
-    m_strNotes = ui.textEdit->toPlainText();
+    const QString text = ui.textEdit->toPlainText();
+    if (text == m_strNotes)
+        return;
+    m_strNotes = text;
     emit valueChanged();
     emit Verified();
-    if (isBoardDetailsLevel())
-        ui.textEdit->setFocus();
 }
 
 bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui.textEdit && event->type() == QEvent::FocusOut)
+        NotesChanged();
     if (watched == ui.lineEditName && event->type() == QEvent::FocusOut &&
         ui.lineEditName->text().isEmpty() && isEnabled())
     {

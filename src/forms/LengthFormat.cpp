@@ -4,6 +4,7 @@
 #include "forms/MixedFraction.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -32,9 +33,24 @@ QString formatDecimal(double value, int decimals)
     return result;
 }
 
+int lengthDecimals(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    // An exact 64th (an inch fraction written as a decimal) is shown in full.
+    const double sixtyFourths = value * 64.0;
+    if (std::fabs(sixtyFourths - std::round(sixtyFourths)) < 1e-9)
+        return decimals;
+    // Lengths also reach the panels through single-precision geometry (a slanted board's box, a sum of
+    // offsets): beyond six significant digits there is only noise (19.049988 for 19.05).
+    constexpr int significant = 6;
+    const double magnitude = std::fabs(value);
+    const int whole = magnitude < 1.0 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+    return std::clamp(significant - whole, 0, decimals);
+}
+
 QString formatLength(double value, bool imperial)
 {
-    return imperial ? formatInchFraction(value) : formatDecimal(value, 6);
+    return imperial ? formatInchFraction(value) : formatDecimal(value, lengthDecimals(value, 6));
 }
 
 QString toQString(const std::string& text)

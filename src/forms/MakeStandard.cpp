@@ -1,6 +1,9 @@
 // The name prompts and reports of Make Standard.
 #include "forms/MakeStandard.h"
 
+#include "commands/IController.h"
+#include "dataaccess/Units.h"
+#include "model/IModel.h"
 #include "platform/UserMessages.h"
 
 #include <QCoreApplication>
@@ -48,5 +51,13 @@ void reportSaved(QWidget* parent, const Texts& texts, const QString& name, bool 
                       QCoreApplication::translate("Panels", "The standard item \"%1\" could not be saved. "
                                                             "The library of standard items is unchanged.")
                           .arg(name));
+}
+
+int projectUnits()
+{
+    IController* controller = getController();
+    const int units =
+        controller && controller->getModel() ? controller->getModel()->getUnits() : units::Metric;
+    return units::isImperial(units) ? units::Imperial : units::Metric;
 }
 } // namespace makestandard

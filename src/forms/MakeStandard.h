@@ -33,6 +33,8 @@ Texts textsFor(const QString& noun);
 bool askName(const Texts& texts, QString& name, const std::function<bool(const std::string&)>& isUnique);
 // The confirmation after a stored item, or the report of a failed write.
 void reportSaved(QWidget* parent, const Texts& texts, const QString& name, bool saved);
+// The units of the open project, which a standard item made from it records (0 without a project).
+int projectUnits();
 
 // The whole operation for an element of class TItem (its interface TInterface) and its custom service.
 // withPreview false: the picture is left out (nothing to render). Returns whether an item was stored.
@@ -43,6 +45,8 @@ bool save(QWidget* parent, const TItem& item, const ItemIdentifier& identifier, 
     std::unique_ptr<TInterface> copy(item.clone(true, false));
     if (!copy)
         return false;
+    // Its lengths are the project's: inserted into a project of the other units it is converted.
+    copy->setUnits(projectUnits());
     if (withPreview)
         if (std::unique_ptr<QPixmap> preview = panelhooks::renderPreview(identifier))
             copy->setPreviewImage(preview.release());

@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -169,6 +170,7 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
             return;
         // The panel belongs to the slanting editor; its exit signal is matched by name.
         connect(m_slantingPanel, SIGNAL(onExitSlantingMode()), this, SLOT(onExitSlantingMode()));
+        // Directly below the level form; scrolled into sight below, since the board panels under it are long.
         m_formsLayout->insertWidget(1, m_slantingPanel);
         m_slantingPanel->setVisible(true);
         // The panel's inputs are angles: decimal degrees in any project, never inch fractions.
@@ -178,7 +180,14 @@ void CMainWindow::updateSlantingGUI(eElementChangeSource source, ActionDetails*)
             input->setFractionMode(false);
         }
         m_formsContainer->adjustSize();
-        m_formsScrollArea->verticalScrollBar()->setValue(m_formsScrollArea->verticalScrollBar()->maximum());
+        m_formsScrollArea->verticalScrollBar()->setValue(0);
+        // The dock's range is known once the layout has run.
+        QTimer::singleShot(0, this,
+                           [this]
+                           {
+                               if (m_slantingPanel)
+                                   m_formsScrollArea->ensureWidgetVisible(m_slantingPanel, 0, 0);
+                           });
         statusBar()->showMessage(tr("Slanting mode ON."));
     }
     else if (m_slantingPanel)

@@ -105,7 +105,7 @@ void CMainWindow::loadChosenProject(int projectId)
 
 void CMainWindow::onOpenCreateProject()
 {
-    if (askSaveChanges(false, tr("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return;
     CConfigurationWizard manager(this, m_chosenProjectId);
     if (manager.exec() != QDialog::Accepted)
@@ -128,7 +128,7 @@ void CMainWindow::onSetupCustomerInfo()
 
 void CMainWindow::onRestoreBackup()
 {
-    if (askSaveChanges(false, tr("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return;
     CConfigurationWizard manager(this, m_chosenProjectId);
     manager.restoreBackup();
@@ -145,7 +145,7 @@ void CMainWindow::onCloseProject()
                            tr("Do you really want to close this project?"),
                            platform::Yes | platform::No) != platform::Yes)
         return;
-    if (askSaveChanges(false, tr("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return;
     leaveEditModes();
     IModel* model = m_controller->getModel();
@@ -166,7 +166,7 @@ void CMainWindow::onCloseProject()
 
 bool CMainWindow::closeProject()
 {
-    if (askSaveChanges(false, tr("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return false;
     leaveEditModes();
     resetViews();
@@ -208,7 +208,7 @@ void CMainWindow::onSaveModel()
     if (m_controller->saveModel())
         platform::information(this, tr("Tarnwick 3D"), tr("Project successfully saved"));
     else
-        platform::warning(this, tr("Tarnwick 3D"), tr("Error while saving project"));
+        platform::warning(this, tr("Tarnwick 3D"), saveErrorText());
 }
 
 void CMainWindow::onSaveModelAs()
@@ -246,7 +246,7 @@ void CMainWindow::onSaveModelAs()
     // The open project's latest state first; a failure here is reported like any save.
     if (!m_controller->saveModel())
     {
-        platform::warning(this, tr("Tarnwick 3D"), tr("Error while saving project"));
+        platform::warning(this, tr("Tarnwick 3D"), saveErrorText());
         return;
     }
     if (changeMaterials)
@@ -261,7 +261,7 @@ void CMainWindow::onSaveModelAs()
     IDatabase* database = scope.database();
     if (!database || !database->transaction())
     {
-        platform::warning(this, tr("Tarnwick 3D"), tr("Error while saving project"));
+        platform::warning(this, tr("Tarnwick 3D"), saveErrorText());
         return;
     }
     bool saved = overwriteId < 0 || CDatabaseServiceManager::ProjectCustomService()->deleteWithChildrenById(
@@ -270,7 +270,7 @@ void CMainWindow::onSaveModelAs()
     if (!saved || !database->commit())
     {
         database->rollback();
-        platform::warning(this, tr("Tarnwick 3D"), tr("Error while saving project"));
+        platform::warning(this, tr("Tarnwick 3D"), saveErrorText());
         return;
     }
     const int copyId = copy->getDatabaseId();

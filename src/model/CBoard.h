@@ -122,6 +122,8 @@ class CBoard : public CEntityBase<IBoard>,
     void setPreviewImage(QPixmap* value) override;
     QByteArray getPreviewImageData() const override { return m_preview.getData(); }
     void setPreviewImageData(const QByteArray& data) override { m_preview.setData(data); }
+    int getUnits() const override { return m_units; }
+    void setUnits(int value) override { m_units = value; }
 
     // IClonable: a copy of the properties and the slanting data (with its points); with deep also
     // every child under the same key, the outline order and the edge-to-point links. Without
@@ -304,6 +306,7 @@ class CBoard : public CEntityBase<IBoard>,
     int m_rotationDirection = 1;
     double m_rotationAngle = 0.0;
     bool m_standard = false;
+    int m_units = -1;
     bool m_costEnabled = false;
     bool m_displayed = false;
     CStoredPicture m_preview;

@@ -157,6 +157,7 @@ void CBoard::copyProperties(const CBoard& other)
     setRotationDirection(other.getRotationDirection());
     setRotationAngle(other.getRotationAngle());
     setStandard(other.isStandard());
+    setUnits(other.getUnits());
     setCostEnabled(other.isCostEnabled());
     setDisplayed(other.isDisplayed());
     m_preview = other.m_preview;

@@ -1,7 +1,7 @@
 // The positioned box that assemblies, doors, drawers and hardware items share: auxiliary id, name,
-// location, dimensions, notes, rotation settings, standard flag, preview picture and the panel flags,
-// and the steps over the children's collection list that do not depend on the kind. The parent ids,
-// the child mixins and everything kind-specific stay with each class.
+// location, dimensions, notes, rotation settings, standard flag and units, preview picture and the
+// panel flags, and the steps over the children's collection list that do not depend on the kind. The
+// parent ids, the child mixins and everything kind-specific stay with each class.
 #pragma once
 
 #include "dataaccess/KindValue.h"
@@ -59,6 +59,8 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     void setPreviewImage(QPixmap* value) override { m_picture.setPixmap(value); }
     QByteArray getPreviewImageData() const override { return m_picture.getData(); }
     void setPreviewImageData(const QByteArray& data) override { m_picture.setData(data); }
+    int getUnits() const override { return m_units; }
+    void setUnits(int value) override { m_units = value; }
 
     // The origin marker of the element's scene object: shown or not (false without one).
     bool isOriginShown() const
@@ -122,6 +124,7 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
         setRotationDirection(source.getRotationDirection());
         setRotationAngle(source.getRotationAngle());
         setStandard(source.isStandard());
+        setUnits(source.getUnits());
         m_picture = source.m_picture;
     }
     // Fills the collection list from the mixins of TOwner (the class deriving them), in their order.
@@ -250,6 +253,7 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     int m_rotationDirection = 1;
     double m_rotationAngle = 0.0;
     bool m_standard = false;
+    int m_units = -1;
     CStoredPicture m_picture;
     bool m_dimensionsChanged = false;
     bool m_panelEdit = false;

@@ -81,9 +81,10 @@ void CProject::copyProperties(const CProject& other)
 
 double CProject::getBladeWidth() const
 {
+    // An eighth of an inch, or the 4 mm kerf of a metric panel-saw blade.
     constexpr double inchBlade = 0.125;
-    constexpr double millimetresPerInch = 25.4;
-    return m_bladeWidth.value_or(units::isMetric(getUnits()) ? inchBlade * millimetresPerInch : inchBlade);
+    constexpr double metricBlade = 4.0;
+    return m_bladeWidth.value_or(units::isMetric(getUnits()) ? metricBlade : inchBlade);
 }
 
 EntityType CProject::getEntityType() const

@@ -59,7 +59,10 @@ bool MaterialReplacementList::insertNewMaterials(IDatabase* database, std::map<I
     for (auto entry = begin(); ok && entry != end(); ++entry)
     {
         IMaterial* material = entry->first.newMaterial.get();
-        if (!material)
+        // Groups given the same new material share it: it is stored once.
+        const bool stored = std::any_of(previousIds.begin(), previousIds.end(),
+                                        [material](const auto& done) { return done.first == material; });
+        if (!material || stored)
             continue;
         previousIds.emplace_back(material, material->getDatabaseId());
         ok = service->insert(database, *material);

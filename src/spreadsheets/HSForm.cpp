@@ -189,8 +189,11 @@ void HSForm::onSelectionChanged(HSItem* current, HSItem* /*previous*/)
         return;
     m_view->doItemsLayout();
     m_currentHole = current->getHole();
-    if (m_updating ||
-        (kindValue(m_currentSource) >= 0 && itemKindOf(m_currentSource) != m_currentHole.attributeKind))
+    // A table that follows a board (its source is the board's kind) picks any of the board's holes; one
+    // given a hole kind picks only holes of that kind.
+    const ItemKind sourceKind = itemKindOf(m_currentSource);
+    const bool holeSource = sourceKind == ItemKind::HoleInEdge || sourceKind == ItemKind::HoleInSurface;
+    if (m_updating || (kindValue(m_currentSource) >= 0 && holeSource && sourceKind != m_currentHole.attributeKind))
         return;
     getController()->executeCommand(createChangeCurrentHoleCommand(m_currentHole), nullptr);
 }

@@ -2,6 +2,7 @@
 #include "app/Log.h"
 #include "common/TestSupport.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,4 +102,18 @@ TEST(JoinPathTest, JoinsRelativeNamesAndKeepsAbsoluteOnes)
     EXPECT_EQ(joinPath("/a/b", "/x/y.txt"), "/x/y.txt");
     EXPECT_TRUE(getDataFolder().endsWith("/Tarnwick 3D"));
     EXPECT_TRUE(getConfigurationFilePath().endsWith("/TW_V21.config"));
+}
+
+TEST_F(SettingsFixture, AChangedOptionIsInTheFileBeforeTheProcessEnds)
+{
+    auto s = make();
+    EXPECT_FALSE(QFileInfo::exists(config()));
+    s->setConfigurationWizard(false);
+    // A second reader (the next start after a kill) sees the change while this object still lives.
+    EXPECT_FALSE(CApplicationSettings(dataFolder(), config()).configurationWizard());
+    s->setShowAutoupdater(false);
+    CApplicationSettings reread(dataFolder(), config());
+    EXPECT_FALSE(reread.configurationWizard());
+    EXPECT_FALSE(reread.showAutoupdater());
+    EXPECT_TRUE(reread.showTimer());
 }

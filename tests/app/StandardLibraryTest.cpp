@@ -1,12 +1,14 @@
-// The starter library of a freshly built default database, used as a user would: every standard
-// item is inserted through the insert-standard commands into a new metric project, where it must be
-// accepted at its stored place without a message, pass the fit checks of each of its boards, appear
-// whole in the parts list and have every board on a sheet of the cut list.
+// The starter library of a freshly built default database, in both unit systems, used as a user
+// would: every standard item of the metric and the imperial set is inserted through the standard-item
+// dialog and the insert-standard commands into a new metric and a new imperial project, where it must
+// be accepted at its stored place without a message, measure what the library item measures, pass the
+// fit checks of each of its boards, appear whole in the parts list and have every board on a sheet of
+// the cut list.
 #include "app/CApplicationSettings.h"
+#include "app/CCommandDB.h"
 #include "app/IDatabase.h"
 #include "app/defaultdb/DefaultDatabaseBuilder.h"
 #include "commands/CChangeCurrentLevelCommand.h"
-#include "app/CCommandDB.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
@@ -14,19 +16,23 @@
 #include "cutting/layouts/CuttingLayoutRun.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
+#include "dialogs/materials/CSelectStandardDialog.h"
 #include "dialogs/materials/IStandardDataProvider.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CContouring.h"
+#include "model/CControlPoint.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CEdge.h"
 #include "model/CEntityFactory.h"
-#include "model/CContouring.h"
 #include "model/CHardware.h"
+#include "model/CHole.h"
 #include "model/CJoinery.h"
 #include "model/CMaterial.h"
-#include "model/CSurface.h"
 #include "model/CProject.h"
+#include "model/CSurface.h"
+#include "model/IItemDelegate.h"
 #include "model/IModel.h"
 #include "model/IVerifiable.h"
 #include "platform/UserMessages.h"
@@ -34,8 +40,10 @@
 
 #include <QPixmap>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -83,7 +91,93 @@ void forEveryBoard(CAssembly& assembly, const BoardVisitor& visit)
     }
 }
 
-class StandardLibraryTest : public ::testing::Test
+// Every length of an item and its subtree in millimetres, in traversal order, with what it is.
+class LengthsInMillimetres : public IItemDelegate
+{
+  public:
+    explicit LengthsInMillimetres(int units) : m_factor(units == 1 ? 25.4 : 1.0) {}
+
+    bool visit(IEntity* entity) override
+    {
+        auto box = [&](const char* what, const std::string& name, const double* location, const double* size)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                add(std::string(what) + " " + name + " location", location[i]);
+                add(std::string(what) + " " + name + " size", size[i]);
+            }
+        };
+        if (auto* a = dynamic_cast<IAssembly*>(entity))
+            box("assembly", a->getName(), a->getLocation(), a->getDimensions());
+        else if (auto* d = dynamic_cast<IDoor*>(entity))
+            box("door", d->getName(), d->getLocation(), d->getDimensions());
+        else if (auto* r = dynamic_cast<IDrawer*>(entity))
+            box("drawer", r->getName(), r->getLocation(), r->getDimensions());
+        else if (auto* h = dynamic_cast<IHardware*>(entity))
+            box("hardware", h->getName(), h->getLocation(), h->getDimensions());
+        else if (auto* b = dynamic_cast<IBoard*>(entity))
+            box("board", b->getName(), b->getLocation(), b->getDimensions());
+        else if (auto* p = dynamic_cast<IControlPoint*>(entity))
+        {
+            add("outline x", p->getX());
+            add("outline y", p->getY());
+        }
+        else if (auto* hole = dynamic_cast<IHole*>(entity))
+        {
+            add("hole " + hole->getName() + " diameter", hole->getDiameter());
+            add("hole " + hole->getName() + " depth", hole->getDepth());
+            for (int i = 0; i < 3; ++i)
+                add("hole " + hole->getName() + " position", hole->getPosition()[i]);
+        }
+        else if (auto* profile = dynamic_cast<IContouring*>(entity))
+            for (double value : profile->getParameters())
+                add("profile parameter", value);
+        else if (auto* joint = dynamic_cast<IJoinery*>(entity))
+        {
+            for (double value : joint->getDimensions())
+                add("joinery dimension", value);
+            add("joinery length", joint->getLength());
+            add("joinery height", joint->getHeight());
+        }
+        return true;
+    }
+
+    static std::vector<std::pair<std::string, double>> of(IEntity& item, int units)
+    {
+        LengthsInMillimetres lengths(units);
+        lengths.visit(&item);
+        item.traverse(&lengths);
+        return lengths.m_values;
+    }
+
+  private:
+    void add(const std::string& what, double value) { m_values.emplace_back(what, value * m_factor); }
+
+    double m_factor;
+    std::vector<std::pair<std::string, double>> m_values;
+};
+
+void expectSameLengths(IEntity& library, int libraryUnits, IEntity& inserted, int projectUnits,
+                       const std::string& name)
+{
+    const auto original = LengthsInMillimetres::of(library, libraryUnits);
+    const auto copy = LengthsInMillimetres::of(inserted, projectUnits);
+    ASSERT_EQ(original.size(), copy.size()) << name;
+    ASSERT_GT(original.size(), 6u) << name;
+    int off = 0;
+    for (std::size_t i = 0; i < original.size() && off < 5; ++i)
+    {
+        EXPECT_EQ(original[i].first, copy[i].first) << name;
+        if (std::fabs(original[i].second - copy[i].second) > 1e-6)
+        {
+            ++off;
+            ADD_FAILURE() << name << ": " << original[i].first << " is " << original[i].second
+                          << " mm in the library, " << copy[i].second << " mm inserted";
+        }
+    }
+}
+
+class StandardLibraryTest : public ::testing::TestWithParam<int>
 {
   protected:
     void SetUp() override
@@ -102,13 +196,14 @@ class StandardLibraryTest : public ::testing::Test
                 boxes.push_back(request.text.toStdString());
                 return platform::Ok;
             });
-        // A new metric project the size of a kitchen.
+        // A new project the size of a kitchen, in the units under test.
         controller()->newModel();
         auto* kitchen = new CProject;
         kitchen->setName("Kitchen");
-        kitchen->setUnits(0);
-        const double room[3] = {2600.0, 6000.0, 4000.0};
-        kitchen->setSize(room);
+        kitchen->setUnits(units());
+        const double metricRoom[3] = {2600.0, 6000.0, 4000.0};
+        const double imperialRoom[3] = {102.0, 240.0, 160.0};
+        kitchen->setSize(units() == 1 ? imperialRoom : metricRoom);
         model()->setProject(kitchen);
         IDatabase* db = currentDatabase();
         ASSERT_TRUE(db->open());
@@ -127,11 +222,12 @@ class StandardLibraryTest : public ::testing::Test
         CDatabaseServiceManager::init(nullptr, nullptr);
     }
 
+    static int units() { return GetParam(); }
     static IController* controller() { return getController(); }
     static IModel* model() { return controller()->getModel(); }
     static CProject* project() { return model()->getProject(); }
 
-    // The library's items of one kind, with their children, as the standard-item dialog lists them.
+    // The library's items of one kind, with their children, in stored order.
     static std::unique_ptr<IStandardDataProvider> library(int kind)
     {
         std::unique_ptr<IStandardDataProvider> provider = createStandardDataProvider(kind);
@@ -139,12 +235,12 @@ class StandardLibraryTest : public ::testing::Test
         return provider;
     }
 
-    // The insert of the Insert > Standard entries: the dialog's copy, inserted at its stored place
-    // under the current element; the commands' messages are returned.
-    static std::list<std::string> insert(IStandardDataProvider& provider, int index, ItemKind kind)
+    // Insert > Standard: the dialog's copy of the item in row, inserted at its stored place under the
+    // current element; the commands' messages are returned.
+    static std::list<std::string> insert(CSelectStandardDialog& dialog, int row, ItemKind kind)
     {
-        int key = -1;
-        std::unique_ptr<IEntity> copy = provider.copyForInsert(provider.getAt(index, key));
+        dialog.table()->selectRow(row);
+        std::unique_ptr<IEntity> copy = dialog.copySelectedForInsert();
         std::list<std::string> messages;
         if (!copy)
             return {"no copy"};
@@ -175,54 +271,132 @@ class StandardLibraryTest : public ::testing::Test
     std::vector<std::string> boxes;
 };
 
-TEST_F(StandardLibraryTest, EveryItemGoesInWholeAndIsCutFromItsSheets)
+// The library as the dialog lists it: the project's unit system first, then the other.
+TEST_P(StandardLibraryTest, TheDialogListsTheProjectsUnitSystemFirst)
+{
+    for (int kind : {kAssemblies, kDoors, kDrawers, kHardware})
+    {
+        CSelectStandardDialog dialog(kind, QStringLiteral("Standards"));
+        dialog.fillTable(true);
+        IStandardDataProvider* items = dialog.provider();
+        ASSERT_GT(items->getCount(), 0);
+        bool other = false;
+        std::set<int> seen;
+        for (int row = 0; row < items->getCount(); ++row)
+        {
+            int key = -1;
+            IEntity* item = items->getAt(row, key);
+            EXPECT_TRUE(seen.insert(key).second);
+            EXPECT_EQ(dialog.table()->item(row, 0)->text(), items->getName(item));
+            const bool native = items->getUnits(item) == units();
+            EXPECT_FALSE(native && other)
+                << items->getName(item).toStdString() << " is listed after an item of the other system";
+            other = other || !native;
+        }
+        EXPECT_TRUE(other) << kind;
+        int key = -1;
+        EXPECT_EQ(items->getUnits(items->getAt(0, key)), units()) << kind;
+    }
+}
+
+TEST_P(StandardLibraryTest, EveryItemOfBothSetsGoesInWholeMeasuresTheSameAndIsCutFromItsSheets)
 {
     const std::unique_ptr<IStandardDataProvider> assemblies = library(kAssemblies);
     const std::unique_ptr<IStandardDataProvider> doors = library(kDoors);
     const std::unique_ptr<IStandardDataProvider> drawers = library(kDrawers);
     const std::unique_ptr<IStandardDataProvider> hardware = library(kHardware);
-    // The library the issue asks for: five cabinets, five doors, three drawers, five hardware items.
-    ASSERT_EQ(assemblies->getCount(), 5);
-    ASSERT_EQ(doors->getCount(), 5);
-    ASSERT_EQ(drawers->getCount(), 3);
-    ASSERT_EQ(hardware->getCount(), 5);
-    // Each with its preview picture, as Make Standard stores one.
+    // The metric set (five cabinets, five doors, three drawers, five hardware items) and the imperial
+    // one (fifteen cabinets, seven doors, three drawers, five hardware items).
+    ASSERT_EQ(assemblies->getCount(), 5 + 15);
+    ASSERT_EQ(doors->getCount(), 5 + 7);
+    ASSERT_EQ(drawers->getCount(), 3 + 3);
+    ASSERT_EQ(hardware->getCount(), 5 + 5);
     for (IStandardDataProvider* provider : {assemblies.get(), doors.get(), drawers.get(), hardware.get()})
+    {
+        int imperial = 0;
         for (int i = 0; i < provider->getCount(); ++i)
         {
             int key = -1;
             IEntity* item = provider->getAt(i, key);
+            // Each with its preview picture, as Make Standard stores one.
             const QPixmap* preview = provider->getPreviewImage(item);
             EXPECT_TRUE(preview && !preview->isNull()) << provider->getName(item).toStdString();
+            imperial += provider->getUnits(item) == 1;
         }
-
-    for (int i = 0; i < assemblies->getCount(); ++i)
-    {
-        int key = -1;
-        const QString name = assemblies->getName(assemblies->getAt(i, key));
-        EXPECT_EQ(insert(*assemblies, i, ItemKind::Assembly), std::list<std::string>()) << name.toStdString();
-        CAssembly* inserted = lastAssembly();
-        ASSERT_NE(inserted, nullptr);
-        EXPECT_FALSE(inserted->isStandard());
+        EXPECT_GE(imperial, 3);
+        EXPECT_LT(imperial, provider->getCount());
     }
-    ASSERT_EQ(project()->CAssemblyMixinCollection::getCount(), 5);
 
-    // Doors, drawers and hardware go into a base cabinet of their own, as a user adds them.
-    const auto intoNewCabinet = [&](IStandardDataProvider& provider, ItemKind kind)
+    // Every cabinet at its stored place, compared with the library item it came from.
+    const auto insertAll = [&](int kind, ItemKind itemKind, const std::function<IEntity*()>& inserted)
     {
-        for (int i = 0; i < provider.getCount(); ++i)
+        CSelectStandardDialog dialog(kind, QStringLiteral("Standards"));
+        dialog.fillTable(true);
+        IStandardDataProvider* listed = dialog.provider();
+        const std::unique_ptr<IStandardDataProvider> stored = library(kind);
+        for (int row = 0; row < listed->getCount(); ++row)
         {
-            ASSERT_TRUE(insert(*assemblies, 0, ItemKind::Assembly).empty());
-            makeCurrent(*lastAssembly());
             int key = -1;
-            const std::string name = provider.getName(provider.getAt(i, key)).toStdString();
-            EXPECT_EQ(insert(provider, i, kind), std::list<std::string>()) << name;
+            const std::string name = listed->getName(listed->getAt(row, key)).toStdString();
+            EXPECT_EQ(insert(dialog, row, itemKind), std::list<std::string>()) << name;
+            IEntity* copy = inserted();
+            ASSERT_NE(copy, nullptr) << name;
+            // The library item with its children, as stored.
+            for (int i = 0; i < stored->getCount(); ++i)
+            {
+                int storedKey = -1;
+                IEntity* original = stored->getAt(i, storedKey);
+                if (stored->getName(original).toStdString() == name)
+                    expectSameLengths(*original, stored->getUnits(original), *copy, units(), name);
+            }
         }
     };
-    intoNewCabinet(*doors, ItemKind::DoorInAssembly);
-    intoNewCabinet(*drawers, ItemKind::DrawerInAssembly);
-    intoNewCabinet(*hardware, ItemKind::HardwareInAssembly);
-    ASSERT_EQ(project()->CAssemblyMixinCollection::getCount(), 5 + 5 + 3 + 5);
+    insertAll(kAssemblies, ItemKind::Assembly, [] { return lastAssembly(); });
+    ASSERT_EQ(project()->CAssemblyMixinCollection::getCount(), 20);
+    for (int a = 0; a < 20; ++a)
+        EXPECT_FALSE(project()->CAssemblyMixinCollection::getAt(a, nullptr)->isStandard());
+
+    // Doors, drawers and hardware go into a 24" pantry of their own, one for each kind, as a user
+    // adds them; every item of a kind at its stored place.
+    int pantryRow = -1;
+    {
+        CSelectStandardDialog dialog(kAssemblies, QStringLiteral("Standards"));
+        dialog.fillTable(false);
+        for (int row = 0; row < dialog.table()->rowCount(); ++row)
+            if (dialog.table()->item(row, 0)->text() == QStringLiteral("Pantry cabinet 24\""))
+                pantryRow = row;
+        ASSERT_GE(pantryRow, 0);
+    }
+    const auto intoNewPantry = [&](int kind, ItemKind itemKind, auto lastChild)
+    {
+        {
+            CSelectStandardDialog dialog(kAssemblies, QStringLiteral("Standards"));
+            dialog.fillTable(false);
+            ASSERT_TRUE(insert(dialog, pantryRow, ItemKind::Assembly).empty());
+        }
+        CAssembly* pantry = lastAssembly();
+        makeCurrent(*pantry);
+        insertAll(kind, itemKind, [pantry, lastChild] { return lastChild(*pantry); });
+    };
+    intoNewPantry(kDoors, ItemKind::DoorInAssembly,
+                  [](CAssembly& a) -> IEntity*
+                  {
+                      const int n = a.CDoorMixinCollection::getCount();
+                      return n ? a.CDoorMixinCollection::getAt(n - 1, nullptr) : nullptr;
+                  });
+    intoNewPantry(kDrawers, ItemKind::DrawerInAssembly,
+                  [](CAssembly& a) -> IEntity*
+                  {
+                      const int n = a.CDrawerMixinCollection::getCount();
+                      return n ? a.CDrawerMixinCollection::getAt(n - 1, nullptr) : nullptr;
+                  });
+    intoNewPantry(kHardware, ItemKind::HardwareInAssembly,
+                  [](CAssembly& a) -> IEntity*
+                  {
+                      const int n = a.CHardwareMixinCollection::getCount();
+                      return n ? a.CHardwareMixinCollection::getAt(n - 1, nullptr) : nullptr;
+                  });
+    ASSERT_EQ(project()->CAssemblyMixinCollection::getCount(), 20 + 3);
     EXPECT_EQ(boxes, std::vector<std::string>());
 
     // Each board passes the fit checks in its parent and is made of a material of the database;
@@ -251,12 +425,12 @@ TEST_F(StandardLibraryTest, EveryItemGoesInWholeAndIsCutFromItsSheets)
                           for (int f = 0; f < board.CSurfaceMixinCollection::getCount(); ++f)
                               holes += board.CSurfaceMixinCollection::getAt(f, nullptr)->CHoleMixinCollection::getCount();
                       });
-    EXPECT_GT(boards, 200);
-    EXPECT_GT(banded, 100);
+    EXPECT_GT(boards, 500);
+    EXPECT_GT(banded, 300);
     EXPECT_GT(joined, 0);
     EXPECT_GT(profiled, 0);
-    EXPECT_GT(holes, 100);
-    EXPECT_GE(materials.size(), 8u);
+    EXPECT_GT(holes, 500);
+    EXPECT_GE(materials.size(), 16u);
 
     // The parts list of the saved project holds every board with its material.
     ASSERT_TRUE(controller()->saveModel());
@@ -274,10 +448,16 @@ TEST_F(StandardLibraryTest, EveryItemGoesInWholeAndIsCutFromItsSheets)
 
     // The cut list puts every board on a sheet.
     CuttingLayoutRun run;
-    run.run(*model(), 4.0, 10.0);
+    run.run(*model(), units() == 1 ? 0.125 : 4.0, units() == 1 ? 0.375 : 10.0);
     EXPECT_FALSE(run.failed()) << run.failure();
     EXPECT_TRUE(run.problems().empty());
     EXPECT_TRUE(run.unplacedPieces().empty());
+    for (const UnplacedPiece& piece : run.unplacedPieces())
+    {
+        const CMaterial* material = model()->getMaterialById(piece.materialId);
+        ADD_FAILURE() << "not on a sheet: " << piece.length << " x " << piece.width << " of "
+                      << (material ? material->getName() : std::string("?"));
+    }
     int placed = 0;
     for (const auto& sheet : run.result().sheets)
         for (const CuttingLayoutPiece& piece : sheet)
@@ -285,9 +465,13 @@ TEST_F(StandardLibraryTest, EveryItemGoesInWholeAndIsCutFromItsSheets)
     EXPECT_EQ(placed, boards);
 }
 
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, StandardLibraryTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param == 1 ? std::string("Imperial") : std::string("Metric"); });
+
 // The library's items are stored as Make Standard stores its copies, so the dialog's delete takes
 // each of them with every record under it, and a rename sticks.
-TEST_F(StandardLibraryTest, LibraryItemsAreRenamedAndDeletedWithAllTheirRecords)
+TEST_P(StandardLibraryTest, LibraryItemsAreRenamedAndDeletedWithAllTheirRecords)
 {
     {
         const std::unique_ptr<IStandardDataProvider> doors = library(kDoors);

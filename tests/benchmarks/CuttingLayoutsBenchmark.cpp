@@ -1,5 +1,6 @@
 // The kitchen's whole cutting layout: every material optimised, then the dialog built with its first
-// sheet shown (offscreen). Counters give the sheets per material and the parts left out.
+// sheet shown, and the optimised-layouts report opened (offscreen). Counters give the sheets per
+// material, the parts left out and the report's optimiser runs.
 #include "common/TestSupport.h"
 
 #include "CutFixtures.h"
@@ -9,6 +10,7 @@
 #include "cutting/layouts/CuttingLayoutRun.h"
 #include "model/CModel.h"
 #include "model/IModel.h"
+#include "reporting/ui/optimized_layouts_report_widget.h"
 
 #include <QApplication>
 
@@ -54,6 +56,22 @@ void BM_KitchenDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KitchenDialog)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The optimised-layouts report opened on the kitchen, up to its first page; the counter gives the
+// optimiser runs it made.
+void BM_KitchenLayoutsReport(benchmark::State& state)
+{
+    loadKitchen();
+    int runs = 0;
+    for (auto _ : state)
+    {
+        reporting::optimized_layouts_report_widget report;
+        benchmark::DoNotOptimize(report.pageCount());
+        runs = report.layoutDialog()->getRun().runCount();
+    }
+    state.counters["optimiser_runs"] = runs;
+}
+BENCHMARK(BM_KitchenLayoutsReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv)

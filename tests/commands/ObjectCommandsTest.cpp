@@ -359,14 +359,16 @@ TEST_F(ObjectCommandsTest, MirroredDoorIsFlippedInsideTheAssemblyWithItsContents
     EXPECT_EQ(current(), f.cabinet->CDoorMixinCollection::getById(2));
 }
 
-TEST_F(ObjectCommandsTest, MirroredAssemblyKeepsItsLocationAndFlipsEverythingInside)
+TEST_F(ObjectCommandsTest, MirroredAssemblyStandsAgainstTheOriginalsSideAndFlipsEverythingInside)
 {
     ASSERT_TRUE(run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly))));
     CAssembly* copy = f.project->CAssemblyMixinCollection::getById(2);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getName(), "Cabinet_1");
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(copy->getLocation()[i], f.cabinet->getLocation()[i]);
+    EXPECT_EQ(copy->getLocation()[0], f.cabinet->getLocation()[0]);
+    EXPECT_EQ(copy->getLocation()[1], f.cabinet->getLocation()[1] + f.cabinet->getDimensions()[1])
+        << "the copy is not dropped onto the original";
+    EXPECT_EQ(copy->getLocation()[2], f.cabinet->getLocation()[2]);
     EXPECT_EQ(copy->CDoorMixinCollection::getById(0)->getLocation()[1], 1400.0);
     EXPECT_EQ(copy->CDrawerMixinCollection::getById(0)->getLocation()[1], 500.0) << "2000 - (1200 + 300)";
     EXPECT_EQ(copy->CHardwareMixinCollection::getById(0)->getLocation()[1], 1600.0) << "2000 - (300 + 100)";

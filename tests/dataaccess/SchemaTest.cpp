@@ -3,6 +3,7 @@
 // again once emptied, and compares edge indexes with text digits.
 #include "DataAccessFixture.h"
 
+#include "dataaccess/CAssemblyCustomService.h"
 #include "dataaccess/CEdgeService.h"
 #include "dataaccess/CMaterialService.h"
 #include "dataaccess/CProjectService.h"
@@ -150,4 +151,40 @@ TEST_F(SchemaTest, CompiledSchemaMatchesTheFileAndSplitsIntoStatements)
     EXPECT_EQ(statements.filter(QRegularExpression("^CREATE TABLE")).size(), 25);
     for (const QString& statement : statements)
         EXPECT_FALSE(statement.contains("AUTOINCREMENT", Qt::CaseInsensitive));
+}
+
+// A database of an earlier version lacks tables and columns added since: they are added with their
+// defaults, the rows it holds stay and read the defaults, and nothing else changes.
+TEST_F(SchemaTest, AnEarlierDatabaseGetsTheTablesAndColumnsAddedSince)
+{
+    QSqlQuery query = m_db->newQuery();
+    for (const char* statement :
+         {"ALTER TABLE assembly DROP COLUMN assembly_units", "ALTER TABLE board DROP COLUMN board_units",
+          "ALTER TABLE surfacing DROP COLUMN surfacing_orientation", "DROP TABLE wall",
+          "INSERT INTO assembly (assembly_assembly_name, assembly_standard, assembly_width) "
+          "VALUES ('Base cabinet 600', 1, 600)"})
+        ASSERT_TRUE(query.exec(QLatin1String(statement)))
+            << statement << query.lastError().text().toStdString();
+    const QStringList assemblyBefore = columnsOf(*m_db, "assembly");
+
+    int added = 0;
+    ASSERT_TRUE(schema::addMissingColumns(m_db.get(), &added));
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(columnsOf(*m_db, "assembly"), assemblyBefore + QStringList{"assembly_units"});
+    EXPECT_TRUE(columnsOf(*m_db, "board").contains("board_units"));
+    EXPECT_TRUE(columnsOf(*m_db, "surfacing").contains("surfacing_orientation"));
+    EXPECT_FALSE(columnsOf(*m_db, "wall").isEmpty());
+    EXPECT_EQ(m_db->count("SELECT * FROM sqlite_master WHERE type = 'index' AND tbl_name = 'wall'"), 1);
+    // The stored standard item's units are not recorded: it reads as it always did.
+    EXPECT_EQ(m_db->count("SELECT * FROM assembly WHERE assembly_assembly_name = 'Base cabinet 600' AND "
+                          "assembly_units IS NULL AND assembly_width = 600"),
+              1);
+    TestSink<IAssembly> library;
+    ASSERT_TRUE(CDatabaseServiceManager::AssemblyCustomService()->getByStandard(m_db.get(), false, library, false));
+    ASSERT_EQ(library.size(), 1);
+    EXPECT_EQ(library.items[0]->getUnits(), -1);
+
+    // Up to date: nothing more to add.
+    ASSERT_TRUE(schema::addMissingColumns(m_db.get(), &added));
+    EXPECT_EQ(added, 0);
 }

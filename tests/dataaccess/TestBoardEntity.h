@@ -74,6 +74,8 @@ class TBoard : public TestEntityBase<IBoard, EntityType::Board>
     void setPreviewImage(QPixmap* v) override { m_previewImage = v; }
     QByteArray getPreviewImageData() const override { return m_previewImageData; }
     void setPreviewImageData(const QByteArray& v) override { m_previewImageData = v; }
+    int getUnits() const override { return m_units; }
+    void setUnits(int v) override { m_units = v; }
 
     // Gives every stored property a value that depends on the seed.
     void fill(int seed) override
@@ -112,6 +114,7 @@ class TBoard : public TestEntityBase<IBoard, EntityType::Board>
         setCostEnabled((seed + 19) % 2 == 1);
         setDisplayed((seed + 20) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const TBoard& o) const
@@ -165,6 +168,8 @@ class TBoard : public TestEntityBase<IBoard, EntityType::Board>
             diff.push_back("isDisplayed");
         if (getPreviewImageData() != o.getPreviewImageData())
             diff.push_back("getPreviewImageData");
+        if (getUnits() != o.getUnits())
+            diff.push_back("getUnits");
         return diff;
     }
 
@@ -191,4 +196,5 @@ class TBoard : public TestEntityBase<IBoard, EntityType::Board>
     bool m_displayed{};
     QPixmap* m_previewImage = nullptr;
     QByteArray m_previewImageData{};
+    int m_units{};
 };

@@ -168,6 +168,8 @@ class TAssembly : public TestEntityBase<IAssembly, EntityType::Assembly>
     void setExploded(bool v) override { m_exploded = v; }
     QByteArray getPreviewImageData() const override { return m_previewImageData; }
     void setPreviewImageData(const QByteArray& v) override { m_previewImageData = v; }
+    int getUnits() const override { return m_units; }
+    void setUnits(int v) override { m_units = v; }
 
     // Gives every stored property a value that depends on the seed.
     void fill(int seed) override
@@ -197,6 +199,7 @@ class TAssembly : public TestEntityBase<IAssembly, EntityType::Assembly>
         setStandard((seed + 10) % 2 == 1);
         setExploded((seed + 12) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const TAssembly& o) const
@@ -232,6 +235,8 @@ class TAssembly : public TestEntityBase<IAssembly, EntityType::Assembly>
             diff.push_back("isExploded");
         if (getPreviewImageData() != o.getPreviewImageData())
             diff.push_back("getPreviewImageData");
+        if (getUnits() != o.getUnits())
+            diff.push_back("getUnits");
         return diff;
     }
 
@@ -249,6 +254,7 @@ class TAssembly : public TestEntityBase<IAssembly, EntityType::Assembly>
     QPixmap* m_previewImage = nullptr;
     bool m_exploded{};
     QByteArray m_previewImageData{};
+    int m_units{};
 };
 
 // Doors and drawers hold the same properties.
@@ -297,6 +303,8 @@ template <class I, EntityType TypeCode> class TDoorOrDrawer : public TestEntityB
     void setPreviewImage(QPixmap* v) override { m_previewImage = v; }
     QByteArray getPreviewImageData() const override { return m_previewImageData; }
     void setPreviewImageData(const QByteArray& v) override { m_previewImageData = v; }
+    int getUnits() const override { return m_units; }
+    void setUnits(int v) override { m_units = v; }
 
     // Gives every stored property a value that depends on the seed.
     void fill(int seed) override
@@ -325,6 +333,7 @@ template <class I, EntityType TypeCode> class TDoorOrDrawer : public TestEntityB
         setRotationAngle(seed * 10.5 + 9 + 0.0625);
         setStandard((seed + 10) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const TDoorOrDrawer& o) const
@@ -358,6 +367,8 @@ template <class I, EntityType TypeCode> class TDoorOrDrawer : public TestEntityB
             diff.push_back("isStandard");
         if (getPreviewImageData() != o.getPreviewImageData())
             diff.push_back("getPreviewImageData");
+        if (getUnits() != o.getUnits())
+            diff.push_back("getUnits");
         return diff;
     }
 
@@ -374,6 +385,7 @@ template <class I, EntityType TypeCode> class TDoorOrDrawer : public TestEntityB
     bool m_standard{};
     QPixmap* m_previewImage = nullptr;
     QByteArray m_previewImageData{};
+    int m_units{};
 };
 
 using TDoor = TDoorOrDrawer<IDoor, EntityType::Door>;
@@ -428,6 +440,8 @@ class THardware : public TestEntityBase<IHardware, EntityType::Hardware>
     void setPreviewImage(QPixmap* v) override { m_previewImage = v; }
     QByteArray getPreviewImageData() const override { return m_previewImageData; }
     void setPreviewImageData(const QByteArray& v) override { m_previewImageData = v; }
+    int getUnits() const override { return m_units; }
+    void setUnits(int v) override { m_units = v; }
 
     // Gives every stored property a value that depends on the seed.
     void fill(int seed) override
@@ -458,6 +472,7 @@ class THardware : public TestEntityBase<IHardware, EntityType::Hardware>
         setRotationAngle(seed * 10.5 + 11 + 0.0625);
         setStandard((seed + 12) % 2 == 1);
         setPreviewImageData(QByteArray("\x89PNG\0\x01") + QByteArray::number(seed));
+        setUnits((seed + 1) % 3 - 1); // -1 (not recorded, NULL), 0 or 1
     }
     // The getters whose values differ.
     std::vector<std::string> differences(const THardware& o) const
@@ -495,6 +510,8 @@ class THardware : public TestEntityBase<IHardware, EntityType::Hardware>
             diff.push_back("isStandard");
         if (getPreviewImageData() != o.getPreviewImageData())
             diff.push_back("getPreviewImageData");
+        if (getUnits() != o.getUnits())
+            diff.push_back("getUnits");
         return diff;
     }
 
@@ -513,6 +530,7 @@ class THardware : public TestEntityBase<IHardware, EntityType::Hardware>
     bool m_standard{};
     QPixmap* m_previewImage = nullptr;
     QByteArray m_previewImageData{};
+    int m_units{};
 };
 
 class TWall : public TestEntityBase<IWall, EntityType::Wall>

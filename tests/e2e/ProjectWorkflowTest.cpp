@@ -3,6 +3,7 @@
 // then a second start that opens the project again and a save that fails and loses nothing.
 #include "e2e/ProgramRunner.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -162,12 +163,15 @@ TEST(ProjectWorkflowTest, MakeEditSaveReopenAndSurviveAFailedSave)
     enter(program, panelName, "Pantry");
     ProgramRunner::screenshot("workflow-4-renamed-in-panel");
 
-    // Undo and redo, each saved and looked up in the database. The panel applies every keystroke:
-    // undo takes the last letter back.
+    // Undo and redo, each saved and looked up in the database. The panel applies the name when it is
+    // entered, as one step: undo gives the inserted assembly's own name back.
     click(undoButton);
     ProgramRunner::screenshot("workflow-5-undone");
     ASSERT_TRUE(saveAndConfirm(program));
-    EXPECT_EQ(storedAssemblies(runner), QStringList{"Pantr"});
+    const QStringList undone = storedAssemblies(runner);
+    ASSERT_EQ(undone.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Assembly\\d+$")).match(undone[0]).hasMatch())
+        << undone[0].toStdString();
     click(redoButton);
     ProgramRunner::screenshot("workflow-6-redone");
     ASSERT_TRUE(saveAndConfirm(program, "workflow-6-saved"));

@@ -34,9 +34,10 @@ class ContainerPanelsTest : public PanelFixture
     {
         QLineEdit* edit = form.ui.dimLocWidget->ui.lineEditName;
         typing::focus(*edit);
-        // Pasted over the old name: one change of the text.
+        // Pasted over the old name and applied with Enter.
         edit->selectAll();
         edit->insert(QString::fromLatin1(name));
+        QTest::keyClick(edit, Qt::Key_Return);
     }
     int rows(const char* sql)
     {
@@ -129,6 +130,35 @@ TEST_F(ContainerPanelsTest, TakenNameAsksAndNoAppliesNothingYesRenames)
     EXPECT_NE(door->getName(), "Door1");
     EXPECT_NE(door->getName(), "Door0");
     EXPECT_EQ(form.ui.dimLocWidget->ui.lineEditName->text().toStdString(), door->getName());
+}
+
+// Typed key by key, a name that passes another on the way ("Door1" on the way to "Door10") asks nothing
+// and is one step; a name that is taken asks once, when it is entered.
+TEST_F(ContainerPanelsTest, ATypedNameIsAppliedOnceWhenEntered)
+{
+    makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
+    DoorForm form;
+    form.show();
+    QLineEdit* edit = form.ui.dimLocWidget->ui.lineEditName;
+    const int history = controller->getHistorySize();
+    ASSERT_TRUE(typing::focus(*edit));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Door10"));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(door->getName(), "Door0");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(door->getName(), "Door10");
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
+
+    answers = {platform::No};
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Door1"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    typing::focus(*form.ui.dimLocWidget->ui.textEdit);
+    EXPECT_EQ(boxes.size(), 1u) << "asked once, on Enter, not again on leaving";
+    EXPECT_EQ(door->getName(), "Door10");
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
 }
 
 TEST_F(ContainerPanelsTest, DeleteAndCloneRunAtTheTargetLevelAsOneStep)
@@ -321,6 +351,24 @@ TEST_F(ContainerPanelsTest, StandardAssemblyCopiesItsTreeAsNewRows)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM board"), allBoards + boardsOfAssembly);
     EXPECT_EQ(assembly()->getDatabaseId(), assemblyId);
     EXPECT_FALSE(controller->isModified());
+
+    // Each records the units of its project, which its lengths are in.
+    const auto storedIn = [this](const char* name, int units)
+    {
+        return rows(QStringLiteral("SELECT COUNT(*) FROM assembly WHERE assembly_standard <> 0 AND "
+                                   "assembly_assembly_name = '%1' AND assembly_units = %2")
+                        .arg(QLatin1String(name))
+                        .arg(units)
+                        .toLatin1()
+                        .constData());
+    };
+    const int units = project()->getUnits();
+    EXPECT_EQ(storedIn("Base cabinet", units), 1);
+    project()->setUnits(1 - units);
+    names = {QStringLiteral("Base cabinet in the other units")};
+    form.makeStandard();
+    EXPECT_EQ(storedIn("Base cabinet in the other units", 1 - units), 1);
+    project()->setUnits(units);
 }
 
 TEST_F(ContainerPanelsTest, EachTypedFieldIsOneUndoableDoorUpdate)
@@ -366,10 +414,15 @@ TEST_F(ContainerPanelsTest, EachTypedFieldIsOneUndoableDoorUpdate)
         controller->Redo();
     }
 
-    // Notes are applied as they are typed.
+    // Notes are applied as one update when their field is left.
     QTextEdit* notes = dimLoc.ui.textEdit;
-    notes->setPlainText(QStringLiteral("oak veneer"));
+    ASSERT_TRUE(typing::focus(*notes));
+    const int history = controller->getHistorySize();
+    QTest::keyClicks(notes, QStringLiteral("oak veneer"));
+    EXPECT_EQ(door->getNotes(), "");
+    typing::focus(*dimLoc.ui.lineEditName);
     EXPECT_EQ(door->getNotes(), "oak veneer");
+    EXPECT_EQ(controller->getHistorySize(), history + 1);
 }
 
 TEST_F(ContainerPanelsTest, DimensionInsertModeEnablesByTheViewsDrawings)

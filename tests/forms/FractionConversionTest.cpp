@@ -116,6 +116,20 @@ TEST(FormatLengthTest, FractionsWhenImperialDecimalsWhenMetric)
     EXPECT_EQ(formatLength(2.5, false), "2.5");
     EXPECT_EQ(formatLength(1.0 / 3.0, false), "0.333333");
     EXPECT_EQ(formatLength(1.0 / 3.0, true), "21/64");
+    // Single-precision noise is not shown; exact 64ths are.
+    EXPECT_EQ(formatLength(double(19.05f) - 1.2e-5, false), "19.05");
+    EXPECT_EQ(formatLength(409.049988, false), "409.05");
+    EXPECT_EQ(formatLength(1621.872192, false), "1621.87");
+    EXPECT_EQ(formatLength(10.015625, false), "10.015625");
+    EXPECT_EQ(formatLength(2440.0, false), "2440");
+    FractionSpinBox box;
+    box.lockFractionMode(false);
+    box.setFractionMode(false);
+    box.setDecimals(6);
+    box.setMaximum(10000.0);
+    box.setExactValue(19.049988);
+    EXPECT_EQ(box.text(), "19.05");
+    EXPECT_NEAR(box.value(), 19.049988, 1e-9) << "the value itself is kept";
     EXPECT_EQ(toQString("Base cabinet"), "Base cabinet");
     EXPECT_EQ(toStdString("Base cabinet"), "Base cabinet");
 }

@@ -204,16 +204,47 @@ TEST_F(GeneralDimLocWidgetTest, BlankNameIsRefusedWhenLeavingTheField)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(GeneralDimLocWidgetTest, EveryKeystrokeInNameOrNotesVerifies)
+// Typing "Base 30" where "Base 3" exists once asked to rename mid-word and made an undo step a key: a name
+// is applied on Enter or when the field is left, a note when its field is left, each once.
+TEST_F(GeneralDimLocWidgetTest, NameAndNotesApplyOnceWhenEnteredOrLeft)
 {
     QSignalSpy verified(&widget, &GeneralDimLocWidget::Verified);
+    QLineEdit other(&widget);
+    other.show();
     ASSERT_TRUE(typing::focus(*ui.lineEditName));
-    QTest::keyClicks(ui.lineEditName, "ab");
+    QTest::keyClicks(ui.lineEditName, " 30");
+    EXPECT_EQ(verified.count(), 0) << "nothing applied while typing";
+    EXPECT_EQ(widget.m_strName, "Side");
+    QTest::keyClick(ui.lineEditName, Qt::Key_Return);
+    EXPECT_EQ(verified.count(), 1);
+    EXPECT_EQ(widget.m_strName, "Side 30");
+    EXPECT_TRUE(ui.lineEditName->hasFocus());
+    // Leaving after Enter applies nothing more; leaving after a change applies it.
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(verified.count(), 1);
+    ASSERT_TRUE(typing::focus(*ui.lineEditName));
+    QTest::keyClicks(ui.lineEditName, "b");
+    other.setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(verified.count(), 2);
-    EXPECT_EQ(widget.m_strName, "Sideab");
+    EXPECT_EQ(widget.m_strName, "Side 30b");
+
+    ASSERT_TRUE(typing::focus(*ui.textEdit));
     QTest::keyClicks(ui.textEdit, "xyz");
-    EXPECT_EQ(verified.count(), 5);
+    EXPECT_EQ(verified.count(), 2);
+    EXPECT_TRUE(widget.m_strNotes.isEmpty());
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(verified.count(), 3);
     EXPECT_EQ(widget.m_strNotes, "xyz");
+    // Values set by the panel are no edit of the user's.
+    widget.m_strNotes = "from the model";
+    widget.applyValues();
+    ASSERT_TRUE(typing::focus(*ui.textEdit));
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(verified.count(), 3);
 }
 
 TEST_F(GeneralDimLocWidgetTest, ThicknessAxisDisablesOnlyItsSize)

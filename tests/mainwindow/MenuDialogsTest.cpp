@@ -703,6 +703,7 @@ TEST_F(MenuDialogs, FileAndSetupEntriesWithAProject)
 }
 
 // With unsaved changes the File entries ask first; Escape there keeps the project open and as it was.
+// New/Open Project offers Cancel in its save question, so Escape there opens no manager.
 TEST_F(MenuDialogs, FileEntriesOfAModifiedProjectAskFirst)
 {
     openKitchen();
@@ -711,7 +712,7 @@ TEST_F(MenuDialogs, FileEntriesOfAModifiedProjectAskFirst)
     checkEntries({
         {"modified-exit", ENTRY(miFileExit), {"Project closing confirmation"}},
         {"modified-close-project", ENTRY(actionClose_project), {"Project closing confirmation"}},
-        {"modified-new-open", ENTRY(actionNew_Open_Project), {"Project closing confirmation", "Project Set-Up Wizard"}},
+        {"modified-new-open", ENTRY(actionNew_Open_Project), {"Project closing confirmation"}},
         {"modified-edit-project", ENTRY(actionEdit_Project), {"Confirmation needed", "Warning."}},
     });
     EXPECT_TRUE(window->isVisible());

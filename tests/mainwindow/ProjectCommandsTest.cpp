@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <deque>
+#include <functional>
 
 class ProjectCommands : public MainWindowTest
 {
@@ -81,7 +83,10 @@ TEST_F(ProjectCommands, SaveSaysWhetherTheProjectWasWritten)
     makeDatabaseReadOnly();
     window->onSaveModel();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "Error while saving project");
+    // Why and where: the cause found, naming the file or its folder.
+    EXPECT_TRUE(boxes[1].text.startsWith("Error while saving project\n\nThe ")) << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains("'/")) << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.endsWith("\n\nThe project stays open with all its changes.")) << boxes[1].text.toStdString();
     EXPECT_TRUE(controller->isModified());
 }
 
@@ -113,7 +118,7 @@ TEST_F(ProjectCommands, AFailedSaveInThePromptKeepsTheProjectOpenAndModified)
     ASSERT_NE(project(), nullptr);
     EXPECT_EQ(project()->CAssemblyMixinCollection::getCount(), assemblies);
     EXPECT_TRUE(controller->isModified());
-    EXPECT_EQ(boxTexts().back(), "Error while saving project");
+    EXPECT_TRUE(boxTexts().back().startsWith("Error while saving project\n\n"));
 
     // Closing the window the same way leaves it open.
     answers = {platform::Yes};
@@ -126,6 +131,37 @@ TEST_F(ProjectCommands, AFailedSaveInThePromptKeepsTheProjectOpenAndModified)
     answers = {platform::Yes};
     EXPECT_FALSE(window->closeProject());
     EXPECT_NE(project(), nullptr);
+}
+
+// Close Project, New/Open Project and Restore Database Backup offer Cancel in their save prompt, as
+// Exit does; Cancel keeps the project open with its changes and opens nothing.
+TEST_F(ProjectCommands, EveryPromptThatReplacesTheProjectOffersCancel)
+{
+    openEditedKitchen();
+    const struct
+    {
+        const char* what;
+        std::function<void()> run;
+        std::deque<platform::MessageButton> answers;
+    } cases[] = {
+        {"Close Project", [this] { window->onCloseProject(); }, {platform::Yes, platform::Cancel}},
+        {"New/Open Project", [this] { window->onOpenCreateProject(); }, {platform::Cancel}},
+        {"Restore Database Backup", [this] { window->onRestoreBackup(); }, {platform::Cancel}},
+        {"the manager's close", [this] { EXPECT_FALSE(window->closeProject()); }, {platform::Cancel}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        answers = c.answers;
+        c.run();
+        ASSERT_FALSE(boxes.empty());
+        const platform::MessageRequest& prompt = boxes.back();
+        EXPECT_EQ(prompt.text, "The project has been modified.\nDo you want to save your changes?");
+        EXPECT_EQ(prompt.buttons, platform::Yes | platform::No | platform::Cancel);
+        ASSERT_NE(project(), nullptr);
+        EXPECT_TRUE(controller->isModified());
+    }
 }
 
 TEST_F(ProjectCommands, ClosingAsksOnlyWhatIsNeeded)

@@ -361,16 +361,16 @@ bool DefaultDatabaseBuilder::insertRecords(QSqlDatabase& db, const QString& seed
     return true;
 }
 
-// standard_items.json, when the seed has one: the starter library of standard items, made of the
-// materials above.
+// standard_items.json (metric) and standard_items_imperial.json, those the seed has: the starter
+// library of standard items in both unit systems, made of the materials above.
 bool DefaultDatabaseBuilder::insertStandardItems(QSqlDatabase& db)
 {
-    const QString name = "standard_items.json";
-    if (!QFileInfo::exists(QDir(m_seedFolder).filePath(name)))
+    QStringList names;
+    for (const char* file : {"standard_items.json", "standard_items_imperial.json"})
+        if (QFileInfo::exists(QDir(m_seedFolder).filePath(QString::fromLatin1(file))))
+            names << QString::fromLatin1(file);
+    if (names.isEmpty())
         return true;
-    QJsonDocument document;
-    if (!readSeed(name, &document))
-        return false;
     QHash<QString, int> materialIds;
     QSqlQuery query(db);
     if (!query.exec("SELECT material_id, material_material_name FROM material"))
@@ -388,8 +388,14 @@ bool DefaultDatabaseBuilder::insertStandardItems(QSqlDatabase& db)
             colours.insert(query.value(0).toInt(),
                            picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
     }
-    StandardItemsSeed seed(materialIds, colours);
-    if (!seed.insert(db, document.object(), name))
-        return fail(seed.errorText());
+    for (const QString& name : names)
+    {
+        QJsonDocument document;
+        if (!readSeed(name, &document))
+            return false;
+        StandardItemsSeed seed(materialIds, colours);
+        if (!seed.insert(db, document.object(), name))
+            return fail(seed.errorText());
+    }
     return true;
 }

@@ -1,6 +1,7 @@
-// standard_items.json: {"hardware": [...], "doors": [...], "drawers": [...], "assemblies": [...]},
-// stored in that order so that a later item may "use" an earlier one. Lengths in millimetres;
-// triples are (height, width, depth) and locations (bottom, left, back) in the parent.
+// A seed of standard items: {"units": "metric" or "imperial", "hardware": [...], "doors": [...],
+// "drawers": [...], "assemblies": [...]}, stored in that order so that a later item may "use" an
+// earlier one. Lengths in millimetres or inches as the units say, which every item records; triples
+// are (height, width, depth) and locations (bottom, left, back) in the parent.
 #include "app/defaultdb/StandardItemsSeed.h"
 
 #include "app/IDatabase.h"
@@ -10,6 +11,7 @@
 #include "dataaccess/CDoorCustomService.h"
 #include "dataaccess/CDrawerCustomService.h"
 #include "dataaccess/CHardwareCustomService.h"
+#include "dataaccess/Units.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
@@ -228,6 +230,7 @@ CBoard* StandardItemsSeed::makeBoard(const QJsonObject& object, const QString& p
         auto* hole = new CHole;
         hole->setName(item["name"].toString().toStdString());
         hole->setRound(true);
+        hole->setUnits(m_units);
         hole->setDiameter(diameter);
         hole->setDepth(depth);
         const double position[3] = {at[0].toDouble(), at[1].toDouble(), face == 1 ? thickness - depth : 0.0};
@@ -340,8 +343,10 @@ CAssembly* StandardItemsSeed::makeAssembly(const QJsonObject& object, const QStr
 bool StandardItemsSeed::insert(QSqlDatabase& db, const QJsonObject& seed, const QString& seedName)
 {
     m_error.clear();
-    if (seed["units"].toString() != "metric")
-        return fail(seedName + ": the standard items are metric (\"units\": \"metric\").");
+    const QString units = seed["units"].toString();
+    if (units != "metric" && units != "imperial")
+        return fail(seedName + ": the standard items need \"units\": \"metric\" or \"imperial\".");
+    m_units = units == "imperial" ? units::Imperial : units::Metric;
     BuilderConnection connection(db);
     const QString prefix = seedName + ": ";
 
@@ -357,6 +362,7 @@ bool StandardItemsSeed::insert(QSqlDatabase& db, const QJsonObject& seed, const 
             return fail(where + " is listed twice.");
         std::unique_ptr<std::remove_reference_t<decltype(item)>> copy(
             dynamic_cast<std::remove_reference_t<decltype(item)>*>(item.clone(true, false)));
+        copy->setUnits(m_units);
         copy->setPreviewImageData(standarditempreview::paint(*copy, m_materialColours));
         if (!service->saveStandard(&connection, *copy))
             return fail(where + " could not be stored.");

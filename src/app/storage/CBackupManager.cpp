@@ -6,6 +6,7 @@
 #include "app/DatabaseFunctions.h"
 #include "app/storage/FileReplacement.h"
 #include "app/storage/StorageDialogs.h"
+#include "app/WorkFiles.h"
 #include "platform/UserMessages.h"
 
 #include <QDebug>
@@ -109,7 +110,54 @@ int CBackupManager::countBackups() const
         m_backupsFolder.entryList(backupNameFilters(), QDir::Files | QDir::Hidden | QDir::NoSymLinks).size());
 }
 
+namespace
+{
+// A copy in progress carries a name outside the backup pattern until it is complete.
+const char* const kUnfinishedPrefix = "unfinished-";
+
+// Two database files hold the same pages; the header fields that every write stamps (the change
+// counter and the version that wrote it) take no part.
+bool sameDatabaseContent(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    bool header = true;
+    for (;;)
+    {
+        QByteArray x = first.read(kChunk);
+        QByteArray y = second.read(kChunk);
+        if (x.size() != y.size())
+            return false;
+        if (x.isEmpty())
+            return true;
+        if (header && x.size() >= 100)
+        {
+            for (int i : {24, 25, 26, 27, 92, 93, 94, 95, 96, 97, 98, 99})
+                x[i] = y[i] = 0;
+        }
+        header = false;
+        if (x != y)
+            return false;
+    }
+}
+
+void removeWithJournal(const QString& path)
+{
+    for (const QString& file : {path, path + QStringLiteral("-journal")})
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            qWarning().noquote() << "Cannot remove" << file;
+}
+} // namespace
+
 bool CBackupManager::makeBackupCopy()
+{
+    return copyIntoBackup(false);
+}
+
+bool CBackupManager::copyIntoBackup(bool skipWhenUnchanged)
 {
     if (!QFileInfo(m_databaseFile).isFile())
         return false;
@@ -126,19 +174,64 @@ bool CBackupManager::makeBackupCopy()
         time = time.addMSecs(1);
         target = m_backupsFolder.absoluteFilePath(backupFileName(time));
     }
+    // Written under a name no listing counts, and given its own name only when it is complete: a
+    // copy cut short (a kill, a full disk) never passes for a backup.
+    const QString unfinished =
+        m_backupsFolder.absoluteFilePath(QLatin1String(kUnfinishedPrefix) + QFileInfo(target).fileName());
     // Through SQLite, so that a write in progress or an interrupted one never reaches the backup.
-    if (!copyDatabaseFile(m_databaseFile, target))
+    if (!copyDatabaseFile(m_databaseFile, unfinished))
     {
         qWarning().noquote() << "Cannot back up" << m_databaseFile << "to" << target;
+        removeWithJournal(unfinished);
+        return false;
+    }
+    if (skipWhenUnchanged)
+    {
+        QStringList names;
+        QStringList labels;
+        listBackups(names, labels);
+        if (!names.isEmpty() && sameDatabaseContent(unfinished, m_backupsFolder.absoluteFilePath(names.first())))
+        {
+            qDebug().noquote() << "The database is unchanged since the backup" << names.first();
+            removeWithJournal(unfinished);
+            return true;
+        }
+    }
+    if (!QFile::rename(unfinished, target))
+    {
+        qWarning().noquote() << "Cannot give the backup" << unfinished << "its name" << target;
+        removeWithJournal(unfinished);
         return false;
     }
     return true;
 }
 
+void CBackupManager::removeUnfinishedCopies()
+{
+    if (!m_backupsFolder.exists())
+        return;
+    const auto filters = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+    for (const QString& name :
+         m_backupsFolder.entryList({QLatin1String(kUnfinishedPrefix) + QStringLiteral("*")}, filters))
+        removeWithJournal(m_backupsFolder.absoluteFilePath(name));
+    // Copies cut short before they were made under a name of their own: an empty file is no backup,
+    // and no journal belongs beside a finished one.
+    for (const QString& name : m_backupsFolder.entryList(backupNameFilters(), filters))
+        if (QFileInfo(m_backupsFolder.absoluteFilePath(name)).size() == 0)
+            removeWithJournal(m_backupsFolder.absoluteFilePath(name));
+    for (const QString& name :
+         m_backupsFolder.entryList({QStringLiteral("backup*.woodworking.local.db3-journal")}, filters))
+        QFile::remove(m_backupsFolder.absoluteFilePath(name));
+}
+
 bool CBackupManager::deleteBackup(const QString& name)
 {
-    if (QFile::remove(m_backupsFolder.absoluteFilePath(name)))
+    const QString path = m_backupsFolder.absoluteFilePath(name);
+    if (QFile::remove(path))
+    {
+        QFile::remove(path + QStringLiteral("-journal"));
         return true;
+    }
     qWarning().noquote() << "Cannot delete the backup" << name;
     return false;
 }
@@ -150,7 +243,9 @@ bool CBackupManager::createBackup()
         qWarning().noquote() << "Cannot create the backups folder" << m_backupsFolder.absolutePath();
         return false;
     }
-    if (!makeBackupCopy())
+    removeUnfinishedCopies();
+    // A start after a start without changes adds no copy: the newest backup already holds them.
+    if (!copyIntoBackup(true))
         return false;
     while (countBackups() > kMaximumBackups)
     {
@@ -162,6 +257,11 @@ bool CBackupManager::createBackup()
             break;
     }
     return true;
+}
+
+QString CBackupManager::backupFault(const QString& name) const
+{
+    return databaseFileFault(m_backupsFolder.absoluteFilePath(name));
 }
 
 void CBackupManager::listBackups(QStringList& names, QStringList& labels) const
@@ -190,7 +290,7 @@ CBackupManager::RestoreResult CBackupManager::restoreBackup(const QString& backu
         return RestoreDatabaseInUse;
     // Checked on a private copy, which is then what replaces the database: a backup that is no
     // database, is cut short or damaged, or lacks the program's tables never replaces anything.
-    QTemporaryDir work;
+    QTemporaryDir work(workfiles::folderTemplate());
     const QString copy = work.filePath(QStringLiteral("restore.db3"));
     if (!work.isValid() || !QFile::copy(source, copy))
         return RestoreCopyFailed;
@@ -198,7 +298,7 @@ CBackupManager::RestoreResult CBackupManager::restoreBackup(const QString& backu
     if (!fault.isEmpty())
     {
         qWarning().noquote() << "The backup" << backupName << "is not restored:" << fault;
-        return RestoreCopyFailed;
+        return RestoreBackupDamaged;
     }
     switch (storage::replaceFile(copy, m_databaseFile, false))
     {
@@ -218,13 +318,22 @@ bool CBackupManager::showRestoreBackupDialog()
     QStringList names;
     QStringList labels;
     listBackups(names, labels);
+    // Backups that fail the check are listed, marked, and never restored.
+    QStringList faults;
+    QStringList shown = labels;
+    for (int i = 0; i < names.size(); ++i)
+    {
+        faults << backupFault(names.at(i));
+        if (!faults.last().isEmpty())
+            shown[i] += QStringLiteral(" - damaged, cannot be restored");
+    }
 
     storage::ListChoiceRequest request;
     request.title = title;
     request.text =
         QStringLiteral("Available backups are listed below. Newest backups are on the top of the list.");
     request.informativeText = QStringLiteral("Press \"Restore Backup\" to load selected database.");
-    request.items = labels;
+    request.items = shown;
     request.acceptButton = QStringLiteral("Restore Backup");
     request.rejectButton = QStringLiteral("Cancel");
     request.fontPixelSize = 14;
@@ -239,6 +348,19 @@ bool CBackupManager::showRestoreBackupDialog()
             continue;
         const QString name = names.at(choice.row);
         const QString label = labels.at(choice.row);
+        auto reportDamaged = [&](const QString& fault)
+        {
+            platform::critical(nullptr, title,
+                               QStringLiteral("The backup is damaged and is not used.\n") + label +
+                                   (fault.isEmpty() ? QString() : QStringLiteral("\n") + fault) +
+                                   QStringLiteral("\nCurrent database was not replaced."));
+        };
+        // A backup known to be damaged is refused before anything is asked or copied.
+        if (!faults.at(choice.row).isEmpty())
+        {
+            reportDamaged(faults.at(choice.row));
+            return false;
+        }
         if (platform::question(nullptr, title,
                                QStringLiteral("Replace current database with the selected backup.\n") +
                                    label + QStringLiteral("\nAre you sure?"),
@@ -271,7 +393,10 @@ bool CBackupManager::showRestoreBackupDialog()
                 deleteBackup(names.last());
             return true;
         }
-        platform::critical(nullptr, title,
+        if (result == RestoreBackupDamaged)
+            reportDamaged(backupFault(name));
+        else
+            platform::critical(nullptr, title,
                            result == RestoreCopyFailed
                                ? QStringLiteral("Error while copying backup.")
                                : QStringLiteral("Error while copying backup.\nCurrent database is opened and "

@@ -17,7 +17,8 @@ class CBackupManager
     {
         RestoreDone = 0,
         RestoreCopyFailed = 1,
-        RestoreDatabaseInUse = 2
+        RestoreDatabaseInUse = 2,
+        RestoreBackupDamaged = 3 // the backup fails the check: no database, cut short or damaged
     };
 
     using Clock = std::function<QDateTime()>;
@@ -31,8 +32,14 @@ class CBackupManager
     // Copies the database to a new backup named for the current time, through SQLite's online backup so
     // that the copy holds only committed data; does not prune.
     bool makeBackupCopy();
-    // Makes the folder when needed, makes a backup copy and prunes to the newest kMaximumBackups.
+    // The backup taken at start: makes the folder when needed, removes what interrupted copies left,
+    // makes a backup copy unless the newest backup holds the same database, and prunes to the newest
+    // kMaximumBackups.
     bool createBackup();
+    // Removes the files of backup copies that never completed (a kill or a full disk mid-copy).
+    void removeUnfinishedCopies();
+    // Why the named backup cannot serve as the database; empty when it can.
+    QString backupFault(const QString& name) const;
     // Newest first: the backup file names and their labels.
     void listBackups(QStringList& names, QStringList& labels) const;
     // Puts a copy of the named backup in place of the database file.
@@ -54,6 +61,8 @@ class CBackupManager
     static QStringList backupNameFilters();
 
   private:
+    bool copyIntoBackup(bool skipWhenUnchanged);
+    // Deletes the backup with any journal beside it.
     bool deleteBackup(const QString& name);
 
     QDir m_backupsFolder;

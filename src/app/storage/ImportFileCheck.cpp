@@ -8,6 +8,7 @@
 #include "app/storage/FileReplacement.h"
 #include "app/storage/SchemaConversion.h"
 #include "app/storage/StorageDialogs.h"
+#include "app/WorkFiles.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -193,13 +194,122 @@ bool dropStoredCode(QSqlDatabase& db, bool& modified)
     return true;
 }
 
+QString& incompleteDetails()
+{
+    static QString details;
+    return details;
+}
+
+QStringList tablesOf(QSqlDatabase& db)
+{
+    QStringList tables;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                  "'sqlite\\_%' ESCAPE '\\'")))
+        while (query.next())
+            tables << query.value(0).toString().toLower();
+    return tables;
+}
+
+QStringList columnsOf(QSqlDatabase& db, const QString& table)
+{
+    QStringList columns;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(storage::quoteIdentifier(table))))
+        while (query.next())
+            columns << query.value(1).toString().toLower();
+    return columns;
+}
+
+// A project file of this build must hold every table of the schema (the reports' scratch tables
+// aside), and no row of any project file may refer to a parent row that is not there: a file with a
+// table dropped or rows lost would import a project with parts missing. What is missing, one line per
+// finding; empty when nothing is.
+QStringList missingTables(IDatabase& local, QSqlDatabase& db)
+{
+    QStringList missing;
+    if (!local.open())
+        return missing;
+    QStringList localTables;
+    {
+        QSqlQuery query = local.newQuery();
+        if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                      "'sqlite\\_%' ESCAPE '\\'")))
+            while (query.next())
+                localTables << query.value(0).toString().toLower();
+    }
+    local.close();
+    const QStringList fileTables = tablesOf(db);
+    for (const QString& table : localTables)
+        if (table != QLatin1String("purchase_list") && table != QLatin1String("optimized_layouts") &&
+            !fileTables.contains(table))
+            missing << QStringLiteral("The table %1 is missing.").arg(table);
+    return missing;
+}
+
+QStringList danglingRows(QSqlDatabase& db)
+{
+    QStringList missing;
+    const QStringList fileTables = tablesOf(db);
+    // A column <parent>_id refers to the row of the table <parent> with that id; 0 and NULL refer to
+    // none. Customer records never travel with a project.
+    for (const QString& table : fileTables)
+    {
+        for (const QString& column : columnsOf(db, table))
+        {
+            if (!column.endsWith(QLatin1String("_id")))
+                continue;
+            const QString parent = column.left(column.size() - 3);
+            if (parent == table || parent == QLatin1String("customer_info") || !fileTables.contains(parent) ||
+                !columnsOf(db, parent).contains(column))
+                continue;
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            const QString sql =
+                QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL AND %2 <> 0 AND %2 NOT IN "
+                               "(SELECT %2 FROM %3 WHERE %2 IS NOT NULL)")
+                    .arg(storage::quoteIdentifier(table), storage::quoteIdentifier(column),
+                         storage::quoteIdentifier(parent));
+            if (!query.exec(sql) || !query.next())
+            {
+                missing << QStringLiteral("The rows of the table %1 cannot be checked.").arg(table);
+                continue;
+            }
+            const int dangling = query.value(0).toInt();
+            if (dangling > 0)
+                missing << QStringLiteral("%1 rows of the table %2 refer to rows of the table %3 that are "
+                                          "missing.")
+                               .arg(dangling)
+                               .arg(table, parent);
+        }
+    }
+    return missing;
+}
+
 // Checks and converts the copy; sets modified when the copy no longer equals the file.
-int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modified)
+int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool currentSchema, bool& modified)
 {
     if (!db.open() || !isIntact(db))
         return ImportConversionFailed;
     if (!dropStoredCode(db, modified))
         return ImportConversionFailed;
+    auto incomplete = [](const QStringList& missing)
+    {
+        incompleteDetails() = missing.join(QStringLiteral("\r\n"));
+        qWarning().noquote() << "Import: the file is incomplete:" << missing.join(QStringLiteral(" "));
+        return ImportIncomplete;
+    };
+    // Checked before the conversion, which would make a missing table anew, empty. A file of an
+    // earlier build may lack tables made since; one stamped by this build lacks none unless it is
+    // damaged.
+    if (!wholeDatabase && currentSchema)
+    {
+        const QStringList missing = missingTables(local, db);
+        if (!missing.isEmpty())
+            return incomplete(missing);
+    }
 
     QStringList statements;
     if (!local.open())
@@ -217,6 +327,9 @@ int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool& modi
     {
         if (!hasRow(db, QStringLiteral("SELECT * FROM project")))
             return ImportProjectEmpty;
+        const QStringList dangling = danglingRows(db);
+        if (!dangling.isEmpty())
+            return incomplete(dangling);
         if (hasRow(db, QStringLiteral("SELECT * FROM customer_info")))
         {
             // The customers stay behind: the project copy reads only the project and its tree.
@@ -243,9 +356,10 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         return ImportUnknownError;
     if (!wholeDatabase)
         storage::releasePreparedImport();
+    incompleteDetails().clear();
 
     // The user's file is never touched by the check: all of it happens on a private copy.
-    auto work = std::make_unique<QTemporaryDir>();
+    auto work = std::make_unique<QTemporaryDir>(workfiles::folderTemplate());
     const QString copy = work->filePath(QStringLiteral("import.db3"));
     if (!work->isValid())
     {
@@ -265,7 +379,7 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
     bool copied = false;
     if (isDatabase)
     {
-        QTemporaryDir aside;
+        QTemporaryDir aside(workfiles::folderTemplate());
         const QString raw = aside.isValid() ? copyAside(path, aside) : QString();
         copied = !raw.isEmpty() && copyDatabaseFile(raw, copy);
     }
@@ -295,7 +409,7 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kValidityConnection));
         db.setDatabaseName(copy);
-        result = checkCopy(*local, db, wholeDatabase, modified);
+        result = checkCopy(*local, db, wholeDatabase, fileVersion == getBuildNumber().toInt(), modified);
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kValidityConnection));
@@ -338,6 +452,11 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
 
 namespace storage
 {
+QString importIncompleteDetails()
+{
+    return incompleteDetails();
+}
+
 QString preparedImportCopy(const QString& path)
 {
     const PreparedImport& kept = prepared();

@@ -14,7 +14,8 @@ enum ImportCheckResult
     ImportFileNotFound = 3,
     ImportOtherEpoch = 4,   // the file's schema version belongs to another epoch
     ImportUnknownError = 5, // the file could not be worked on (copy or write-back failed)
-    ImportNewerVersion = 6  // the file was written by a later version of the program
+    ImportNewerVersion = 6, // the file was written by a later version of the program
+    ImportIncomplete = 7    // a file of this build lacks tables of the schema, or rows refer to rows it lacks
 };
 
 // Checks the file against the local database and converts it to the local schema. The work is done
@@ -32,6 +33,8 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase);
 
 namespace storage
 {
+// What the last check found missing in an incomplete file (ImportIncomplete), one line per finding.
+QString importIncompleteDetails();
 // The converted copy that the last successful project check of this file left ready; empty when
 // there is none or the file has changed since the check.
 QString preparedImportCopy(const QString& path);

@@ -10,6 +10,7 @@
 #include "app/storage/ImportNameMap.h"
 #include "app/storage/MaterialImport.h"
 #include "app/storage/SchemaConversion.h"
+#include "app/WorkFiles.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CStatementCache.h"
 #include "model/CModel.h"
@@ -80,31 +81,63 @@ struct TempConnection
     std::unique_ptr<CDatabase> database;
 };
 
-// Empties every table of the file in one transaction; false when any statement fails.
-bool emptyAllTables(const QString& path)
+// Makes a new file at path with the schema of the database at source and none of its rows: its
+// tables, indexes, triggers and views as the source's catalogue defines them, and its schema stamp.
+bool copySchemaOnly(const QString& source, const QString& path)
 {
+    const QString sourceName = QString::fromLatin1(kCopySchemaConnection) + QStringLiteral("_SOURCE");
+    QStringList definitions;
+    int version = 0;
     bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), sourceName);
+        db.setDatabaseName(source);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        if (db.open())
+        {
+            QSqlQuery list(db);
+            list.setForwardOnly(true);
+            // Tables first, in the order they were made; what refers to them after.
+            ok = list.exec(QStringLiteral(
+                "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                "ORDER BY type <> 'table', rowid"));
+            while (ok && list.next())
+                definitions << list.value(0).toString();
+            QSqlQuery stamp(db);
+            if (ok && stamp.exec(QStringLiteral("PRAGMA user_version")) && stamp.next())
+                version = stamp.value(0).toInt();
+            if (!ok)
+                qWarning().noquote() << "Export: the schema cannot be read:" << list.lastError().text();
+        }
+        else
+        {
+            qWarning().noquote() << "Export: the database cannot be opened:" << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(sourceName);
+    if (!ok || definitions.isEmpty())
+        return false;
+
+    ok = false;
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kCopySchemaConnection));
         db.setDatabaseName(path);
         if (db.open() && db.transaction())
         {
-            QStringList tables;
-            QSqlQuery list(db);
-            ok = list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-            while (ok && list.next())
-                tables << list.value(0).toString();
-            list.finish();
-            for (const QString& table : tables)
+            ok = true;
+            for (const QString& definition : definitions)
             {
                 QSqlQuery query(db);
-                if (!ok || query.exec(QStringLiteral("DELETE FROM ") + storage::quoteIdentifier(table)))
+                if (!ok || query.exec(definition))
                     continue;
-                qWarning().noquote() << "Export: the table" << table
-                                     << "cannot be emptied:" << query.lastError().text();
+                qWarning().noquote() << "Export: the new file's schema cannot be made:" << definition << "-"
+                                     << query.lastError().text();
                 ok = false;
             }
+            QSqlQuery stamp(db);
+            ok = ok && stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
             if (ok)
                 ok = db.commit();
             if (!ok)
@@ -144,15 +177,10 @@ bool createEmptyDatabaseFile(const QString& localFile, const QString& path)
         qWarning().noquote() << "Export: the file already at" << path << "cannot be removed";
         return false;
     }
-    // A consistent copy even while another connection is writing to the database.
-    if (!copyDatabaseFile(localFile, path))
-    {
-        qWarning().noquote() << "Export: the database cannot be copied to" << path;
-        return false;
-    }
-    if (emptyAllTables(path))
+    // Only the schema: no customer's projects are ever written into the new file, not even for a moment.
+    if (copySchemaOnly(localFile, path))
         return true;
-    if (!QFile::remove(path))
+    if (QFileInfo::exists(path) && !QFile::remove(path))
         qWarning().noquote() << "Export: the unfinished file" << path << "cannot be removed";
     return false;
 }
@@ -175,7 +203,7 @@ bool exportProject(IDatabase* local, const QString& localFile, const QString& pa
     }
 
     // Built aside: what is at path stays until the new file is complete.
-    QTemporaryDir work;
+    QTemporaryDir work(workfiles::folderTemplate());
     const QString file = work.filePath(QStringLiteral("export.db3"));
     if (!work.isValid() || !createEmptyDatabaseFile(localFile, file))
     {

@@ -34,6 +34,9 @@ QString importResultText(int result, const QString& path)
     case ImportNewerVersion:
         return QStringLiteral("The file was made by a newer version of Tarnwick 3D Pro and cannot be "
                               "imported.\r\nPlease update Tarnwick 3D Pro to import it.");
+    case ImportIncomplete:
+        return QStringLiteral("The file is incomplete and was not imported; nothing was changed.\r\n") +
+               storage::importIncompleteDetails();
     default:
         return QStringLiteral("Unknown error occured.");
     }

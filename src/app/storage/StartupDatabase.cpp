@@ -5,6 +5,7 @@
 #include "app/DatabaseFunctions.h"
 #include "app/storage/CBackupManager.h"
 #include "app/storage/FileReplacement.h"
+#include "app/WorkFiles.h"
 #include "platform/UserMessages.h"
 
 #include <QDateTime>
@@ -59,26 +60,35 @@ QString newestGoodBackup(CBackupManager& backups, const QString& backupsFolder, 
     return QString();
 }
 
-// Moves the file, with any journal or log beside it, to a name of its own in the same folder.
-QString keepAside(const QString& databaseFile)
+// The name a file to be kept aside gets: beside it, with the time it was set aside.
+QString asideName(const QString& databaseFile)
 {
-    const QString aside = databaseFile + QStringLiteral(".unusable-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = databaseFile + QStringLiteral(".unusable-") +
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString base = aside;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = base + QStringLiteral("-%1").arg(n);
+    return aside;
+}
+
+// Moves the file, with any journal or log beside it, to the given name in the same folder.
+bool keepAside(const QString& databaseFile, const QString& aside)
+{
     if (!QFile::rename(databaseFile, aside))
-        return QString();
+        return false;
     for (const char* companion : {"-journal", "-wal", "-shm"})
     {
         const QString file = databaseFile + QLatin1String(companion);
         if (QFileInfo::exists(file) && !QFile::rename(file, aside + QLatin1String(companion)))
             qWarning().noquote() << "Cannot move" << file << "aside";
     }
-    return aside;
+    return true;
 }
 
 // Puts a checked private copy of source at the database file's place.
 bool putInPlace(const QString& source, const QString& databaseFile)
 {
-    QTemporaryDir work;
+    QTemporaryDir work(workfiles::folderTemplate());
     const QString copy = work.filePath(QStringLiteral("database.db3"));
     if (!work.isValid() || !QFile::copy(source, copy) ||
         !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
@@ -99,6 +109,9 @@ StartupDatabase checkDatabaseAtStartup(const QString& databaseFile, const QStrin
                                        const QString& defaultDatabase)
 {
     const QString title = QString::fromLatin1(kTitle);
+    // A write that was interrupted (a kill, a power cut) is rolled back first, as the program's own
+    // connection would do; only a file that is still unusable after that counts as damaged.
+    recoverInterruptedWrite(databaseFile);
     bool inUse = false;
     const QString fault = databaseFileFault(databaseFile, &inUse);
     if (fault.isEmpty())
@@ -128,6 +141,14 @@ StartupDatabase checkDatabaseAtStartup(const QString& databaseFile, const QStrin
     CBackupManager backups(databaseFile, backupsFolder);
     QString label;
     const QString backup = newestGoodBackup(backups, backupsFolder, label);
+    const QString aside = asideName(databaseFile);
+    const QString kept = QStringLiteral("\n\nThe file will be kept as '%1'; nothing in it is deleted.")
+                             .arg(QDir::toNativeSeparators(aside));
+    const QString newChoice = QStringLiteral(
+        "New Database: start with a new database. None of your customers, projects and materials are in "
+        "it.");
+    const QString cancelChoice =
+        QStringLiteral("Cancel: end the program now; nothing is changed.");
     platform::MessageRequest request;
     request.kind = platform::MessageKind::Question;
     request.title = title;
@@ -135,17 +156,21 @@ StartupDatabase checkDatabaseAtStartup(const QString& databaseFile, const QStrin
     request.defaultButton = platform::Yes;
     if (!backup.isEmpty())
     {
-        request.text = fault + QStringLiteral("\n\nThe file will be kept under another name. Restore the newest "
-                                              "good backup or start with a new database?\n") +
-                       label;
+        request.text = fault + kept +
+                       QStringLiteral("\n\nRestore the newest good backup or start with a new database?\n") +
+                       QStringLiteral("Restore Backup: put back the newest good backup (%1). Changes saved "
+                                      "after it was taken are not in it.\n")
+                           .arg(label) +
+                       newChoice + QStringLiteral("\n") + cancelChoice;
         request.buttons |= platform::No;
         request.yesText = QStringLiteral("Restore Backup");
         request.noText = QStringLiteral("New Database");
     }
     else
     {
-        request.text = fault + QStringLiteral("\n\nThe file will be kept under another name. No good backup "
-                                              "was found; start with a new database?");
+        request.text = fault + kept +
+                       QStringLiteral("\n\nNo good backup was found; start with a new database?\n") +
+                       newChoice + QStringLiteral("\n") + cancelChoice;
         request.yesText = QStringLiteral("New Database");
     }
     const platform::MessageButton answer = platform::showMessage(request);
@@ -153,8 +178,7 @@ StartupDatabase checkDatabaseAtStartup(const QString& databaseFile, const QStrin
         return StartupDatabase::Quit;
     const bool restore = !backup.isEmpty() && answer == platform::Yes;
 
-    const QString aside = keepAside(databaseFile);
-    if (aside.isEmpty())
+    if (!keepAside(databaseFile, aside))
     {
         platform::critical(nullptr, title,
                            QStringLiteral("The database file '%1' cannot be moved aside.").arg(databaseFile));

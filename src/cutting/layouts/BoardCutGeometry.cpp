@@ -16,14 +16,15 @@ namespace cutting
 namespace
 {
 // A point of the outline; a corner of the whole-number face rectangle snaps to the exact face size so
-// that a 563.5 wide board is not cut at 563.
+// that a 563.5 wide board is not cut at 563. A face under one unit (a 3/8" bar) truncates to the
+// origin, which stays where it is.
 struct OutlineMap
 {
     bool snap = false;
     double a = 0.0, b = 0.0, ta = 0.0, tb = 0.0;
 
-    double x(double v) const { return snap && v == ta ? a : v; }
-    double y(double v) const { return snap && v == tb ? b : v; }
+    double x(double v) const { return snap && ta > 0.0 && v == ta ? a : v; }
+    double y(double v) const { return snap && tb > 0.0 && v == tb ? b : v; }
 };
 
 bool isFaceRectangle(const CBoard& board, double a, double b)

@@ -42,9 +42,8 @@ QString CostSpinBox::textFromValue(int value) const
 {
     if (m_cost && value == int(std::min(std::round(*m_cost), double(INT_MAX))))
     {
-        const double cents = std::round(*m_cost * 100.0);
-        return std::fmod(cents, 100.0) == 0.0 ? QString::number(cents / 100.0, 'f', 0)
-                                              : QString::number(cents / 100.0, 'f', 2);
+        // Money always with its two decimals.
+        return QString::number(std::round(*m_cost * 100.0) / 100.0, 'f', 2);
     }
     return QSpinBox::textFromValue(value);
 }

@@ -1,5 +1,5 @@
 // A read-only box for a material's cost per unit. Its integer value is the cost rounded; its text is
-// the cost itself, with cents where it has them. Where no single cost applies it shows a note instead
+// the cost itself with two decimals. Where no single cost applies it shows a note instead
 // of a number, never a 0 that is not the cost.
 #pragma once
 

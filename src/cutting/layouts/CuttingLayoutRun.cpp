@@ -4,6 +4,7 @@
 #include "cutting/optimiser/CutScale.h"
 #include "cutting/optimiser/ICut2DX.h"
 #include "helpers/BoardPlacement.h"
+#include "dataaccess/Units.h"
 #include "helpers/MaterialUnits.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -142,6 +143,7 @@ std::pair<double, double> CuttingLayoutRun::pieceSizeOf(const DemandPieceSource&
 
 void CuttingLayoutRun::run(IModel& model, double bladeWidth, double trimWidth)
 {
+    ++runCount_;
     result_.clear();
     anyMaterialRun_ = false;
     failure_.clear();
@@ -257,6 +259,12 @@ void CuttingLayoutRun::readFinishedRun()
     const std::size_t n = currentDemand_.size();
     std::vector<bool>& placed = placed_;
     const double scale = double(cutScale_);
+    // Lengths read back from the optimiser's whole units, and board sizes kept in single precision, can
+    // fall a hair short; in inches they are taken to the nearest 64th, the finest step lengths are
+    // written in.
+    const bool imperial = units::isImperial(units_);
+    auto nearest = [imperial](double length) { return imperial ? std::round(length * 64.0) / 64.0 : length; };
+    auto back = [scale, nearest](std::int64_t value) { return nearest(double(value) / scale); };
     const std::int32_t used = optimiser_->get_TotalNumberOfUtilizedRepositoryPieces();
     for (std::int32_t i = 0; i < used; ++i)
     {
@@ -294,10 +302,14 @@ void CuttingLayoutRun::readFinishedRun()
             }
             onSheet.push_back(std::size_t(d));
             CuttingLayoutPiece piece(demand.source.board, demand.source.assembly);
-            piece.x = x1 / scale;
-            piece.y = y1 / scale;
-            piece.length = double(dx) / scale;
-            piece.width = double(dy) / scale;
+            piece.x = back(x1);
+            piece.y = back(y1);
+            // A part keeps the size it was asked for, the right way round.
+            const bool asAsked = dx == demand.scaledLength && dy == demand.scaledWidth;
+            piece.length = nearest(asAsked ? demand.length : demand.width);
+            piece.width = nearest(asAsked ? demand.width : demand.length);
+            piece.nominalLength = nearest(piece.nominalLength);
+            piece.nominalWidth = nearest(piece.nominalWidth);
             usedArea += piece.length * piece.width;
             pieces.push_back(piece);
         }
@@ -312,10 +324,10 @@ void CuttingLayoutRun::readFinishedRun()
             }
             CuttingLayoutPiece piece;
             piece.isWaste = true;
-            piece.x = x1 / scale;
-            piece.y = y1 / scale;
-            piece.length = double(std::int64_t(x2) - x1) / scale;
-            piece.width = double(std::int64_t(y2) - y1) / scale;
+            piece.x = back(x1);
+            piece.y = back(y1);
+            piece.length = back(std::int64_t(x2) - x1);
+            piece.width = back(std::int64_t(y2) - y1);
             pieces.push_back(piece);
         }
         if (!plausible)
@@ -327,7 +339,7 @@ void CuttingLayoutRun::readFinishedRun()
         }
         for (std::size_t d : onSheet)
             placed[d] = true;
-        result_.appendSheet(std::move(pieces), {length / scale, width / scale}, usedArea, currentMaterialId_);
+        result_.appendSheet(std::move(pieces), {back(length), back(width)}, usedArea, currentMaterialId_);
     }
     listUnplaced();
 }

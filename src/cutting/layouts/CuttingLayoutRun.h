@@ -66,6 +66,8 @@ class CuttingLayoutRun
     const std::vector<UnplacedPiece>& unplacedPieces() const { return unplaced_; }
     // One message per refused material and per rejected layout.
     const std::vector<std::string>& problems() const { return problems_; }
+    // How many runs this object has made.
+    int runCount() const { return runCount_; }
     // The scale of the last material run.
     int cutScale() const { return cutScale_; }
     ICut2DX& optimiser() { return *optimiser_; }
@@ -87,6 +89,7 @@ class CuttingLayoutRun
     void listUnplaced();
 
     std::unique_ptr<ICut2DX> optimiser_;
+    int runCount_ = 0;
     CuttingLayoutResult result_;
     bool anyMaterialRun_ = false;
     std::string failure_;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 using namespace shrinkstretch;
@@ -151,10 +152,35 @@ bool ShrinkStretchPlanner::applyShrinkStretch(Lists& lists, bool& thicknessWarni
     CollectEntitiesWithBBoxesInAssemblyDelegate collector;
     assembly->traverse(&collector);
 
+    std::map<const IEntity*, Ogre::AxisAlignedBox> containerBoxes;
     for (const CollectedEntity& item : collector.getEntities())
     {
-        IEntity* entity = item.first;
-        const Ogre::AxisAlignedBox& box = item.second;
+        const ItemKind kind = item.first->getItemKind();
+        if (kind == ItemKind::DoorInAssembly || kind == ItemKind::DrawerInAssembly)
+            containerBoxes.emplace(item.first, item.second);
+    }
+
+    for (const CollectedEntity& collected : collector.getEntities())
+    {
+        IEntity* entity = collected.first;
+        CollectedEntity item = collected;
+        Ogre::AxisAlignedBox& box = item.second;
+        // What a door or drawer holds rides with it: a handle standing in front of its door is placed by
+        // where it lies along the axis, across the other two as its door is.
+        const ItemKind itemKind = entity->getItemKind();
+        if (itemKind == ItemKind::BoardInDoor || itemKind == ItemKind::BoardInDrawer ||
+            itemKind == ItemKind::HardwareInDoor || itemKind == ItemKind::HardwareInDrawer)
+        {
+            const auto container = containerBoxes.find(entity->getParent());
+            if (container != containerBoxes.end() && !box.isNull() && !container->second.isNull())
+            {
+                Ogre::Vector3 low = container->second.getMinimum();
+                Ogre::Vector3 high = container->second.getMaximum();
+                low[size_t(a)] = box.getMinimum()[size_t(a)];
+                high[size_t(a)] = box.getMaximum()[size_t(a)];
+                box.setExtents(low, high);
+            }
+        }
         const CBoard* board = boardOf(entity);
         const bool acrossThickness = board && board->getThicknessDirection() == a;
         if (!isFaceOrAttribute(entity))

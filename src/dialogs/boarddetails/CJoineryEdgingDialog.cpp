@@ -2,6 +2,7 @@
 #include "dialogs/boarddetails/CJoineryEdgingDialog.h"
 
 #include "commands/IController.h"
+#include "dataaccess/Units.h"
 #include "dialogs/boarddetails/AppliedChange.h"
 #include "dialogs/boarddetails/EdgingPictures.h"
 #include "dialogs/boarddetails/JoineryRules.h"
@@ -56,13 +57,29 @@ FractionSpinBox* lengthBox(QWidget* parent, int decimals, double maximum)
     return box;
 }
 
-// The suggested depth of cut of a dado, groove or rabbet: half an inch, in the project's units.
+bool isMetricProject()
+{
+    IModel* model = getController() ? getController()->getModel() : nullptr;
+    return model && !units::isImperial(model->getUnits());
+}
+
+// The suggested depth of cut of a dado, groove or rabbet: half an inch in an imperial project, 10 mm in a
+// metric one (a router or saw setting a workshop uses, not 12.7).
 double defaultDepthOfCut()
 {
     constexpr double halfInch = 0.5;
+    constexpr double metricDepth = 10.0;
     IModel* model = getController() ? getController()->getModel() : nullptr;
-    return helpers::convertLength(halfInch, helpers::ImperialUnits,
-                                  model ? model->getUnits() : helpers::ImperialUnits);
+    const int units = model ? model->getUnits() : helpers::ImperialUnits;
+    return isMetricProject() ? helpers::convertLength(metricDepth, helpers::MetricUnits, units)
+                             : helpers::convertLength(halfInch, helpers::ImperialUnits, units);
+}
+
+// A third of the edge's height as the suggested width of the cut; in a metric project in whole millimetres.
+double defaultThird(double height)
+{
+    const double third = height / 3.0;
+    return isMetricProject() && third >= 1.0 ? std::round(third) : third;
 }
 
 // The type codes in list order: None, then 3 to 13.
@@ -351,8 +368,8 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
         if (fresh && type == Dado)
         {
             setDimension(type, 0, defaultDepthOfCut());
-            setDimension(type, 1, H / 3.0);
-            setDimension(type, 2, H / 3.0);
+            setDimension(type, 1, defaultThird(H));
+            setDimension(type, 2, defaultThird(H));
         }
         else if (fresh)
         {
@@ -376,7 +393,7 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
         if (fresh)
         {
             setDimension(type, 0, defaultDepthOfCut());
-            setDimension(type, 1, H / 3.0);
+            setDimension(type, 1, defaultThird(H));
             m_horizontalOffset->setExactValue(0.0);
             m_length->setExactValue(L);
         }
@@ -388,7 +405,7 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
         if (fresh)
         {
             setDimension(type, 0, defaultDepthOfCut());
-            setDimension(type, 1, H / 3.0);
+            setDimension(type, 1, defaultThird(H));
         }
         break;
     default:

@@ -68,7 +68,8 @@ void CNameCostSpreadSheet::loadRows(const std::vector<Row>& rows)
         m_table->insertRow(index);
         const QString name = QString::fromStdString(row.name);
         createTableItem(m_table, index, 0, name, row.id, name);
-        createTableItem(m_table, index, 1, row.hourlyCost, row.id, row.hourlyCost);
+        // Money with its two decimals.
+        createTableItem(m_table, index, 1, QString::number(row.hourlyCost, 'f', 2), row.id, row.hourlyCost);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/CCommandDB.h"
 #include "app/IDatabase.h"
+#include "commands/IController.h"
 #include "dataaccess/IEntity.h"
+#include "model/IModel.h"
 #include "platform/UserMessages.h"
 
 #include <QHBoxLayout>
@@ -47,6 +49,14 @@ QString helpPageOf(int kind)
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+// The open project's units; 2 without a project (or without a controller).
+int projectUnits()
+{
+    IController* controller = getController();
+    IModel* model = controller ? controller->getModel() : nullptr;
+    return model ? model->getUnits() : 2;
 }
 } // namespace
 
@@ -126,7 +136,11 @@ void CSelectStandardDialog::setManageMode(bool manage)
 void CSelectStandardDialog::fillTable(bool withPictures)
 {
     if (m_provider)
+    {
         m_provider->load(withPictures, false);
+        // Items of the project's unit system first: the native sizes are the likely choice.
+        m_provider->listFirst(projectUnits());
+    }
     m_table->clearContents();
     m_table->setRowCount(0);
     for (int index = 0; m_provider && index < m_provider->getCount(); ++index)
@@ -180,7 +194,7 @@ IEntity* CSelectStandardDialog::getSelectedEntity(bool loadChildren)
 std::unique_ptr<IEntity> CSelectStandardDialog::copySelectedForInsert()
 {
     IEntity* entity = getSelectedEntity(true);
-    return entity ? m_provider->copyForInsert(entity) : nullptr;
+    return entity ? m_provider->copyForInsert(entity, projectUnits()) : nullptr;
 }
 
 void CSelectStandardDialog::updateButtons()

@@ -26,12 +26,13 @@ class CSelectStandardDialog : public CHelpDialog
     ~CSelectStandardDialog() override;
 
     void setManageMode(bool manage);
+    // Lists the items of the open project's unit system first, then the others.
     void fillTable(bool withPictures);
     int getSelectedRow() const;
     // The item of the selected row, owned by the dialog; null without a selection.
     IEntity* getSelectedEntity(bool loadChildren);
-    // A deep copy of the selected item, with its children, ready for a project: ids 0 and the
-    // standard flag cleared. The library item is not changed.
+    // A deep copy of the selected item, with its children, ready for the open project: ids 0, the
+    // standard flag cleared and its lengths in the project's units. The library item is not changed.
     std::unique_ptr<IEntity> copySelectedForInsert();
     void updateButtons();
 

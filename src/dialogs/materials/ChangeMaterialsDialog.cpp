@@ -33,6 +33,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+#include <tuple>
+
 #include <memory>
 
 namespace
@@ -109,7 +112,12 @@ QComboBox* ChangeMaterialsDialog::textureBox(int row) const
 
 QString ChangeMaterialsDialog::bumpName(const QString& name)
 {
-    if (!name.isEmpty() && name.back().isDigit() && name.back().digitValue() >= 0)
+    // A name that ends in a fraction ("Maple Ply 3/4") names a thickness: its digits are never counted up.
+    int start = name.size();
+    while (start > 0 && (name[start - 1].isDigit() || name[start - 1] == QLatin1Char('/')))
+        --start;
+    const bool fraction = name.mid(start).contains(QLatin1Char('/'));
+    if (!fraction && !name.isEmpty() && name.back().isDigit() && name.back().digitValue() >= 0)
         return name.left(name.size() - 1) + QString::number(name.back().digitValue() + 1);
     return name + QStringLiteral("_1");
 }
@@ -375,6 +383,8 @@ void ChangeMaterialsDialog::OnApplyMaterialChanges()
     CProject* project = model ? model->getProject() : nullptr;
     MaterialReplacementList plan;
     QSet<QString> usedInRun;
+    // Rows given the same new name for the same old material, texture and price share one new material.
+    std::map<std::tuple<QString, int, int, double>, std::shared_ptr<CMaterial>> shared;
     QSet<QString> existing;
     if (model)
     {
@@ -424,17 +434,21 @@ void ChangeMaterialsDialog::OnApplyMaterialChanges()
             if (newName.isEmpty())
                 newName = QString::fromStdString(material->getName()) + QStringLiteral("::") +
                           QString::fromStdString(materialpreview::engineTextureName(*texture));
-            // Unique among all materials and among the names of this run, however often it is bumped.
-            while (existing.contains(newName) || usedInRun.contains(newName))
-                newName = bumpName(newName);
-            usedInRun.insert(newName);
-
-            auto* source = dynamic_cast<CMaterial*>(material);
-            auto newMaterial = source ? std::make_shared<CMaterial>(*source) : std::make_shared<CMaterial>();
-            newMaterial->setTextureId(textureId);
-            newMaterial->setName(newName.toStdString());
-            newMaterial->setCostPerUnits(price);
-            newMaterial->setCostUpdateDate(QDate::currentDate());
+            const auto sharing = std::make_tuple(newName, material->getDatabaseId(), textureId, price);
+            std::shared_ptr<CMaterial>& newMaterial = shared[sharing];
+            if (!newMaterial)
+            {
+                // Unique among all materials and among the other new materials of this run.
+                while (existing.contains(newName) || usedInRun.contains(newName))
+                    newName = bumpName(newName);
+                usedInRun.insert(newName);
+                auto* source = dynamic_cast<CMaterial*>(material);
+                newMaterial = source ? std::make_shared<CMaterial>(*source) : std::make_shared<CMaterial>();
+                newMaterial->setTextureId(textureId);
+                newMaterial->setName(newName.toStdString());
+                newMaterial->setCostPerUnits(price);
+                newMaterial->setCostUpdateDate(QDate::currentDate());
+            }
             MaterialReplacement key;
             key.serial = MaterialReplacement::nextSerial();
             key.groupName = name;

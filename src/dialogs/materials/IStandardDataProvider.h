@@ -30,9 +30,18 @@ class IStandardDataProvider
     virtual const double* getDimensions(IEntity* entity) const = 0;
     // The entity's own picture, or null.
     virtual QPixmap* getPreviewImage(IEntity* entity) const = 0;
-    // A deep copy for a project: every database id 0 and the standard flag cleared; the library item
-    // itself is left as stored. Null when the entity is not of this kind.
-    virtual std::unique_ptr<IEntity> copyForInsert(IEntity* entity) const = 0;
+    // A deep copy for a project of the given units (0 metric, 1 imperial): every database id 0, the
+    // standard flag cleared and every length converted from the item's own units into the project's;
+    // any other units code leaves the lengths as stored. The library item itself is left as stored.
+    // Null when the entity is not of this kind.
+    virtual std::unique_ptr<IEntity> copyForInsert(IEntity* entity, int projectUnits) const = 0;
+    // The unit system the item was made in (0 metric, 1 imperial); -1 when it is not recorded or the
+    // entity is not of this kind.
+    virtual int getUnits(IEntity* entity) const = 0;
+    // Lists the items of that unit system first, then the others, each group in stored order; getAt
+    // and getCount follow this order from now on, also after load and remove. Any other code lists
+    // all items in stored order.
+    virtual void listFirst(int units) = 0;
     virtual ~IStandardDataProvider() = default;
 };
 

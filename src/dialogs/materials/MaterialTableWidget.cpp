@@ -52,6 +52,12 @@ CProject* currentProject()
     return model ? model->getProject() : nullptr;
 }
 
+// Money always with its two decimals.
+QString costText(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
@@ -298,7 +304,7 @@ void MaterialTableWidget::buildRow(int row, const IMaterial& record)
     setCell(row, ColWidth, lengthText(size[1], imperial), size[1], id);
     setCell(row, ColLength, lengthText(size[2], imperial), size[2], id);
     setCell(row, ColSaleUnit, codeTextOrNotice(saleUnitText, record.getUnits()), record.getUnits(), id);
-    setCell(row, ColCost, numberText(record.getCostPerUnits()), record.getCostPerUnits(), id);
+    setCell(row, ColCost, costText(record.getCostPerUnits()), record.getCostPerUnits(), id);
     setCell(row, ColCurrency, codeTextOrNotice(currencyText, record.getCurrencyUnits()),
             record.getCurrencyUnits(), id);
     setCell(row, ColCostDate, record.getCostUpdateDate().toString(DateFormat), record.getCostUpdateDate(),
@@ -596,7 +602,7 @@ void MaterialTableWidget::writeRowRecord(int row, const IMaterial& record)
         standardModel()->item(row, ColName)->setToolTip(tip);
     setCell(row, ColTransparency, QString::number(record.getTransparency()), record.getTransparency(),
             record.getDatabaseId());
-    setCell(row, ColCost, QString::number(record.getCostPerUnits()), record.getCostPerUnits(),
+    setCell(row, ColCost, costText(record.getCostPerUnits()), record.getCostPerUnits(),
             record.getDatabaseId());
     setCell(row, ColOnHand, QString::number(record.getUnitsOnHand()), record.getUnitsOnHand(),
             record.getDatabaseId());

@@ -1,5 +1,7 @@
 #include "NameCostRowDelegate.h"
 
+#include "DecimalNumberInputs.h"
+
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
@@ -20,7 +22,7 @@ QWidget* NameCostRowDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         edit->setFrame(false);
         return edit;
     }
-    auto* spin = new QDoubleSpinBox(parent);
+    auto* spin = new CostInputSpinBox(parent);
     spin->setFrame(false);
     spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     spin->setDecimals(2);
@@ -52,12 +54,14 @@ void NameCostRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     }
     else if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor))
     {
+        if (decimalsign::refuseOnCommit(spin, qobject_cast<QWidget*>(parent())))
+            return;
         // The spin box rounds to its decimals; an untouched cost keeps its stored value exactly.
         const double loaded = spin->property(LoadedValue).toDouble();
         double value = spin->value();
         if (std::abs(value - loaded) < 0.005)
             value = loaded;
-        model->setData(index, QString::number(value), Qt::DisplayRole);
+        model->setData(index, QString::number(value, 'f', 2), Qt::DisplayRole);
         model->setData(index, value, ValueRole);
     }
 }

@@ -1,6 +1,8 @@
 // Editors and painting of the material table's cells.
 #include "RowDelegate.h"
 
+#include "DecimalNumberInputs.h"
+
 #include "MaterialTableWidget.h"
 #include "TextureIconCache.h"
 #include "materialtables/EnumerationTexts.h"
@@ -160,7 +162,7 @@ QWidget* RowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
     }
     case EditorKind::Number:
     {
-        auto* spin = new FractionSpinBox(parent);
+        auto* spin = new MaterialNumberSpinBox(parent);
         spin->setFrame(false);
         spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
         spin->setMaximum(100000);
@@ -198,8 +200,11 @@ void RowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
             m_table->readRowRecord(index.row(), record);
             // A value off the 64ths grid (a 10 mil veneer) is edited as a decimal, so that it is not
             // shown, and stored back, as a rounded fraction.
-            const bool fractions =
-                record.getMetrics() == UnitsImperial && MaterialTableWidget::isWholeSixtyFourths(value.toDouble());
+            const int column = index.column();
+            const bool length = column == MaterialTableWidget::ColThickness ||
+                                column == MaterialTableWidget::ColWidth || column == MaterialTableWidget::ColLength;
+            const bool fractions = length && record.getMetrics() == UnitsImperial &&
+                                   MaterialTableWidget::isWholeSixtyFourths(value.toDouble());
             spin->lockFractionMode(fractions);
             spin->setFractionMode(fractions);
             spin->setExactValue(value.toDouble());
@@ -252,6 +257,8 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
     case EditorKind::Number:
         if (auto* spin = editorIn<FractionSpinBox>(editor))
         {
+            if (decimalsign::refuseOnCommit(spin, m_table))
+                break;
             const double value = spin->value();
             const QVariant previous = index.data(MaterialTableWidget::SortRole);
             model->setData(index, value, MaterialTableWidget::SortRole);
@@ -263,6 +270,8 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
                 m_table->readRowRecord(index.row(), record);
                 text = MaterialTableWidget::lengthText(value, record.getMetrics() == UnitsImperial);
             }
+            if (column == MaterialTableWidget::ColCost)
+                text = QString::number(value, 'f', 2);
             model->setData(index, text, Qt::DisplayRole);
             // A new cost dates itself.
             if (column == MaterialTableWidget::ColCost && (!previous.isValid() || previous.toDouble() != value))

@@ -4,10 +4,13 @@
 
 #include "IStandardDataProvider.h"
 
+#include "commands/StandardItemUnits.h"
 #include "model/EntityCollection.h"
 #include "model/IClonable.h"
 
 #include <QPixmap>
+
+#include <vector>
 
 template <class I, class CustomService, class Service>
 class StandardDataProvider : public IStandardDataProvider
@@ -26,14 +29,16 @@ class StandardDataProvider : public IStandardDataProvider
     bool load(bool withPictures, bool withChildren) override
     {
         CustomService* custom = m_custom();
-        return custom && custom->getByStandard(withPictures, *m_items, withChildren);
+        const bool loaded = custom && custom->getByStandard(withPictures, *m_items, withChildren);
+        order();
+        return loaded;
     }
     IEntity* getAt(int index, int& key) const override
     {
         key = -1;
-        if (index < 0 || index >= m_items->getCount())
+        if (index < 0 || index >= m_items->getCount() || index >= static_cast<int>(m_order.size()))
             return nullptr;
-        return m_items->getAt(index, key);
+        return m_items->getAt(m_order[static_cast<std::size_t>(index)], key);
     }
     int getCount() const override { return m_items->getCount(); }
     bool remove(int key, IEntity* entity) override
@@ -42,6 +47,7 @@ class StandardDataProvider : public IStandardDataProvider
         if (!entity || !custom || !custom->deleteWithChildren(*entity))
             return false;
         m_items->remove(key);
+        order();
         return true;
     }
     bool save(IEntity* entity) override
@@ -80,7 +86,7 @@ class StandardDataProvider : public IStandardDataProvider
         I* item = cast(entity);
         return item ? item->getPreviewImage() : nullptr;
     }
-    std::unique_ptr<IEntity> copyForInsert(IEntity* entity) const override
+    std::unique_ptr<IEntity> copyForInsert(IEntity* entity, int projectUnits) const override
     {
         auto* clonable = dynamic_cast<IClonable<I>*>(entity);
         if (!clonable)
@@ -90,16 +96,46 @@ class StandardDataProvider : public IStandardDataProvider
         {
             copy->setDatabaseId(0);
             copy->setStandard(false);
+            standardunits::convertTo(*copy, projectUnits);
         }
         return copy;
+    }
+    int getUnits(IEntity* entity) const override
+    {
+        I* item = cast(entity);
+        return item ? item->getUnits() : -1;
+    }
+    void listFirst(int units) override
+    {
+        m_firstUnits = units;
+        order();
     }
 
   private:
     static I* cast(IEntity* entity) { return dynamic_cast<I*>(entity); }
+
+    // The collection indices in listed order: the preferred unit system's items first.
+    void order()
+    {
+        m_order.clear();
+        const int count = m_items->getCount();
+        for (int pass = 0; pass < 2; ++pass)
+            for (int index = 0; index < count; ++index)
+            {
+                int key = -1;
+                I* item = m_items->getAt(index, key);
+                const bool first =
+                    (m_firstUnits == 0 || m_firstUnits == 1) && item && item->getUnits() == m_firstUnits;
+                if (first == (pass == 0))
+                    m_order.push_back(index);
+            }
+    }
 
     QString m_helpPage;
     CustomAccessor m_custom;
     ServiceAccessor m_service;
     // On the heap: g++ 12 misreads the collection's map swap in its destructor as a dangling pointer.
     std::unique_ptr<EntityCollection<I>> m_items;
+    int m_firstUnits = -1;
+    std::vector<int> m_order;
 };

@@ -1,5 +1,6 @@
 // The customers and projects page of the project manager.
 #include "CCustomerInfoDialog.h"
+#include "StartupDialogs.h"
 
 #include "CProjectDialog.h"
 #include "FieldTextOutput.h"
@@ -337,12 +338,16 @@ void CCustomerInfoDialog::fillProjects(IDatabase* database)
     for (int i = 0; i < projects->getCount(); ++i)
     {
         int key = -1;
-        IProject* project = projects->getAt(i, key);
-        const int id = project->getDatabaseId();
+        const IProject* stored = projects->getAt(i, key);
+        const int id = stored->getDatabaseId();
+        // The open project shows the details its next save writes: its edits are in the model. Its
+        // preview stays the stored one until then.
+        const CProject* open = openProject();
+        const IProject* project = open && open->getDatabaseId() == id ? open : stored;
         const double* size = project->getSize();
         insertModelRow(m_projectsTable, i);
         makeReadOnlyTextItem(m_projectsTable, i, NameColumn, project->getName(), id);
-        makeReadOnlyPixmapItem(m_projectsTable, i, PreviewColumn, project->getPreviewImage(), id);
+        makeReadOnlyPixmapItem(m_projectsTable, i, PreviewColumn, stored->getPreviewImage(), id);
         makeReadOnlyDateItem(m_projectsTable, i, StartDateColumn, project->getStartDate(), id);
         makeReadOnlyDateItem(m_projectsTable, i, DeliveryDateColumn, project->getDeliveryDate(), id);
         makeReadOnlyDateItem(m_projectsTable, i, DueDateColumn, project->getDueDate(), id);
@@ -568,9 +573,35 @@ void CCustomerInfoDialog::onDeleteCustomerInfo()
                            "Please close the active project and try again."));
         return;
     }
-    if (platform::question(this, tr("Customer deleting confirmation"),
-                           QStringLiteral("Do you really want to delete selected customer?"),
-                           platform::Yes | platform::No, platform::No) != platform::Yes)
+    // The question names the customer and every project that goes with the customer.
+    QStringList projectNames;
+    {
+        CConnectionScope scope(currentDatabase());
+        if (scope.database())
+        {
+            const auto projects = std::make_unique<EntityCollection<IProject>>();
+            CDatabaseServiceManager::ProjectService()->getByCustomerInfoId(scope.database(), id, *projects);
+            for (int i = 0; i < projects->getCount(); ++i)
+            {
+                int key = -1;
+                projectNames << QStringLiteral("    ") + text(projects->getAt(i, key)->getName());
+            }
+        }
+    }
+    const ICustomerInfo* customer = currentCustomer();
+    QString question = QStringLiteral("Do you really want to delete the customer \"%1\"?\n\n")
+                           .arg(customer ? text(customer->getName()) : QString());
+    question += projectNames.isEmpty()
+                    ? QStringLiteral("The customer has no projects.")
+                    : (projectNames.size() == 1
+                           ? QStringLiteral("This project of the customer is deleted with the customer and "
+                                            "cannot be restored except from a backup:\n")
+                           : QStringLiteral("These %1 projects of the customer are deleted with the customer "
+                                            "and cannot be restored except from a backup:\n")
+                                 .arg(projectNames.size())) +
+                          projectNames.join(QLatin1Char('\n'));
+    if (platform::question(this, tr("Customer deleting confirmation"), question, platform::Yes | platform::No,
+                           platform::No) != platform::Yes)
         return;
     CConnectionScope scope(currentDatabase());
     if (scope.database())
@@ -620,6 +651,18 @@ int CCustomerInfoDialog::editProject(int projectId)
     const ICustomerInfo* customer = currentCustomer();
     if (!customer || projectId <= 0)
         return QDialog::Rejected;
+    // The open project is edited through the model, as File > Edit Project does: a change written
+    // straight to the database would be put back by its next save.
+    const CProject* open = openProject();
+    if (open && open->getDatabaseId() == projectId)
+    {
+        const bool edited = editOpenProjectInformation(this);
+        CConnectionScope scope(currentDatabase());
+        if (edited)
+            fillProjects(scope.database());
+        selectProjectById(projectId);
+        return edited ? QDialog::Accepted : QDialog::Rejected;
+    }
     CProjectDialog dialog(customer->getDatabaseId(), customer->getName(), projectId, false, this);
     const int result = dialog.exec();
     CConnectionScope scope(currentDatabase());

@@ -1,10 +1,24 @@
 // The save prompt and the closing of the open project.
 #include "SaveChangesPrompt.h"
 
+#include "app/CApplicationSettings.h"
+#include "app/CDatabase.h"
+#include "app/storage/SaveFailure.h"
 #include "commands/IController.h"
+#include "dataaccess/CDatabaseServiceManager.h"
 #include "platform/Hook.h"
 
 #include <QWidget>
+
+QString saveErrorText()
+{
+    // The file the project is saved to: the data-access library's database.
+    const auto* database = dynamic_cast<const CDatabase*>(CDatabaseServiceManager::getDatabase());
+    const QString file =
+        database && !database->databaseFile().isEmpty() ? database->databaseFile() : getDatabaseFilePath();
+    return QStringLiteral("Error while saving project\n\n") + storage::describeWriteFailure(file) +
+           QStringLiteral("\n\nThe project stays open with all its changes.");
+}
 
 platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title)
 {
@@ -25,8 +39,7 @@ platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const 
                                   QStringLiteral("Project successfully saved"));
         else
         {
-            platform::warning(parent, QStringLiteral("Tarnwick 3D"),
-                              QStringLiteral("Error while saving project"));
+            platform::warning(parent, QStringLiteral("Tarnwick 3D"), saveErrorText());
             return platform::Cancel;
         }
     }
@@ -43,7 +56,7 @@ TW_DEFINE_HOOK(closeHook, "The close-project handler", "projects close without r
 
 bool closeProjectAfterPrompt(QWidget* parent)
 {
-    if (askSaveChanges(parent, false, QStringLiteral("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(parent, true, QStringLiteral("Project closing confirmation")) == platform::Cancel)
         return false;
     getController()->newModel();
     return true;

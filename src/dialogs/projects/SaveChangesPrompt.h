@@ -13,6 +13,8 @@ class QWidget;
 // Yes saves and says whether that worked. Returns Yes, No or, when offered, Cancel; a Yes whose save
 // failed answers Cancel, so that the caller keeps the project and its edits.
 platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title);
+// The message of a failed save: "Error while saving project", then why it failed and where.
+QString saveErrorText();
 // Closes the open project after the save prompt (without Cancel): the model becomes empty. False when
 // a failed save kept the project open.
 bool closeProjectAfterPrompt(QWidget* parent);

@@ -80,9 +80,15 @@ void OrgeForm::applyOutlineChange(IModel* model, ActionDetails* details)
             node->outlineEdits().revertOutlineChanges(record->actions);
         else
             node->outlineEdits().reapplyOutlineChanges(record->actions);
-        // The replay changes the outline alone: nothing is pending on the board for it.
-        node->rebuild(Object::GeometryChanged | Object::PlacementChanged);
-        if (OgreViewLayout* layout = getViewLayout())
+        // The replay changes the outline alone: nothing is pending on the board for it. While the
+        // outline is edited the board stays in its own frame, where the editor draws the outline;
+        // leaving the outline mode places it again.
+        OgreViewLayout* layout = getViewLayout();
+        OgreView* first = layout ? layout->getView(1) : nullptr;
+        const bool ownFrame = first && first->getViewMode() == View::ModeOutlineEditing;
+        node->rebuild(ownFrame ? uint32_t(Object::GeometryChanged)
+                               : uint32_t(Object::GeometryChanged | Object::PlacementChanged));
+        if (layout)
         {
             layout->refreshContourEditor();
             layout->update();

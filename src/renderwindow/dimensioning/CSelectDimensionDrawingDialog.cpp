@@ -152,6 +152,11 @@ void CSelectDimensionDrawingDialog::onSelectionChanged()
     pushButtonDelete->setEnabled(selected);
     const int key = getSelectedKey();
     CDimensionDrawing* drawing = key >= 0 && m_drawings ? m_drawings->getById(key) : nullptr;
+    // Drawn afresh from the design as it stands: a stored preview may be older than the drawing, or
+    // blank where it was saved before the scene could be drawn. Where no picture can be made now, the
+    // stored one is shown.
+    if (drawing)
+        drawing->renderPreview(labelPreview->width(), labelPreview->height());
     const QPixmap* preview =
         drawing ? drawing->getPreview(labelPreview->width(), labelPreview->height()) : nullptr;
     if (preview && !preview->isNull())

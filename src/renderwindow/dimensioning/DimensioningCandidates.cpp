@@ -134,6 +134,9 @@ void ViewDimensioningCoordinator::holeCornerPoints(Board* board, int edge, Hole*
     const int orientation = board->getOrientation();
     if (edge < 0)
     {
+        // A surface hole's place and size are kept in the scene's axes (outline x, thickness, outline y).
+        const Ogre::Vector3 p = Object::swapYZ(hole->getPosition());
+        const Ogre::Vector3 s = Object::swapYZ(box->getSize());
         const Ogre::Vector3 corners[8] = {p,
                                           p + Ogre::Vector3(s.x, 0, 0),
                                           p + Ogre::Vector3(s.x, s.y, 0),
@@ -169,10 +172,12 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
     const int orientation = board->getOrientation();
     if (edge < 0)
     {
+        // In model axes the depth runs along z: the centre on either face the hole reaches.
+        const Ogre::Vector3 m = Object::swapYZ(p);
         const Ogre::Vector2 span = hole->getDepthRange();
-        first = remap(Ogre::Vector3(p.x, p.y, span.x), orientation);
+        first = remap(Ogre::Vector3(m.x, m.y, span.x), orientation);
         if (second)
-            *second = remap(Ogre::Vector3(p.x, p.y, span.y), orientation);
+            *second = remap(Ogre::Vector3(m.x, m.y, span.y), orientation);
         return true;
     }
     const Ogre::Vector2 placed = onEdge(board, edge, p.x, p.y);

@@ -7,8 +7,10 @@
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/views/View.h"
 
+#include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -102,6 +104,13 @@ bool ViewDimensioningCoordinator::pickReference(DimensionItem& item, int& pickCo
     Ogre::Vector3 pick = toOwnerModel(hit);
     const Ogre::Vector3 position = m_pickedOwner ? Ogre::Vector3::ZERO : m_currentObject->getPosition();
     pick -= position;
+    m_viewAxis = Ogre::Vector3::ZERO;
+    if (m_camera)
+    {
+        const Ogre::Vector3 ahead = toOwnerModel(hit + m_camera->getDerivedDirection()) - toOwnerModel(hit);
+        if (ahead.squaredLength() > 1e-12f)
+            m_viewAxis = ahead.normalisedCopy();
+    }
     item.length = 0.0f;
     item.offset = 0.0f;
     if (isSizeMode())
@@ -139,13 +148,23 @@ bool ViewDimensioningCoordinator::pickReference(DimensionItem& item, int& pickCo
     return true;
 }
 
-bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& pick, DimensionItem& item, int r)
+bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& hitPoint, DimensionItem& item, int r)
 {
     Ogre::Vector3& point = r == 0 ? item.firstPoint : item.secondPoint;
     const float tolerance = PointTolerancePixels * pixel();
+    // Distances across the view: the part along the looking direction is what the view cannot show.
+    const Ogre::Vector3 axis = m_viewAxis;
+    const auto across = [axis](const Ogre::Vector3& v) { return v - axis * axis.dotProduct(v); };
+    const auto acrossAll = [&across](std::vector<Ogre::Vector3> points)
+    {
+        for (Ogre::Vector3& p : points)
+            p = across(p);
+        return points;
+    };
+    const Ogre::Vector3 pick = across(hitPoint);
     std::vector<Ogre::Vector3> candidates;
     collectSnapPoints(m_currentObject, candidates, nullptr);
-    const int index = nearestPoint(pick, candidates, tolerance);
+    const int index = nearestPoint(pick, acrossAll(candidates), tolerance);
     if (index >= 0)
     {
         point = candidates[size_t(index)];
@@ -162,7 +181,7 @@ bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& pick, Dimension
         {
             std::vector<Ogre::Vector3> corners;
             holeCornerPoints(board, edge, hole, corners, nullptr);
-            const int k = nearestPoint(pick, corners, tolerance);
+            const int k = nearestPoint(pick, acrossAll(corners), tolerance);
             if (k < 0)
                 return false;
             point = corners[size_t(k)];
@@ -176,8 +195,9 @@ bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& pick, Dimension
         auto* round = dynamic_cast<RoundHole*>(hole);
         if (!round || !holeCentre(board, edge, hole, first, &second))
             return false;
-        const float radius = round->getDiameter() / 2.0f;
-        if (pick.distance(first) > radius && pick.distance(second) > radius)
+        // Within the hole, or within the point tolerance of its centre: a shelf-pin hole is a few pixels.
+        const float radius = std::max(round->getDiameter() / 2.0f, tolerance);
+        if (pick.distance(across(first)) > radius && pick.distance(across(second)) > radius)
             return false;
         point = first;
         item.kinds[r] = DimensionItem::HoleCentre;
@@ -193,7 +213,7 @@ bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& pick, Dimension
     {
         std::vector<Ogre::Vector3> profilePoints;
         edgeProfilePoints(board, edge, profilePoints);
-        const int k = nearestPoint(pick, profilePoints, tolerance);
+        const int k = nearestPoint(pick, acrossAll(profilePoints), tolerance);
         if (k >= 0)
         {
             point = profilePoints[size_t(k)];

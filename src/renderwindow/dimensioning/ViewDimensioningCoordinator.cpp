@@ -128,6 +128,10 @@ namespace
 Ogre::SceneNode* ownerNode(OgreView* view)
 {
     Object* focused = view ? view->getFocusedObject() : nullptr;
+    // A board shown alone: its points are measured in its parent's frame, where its position and its
+    // outline's axes are given (the board's own node is turned to its orientation).
+    if (focused && focused->getObjectKind() == Object::KindBoard && focused->getParent())
+        focused = focused->getParent();
     return focused ? focused->getSceneNode() : nullptr;
 }
 } // namespace

@@ -145,6 +145,9 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     bool m_shiftHeld = false;
     Object* m_currentObject = nullptr;
     bool m_pickedOwner = false;
+    // The view's looking direction in the owner's frame, model axes, while a reference is picked: points
+    // are compared as the view shows them, across it, whatever the depth of the face the click met.
+    Ogre::Vector3 m_viewAxis = Ogre::Vector3::ZERO;
     Ogre::Vector3 m_firstPoint = Ogre::Vector3::ZERO;
     int m_currentIndex = 0;
     std::map<int, int> m_lineIndexById;

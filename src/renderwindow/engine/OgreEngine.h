@@ -194,5 +194,7 @@ class OgreEngine
     // Records replaced in the map stay alive for the pointers callers keep; freed with the engine.
     std::vector<EngineMaterial*> m_replacedMaterials;
     std::map<std::string, TextureEntry> m_pendingTextures;
+    // The picture a name last failed to load with: asked again with it, the engine does not warn again.
+    std::map<std::string, std::shared_ptr<QPixmap>> m_failedTextures;
     std::map<std::string, TextureEntry> m_textures;
 };

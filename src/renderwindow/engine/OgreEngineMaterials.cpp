@@ -233,6 +233,21 @@ bool OgreEngine::loadTexture(const std::string& name, const std::shared_ptr<QPix
     auto registered = m_textures.find(name);
     if (registered != m_textures.end() && registered->second.pixmap == pixmap)
         return false;
+    if (registered != m_textures.end() && registered->second.pixmap)
+    {
+        // The same record read again (the material library saved, a project reopened) hands over a new
+        // pixmap of the same picture: the texture stands; only another picture replaces its image.
+        const std::shared_ptr<QPixmap> held = registered->second.pixmap;
+        if (!pixmap || pixmap->isNull() || pixmap->cacheKey() == held->cacheKey() ||
+            pixmap->toImage() == held->toImage())
+        {
+            if (pixmap && !pixmap->isNull())
+                registered->second.pixmap = pixmap;
+            return false;
+        }
+    }
+    if (auto failed = m_failedTextures.find(name); failed != m_failedTextures.end() && failed->second == pixmap)
+        return false;
     if (!Ogre::TextureManager::getSingletonPtr())
     {
         // Without a render system there is nothing to hold textures.
@@ -263,14 +278,24 @@ bool OgreEngine::loadTexture(const std::string& name, const std::shared_ptr<QPix
             image.resize(static_cast<Ogre::ushort>(aspect * kMaxTextureSize), kMaxTextureSize,
                          Ogre::Image::FILTER_BILINEAR);
 
-        Ogre::TextureManager::getSingleton().loadImage(name, defaultGroup(), image, Ogre::TEX_TYPE_2D,
-                                                       Ogre::MIP_DEFAULT, 1.0f, false, Ogre::PF_UNKNOWN,
-                                                       false);
+        Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+        if (Ogre::TexturePtr held = textures.getByName(name, defaultGroup()))
+        {
+            // A new picture under a registered name: the materials that use the texture keep it and
+            // show the new image.
+            held->unload();
+            held->loadImage(image);
+        }
+        else
+            textures.loadImage(name, defaultGroup(), image, Ogre::TEX_TYPE_2D, Ogre::MIP_DEFAULT, 1.0f, false,
+                               Ogre::PF_UNKNOWN, false);
         m_textures[name] = TextureEntry{std::string(), pixmap};
+        m_failedTextures.erase(name);
         return true;
     }
     catch (const Ogre::Exception&)
     {
+        m_failedTextures[name] = pixmap;
         showWarning("Error loading", "Unable to load texture: " + name);
         return false;
     }
@@ -334,6 +359,7 @@ void OgreEngine::clearMaterials()
         it = m_materials.erase(it);
     }
     m_textures.clear();
+    m_failedTextures.clear();
     if (Ogre::TextureManager::getSingletonPtr())
         Ogre::TextureManager::getSingleton().removeAll();
 }

@@ -181,6 +181,9 @@ class ContourEditor : public OgreContourEditor
     Ogre::Camera* m_camera = nullptr;
     OgreView* m_view = nullptr;
     int m_builtVertexCount = 0;
+    // The outline and handle lines the meshes were last built from.
+    std::vector<Ogre::Vector2> m_builtPolygon;
+    std::vector<std::pair<Ogre::Vector2, Ogre::Vector2>> m_builtPairs;
     int m_selectedHandle = -1;
     int m_selectedEdge = -1;
     ShapePoint* m_selectedPoint = nullptr;

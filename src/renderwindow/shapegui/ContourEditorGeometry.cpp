@@ -233,9 +233,6 @@ void ContourEditor::rebuildEditorMeshes()
     OuterContour& outline = m_board->getOuterContour();
     const std::vector<Ogre::Vector2>& polygon = outline.getPoints();
     const int n = int(polygon.size());
-    if (n == m_builtVertexCount)
-        return;
-
     // Handle pairs (position, tangent), tangent 1 before tangent 2, points in list order.
     std::vector<std::pair<Ogre::Vector2, Ogre::Vector2>> pairs;
     const std::vector<ShapePoint*>& points = outline.getControlPoints();
@@ -247,6 +244,11 @@ void ContourEditor::rebuildEditorMeshes()
             pairs.emplace_back(point->point, point->tangent2);
     }
     const int pairCount = int(pairs.size());
+    // Rebuilt when the outline changed, also when an undo moved its points without changing their count.
+    if (n == m_builtVertexCount && polygon == m_builtPolygon && pairs == m_builtPairs)
+        return;
+    m_builtPolygon = polygon;
+    m_builtPairs = pairs;
 
     // Lines: the outline in blue, then the handle lines in red; room for the guide and measure lines.
     const size_t lineVertices = size_t(2 * n + 2 * pairCount + 4);

@@ -8,6 +8,8 @@
 #include "renderwindow/slantinggui/SlantRecords.h"
 #include "renderwindow/slantinggui/SlantingWidget.h"
 #include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/ViewLayout.h"
+#include "renderwindow/widgets/FractionSpinBoxRW.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
@@ -25,6 +27,7 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -250,6 +253,7 @@ bool SlantingEditor::needsResetWarning(int edge, float a, float b, float) const
 
 bool SlantingEditor::onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera)
 {
+    m_drag = Drag();
     scaleHandlesToScreen(camera);
     OgreEngine* engine = OgreEngine::getInstance();
     int picked = -1;
@@ -257,8 +261,14 @@ bool SlantingEditor::onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera)
         for (size_t i = 0; i < m_handles.size(); ++i)
             if (m_handles[i] == entity)
                 picked = int(i);
-    if (picked < 0 || picked == m_edge)
+    if (picked < 0)
         return false;
+    if (picked == m_edge)
+    {
+        // The selected edge's handle: a drag along the edge slants the board.
+        beginDrag(ray);
+        return false;
+    }
     float horizontal = 0.0f, vertical = 0.0f;
     if (m_panel)
         m_panel->anglesToOffsets(horizontal, vertical);
@@ -280,6 +290,95 @@ bool SlantingEditor::onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera)
     }
     enableResetButton();
     rebuildGeometry(true, nullptr);
+    beginDrag(ray);
+    return true;
+}
+
+Ogre::Vector3 SlantingEditor::handleFor(float horizontal, float vertical) const
+{
+    std::vector<Ogre::Vector3> rings[2];
+    m_board->getShape().previewSlantedBoxCorners(rings[0], rings[1], Ogre::Vector2(horizontal, vertical),
+                                                 m_edge, m_arc, m_trimEdges, m_trimSelected);
+    const size_t n = std::min(rings[0].size(), rings[1].size());
+    if (n < 4)
+        return Ogre::Vector3::ZERO;
+    const size_t i = size_t(m_edge) % n, next = (i + 1) % n;
+    Ogre::Vector3 p = ((rings[0][i] + rings[0][next]) * 0.5f + (rings[1][i] + rings[1][next]) * 0.5f) * 0.5f;
+    if (Ogre::SceneNode* parentNode = m_board->getParentSceneNode())
+        p = parentNode->_getFullTransform() * p;
+    return p;
+}
+
+float SlantingEditor::widthAcrossEdge() const
+{
+    // The panel measures its angles on the unslanted box: the edge before the selected one spans it.
+    const BoardShape& shape = m_board->getShape();
+    const Ogre::Vector3 size = shape.isSlanted(true) ? shape.getSlantRecord().sizeAtSlant : shape.getLocalSize();
+    std::vector<Ogre::Vector3> rings[2];
+    BoardShape::computeSlantedBoxCorners(m_edge % 4, false, false, false, 0.0f, 0.0f, size.x, size.y, size.z,
+                                         shape.getOrientation(), shape.getPosition(), rings[0], rings[1]);
+    if (rings[0].size() < 4)
+        return 0.0f;
+    const size_t e = size_t(m_edge % 4);
+    return rings[0][e].distance(rings[0][(e + 3) % 4]);
+}
+
+void SlantingEditor::beginDrag(const Ogre::Ray& ray)
+{
+    m_drag = Drag();
+    if (!m_board || !m_panel || m_arc || m_edge < 0 || !m_panel->mSpinBoxHorAngle->isEnabled())
+        return;
+    m_panel->anglesToOffsets(m_drag.horizontal, m_drag.vertical);
+    m_drag.width = widthAcrossEdge();
+    if (m_drag.width <= 0.0f)
+        return;
+    // The handle's motion for one unit of horizontal offset, in the plane of the screen.
+    const Ogre::Vector3 here = handleFor(m_drag.horizontal, m_drag.vertical);
+    const Ogre::Vector3 normal = ray.getDirection().normalisedCopy();
+    Ogre::Vector3 perOffset = handleFor(m_drag.horizontal + 1.0f, m_drag.vertical) - here;
+    perOffset -= normal * normal.dotProduct(perOffset);
+    if (perOffset.squaredLength() < 1e-8f)
+        return; // the edge is seen end on: a drag cannot move along it
+    m_drag.plane = Ogre::Plane(normal, here);
+    const std::pair<bool, Ogre::Real> hit = ray.intersects(m_drag.plane);
+    if (!hit.first)
+        return;
+    m_drag.start = ray.getPoint(hit.second);
+    m_drag.perOffset = perOffset;
+    m_drag.startAngle = m_panel->mSpinBoxHorAngle->value();
+    m_drag.active = true;
+}
+
+bool SlantingEditor::onMouseMove(const Ogre::Ray& ray)
+{
+    if (!m_drag.active || !m_panel)
+        return false;
+    const std::pair<bool, Ogre::Real> hit = ray.intersects(m_drag.plane);
+    if (!hit.first)
+        return false;
+    const Ogre::Vector3 moved = ray.getPoint(hit.second) - m_drag.start;
+    const float offset =
+        m_drag.horizontal + moved.dotProduct(m_drag.perOffset) / m_drag.perOffset.squaredLength();
+    // The panel's angle for that offset, within its range; the panel previews it.
+    const double angle = std::max(-89.0, std::min(89.0, std::atan(double(offset) / double(m_drag.width)) *
+                                                             180.0 / M_PI));
+    const double rounded = std::round(angle * 100.0) / 100.0;
+    if (rounded == m_panel->mSpinBoxHorAngle->value())
+        return false;
+    m_panel->mSpinBoxHorAngle->setValue(rounded);
+    return true;
+}
+
+bool SlantingEditor::onMouseRelease()
+{
+    if (!m_drag.active)
+        return false;
+    const bool moved = m_panel && m_panel->mSpinBoxHorAngle->value() != m_drag.startAngle;
+    m_drag = Drag();
+    if (!moved)
+        return false;
+    // One Apply: one checked slant, one command.
+    m_panel->onApplyClicked();
     return true;
 }
 
@@ -562,6 +661,11 @@ bool SlantingEditor::verifyAndEmitSlantingChanged()
     if (inside && fits && positive)
     {
         emit slantingChanged(slantrecords::fromShape(shape));
+        // Every view shows the slanted board, not only the one that rendered the edit.
+        if (ViewLayout* layout = m_view ? m_view->getLayout() : nullptr)
+            for (View* view : layout->getViews())
+                if (auto* ogreView = qobject_cast<OgreView*>(view))
+                    ogreView->requestRedraw();
         return true;
     }
     std::string message;

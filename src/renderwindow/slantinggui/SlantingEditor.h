@@ -8,6 +8,7 @@
 #include "renderwindow/views/OgreSlantingEditor.h"
 
 #include <OGRE/OgreAxisAlignedBox.h>
+#include <OGRE/OgrePlane.h>
 #include <OGRE/OgreVector.h>
 
 #include <string>
@@ -40,6 +41,9 @@ class SlantingEditor : public OgreSlantingEditor
     SlantingWidget* getSlantingPanel() const { return m_panel; }
     void setCamera(Ogre::Camera*) override {}
     bool onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera) override;
+    bool isDragging() const override { return m_drag.active; }
+    bool onMouseMove(const Ogre::Ray& ray) override;
+    bool onMouseRelease() override;
     void scaleHandlesToScreen(Ogre::Camera* camera) override;
     // preview non-zero: the corners of the slant given by offsets (horizontal, vertical, third), or
     // of the board's own slant when offsets is null; zero: the board's own slant when its box changed.
@@ -80,6 +84,11 @@ class SlantingEditor : public OgreSlantingEditor
 
   private:
     void updateCorners(const Ogre::Vector3* offsets);
+    // The selected edge's handle in the world for a slant of these offsets, and the board's extent
+    // across the selected edge before any slant.
+    Ogre::Vector3 handleFor(float horizontal, float vertical) const;
+    float widthAcrossEdge() const;
+    void beginDrag(const Ogre::Ray& ray);
     void buildFrame();
     void placeHandles();
     void buildAnglePlanes();
@@ -108,4 +117,18 @@ class SlantingEditor : public OgreSlantingEditor
     float m_handleRadius = 3.0f;
     float m_handleScreenSize = 10.0f;
     SlantingWidget* m_panel = nullptr;
+    // A handle drag: the plane facing the camera through the handle, where the drag began on it, the
+    // offsets and the horizontal angle at its start, and the handle's motion per unit of horizontal
+    // offset.
+    struct Drag
+    {
+        bool active = false;
+        Ogre::Plane plane;
+        Ogre::Vector3 start = Ogre::Vector3::ZERO;
+        Ogre::Vector3 perOffset = Ogre::Vector3::ZERO;
+        float horizontal = 0.0f;
+        float vertical = 0.0f;
+        double startAngle = 0.0;
+        float width = 0.0f;
+    } m_drag;
 };

@@ -158,7 +158,9 @@ class ModelViewCamera::BoardBoxesScope
 
 bool ModelViewCamera::cameraInsideBoard()
 {
-    const Ogre::Vector3 position = cameraPosition();
+    // The eye in the world the camera shows: its reflection while it looks through one.
+    const Ogre::Vector3 position =
+        m_camera->isReflected() ? m_camera->getReflectionMatrix() * cameraPosition() : cameraPosition();
     if (m_picked)
     {
         Ogre::AxisAlignedBox box;
@@ -237,38 +239,47 @@ void ModelViewCamera::update()
 
 void ModelViewCamera::zoom(float factor, const Ogre::Ray& ray, float limit)
 {
-    const Ogre::Vector3 direction = cameraDirection();
-    float d = m_distance;
-    Ogre::Vector3 newDirection;
-    if (factor < 1.0f)
-    {
-        newDirection = (direction + 0.25f * ray.getDirection()).normalisedCopy();
-        if (g_lastZoomFactor >= 1.0f)
-            d /= g_lastZoomFactor;
-    }
-    else
-    {
-        if (limit <= m_distance)
-            return;
-        // The negated ray mirrored about the camera direction points away from the pointer.
-        const Ogre::Vector3 v = -ray.getDirection();
-        const Ogre::Vector3 mirrored = 2.0f * v.dotProduct(direction) * direction - v;
-        newDirection = (direction + 0.25f * mirrored.normalisedCopy()).normalisedCopy();
-        if (g_lastZoomFactor < 1.0f)
-            d /= g_lastZoomFactor;
-    }
+    if (factor >= 1.0f && limit <= m_distance)
+        return;
+    // The eye moves along the pointer's ray so that its distance to the surface under the pointer
+    // changes by the factor: what lies under the pointer grows or shrinks by the same factor per
+    // step as in the plane views, and stays under the pointer. Measured to the target alone, a near
+    // cabinet would grow many times per step and the eye soon stand inside it.
     const Ogre::Vector3 target = getTarget();
-    const Ogre::Vector3 start = target - direction * d;
+    Ogre::Vector3 eye = cameraPosition();
+    Ogre::Vector3 direction = cameraDirection();
+    if (m_camera->isReflected())
+    {
+        // The camera looks through its reflection: work in the world it shows.
+        const Ogre::Matrix4& reflection = m_camera->getReflectionMatrix();
+        eye = reflection * eye;
+        direction = (reflection.linear() * direction).normalisedCopy();
+    }
+    const Ogre::Ray fromEye(eye, ray.getDirection().normalisedCopy());
+    float hit = -1.0f;
+    {
+        const BoardBoxesScope boxes(*this);
+        for (const BoardBox& board : m_boardBoxes)
+        {
+            if (board.grown.contains(eye))
+                continue;
+            const std::pair<bool, Ogre::Real> meets = fromEye.intersects(board.box);
+            if (meets.first && meets.second > 0.0f && (hit < 0.0f || meets.second < hit))
+                hit = meets.second;
+        }
+    }
+    if (hit < 0.0f)
+    {
+        const std::pair<bool, Ogre::Real> meets = fromEye.intersects(Ogre::Plane(-direction, target));
+        hit = meets.first && meets.second > 0.0f ? meets.second : m_distance;
+    }
     if (OgreEngine* engine = OgreEngine::getInstance())
         m_picked = Object::from(engine->pickObjectByRay(ray, BoardMask));
-
-    const Ogre::Plane plane(-direction, target);
-    const std::pair<bool, Ogre::Real> hit = Ogre::Ray(start, newDirection).intersects(plane);
-    const float along = hit.first ? hit.second : 0.0f;
+    const Ogre::Vector3 newEye = eye + fromEye.getDirection() * (hit * (1.0f - factor));
     Object* picked = m_picked;
-    setTargetPoint(start + newDirection * along);
-    m_picked = picked;
     m_distance *= factor;
+    setTargetPoint(newEye + direction * m_distance);
+    m_picked = picked;
     m_dirty = true;
     g_lastZoomFactor = factor;
 }

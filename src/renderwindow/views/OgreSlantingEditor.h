@@ -29,6 +29,11 @@ class OgreSlantingEditor : public QObject
     virtual void setCamera(Ogre::Camera* camera) = 0;
     // True when the view must be redrawn.
     virtual bool onMousePress(const Ogre::Ray& ray, Ogre::Camera* camera) = 0;
+    // Dragging the selected edge's handle along its edge: the pointer's ray while the left button is
+    // held, and the release, which applies the dragged slant. Both true when the view must be redrawn.
+    virtual bool isDragging() const { return false; }
+    virtual bool onMouseMove(const Ogre::Ray&) { return false; }
+    virtual bool onMouseRelease() { return false; }
     virtual void scaleHandlesToScreen(Ogre::Camera* camera) = 0;
     virtual void rebuildGeometry(int parts, void* data) = 0;
     // What the board's material allows: grain code (0, 1, 2 or 3), material grain (0 none, 1 width,

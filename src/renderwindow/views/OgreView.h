@@ -259,6 +259,11 @@ class OgreView : public View, public Ogre::RenderTargetListener
     bool isOutlineEditingPlane() const;
     void zoomToRubberBand(int x, int y);
     void openOutlineMenu(int hit, const QPoint& globalPosition);
+    // Whether the view's mode lets the assembly be exploded.
+    bool canExplode() const;
+    // Builds and runs the view menu for a click at position (widget pixels); every way of opening it
+    // comes here.
+    void openViewMenu(const QPoint& position, const QPoint& globalPosition);
     ViewActionData startAction(int kind) const;
     void finishAction(ViewActionData& data);
     float zoomLimit() const;
@@ -283,6 +288,9 @@ class OgreView : public View, public Ogre::RenderTargetListener
     int m_mouseX = 0, m_mouseY = 0;
     int m_previousX = 0, m_previousY = 0;
     int m_pressX = 0, m_pressY = 0;
+    // A right press that the release may answer with the view menu: not one that confirmed a boundary
+    // step or opened an outline menu, nor a right drag that panned.
+    bool m_viewMenuPending = false;
     int m_rubberStartX = 0, m_rubberStartY = 0;
     bool m_rubberBandActive = false;
     bool m_scaleToAreaArmed = false;

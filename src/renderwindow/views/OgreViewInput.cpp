@@ -101,8 +101,7 @@ void OgreView::mousePressEvent(QMouseEvent* event)
     {
         if (m_mouseX <= m_titleWidth && m_mouseY <= m_titleHeight)
         {
-            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, p, event->globalPosition().toPoint());
-            contextMenuEvent(&menuEvent);
+            openViewMenu(p, event->globalPosition().toPoint());
             return;
         }
         if ((event->modifiers() & Qt::ControlModifier) || m_scaleToAreaArmed)
@@ -145,29 +144,48 @@ void OgreView::mousePressEvent(QMouseEvent* event)
     }
     else if (event->button() == Qt::RightButton)
     {
+        m_viewMenuPending = true;
         if (m_viewMode == ModeAutoFit || m_viewMode == ModeAutoAdjust)
         {
+            m_viewMenuPending = false;
             onBoundaryFitAdjust(0, Qt::RightButton);
             return;
         }
         if (isOutlineEditingPlane() && m_contourEditor && !m_contourEditor->isPointGrabbed() && m_camera)
         {
             m_contourEditor->setCamera(m_camera);
-            openOutlineMenu(m_contourEditor->hitTest(rayAt(m_mouseX, m_mouseY).getOrigin()),
-                            event->globalPosition().toPoint());
+            const int hit = m_contourEditor->hitTest(rayAt(m_mouseX, m_mouseY).getOrigin());
+            if (hit == OgreContourEditor::HitPoint || hit == OgreContourEditor::HitEdge)
+                m_viewMenuPending = false;
+            openOutlineMenu(hit, event->globalPosition().toPoint());
         }
     }
 }
 
 void OgreView::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::RightButton)
+    {
+        // The view menu opens on the release of a right click; a right drag pans and opens nothing.
+        const bool pending = m_viewMenuPending;
+        m_viewMenuPending = false;
+        if (pending)
+            openViewMenu(p, event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint p = event->position().toPoint();
     if (m_rubberBandActive)
     {
         m_rubberBandActive = false;
         zoomToRubberBand(p.x(), p.y());
+        return;
+    }
+    if (m_slantingActive && m_slantingEditor && m_slantingEditor->isDragging())
+    {
+        if (m_slantingEditor->onMouseRelease())
+            requestRedraw();
         return;
     }
     if (m_viewMode == ModeOutlineEditing)
@@ -233,9 +251,15 @@ void OgreView::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const int x = p.x(), y = p.y();
     const ViewSettings* settings = ViewSettings::getInstance();
+    // A handle of the slanting editor dragged with the left button slants its edge instead of
+    // turning the camera.
+    const bool slantDrag = m_slantingActive && m_slantingEditor && m_slantingEditor->isDragging() &&
+                           (event->buttons() & Qt::LeftButton);
+    if (slantDrag && m_camera && m_slantingEditor->onMouseMove(rayAt(x, y)))
+        requestRedraw();
     if (m_camera && !m_rubberBandActive)
     {
-        if ((event->buttons() & Qt::LeftButton) && m_viewType == Perspective)
+        if ((event->buttons() & Qt::LeftButton) && m_viewType == Perspective && !slantDrag)
         {
             ViewActionData data = startAction(ViewActionData::Rotate);
             const float speed = settings ? settings->rotateSpeed : 0.005f;
@@ -245,8 +269,9 @@ void OgreView::mouseMoveEvent(QMouseEvent* event)
             finishAction(data);
             emit viewChanged(data);
         }
-        if (event->buttons() & Qt::RightButton)
+        if ((event->buttons() & Qt::RightButton) && (x != m_previousX || y != m_previousY))
         {
+            m_viewMenuPending = false;
             ViewActionData data = startAction(ViewActionData::Pan);
             const float speed = settings ? settings->panSpeed : 0.001f;
             const float k = m_currentController->getZoom() * 1.2f;

@@ -158,9 +158,17 @@ void OgreView::selectView()
         setViewType(static_cast<ViewType>(action->data().toInt()), true);
 }
 
+bool OgreView::canExplode() const
+{
+    // The in-view editors work on the assembly as it stands; exploding it under them would leave the
+    // model exploded and the views not.
+    return m_layout && !m_slantingActive && !m_shrinkStretchActive && m_viewMode != ModeOutlineEditing &&
+           !m_dimensioning;
+}
+
 void OgreView::toggleExplodeMode()
 {
-    if (!m_layout)
+    if (!canExplode())
         return;
     const bool on = !m_layout->isExploded();
     m_layout->setExploded(on);
@@ -273,8 +281,20 @@ void OgreView::onPrintView()
 
 void OgreView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!m_focusedObject || event->pos() != QPoint(m_pressX, m_pressY) || m_dimensioning ||
-        m_changeMaterialsMode)
+    // A mouse's menu request comes with the right press on some platforms and with the release on
+    // others; the view opens its menu from the release itself (mouseReleaseEvent), so that a right
+    // drag can pan first. The menu key opens it at the pointer.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse)
+        return;
+    m_pressX = event->pos().x();
+    m_pressY = event->pos().y();
+    openViewMenu(event->pos(), event->globalPos());
+}
+
+void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition)
+{
+    if (!m_focusedObject || position != QPoint(m_pressX, m_pressY) || m_dimensioning || m_changeMaterialsMode)
         return;
     const bool editing = m_viewMode == ModeOutlineEditing;
     const bool planeView = m_viewType >= Back && m_viewType <= Right;
@@ -309,7 +329,7 @@ void OgreView::contextMenuEvent(QContextMenuEvent* event)
         addToggle(&menu, tr("Show Unit Box"), boxOwner->getEntity() && boxOwner->getEntity()->getVisible(),
                   this, SLOT(toggleShowBox()));
     }
-    if (selectionKind == Object::KindAssembly)
+    if (selectionKind == Object::KindAssembly && canExplode())
         addToggle(&menu, tr("Explode"), isExploded(), this, SLOT(toggleExplodeMode()));
     menu.addSeparator();
     if (Project* project = dynamic_cast<Project*>(m_focusedObject))
@@ -347,7 +367,7 @@ void OgreView::contextMenuEvent(QContextMenuEvent* event)
     }
     menu.addSeparator();
     emit viewContextMenuCall(this, &menu);
-    menu.exec(event->globalPos());
+    menu.exec(globalPosition);
     requestRedraw();
 }
 
@@ -444,8 +464,10 @@ void OgreView::fitToObject()
         m_currentController->update();
         return;
     }
-    Object* target =
-        m_slantingActive && m_focusedObject->getParent() ? m_focusedObject->getParent() : m_focusedObject;
+    // While slanting, the slanted board's parent: the board with its assembly (door, drawer), whatever
+    // level the views are focused on.
+    Object* slanted = m_slantingBoard ? m_slantingBoard : m_focusedObject;
+    Object* target = m_slantingActive && slanted->getParent() ? slanted->getParent() : m_focusedObject;
     m_currentController->focusObject(target, true);
     m_currentController->update();
     requestRedraw();

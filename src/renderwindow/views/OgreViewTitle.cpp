@@ -493,7 +493,12 @@ void OgreViewTitle::layoutSideNames()
     }
     const float w = float(m_viewportWidth);
     const float h = float(m_viewportHeight);
-    m_sidePanels[0]->setPosition((w - widths[0] - 12.0f) / 2.0f, 0.0f);
+    // The top side name is centred, but moves right of the title tag that it would overlap in a
+    // narrow view, short of the right side name.
+    float topX = (w - widths[0] - 12.0f) / 2.0f;
+    if (m_view->isShowTitle())
+        topX = std::max(topX, std::min(m_titlePanel->getWidth() + 6.0f, w - widths[0] - 12.0f - 20.0f));
+    m_sidePanels[0]->setPosition(std::max(0.0f, topX), 0.0f);
     m_sidePanels[1]->setPosition(w - 18.0f, (h - widths[1] - 12.0f) / 2.0f);
     m_sidePanels[2]->setPosition((w - widths[2] - 12.0f) / 2.0f, h - 18.0f);
     m_sidePanels[3]->setPosition(0.0f, (h - widths[3] - 12.0f) / 2.0f);

@@ -1,4 +1,8 @@
 // Board dimension captions of the selected objects and the pooled 2D primitives they draw with.
+#include "commands/IController.h"
+#include "dataaccess/Units.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
 #include "renderwindow/engine/ScenePart.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Board.h"
@@ -169,7 +173,14 @@ Ogre::Vector2 OgreViewTitle::toScreen(const Ogre::Vector3& point) const
 
 std::string OgreViewTitle::valueText(double value, bool trimmedValue) const
 {
-    if (m_view->isImperialUnits())
+    // Lengths are in the project's units; a view may show them in the other system. Without a
+    // project they are taken as the view shows them.
+    const IModel* model = getController() ? getController()->getModel() : nullptr;
+    const CProject* project = model ? model->getProject() : nullptr;
+    const bool imperial = m_view->isImperialUnits();
+    if (project && units::isImperial(project->getUnits()) != imperial)
+        value = imperial ? value / 25.4 : value * 25.4;
+    if (imperial)
         return formatInchFractionRW(value).toStdString();
     return trimmedValue ? overlaytext::trimmed(value) : overlaytext::fixed3(value);
 }

@@ -84,6 +84,21 @@ bool ViewCamera::worldBox(Object* object, Ogre::Entity* entity, Ogre::AxisAligne
     {
         object->getSceneNode()->_update(true, false);
         box = object->getSceneNode()->_getWorldAABB();
+        if (object->getObjectKind() == Object::KindProject)
+        {
+            // A project frames what stands in its room, not the whole room: a row of cabinets in a
+            // large room would be a thin strip. An empty room frames itself.
+            Ogre::AxisAlignedBox contents;
+            for (const Object* child : object->getChildren())
+                if (child->getSceneNode())
+                {
+                    const Ogre::AxisAlignedBox& childBox = child->getSceneNode()->_getWorldAABB();
+                    if (!childBox.isNull() && !childBox.isInfinite())
+                        contents.merge(childBox);
+                }
+            if (!contents.isNull() && contents.getSize().length() > 0.0f)
+                box = contents;
+        }
     }
     else if (entity)
     {

@@ -25,6 +25,10 @@ void CReportPreviewOptions::read(const QDomElement& element)
         m_bold = isTrue(font.attribute(QStringLiteral("bold")));
         m_italic = isTrue(font.attribute(QStringLiteral("italic")));
         m_underline = isTrue(font.attribute(QStringLiteral("underline")));
+        bool number = false;
+        const int size = font.attribute(QStringLiteral("size")).trimmed().toInt(&number);
+        if (number && size > 0)
+            m_fontSize = size;
     }
     const QDomElement markers = firstBelow(element, QStringLiteral("page_markers"));
     if (!markers.isNull())
@@ -48,6 +52,7 @@ QDomElement CReportPreviewOptions::write(QDomDocument& document) const
     font.setAttribute(QStringLiteral("bold"), boolText(m_bold));
     font.setAttribute(QStringLiteral("italic"), boolText(m_italic));
     font.setAttribute(QStringLiteral("underline"), boolText(m_underline));
+    font.setAttribute(QStringLiteral("size"), QString::number(m_fontSize));
     options.appendChild(font);
     QDomElement markers = document.createElement(QStringLiteral("page_markers"));
     markers.setAttribute(QStringLiteral("value"), boolText(m_pageMarkers));

@@ -21,7 +21,7 @@ class CReportPreviewOptions
     void setFace(const QString& face) { m_face = face; }
     QColor getColor() const { return m_color; }
     void setColor(const QColor& color) { m_color = color; }
-    // Kept for the program run only; not in the file.
+    // In points; the "size" of the "font" element, where it is a positive whole number.
     int getFontSize() const { return m_fontSize; }
     void setFontSize(int size) { m_fontSize = size; }
     bool isBold() const { return m_bold; }

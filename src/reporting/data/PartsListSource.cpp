@@ -81,8 +81,9 @@ QString sizeCase(SizeColumn column, const char* alias)
     return sql + QStringLiteral("END AS ") + QLatin1String(alias);
 }
 
-// A CASE over a type column giving the texts of the codes 1 to 9, and "" for any other code.
-QString typeText(const QString& column, const std::array<const char*, 9>& texts)
+// A CASE over a type column giving the texts of the codes from 1 on, and "" for any other code.
+template <std::size_t N>
+QString typeText(const QString& column, const std::array<const char*, N>& texts)
 {
     QString sql = QStringLiteral("(CASE ") + column;
     for (size_t i = 0; i < texts.size(); ++i)
@@ -90,12 +91,12 @@ QString typeText(const QString& column, const std::array<const char*, 9>& texts)
     return sql + QStringLiteral(" ELSE \"\" END)");
 }
 
-const std::array<const char*, 9> kContouringTypes = {"Round Over", "Champer",      "V Grove",
-                                                     "Cove",       "Round Over 2", "Round Over with edges",
-                                                     "Roman",      "Dovetail",     "Dovetail Comp"};
-const std::array<const char*, 9> kJoineryTypes = {
-    "Butt",   "Biscuit", "Mortise Tenon",   "Tongue and Groove", "Miter",
-    "Rabbet", "Dado",    "Though Dovetail", "Blind Dovetail"};
+// The edge treatments by the codes the boards store (eContouringType and joinery::Type, from 1).
+const std::array<const char*, 6> kContouringTypes = {"Round Over", "Cove",      "Chamfer",
+                                                     "V Groove",   "Bull Nose", "Roman"};
+const std::array<const char*, 13> kJoineryTypes = {
+    "Butt", "Biscuit",          "Mortise Tenon",  "Tongue and Groove", "Miter",         "Miter Flipped", "Dado",
+    "Through Dovetail", "Blind Dovetail", "Groove",   "Rabbet",        "Rabbet Flipped", "Groove Flipped"};
 
 // The holder tests of a board row, in order; each names what is read from the holder's row.
 QString holderCase(const char* assemblyValue, const char* doorValue, const char* drawerValue,
@@ -169,9 +170,12 @@ QString boardBranch()
     columns << thicknessCase("cut_thickness");
     columns << sizeCase(SizeColumn::CutWidth, "cut_width");
     columns << sizeCase(SizeColumn::CutLength, "cut_length");
-    columns << QStringLiteral("CASE ") + kGrainDirection +
-                   QStringLiteral(" WHEN 0 THEN \"None\" WHEN 1 THEN \"W\" WHEN 2 THEN \"L\" END AS "
-                                  "board_board_grain_direction");
+    // A board's grain runs along one of its axes (0-2) or it has none (3); the part's length is taken
+    // along the grain, so a grain on any axis but the thickness's runs along the part's length.
+    columns << QStringLiteral("CASE WHEN ") + kGrainDirection + QStringLiteral(" = 3 THEN \"None\" WHEN ") +
+                   kGrainDirection + QStringLiteral(" IN (0, 1, 2) AND ") + kGrainDirection +
+                   QStringLiteral(" <> ") + kThicknessDirection +
+                   QStringLiteral(" THEN \"L\" END AS board_board_grain_direction");
     columns << QStringLiteral(
         "CASE material_material_type WHEN 0 THEN \"Dimensioned Lumber\" WHEN 1 THEN "
         "\"Sheet Goods\" WHEN 2 THEN \"Boards\" WHEN 3 THEN \"Misc\" END AS material_type");

@@ -32,6 +32,13 @@ QString chooseSaveFile(QWidget* parent, SaveFileKind kind, const QString& folder
     return dialog.selectedFiles().constFirst();
 }
 
+QString withPdfSuffix(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return name;
+    return name + QLatin1String(".pdf");
+}
+
 bool runPrintDialog(QPrinter* printer, QWidget* parent)
 {
     if (answers().print)

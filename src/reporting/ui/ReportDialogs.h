@@ -29,6 +29,8 @@ struct ReportDialogAnswers
 };
 
 QString chooseSaveFile(QWidget* parent, SaveFileKind kind, const QString& folder);
+// The chosen name of a PDF file with ".pdf" added where it lacks the extension.
+QString withPdfSuffix(const QString& name);
 bool runPrintDialog(QPrinter* printer, QWidget* parent);
 void runPrintPreview(QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
 

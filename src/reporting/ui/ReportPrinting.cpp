@@ -1,8 +1,10 @@
 // Report printer set-up and safe file output.
 #include "reporting/ui/ReportPrinting.h"
 
+#include "app/WorkFiles.h"
 #include "reporting/data/CReportIcons.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace reporting
 {
@@ -33,6 +36,25 @@ bool isReportPageSize(int code)
     default:
         return false;
     }
+}
+
+// rw for whom the file-creation mask allows it, as a program writing a new file gets.
+QFile::Permissions newFilePermissions(mode_t mask)
+{
+    QFile::Permissions permissions;
+    if (!(mask & S_IRUSR))
+        permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (!(mask & S_IWUSR))
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (!(mask & S_IRGRP))
+        permissions |= QFileDevice::ReadGroup;
+    if (!(mask & S_IWGRP))
+        permissions |= QFileDevice::WriteGroup;
+    if (!(mask & S_IROTH))
+        permissions |= QFileDevice::ReadOther;
+    if (!(mask & S_IWOTH))
+        permissions |= QFileDevice::WriteOther;
+    return permissions;
 }
 } // namespace
 
@@ -116,6 +138,13 @@ bool paintToPrinter(QPrinter* printer, const std::function<void(QPrinter*)>& pai
             return false;
         partName = reserve.fileName();
     }
+    // Recorded until it is gone, so that a start after a kill removes it.
+    workfiles::recordPartFile(partName);
+    auto removePart = [&partName]
+    {
+        QFile::remove(partName);
+        workfiles::forgetPartFile(partName);
+    };
     printer->setOutputFileName(partName);
     paint(printer);
     const bool painted = printer->printerState() != QPrinter::Error &&
@@ -123,15 +152,22 @@ bool paintToPrinter(QPrinter* printer, const std::function<void(QPrinter*)>& pai
     printer->setOutputFileName(target);
     if (!painted)
     {
-        QFile::remove(partName);
+        removePart();
         return false;
     }
+    // The file keeps the mode it had; a new one gets the mode the user's mask gives new files.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QFile::Permissions permissions = info.exists() ? QFile::permissions(target) : newFilePermissions(mask);
+    if (!QFile::setPermissions(partName, permissions))
+        qWarning().noquote() << "Cannot set the mode of" << partName;
     // One step that replaces the old file: a failure leaves the old file as it was.
     if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(target).constData()) != 0)
     {
-        QFile::remove(partName);
+        removePart();
         return false;
     }
+    workfiles::forgetPartFile(partName);
     return true;
 }
 } // namespace reporting

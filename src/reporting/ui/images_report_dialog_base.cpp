@@ -263,7 +263,7 @@ void images_report_dialog_base::on_generate_click()
     if (count == 0 && refuseEmpty(images))
         return;
     const int code = pageSizeFromName(m_formatBox->currentText());
-    const QString name = chooseSaveFile(this, SaveFileKind::Pdf, QString());
+    const QString name = withPdfSuffix(chooseSaveFile(this, SaveFileKind::Pdf, QString()));
     if (name.trimmed().isEmpty())
         return;
     QPrinter printer(QPrinter::ScreenResolution);
@@ -352,7 +352,6 @@ void images_report_dialog_base::print(QPrinter* printer)
         code = pageSizeFromName(m_formatBox->currentText());
     const int orientation =
         printer->pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
-    qDebug() << code << " ----------- " << orientation;
     const QRectF page(QPointF(0, 0), pagePixelSize(code, orientation));
     QPainter painter;
     if (!painter.begin(printer))

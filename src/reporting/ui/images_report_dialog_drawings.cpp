@@ -6,11 +6,13 @@
 
 #include "commands/IController.h"
 #include "dataaccess/IEntity.h"
+#include "dataaccess/Units.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "help/CHelpFilter.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/ElementChangeSource.h"
+#include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/dimensioning/CSelectDimensionDrawingDialog.h"
 #include "renderwindow/views/DrawingBinding.h"
@@ -19,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +32,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reporting
 {
@@ -61,7 +66,10 @@ void images_report_dialog_drawings::createWidgets()
     m_unitsGroup = new QGroupBox(QStringLiteral("Units"), this);
     m_metric = new QRadioButton(QStringLiteral("Metric"), m_unitsGroup);
     m_imperial = new QRadioButton(QStringLiteral("Imperial"), m_unitsGroup);
-    m_imperial->setChecked(true);
+    // The project's own units first; the choice is what the printed dimensions are written in.
+    const IModel* model = getController()->getModel();
+    const CProject* project = model ? model->getProject() : nullptr;
+    (project && units::isMetric(project->getUnits()) ? m_metric : m_imperial)->setChecked(true);
 }
 
 void images_report_dialog_drawings::connectSignals()
@@ -168,13 +176,17 @@ void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object,
     }
     QPixmap picture;
     bool rendered = false;
+    int clear = 0;
     {
         RenderViewLoan loan(renderView, kind, object);
         renderView->setImperialUnits(takeUnitsFromView && source ? source->isImperialUnits()
                                                                  : m_imperial->isChecked());
         DrawingBinding binding(owner, ownerEntity, *drawing, renderView);
+        // A caption's height kept free above and below the drawing, so that no dimension touches the
+        // title band.
+        clear = std::min(QFontMetrics(painter->font()).height(), int(frame.picture.height()) / 8);
         const int width = int(frame.picture.width());
-        const int height = int(frame.picture.height());
+        const int height = std::max(1, int(frame.picture.height()) - 2 * clear);
         // Print mode first: the fit that the resize runs then takes in every line of the drawing.
         renderView->setPrintMode(true);
         renderView->resizeRenderWindow(width, height, true);
@@ -184,8 +196,18 @@ void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object,
     }
     layout->fitAllViews();
     if (rendered && !picture.isNull())
-        painter->drawPixmap(QRectF(frame.picture.topLeft(), QSizeF(picture.size())), picture,
-                            QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    {
+        // Inside its frame, whatever size the view made it.
+        const QRectF room = frame.picture.adjusted(0, clear, 0, -clear);
+        QSizeF size = QSizeF(picture.size());
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room.size(), Qt::KeepAspectRatio);
+        const QRectF target(room.x() + (room.width() - size.width()) / 2, room.y(), size.width(), size.height());
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(target, picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+        painter->restore();
+    }
     else
         notePictureMissing(index, name);
 }

@@ -138,8 +138,8 @@ void optimized_layouts_report_widget::layoutWidgets()
 
 void optimized_layouts_report_widget::runOptimization()
 {
+    // The dialog's constructor optimises; its result is the report's.
     m_layoutDialog = std::make_unique<CCuttingLayoutDialog>(getController()->getModel(), nullptr, true);
-    m_layoutDialog->startOptimization();
     m_runProblems = m_layoutDialog->runReport();
 }
 
@@ -295,7 +295,7 @@ ReportRows optimized_layouts_report_widget::buildHeaderTable() const
                << QString::fromStdString(material->getSupplier())
                << QStringLiteral("%1 x %2 x %3")
                       .arg(lengthText(size[0]), lengthText(size[2]), lengthText(size[1]))
-               << QStringLiteral("%1").arg(material->getCostPerUnits(), 0, 'g');
+               << QString::number(material->getCostPerUnits(), 'f', 2);
     }
     else
         values << QString() << QString() << QString()
@@ -339,11 +339,15 @@ void optimized_layouts_report_widget::print(QPrinter* printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
+    // Pages are numbered through the document, a sheet's continuation pages included.
+    int pageNumber = 1;
     for (m_currentPage = first; m_currentPage <= last; ++m_currentPage)
     {
         showCurrentPage();
         if (m_pageCache.count(m_currentPage))
-            m_pageCache[m_currentPage]->printPage(&painter, printer);
+            pageNumber += std::max(1, m_pageCache[m_currentPage]->printPage(&painter, printer, pageNumber));
+        else
+            ++pageNumber;
         if (m_currentPage < last)
             printer->newPage();
     }
@@ -360,7 +364,7 @@ void optimized_layouts_report_widget::setUpPrinter(QPrinter* printer) const
 
 void optimized_layouts_report_widget::on_save_click()
 {
-    const QString name = chooseSaveFile(this, SaveFileKind::Pdf, m_lastSaveFolder);
+    const QString name = withPdfSuffix(chooseSaveFile(this, SaveFileKind::Pdf, m_lastSaveFolder));
     if (name.trimmed().isEmpty())
         return;
     m_lastSaveFolder = QFileInfo(name).path();

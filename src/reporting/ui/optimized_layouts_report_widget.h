@@ -34,6 +34,8 @@ class optimized_layouts_report_widget : public CHelpDialog
     int pageCount() const { return m_pageCount; }
     QString pageLabelText() const;
     report_page_viewer_widget* pageWidget() const { return m_pageWidget; }
+    // The hidden cutting-layout dialog that optimised the layouts.
+    const CCuttingLayoutDialog* layoutDialog() const { return m_layoutDialog.get(); }
     // The header rows and part rows of the shown page.
     ReportRows buildHeaderTable() const;
     ReportRows buildPartsTable() const;

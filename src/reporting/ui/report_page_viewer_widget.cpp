@@ -11,6 +11,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace reporting
 {
 namespace
@@ -125,77 +127,138 @@ void report_page_viewer_widget::adjustWidgetSize()
     setFixedWidth(std::max(600, std::max(sizes[0].width(), sizes[1].width()) + 5));
 }
 
+std::vector<std::pair<int, int>> report_page_viewer_widget::splitRows(const QList<int>& heights, int firstHeight,
+                                                                      int nextHeight)
+{
+    std::vector<std::pair<int, int>> pieces;
+    const int rows = int(heights.size());
+    if (rows == 0)
+        return pieces;
+    const int caption = heights.at(0);
+    // The rows from the first that fit the height below the caption; at least one when more is true.
+    auto fitting = [&](int first, int height, bool atLeastOne)
+    {
+        int last = first - 1;
+        int used = caption;
+        while (last + 1 < rows && used + heights.at(last + 1) <= height)
+            used += heights.at(++last);
+        if (atLeastOne && last < first && first < rows)
+            last = first;
+        return last;
+    };
+    int last = fitting(1, firstHeight, false);
+    const int dataRows = rows - 1;
+    if (last == 1 && dataRows >= 3)
+        last = 0;
+    pieces.emplace_back(1, last);
+    int next = last + 1;
+    while (next < rows)
+    {
+        last = fitting(next, nextHeight, true);
+        pieces.emplace_back(next, last);
+        next = last + 1;
+    }
+    // No row alone on the last page when the piece before can give one and the page holds both.
+    if (pieces.size() >= 2)
+    {
+        auto& lastPiece = pieces.back();
+        auto& before = pieces[pieces.size() - 2];
+        const bool first = pieces.size() == 2;
+        const int beforeRows = before.second - before.first + 1;
+        if (lastPiece.first == lastPiece.second && beforeRows >= (first ? 3 : 2) &&
+            caption + heights.at(before.second) + heights.at(lastPiece.first) <= nextHeight)
+        {
+            --before.second;
+            --lastPiece.first;
+        }
+    }
+    return pieces;
+}
+
 QList<table_print_view*> report_page_viewer_widget::splitTable(table_print_view* view, int firstHeight,
                                                                int nextHeight)
 {
     QList<table_print_view*> pieces;
     QAbstractItemModel* source = view->model();
-    const int rowCount = source ? source->rowCount() : 0;
     if (!source)
         return pieces;
-    table_print_view* first = pieceOf(view);
-    const int n = view->rowsThatFit(0, firstHeight);
-    first->model()->removeRows(n, rowCount - n);
-    for (int row = 0; row < n; ++row)
-        first->setRowHeight(row, view->rowHeight(row));
-    pieces << first;
-    // Every later piece repeats the caption row, so the caption counts as placed.
-    int done = std::max(n, 1);
-    while (done < rowCount)
+    QList<int> heights;
+    for (int row = 0; row < source->rowCount(); ++row)
+        heights << view->rowHeight(row);
+    for (const auto& [first, last] : splitRows(heights, firstHeight, nextHeight))
     {
         table_print_view* piece = pieceOf(view);
-        piece->model()->removeRows(1, done - 1);
-        piece->setRowHeight(0, view->rowHeight(0));
-        for (int row = 1; row < piece->model()->rowCount(); ++row)
-            piece->setRowHeight(row, view->rowHeight(row + done - 1));
-        // The caption and at least one row, however short the page: the split always moves on.
-        const int fit = std::max(2, piece->rowsThatFit(0, nextHeight));
-        if (fit - 1 < rowCount - done)
-        {
-            done += fit - 1;
-            piece->model()->removeRows(fit, piece->model()->rowCount() - fit);
-        }
+        QAbstractItemModel* rows = piece->model();
+        if (last < first)
+            rows->removeRows(0, rows->rowCount());
         else
-            done = rowCount;
+        {
+            rows->removeRows(last + 1, rows->rowCount() - last - 1);
+            rows->removeRows(1, first - 1);
+            piece->setRowHeight(0, view->rowHeight(0));
+            for (int row = first; row <= last; ++row)
+                piece->setRowHeight(row - first + 1, view->rowHeight(row));
+        }
         pieces << piece;
     }
     return pieces;
 }
 
-void report_page_viewer_widget::printPage(QPainter* painter, QPrinter* printer)
+int report_page_viewer_widget::printPage(QPainter* painter, QPrinter* printer, int pageNumber)
 {
     if (!m_headerView || !m_partsView || !m_picture)
-        return;
-    m_headerView->paintPage(painter, printer, true, true, 1);
+        return 0;
+    m_headerView->paintPage(painter, printer, true, true, pageNumber);
     const int y = m_headerView->contentSize().height() + m_headerView->getHeaderBandHeight() + 40;
     const QPixmap picture = m_picture->pixmap(Qt::ReturnByValue);
-    painter->translate(0, y);
-    painter->drawPixmap(0, 0, picture);
-    painter->translate(0, picture.height() + 40);
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    const int space = int(page.height() - picture.height() - (y + 40) - m_headerView->getFooterBandHeight());
-    const int shift = picture.height() + y + 40;
-    if (m_partsView->contentSize().height() <= space)
+    const int footer = m_headerView->getFooterBandHeight();
+    const int available = int(page.height()) - (y + 40) - footer;
+    const int tableHeight = m_partsView->contentSize().height();
+    // The table stays with its sheet: the picture shrinks (to half at most) where that brings the whole
+    // table, or else its first rows, onto the sheet's page.
+    int target = tableHeight;
+    if (available - tableHeight < picture.height() / 2)
     {
-        m_partsView->paintPage(painter, printer, false, false, 1);
-        painter->translate(0, -shift);
-        return;
+        target = 0;
+        const int rows = m_partsView->model() ? m_partsView->model()->rowCount() : 0;
+        for (int row = 0; row < std::min(rows, 4); ++row)
+            target += m_partsView->rowHeight(row);
     }
-    const int nextHeight =
-        int(page.height()) - m_headerView->getHeaderBandHeight() - m_headerView->getFooterBandHeight();
-    QList<table_print_view*> pieces = splitTable(m_partsView, space, nextHeight);
-    if (!pieces.isEmpty() && pieces.front()->contentSize().height() <= space)
+    double scale = 1.0;
+    if (picture.height() > 0 && available - target < picture.height())
+        scale = std::clamp(double(available - target) / picture.height(), 0.5, 1.0);
+    const QSize drawn(int(picture.width() * scale), int(picture.height() * scale));
+    painter->translate(0, y);
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(QRect(QPoint(0, 0), drawn), picture);
+    painter->restore();
+    painter->translate(0, drawn.height() + 40);
+    const int space = available - drawn.height();
+    const int shift = drawn.height() + y + 40;
+    if (tableHeight <= space)
     {
-        pieces.front()->paintPage(painter, printer, false, false, 1);
+        m_partsView->paintPage(painter, printer, false, false, pageNumber);
+        painter->translate(0, -shift);
+        return 1;
+    }
+    const int nextHeight = int(page.height()) - m_headerView->getHeaderBandHeight() - footer;
+    QList<table_print_view*> pieces = splitTable(m_partsView, space, nextHeight);
+    if (!pieces.isEmpty())
+    {
+        if (pieces.front()->model()->rowCount() > 0)
+            pieces.front()->paintPage(painter, printer, false, false, pageNumber);
         delete pieces.takeFirst();
     }
     painter->translate(0, -shift);
-    int pageNumber = 2;
+    int pages = 1;
     for (table_print_view* piece : pieces)
     {
         printer->newPage();
-        piece->paintPage(painter, printer, true, true, pageNumber++);
+        piece->paintPage(painter, printer, true, true, pageNumber + pages++);
         delete piece;
     }
+    return pages;
 }
 } // namespace reporting

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 class QPainter;
 class QPrinter;
@@ -29,9 +32,10 @@ class report_page_viewer_widget : public QWidget
                               const QPixmap& picture, QWidget* parent);
     ~report_page_viewer_widget() override;
 
-    // Paints the page on the printer, continuing the parts table on further pages when it does not
-    // fit below the picture.
-    void printPage(QPainter* painter, QPrinter* printer);
+    // Paints the page on the printer, its bands numbered from the page number, continuing the parts
+    // table on further pages when it does not fit below the picture (shrunk to half its size at most
+    // to keep the table with it); the number of printer pages used.
+    int printPage(QPainter* painter, QPrinter* printer, int pageNumber = 1);
 
     table_print_view* headerView() const { return m_headerView; }
     table_print_view* partsView() const { return m_partsView; }
@@ -40,6 +44,10 @@ class report_page_viewer_widget : public QWidget
     // height and repeats the caption row. Every piece moves on by at least one row, so the split ends
     // whatever the heights.
     static QList<table_print_view*> splitTable(table_print_view* view, int firstHeight, int nextHeight);
+    // The data rows (first, last; from 1, row 0 is the caption) of each piece of such a split. The first
+    // piece is empty (first > last) when it would hold no row, or one row of three or more; the last
+    // piece holds two rows where the one before can give one and the page holds them.
+    static std::vector<std::pair<int, int>> splitRows(const QList<int>& heights, int firstHeight, int nextHeight);
 
   public slots:
     void adjustWidgetSize();

@@ -11,6 +11,7 @@
 #include "reporting/ui/reporting_table_widget.h"
 #include "reporting/ui/table_print_view.h"
 
+#include "app/CApplicationSettings.h"
 #include "platform/BusyStep.h"
 #include "platform/UserMessages.h"
 
@@ -28,6 +29,8 @@
 #include <QSqlRecord>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace reporting
 {
@@ -90,11 +93,21 @@ void report_visualizer::fillFromQuery(QSqlQuery* query)
     if (m_rowNumbers)
         m_table->setHeaderColumn(0, QStringLiteral("#"));
     int totalField = -1;
+    // A parts-list row of an assembly, door, drawer or hardware item that fills none of these
+    // columns carries nothing to cut and is left out of the list.
+    static const QStringList kContainerColumns = {
+        QStringLiteral("Assembly"), QStringLiteral("Sub-assembly"), QStringLiteral("Sub-detail"),
+        QStringLiteral("Bottom"),   QStringLiteral("Left"),         QStringLiteral("Front")};
+    static const QStringList kMoneyColumns = {QStringLiteral("Cost per unit"), QStringLiteral("Total cost")};
+    std::vector<bool> partContent(size_t(std::max(0, fields)), false);
+    std::vector<bool> money(size_t(std::max(0, fields)), false);
     for (int i = 0; i < fields; ++i)
     {
         m_table->setHeaderColumn(offset + i, record.fieldName(i));
         if (!m_totalColumn.isEmpty() && record.fieldName(i) == m_totalColumn)
             totalField = i;
+        partContent[size_t(i)] = !kContainerColumns.contains(record.fieldName(i));
+        money[size_t(i)] = m_reportKind == PurchaseList && kMoneyColumns.contains(record.fieldName(i));
     }
     if (!query || !query->isSelect() || !query->isActive())
         return;
@@ -104,20 +117,30 @@ void report_visualizer::fillFromQuery(QSqlQuery* query)
     {
         m_table->setCell(row, 0, QString::number(row), Qt::white);
         bool anyText = false;
+        bool anyPartText = false;
         for (int j = 0; j < fields; ++j)
         {
-            const QString text = query->value(j).toString();
-            m_table->setCell(row, offset + j, text, Qt::white);
-            anyText = anyText || !text.isEmpty();
+            QString text = query->value(j).toString();
             bool number = false;
             const double value = text.toDouble(&number);
+            // Money with its cents, always two decimals.
+            if (money[size_t(j)] && number)
+                text = QString::number(value, 'f', 2);
+            m_table->setCell(row, offset + j, text, Qt::white);
+            anyText = anyText || !text.isEmpty();
+            anyPartText = anyPartText || (partContent[size_t(j)] && !text.trimmed().isEmpty());
             if (j == totalField && number)
-                total += value;
+                total += money[size_t(j)] ? std::round(value * 100.0) / 100.0 : value;
         }
+        if (m_reportKind == PartsList && !anyPartText)
+            anyText = false;
         if (anyText)
             ++row;
         platform::busyTick();
     }
+    // A parts-list row left out as the last record leaves no row behind.
+    if (m_reportKind == PartsList && m_table->rowCount() > row)
+        m_table->setRowCount(row);
     if (totalField >= 0)
     {
         // The total goes under the totalled column, on the caption colour, in its own row.
@@ -149,7 +172,7 @@ void report_visualizer::createView()
     m_printView->setMarkedIndexes(m_table->markedIndexes());
     layout->addWidget(m_printView);
     m_printView->setShowPageMarkers(true);
-    m_printView->setPageSize(previewPageSize(kLetter, kLandscape));
+    m_printView->setPageSize(previewPageSize(kLetter, kLandscape), previewResolution());
     m_printView->resizeColumnsToContents();
     m_printView->resizeRowsToContents();
     QFont bold = font();
@@ -249,7 +272,20 @@ void report_visualizer::connectActions()
 
 QSizeF report_visualizer::previewPageSize(int pageSizeCode, int orientation)
 {
-    return reportPagePixelSize(pageSizeCode, orientation);
+    // The page rectangle of the printer that Save and Print set up, so that the markers split the
+    // table where the pages do.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    setReportPage(&printer, pageSizeCode, orientation);
+    setReportPageMargins(&printer);
+    return printer.pageRect(QPrinter::DevicePixel).size();
+}
+
+int report_visualizer::previewResolution()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return printer.resolution();
 }
 
 int report_visualizer::currentPageSize() const
@@ -282,7 +318,8 @@ void report_visualizer::applyStoredOptions()
     if (!options)
         return;
     m_printView->setShowPageMarkers(options->hasPageMarkers());
-    m_printView->setPageSize(previewPageSize(options->getPageSize(), options->getOrientation()));
+    m_printView->setPageSize(previewPageSize(options->getPageSize(), options->getOrientation()),
+                             previewResolution());
     QString sizeName = QStringLiteral("Letter");
     for (const PageSizeEntry& entry : kPageSizes)
         if (entry.code == options->getPageSize())
@@ -307,11 +344,12 @@ void report_visualizer::applyStoredOptions()
 
 void report_visualizer::change_page_parameters()
 {
-    m_printView->setPageSize(previewPageSize(currentPageSize(), currentOrientation()));
+    m_printView->setPageSize(previewPageSize(currentPageSize(), currentOrientation()), previewResolution());
     if (CReportPreviewOptions* options = previewOptions())
     {
         options->setPageSize(currentPageSize());
         options->setOrientation(currentOrientation());
+        keepOptions();
     }
 }
 
@@ -322,7 +360,10 @@ void report_visualizer::on_show_rulers_action()
                                   : QStringLiteral("Show page markers"));
     m_printView->setShowPageMarkers(show);
     if (CReportPreviewOptions* options = previewOptions())
+    {
         options->setPageMarkers(show);
+        keepOptions();
+    }
 }
 
 void report_visualizer::on_change_font_action()
@@ -346,7 +387,14 @@ void report_visualizer::on_change_font_action()
         options->setFontSize(font.pointSize());
         options->setFace(font.family());
         options->setColor(chooser.getChosenColor());
+        keepOptions();
     }
+}
+
+void report_visualizer::keepOptions() const
+{
+    // The choices of the preview are kept for the next run of the program.
+    CReportSettings::getInstance()->save(getReportSettingsFilePath());
 }
 
 void report_visualizer::on_zoom_in_action()
@@ -371,9 +419,10 @@ void report_visualizer::setPrinterUp(QPrinter* printer) const
 
 void report_visualizer::on_save_action()
 {
-    const QString name = chooseSaveFile(this, SaveFileKind::Pdf, m_lastPdfFolder);
+    QString name = chooseSaveFile(this, SaveFileKind::Pdf, m_lastPdfFolder);
     if (name.trimmed().isEmpty())
         return;
+    name = withPdfSuffix(name);
     m_lastPdfFolder = QFileInfo(name).path();
     QPrinter printer(QPrinter::ScreenResolution);
     setPrinterUp(&printer);

@@ -41,8 +41,11 @@ class report_visualizer : public QDialog
 
     bool isCancelled() const { return m_cancelled; }
 
-    // The preview page in screen pixels for a page size code and orientation, less the margins.
+    // The printable page for a page size code and orientation, less the margins, in the device pixels
+    // of the report's printer.
     static QSizeF previewPageSize(int pageSizeCode, int orientation);
+    // The resolution of the printer the report is saved and printed with.
+    static int previewResolution();
 
     reporting_table_widget* table() const { return m_table; }
     table_print_view* printView() const { return m_printView; }
@@ -101,5 +104,6 @@ class report_visualizer : public QDialog
     void buildTree();
     void setPrinterUp(QPrinter* printer) const;
     CReportPreviewOptions* previewOptions() const;
+    void keepOptions() const;
 };
 } // namespace reporting

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+
 namespace reporting
 {
 namespace
@@ -120,6 +121,8 @@ void report_visualizer::on_hierarchical_view()
     m_table->rebuildFromTree(shown, m_tree->headerItem());
     m_table->renumberRows();
     m_printView->restoreColumnWidths();
+    // A kept width never cuts the rebuilt texts short (row numbers of a long list read "1...").
+    m_printView->widenColumnsToContents();
     m_printView->setMarkedIndexes(m_table->markedIndexes());
     m_printView->resizeRowsToContents();
 }

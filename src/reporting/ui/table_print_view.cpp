@@ -18,12 +18,15 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace reporting
@@ -32,6 +35,7 @@ namespace
 {
 constexpr int kBandMargin = 2;
 constexpr int kFooterExtra = 30;
+constexpr int kPrintedColumnPadding = 6;
 
 bool isBlank(const QStringList& texts)
 {
@@ -98,10 +102,12 @@ table_print_view::table_print_view() : QTableView(nullptr)
     setItemDelegate(new MarkedCellDelegate(this));
 }
 
-void table_print_view::setPageSize(const QSizeF& size)
+void table_print_view::setPageSize(const QSizeF& size, int resolution)
 {
     m_pageWidth = size.width();
     m_pageHeight = size.height();
+    m_pageResolution = resolution;
+    m_printable = size.isValid() && !size.isEmpty() ? printableBetweenBands(size, resolution) : QSizeF();
     viewport()->update();
 }
 
@@ -139,6 +145,12 @@ void table_print_view::restoreColumnWidths()
         return;
     for (int column = 0; column < model()->columnCount() && column < m_savedWidths.size(); ++column)
         setColumnWidth(column, m_savedWidths.at(column));
+}
+
+void table_print_view::widenColumnsToContents()
+{
+    for (int column = 0; model() && column < model()->columnCount(); ++column)
+        setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
 }
 
 QModelIndexList table_print_view::selectedIndexes() const
@@ -228,22 +240,168 @@ void table_print_view::drawHeaderFooter(QRectF& page, QPainter* painter, bool he
     }
 }
 
-std::vector<std::pair<int, int>> table_print_view::columnSlices(const QList<int>& widths, double pageWidth)
+table_print_view::PagePlan table_print_view::planPages(const QList<int>& widths, const QList<int>& heights,
+                                                       const QList<bool>& printed, const QList<int>& keyColumns,
+                                                       const QSizeF& printable, double minScale)
 {
-    std::vector<std::pair<int, int>> slices;
-    int first = 0;
-    while (first < widths.size())
+    PagePlan plan;
+    double total = 0.0;
+    for (int width : widths)
+        total += width;
+    const double pageWidth = std::max(1.0, printable.width());
+    minScale = std::clamp(minScale, 0.05, 1.0);
+    if (total > pageWidth)
+        plan.scale = std::max(minScale, pageWidth / total);
+    const double width = pageWidth / plan.scale;
+    const double height = std::max(1.0, printable.height()) / plan.scale;
+
+    // Columns: all on one page width when they fit at the scale, else the key columns on every page
+    // with as many of the others as the rest of the width holds (at least one, cut at the edge).
+    if (total <= width + 1e-6)
     {
-        int last = first;
-        double used = widths.at(first);
-        // A column is drawn only when its right edge stays inside the page; the first column of a
-        // slice always counts, however wide, so every slice moves on by at least one column.
-        while (last + 1 < widths.size() && used + widths.at(last + 1) < pageWidth)
-            used += widths.at(++last);
-        slices.emplace_back(first, last);
-        first = last + 1;
+        std::vector<int> all;
+        for (int column = 0; column < widths.size(); ++column)
+            all.push_back(column);
+        if (!all.empty())
+            plan.columnPages.push_back(all);
     }
-    return slices;
+    else
+    {
+        double keyWidth = 0.0;
+        for (int column : keyColumns)
+            keyWidth += widths.value(column);
+        QList<int> keys = keyColumns;
+        if (keyWidth > width / 2)
+        {
+            keys.clear();
+            keyWidth = 0.0;
+        }
+        std::vector<int> others;
+        for (int column = 0; column < widths.size(); ++column)
+            if (!keys.contains(column))
+                others.push_back(column);
+        size_t next = 0;
+        while (next < others.size())
+        {
+            std::vector<int> page(keys.begin(), keys.end());
+            double used = keyWidth + widths.at(others[next]);
+            page.push_back(others[next++]);
+            while (next < others.size() && used + widths.at(others[next]) <= width + 1e-6)
+            {
+                used += widths.at(others[next]);
+                page.push_back(others[next++]);
+            }
+            std::sort(page.begin(), page.end());
+            plan.columnPages.push_back(page);
+        }
+        if (plan.columnPages.empty() && !keys.isEmpty())
+            plan.columnPages.emplace_back(keys.begin(), keys.end());
+    }
+
+    // Rows: the caption row heads every page; a row moves whole to the next page, and a row taller
+    // than a page gets a page of its own.
+    const bool caption = !heights.isEmpty();
+    const double captionHeight = caption ? heights.at(0) : 0.0;
+    std::vector<int> page;
+    double used = 0.0;
+    bool pageHasRows = false;
+    auto startPage = [&]()
+    {
+        page.clear();
+        if (caption)
+            page.push_back(0);
+        used = captionHeight;
+        pageHasRows = false;
+    };
+    startPage();
+    for (int row = 1; row < heights.size(); ++row)
+    {
+        if (!printed.value(row, true))
+            continue;
+        if (pageHasRows && used + heights.at(row) > height + 1e-6)
+        {
+            plan.rowPages.push_back(page);
+            startPage();
+        }
+        page.push_back(row);
+        used += heights.at(row);
+        pageHasRows = true;
+    }
+    plan.rowPages.push_back(page);
+    if (plan.columnPages.empty())
+        plan.columnPages.emplace_back();
+    return plan;
+}
+
+QList<int> table_print_view::keyColumns() const
+{
+    QList<int> keys;
+    const QAbstractItemModel* source = model();
+    if (!source || source->rowCount() == 0)
+        return keys;
+    static const QStringList kKeys = {QStringLiteral("#"), QStringLiteral("Assembly"),
+                                      QStringLiteral("Part Name"), QStringLiteral("Item Name")};
+    for (int column = 0; column < source->columnCount(); ++column)
+        if (kKeys.contains(source->index(0, column).data(Qt::DisplayRole).toString().trimmed()))
+            keys << column;
+    return keys;
+}
+
+int table_print_view::printedWidth(int column) const
+{
+    // Text is set a little wider on a printer than on the screen the widths were fitted on: a few
+    // pixels more keep a fitted text whole ("1559", not "1...").
+    return columnWidth(column) + kPrintedColumnPadding;
+}
+
+double table_print_view::smallestScale() const
+{
+    // The largest text of the table may shrink to the legible size, no further.
+    double points = font().pointSizeF();
+    const QAbstractItemModel* source = model();
+    for (int row = 0; source && row < source->rowCount(); ++row)
+        for (int column = 0; column < source->columnCount(); ++column)
+        {
+            const QVariant cellFont = source->index(row, column).data(Qt::FontRole);
+            if (cellFont.isValid())
+                points = std::max(points, cellFont.value<QFont>().pointSizeF());
+        }
+    return points > kLegiblePointSize ? kLegiblePointSize / points : 1.0;
+}
+
+table_print_view::PagePlan table_print_view::planPages(const QSizeF& printable) const
+{
+    QList<int> widths, heights;
+    QList<bool> printed;
+    const QAbstractItemModel* source = model();
+    for (int column = 0; source && column < source->columnCount(); ++column)
+        widths << printedWidth(column);
+    for (int row = 0; source && row < source->rowCount(); ++row)
+    {
+        heights << rowHeight(row);
+        printed << !isRowHidden(row);
+    }
+    return planPages(widths, heights, printed, keyColumns(), printable, smallestScale());
+}
+
+QSizeF table_print_view::printableBetweenBands(const QSizeF& page, int resolution)
+{
+    // The bands measured on an image of the printer's resolution, as printing draws them.
+    QImage image(8, 8, QImage::Format_ARGB32);
+    const int dotsPerMeter = int(std::lround(std::max(1, resolution) / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    QRectF rect(QPointF(0, 0), page);
+    drawHeaderFooter(rect, &painter, true, true, 1, false);
+    return rect.size();
+}
+
+table_print_view::PagePlan table_print_view::previewPlan()
+{
+    if (!m_printable.isValid())
+        m_printable = printableBetweenBands(QSizeF(m_pageWidth, m_pageHeight), m_pageResolution);
+    return planPages(m_printable);
 }
 
 void table_print_view::print(QPrinter* printer)
@@ -265,61 +423,56 @@ void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKi
                                 .translated(-printer->pageRect(QPrinter::DevicePixel).topLeft());
     QRectF page = fullPage;
     drawHeaderFooter(page, &painter, true, true, 1, false);
-    int nextPage = 2;
+    int pageNumber = 1;
     QAbstractItemModel* source = model();
-    const int rows = source ? source->rowCount() : 0;
-    const int columns = source ? source->columnCount() : 0;
-    QList<int> widths;
-    for (int column = 0; column < columns; ++column)
-        widths << columnWidth(column);
-    const auto slices = columnSlices(widths, page.width());
-    auto startPage = [&]()
-    {
-        printer->newPage();
-        page = fullPage;
-        drawHeaderFooter(page, &painter, true, true, nextPage++, false);
-    };
-    bool firstSlice = true;
-    for (const auto& [firstColumn, lastColumn] : slices)
-    {
-        if (!firstSlice)
-            startPage();
-        firstSlice = false;
-        int y = int(page.top());
-        int used = 0;
-        for (int row = 0; row < rows; ++row)
+    const PagePlan plan = planPages(page.size());
+    const double pageWidth = page.width() / plan.scale;
+    bool firstPage = true;
+    for (const std::vector<int>& columns : plan.columnPages)
+        for (const std::vector<int>& rows : plan.rowPages)
         {
-            used += rowHeight(row);
-            if (page.height() < used)
+            if (!firstPage)
             {
-                startPage();
-                used = rowHeight(row);
-                y = int(page.top());
+                printer->newPage();
+                page = fullPage;
+                drawHeaderFooter(page, &painter, true, true, ++pageNumber, false);
             }
-            int x = 0;
-            for (int column = firstColumn; column <= lastColumn; ++column)
+            firstPage = false;
+            if (!source)
+                continue;
+            painter.save();
+            painter.translate(page.left(), int(page.top()));
+            painter.scale(plan.scale, plan.scale);
+            int y = 0;
+            for (int row : rows)
             {
-                // A column wider than the page is cut at the page's edge.
-                const int width = std::min(columnWidth(column), int(page.width()) - x);
-                const QModelIndex index = source->index(row, column);
-                QStyleOptionViewItem option;
-                initViewItemOption(&option);
-                option.rect = QRect(x, y, width, rowHeight(row));
-                QString original;
-                if (fitTexts)
-                    original = fitCellText(index, option, reportKind);
-                painter.save();
-                painter.setClipRect(option.rect);
-                itemDelegateForIndex(index)->paint(&painter, option, index);
-                painter.restore();
-                painter.drawRect(QRect(x, y, width, rowHeight(row)));
-                if (fitTexts)
-                    source->setData(index, original, Qt::DisplayRole);
-                x += width;
+                int x = 0;
+                for (int column : columns)
+                {
+                    // A column wider than the page is cut at the page's edge.
+                    const int width = std::min(printedWidth(column), int(pageWidth) - x);
+                    if (width <= 0)
+                        break;
+                    const QModelIndex index = source->index(row, column);
+                    QStyleOptionViewItem option;
+                    initViewItemOption(&option);
+                    option.rect = QRect(x, y, width, rowHeight(row));
+                    QString original;
+                    if (fitTexts)
+                        original = fitCellText(index, option, reportKind);
+                    painter.save();
+                    painter.setClipRect(option.rect);
+                    itemDelegateForIndex(index)->paint(&painter, option, index);
+                    painter.restore();
+                    painter.drawRect(option.rect);
+                    if (fitTexts)
+                        source->setData(index, original, Qt::DisplayRole);
+                    x += width;
+                }
+                y += rowHeight(row);
             }
-            y += rowHeight(row);
+            painter.restore();
         }
-    }
     painter.end();
 }
 
@@ -447,20 +600,39 @@ void table_print_view::paintEvent(QPaintEvent* event)
 
 void table_print_view::drawPageMarkers(QPainter* painter)
 {
-    if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0)
+    if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0 || m_pageWidth <= 0 ||
+        m_pageHeight <= 0)
         return;
+    // The lines after the last column of each page width and the last row of each page height, as
+    // printing splits the table.
+    const PagePlan plan = previewPlan();
     painter->setPen(QPen(Qt::red, 3));
-    const QRect first = visualRect(model()->index(0, 0));
-    QRect last = visualRect(model()->index(model()->rowCount() - 1, model()->columnCount() - 1));
-    last.translate(std::abs(first.x()), std::abs(first.y()));
-    painter->translate(first.x(), 0);
-    painter->drawLine(int(m_pageWidth), 0, int(m_pageWidth), viewport()->height());
-    painter->translate(-first.x(), first.y());
-    const double step = m_pageHeight - m_headerHeight - m_footerHeight;
-    if (step <= 0)
-        return;
-    painter->drawLine(0, int(step), viewport()->width(), int(step));
-    for (double y = 2 * step; last.y() + last.height() >= y; y += step)
-        painter->drawLine(0, int(y), viewport()->width(), int(y));
+    const int height = viewport()->height();
+    const int width = viewport()->width();
+    if (plan.columnPages.size() > 1)
+    {
+        for (const std::vector<int>& columns : plan.columnPages)
+            if (!columns.empty())
+            {
+                const int x = columnViewportPosition(columns.back()) + columnWidth(columns.back());
+                painter->drawLine(x, 0, x, height);
+            }
+    }
+    else
+    {
+        // One page width: the printable width at the table's scale, less what printing adds to
+        // the columns.
+        const int x = columnViewportPosition(0) + int(m_pageWidth / plan.scale) -
+                      kPrintedColumnPadding * model()->columnCount();
+        painter->drawLine(x, 0, x, height);
+    }
+    for (size_t page = 0; page + 1 < plan.rowPages.size(); ++page)
+    {
+        const std::vector<int>& rows = plan.rowPages[page];
+        if (rows.empty())
+            continue;
+        const int y = rowViewportPosition(rows.back()) + rowHeight(rows.back());
+        painter->drawLine(0, y, width, y);
+    }
 }
 } // namespace reporting

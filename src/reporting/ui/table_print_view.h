@@ -25,7 +25,9 @@ class table_print_view : public QTableView
   public:
     table_print_view();
 
-    void setPageSize(const QSizeF& size);
+    // The page rectangle of the printer in its device pixels; the markers show the pages that
+    // printing on it makes.
+    void setPageSize(const QSizeF& size, int resolution = 96);
     QSizeF pageSize() const { return QSizeF(m_pageWidth, m_pageHeight); }
     void setShowPageMarkers(bool show);
     bool showsPageMarkers() const { return m_showPageMarkers; }
@@ -34,6 +36,8 @@ class table_print_view : public QTableView
     bool isMarked(const QModelIndex& index) const;
     void saveColumnWidths();
     void restoreColumnWidths();
+    // Widens every column that is narrower than its texts.
+    void widenColumnsToContents();
 
     // Like print, and fits multi-line texts into their cells when the printer writes a file.
     void saveToPdf(QPrinter* printer, int reportKind);
@@ -52,9 +56,32 @@ class table_print_view : public QTableView
 
     // Expands the placeholders of a band text for a page.
     static void expandPlaceholders(QString& text, int pageNumber, bool pictureReport);
-    // The groups of columns, in order, that share one page width: every group holds at least one
-    // column, so a column wider than the page gets a page of its own.
-    static std::vector<std::pair<int, int>> columnSlices(const QList<int>& widths, double pageWidth);
+    // How a table goes onto pages: one scale for the whole table, the columns of each page width
+    // (the key columns repeated on every one) and the rows of each page height (the caption row 0
+    // first on every one).
+    struct PagePlan
+    {
+        double scale = 1.0;
+        std::vector<std::vector<int>> columnPages;
+        std::vector<std::vector<int>> rowPages;
+        int pageCount() const { return int(columnPages.size() * rowPages.size()); }
+    };
+    // The smallest text, in points, that a fitted table is scaled down to before columns are split.
+    static constexpr double kLegiblePointSize = 6.0;
+    // The plan for cells of the widths and heights on pages of the printable size (table rows that
+    // are not printed are left out); the table is scaled down to fit the width, to minScale at least,
+    // and split over pages of columns, each repeating the key columns, only where it still is wider.
+    static PagePlan planPages(const QList<int>& widths, const QList<int>& heights, const QList<bool>& printed,
+                              const QList<int>& keyColumns, const QSizeF& printable, double minScale);
+    // The plan of this view's table for the printable size of a page between its bands.
+    PagePlan planPages(const QSizeF& printable) const;
+    // The printable size between the bands of a page of that size on a device of that resolution,
+    // measured without printing; keeps the band heights for the page markers.
+    QSizeF printableBetweenBands(const QSizeF& page, int resolution);
+    // The plan the page markers show: the last page size set, between the bands measured then.
+    PagePlan previewPlan();
+    // The columns repeated on every page width: "#", "Assembly", "Part Name" or "Item Name".
+    QList<int> keyColumns() const;
 
   public slots:
     void print(QPrinter* printer);
@@ -66,6 +93,8 @@ class table_print_view : public QTableView
     bool m_showPageMarkers = false;
     double m_pageWidth = 0.0;
     double m_pageHeight = 0.0;
+    int m_pageResolution = 96;
+    QSizeF m_printable;
     int m_headerHeight = 0;
     int m_footerHeight = 0;
     QList<int> m_savedWidths;
@@ -77,5 +106,7 @@ class table_print_view : public QTableView
     QString fitCellText(const QModelIndex& index, const QStyleOptionViewItem& option, int reportKind);
     void paintCell(QPainter* painter, const QModelIndex& index, const QRect& rect);
     void drawPageMarkers(QPainter* painter);
+    double smallestScale() const;
+    int printedWidth(int column) const;
 };
 } // namespace reporting

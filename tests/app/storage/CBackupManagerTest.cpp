@@ -85,10 +85,12 @@ TEST(BackupNames, CarryTheTimeWithMillisecondsWithoutLeadingZeros)
 
 TEST_F(BackupFixture, SixteenBackupsLeaveTheNewestFifteen)
 {
-    ASSERT_TRUE(writeDatabase(database(), "12345"));
     EXPECT_EQ(manager().countBackups(), 0);
     for (int i = 0; i < 16; ++i)
+    {
+        ASSERT_TRUE(writeDatabase(database(), "12345-" + QString::number(i)));
         ASSERT_TRUE(manager().createBackup());
+    }
 
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 15);
     QStringList expected;
@@ -100,14 +102,16 @@ TEST_F(BackupFixture, SixteenBackupsLeaveTheNewestFifteen)
     const QString newest = QDir(folder()).filePath(n.first());
     EXPECT_EQ(labels.first(), "Backup created on: 16.12.2026 07:05:18, backup size: " +
                                   QString::number(QFileInfo(newest).size()));
-    EXPECT_EQ(databaseContent(newest), "12345");
+    EXPECT_EQ(databaseContent(newest), "12345-15");
 }
 
 TEST_F(BackupFixture, OrderComesFromTheNamesAndUndatedNamesGoFirst)
 {
-    ASSERT_TRUE(writeDatabase(database(), "12345"));
     for (int i = 0; i < 14; ++i)
+    {
+        ASSERT_TRUE(writeDatabase(database(), "12345-" + QString::number(i)));
         ASSERT_TRUE(manager().createBackup());
+    }
     QDir backups(folder());
     // The newest file renamed to an older date moves down, whatever its file time.
     const QString older = CBackupManager::backupFileName(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
@@ -168,7 +172,7 @@ TEST_F(BackupFixture, BackupsHoldOnlyCommittedData)
     ASSERT_TRUE(QFile::rename(crashed, database()));
     ASSERT_TRUE(QFile::rename(crashed + "-journal", database() + "-journal"));
     const QByteArray before = testsupport::readFile(database());
-    ASSERT_TRUE(manager().createBackup());
+    ASSERT_TRUE(manager().makeBackupCopy());
     ASSERT_EQ(names().size(), 2);
     EXPECT_EQ(databaseContent(QDir(folder()).filePath(names().first())), "committed");
     EXPECT_EQ(testsupport::readFile(database()), before);
@@ -295,14 +299,74 @@ TEST_F(BackupFixture, DamagedBackupsAreRefusedAndTheDatabaseStaysByteForByte)
         dialogs.answers = {FakeStorageDialogs::accept(row)};
         storage::ScopedStorageDialogs scoped(&dialogs);
         storagetest::MessageLog log;
-        log.answers = {platform::Yes, platform::No};
         platform::ScopedMessagePresenter presenter(storagetest::scripted(log));
 
+        QStringList n, labels;
+        manager().listBackups(n, labels);
         EXPECT_FALSE(manager().showRestoreBackupDialog());
-        ASSERT_FALSE(log.boxes.isEmpty());
-        EXPECT_EQ(log.boxes.last(), "Restore Backup|Error while copying backup.");
+        // The list marks every backup that fails the check, and only those.
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        const QStringList items = dialogs.shown.front().items;
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items.at(i), labels.at(i) + (i < 3 ? " - damaged, cannot be restored" : "")) << i;
+        // Refused before any question: nothing is asked, copied or replaced.
+        ASSERT_EQ(log.boxes.size(), 1);
+        EXPECT_TRUE(log.boxes.last().startsWith("Restore Backup|The backup is damaged and is not used.\n" +
+                                                labels.at(row) + "\n"))
+            << log.boxes.last().toStdString();
+        EXPECT_TRUE(log.boxes.last().endsWith("\nCurrent database was not replaced.")) << log.boxes.last().toStdString();
+        EXPECT_TRUE(log.boxes.last().contains(listed.at(row))) << log.boxes.last().toStdString();
         EXPECT_EQ(testsupport::readFile(database()), before);
     }
+    EXPECT_EQ(manager().restoreBackup(listed.at(0)), CBackupManager::RestoreBackupDamaged);
     EXPECT_EQ(manager().countBackups(), 15);
     EXPECT_EQ(QDir(dir.filePath("Tarnwick 3D")).entryList(QDir::Files).size(), 1);
+}
+
+// Nine quick restarts without a change add no copies: a start backup the newest backup already
+// holds is skipped, also when only the schema stamp was written again.
+TEST_F(BackupFixture, AStartBackupIdenticalToTheNewestIsSkipped)
+{
+    ASSERT_TRUE(writeDatabase(database(), "first"));
+    ASSERT_TRUE(storagetest::makeDatabase(database(), {"PRAGMA user_version = 3304"}));
+    ASSERT_TRUE(manager().createBackup());
+    for (int i = 0; i < 8; ++i)
+    {
+        ASSERT_TRUE(storagetest::makeDatabase(database(), {"PRAGMA user_version = 3304"}));
+        ASSERT_TRUE(manager().createBackup());
+    }
+    EXPECT_EQ(names().size(), 1);
+    ASSERT_TRUE(storagetest::makeDatabase(database(), {"UPDATE content SET v = 'second'"}));
+    ASSERT_TRUE(manager().createBackup());
+    ASSERT_EQ(names().size(), 2);
+    EXPECT_EQ(databaseContent(QDir(folder()).filePath(names().first())), "second");
+    // A backup asked for before a restore is always made.
+    ASSERT_TRUE(manager().makeBackupCopy());
+    EXPECT_EQ(names().size(), 3);
+    EXPECT_TRUE(QDir(folder()).entryList({"unfinished-*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// What a copy killed half-way leaves is removed before the next backup and never takes a slot.
+TEST_F(BackupFixture, LeftoversOfInterruptedCopiesAreRemovedAndNeverCounted)
+{
+    makeFifteen();
+    const QStringList good = names();
+    const QDir backups(folder());
+    const QString unfinished = "unfinished-" + CBackupManager::backupFileName(kStart.addDays(1));
+    ASSERT_TRUE(writeFile(backups.filePath(unfinished), "half a copy"));
+    ASSERT_TRUE(writeFile(backups.filePath(unfinished + "-journal"), "its journal"));
+    const QString torn = CBackupManager::backupFileName(kStart.addDays(2));
+    ASSERT_TRUE(writeFile(backups.filePath(torn), QByteArray()));
+    ASSERT_TRUE(writeFile(backups.filePath(torn + "-journal"), "journal"));
+    ASSERT_TRUE(writeFile(backups.filePath(good.last() + "-journal"), "journal of the oldest"));
+    EXPECT_EQ(names().size(), 16);
+
+    ASSERT_TRUE(manager().createBackup());
+    const QStringList after = names();
+    ASSERT_EQ(after.size(), 15);
+    EXPECT_EQ(databaseContent(backups.filePath(after.first())), "current");
+    // Only the oldest good backup was pruned, with its journal.
+    EXPECT_EQ(after.mid(1), good.mid(0, 14));
+    EXPECT_EQ(backups.entryList(QDir::Files | QDir::Hidden).size(), 15)
+        << backups.entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
 }

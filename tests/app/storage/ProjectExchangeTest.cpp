@@ -244,13 +244,17 @@ TEST_F(ExchangeFixture, AMaterialThatDiffersOnlyInItsNotesIsCopiedUnderANewName)
 
 TEST_F(ExchangeFixture, AFailedExportLeavesNoFileAndKeepsWhatWasThere)
 {
-    // A table that refuses to be emptied stands for any failing delete.
-    ASSERT_TRUE(makeDatabase(localPath(), {"CREATE TRIGGER keep_machines BEFORE DELETE ON machines BEGIN "
-                                           "SELECT RAISE(ABORT, 'kept'); END"}));
+    // No room to build the new file in: the temporary folder is a file.
     const QByteArray localBefore = readFile(localPath());
     ASSERT_TRUE(testsupport::writeFile(exportPath(), "an earlier export"));
-
+    ASSERT_TRUE(testsupport::writeFile(dir.filePath("not a folder"), "x"));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath("not a folder")));
     EXPECT_FALSE(exportProject(&local, localPath(), exportPath(), kitchen));
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_EQ(boxes[0].text, "Unable to create new database file.");
@@ -258,7 +262,6 @@ TEST_F(ExchangeFixture, AFailedExportLeavesNoFileAndKeepsWhatWasThere)
     EXPECT_EQ(readFile(localPath()), localBefore);
 
     // A project that is not stored: the copy fails after the file was made.
-    ASSERT_TRUE(makeDatabase(localPath(), {"DROP TRIGGER keep_machines"}));
     boxes.clear();
     const QString other = dir.filePath("Nothing.db3");
     EXPECT_FALSE(exportProject(&local, localPath(), other, 999));
@@ -300,12 +303,13 @@ TEST_F(ExchangeFixture, CorruptedAndHostileFilesLeaveBothDatabasesUnchanged)
          ImportProjectEmpty},
         {"no project 1",
          {},
-         {"UPDATE project SET project_id = 2", "UPDATE assembly SET project_id = 2"},
+         {"UPDATE project SET project_id = 2", "UPDATE assembly SET project_id = 2",
+          "UPDATE wall SET project_id = 2"},
          ImportReady},
         {"a board whose slanting data is missing",
          {},
          {"UPDATE board SET slanting_data_id = 77"},
-         ImportReady},
+         ImportIncomplete},
     };
     for (const auto& c : cases)
     {
@@ -324,6 +328,56 @@ TEST_F(ExchangeFixture, CorruptedAndHostileFilesLeaveBothDatabasesUnchanged)
         EXPECT_EQ(readFile(exportPath()), fileBefore);
         EXPECT_EQ(readFile(localPath()), localBefore);
     }
+}
+
+// An export with a table of the schema dropped, or with rows whose parents are gone, is refused with
+// a message that names what is missing, and nothing is imported.
+TEST_F(ExchangeFixture, AnExportMissingATableOrParentRowsIsRefusedAndNamesWhatIsMissing)
+{
+    ASSERT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    const QByteArray exported = readFile(exportPath());
+    const QStringList tables =
+        queryRows(exportPath(), "SELECT group_concat(name, ',') FROM sqlite_master WHERE type = 'table' AND "
+                                "name NOT IN ('purchase_list', 'optimized_layouts') AND name NOT LIKE 'sqlite%'")
+            .split(',');
+    ASSERT_GT(tables.size(), 20);
+    struct Case
+    {
+        QString what;
+        QStringList statements;
+        QString named;
+    };
+    std::vector<Case> cases;
+    for (const QString& table : tables)
+        cases.push_back({"without " + table, {"DROP TABLE " + table}, "The table " + table + " is missing."});
+    cases.push_back({"boards without their assembly",
+                     {"DELETE FROM assembly"},
+                     "2 rows of the table board refer to rows of the table assembly that are missing."});
+    cases.push_back({"edges without their board",
+                     {"DELETE FROM board WHERE board_board_name = 'Side'"},
+                     "rows of the table edge refer to rows of the table board that are missing."});
+    cases.push_back({"a board without its material",
+                     {"DELETE FROM material WHERE material_material_name = 'Birch'"},
+                     "1 rows of the table board refer to rows of the table material that are missing."});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what.toStdString());
+        ASSERT_TRUE(testsupport::writeFile(exportPath(), exported));
+        ASSERT_TRUE(makeDatabase(exportPath(), c.statements));
+        const QByteArray localBefore = readFile(localPath());
+        boxes.clear();
+        EXPECT_FALSE(importProjectCommand(nullptr, &local, exportPath(), 7, nullptr));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Import Project");
+        EXPECT_TRUE(boxes[0].text.startsWith(
+            "The file is incomplete and was not imported; nothing was changed.\r\n"))
+            << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(c.named)) << boxes[0].text.toStdString();
+        EXPECT_EQ(readFile(localPath()), localBefore);
+    }
+    // The export as it was imports whole.
+    ASSERT_TRUE(testsupport::writeFile(exportPath(), exported));
+    EXPECT_TRUE(importProjectCommand(nullptr, &local, exportPath(), 7, nullptr));
 }
 
 TEST_F(ExchangeFixture, HostileNamesInAnAcceptedFileAreDroppedWithoutRunningAnything)
@@ -405,9 +459,17 @@ TEST_F(ExchangeFixture, CommandsReportEveryOutcomeInOneBox)
          "File structure is not valid anymore. Imported project is too old."},
         {"no project 1",
          exported,
-         {"UPDATE project SET project_id = 5"},
+         {"UPDATE project SET project_id = 5", "UPDATE assembly SET project_id = 5",
+          "UPDATE wall SET project_id = 5"},
          false,
          "Failed to import project \"\"."},
+        {"rows without their parents",
+         exported,
+         {"UPDATE project SET project_id = 5"},
+         false,
+         "The file is incomplete and was not imported; nothing was changed.\r\n1 rows of the table assembly "
+         "refer to rows of the table project that are missing.\r\n1 rows of the table wall refer to rows of "
+         "the table project that are missing."},
         {"good", exported, {}, true, "Project \"Kitchen_import_1\" was successfully imported."},
     };
     for (const auto& c : cases)

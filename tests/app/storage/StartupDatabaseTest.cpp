@@ -4,9 +4,11 @@
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"
+#include "common/WriteInProgress.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -118,4 +120,58 @@ TEST_F(StartupFixture, ADatabaseInUseOrOfANewerVersionIsLeftAlone)
     EXPECT_TRUE(log.boxes[0].contains("is in use by another program")) << log.boxes[0].toStdString();
     EXPECT_TRUE(aside().isEmpty());
     EXPECT_EQ(databaseContent(database()), "current");
+}
+
+// A save killed half-way leaves its changes in the file and the old pages in a hot journal: the start
+// rolls the write back as SQLite would and uses the file, saves and all, without a box.
+TEST_F(StartupFixture, AnInterruptedSaveIsRolledBackAndTheFileUsedWithoutABox)
+{
+    const QString saved = dir.filePath("saved.db3");
+    ASSERT_TRUE(writeDatabase(saved, "saved"));
+    ASSERT_TRUE(storagetest::makeDatabase(
+        saved, {"CREATE TABLE filler(x BLOB)",
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                "INSERT INTO filler SELECT randomblob(500) FROM n"}));
+    ASSERT_TRUE(testsupport::copyWithHotJournal(
+        saved, {"UPDATE content SET v = 'half written'", "UPDATE filler SET x = randomblob(500)"}, database()));
+    EXPECT_EQ(check(), StartupDatabase::Usable);
+    EXPECT_TRUE(log.boxes.isEmpty()) << log.boxes.join("\n").toStdString();
+    EXPECT_TRUE(aside().isEmpty());
+    EXPECT_FALSE(QFileInfo(database() + "-journal").size() > 0);
+    EXPECT_EQ(databaseContent(database()), "saved");
+}
+
+// The box names the file it keeps aside and what each choice leaves out.
+TEST_F(StartupFixture, TheBoxNamesTheFileKeptAsideAndWhatEachChoiceLoses)
+{
+    QDir().mkpath(backups());
+    ASSERT_TRUE(writeDatabase(QDir(backups()).filePath("backup02.12.2026 10-00-00-0.woodworking.local.db3"), "new"));
+    for (bool withBackup : {true, false})
+    {
+        SCOPED_TRACE(withBackup);
+        if (!withBackup)
+            QDir(backups()).removeRecursively();
+        for (const QString& name : aside())
+            QFile::remove(dir.filePath(name));
+        ASSERT_TRUE(testsupport::writeFile(database(), "not a database"));
+        log.boxes.clear();
+        log.answers = {platform::No};
+        check();
+        ASSERT_EQ(log.boxes.size(), 1);
+        ASSERT_EQ(aside().size(), 1);
+        const QString box = log.boxes[0];
+        EXPECT_TRUE(box.contains("The file will be kept as '" + QDir::toNativeSeparators(dir.filePath(aside()[0])) +
+                                 "'; nothing in it is deleted."))
+            << box.toStdString();
+        EXPECT_EQ(box.contains("Restore Backup: put back the newest good backup (Backup created on: 02.12.2026 "
+                               "10:00:00, backup size: "),
+                  withBackup)
+            << box.toStdString();
+        EXPECT_EQ(box.contains("). Changes saved after it was taken are not in it."), withBackup)
+            << box.toStdString();
+        EXPECT_TRUE(box.contains("New Database: start with a new database. None of your customers, projects and "
+                                 "materials are in it."))
+            << box.toStdString();
+        EXPECT_TRUE(box.contains("Cancel: end the program now; nothing is changed.")) << box.toStdString();
+    }
 }

@@ -459,14 +459,14 @@ TEST_F(CuttingLayoutDialogTest, TheSheetFillsTheViewAtEverySizeAndNoTwoTextsOver
 
 TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndWholeSizeCells)
 {
-    // A metric project starts with the 1/8" kerf in millimetres, an imperial one with 1/8".
+    // A metric project starts with a 4 mm kerf, an imperial one with 1/8".
     for (const int units : {0, 1})
     {
         auto* project = new CProject;
         project->setUnits(units);
         model->setProject(project);
         CCuttingLayoutDialog dialog(model, nullptr, true);
-        EXPECT_NEAR(units == 0 ? 3.175 : 0.125, child<QDoubleSpinBox>(dialog, "doubleSpinBoxBladeWidth")->value(),
+        EXPECT_NEAR(units == 0 ? 4.0 : 0.125, child<QDoubleSpinBox>(dialog, "doubleSpinBoxBladeWidth")->value(),
                     1e-9);
     }
 
@@ -486,7 +486,7 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
 
     auto* cost = child<QSpinBox>(dialog, "spinBoxCost");
     auto* costAll = child<QSpinBox>(dialog, "spinBoxCostAll");
-    EXPECT_EQ("64", cost->text().toStdString());
+    EXPECT_EQ("64.00", cost->text().toStdString()) << "money with two decimals on every sheet";
     EXPECT_EQ(64, cost->value());
     EXPECT_EQ("Mixed", costAll->text().toStdString()) << "two materials of different costs";
     child<QPushButton>(dialog, "pushButtonNext")->click();
@@ -501,7 +501,7 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
     // A material with the same cost on every shown sheet gives the overall box that cost.
     mdf->setCostPerUnits(64);
     child<QPushButton>(dialog, "pushButtonReCut")->click();
-    EXPECT_EQ("64", costAll->text().toStdString());
+    EXPECT_EQ("64.00", costAll->text().toStdString());
 
     // The size cells are as wide as their texts.
     auto* table = child<QTableWidget>(dialog, "tableWidgetPieces");

@@ -422,3 +422,52 @@ TEST(CuttingLayoutRun, ASheetInTheOtherUnitsIsCutAsTheSameSheetInTheProjectsUnit
         EXPECT_EQ(sheetSizes[0], sheetSizes[1]);
     }
 }
+
+// A part under one unit across (a 3/8" bar of a pull, a 5/8" stile) is cut at its size, not at none:
+// its outline corner at the origin is not taken for the whole-number corner of its face.
+TEST(CuttingLayoutRun, APartUnderOneUnitKeepsItsSize)
+{
+    const double sizes[][2] = {{6.25, 0.375}, {0.5, 0.375}, {563.5, 0.75}, {22.0, 1.0}};
+    for (const auto& size : sizes)
+    {
+        Fixture f;
+        f.project->setUnits(1);
+        CMaterial* material = f.material(10, GrainNone, 96, 48);
+        CBoard* part = f.board("part", 10, size[0], size[1]);
+        DemandPieceSource source;
+        source.board = part;
+        bool mayTurn = false;
+        const std::pair<double, double> piece = CuttingLayoutRun::pieceSizeOf(source, *material, 1, mayTurn);
+        EXPECT_DOUBLE_EQ(std::max(piece.first, piece.second), size[0]) << size[0] << " x " << size[1];
+        EXPECT_DOUBLE_EQ(std::min(piece.first, piece.second), size[1]) << size[0] << " x " << size[1];
+    }
+}
+
+// Inch parts come back as asked, and every position on the sheet falls on a 64th: a 29 3/4" part once
+// read back a hair short and was listed as 29 47/64".
+TEST(CuttingLayoutRun, ImperialLengthsReadBackOnTheNearest64th)
+{
+    Fixture f;
+    f.project->setUnits(1);
+    f.model.getMaterials().add(makeMaterial(10, "Ply", SheetGoods, GrainLength, 0.75, 48, 96, true), -1);
+    // The sizes as boards keep them, in single precision and converted: a hair off the 64th.
+    const double sizes[][2] = {{29.75, 23.5}, {29.75, 11.984375}, {35.125, 23.515625}, {17.640625, 13.25}};
+    for (const auto& size : sizes)
+        f.board("part", 10, double(float(size[0] * 25.4) / 25.4f), double(float(size[1] * 25.4) / 25.4f));
+    CuttingLayoutRun run(recorder());
+    run.run(f.model, 0.125, 0.0625);
+    ASSERT_TRUE(run.unplacedPieces().empty());
+    std::multiset<std::pair<double, double>> asked, placed;
+    for (const auto& size : sizes)
+        asked.insert({std::max(size[0], size[1]), std::min(size[0], size[1])});
+    auto on64th = [](double value) { return value * 64.0 == std::round(value * 64.0); };
+    for (const auto& sheet : run.result().sheets)
+        for (const CuttingLayoutPiece& piece : sheet)
+        {
+            EXPECT_TRUE(on64th(piece.x) && on64th(piece.y)) << piece.x << ", " << piece.y;
+            EXPECT_TRUE(on64th(piece.length) && on64th(piece.width)) << piece.length << " x " << piece.width;
+            if (!piece.isWaste)
+                placed.insert({std::max(piece.length, piece.width), std::min(piece.length, piece.width)});
+        }
+    EXPECT_EQ(placed, asked);
+}

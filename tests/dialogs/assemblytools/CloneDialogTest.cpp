@@ -5,6 +5,8 @@
 #include "dialogs/assemblytools/CCloneDialog.h"
 
 #include "commands/CController.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "forms/CloneAndSpace.h"
 #include "forms/FractionSpinBox.h"
 
 #include <QApplication>
@@ -16,6 +18,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +52,7 @@ class CloneDialogTest : public ::testing::Test
 };
 } // namespace
 
-TEST_F(CloneDialogTest, AcceptingAtOnceGivesOneCloneAFixedSpaceToTheRight)
+TEST_F(CloneDialogTest, AcceptingAtOnceGivesOneCloneAFixedSpaceToTheLeft)
 {
     dialog.setObject(*static_cast<IAssembly*>(c.cabinet));
     EXPECT_EQ(QStringLiteral("Cabinet"), child<QLineEdit>("lineEditName")->text());
@@ -62,7 +67,7 @@ TEST_F(CloneDialogTest, AcceptingAtOnceGivesOneCloneAFixedSpaceToTheRight)
     EXPECT_FALSE(dialog.isUseEndPoint());
     EXPECT_EQ(1, dialog.getClonesCount());
     EXPECT_DOUBLE_EQ(1.0, dialog.getSpacing());
-    EXPECT_DOUBLE_EQ(1.0, dialog.getDirection()[1]);
+    EXPECT_DOUBLE_EQ(-1.0, dialog.getDirection()[1]) << "\"Place objects to: Left\" points left";
     EXPECT_DOUBLE_EQ(0.0, dialog.getDirection()[0] + dialog.getDirection()[2]);
     EXPECT_EQ(QStringLiteral("Cabinet"), dialog.getName());
 }
@@ -104,7 +109,39 @@ TEST_F(CloneDialogTest, TheLastClonesFarCornerFollowsItsNearCornerAndTheModesEna
     EXPECT_TRUE(child("fractEndX1")->isEnabled());
     EXPECT_TRUE(child<QLabel>("label")->isEnabled());
     ok();
-    EXPECT_DOUBLE_EQ(1.0, dialog.getDirection()[2]);
+    EXPECT_DOUBLE_EQ(-1.0, dialog.getDirection()[2]) << "towards the front";
+}
+
+// The user's way: the assembly panel's button, the dialog answered with "Left", the clones to the left
+// of the cabinet, each one width and the gap further.
+TEST_F(CloneDialogTest, CloneAndSpaceToTheLeftPlacesTheClonesLeftOfTheCabinet)
+{
+    installAssemblyToolsHooks();
+    const double at[3] = {0.0, 2000.0, 0.0};
+    c.cabinet->setLocation(at);
+    QTimer::singleShot(
+        0,
+        []
+        {
+            auto* open = qobject_cast<CCloneDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, open);
+            open->findChild<QSpinBox*>(QStringLiteral("spinClonesCount"))->setValue(2);
+            open->findChild<FractionSpinBox*>(QStringLiteral("fractDistance"))->setExactValue(10.0);
+            open->findChild<QRadioButton*>(QStringLiteral("m_radioBtnLeft"))->setChecked(true);
+            QTest::mouseClick(open->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        });
+    ASSERT_TRUE(runCloneAndSpace(nullptr, *c.cabinet, ItemIdentifier::makeOneLevel(0, ItemKind::Assembly),
+                                 ItemKind::Assembly));
+    std::vector<double> lefts;
+    for (int i = 0; i < c.project->CAssemblyMixinCollection::getCount(); ++i)
+    {
+        int key = -1;
+        CAssembly* assembly = c.project->CAssemblyMixinCollection::getAt(i, key);
+        if (assembly && assembly != c.cabinet)
+            lefts.push_back(assembly->getLocation()[1]);
+    }
+    std::sort(lefts.begin(), lefts.end());
+    EXPECT_EQ(lefts, (std::vector<double>{780.0, 1390.0})) << "2000 - 610 and 2000 - 2 x 610";
 }
 
 TEST_F(CloneDialogTest, MetricDecimalDisplayLeavesTheOriginalsInFractions)

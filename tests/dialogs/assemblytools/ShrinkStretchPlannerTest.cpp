@@ -99,6 +99,38 @@ TEST_F(PlannerTest, StretchAcrossTheMiddleGrowsWhatItCutsMovesWhatLiesBeyondAndI
     EXPECT_EQ(0, prompts.thicknessWarnings);
 }
 
+// A handle standing in front of its door (a negative Front) lies outside the cabinet's box on the depth
+// axis; it rides with its door all the same: stretched across the door, the handle beyond the plane moves
+// with the door's far side, and a shrink moves it down and gives the cabinet its height less the amount.
+TEST_F(PlannerTest, HardwareOfADoorMovesWithItsDoorEvenInFrontOfIt)
+{
+    auto* door = new CDoor;
+    door->setName("Front door");
+    const double doorAt[3] = {18, 18, 0};
+    const double doorSize[3] = {684, 264, 18};
+    door->setLocation(doorAt);
+    door->setDimensions(doorSize);
+    c.cabinet->addChild(door, -1);
+    auto* pull = new CHardware;
+    pull->setName("Pull");
+    const double pullAt[3] = {500, 200, -25};
+    const double pullSize[3] = {150, 12, 25};
+    pull->setLocation(pullAt);
+    pull->setDimensions(pullSize);
+    door->addChild(pull, -1);
+    ASSERT_EQ(pull->getItemKind(), ItemKind::HardwareInDoor);
+
+    ASSERT_EQ(Result::Applied, stretch(plane(Width, 150), 50));
+    EXPECT_DOUBLE_EQ(314, door->getDimensions()[Width]);
+    EXPECT_DOUBLE_EQ(250, pull->getLocation()[Width]) << "the pull moves with the door's far side";
+    EXPECT_DOUBLE_EQ(-25, pull->getLocation()[Depth]);
+
+    ASSERT_EQ(Result::Applied, shrink(plane(Height, 360), 30));
+    EXPECT_DOUBLE_EQ(654, door->getDimensions()[Height]);
+    EXPECT_DOUBLE_EQ(470, pull->getLocation()[Height]);
+    EXPECT_DOUBLE_EQ(690, c.cabinet->getDimensions()[Height]);
+}
+
 TEST_F(PlannerTest, StretchAndShrinkAlongEachAxis)
 {
     struct Case

@@ -121,7 +121,7 @@ TEST_F(JoineryDialogTest, EachTypeSetsItsDefaultsAndPositionControls)
     EXPECT_FALSE(dialog->height()->isEnabled());
     EXPECT_TRUE(dialog->length()->isEnabled());
     choose(Dado);
-    EXPECT_EQ(dimension(Dado, 0), 12.7) << "half an inch in the metric project";
+    EXPECT_EQ(dimension(Dado, 0), 10.0) << "10 mm in the metric project, not half an inch";
     EXPECT_EQ(dimension(Dado, 2), 6.0);
     choose(Groove);
     dialog->verticalOffset()->setExactValue(5.0);
@@ -142,7 +142,7 @@ TEST_F(JoineryDialogTest, ARabbetIsAppliedThroughThePanelAsOneUndoableStep)
     const CJoinery* joinery = board->getEdgeInOrder(0)->getJoinery();
     ASSERT_NE(joinery, nullptr);
     EXPECT_EQ(joinery->getJoineryType(), Rabbet);
-    EXPECT_EQ(joinery->getDimensions(), (std::vector<double>{12.7, 6.0}));
+    EXPECT_EQ(joinery->getDimensions(), (std::vector<double>{10.0, 6.0}));
     EXPECT_EQ(joinery->getLength(), 0.0) << "the whole edge is stored as 0";
     controller->Undo();
     const CJoinery* undone = board->getEdgeInOrder(0)->getJoinery();
@@ -178,19 +178,21 @@ TEST_F(JoineryDialogTest, APanelThatAppliesNothingIsNotReportedAsApplied)
 }
 
 // The dado's suggestions on a side of metric or inch stock in a metric or an imperial project are in the
-// project's units (a metric project used to get 0.5 / 0.25 / 0.25, inch values as millimetres).
+// project's units (a metric project used to get 0.5 / 0.25 / 0.25, inch values as millimetres): a metric
+// project gets the millimetres a workshop sets (10 mm deep, a third of the thickness in whole millimetres),
+// an imperial one half an inch and a third of the thickness.
 TEST_F(JoineryDialogTest, TheDadoSuggestsItsSizesInTheProjectsUnits)
 {
     struct Case
     {
         int projectUnits;
         const char* material;
-        double thickness, depthOfCut;
+        double thickness, depthOfCut, third;
     };
-    const Case cases[] = {{0, "White Melamine 16 mm 2800 x 2070", 16.0, 12.7},
-                          {0, "White Melamine 3/4\" 49 x 97", 19.05, 12.7},
-                          {1, "White Melamine 16 mm 2800 x 2070", 16.0 / 25.4, 0.5},
-                          {1, "White Melamine 3/4\" 49 x 97", 0.75, 0.5}};
+    const Case cases[] = {{0, "White Melamine 16 mm 2800 x 2070", 16.0, 10.0, 5.0},
+                          {0, "White Melamine 3/4\" 49 x 97", 19.05, 10.0, 6.0},
+                          {1, "White Melamine 16 mm 2800 x 2070", 16.0 / 25.4, 0.5, 16.0 / 25.4 / 3.0},
+                          {1, "White Melamine 3/4\" 49 x 97", 0.75, 0.5, 0.25}};
     dialog.reset();
     panel.reset();
     for (const Case& c : cases)
@@ -208,7 +210,7 @@ TEST_F(JoineryDialogTest, TheDadoSuggestsItsSizesInTheProjectsUnits)
         joinery.typeList()->setCurrentIndex(joinery.typeList()->findData(Dado));
         const auto& boxes = joinery.dimensionBoxes(Dado);
         EXPECT_NEAR(boxes[0]->value(), c.depthOfCut, 1e-9);
-        EXPECT_NEAR(boxes[1]->value(), c.thickness / 3.0, 1e-6);
-        EXPECT_NEAR(boxes[2]->value(), c.thickness / 3.0, 1e-6);
+        EXPECT_NEAR(boxes[1]->value(), c.third, 1e-6);
+        EXPECT_NEAR(boxes[2]->value(), c.third, 1e-6);
     }
 }

@@ -247,8 +247,8 @@ TEST_F(MetricCabinetTest, AMetricCabinetIsKeptAsEnteredThroughSaveReopenUndoAndR
         CJoineryEdgingDialog dialog(&panel);
         dialog.loadFromEdge(panel.getJoinery(false));
         dialog.typeList()->setCurrentIndex(dialog.typeList()->findData(joineryrules::Dado));
-        EXPECT_NEAR(dialog.dimensionBoxes(joineryrules::Dado)[0]->value(), 12.7, 1e-9);
-        EXPECT_NEAR(dialog.dimensionBoxes(joineryrules::Dado)[1]->value(), 16.0 / 3.0, 1e-6);
+        EXPECT_NEAR(dialog.dimensionBoxes(joineryrules::Dado)[0]->value(), 10.0, 1e-9);
+        EXPECT_NEAR(dialog.dimensionBoxes(joineryrules::Dado)[1]->value(), 5.0, 1e-6);
         dialog.dimensionBoxes(joineryrules::Dado)[0]->setExactValue(8.0);
         dialog.btnOk_Click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted) << (shown.empty() ? "" : shown.back().text.toStdString());

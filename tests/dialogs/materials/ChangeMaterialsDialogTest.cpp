@@ -3,6 +3,7 @@
 #include "dialogs/materials/ChangeMaterialsDialog.h"
 
 #include "app/CCommandDB.h"
+#include "app/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "model/CAssembly.h"
@@ -174,5 +175,40 @@ TEST_F(ChangeMaterialsDialogTest, BumpNameRaisesTheLastDigitOrAppends)
     EXPECT_EQ(Dialog::bumpName(QStringLiteral("Walnut_1")), QStringLiteral("Walnut_2"));
     EXPECT_EQ(Dialog::bumpName(QStringLiteral("Shelf9")), QStringLiteral("Shelf10"));
     EXPECT_EQ(Dialog::bumpName(QStringLiteral("Shelf19")), QStringLiteral("Shelf110"));
+    // A thickness written as a fraction keeps its digits: "3/4" never becomes "3/5".
+    EXPECT_EQ(Dialog::bumpName(QStringLiteral("Maple Ply 3/4")), QStringLiteral("Maple Ply 3/4_1"));
+    EXPECT_EQ(Dialog::bumpName(QStringLiteral("Maple Ply 3/4_1")), QStringLiteral("Maple Ply 3/4_2"));
+    EXPECT_EQ(Dialog::bumpName(QStringLiteral("Birch 1 1/2")), QStringLiteral("Birch 1 1/2_1"));
+}
+
+// The same new name typed in every row of one old material (a carcass in each cabinet) makes one new
+// material that all those rows share, stored once: one purchase line, not one sheet a cabinet.
+TEST_F(ChangeMaterialsDialogTest, RowsGivenTheSameNewNameShareOneMaterial)
+{
+    Dialog dialog;
+    const int texture = otherTexture(second);
+    for (int row : {2, 3})
+    {
+        choose(dialog, row, texture);
+        setCell(dialog, row, Dialog::ColNewName, QStringLiteral("Maple Ply 3/4"));
+        setCell(dialog, row, Dialog::ColPrice, QStringLiteral("72.9"));
+    }
+    dialog.OnApplyMaterialChanges();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const MaterialReplacementList& plan = project->getMaterialReplacements();
+    ASSERT_EQ(plan.size(), 2u) << "one entry a group";
+    const auto shared = plan.begin()->first.newMaterial;
+    EXPECT_EQ(std::next(plan.begin())->first.newMaterial, shared);
+    EXPECT_EQ(shared->getName(), "Maple Ply 3/4");
+
+    MaterialReplacementList stored = plan;
+    std::map<IBoard*, int> oldIds;
+    ASSERT_TRUE(stored.insertNewMaterials(currentDatabase(), oldIds));
+    CConnectionScope scope(currentDatabase());
+    QSqlQuery query = scope.database()->newQuery();
+    ASSERT_TRUE(query.exec("select count(*) from material where material_material_name = 'Maple Ply 3/4'"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+    EXPECT_EQ(oldIds.size(), 2u) << "the back and the door panel both point at it";
 }
 } // namespace

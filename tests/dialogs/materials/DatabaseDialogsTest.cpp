@@ -6,6 +6,8 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -153,3 +155,68 @@ TEST_F(NameCostDialogsTest, OkSavesTheNameStillBeingTyped)
               QStringLiteral("Edge bander"));
 }
 } // namespace
+
+// An hourly cost typed with a decimal comma is read as the locale's decimal or refused; the English
+// box once read "72,90" as 7290 (the comma as a group separator), a German one "72.90" as 7290.
+TEST_F(NameCostDialogsTest, ACommaCostIsReadAsTheLocalesDecimalSignOrRefused)
+{
+    struct Case
+    {
+        QLocale locale;
+        const char* typed;
+        double stored;
+    };
+    const Case cases[] = {{QLocale(QLocale::German, QLocale::Germany), "72,90", 72.90},
+                          {QLocale(QLocale::German, QLocale::Germany), "72.90", 72.90},
+                          {QLocale(QLocale::English, QLocale::UnitedStates), "72,90", 30.0},
+                          {QLocale(QLocale::English, QLocale::UnitedStates), "72.90", 72.90}};
+    const QLocale before;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        QLocale::setDefault(c.locale);
+        CSpreadSheetPersonnel dialog;
+        QTableWidget* table = dialog.table();
+        press(dialog, "pushButtonNew");
+        const int row = table->rowCount() - 1;
+        table->setItem(row, 1, new QTableWidgetItem);
+        const QModelIndex cost = table->model()->index(row, 1);
+        table->model()->setData(cost, 30.0, Qt::UserRole + 1);
+        QAbstractItemDelegate* delegate = table->itemDelegate();
+        std::unique_ptr<QWidget> editor(delegate->createEditor(table->viewport(), QStyleOptionViewItem(), cost));
+        delegate->setEditorData(editor.get(), cost);
+        auto* spin = qobject_cast<QDoubleSpinBox*>(editor.get());
+        ASSERT_NE(spin, nullptr);
+        spin->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(spin, QLatin1String(c.typed));
+        EXPECT_EQ(spin->text().size(), int(qstrlen(c.typed)));
+        const size_t shown = boxes().size();
+        delegate->setModelData(editor.get(), table->model(), cost);
+        EXPECT_DOUBLE_EQ(cost.data(Qt::UserRole + 1).toDouble(), c.stored);
+        QTest::qWait(10);
+        EXPECT_EQ(boxes().size(), shown + (c.stored == 30.0 ? 1 : 0));
+    }
+
+    // Committed with Enter in the table, after the box has put its last value back: still refused.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CSpreadSheetMachines dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTableWidget* table = dialog.table();
+    ASSERT_GT(table->rowCount(), 0);
+    const QModelIndex cost = table->model()->index(0, 1);
+    const double stored = cost.data(Qt::UserRole + 1).toDouble();
+    table->setCurrentIndex(cost);
+    table->edit(cost);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "72,90");
+    const size_t shown = boxes().size();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(cost.data(Qt::UserRole + 1).toDouble(), stored);
+    EXPECT_EQ(boxes().size(), shown + 1);
+    QLocale::setDefault(before);
+}

@@ -343,6 +343,73 @@ TEST_F(MaterialTableTest, ThinImperialSizesShowTheirValueAndACostIsDated)
     EXPECT_EQ(text(table, row, Table::ColCostDate), QStringLiteral("01/02/2020"));
 }
 
+// A price typed with a decimal comma was stored as 7290 for "72,90": the comma was dropped. Where the
+// locale writes a decimal comma it is read as one; elsewhere the text is refused with a message and
+// the cell keeps its price. Machines' and personnel's hourly costs read them alike.
+TEST_F(MaterialTableTest, ACommaPriceIsReadAsTheLocalesDecimalSignOrRefused)
+{
+    struct Case
+    {
+        QLocale locale;
+        const char* typed;
+        bool enter; // committed with Enter, else by clicking another cell
+        double stored;
+        bool refused;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "72,90", true, 72.90, false},
+        {QLocale(QLocale::French, QLocale::France), "12,5", false, 12.5, false},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "72,90", true, 30.0, true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12,5", false, 30.0, true},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "72.90", true, 72.90, false},
+        {QLocale(QLocale::German, QLocale::Germany), "72.90", false, 72.90, false},
+    };
+    const QLocale before;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed + (c.enter ? " Enter" : " click away"));
+        QLocale::setDefault(c.locale);
+        CSpreadSheetMaterial dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Table& table = *dialog.table();
+        table.addNewRow();
+        const int row = table.rowCount() - 1;
+        completeRow(table, row, QStringLiteral("Walnut ply"));
+        setText(table, row, Table::ColCost, QStringLiteral("30"), 30.0);
+        const QModelIndex index = table.standardModel()->index(row, Table::ColCost);
+        table.scrollTo(index);
+        table.setCurrentIndex(index);
+        table.edit(index);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QLatin1String(c.typed));
+        // Nothing typed is dropped: the text stands as typed, or with the comma read as the point.
+        auto* spin = qobject_cast<QAbstractSpinBox*>(editor) ? qobject_cast<QAbstractSpinBox*>(editor)
+                                                             : qobject_cast<QAbstractSpinBox*>(editor->parent());
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->text().size(), int(qstrlen(c.typed)));
+        const size_t shown = boxes().size();
+        if (c.enter)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            table.setFocus();
+        QTest::qWait(20);
+        EXPECT_DOUBLE_EQ(cell(table, row, Table::ColCost)->data(Table::SortRole).toDouble(), c.stored);
+        if (c.refused)
+        {
+            ASSERT_EQ(boxes().size(), shown + 1);
+            EXPECT_EQ(boxes().back().text, QStringLiteral("Type the decimal sign as a point, for example 72.90."));
+        }
+        else
+            EXPECT_EQ(boxes().size(), shown);
+        EXPECT_EQ(text(table, row, Table::ColCost), c.refused ? QStringLiteral("30") : QString::number(c.stored, 'f', 2));
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(MaterialTableTest, ColumnAndRowSizesSetTheSharedSwatch)
 {
     Table table;

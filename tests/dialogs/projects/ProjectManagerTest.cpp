@@ -174,9 +174,15 @@ TEST_F(ProjectManagerTest, CustomersAreCreatedRenamedAndDeletedWithTheirProjects
     // Delete, with a project and its wall, after the question; No keeps everything.
     const int project = addProject(zoe, named(QStringLiteral("Loft")));
     addWall(project, 0, 0, 100, 0);
+    addProject(zoe, named(QStringLiteral("Attic")));
     answer(platform::No);
     button(page, "deleteCustomerInfoButton")->click();
     EXPECT_EQ(boxes().back().title, QStringLiteral("Customer deleting confirmation"));
+    // The question names the customer and every project that goes with her.
+    EXPECT_EQ(boxes().back().text,
+              QStringLiteral("Do you really want to delete the customer \"Zoe Walsh\"?\n\nThese 2 projects of "
+                             "the customer are deleted with the customer and cannot be restored except from "
+                             "a backup:\n    Loft\n    Attic"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM customer_info")), 1);
     answer(platform::Yes);
     button(page, "deleteCustomerInfoButton")->click();
@@ -186,6 +192,61 @@ TEST_F(ProjectManagerTest, CustomersAreCreatedRenamedAndDeletedWithTheirProjects
     EXPECT_EQ(combo(page)->count(), 0);
     EXPECT_EQ(enabledButtons(page), QStringList({QStringLiteral("createCustomerInfoButton"),
                                                  QStringLiteral("restoreBackupButton")}));
+
+    // A customer without projects is said to have none.
+    button(page, "createCustomerInfoButton")->click();
+    QTest::keyClicks(edit(page, "nameEdit"), QStringLiteral("Ida"));
+    button(page, "saveCustomerInfoButton")->click();
+    answer(platform::No);
+    button(page, "deleteCustomerInfoButton")->click();
+    EXPECT_EQ(boxes().back().text, QStringLiteral("Do you really want to delete the customer \"Ida\"?\n\nThe "
+                                                  "customer has no projects."));
+    addProject(page->currentCustomerId(), named(QStringLiteral("Den")));
+    answer(platform::No);
+    button(page, "deleteCustomerInfoButton")->click();
+    EXPECT_EQ(boxes().back().text,
+              QStringLiteral("Do you really want to delete the customer \"Ida\"?\n\nThis project of the customer "
+                             "is deleted with the customer and cannot be restored except from a backup:\n    Den"));
+}
+
+// The open project's details edited in the manager go into the model, so that its next save (or
+// autosave) writes them instead of putting the old ones back.
+TEST_F(ProjectManagerTest, EditingTheOpenProjectInTheManagerSurvivesTheNextSave)
+{
+    seed();
+    ASSERT_TRUE(getController()->loadModel(0, hall));
+    CConfigurationWizard wizard(nullptr, hall);
+    CCustomerInfoDialog* page = wizard.page();
+    page->selectProjectById(hall);
+    whenShown<CProjectDialog>(
+        [](CProjectDialog* dialog)
+        {
+            dialog->findChild<QLineEdit*>(QStringLiteral("lineEditProjectName"))->setText(QStringLiteral("Foyer"));
+            dialog->findChild<QPushButton*>(QStringLiteral("buttonOK"))->click();
+        });
+    button(page, "editSelectedProjectButton")->click();
+    EXPECT_EQ(getController()->getModel()->getProject()->getName(), "Foyer");
+    EXPECT_TRUE(column(page, 0).contains(QStringLiteral("Foyer"))) << column(page, 0).join(",").toStdString();
+    ASSERT_TRUE(getController()->saveModel());
+    EXPECT_EQ(value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {hall})
+                  .toString(),
+              QStringLiteral("Foyer"));
+    // Another project is still edited in the database.
+    page->selectProjectById(kitchen);
+    whenShown<CProjectDialog>(
+        [](CProjectDialog* dialog)
+        {
+            dialog->findChild<QLineEdit*>(QStringLiteral("lineEditProjectName"))->setText(QStringLiteral("Galley"));
+            dialog->findChild<QPushButton*>(QStringLiteral("buttonOK"))->click();
+        });
+    button(page, "editSelectedProjectButton")->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {kitchen})
+                  .toString(),
+              QStringLiteral("Galley"));
+    ASSERT_TRUE(getController()->saveModel());
+    EXPECT_EQ(value(QStringLiteral("SELECT project_project_name FROM project WHERE project_id = ?"), {hall})
+                  .toString(),
+              QStringLiteral("Foyer"));
 }
 
 TEST_F(ProjectManagerTest, ProjectColumnsShowAndSortByValue)

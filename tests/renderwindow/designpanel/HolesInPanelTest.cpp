@@ -24,6 +24,7 @@
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
+#include "renderwindow/dimensioning/DimensioningToolbar.h"
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
 #include "renderwindow/geometry/Hole.h"
 #include "renderwindow/geometry/RoundHole.h"
@@ -32,10 +33,13 @@
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
+#include "spreadsheets/HSForm.h"
+#include "spreadsheets/HSView.h"
 
 #include <OGRE/Ogre.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -341,4 +345,94 @@ TEST(HolesInPanel, ADimensionLineToAHoleSurvivesSaveAndReopen)
     const DimensionItem& shown = coordinator->getItems().front();
     EXPECT_EQ(shown.kinds[1], DimensionItem::HoleCentre);
     EXPECT_EQ(shown.holes[1], reopened) << "drawn anchored at the hole, not at its board";
+}
+
+// A dimension line to the centre of a shelf-pin hole, drawn in the view facing it at the board level: the
+// click over the hole snaps to its centre, a click over a corner of the board to that corner, whatever the
+// depth of the face the click meets (the 3D distance to the hole's ends always exceeded the radius).
+TEST(HolesInPanel, TheViewFacingAHoleSnapsADimensionToItsCentreAndTheBoardsCorners)
+{
+    designtest::EditingPanel panel(true);
+    OrgeForm* form = panel.form();
+    CBoard* side = panel.selectBoard(1);
+    Board* node = panel.currentBoardNode();
+    ASSERT_NE(node, nullptr);
+    CHole* pin = roundHole("pin", 100.0, 300.0);
+    pin->setDiameter(5.0);
+    pin->setDepth(12.0);
+    const AttributeIdentifier holeId = insertIntoSurface(side, 1, pin);
+    Hole* hole = registry().findHole(holeId);
+    ASSERT_NE(hole, nullptr);
+
+    constexpr int RightView = 7;
+    OgreView* view = nullptr;
+    for (int number = 1; number <= OgreViewLayout::ViewNumberCount && !view; ++number)
+        if (OgreView* candidate = form->getViewLayout()->getView(number);
+            candidate && candidate->getViewType() == RightView)
+            view = candidate;
+    ASSERT_NE(view, nullptr);
+    const int number = view->getViewNumber();
+    view->renderView();
+    form->onInsertDimDrawing(number);
+    QApplication::processEvents();
+    DimensioningToolbar* toolbar = form->getDimensioningToolbar(number);
+    ViewDimensioningCoordinator* coordinator = form->getDimensioningCoordinator(number);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(coordinator, nullptr);
+    view->renderView();
+    toolbar->pushButtonLocation->click();
+
+    // The points in the world: the hole's centre on its face, and a corner of the board.
+    auto world = [&](const Ogre::Vector3& model)
+    {
+        const Ogre::Vector3 placed = model + node->getPosition();
+        return node->getParent()->getSceneNode()->_getFullTransform() * Object::swapYZ(placed);
+    };
+    Ogre::Vector3 centre, otherEnd;
+    ASSERT_TRUE(ViewDimensioningCoordinator::holeCentre(node, -1, hole, centre, &otherEnd));
+    std::vector<Ogre::Vector3> corners;
+    ViewDimensioningCoordinator::collectSnapPoints(node, corners, nullptr);
+    ASSERT_FALSE(corners.empty());
+    // A pixel off the centre, as a hand clicks.
+    designtest::EditingPanel::click(view, designtest::EditingPanel::pixelOf(view, world(centre)) + QPoint(1, 1));
+    ASSERT_EQ(coordinator->getPickCount(), 1) << "the click over the hole snapped";
+    designtest::EditingPanel::click(view, designtest::EditingPanel::pixelOf(view, world(corners[0])));
+    ASSERT_EQ(coordinator->getItems().size(), 1u) << "the click over the corner snapped";
+    const DimensionItem item = coordinator->getItems().front();
+    EXPECT_EQ(item.kinds[0], DimensionItem::HoleCentre);
+    EXPECT_EQ(item.holes[0], hole);
+    EXPECT_EQ(item.kinds[1], DimensionItem::ObjectPoint);
+    view->renderView();
+    viewstest::saveShot(viewstest::viewPicture(view), "dimension-to-hole-centre.png");
+}
+
+// The Holes window of a board panel follows the board (its source is the board's kind): a row picked there
+// makes the hole current, and the perspective view turns to it and outlines it (the pick was dropped
+// because the board's kind is no hole kind).
+TEST(HolesInPanel, AHolePickedInTheHolesWindowIsOutlinedInThePerspectiveView)
+{
+    designtest::EditingPanel panel(true);
+    OrgeForm* form = panel.form();
+    CBoard* shelf = panel.selectBoard(5);
+    Board* node = panel.currentBoardNode();
+    ASSERT_NE(node, nullptr);
+    insertIntoSurface(shelf, 0, roundHole("first", 100.0, 120.0));
+    const AttributeIdentifier second = insertIntoSurface(shelf, 0, roundHole("second", 300.0, 240.0));
+    HSForm holes(nullptr, eElementChangeSource::ecsBoardInAssembly);
+    holes.show();
+    holes.fillFromBoard(shelf, true);
+    const int rows = holes.view()->model()->rowCount();
+    ASSERT_GE(rows, 2);
+    form->HideHoleSelection();
+    EXPECT_FALSE(outlineShown(node));
+
+    holes.view()->setCurrentIndex(holes.view()->model()->index(rows - 1, 1));
+    QApplication::processEvents();
+    ASSERT_NE(form->getCurrentHole(), nullptr);
+    EXPECT_EQ(*form->getCurrentHole(), second);
+    EXPECT_TRUE(outlineShown(node));
+    OgreView* perspective = form->getViewLayout()->getPerspectiveView(true);
+    ASSERT_NE(perspective, nullptr);
+    perspective->renderView();
+    viewstest::saveShot(viewstest::viewPicture(perspective), "hole-picked-from-the-holes-window.png");
 }

@@ -4,7 +4,16 @@
 #include "MainWindowFixture.h"
 
 #include "commands/BoardActionData.h"
+#include "commands/HoleCommands.h"
+#include "commands/CInsertHole.h"
 #include "forms/BoardDetailsForm.h"
+#include "model/CHole.h"
+#include "model/CSurface.h"
+#include "renderwindow/engine/SelectionManager.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/SceneRegistry.h"
+#include "spreadsheets/HSForm.h"
+#include "spreadsheets/HSView.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/shapegui/ContourEditor.h"
@@ -14,9 +23,12 @@
 #include "renderwindow/views/OgreViewLayout.h"
 #include "renderwindow/widgets/FractionSpinBoxRW.h"
 
+#include <OGRE/OgreEntity.h>
+
 #include <QApplication>
 #include <QDockWidget>
 #include <QPushButton>
+#include <QScrollArea>
 
 class EditorsWindowTest : public MainWindowTest
 {
@@ -75,6 +87,35 @@ TEST_F(EditorsWindowTest, TheShapeAndSlantingModesShowTheEditorsToolbarAndPanel)
     EXPECT_FALSE(project()->isEditSlantingMode());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->findChild<SlantingWidget*>(), nullptr);
+}
+
+// The slanting panel opened below the board's greyed panel, out of sight in the dock: the dock now
+// scrolls it into sight, Apply button included, in a window of 1280 x 800.
+TEST_F(EditorsWindowTest, TheSlantingPanelOpensInSight)
+{
+    openBoardWithEditors();
+    for (const QSize size : {QSize(1280, 800)})
+    {
+        window->resize(size);
+        window->show();
+        QApplication::processEvents();
+        window->ui.miViewSlanting->setChecked(false);
+        window->ui.miViewSlanting->setChecked(true);
+        auto* panel = window->findChild<SlantingWidget*>();
+        ASSERT_NE(panel, nullptr);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QScrollArea* dock = nullptr;
+        for (QWidget* up = panel->parentWidget(); up && !dock; up = up->parentWidget())
+            dock = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(dock, nullptr);
+        const QPoint top = panel->mapTo(dock->viewport(), QPoint(0, 0));
+        EXPECT_GE(top.y(), 0) << size.width();
+        EXPECT_LT(top.y() + panel->mBtnApply->mapTo(panel, QPoint(0, 0)).y(), dock->viewport()->height())
+            << "the panel's Apply button is in sight at " << size.width();
+        panel->mBtnExit->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Entering shape mode, moving a point and leaving through the menu are three steps; each undo takes
@@ -152,4 +193,58 @@ TEST_F(EditorsWindowTest, SlantingModeReenteredByUndoKeepsItsWayOut)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(project()->isEditSlantingMode());
     EXPECT_EQ(window->findChild<SlantingWidget*>(), nullptr);
+}
+
+// A hole picked in the Holes window (Edit / Clone Holes) is made current and outlined in the perspective
+// view, which turns to the hole's face; after a click elsewhere in the 3D view the Holes table is usable.
+TEST_F(EditorsWindowTest, AHolePickedInTheHolesWindowIsOutlinedInThePerspectiveView)
+{
+    openBoardWithEditors();
+    CBoard* side = board(1);
+    CSurface* surface = side->CSurfaceMixinCollection::getAt(0, nullptr);
+    FaceIdentifier face;
+    ASSERT_TRUE(surface->makeIdentifier(&face));
+    for (double y : {100.0, 200.0})
+    {
+        auto* hole = new CHole;
+        hole->setName("pin");
+        hole->setRound(true);
+        hole->setDiameter(5.0);
+        hole->setDepth(12.0);
+        const double position[3] = {37.0, y, 0.0};
+        hole->setPosition(position);
+        hole->setSceneFlag(true);
+        ASSERT_TRUE(controller->executeCommand(createInsertHoleCommand(face, hole), nullptr));
+    }
+    window->on_miViewHolesSpreadsheet();
+    QApplication::processEvents();
+    auto* holes = window->findChild<HSForm*>();
+    ASSERT_NE(holes, nullptr);
+    ASSERT_TRUE(holes->isVisible());
+    ASSERT_GE(holes->view()->model()->rowCount(), 2);
+
+    auto* orgeForm = window->findChild<OrgeForm*>();
+    ASSERT_NE(orgeForm, nullptr);
+    Board* node = SceneRegistry::getInstance().findBoard([&] {
+        ItemIdentifier id;
+        side->makeIdentifier(&id);
+        return id;
+    }());
+    ASSERT_NE(node, nullptr);
+    const QModelIndex first = holes->view()->model()->index(0, 1);
+    holes->view()->setCurrentIndex(first);
+    QApplication::processEvents();
+    ASSERT_NE(orgeForm->getCurrentHole(), nullptr) << "the pick made the hole current";
+    EXPECT_TRUE(node->getSelectedHoleOutlineEntity() && node->getSelectedHoleOutlineEntity()->isVisible())
+        << "the picked hole is outlined";
+    EXPECT_TRUE(holes->isEnabled());
+    EXPECT_TRUE(holes->view()->isEnabled());
+
+    // A click on nothing in the 3D view: the highlight goes; the Holes table stays usable.
+    SelectionManager::ActionData nothing;
+    orgeForm->onSelectionChanged(nothing);
+    QApplication::processEvents();
+    EXPECT_TRUE(holes->isEnabled());
+    EXPECT_TRUE(holes->view()->isEnabled());
+    EXPECT_TRUE(holes->window()->isEnabled());
 }

@@ -8,6 +8,8 @@
 #include "app/IDatabase.h"
 #include "commands/ActionDetails.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CUpdateBoardDetailsCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/IController.h"
@@ -20,6 +22,8 @@
 #include "model/CEdge.h"
 #include "model/CEdging.h"
 #include "model/CEntityFactory.h"
+#include "model/CJoinery.h"
+#include "dataaccess/JoineryType.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/EditingLevel.h"
@@ -322,4 +326,71 @@ TEST_F(DesignPanelMaterials, EdgeBandingShowsItsOwnMaterialOnItsEdge)
     EXPECT_EQ(node->getEdge(0)->getTextureMapping().getMaterialName(), banding->getName());
     ASSERT_NE(node->getEdge(1), nullptr);
     EXPECT_EQ(node->getEdge(1)->getTextureMapping().getMaterialName(), "") << "no banding: the board's own";
+}
+
+// The material database's save reads the library again: every texture record comes back with new
+// pictures. Edge edits of a board and a clone of its cabinet afterwards rebuild boards under the same
+// texture names, and no "Unable to load texture" box may come of it (one came at every edit, and one per
+// board of a cloned cabinet).
+TEST_F(DesignPanelMaterials, EditsAndClonesAfterTheLibraryIsReadAgainShowNoTextureBox)
+{
+    CMaterial* oak = materialNamed("Oak Veneered Plywood 18 mm 2440 x 1220");
+    CMaterial* white = materialNamed("White Melamine 18 mm 2800 x 2070");
+    ASSERT_NE(oak, nullptr);
+    ASSERT_NE(white, nullptr);
+    m_board->setMaterialId(oak->getDatabaseId());
+    CAssembly* cabinet = getController()->getModel()->getProject()->CAssemblyMixinCollection::getAt(0, nullptr);
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* shelf = new CBoard;
+        const double size[3] = {18, 564, 500};
+        const double at[3] = {100.0 + 200 * i, 18, 0};
+        shelf->setDimensions(size);
+        shelf->setLocation(at);
+        shelf->setThicknessDirection(0);
+        shelf->setMaterialId(white->getDatabaseId());
+        cabinet->CBoardMixinCollection::add(shelf);
+    }
+    getController()->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_engine.messages().empty());
+
+    // The records are made anew: the old ones are gone.
+    const std::string oakName = oak->getName();
+    IModel* model = getController()->getModel();
+    {
+        CConnectionScope scope(currentDatabase());
+        model->loadTextures(scope.database());
+        model->loadMaterials(scope.database());
+    }
+    const int edgeKey = m_board->getEdgeAt(1)->getCollectionKey();
+    for (int edit = 0; edit < 4; ++edit)
+    {
+        auto* command = new CUpdateBoardDetailsCommand(false, edgeKey);
+        command->setIdentifier(m_id);
+        command->setName(m_board->getName());
+        CJoinery& rabbet = command->joinery();
+        rabbet.setJoineryType(joinery::Rabbet);
+        rabbet.setLength(500);
+        rabbet.setHeight(18);
+        rabbet.setDimensions({8.0 + edit, 6.0, 0.0, 0.0});
+        ASSERT_TRUE(getController()->executeCommand(command, nullptr)) << "edit " << edit;
+        QApplication::processEvents();
+    }
+    const double room[3] = {2400, 3000, 1200};
+    model->getProject()->setSize(room);
+    std::list<std::string> refusals;
+    EXPECT_TRUE(getController()->executeCommand(
+        createCloneObjectCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly), nullptr, QString(), 0.0, 1),
+        &refusals));
+    for (const std::string& refusal : refusals)
+        ADD_FAILURE() << refusal;
+    QApplication::processEvents();
+    EXPECT_EQ(model->getProject()->CAssemblyMixinCollection::getCount(), 2);
+    for (const auto& message : m_engine.messages())
+        ADD_FAILURE() << message.title << ": " << message.text;
+    // The boards still show their materials' pictures.
+    EngineMaterial* shown = OgreEngine::getInstance()->findMaterial(oakName);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->texture.empty());
 }

@@ -13,6 +13,8 @@
 #include "renderwindow/views/OgreView.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,43 @@ TEST(OutlineEditingSession, ADraggedPointBecomesAShapeCommandThatUndoesAndRedoes
     EXPECT_LT(modelPoint(shelf, 2).distance(before), 1e-4f);
     EXPECT_LT(node->getOuterContour().getControlPoint(2)->point.distance(corner), 1e-4f)
         << "the scene follows";
+    view->renderView();
+    {
+        // The picture agrees: the outline is drawn at the undone corner, not at the dragged one, and
+        // the grey fill starts at the outline (it was drawn beside it, at the board's place in its
+        // cabinet).
+        const QImage picture = viewstest::viewPicture(view);
+        viewstest::saveShot(picture, "outline-editor-undone.png");
+        auto blueNear = [&](const QPoint& at)
+        {
+            int count = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                {
+                    const QPoint p = at + QPoint(dx, dy);
+                    if (!picture.rect().contains(p))
+                        continue;
+                    const QColor c = picture.pixelColor(p);
+                    count += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                }
+            return count;
+        };
+        // Half way along the edge that ends at the corner (the corner itself shows its handle).
+        const Ogre::Vector2 edgeMiddle = (node->getOuterContour().getControlPoint(1)->point + corner) * 0.5f;
+        const QPoint undone = designtest::EditingPanel::pixelOf(view, {edgeMiddle.x, 0, edgeMiddle.y});
+        const QPoint dragged = designtest::EditingPanel::pixelOf(view, {target.x, 0, target.y});
+        EXPECT_GT(blueNear(undone), 0) << "the outline shows the undone edge";
+        EXPECT_EQ(blueNear(dragged), 0) << "the outline no longer shows the dragged corner";
+        const Ogre::Vector2 first = node->getOuterContour().getControlPoint(0)->point;
+        const Ogre::Vector2 third = node->getOuterContour().getControlPoint(2)->point;
+        const Ogre::Vector2 middle = (first + third) * 0.5f;
+        const QPoint inside = designtest::EditingPanel::pixelOf(view, {first.x, 0, middle.y}) + QPoint(4, 0);
+        const QPoint outside = designtest::EditingPanel::pixelOf(view, {first.x, 0, middle.y}) - QPoint(4, 0);
+        EXPECT_NE(picture.pixelColor(inside), picture.pixelColor(outside))
+            << "the fill begins at the outline's edge";
+        const QColor fill = picture.pixelColor(designtest::EditingPanel::pixelOf(view, {middle.x, 0, middle.y}));
+        EXPECT_EQ(picture.pixelColor(inside), fill) << "just inside the outline is the board's fill";
+    }
     controller->Redo();
     EXPECT_LT(modelPoint(shelf, 2).distance(after), 1e-4f);
     EXPECT_LT(node->getOuterContour().getControlPoint(2)->point.distance(after), 0.01f);

@@ -198,6 +198,41 @@ TEST(OgreEngineMaterialsTest, TexturesFromImagesAreLimitedTo2048)
     EXPECT_EQ(engine->resolveTextureName("Missing"), "");
 }
 
+// The material library read again hands the engine new pixmaps for registered names: the same picture
+// keeps its texture, another picture replaces the texture's image in place, and neither warns.
+TEST(OgreEngineMaterialsTest, ATextureNameRegisteredAgainKeepsOrReplacesItsImageWithoutAWarning)
+{
+    EngineWithView view;
+    OgreEngine* engine = view.engine();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(engine->loadTexture("8", pixmap(64, 32)));
+    engine->getTextureMaterial("Oak", 0, "8", 0.0);
+    Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName("8");
+    ASSERT_TRUE(texture);
+
+    auto samePicture = pixmap(64, 32);
+    EXPECT_FALSE(engine->loadTexture("8", samePicture)) << "nothing new to load";
+    EXPECT_EQ(engine->getTexturePixmap("8"), samePicture);
+    EXPECT_FALSE(engine->loadTexture("8", nullptr)) << "a record without a picture leaves the texture";
+    EXPECT_EQ(Ogre::TextureManager::getSingleton().getByName("8"), texture);
+
+    QImage red(128, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    auto otherPicture = std::make_shared<QPixmap>(QPixmap::fromImage(red));
+    EXPECT_TRUE(engine->loadTexture("8", otherPicture));
+    EXPECT_EQ(Ogre::TextureManager::getSingleton().getByName("8"), texture) << "the materials keep their texture";
+    EXPECT_EQ(texture->getWidth(), 128u);
+    EXPECT_EQ(engine->getTexturePixmap("8"), otherPicture);
+    EXPECT_EQ(ogreMaterial("Oak")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(), "8");
+    EXPECT_TRUE(view.messages().empty());
+
+    // A picture that cannot be made into a texture warns once, not at every rebuild that asks again.
+    auto broken = std::make_shared<QPixmap>();
+    EXPECT_FALSE(engine->loadTexture("Broken", broken));
+    EXPECT_FALSE(engine->loadTexture("Broken", broken));
+    EXPECT_EQ(view.messages().size(), 1u);
+}
+
 TEST(OgreEngineMaterialsTest, RequestsBeforeTheFirstViewAreQueuedThenBuilt)
 {
     EngineWithView view(false);

@@ -9,13 +9,18 @@
 #include "renderwindow/views/OgreViewLayout.h"
 #include "renderwindow/views/PlainViewCamera.h"
 #include "renderwindow/views/ViewPanel.h"
+#include "renderwindow/views/ViewTypeInfo.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneQuery.h>
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreViewport.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineF>
+#include <QRectF>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -241,6 +246,101 @@ TEST_F(LiveViews, MouseAndWheelOrbitPanAndZoomAndFitRestores)
     EXPECT_GT(cameraPosition(front).distance(frontBefore), 0.1f) << "a right drag pans a plane view";
 }
 
+// Pixel of a world point in the view.
+static QPointF pixelOf(OgreView* view, const Ogre::Vector3& point)
+{
+    Ogre::Camera* camera = view->getCamera();
+    const Ogre::Vector3 ndc = camera->getProjectionMatrix() * camera->getViewMatrix() * point;
+    const Ogre::Viewport* viewport = camera->getViewport();
+    return QPointF((ndc.x + 1.0) * 0.5 * viewport->getActualWidth(),
+                   (1.0 - ndc.y) * 0.5 * viewport->getActualHeight());
+}
+
+// One wheel notch grows what lies under the pointer by the same factor in the perspective view as in
+// the plane views (measured to the target alone, a near cabinet grew several times per notch), and
+// the point under the pointer stays there.
+TEST_F(LiveViews, OneWheelNotchZoomsByTheSameFactorInEveryViewKind)
+{
+    for (View::ViewType type : {View::Perspective, View::Front, View::Top, View::Right})
+    {
+        OgreView* v = view(type);
+        ASSERT_NE(v, nullptr);
+        v->fitToObject();
+        v->renderView();
+        // Off the centre, over the cabinets.
+        const QPoint at(type == View::Perspective ? v->width() * 3 / 10 : v->width() / 2, v->height() / 2);
+        Ogre::Camera* camera = v->getCamera();
+        const Ogre::Viewport* viewport = camera->getViewport();
+        const Ogre::Ray ray = camera->getCameraToViewportRay(float(at.x()) / float(viewport->getActualWidth()),
+                                                             float(at.y()) / float(viewport->getActualHeight()));
+        // The point under the pointer: on the nearest board the ray meets.
+        float nearest = -1.0f;
+        Ogre::SceneManager* scene = camera->getSceneManager();
+        Ogre::RaySceneQuery* query = scene->createRayQuery(ray, 4);
+        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+            if (hit.movable && hit.distance > 0.0f && (nearest < 0.0f || hit.distance < nearest))
+                nearest = hit.distance;
+        scene->destroyQuery(query);
+        // In a plane view every depth shows at one scale.
+        if (type != View::Perspective)
+            nearest = 10.0f;
+        ASSERT_GT(nearest, 0.0f) << "the pointer is over a board";
+        const Ogre::Vector3 p = ray.getPoint(nearest);
+        const Ogre::Vector3 q = p + camera->getDerivedRight() * 2.0f;
+        const QPointF p0 = pixelOf(v, p), q0 = pixelOf(v, q);
+        wheel(v, at, 120);
+        v->renderView();
+        const QPointF p1 = pixelOf(v, p), q1 = pixelOf(v, q);
+        const double before = QLineF(p0, q0).length(), after = QLineF(p1, q1).length();
+        ASSERT_GT(before, 1.0) << viewtypes::name(type);
+        EXPECT_NEAR(after / before, 1.25, 0.04) << viewtypes::name(type) << ": one notch in";
+        if (type == View::Perspective)
+        {
+            EXPECT_LT(QLineF(p1, QPointF(at)).length(), 3.0) << "the point under the pointer stays there";
+        }
+        v->fitToObject();
+        v->renderView();
+        wheel(v, at, -120);
+        v->renderView();
+        EXPECT_NEAR(QLineF(pixelOf(v, p), pixelOf(v, q)).length() / before, 0.8, 0.03)
+            << viewtypes::name(type) << ": one notch out";
+    }
+}
+
+// In a large room "Scale to Fit" at the project level frames the cabinets that stand in it, not the
+// empty room around them.
+TEST_F(LiveViews, FitAtTheProjectLevelFramesWhatStandsInTheRoom)
+{
+    m_scene->setSize(Ogre::Vector3(1700, 560, 720));
+    m_scene->rebuild(Object::Pending);
+    Ogre::AxisAlignedBox cabinets;
+    for (const Object* child : m_scene->getChildren())
+        if (child->getSceneNode())
+        {
+            child->getSceneNode()->_update(true, false);
+            cabinets.merge(child->getSceneNode()->_getWorldAABB());
+        }
+    ASSERT_FALSE(cabinets.isNull());
+    for (View::ViewType type : {View::Perspective, View::Front, View::Top})
+    {
+        OgreView* v = view(type);
+        ASSERT_NE(v, nullptr);
+        v->fitToObject();
+        v->renderView();
+        QRectF box;
+        for (const Ogre::Vector3& corner : cabinets.getAllCorners())
+        {
+            const QPointF p = pixelOf(v, corner);
+            box = box.isNull() ? QRectF(p, QSizeF(1, 1)) : box.united(QRectF(p, QSizeF(1, 1)));
+        }
+        const QRectF shown(0, 0, v->width(), v->height());
+        EXPECT_TRUE(shown.adjusted(-2, -2, 2, 2).contains(box)) << viewtypes::name(type);
+        EXPECT_GT(std::max(box.width() / shown.width(), box.height() / shown.height()), 0.6)
+            << viewtypes::name(type) << ": the cabinets fill the view";
+    }
+    EXPECT_TRUE(viewstest::saveShot(viewstest::layoutPicture(layout()), QStringLiteral("project-fit.png")));
+}
+
 TEST_F(LiveViews, CtrlDragZoomsToTheRectangleAndEscapeCancelsIt)
 {
     OgreView* front = view(View::Front);
@@ -309,36 +409,56 @@ TEST_F(LiveViews, ChangingTheViewCountKeepsEachViewsCamera)
         viewstest::saveShot(viewstest::layoutPicture(layout()), QStringLiteral("layout-7-views.png")));
 }
 
-TEST_F(LiveViews, TheViewMenuOffersTheEntriesOfAProjectView)
+TEST_F(LiveViews, ARightClickOpensTheViewMenuOnItsReleaseAndARightDragPansInEveryViewKind)
 {
     OgreView* perspective = view(View::Perspective);
     QSignalSpy calls(perspective, &OgreView::viewContextMenuCall);
     QStringList entries;
-    QTimer::singleShot(50,
-                       [&entries]
-                       {
-                           if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+    auto readMenuSoon = [&entries]
+    {
+        QTimer::singleShot(50,
+                           [&entries]
                            {
-                               for (QAction* action : menu->actions())
-                                   if (!action->isSeparator())
-                                       entries << action->text();
-                               menu->close();
-                           }
-                       });
+                               if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                               {
+                                   for (QAction* action : menu->actions())
+                                       if (!action->isSeparator())
+                                           entries << action->text();
+                                   menu->close();
+                               }
+                           });
+    };
     const QPoint at(30, 30);
+    // The press alone, and the menu request the platform may send with it, open nothing.
     send(perspective, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, perspective->mapToGlobal(at));
-    QApplication::sendEvent(perspective, &event);
-    EXPECT_EQ(calls.size(), 1);
+    QContextMenuEvent atPress(QContextMenuEvent::Mouse, at, perspective->mapToGlobal(at));
+    QApplication::sendEvent(perspective, &atPress);
+    EXPECT_EQ(calls.size(), 0) << "no menu on the press";
+    readMenuSoon();
+    send(perspective, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(calls.size(), 1) << "the release of a right click opens the menu";
     EXPECT_EQ(entries, QStringList({"Views", "Maximize", "Render", "Print View", "Scale to Fit",
                                     "Scale to Area", "Show Walls", "Transparent Walls", "Auto Hide Walls",
                                     "Show Floor", "Wireframe", "Show Title", "Show Hints"}));
 
-    // A right drag that moved the pointer opens no menu.
-    send(perspective, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-    QContextMenuEvent moved(QContextMenuEvent::Mouse, at + QPoint(5, 0), perspective->mapToGlobal(at));
-    QApplication::sendEvent(perspective, &moved);
-    EXPECT_EQ(calls.size(), 1);
+    // A right drag pans each view kind and opens no menu, also when it ends where it began.
+    for (View::ViewType type : {View::Perspective, View::Front, View::Top, View::Right})
+    {
+        OgreView* v = view(type);
+        ASSERT_NE(v, nullptr);
+        QSignalSpy menus(v, &OgreView::viewContextMenuCall);
+        QSignalSpy changes(v, &OgreView::viewChanged);
+        const Ogre::Vector3 before = cameraPosition(v);
+        const QPoint from(v->width() / 2, v->height() / 2);
+        send(v, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+        send(v, QEvent::MouseMove, from + QPoint(25, 10), Qt::NoButton, Qt::RightButton);
+        EXPECT_GT(cameraPosition(v).distance(before), 0.1f) << viewtypes::name(type);
+        send(v, QEvent::MouseMove, from, Qt::NoButton, Qt::RightButton);
+        send(v, QEvent::MouseButtonRelease, from, Qt::RightButton, Qt::NoButton);
+        EXPECT_EQ(menus.size(), 0) << viewtypes::name(type) << ": a right drag opens no menu";
+        ASSERT_FALSE(changes.isEmpty());
+        EXPECT_EQ(changes.last().at(0).value<ViewActionData>().kind, ViewActionData::Pan);
+    }
 }
 
 TEST_F(LiveViews, FlyKeysMoveThePerspectiveCameraOnlyInFlyModeAndWhileFocused)

@@ -148,10 +148,44 @@ TEST_F(PartsListReportTest, SizesEdgesSurfacesAndMaterial)
     // Two surfacings of different materials: two rows with the names exchanged.
     EXPECT_EQ(rows[2].mid(13), QStringList({"Maple", "Walnut"}));
     EXPECT_EQ(rows[3].mid(13), QStringList({"Walnut", "Maple"}));
-    const QStringList sideRow = {"Side", "18",          "400",   "600",     "404",
-                                 "602",  "Oak",         "Butt",  "Champer", "Mortise Tenon",
-                                 "W",    "Sheet Goods", "Birch", "<null>",  "<null>"};
+    // Edge texts by the codes the boards store: contouring 2 is a cove; the grain runs along the length.
+    const QStringList sideRow = {"Side", "18",          "400",   "600",  "404",
+                                 "602",  "Oak",         "Butt",  "Cove", "Mortise Tenon",
+                                 "L",    "Sheet Goods", "Birch", "<null>", "<null>"};
     EXPECT_EQ(rows[4], sideRow);
+}
+
+// Every edge treatment a board can store is named, rabbets included, and a board without grain says so.
+TEST_F(PartsListReportTest, EdgeTreatmentsAndGrainByTheBoardsNumbering)
+{
+    struct Case
+    {
+        int contouring; // 0: a joinery of the code instead
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {{1, 1, "Round Over"}, {1, 2, "Cove"},     {1, 3, "Chamfer"},
+                          {1, 4, "V Groove"},   {1, 5, "Bull Nose"}, {1, 6, "Roman"},
+                          {0, 6, "Miter Flipped"}, {0, 8, "Through Dovetail"}, {0, 10, "Groove"},
+                          {0, 11, "Rabbet"},    {0, 12, "Rabbet Flipped"}, {0, 13, "Groove Flipped"}};
+    const int base = addAssembly(project, "Bookcase");
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        // Grain 3: no grain.
+        const int board = addBoard(QStringLiteral("Edge %1").arg(++n, 2, 10, QLatin1Char('0')), base, 0, 0, 0,
+                                   birch, 2, 3, 400, 600, 18);
+        if (c.contouring)
+            addEdge(board, 0, 0, exec("INSERT INTO contouring (contouring_contouring_type) VALUES (?)", {c.code}),
+                    0);
+        else
+            addEdge(board, 0, 0, 0, joinery(c.code, 6));
+    }
+    const auto rows = run({"Part Name", "Edge 1", "Grain"}, {{"Part Name", true}},
+                          "\"Part Name\" LIKE 'Edge %'");
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].mid(1), QStringList({QLatin1String(cases[i].text), "None"})) << cases[i].text;
 }
 
 TEST_F(PartsListReportTest, SortTermsFollowTheColumnIds)

@@ -139,7 +139,7 @@ TEST_F(ReportSettingsTest, ConfigurationsAndOptionsRoundTrip)
     EXPECT_FALSE(options->hasPageMarkers());
     EXPECT_EQ(options->getPageSize(), QPageSize::A3);
     EXPECT_EQ(options->getOrientation(), QPageLayout::Portrait);
-    EXPECT_EQ(options->getFontSize(), 8); // not stored
+    EXPECT_EQ(options->getFontSize(), 14); // kept for the next run
     const CReportViewSelection* views = settings.getImagesSettings()->getViewSelection();
     EXPECT_TRUE(views->getTop() && views->getLeft());
     EXPECT_FALSE(views->getFront() || views->getRight());

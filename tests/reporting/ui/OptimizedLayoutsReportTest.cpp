@@ -3,6 +3,7 @@
 #include "CutFixtures.h"
 #include "ReportPdf.h"
 
+#include "reporting/data/CReportSettings.h"
 #include "reporting/ui/ReportDialogs.h"
 #include "reporting/ui/ReportPrinting.h"
 #include "reporting/ui/optimized_layouts_report_widget.h"
@@ -11,6 +12,8 @@
 #include "reporting/ui/table_print_view.h"
 
 #include "commands/IController.h"
+#include "cutting/layouts/CCuttingLayoutDialog.h"
+#include "cutting/layouts/CuttingLayoutRun.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
@@ -20,6 +23,8 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -134,6 +139,7 @@ TEST_F(OptimizedLayoutsReport, PageTablesDescribeTheSheetAndItsParts)
     EXPECT_EQ(header[1][0], "Sheet Goods");
     EXPECT_EQ(header[1][1], "Birch");
     EXPECT_EQ(header[1][3], "18 x 2440 x 1220");
+    EXPECT_EQ(header[1][4], "0.00") << "money with two decimals";
     const double used = header[1][5].toDouble();
     EXPECT_GT(used, 50.0);
     EXPECT_NEAR(used + header[1][6].toDouble(), 100.0, 1e-6);
@@ -234,4 +240,122 @@ TEST(ReportPageSplit, EveryPieceRepeatsTheCaptionAndTheSplitAlwaysEnds)
         EXPECT_EQ(placed.back(), "Part 25");
         EXPECT_EQ(placed.removeDuplicates(), 0);
     }
+}
+
+namespace
+{
+// Sets the store's band texts for the test and puts the old ones back.
+struct LayoutBands
+{
+    QStringList header, footer;
+    LayoutBands(const QStringList& h, const QStringList& f)
+        : header(CReportSettings::getInstance()->headerTexts()),
+          footer(CReportSettings::getInstance()->footerTexts())
+    {
+        CReportSettings::getInstance()->headerTexts() = h;
+        CReportSettings::getInstance()->footerTexts() = f;
+    }
+    ~LayoutBands()
+    {
+        CReportSettings::getInstance()->headerTexts() = header;
+        CReportSettings::getInstance()->footerTexts() = footer;
+    }
+};
+} // namespace
+
+// Opening the report optimises once; its pages are numbered 1..N through the document, a sheet whose
+// parts table runs on keeps at least its first rows with the sheet, and no page holds one row alone.
+TEST_F(OptimizedLayoutsReport, OptimisesOnceAndNumbersPagesThroughTheDocument)
+{
+    LayoutBands bands({"Layouts", "", ""}, {"", "Page %PAGE%", ""});
+    // Forty small parts fill most of one MDF sheet, so its table does not fit below the picture.
+    CAssembly* assembly = model->getProject()->CAssemblyMixinCollection::getAt(0, nullptr);
+    for (int i = 1; i <= 40; ++i)
+        assembly->CBoardMixinCollection::add(makeBoard("Drawer front " + std::to_string(i), 11, 280, 180, 8));
+    optimized_layouts_report_widget report;
+    ASSERT_NE(report.layoutDialog(), nullptr);
+    EXPECT_EQ(report.layoutDialog()->getRun().runCount(), 1);
+    const int sheets = report.pageCount();
+    ASSERT_GE(sheets, 4);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("layouts");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    report.on_save_click();
+    ASSERT_EQ(boxes.back().title, "Save succeeded");
+    const QStringList pages = reporttest::pdfPageTexts(pdf + ".pdf");
+    ASSERT_GT(pages.size(), sheets) << "the long table runs on";
+    QStringList fronts;
+    for (int p = 0; p < pages.size(); ++p)
+    {
+        const QString& text = pages.at(p);
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(p + 1))) << "page " << p + 1;
+        EXPECT_FALSE(text.contains(QStringLiteral("Page %1").arg(p + 2))) << "page " << p + 1;
+        const int rowsHere = int(text.count(QRegularExpression("Drawer front \\d+")));
+        if (text.contains("Part #") && !text.contains("Material type"))
+        {
+            EXPECT_GE(rowsHere, 2) << "continuation page " << p + 1 << " holds one row alone";
+        }
+        if (text.contains("Material type") && rowsHere > 0)
+        {
+            EXPECT_GE(rowsHere, 3) << "the sheet on page " << p + 1 << " keeps its first rows";
+        }
+        for (const QRegularExpressionMatch& match : QRegularExpression("Drawer front (\\d+)\\b").globalMatch(text))
+            fronts << match.captured(1);
+    }
+    fronts.removeDuplicates();
+    EXPECT_EQ(fronts.size(), 40);
+    EXPECT_EQ(report.layoutDialog()->getRun().runCount(), 1);
+    QFile::remove(reporttest::pictureFolder() + "/layouts-long.pdf");
+    QFile::copy(pdf + ".pdf", reporttest::pictureFolder() + "/layouts-long.pdf");
+    for (int p = 1; p <= pages.size(); ++p)
+        reporttest::pdfPageToPng(pdf + ".pdf", p, reporttest::pictureFolder() + "/layouts-long");
+}
+
+// An imperial kitchen: the report lists a 29 3/4" part as 29 3/4 (it read 29 47/64), the sheet in
+// inches and its cost with two decimals.
+TEST_F(OptimizedLayoutsReport, AnImperialReportListsPartsOnTheNearest64th)
+{
+    LayoutBands bands({"Layouts", "", ""}, {"", "Page %PAGE%", ""});
+    getController()->newModel();
+    model = dynamic_cast<CModel*>(getController()->getModel());
+    auto* project = new CProject;
+    project->setName("Imperial kitchen");
+    project->setUnits(1);
+    project->setBladeWidth(0.125);
+    project->setTrimWidth(0.5);
+    auto* assembly = new CAssembly;
+    assembly->setName("Base 30");
+    project->CAssemblyMixinCollection::add(assembly);
+    CMaterial* ply = makeMaterial(10, "Maple Ply 3/4", SheetGoods, GrainLength, 0.75, 48, 96, true);
+    ply->setCostPerUnits(68.5);
+    model->getMaterials().add(ply, -1);
+    // Sizes as boards keep them: single precision, a hair off.
+    for (const char* name : {"Side L", "Side R"})
+        assembly->CBoardMixinCollection::add(
+            makeBoard(name, 10, double(float(29.75 * 25.4) / 25.4f), double(float(23.25 * 25.4) / 25.4f), 0.75));
+    assembly->CBoardMixinCollection::add(makeBoard("Bottom", 10, 28.5, 23.25, 0.75));
+    model->setProject(project);
+
+    optimized_layouts_report_widget report;
+    ASSERT_EQ(report.pageCount(), 1);
+    const reporting::ReportRows parts = report.buildPartsTable();
+    QStringList cuts;
+    for (int row = 1; row < parts.size(); ++row)
+        cuts << parts[row][3] + " / " + parts[row][4];
+    EXPECT_TRUE(cuts.join("\n").contains("29 3/4")) << cuts.join("\n").toStdString();
+    EXPECT_FALSE(cuts.join("\n").contains("/64")) << cuts.join("\n").toStdString();
+    EXPECT_EQ(report.buildHeaderTable()[1][4], "68.50");
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("imperial.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    report.on_save_click();
+    ASSERT_EQ(boxes.back().title, "Save succeeded");
+    const QString text = reporttest::pdfText(pdf);
+    EXPECT_TRUE(text.contains("29 3/4")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Page 1"));
+    reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/layouts-imperial");
 }

@@ -38,8 +38,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -482,4 +484,124 @@ TEST_F(PictureReports, APrintOfAViewThatCannotBePicturedSaysSo)
         EXPECT_EQ(boxes.back().title, "Print incomplete");
         EXPECT_TRUE(boxes.back().text.contains("picture 1")) << boxes.back().text.toStdString();
     }
+}
+
+// Shop Drawings started at Imperial in a metric project, the choice changed nothing in the print, and
+// the top dimension was half under the drawing's title band: the report starts in the project's unit,
+// writes the dimensions in the chosen one and keeps them clear of the band.
+TEST_F(PrintedDrawings, ShopDrawingsStartInTheProjectsUnitAndPrintInTheChosenOne)
+{
+    getController()->getModel()->getProject()->setUnits(1);
+    {
+        CAssembly* assembly = firstAssembly();
+        const int key = addFrontDrawing(assembly);
+        reporting::images_report_dialog_drawings inches;
+        for (QRadioButton* radio : inches.findChildren<QRadioButton*>())
+            EXPECT_EQ(radio->isChecked(), radio->text() == "Imperial") << "an imperial project starts in inches";
+        assembly->CDimensionDrawingMixinCollection::remove(key);
+    }
+    getController()->getModel()->getProject()->setUnits(0);
+    CAssembly* assembly = firstAssembly();
+    auto* drawing = new CDimensionDrawing();
+    drawing->setName("Cabinet top");
+    drawing->setViewNumber(3);
+    drawing->setViewType(3);
+    assembly->CDimensionDrawingMixinCollection::add(drawing, -1);
+    ItemIdentifier left, right;
+    ASSERT_TRUE(assembly->CBoardMixinCollection::getAt(0, nullptr)->makeIdentifier(&left));
+    ASSERT_TRUE(assembly->CBoardMixinCollection::getAt(1, nullptr)->makeIdentifier(&right));
+    auto* line = new CDimensionLine();
+    line->setOrientation(1); // horizontal
+    line->setFirstReference(left, 6);
+    line->setSecondReference(right, 7);
+    line->setOffset(0.6 * assembly->getDimensions()[0]);
+    drawing->CDimensionLineMixinCollection::add(line, -1);
+
+    reporting::images_report_dialog_drawings dialog;
+    QRadioButton* metric = nullptr;
+    QRadioButton* imperial = nullptr;
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+        (radio->text() == "Metric" ? metric : imperial) = radio;
+    ASSERT_TRUE(metric && imperial);
+    EXPECT_TRUE(metric->isChecked()) << "the metric kitchen starts in millimetres";
+    dialog.drawingPicker()->tableWidgetDrawings->selectRow(0);
+    QImage pages[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        (i == 0 ? metric : imperial)->setChecked(true);
+        const QString pdf = saveAs(QStringLiteral("units-%1.pdf").arg(i));
+        reporting::ScopedReportDialogAnswers answers(
+            {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+        dialog.on_generate_click();
+        ASSERT_EQ(boxes.back().title, "Save succeeded");
+        const QString png = reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() +
+                                                                 (i == 0 ? "/units-metric" : "/units-imperial"));
+        ASSERT_FALSE(png.isEmpty());
+        pages[i] = QImage(png);
+    }
+    ASSERT_EQ(pages[0].size(), pages[1].size());
+    EXPECT_NE(pages[0], pages[1]) << "the dimension is written in the chosen unit";
+
+    // Two rows of cells: the picture is low and the top dimension stays below the title band.
+    dialog.findChildren<QSpinBox*>().at(1)->setValue(2);
+    dialog.findChildren<QSpinBox*>().at(0)->setValue(1);
+    const QString pdf = saveAs("rows.pdf");
+    reporting::ScopedReportDialogAnswers answers(
+        {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+    dialog.on_generate_click();
+    const QString png = reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/units-rows");
+    const QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    // The band's lower edge: the second dark line across most of the page, from the top.
+    int lines = 0, bandBottom = -1;
+    for (int y = 0; y < page.height() && bandBottom < 0; ++y)
+    {
+        int dark = 0;
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 100 ? 1 : 0;
+        if (dark > page.width() / 2 && ++lines == 2)
+            bandBottom = y;
+        else if (dark > page.width() / 2)
+            y += 1; // one line may take two pixel rows
+    }
+    ASSERT_GT(bandBottom, 0);
+    QRect red;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+        {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 110 && c.green() < 70 && c.blue() < 70)
+                red |= QRect(x, y, 1, 1);
+        }
+    ASSERT_TRUE(red.isValid()) << "the dimension line is printed";
+    EXPECT_GT(red.top(), bandBottom + 2) << "the top dimension is clear of the band";
+}
+
+// The drawing's thumbnail in the Shop Drawings dialog was blank: picking a drawing shows its element.
+TEST_F(PrintedDrawings, PickingADrawingShowsItsThumbnail)
+{
+    CAssembly* assembly = firstAssembly();
+    CDimensionDrawing* drawing = assembly->CDimensionDrawingMixinCollection::getById(addFrontDrawing(assembly));
+    ASSERT_NE(drawing, nullptr);
+    // A preview stored blank, as one saved before the scene was drawn.
+    auto* blank = new QPixmap(100, 100);
+    blank->fill(Qt::white);
+    drawing->setPreviewImage(blank);
+    reporting::images_report_dialog_drawings dialog;
+    dialog.show();
+    QApplication::processEvents();
+    dialog.drawingPicker()->tableWidgetDrawings->selectRow(0);
+    QApplication::processEvents();
+    const QPixmap thumbnail = dialog.drawingPicker()->labelPreview->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(thumbnail.isNull()) << "a thumbnail is shown";
+    const QImage image = thumbnail.toImage();
+    image.save(reporttest::pictureFolder() + "/shop-thumbnail.png");
+    // Pixels other than the background of the corner.
+    const QRgb background = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != background ? 1 : 0;
+    EXPECT_GT(drawn, image.width() * image.height() / 5) << "the cabinet is in the thumbnail";
+    dialog.grab().save(reporttest::pictureFolder() + "/shop-dialog.png");
 }

@@ -14,7 +14,13 @@
 #include "common/TestSupport.h"
 #include "platform/UserMessages.h"
 
+#include "app/CApplicationSettings.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QApplication>
 #include <QDir>
 #include <QPageSize>
@@ -249,4 +255,39 @@ TEST_F(ReportPreview, PdfSaveReportsSuccessAndFailure)
     EXPECT_EQ(boxes.back().text,
               "Failed to save the report as PDF.  \nPlease make sure that the destination file is closed.");
     EXPECT_FALSE(QFileInfo::exists(chosen));
+}
+
+// The font chosen in the preview, family and size, is in the settings file for the next run, beside
+// the page size.
+TEST_F(ReportPreview, FontAndPageChoicesReachTheSettingsFile)
+{
+    const QString path = getReportSettingsFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QSqlQuery q = query(R"(select a as "Material name" from rows)");
+    report_visualizer preview(report_visualizer::PurchaseList, &q, false, "", "", nullptr, {});
+    const QString family = QFontDatabase::families().value(QFontDatabase::families().size() / 2);
+    ASSERT_FALSE(family.isEmpty());
+    whenModal(
+        [family](QWidget* chooser)
+        {
+            chooser->findChild<QFontComboBox*>()->setCurrentFont(QFont(family));
+            auto* sizes = chooser->findChildren<QComboBox*>().last();
+            for (QComboBox* box : chooser->findChildren<QComboBox*>())
+                if (!qobject_cast<QFontComboBox*>(box))
+                    sizes = box;
+            sizes->setCurrentIndex(sizes->findText("13"));
+            button(chooser, "Apply")->click();
+        });
+    preview.on_change_font_action();
+    action(&preview, "A3")->trigger();
+
+    // What the next run of the program reads.
+    CReportSettings next(path);
+    ASSERT_NE(next.getPurchaseListSettings(), nullptr);
+    const CReportPreviewOptions* options = next.getPurchaseListSettings()->getPreviewOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->getFace(), family);
+    EXPECT_EQ(options->getFontSize(), 13);
+    EXPECT_EQ(options->getPageSize(), QPageSize::A3);
+    action(&preview, "Letter")->trigger();
 }

@@ -45,6 +45,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -344,6 +346,10 @@ TEST_F(ReportsEndToEnd, KitchenReportsToPdfAndCsvLeaveTheHistoryAsItWas)
     expectBandsOnEveryPage(partsPdf);
     expectCsvMatches(partsCsv, parts);
     const int partsPages = reporttest::pdfPageCount(partsPdf);
+    // The last row's number stands whole, not cut to "1...".
+    EXPECT_TRUE(reporttest::pdfText(partsPdf, partsPages).contains(QRegularExpression(
+        QStringLiteral("\\b%1\\b").arg(parts.size() - 1))))
+        << reporttest::pdfText(partsPdf, partsPages).toStdString();
     EXPECT_FALSE(reporttest::pdfPageToPng(partsPdf, 1, folder + "/e2e-parts").isEmpty());
     EXPECT_FALSE(reporttest::pdfPageToPng(partsPdf, partsPages, folder + "/e2e-parts").isEmpty());
     expectHistoryAsBefore("parts list");

@@ -2,6 +2,8 @@
 // over pages, multi-line texts fitted in a PDF, and output that fails without damaging the file.
 #include "ReportPdf.h"
 
+#include "app/WorkFiles.h"
+
 #include "reporting/data/CReportPreviewOptions.h"
 #include "reporting/data/CReportSettings.h"
 #include "reporting/data/CTableReportSettings.h"
@@ -95,16 +97,47 @@ TEST(TablePrintView, PlaceholdersOfTableAndPictureReports)
     EXPECT_FALSE(date.contains('%'));
 }
 
-TEST(TablePrintView, ColumnSlicesAlwaysMoveOn)
+TEST(TablePrintView, PlanScalesToTheWidthBeforeItSplitsAndRepeatsTheKeyColumns)
 {
-    using Slices = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(table_print_view::columnSlices({100, 100, 100}, 250), (Slices{{0, 1}, {2, 2}}));
-    // A right edge on the page's edge does not fit.
-    EXPECT_EQ(table_print_view::columnSlices({100, 150}, 250), (Slices{{0, 0}, {1, 1}}));
-    // A column wider than the page gets a page of its own.
-    EXPECT_EQ(table_print_view::columnSlices({100, 900, 100}, 250), (Slices{{0, 0}, {1, 1}, {2, 2}}));
-    EXPECT_EQ(table_print_view::columnSlices({900}, 250), (Slices{{0, 0}}));
-    EXPECT_EQ(table_print_view::columnSlices({}, 250), Slices{});
+    using Pages = std::vector<std::vector<int>>;
+    using reporting::table_print_view;
+    struct Case
+    {
+        const char* name;
+        QList<int> widths;
+        QList<int> keys;
+        double minScale;
+        double scale;
+        Pages columns;
+    };
+    const Case cases[] = {
+        {"fits", {100, 100}, {}, 0.5, 1.0, {{0, 1}}},
+        // 400 wide on a page of 300: scaled to 3/4, every column on one page.
+        {"scaled", {100, 100, 100, 100}, {0}, 0.5, 0.75, {{0, 1, 2, 3}}},
+        // 800 wide at 1/2 at least: pages of 600 table pixels, the key columns on each.
+        {"split", {50, 100, 200, 200, 200, 50}, {0, 1}, 0.5, 0.5, {{0, 1, 2, 3}, {0, 1, 4, 5}}},
+        // A column wider than the rest of the page gets a page of its own, beside the keys.
+        {"wide", {50, 100, 2000, 100}, {0}, 0.5, 0.5, {{0, 1}, {0, 2}, {0, 3}}},
+        // Keys wider than half a page are not repeated.
+        {"wide keys", {400, 400, 400}, {0}, 0.5, 0.5, {{0}, {1}, {2}}},
+    };
+    for (const Case& c : cases)
+    {
+        QList<int> heights(5, 20);
+        const auto plan =
+            table_print_view::planPages(c.widths, heights, {}, c.keys, QSizeF(300, 1000), c.minScale);
+        EXPECT_DOUBLE_EQ(plan.scale, c.scale) << c.name;
+        EXPECT_EQ(plan.columnPages, c.columns) << c.name;
+    }
+    // Rows: the caption heads every page, a row that ends on the page's edge stays, unprinted rows
+    // are left out, and a row taller than a page has a page of its own.
+    const QList<int> heights = {10, 30, 30, 30, 500, 30};
+    const QList<bool> printed = {true, true, false, true, true, true};
+    const auto plan = table_print_view::planPages({100}, heights, printed, {}, QSizeF(300, 70), 0.5);
+    EXPECT_EQ(plan.rowPages, (Pages{{0, 1, 3}, {0, 4}, {0, 5}}));
+    EXPECT_EQ(plan.pageCount(), 3);
+    // No rows at all: one page for the bands.
+    EXPECT_EQ(table_print_view::planPages({}, {}, {}, {}, QSizeF(300, 70), 0.5).pageCount(), 1);
 }
 
 TEST(TablePrintView, RowsThatFitAndContentSize)
@@ -268,8 +301,23 @@ TEST(TablePrintView, APrintToFileReplacesTheOldFileOnlyWhenItSucceeds)
     EXPECT_EQ(contents(), QByteArray("older report"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
 
-    ASSERT_TRUE(reporting::paintToPrinter(&printer, [&](QPrinter* p) { view.print(p); }));
+    // The replaced file keeps its mode; while the part file exists it is recorded for a later start
+    // to remove after a kill, and forgotten once it is gone.
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(pdf, mode));
+    QStringList recordedWhilePainting;
+    ASSERT_TRUE(reporting::paintToPrinter(&printer,
+                                          [&](QPrinter* p)
+                                          {
+                                              recordedWhilePainting =
+                                                  QDir(workfiles::partFileRecords()).entryList(QDir::Files);
+                                              view.print(p);
+                                          }));
+    EXPECT_EQ(recordedWhilePainting.size(), 1);
+    EXPECT_TRUE(QDir(workfiles::partFileRecords()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(pdf), mode);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.pdf"}));
 
     // A folder of the target's name is never replaced.
