@@ -13,6 +13,7 @@
 #include "model/IVerifiable.h"
 #include "model/ModelHooks.h"
 #include "platform/BusyStep.h"
+#include "platform/DeferredUpdates.h"
 
 #include <QtDebug>
 
@@ -191,6 +192,8 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     if (!command)
         return false;
     OperationScope scope(*this);
+    // The receivers redraw once for all the announcements of the step.
+    platform::DeferredUpdates updates;
     traceOpening("executeCommand before: ");
     std::cout << "Update source: " << kindValue(command->getChangeSource()) << '\n';
     std::cout.flush();
@@ -260,6 +263,7 @@ void CController::Undo(bool bCanRedo)
     }
     {
         OperationScope scope(*this);
+        platform::DeferredUpdates updates;
         traceOpening("Undo before: ");
         if (canUndo())
         {
@@ -293,6 +297,7 @@ void CController::Redo()
     }
     {
         OperationScope scope(*this);
+        platform::DeferredUpdates updates;
         m_redoing = true;
         traceOpening("Redo before: ");
         if (canRedo())
@@ -403,6 +408,18 @@ bool CController::loadModel(int unused, int projectId)
     emit ModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
     emit ModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
     return loaded;
+}
+
+bool CController::openStoredCopy(CProject* copy)
+{
+    OperationScope scope(*this);
+    platform::BusyStep busy(tr("Opening the project..."));
+    replaceModel();
+    const bool opened = m_model->openStoredCopy(copy);
+    emit ModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
+    emit ModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
+    return opened;
 }
 
 void CController::setProjectRelatedCoords(bool relative)

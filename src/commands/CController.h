@@ -11,6 +11,7 @@
 #include <vector>
 
 class CModel;
+class CProject;
 class CNestedCommands;
 class ICommandSelectionPredicate;
 
@@ -28,6 +29,8 @@ class CController : public IController
     bool canRedo() override;
     void newModel() override;
     bool loadModel(int unused, int projectId) override;
+    // Save As: a fresh model opens the copy just stored, as loadModel opens a project, from memory.
+    bool openStoredCopy(CProject* copy) override;
     void notifyModelChanged(eElementChangeSource source, ActionDetails* details) override;
     bool isModified() override;
     bool isRedoing() override;

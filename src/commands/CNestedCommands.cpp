@@ -1,7 +1,10 @@
 // The composite command and its per-child announcements.
 #include "commands/CNestedCommands.h"
 
+#include "commands/CDeleteObjectCommand.h"
 #include "commands/IController.h"
+
+#include <set>
 
 #include <typeinfo>
 
@@ -58,10 +61,55 @@ ActionDetails* CNestedCommands::execute(IModel* model)
     return record;
 }
 
+bool CNestedCommands::deletesSiblings() const
+{
+    if (m_children.size() < 2)
+        return false;
+    std::set<ItemIdentifier> seen;
+    ItemIdentifier parent;
+    ItemKind kind = ItemKind::None;
+    for (ICommand* child : m_children)
+    {
+        auto* deletion = dynamic_cast<CDeleteObjectCommand*>(child);
+        if (!deletion || !seen.insert(deletion->getIdentifier()).second)
+            return false;
+        ItemIdentifier own = deletion->getIdentifier();
+        own.moveToParent();
+        if (child == m_children.front())
+        {
+            parent = own;
+            kind = deletion->getIdentifier().itemKind;
+        }
+        else if (!(own == parent) || deletion->getIdentifier().itemKind != kind)
+            return false;
+    }
+    return true;
+}
+
 ActionDetails* CNestedCommands::undo(IModel* model)
 {
     m_undone = true;
     IController* controller = getController();
+    if (deletesSiblings())
+    {
+        // Elements deleted side by side come back in their own order, so that whatever lists them
+        // lists them as before; none of them depends on another.
+        ActionDetails* record = nullptr;
+        for (size_t i = 0; i < m_children.size(); ++i)
+        {
+            ICommand* child = m_children[i];
+            if (i + 1 == m_children.size())
+            {
+                controller->setExecutionBlocked(false);
+                return child->undo(model);
+            }
+            record = child->undo(model);
+            controller->setExecutionBlocked(true);
+            if (m_notifyPerChild)
+                controller->notifyModelChanged(child->getChangeSource(), record);
+        }
+        return record;
+    }
     for (size_t i = m_children.size(); i-- > 1;)
     {
         ICommand* child = m_children[i];

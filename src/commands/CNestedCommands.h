@@ -1,4 +1,5 @@
-// A list of commands run as one undo step: children execute in order and undo in reverse order. The
+// A list of commands run as one undo step: children execute in order and undo in reverse order (sibling
+// deletions in their own order). The
 // composite owns its children unless it was made as a view onto commands owned elsewhere.
 #pragma once
 
@@ -34,7 +35,8 @@ class CNestedCommands : public CCommand
     // last one is left to the caller. Expects at least one child.
     ActionDetails* execute(IModel* model) override;
     // The reverse: children n-1 to 1 are announced under the controller's execution block, child 0
-    // is left to the caller.
+    // is left to the caller. Deletions of sibling elements of one kind undo in their own order
+    // instead (children 0 to n-2 announced, the last one left to the caller).
     ActionDetails* undo(IModel* model) override;
     // The first child's source after an undo, else the last child's.
     eElementChangeSource getChangeSource() override;
@@ -42,6 +44,9 @@ class CNestedCommands : public CCommand
     bool changesDesign() const override;
 
   private:
+    // Every child deletes a different element of one kind under the same parent.
+    bool deletesSiblings() const;
+
     bool m_undone = false;
     std::vector<ICommand*> m_children;
     bool m_notifyPerChild = false;

@@ -11,6 +11,7 @@
 #include <string>
 
 class ICommand;
+class CProject;
 class IModel;
 
 class IController : public QObject
@@ -31,6 +32,8 @@ class IController : public QObject
     virtual void newModel() = 0;
     // False when the project could not be loaded; the model is then empty.
     virtual bool loadModel(int unused, int projectId) = 0;
+    // Save As: opens the copy just stored from memory, as loadModel opens a project; takes ownership.
+    virtual bool openStoredCopy(CProject* copy) = 0;
     virtual bool saveModel() = 0;
     // Emits ModelChanged with both arguments; the record stays the caller's.
     virtual void notifyModelChanged(eElementChangeSource source, ActionDetails* details) = 0;

@@ -273,9 +273,20 @@ void CMainWindow::onSaveModelAs()
         platform::warning(this, tr("Tarnwick 3D"), saveErrorText());
         return;
     }
-    const int copyId = copy->getDatabaseId();
-    copy.reset();
-    loadChosenProject(copyId);
+    // The copy in memory is what was just stored: it is opened as it stands, not read back.
+    auto* stored = dynamic_cast<CProject*>(copy.get());
+    if (!stored)
+    {
+        const int copyId = copy->getDatabaseId();
+        copy.reset();
+        loadChosenProject(copyId);
+        return;
+    }
+    copy.release();
+    if (!m_controller->openStoredCopy(stored))
+        platform::warning(this, QStringLiteral("Warning"), tr("The selected project could not be loaded."));
+    SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
+    onAssemblyBoardInsertionAvailable();
 }
 
 void CMainWindow::onAlternativeProjectWizard()

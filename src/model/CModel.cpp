@@ -450,6 +450,41 @@ bool CModel::load(int, int projectId)
     return true;
 }
 
+bool CModel::openStoredCopy(CProject* copy)
+{
+    std::unique_ptr<CProject> taken(copy);
+    modelhooks::announce(eElementChangeSource::ecsGeneralRefresh, modelhooks::ActionNone, nullptr);
+    m_loading = true;
+    m_refusedValues.clear();
+    valuecheck::take();
+    IDatabase* database = getDatabase();
+    OpenScope scope(database);
+    startEmptyProject();
+    bool opened = false;
+    if (scope.isOpen() && taken)
+    {
+        modelhooks::clearEngineMaterials();
+        loadTextures(database);
+        loadMaterials(database);
+        setProject(taken.release());
+        modelhooks::setViewsImperial(units::isImperial(m_project->getUnits()));
+        modelhooks::announce(eElementChangeSource::ecsProject, modelhooks::ActionNone, nullptr);
+        makeLoadedAssemblyCurrent();
+        CDatabaseServiceManager::CustomerInfoService()->getById(database, m_project->getCustomerInfoId(),
+                                                                *m_customer);
+        opened = true;
+    }
+    m_loading = false;
+    valuecheck::take();
+    if (!opened)
+    {
+        abandonLoad();
+        return false;
+    }
+    getTimeManager().setElapsed(m_project->getTimeSpent());
+    return true;
+}
+
 bool CModel::loadProjectForCopy(IDatabase* source, int customerId, int projectId)
 {
     m_loading = true;

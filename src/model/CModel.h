@@ -76,6 +76,10 @@ class CModel : public IModel
     // holds was refused (getRefusedValues tells which; the project then stays loaded but must not be
     // copied).
     bool loadProjectForCopy(IDatabase* source, int customerId, int projectId);
+    // Save As: opens a copy that was just stored (every element carrying its new record) as the
+    // project, the way load opens it, without reading it back; takes ownership. False, and nothing
+    // open, when the database cannot be opened.
+    bool openStoredCopy(CProject* copy);
     // Writes the project as a new one into the target in one transaction: the tree is prepared for
     // the import with the name map (ids 0, materials re-mapped, standard names made unique); when
     // the project has a customer its name becomes uniqueProjectName(name) (the name map's

@@ -4,6 +4,10 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectCustomService.h"
 #include "dialogs/projects/SaveChangesPrompt.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CModel.h"
+#include "model/CProject.h"
 #include "platform/BusyStep.h"
 #include "forms/ContainerForm.h"
 #include "forms/HierarchicalLevelsForm.h"
@@ -267,6 +271,34 @@ TEST_F(ProjectCommands, SaveAsStoresANamedCopyAndOpensIt)
     ASSERT_TRUE(CDatabaseServiceManager::ProjectCustomService()->getProjectNames(&database, names));
     EXPECT_EQ(names.size(), 2u);
     EXPECT_EQ(names[original], "Kitchen");
+    // The copy opened from memory is the copy as stored: the same records, nothing to save, no undo.
+    EXPECT_FALSE(controller->isModified());
+    EXPECT_FALSE(controller->canUndo());
+    CModel stored(&database);
+    ASSERT_TRUE(stored.loadProjectForCopy(&database, 0, project()->getDatabaseId()));
+    ASSERT_EQ(stored.getProject()->CAssemblyMixinCollection::getCount(), 3);
+    for (int a = 0; a < 3; ++a)
+    {
+        const CAssembly* open = project()->CAssemblyMixinCollection::getAt(a, nullptr);
+        const CAssembly* read = stored.getProject()->CAssemblyMixinCollection::getAt(a, nullptr);
+        EXPECT_GT(open->getDatabaseId(), 0);
+        EXPECT_EQ(open->getDatabaseId(), read->getDatabaseId());
+        ASSERT_EQ(open->CBoardMixinCollection::getCount(), read->CBoardMixinCollection::getCount());
+        for (int b = 0; b < open->CBoardMixinCollection::getCount(); ++b)
+            EXPECT_EQ(open->CBoardMixinCollection::getAt(b, nullptr)->getDatabaseId(),
+                      read->CBoardMixinCollection::getAt(b, nullptr)->getDatabaseId());
+    }
+    // Later edits are saved into the copy; the original keeps its three cabinets.
+    window->AddAssembly();
+    ASSERT_TRUE(controller->saveModel());
+    CModel first(&database);
+    ASSERT_TRUE(first.loadProjectForCopy(&database, 0, original));
+    EXPECT_EQ(first.getProject()->CAssemblyMixinCollection::getCount(), 3);
+    CModel second(&database);
+    ASSERT_TRUE(second.loadProjectForCopy(&database, 0, project()->getDatabaseId()));
+    EXPECT_EQ(second.getProject()->CAssemblyMixinCollection::getCount(), 4);
+    // The scene registry outlives the window: emptied while the panel can still clear it.
+    controller->newModel();
 }
 
 TEST_F(ProjectCommands, SaveAsRefusesAnEmptyNameAndKeepsATakenOneUnlessAllowed)

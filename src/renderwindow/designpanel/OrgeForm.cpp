@@ -15,6 +15,7 @@
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "platform/BusyStep.h"
+#include "platform/DeferredUpdates.h"
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/dimensioning/DimensioningInstall.h"
 #include "renderwindow/engine/ViewSettings.h"
@@ -339,6 +340,52 @@ void OrgeForm::suspend(bool on)
         m_views.setRenderingSuspended(on);
 }
 
+void OrgeForm::rebuildBoard(Board* board, uint32_t flags)
+{
+    if (!board)
+        return;
+    if (!platform::DeferredUpdates::isActive())
+    {
+        board->rebuild(flags);
+        return;
+    }
+    bool listed = false;
+    for (auto& [kept, keptFlags] : m_batchBoards)
+        if (kept == board)
+        {
+            // Pending stands for every pending change; explicit flags add to each other.
+            keptFlags = keptFlags == Object::Pending || flags == Object::Pending ? Object::Pending
+                                                                                  : keptFlags | flags;
+            listed = true;
+        }
+    if (!listed)
+        m_batchBoards.emplace_back(board, flags);
+    QPointer<OrgeForm> self(this);
+    platform::DeferredUpdates::run(&m_batchBoards,
+                                   [self]
+                                   {
+                                       if (self)
+                                           self->rebuildBatchBoards();
+                                   });
+}
+
+void OrgeForm::rebuildBatchBoards()
+{
+    std::vector<std::pair<QPointer<Board>, uint32_t>> taken;
+    taken.swap(m_batchBoards);
+    // The boards with nothing but pending work are built together, on all cores.
+    std::vector<Board*> pending;
+    suspend(true);
+    for (auto& [board, flags] : taken)
+        if (board && flags == Object::Pending)
+            pending.push_back(board);
+        else if (board)
+            board->rebuild(flags);
+    Board::rebuildAll(pending, Object::Pending);
+    suspend(false);
+    m_views.requestRepaint(true);
+}
+
 void OrgeForm::select(Object* node, int selectionKind)
 {
     SelectionManager* selection = SelectionManager::getInstance();
@@ -574,7 +621,10 @@ Board* OrgeForm::createBoard(CBoard* entity, const ItemIdentifier& id)
     registry().addObject(id, node);
     initEdges(entity, node);
     initSurfaces(entity, node);
+    const bool creating = m_creatingBoard;
+    m_creatingBoard = true;
     buildBoard(entity, node, false);
+    m_creatingBoard = creating;
     return node;
 }
 

@@ -14,6 +14,9 @@
 #include "renderwindow/views/View.h"
 #include "renderwindow/views/ViewPanel.h"
 
+#include <QPointer>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,6 +191,10 @@ class OrgeForm : public ViewPanel
     void select(Object* node, int selectionKind);
     void deselect(Object* node, int selectionKind);
     void suspend(bool on);
+    // Rebuilds the board now, or inside a run of announcements (platform::DeferredUpdates) once when
+    // the run ends, together with the other boards changed in it.
+    void rebuildBoard(Board* board, uint32_t flags);
+    void rebuildBatchBoards();
 
     std::unique_ptr<Project> m_project;
     DesignViews m_views;
@@ -209,4 +216,10 @@ class OrgeForm : public ViewPanel
     // they are rebuilt together (Board::rebuildAll).
     bool m_deferringBoards = false;
     std::vector<Board*> m_deferredBoards;
+    // The boards rebuildBoard keeps for the end of a run of announcements, with their rebuild flags.
+    std::vector<std::pair<QPointer<Board>, uint32_t>> m_batchBoards;
+    // A new board node is being built: its meshes may wait for the end of the run of announcements.
+    bool m_creatingBoard = false;
+    // The key of the focus that a run of hole announcements leaves for its end.
+    bool m_focusQueued = false;
 };

@@ -288,6 +288,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
         board->setColour(colour);
     if (m_deferringBoards)
         m_deferredBoards.push_back(board);
+    else if (m_creatingBoard)
+        rebuildBoard(board, Object::Pending);
     else
         board->rebuild(0xffff);
     // Inside a handler the views render once when it ends.

@@ -13,6 +13,7 @@
 #include "model/CHole.h"
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
+#include "platform/DeferredUpdates.h"
 #include "renderwindow/geometry/Hole.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/SceneRegistry.h"
@@ -294,8 +295,20 @@ void OrgeForm::finishHoleChange(IModel* model, Board* board, const AttributeIden
     }
     if (rebuild && (action == ActionDetails::Inserted || action == ActionDetails::Cloned))
     {
-        board->rebuild(7);
-        focusCurrentElement(model);
+        rebuildBoard(board, 7);
+        // A step of many holes focuses the current element once, when its announcements end.
+        if (!platform::DeferredUpdates::isActive())
+            focusCurrentElement(model);
+        else
+        {
+            QPointer<OrgeForm> self(this);
+            platform::DeferredUpdates::run(&m_focusQueued,
+                                           [self]
+                                           {
+                                               if (self && getController())
+                                                   self->focusCurrentElement(getController()->getModel());
+                                           });
+        }
     }
 }
 
@@ -313,7 +326,7 @@ void OrgeForm::applyHoleChange(IModel* model, ActionDetails* details)
     else
         UpdateHoleInSurface2(model, &hole, details->getEffectiveAction(), faceKeyOf(hole), true);
     if (Board* board = registry().findBoard(ItemIdentifier::fromItemPart(hole)))
-        board->rebuild(0xffff);
+        rebuildBoard(board, Object::Pending);
     suspend(false);
     m_views.requestRepaint(true);
     setCurrentHole(&hole);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace
 {
@@ -154,15 +155,27 @@ bool bridgeHole(std::vector<Vertex>& ring, const std::vector<Vertex>& hole,
         const double dy = ring[k].y - M.y;
         candidates.emplace_back(dx * dx + dy * dy, k);
     }
-    std::sort(candidates.begin(), candidates.end());
+    // Nearest first; usually one of the first few sees the hole, so the order is drawn from a heap
+    // rather than by sorting every vertex of a ring that grows with each hole.
+    const auto farther = [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b)
+    { return b < a; };
+    std::make_heap(candidates.begin(), candidates.end(), farther);
 
     const auto blockedBy = [](const Vertex& a, const Vertex& b, const std::vector<Vertex>& polygon)
     {
+        // Segments whose boxes are apart share no point: most sides are passed over on four comparisons.
+        const double left = std::min(a.x, b.x);
+        const double right = std::max(a.x, b.x);
+        const double bottom = std::min(a.y, b.y);
+        const double top = std::max(a.y, b.y);
         const size_t n = polygon.size();
         for (size_t i = 0; i < n; ++i)
         {
             const Vertex& c = polygon[i];
-            const Vertex& d = polygon[(i + 1) % n];
+            const Vertex& d = polygon[i + 1 == n ? 0 : i + 1];
+            if ((c.x < left && d.x < left) || (c.x > right && d.x > right) || (c.y < bottom && d.y < bottom) ||
+                (c.y > top && d.y > top))
+                continue;
             if (samePlace(c, a) || samePlace(c, b) || samePlace(d, a) || samePlace(d, b))
                 continue;
             if (segmentsTouch(a, b, c, d))
@@ -171,9 +184,11 @@ bool bridgeHole(std::vector<Vertex>& ring, const std::vector<Vertex>& hole,
         return false;
     };
 
-    for (const auto& candidate : candidates)
+    while (!candidates.empty())
     {
-        const size_t k = candidate.second;
+        std::pop_heap(candidates.begin(), candidates.end(), farther);
+        const size_t k = candidates.back().second;
+        candidates.pop_back();
         const Vertex& V = ring[k];
         if (samePlace(V, M))
             continue;
@@ -208,6 +223,63 @@ bool bridgeHole(std::vector<Vertex>& ring, const std::vector<Vertex>& hole,
     return false;
 }
 
+// The ring's vertices in a uniform grid of about four vertices a cell.
+class VertexGrid
+{
+  public:
+    VertexGrid(const std::vector<Vertex>& ring, bool used) : m_used(used && !ring.empty())
+    {
+        if (!m_used)
+            return;
+        m_left = m_right = ring.front().x;
+        m_bottom = m_top = ring.front().y;
+        for (const Vertex& v : ring)
+        {
+            m_left = std::min(m_left, v.x);
+            m_right = std::max(m_right, v.x);
+            m_bottom = std::min(m_bottom, v.y);
+            m_top = std::max(m_top, v.y);
+        }
+        m_columns = m_rows = std::max(1, int(std::sqrt(double(ring.size()) / 4.0)));
+        m_cells.resize(size_t(m_columns) * size_t(m_rows));
+        for (size_t k = 0; k < ring.size(); ++k)
+            m_cells[size_t(row(ring[k].y) * m_columns + column(ring[k].x))].push_back(int(k));
+    }
+
+    bool isUsed() const { return m_used; }
+
+    // Whether test holds for a vertex in a cell that the triangle's box reaches.
+    template <typename Test> bool anyIn(const Vertex& a, const Vertex& b, const Vertex& c, const Test& test) const
+    {
+        const int c0 = column(std::min({a.x, b.x, c.x}));
+        const int c1 = column(std::max({a.x, b.x, c.x}));
+        const int r0 = row(std::min({a.y, b.y, c.y}));
+        const int r1 = row(std::max({a.y, b.y, c.y}));
+        for (int r = r0; r <= r1; ++r)
+            for (int col = c0; col <= c1; ++col)
+                for (int j : m_cells[size_t(r * m_columns + col)])
+                    if (test(j))
+                        return true;
+        return false;
+    }
+
+  private:
+    int column(double x) const { return cell(x, m_left, m_right, m_columns); }
+    int row(double y) const { return cell(y, m_bottom, m_top, m_rows); }
+    static int cell(double value, double low, double high, int count)
+    {
+        if (!(high > low))
+            return 0;
+        const int k = int((value - low) / (high - low) * count);
+        return std::clamp(k, 0, count - 1);
+    }
+
+    bool m_used;
+    double m_left = 0.0, m_right = 0.0, m_bottom = 0.0, m_top = 0.0;
+    int m_columns = 1, m_rows = 1;
+    std::vector<std::vector<int>> m_cells;
+};
+
 // Ear clipping of a (weakly) simple counter-clockwise ring.
 std::vector<int> clipEars(const std::vector<Vertex>& ring)
 {
@@ -224,12 +296,38 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
     }
     std::vector<int> turn(
         static_cast<size_t>(n)); // orientation at each vertex: 1 convex, 0 straight, -1 reflex
+    // The straight vertices still in the ring, by position: the ring only loses vertices, so from a
+    // vertex on, ring order is index order (wrapping round).
+    std::set<int> straight;
     const auto updateTurn = [&](int i) {
         turn[size_t(i)] =
             orient(ring[size_t(prev[size_t(i)])], ring[size_t(i)], ring[size_t(next[size_t(i)])]);
+        if (turn[size_t(i)] == 0)
+            straight.insert(i);
+        else
+            straight.erase(i);
+    };
+    // The first straight vertex from the cursor on in ring order for which test holds, or -1.
+    const auto firstStraight = [&](int cursor, const auto& test)
+    {
+        auto it = straight.lower_bound(cursor);
+        for (size_t k = 0; k < straight.size(); ++k, ++it)
+        {
+            if (it == straight.end())
+                it = straight.begin();
+            if (test(*it))
+                return *it;
+        }
+        return -1;
     };
     for (int i = 0; i < n; ++i)
         updateTurn(i);
+
+    // Large rings (a face with many holes) look for vertices in a triangle through a grid of the
+    // vertices instead of walking the whole ring for every candidate ear; clipped vertices stay in
+    // their cells and are passed over.
+    std::vector<char> clipped(static_cast<size_t>(n), 0);
+    VertexGrid grid(ring, n > 64);
 
     // No vertex of the ring that is not convex lies in the triangle at i (on its sides counts unless
     // strictInterior); vertices placed on one of the triangle's corners do not count.
@@ -237,22 +335,29 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
     {
         if (turn[size_t(i)] <= 0)
             return false;
-        const Vertex& a = ring[size_t(prev[size_t(i)])];
+        const int ia = prev[size_t(i)];
+        const int ic = next[size_t(i)];
+        const Vertex& a = ring[size_t(ia)];
         const Vertex& b = ring[size_t(i)];
-        const Vertex& c = ring[size_t(next[size_t(i)])];
-        for (int j = next[size_t(next[size_t(i)])]; j != prev[size_t(i)]; j = next[size_t(j)])
+        const Vertex& c = ring[size_t(ic)];
+        const auto inside = [&](int j)
         {
             if (turn[size_t(j)] > 0)
-                continue;
+                return false;
             const Vertex& p = ring[size_t(j)];
             if (samePlace(p, a) || samePlace(p, b) || samePlace(p, c))
-                continue;
+                return false;
             const int o1 = orient(a, b, p);
             const int o2 = orient(b, c, p);
             const int o3 = orient(c, a, p);
-            if (strictInterior ? (o1 > 0 && o2 > 0 && o3 > 0) : (o1 >= 0 && o2 >= 0 && o3 >= 0))
+            return strictInterior ? (o1 > 0 && o2 > 0 && o3 > 0) : (o1 >= 0 && o2 >= 0 && o3 >= 0);
+        };
+        if (grid.isUsed())
+            return !grid.anyIn(a, b, c,
+                               [&](int j) { return !clipped[size_t(j)] && j != ia && j != i && j != ic && inside(j); });
+        for (int j = next[size_t(ic)]; j != ia; j = next[size_t(j)])
+            if (inside(j))
                 return false;
-        }
         return true;
     };
 
@@ -271,29 +376,24 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
     int cursor = 0;
     while (remaining > 3)
     {
-        int ear = -1;
-        for (int pass = 0; pass < 4 && ear < 0; ++pass)
+        // Pass 0: the tip of a spike or a repeated point, cut off as a zero-area triangle (an ear next to
+        // a spike could otherwise span outside the polygon); pass 1: proper ears; pass 2: ears with a
+        // vertex on a side; pass 3: a straight vertex, again a zero-area triangle.
+        int ear = firstStraight(cursor, isSpike);
+        for (int pass = 1; pass < 3 && ear < 0; ++pass)
         {
             int i = cursor;
             for (int count = 0; count < remaining; ++count, i = next[size_t(i)])
             {
-                // Pass 0: the tip of a spike or a repeated point, cut off as a zero-area triangle (an ear
-                // next to a spike could otherwise span outside the polygon); pass 1: proper ears; pass 2:
-                // ears with a vertex on a side; pass 3: a straight vertex, again a zero-area triangle.
-                bool found = false;
-                if (pass == 0)
-                    found = turn[size_t(i)] == 0 && isSpike(i);
-                else if (pass < 3)
-                    found = isEar(i, pass == 2);
-                else
-                    found = turn[size_t(i)] == 0;
-                if (found)
+                if (isEar(i, pass == 2))
                 {
                     ear = i;
                     break;
                 }
             }
         }
+        if (ear < 0)
+            ear = firstStraight(cursor, [](int) { return true; });
         if (ear < 0)
             return {};
         const int a = prev[size_t(ear)];
@@ -303,6 +403,8 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         triangles.push_back(ring[size_t(c)].index);
         next[size_t(a)] = c;
         prev[size_t(c)] = a;
+        clipped[size_t(ear)] = 1;
+        straight.erase(ear);
         --remaining;
         updateTurn(a);
         updateTurn(c);

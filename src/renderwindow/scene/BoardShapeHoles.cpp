@@ -665,13 +665,45 @@ void BoardShape::markInvalidHoles()
             if (record.face >= 0 && record.face != face.first && record.hole->isHoleValid() &&
                 record.shape->intersects(*face.second, geometry::LengthTolerance))
                 record.hole->setValid(false);
-    for (std::size_t a = 0; a < records.size(); ++a)
-        for (std::size_t b = a + 1; b < records.size(); ++b)
+    // A hole that meets an earlier valid one is invalid. Only holes whose boxes meet can meet (the
+    // shapes' own first test), so the pairs come from a sweep over the boxes along x instead of
+    // from all pairs: a face of a thousand holes is checked in proportion to its holes.
+    const std::size_t count = records.size();
+    std::vector<Ogre::AxisAlignedBox> boxes(count);
+    std::vector<std::size_t> byLeft;
+    byLeft.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        boxes[k] = records[k].shape->getBoundingBox();
+        if (!boxes[k].isNull())
+            byLeft.push_back(k);
+    }
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](std::size_t a, std::size_t b)
+              { return boxes[a].getMinimum().x < boxes[b].getMinimum().x; });
+    std::vector<std::vector<std::size_t>> earlier(count);
+    std::vector<std::size_t> open;
+    for (std::size_t k : byLeft)
+    {
+        const float left = boxes[k].getMinimum().x;
+        open.erase(std::remove_if(open.begin(), open.end(),
+                                  [&](std::size_t o) { return boxes[o].getMaximum().x < left; }),
+                   open.end());
+        for (std::size_t o : open)
+            if (boxes[o].intersects(boxes[k]))
+                earlier[std::max(o, k)].push_back(std::min(o, k));
+        open.push_back(k);
+    }
+    for (std::size_t b = 0; b < count; ++b)
+    {
+        const Record& second = records[b];
+        std::sort(earlier[b].begin(), earlier[b].end());
+        for (std::size_t a : earlier[b])
         {
             const Record& first = records[a];
-            const Record& second = records[b];
-            if (!first.hole->isHoleValid() || !second.hole->isHoleValid() ||
-                !first.shape->intersects(*second.shape, geometry::LengthTolerance))
+            if (!second.hole->isHoleValid())
+                break;
+            if (!first.hole->isHoleValid() || !first.shape->intersects(*second.shape, geometry::LengthTolerance))
                 continue;
             auto* left = dynamic_cast<NonRoundHole*>(first.hole);
             auto* right = dynamic_cast<NonRoundHole*>(second.hole);
@@ -679,6 +711,7 @@ void BoardShape::markInvalidHoles()
                 continue;
             second.hole->setValid(false);
         }
+    }
 }
 
 bool BoardShape::validateAllHoles(std::string* messages)

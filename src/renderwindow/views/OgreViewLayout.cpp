@@ -3,6 +3,7 @@
 
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/IController.h"
+#include "platform/DeferredUpdates.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/views/OgreView.h"
 
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -158,6 +160,26 @@ void OgreViewLayout::arrangeViews(int count)
 }
 
 void OgreViewLayout::requestRepaint(bool immediate)
+{
+    if (!platform::DeferredUpdates::isActive())
+    {
+        requestRepaintNow(immediate);
+        return;
+    }
+    m_deferredImmediate = m_deferredImmediate || immediate;
+    QPointer<OgreViewLayout> self(this);
+    platform::DeferredUpdates::run(this,
+                                   [self]
+                                   {
+                                       if (!self)
+                                           return;
+                                       const bool now = self->m_deferredImmediate;
+                                       self->m_deferredImmediate = false;
+                                       self->requestRepaintNow(now);
+                                   });
+}
+
+void OgreViewLayout::requestRepaintNow(bool immediate)
 {
     switch (m_repaintState)
     {

@@ -44,6 +44,7 @@ class OgreViewLayout : public ViewLayout
     void arrangeViews(int count) override;
 
     void setViewCount(int count) { arrangeViews(count); }
+    // Inside a run of announcements (platform::DeferredUpdates) the views are drawn once, when it ends.
     void requestRepaint(bool immediate);
     int repaintState() const { return m_repaintState; }
     void setRepaintState(int state) { m_repaintState = state; }
@@ -66,5 +67,7 @@ class OgreViewLayout : public ViewLayout
     int m_repaintState = Normal;
     qint64 m_lastRepaintTime = 0;
     std::vector<DimensioningCoordinator*> m_coordinators;
+    bool m_deferredImmediate = false;
+    void requestRepaintNow(bool immediate);
     void repaintAll(bool immediate);
 };

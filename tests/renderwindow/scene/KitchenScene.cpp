@@ -16,6 +16,8 @@
 
 #include <OGRE/Ogre.h>
 
+#include <algorithm>
+
 namespace scenetest
 {
 namespace
@@ -44,13 +46,15 @@ std::unique_ptr<CProject> makeKitchenModel(int assemblies)
 {
     auto project = std::make_unique<CProject>();
     project->setName("Kitchen");
-    const double room[3] = {2400.0, 40000.0, 4000.0};
+    // Larger kitchens go on in rows of the first 60 cabinets, 700 mm apart, in a deeper room.
+    const int rows = (std::max(assemblies, 1) + KitchenAssemblies - 1) / KitchenAssemblies;
+    const double room[3] = {2400.0, 40000.0, std::max(4000.0, 700.0 * rows + 1000.0)};
     project->setSize(room);
     for (int a = 0; a < assemblies; ++a)
     {
         auto* assembly = new CAssembly;
         assembly->setDefaultName(a);
-        const double location[3] = {0.0, 650.0 * a, 0.0};
+        const double location[3] = {0.0, 650.0 * (a % KitchenAssemblies), 700.0 * (a / KitchenAssemblies)};
         const double size[3] = {720.0, 600.0, 560.0};
         assembly->setLocation(location);
         assembly->setDimensions(size);

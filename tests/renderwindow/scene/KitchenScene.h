@@ -1,6 +1,7 @@
 // The kitchen fixture of the scene: a model project of 60 assemblies of 20 boards (sides, shelves and
 // backs, with a profiled front edge, a dowel hole in an edge and a hinge hole in a face), built into
-// scene nodes the way the design panel builds them; every tenth board is slanted.
+// scene nodes the way the design panel builds them; every tenth board is slanted. Larger kitchens
+// repeat the row of 60 behind it.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,333 @@
+// Large projects in the main window at 1600 x 1000, under Xvfb. Run by hand:
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_largeproject_benchmarks
+// Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first;
+// TW_BENCHMARK_ITERATIONS=n runs every case n times.
+// openToFirstFrames/N: the stored kitchen opened as the project manager opens it, until every shown
+//   3D view has drawn it.
+// saveAs/N: Save Project As of the open kitchen under a new name, until the views show the copy.
+// undoDeleteQuarter/N: undo of one step that deleted every fourth cabinet, until the views show them.
+// holeClones/N: 40 clones of a hole (one Clone & Space step) on a side face of a 60-cabinet kitchen
+//   that already holds N other holes, until the views show them; holeClones/0 is the empty face.
+#include "KitchenScene.h"
+#include "TestDatabase.h"
+#include "ViewsTestSupport.h"
+#include "common/TestSupport.h"
+
+#include "commands/CController.h"
+#include "commands/CDeleteObjectCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/HoleCommands.h"
+#include "commands/CCloneHole.h"
+#include "dataaccess/AttributeIdentifier.h"
+#include "mainwindow/CMainWindow.h"
+#include "model/CAssembly.h"
+#include "model/CBoard.h"
+#include "model/CHole.h"
+#include "model/CModel.h"
+#include "model/CProject.h"
+#include "model/CSurface.h"
+#include "renderwindow/designpanel/OrgeForm.h"
+#include "renderwindow/engine/EngineHooks.h"
+#include "renderwindow/scene/SceneHooks.h"
+#include "renderwindow/views/MainViewProject.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewOverlays.h"
+#include "renderwindow/views/ViewPanel.h"
+#include "spreadsheets/SpreadsheetSetup.h"
+
+#include <OGRE/OgreRenderWindow.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+TestDatabase* g_database = nullptr;
+CMainWindow* g_window = nullptr;
+// Stored projects: kitchens by cabinets, hole faces by holes held.
+std::map<int, int> g_kitchens;
+std::map<int, int> g_holeFaces;
+int g_copies = 0;
+
+constexpr int ClonesPerStep = 40;
+constexpr double GridStep = 12.0;
+
+std::vector<std::pair<OgreView*, long>> shownFrameCounts()
+{
+    std::vector<std::pair<OgreView*, long>> counts;
+    OgreViewLayout* layout = g_window->centralFrame()->getOrgeForm()->getViewLayout();
+    for (int number = 1; number <= OgreViewLayout::ViewNumberCount; ++number)
+        if (OgreView* view = layout->getView(number); view && view->isVisible())
+            counts.push_back({view, view->getFrameCount()});
+    return counts;
+}
+
+// Runs the event loop until every view of counts has drawn a frame after them and the rasterizer is
+// done with it; false when that took over a minute.
+bool waitForFrames(const std::vector<std::pair<OgreView*, long>>& counts)
+{
+    const auto drawn = [&]
+    {
+        for (const auto& [view, before] : counts)
+            if (view->getFrameCount() <= before)
+                return false;
+        return true;
+    };
+    QDeadlineTimer deadline(60000);
+    while (!drawn() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (const auto& entry : counts)
+        if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+        {
+            unsigned char pixel[4];
+            Ogre::PixelBox box(1, 1, 1, Ogre::PF_BYTE_RGBA, pixel);
+            window->copyContentsToMemory(Ogre::Box(0, 0, 1, 1), box);
+        }
+    return drawn();
+}
+
+// Opens the stored project in the main window and waits for its frames.
+bool openAndShow(int projectId)
+{
+    getController()->newModel();
+    g_window->SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
+    QApplication::processEvents();
+    const auto counts = shownFrameCounts();
+    g_window->openProject(projectId);
+    return getController()->getModel()->getProject() && waitForFrames(counts);
+}
+
+void openToFirstFrames(benchmark::State& state)
+{
+    const int projectId = g_kitchens[int(state.range(0))];
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        getController()->newModel();
+        g_window->SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
+        QApplication::processEvents();
+        const auto counts = shownFrameCounts();
+        state.ResumeTiming();
+        g_window->openProject(projectId);
+        if (!getController()->getModel()->getProject() || !waitForFrames(counts))
+            state.SkipWithError("the kitchen was not shown");
+    }
+    state.counters["boards"] = double(state.range(0) * scenetest::KitchenBoardsPerAssembly);
+}
+
+void saveAs(benchmark::State& state)
+{
+    if (!openAndShow(g_kitchens[int(state.range(0))]))
+        state.SkipWithError("the kitchen was not shown");
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const QString name = QStringLiteral("Kitchen copy %1").arg(++g_copies);
+        CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
+            [name](QString& chosen, const QString&, const QString&)
+            {
+                chosen = name;
+                return true;
+            });
+        const auto counts = shownFrameCounts();
+        state.ResumeTiming();
+        g_window->onSaveModelAs();
+        const bool shown = waitForFrames(counts);
+        state.PauseTiming();
+        CMainWindow::setSaveAsPrompt(std::move(previous));
+        CProject* project = getController()->getModel()->getProject();
+        if (!shown || !project || project->getName() != name.toStdString() ||
+            project->CAssemblyMixinCollection::getCount() != int(state.range(0)))
+            state.SkipWithError("the copy was not open");
+        state.ResumeTiming();
+    }
+}
+
+void undoDeleteQuarter(benchmark::State& state)
+{
+    const int cabinets = int(state.range(0));
+    if (!openAndShow(g_kitchens[cabinets]))
+        state.SkipWithError("the kitchen was not shown");
+    IController* controller = getController();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CProject* project = controller->getModel()->getProject();
+        auto* step = new CNestedCommands;
+        for (int a = 0; a < project->CAssemblyMixinCollection::getCount(); a += 4)
+        {
+            ItemIdentifier id;
+            if (project->CAssemblyMixinCollection::getAt(a, nullptr)->makeIdentifier(&id))
+                step->addCommand(createDeleteObjectCommand(id));
+        }
+        auto counts = shownFrameCounts();
+        if (!controller->executeCommand(step, nullptr) || !waitForFrames(counts) ||
+            project->CAssemblyMixinCollection::getCount() != cabinets - cabinets / 4)
+            state.SkipWithError("the cabinets were not deleted");
+        counts = shownFrameCounts();
+        state.ResumeTiming();
+        controller->Undo();
+        if (!waitForFrames(counts) || project->CAssemblyMixinCollection::getCount() != cabinets)
+            state.SkipWithError("the cabinets did not come back");
+    }
+}
+
+// The side face of the first cabinet's first board: its hinge hole, the clones' source.
+CSurface* holeFace(CProject& project)
+{
+    CAssembly* assembly = project.CAssemblyMixinCollection::getAt(0, nullptr);
+    CBoard* board = assembly ? assembly->CBoardMixinCollection::getAt(0, nullptr) : nullptr;
+    return board ? board->CSurfaceMixinCollection::getAt(0, nullptr) : nullptr;
+}
+
+void holeClones(benchmark::State& state)
+{
+    if (!openAndShow(g_holeFaces[int(state.range(0))]))
+        state.SkipWithError("the kitchen was not shown");
+    IController* controller = getController();
+    CSurface* face = holeFace(*controller->getModel()->getProject());
+    CHole* source = nullptr;
+    for (int i = 0; face && i < face->CHoleMixinCollection::getCount(); ++i)
+        if (CHole* hole = face->CHoleMixinCollection::getAt(i, nullptr); hole->getName() == "hinge")
+            source = hole;
+    AttributeIdentifier sourceId;
+    if (!source || !source->makeIdentifier(&sourceId))
+    {
+        state.SkipWithError("no source hole");
+        return;
+    }
+    const int before = face->CHoleMixinCollection::getCount();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto* step = new CNestedCommands;
+        for (int k = 0; k < ClonesPerStep; ++k)
+            step->addCommand(createCloneHoleCommand(sourceId, 20.0 + GridStep * k, 520.0, 0.0, std::string()));
+        const auto counts = shownFrameCounts();
+        state.ResumeTiming();
+        std::list<std::string> refusals;
+        if (!controller->executeCommand(step, &refusals) || !waitForFrames(counts))
+            state.SkipWithError(refusals.empty() ? "the clones were refused" : refusals.front().c_str());
+        state.PauseTiming();
+        if (face->CHoleMixinCollection::getCount() != before + ClonesPerStep)
+            state.SkipWithError("the clones are not on the face");
+        const auto undone = shownFrameCounts();
+        controller->Undo();
+        waitForFrames(undone);
+        state.ResumeTiming();
+    }
+    state.counters["holes"] = double(state.range(0));
+}
+
+CHole* gridHole(int index)
+{
+    auto* hole = new CHole;
+    hole->setName("grid " + std::to_string(index));
+    hole->setRound(true);
+    hole->setDiameter(5.0);
+    hole->setDepth(8.0);
+    const double position[3] = {20.0 + GridStep * (index % 32), 20.0 + GridStep * (index / 32), 0.0};
+    hole->setPosition(position);
+    return hole;
+}
+
+int store(CProject* project)
+{
+    IController* controller = getController();
+    controller->newModel();
+    controller->getModel()->setProject(project);
+    if (!controller->saveModel())
+        return 0;
+    return controller->getModel()->getProject()->getDatabaseId();
+}
+
+bool storeProjects()
+{
+    for (int cabinets : {60, 240, 960})
+    {
+        CProject* kitchen = scenetest::makeKitchenModel(cabinets).release();
+        kitchen->setName("Kitchen of " + std::to_string(cabinets));
+        if (!(g_kitchens[cabinets] = store(kitchen)))
+            return false;
+    }
+    for (int holes : {0, 40, 200, 1000})
+    {
+        std::unique_ptr<CProject> kitchen = scenetest::makeKitchenModel();
+        kitchen->setName("Holes " + std::to_string(holes));
+        CSurface* face = holeFace(*kitchen);
+        // The hinge hole moves clear of the grid and of the clones' row.
+        CHole* hinge = face ? face->CHoleMixinCollection::getAt(0, nullptr) : nullptr;
+        if (!hinge)
+            return false;
+        const double clear[3] = {450.0, 450.0, 0.0};
+        hinge->setPosition(clear);
+        for (int i = 0; i < holes; ++i)
+            face->CHoleMixinCollection::add(gridHole(i), -1);
+        if (!(g_holeFaces[holes] = store(kitchen.release())))
+            return false;
+    }
+    getController()->newModel();
+    return true;
+}
+
+// TW_BENCHMARK_ITERATIONS sets the iterations of every case (a slow build measured once).
+void registerBenchmarks()
+{
+    const int iterations = qEnvironmentVariableIntValue("TW_BENCHMARK_ITERATIONS");
+    const auto add = [&](const char* name, void (*run)(benchmark::State&), std::initializer_list<int> args, int count)
+    {
+        for (int arg : args)
+            benchmark::RegisterBenchmark(name, run)
+                ->Arg(arg)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(iterations > 0 ? iterations : count)
+                ->UseRealTime();
+    };
+    add("openToFirstFrames", openToFirstFrames, {60, 240, 960}, 2);
+    add("saveAs", saveAs, {60, 240, 960}, 2);
+    add("undoDeleteQuarter", undoDeleteQuarter, {60, 240, 960}, 2);
+    add("holeClones", holeClones, {0, 40, 200, 1000}, 3);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testsupport::isolateUserFolders();
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    {
+        viewstest::ViewsEngine engine;
+        installEngineHooks();
+        installSceneHooks();
+        installViewOverlays();
+        OrgeForm::install();
+        spreadsheets::installSpreadsheetHooks();
+        TestDatabase database;
+        g_database = &database;
+        auto* controller = static_cast<CController*>(getController());
+        controller->setModelFactory([] { return new CModel(g_database); });
+        if (!storeProjects())
+            return 1;
+        {
+            CMainWindow window;
+            g_window = &window;
+            window.setGeometry(0, 0, 1600, 1000);
+            window.show();
+            QApplication::processEvents();
+            registerBenchmarks();
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            controller->newModel();
+        }
+        controller->setModelFactory(nullptr);
+    }
+    return 0;
+}
