@@ -1,6 +1,7 @@
 #include "IdtfText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace idtf
@@ -22,6 +23,9 @@ std::string stripQuotes(const std::string& name)
 
 std::string realText(float value)
 {
+    // A value too small for a normal float (a denormal) reads back as an underflow: written as 0.
+    if (std::fpclassify(value) == FP_SUBNORMAL)
+        value = 0.0f;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     return buffer;

@@ -24,6 +24,7 @@ constexpr std::size_t kChunkHeader = 6;
 constexpr std::size_t kEdgeTriangleSize = 8 * 4 + 4 * 4;
 constexpr std::size_t kEdgeSize = 6 * 4 + 1;
 constexpr std::size_t kEdgeGroupHeader = 4 * 4;
+constexpr std::size_t kValueAlignment = 4;
 
 struct Fault : std::runtime_error
 {
@@ -103,6 +104,9 @@ class Reader
         if (!found)
             throw Fault(what + at(m_pos) + " has no end within its chunk");
         const std::size_t length = static_cast<const unsigned char*>(found) - (m_data + m_pos);
+        // The engine's line reader stops at a NUL byte and reads on past the line's end.
+        if (std::memchr(m_data + m_pos, '\0', length))
+            throw Fault(what + at(m_pos) + " holds a NUL byte");
         std::string value(reinterpret_cast<const char*>(m_data + m_pos), length);
         m_pos += length + 1;
         return value;
@@ -187,6 +191,22 @@ std::string semanticName(std::uint16_t semantic)
         return "texture coordinate";
     default:
         return "vertex value";
+    }
+}
+
+// The largest magnitude of a vertex value: a coordinate within a hundred kilometres (in millimetres),
+// a normal or tangent component of a unit vector, with room for rounding and scaling. Beyond these
+// the page picture's products and pixel positions overflow.
+float valueLimit(std::uint16_t semantic)
+{
+    switch (semantic)
+    {
+    case Ogre::VES_NORMAL:
+    case Ogre::VES_BINORMAL:
+    case Ogre::VES_TANGENT:
+        return 1e3f;
+    default:
+        return 1e8f;
     }
 }
 
@@ -282,10 +302,18 @@ std::uint32_t checkGeometry(Reader& r, const std::string& owner)
         const std::size_t size = Ogre::VertexElement::getTypeSize(Ogre::VertexElementType(e.type));
         if (std::size_t(e.offset) + size > buffer->second.vertexSize)
             throw Fault(owner + ": a " + semanticName(e.semantic) + " element lies beyond its vertex");
+        // The writer reads the values in place: every vertex and element starts on a 4-byte boundary.
+        if ((isFloatType(e.type) || isColourType(e.type)) &&
+            (e.offset % kValueAlignment != 0 || buffer->second.vertexSize % kValueAlignment != 0))
+            throw Fault(owner + ": a " + semanticName(e.semantic) + " element at offset " +
+                        std::to_string(e.offset) + " of a " + std::to_string(buffer->second.vertexSize) +
+                        "-byte vertex is not aligned to 4 bytes");
         hasPosition = hasPosition || e.semantic == Ogre::VES_POSITION;
         if (!isFloatType(e.type))
             continue;
         const std::size_t floats = size / sizeof(float);
+        const float limit = valueLimit(e.semantic);
+        const std::string limitText = std::to_string(static_cast<long long>(limit));
         for (std::uint32_t v = 0; v < count; ++v)
         {
             const unsigned char* vertex =
@@ -297,6 +325,9 @@ std::uint32_t checkGeometry(Reader& r, const std::string& owner)
                 if (!std::isfinite(value))
                     throw Fault(owner + ": the " + semanticName(e.semantic) + " of vertex " + std::to_string(v) +
                                 " is not a finite number");
+                if (std::fabs(value) > limit)
+                    throw Fault(owner + ": the " + semanticName(e.semantic) + " of vertex " + std::to_string(v) +
+                                " lies beyond " + limitText);
             }
         }
     }
@@ -356,6 +387,9 @@ void checkBounds(Reader& r)
         value = r.f32("the mesh bounds");
         if (!std::isfinite(value))
             throw Fault("the mesh bounds are not finite numbers");
+        if (std::fabs(value) > 2 * valueLimit(Ogre::VES_POSITION))
+            throw Fault("the mesh bounds lie beyond " +
+                        std::to_string(static_cast<long long>(2 * valueLimit(Ogre::VES_POSITION))));
     }
     for (int axis = 0; axis < 3; ++axis)
         if (values[axis] > values[axis + 3])

@@ -1,9 +1,9 @@
 #include "QuorrelMain.h"
 
+#include "CheckedMesh.h"
 #include "ConverterOptions.h"
 #include "IDTFSerializer.h"
 #include "IdtfConverterRunner.h"
-#include "MeshFileCheck.h"
 #include "PdfPage.h"
 #include "ScenePicture.h"
 #include "SceneViewConfig.h"
@@ -88,19 +88,16 @@ std::string loadMeshAndWriteIdtf(const ConverterOptions& options, SceneViewConfi
     std::ifstream file(options.source, std::ios::in | std::ios::binary);
     if (!file.is_open())
         return "Unable to load file " + options.source;
-    // The engine reads the very bytes that were checked, not the file a second time.
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
         return "Unable to load file " + options.source;
     file.close();
-    const std::string meshFault = meshcheck::checkMesh(bytes.data(), bytes.size());
+    meshcheck::CheckedMesh mesh;
+    const std::string meshFault = mesh.read(bytes.data(), bytes.size(), "conversion", *g_meshSerializer);
     if (!meshFault.empty())
         return "Invalid mesh file " + options.source + ": " + meshFault;
-    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(options.source, bytes.data(), bytes.size(), false, true));
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("conversion", Ogre::RGN_DEFAULT);
-    g_meshSerializer->importMesh(stream, mesh.get());
 
-    const std::string fault = checkSceneViewIndices(config.hierarchy, mesh->getNumSubMeshes());
+    const std::string fault = checkSceneViewIndices(config.hierarchy, mesh.get()->getNumSubMeshes());
     if (!fault.empty())
         return "Invalid scene view configuration: " + fault;
 
@@ -108,8 +105,7 @@ std::string loadMeshAndWriteIdtf(const ConverterOptions& options, SceneViewConfi
     // The picture shows what the PDF's view shows: without the hidden bounds and the x label.
     std::vector<std::string> hidden = config.boundsNodeNames;
     hidden.push_back("xlabel");
-    picture.collect(*mesh, g_idtfSerializer->nodes(), hidden);
-    stream->close();
+    picture.collect(*mesh.get(), g_idtfSerializer->nodes(), hidden);
     return std::string();
 }
 

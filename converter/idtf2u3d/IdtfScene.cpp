@@ -1,6 +1,7 @@
 #include "IdtfScene.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -19,7 +20,10 @@ float toReal(const IdtfLine& line, const std::string& text)
     errno = 0;
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
+    // An underflow (a value below the smallest normal float) reads as the tiny value strtof gives;
+    // an overflow is no number.
+    const bool overflow = errno == ERANGE && std::fabs(value) >= FLT_MIN;
+    if (text.empty() || *end != '\0' || overflow || !std::isfinite(value))
         throw fault(line, "\"" + text + "\" is not a number");
     return value;
 }

@@ -52,7 +52,7 @@ class BoxScene
     viewstest::ViewsEngine m_engine;
     QWidget m_window;
     MainViewProject* m_frame = nullptr;
-    std::unique_ptr<Project> m_scene;
+    viewstest::ProjectTree m_scene;
 };
 
 // Made on first use, freed before the application object goes.

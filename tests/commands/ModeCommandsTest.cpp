@@ -84,23 +84,24 @@ TEST_F(ModeCommandsTest, EditModeSwitchesExchangeTheProjectFlag)
                            &CProject::setEditSurfaceMode, 22},
                           {"slanting", createSwitchEditSlantingCommand, &CProject::isEditSlantingMode,
                            &CProject::setEditSlantingMode, 23}};
+    CProject& target = *project;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        (project->*c.set)(false);
+        (target.*c.set)(false);
         ICommand* off = c.create(false);
         EXPECT_EQ(kindValue(off->getChangeSource()), c.source);
         ASSERT_TRUE(controller->executeCommand(off, nullptr));
-        EXPECT_FALSE((project->*c.get)());
+        EXPECT_FALSE((target.*c.get)());
         controller->Undo();
-        EXPECT_FALSE((project->*c.get)()) << "off when already off stays off after undo";
+        EXPECT_FALSE((target.*c.get)()) << "off when already off stays off after undo";
 
         ASSERT_TRUE(controller->executeCommand(c.create(true), nullptr));
-        EXPECT_TRUE((project->*c.get)());
+        EXPECT_TRUE((target.*c.get)());
         controller->Undo();
-        EXPECT_FALSE((project->*c.get)());
+        EXPECT_FALSE((target.*c.get)());
         controller->Redo();
-        EXPECT_TRUE((project->*c.get)());
+        EXPECT_TRUE((target.*c.get)());
     }
 }
 

@@ -38,6 +38,7 @@ class IDTFSerializerTest : public ::testing::Test
         Ogre::MeshPtr mesh = buildMesh("idtf-test", subs);
         m_bounds.clear();
         m_writer.exportMesh(hierarchy, mesh.get(), lights, m_bounds);
+        releaseMesh(mesh);
         std::ifstream file(Ogre::IDTFSerializer::outputFileName);
         std::ostringstream text;
         text << file.rdbuf();
@@ -275,5 +276,5 @@ TEST_F(IDTFSerializerTest, SharedVertexDataIsRefused)
     ASSERT_TRUE(file.is_open());
     EXPECT_EQ(file.peek(), std::ifstream::traits_type::eof());
     EXPECT_EQ(m_bounds, std::vector<std::string>{"kept"});
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    releaseMesh(mesh);
 }

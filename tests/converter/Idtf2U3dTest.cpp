@@ -127,6 +127,13 @@ TEST(Idtf2U3d, MalformedIdtfIsRefusedWithALineNumber)
         text.replace(at, from.size(), to);
         EXPECT_THROW(u3d::IdtfScene::read(IdtfDocument::parse(text)), std::runtime_error) << to;
     }
+    // A value below the smallest normal float reads as what strtof gives for it.
+    {
+        std::string text = good;
+        const std::string from = "\t\t\t\t1 1 0.5\n";
+        text.replace(text.rfind(from), from.size(), "\t\t\t\t1 1 -1.7299e-41\n");
+        EXPECT_NO_THROW(u3d::IdtfScene::read(IdtfDocument::parse(text)));
+    }
     std::string deep = "FILE_FORMAT \"IDTF\"\n";
     for (int i = 0; i < 100000; ++i)
         deep += "A {\n";

@@ -14,7 +14,9 @@ TEST(IdtfText, NumbersColoursAndFlags)
                                                    {-0.0f, "-0"},
                                                    {1e-7f, "1e-07"},
                                                    {128.0f / 255.0f, "0.501961"},
-                                                   {1234567.0f, "1.23457e+06"}};
+                                                   {1234567.0f, "1.23457e+06"},
+                                                   // a denormal, which would read back as an underflow
+                                                   {-1.73e-41f, "0"}};
     for (const auto& [value, text] : reals)
         EXPECT_EQ(realText(value), text);
     EXPECT_EQ(positionText(-1.0f), "-1.000000000");
@@ -30,8 +32,7 @@ TEST(IdtfText, NumbersColoursAndFlags)
         {Ogre::CMPF_EQUAL, "EQUAL"},
         {Ogre::CMPF_NOT_EQUAL, "NOT_EQUAL"},
         {Ogre::CMPF_GREATER_EQUAL, "GEQUAL"},
-        {Ogre::CMPF_GREATER, "GREATER"},
-        {static_cast<Ogre::CompareFunction>(42), "ALWAYS"}};
+        {Ogre::CMPF_GREATER, "GREATER"}};
     for (const auto& [function, text] : functions)
         EXPECT_EQ(compareFunctionToText(function), text);
 

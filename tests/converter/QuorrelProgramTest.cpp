@@ -55,7 +55,7 @@ void writeSmallExport(const QString& folder)
     materials.queueForExport(Ogre::MaterialManager::getSingleton().getByName("Material_0", Ogre::RGN_DEFAULT),
                              false, true);
     materials.exportQueued(QDir(folder).filePath("out.material").toStdString());
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    releaseMesh(mesh);
     QFile cfg(QDir(folder).filePath("out.cfg"));
     cfg.open(QIODevice::WriteOnly | QIODevice::Truncate);
     cfg.write("[Camera]\nTargetX=300\nTargetY=9\nTargetZ=200\nCamVectorX=0\nCamVectorY=0\nCamVectorZ=-1\n"
@@ -425,4 +425,56 @@ TEST_F(QuorrelProgramTest, DamagedMeshesAreRefusedAndKeepTheOldPdf)
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(8).startsWith("%PDF-"));
+}
+
+// The meshes that fuzzing found: the check refuses each before the engine reads it (no crash, no
+// unbounded allocation, no hang), and the one valid mesh among them, with a denormal normal, converts.
+TEST_F(QuorrelProgramTest, FuzzedMeshesAreRefusedAndADenormalNormalConverts)
+{
+    const QDir fixtures(TW_MESH_FIXTURES);
+    const struct
+    {
+        const char* mesh;
+        const char* fault; // empty: converts
+    } cases[] = {
+        {"mesh-null-vertexdata", "material name at byte 39 holds a NUL byte"},
+        {"mesh-oom-index-buffer", "material name at byte 39 holds a NUL byte"},
+        {"mesh-timeout-nul-name", "material name at byte 39 holds a NUL byte"},
+        {"mesh-misaligned-float", "is not aligned to 4 bytes"},
+        {"mesh-nan-shade", "lies beyond 100000000"},
+        {"mesh-line-int-overflow", "lies beyond 100000000"},
+        {"mesh-denormal-normal", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mesh);
+        const QString work = path(c.mesh);
+        ASSERT_TRUE(QDir().mkpath(work));
+        const QString ownView = fixtures.filePath(QString(c.mesh) + ".cfg");
+        ASSERT_TRUE(QFile::copy(fixtures.filePath(QString(c.mesh) + ".mesh"), QDir(work).filePath("out.mesh")));
+        ASSERT_TRUE(QFile::copy(QFile::exists(ownView) ? ownView : fixtures.filePath("scene-three-items.cfg"),
+                                QDir(work).filePath("out.cfg")));
+        ASSERT_TRUE(QFile::copy(fixtures.filePath("out.material"), QDir(work).filePath("out.material")));
+        ASSERT_TRUE(QFile::copy(fixtures.filePath("wood.png"), QDir(work).filePath("wood.png")));
+
+        const QString target = QDir(work).filePath("out.pdf");
+        const Result result = runQuorrel(work, {"-q", "out.mesh", target});
+        EXPECT_FALSE(result.crashed) << result.output.toStdString();
+        if (*c.fault)
+        {
+            EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+            EXPECT_TRUE(result.output.contains("Invalid mesh file out.mesh: ")) << result.output.toStdString();
+            EXPECT_TRUE(result.output.contains(c.fault)) << result.output.toStdString();
+            EXPECT_FALSE(QFile::exists(target));
+        }
+        else
+        {
+            EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+            QFile pdf(target);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.read(8).startsWith("%PDF-"));
+            EXPECT_EQ(QProcess::execute("qpdf", {"--check", target}), 0);
+        }
+        EXPECT_TRUE(QDir(work).entryList({"__temp__*", "texture*.tga", "*.partial"}, QDir::Files).isEmpty());
+    }
 }

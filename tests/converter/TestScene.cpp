@@ -14,12 +14,25 @@
 
 namespace convertertest
 {
+void releaseMesh(Ogre::MeshPtr& mesh)
+{
+    if (!mesh)
+        return;
+    while (mesh->getNumSubMeshes() > 0)
+        mesh->destroySubMesh(mesh->getNumSubMeshes() - 1);
+    mesh->freeEdgeList();
+    delete mesh->sharedVertexData;
+    mesh->sharedVertexData = nullptr;
+    Ogre::MeshManager::getSingleton().remove(mesh);
+    mesh.reset();
+}
+
 Ogre::MeshPtr buildMesh(const std::string& name, const std::vector<TestSubMesh>& subMeshes)
 {
     ensureHeadlessOgre();
     Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
-    if (meshes.resourceExists(name, Ogre::RGN_DEFAULT))
-        meshes.remove(name, Ogre::RGN_DEFAULT);
+    if (Ogre::MeshPtr old = meshes.getByName(name, Ogre::RGN_DEFAULT))
+        releaseMesh(old);
     Ogre::MeshPtr mesh = meshes.createManual(name, Ogre::RGN_DEFAULT);
     Ogre::AxisAlignedBox bounds;
     for (const TestSubMesh& source : subMeshes)
@@ -171,7 +184,7 @@ void writeSceneExport(const QString& folder)
         materials.queueForExport(Ogre::MaterialManager::getSingleton().getByName(name, Ogre::RGN_DEFAULT),
                                  false, true);
     materials.exportQueued(QDir(folder).filePath("out.material").toStdString());
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    releaseMesh(mesh);
 
     QFile cfg(QDir(folder).filePath("out.cfg"));
     cfg.open(QIODevice::WriteOnly | QIODevice::Truncate);

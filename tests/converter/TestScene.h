@@ -32,8 +32,11 @@ struct TestSubMesh
     bool withColour = false;
 };
 
-// A mesh of the given sub-meshes, each with vertex data of its own.
+// A mesh of the given sub-meshes, each with vertex data of its own (one of the same name goes first).
 Ogre::MeshPtr buildMesh(const std::string& name, const std::vector<TestSubMesh>& subMeshes);
+// Frees a built mesh's sub-meshes and vertex data, which Ogre frees only for a mesh it loaded itself,
+// and takes it out of the mesh manager.
+void releaseMesh(Ogre::MeshPtr& mesh);
 
 // A material with one pass; a non-empty texture gives the pass one texture unit.
 void defineMaterial(const std::string& name, const std::string& texture = std::string(),

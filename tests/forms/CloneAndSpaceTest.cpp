@@ -54,8 +54,10 @@ CDoor* doorNamed(CAssembly* assembly, const std::string& name)
 
 TEST_F(CloneAndSpaceTest, FixedGapAlongLeftPlacesAndNamesTheDoorClones)
 {
-    // Room on the left: the other door goes.
+    // Room on the left: the other door goes (taken out unstored, it is ours to delete).
+    CDoor* other = assembly()->CDoorMixinCollection::getById(1);
     assembly()->CDoorMixinCollection::remove(1);
+    delete other;
     makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::DoorInAssembly));
     model()->setLevel(EditingLevel::Door);
     DoorForm form;

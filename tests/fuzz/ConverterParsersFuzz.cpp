@@ -8,6 +8,7 @@
 //   cmake --build build-asan -j8 --target tw_converter_fuzz
 //   build-asan/tests/fuzz/tw_converter_fuzz [inputs=20000] [seed=1]
 // It prints a summary and exits with 1 when a converted input's U3D file cannot be read back.
+#include "CheckedMesh.h"
 #include "IDTFSerializer.h"
 #include "IdtfDocument.h"
 #include "IdtfScene.h"
@@ -227,7 +228,7 @@ std::vector<uint8_t> sampleMesh(const QString& folder)
     mesh->buildEdgeList();
     const QString path = QDir(folder).filePath("sample.mesh");
     Ogre::MeshSerializer().exportMesh(mesh.get(), path.toStdString());
-    Ogre::MeshManager::getSingleton().remove(mesh);
+    convertertest::releaseMesh(mesh);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
@@ -237,22 +238,20 @@ std::vector<uint8_t> sampleMesh(const QString& folder)
 // The converter's mesh reading: false when the check refused the bytes.
 bool readMesh(std::vector<uint8_t> bytes)
 {
-    if (!meshcheck::checkMesh(bytes.data(), bytes.size()).empty())
+    meshcheck::CheckedMesh mesh;
+    Ogre::MeshSerializer serializer;
+    if (!mesh.read(bytes.data(), bytes.size(), "FuzzInput", serializer).empty())
         return false;
-    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(bytes.data(), bytes.size(), false, true));
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("FuzzInput", Ogre::RGN_DEFAULT);
-    Ogre::MeshSerializer().importMesh(stream, mesh.get());
     MeshHierarchy hierarchy;
     hierarchy.meshCount = 1;
     hierarchy.names = {"Board"};
     hierarchy.parents = {-1};
     hierarchy.relations = {{}};
-    for (unsigned i = 0; i < mesh->getNumSubMeshes(); ++i)
+    for (unsigned i = 0; i < mesh.get()->getNumSubMeshes(); ++i)
         hierarchy.relations[0].push_back(int(i));
     std::vector<std::string> boundsNodes;
     Ogre::IDTFSerializer writer;
     writer.exportMesh(hierarchy, mesh.get(), LightSettings(), boundsNodes);
-    Ogre::MeshManager::getSingleton().remove(mesh);
     return true;
 }
 } // namespace

@@ -129,6 +129,12 @@ void installAndUninstall(bool listFromEnvironment)
     QSet<QString> left = filesBelow(prefix) + filesBelow(list);
     EXPECT_EQ(left, (QSet<QString>{sentinel, list + "/" + kOtherEntry}));
     EXPECT_EQ(testsupport::readFile(sentinel), "[Desktop Entry]\n");
+
+    // Run again, it finds nothing: it says so, where it looked, and fails.
+    EXPECT_EQ(run(TW_BUILD_DIR "/bin/Uninstall", {}, list, &output), 1);
+    EXPECT_EQ(output, "No installed product was found: the list of installed products in " + list.toUtf8() +
+                          " has no entry for Tarnwick 3D Pro.\n");
+    EXPECT_EQ(left, filesBelow(prefix) + filesBelow(list));
 }
 } // namespace
 
@@ -140,4 +146,15 @@ TEST(InstallTest, InstallAndUninstallWithTheListFromTheEnvironment)
 TEST(InstallTest, InstallAndUninstallWithTheListBelowThePrefix)
 {
     installAndUninstall(false);
+}
+
+TEST(InstallTest, UninstallOutsideAnInstalledProgramFolderFindsNothing)
+{
+    if (QDir::isAbsolutePath(QStringLiteral(TW_TEST_PRODUCT_LIST_DIR)))
+        GTEST_SKIP() << "the product list is configured at a fixed place";
+    QByteArray output;
+    EXPECT_EQ(run(TW_BUILD_DIR "/bin/Uninstall", {}, QString(), &output), 1);
+    EXPECT_EQ(output, "No installed product was found: " + QByteArray(TW_BUILD_DIR) +
+                          "/bin is not an installed program folder of Tarnwick 3D Pro, and TW_PRODUCT_LIST_DIR "
+                          "names no list of installed products.\n");
 }

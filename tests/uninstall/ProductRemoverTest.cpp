@@ -186,7 +186,7 @@ TEST_F(ProductRemoverTest, ProductCodeWithShellCharactersIsRefused)
         ASSERT_EQ(list().findProductUninstallKey(), code);
         EXPECT_EQ(remove(code), Result::Refused) << code.toStdString();
 
-        // The program itself, run on that list, starts nothing and removes nothing.
+        // The program itself, run on that list, starts nothing, removes nothing and says so.
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TW_PRODUCT_LIST_DIR", m_list);
@@ -194,7 +194,11 @@ TEST_F(ProductRemoverTest, ProductCodeWithShellCharactersIsRefused)
         program.setWorkingDirectory(work.path());
         program.start(testsupport::programFolder() + "/Uninstall", {});
         ASSERT_TRUE(program.waitForFinished(30000));
-        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()),
+                  "Tarnwick 3D Pro was not removed: its entry " + list().entryPath(code) +
+                      " cannot be trusted (it cannot be read, names files outside its install folder, or is "
+                      "not named by a product code). Nothing was removed.\n");
         EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         expectNothingRemoved(code);
         QFile::remove(list().entryPath(code));

@@ -8,6 +8,7 @@
 
 #include "cutting/optimiser/CutProblem.h"
 #include "cutting/optimiser/CutSolution.h"
+#include "cutting/optimiser/OptimiserClock.h"
 #include "cutting/optimiser/PatternLp.h"
 #include "cutting/optimiser/PatternPricer.h"
 #include "cutting/optimiser/SheetFiller.h"
@@ -47,7 +48,7 @@ class ColumnGeneration
     };
 
   public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = OptimiserClock;
 
     // The threads of one run that dive from one root relaxation: one prices it and shares it as it goes, the
     // others take the latest one shared.

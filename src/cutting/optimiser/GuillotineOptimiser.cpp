@@ -2,6 +2,7 @@
 
 #include "cutting/optimiser/ColumnGeneration.h"
 #include "cutting/optimiser/CommonDivisor.h"
+#include "cutting/optimiser/OptimiserClock.h"
 #include "cutting/optimiser/PatternFiller.h"
 #include "cutting/optimiser/SheetFiller.h"
 #include "cutting/optimiser/ThreeStageDecoder.h"
@@ -17,7 +18,7 @@ namespace cutting
 {
 namespace
 {
-using Clock = std::chrono::steady_clock;
+using Clock = OptimiserClock;
 
 // Starting orders: the classic decreasing sorts.
 enum class StartOrder

@@ -9,6 +9,7 @@
 
 #include "cutting/optimiser/CutProblem.h"
 #include "cutting/optimiser/CutSolution.h"
+#include "cutting/optimiser/OptimiserClock.h"
 #include "cutting/optimiser/SheetFiller.h"
 #include "cutting/optimiser/ThreeStageDecoder.h"
 
@@ -35,7 +36,7 @@ PartTypes groupPartTypes(const CutProblem& problem, const ThreeStageDecoder& dec
 class PatternFiller
 {
   public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = OptimiserClock;
 
     PatternFiller(const CutProblem& problem, std::uint64_t seed);
 

@@ -1,5 +1,7 @@
 #include "cutting/optimiser/PatternLp.h"
 
+#include "cutting/optimiser/OptimiserClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -425,7 +427,7 @@ bool PatternLp::solve(std::chrono::steady_clock::time_point deadline)
     computeDuals();
     for (long pass = 0; pass < limit; ++pass)
     {
-        if ((pass & 15) == 15 && std::chrono::steady_clock::now() >= deadline)
+        if ((pass & 15) == 15 && OptimiserClock::now() >= deadline)
             break;
         if (pivotsSinceRefactor_ >= kRefactorPivots && !refactor())
             resetBasis();

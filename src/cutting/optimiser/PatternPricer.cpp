@@ -1,5 +1,7 @@
 #include "cutting/optimiser/PatternPricer.h"
 
+#include "cutting/optimiser/OptimiserClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -456,7 +458,7 @@ SheetFiller::Pattern PatternPricer::search(const std::vector<std::vector<int>>& 
     std::vector<State> children;
     std::vector<std::int64_t> strips, heights;
     std::vector<std::size_t> order;
-    while (!states.empty() && std::chrono::steady_clock::now() < deadline)
+    while (!states.empty() && OptimiserClock::now() < deadline)
     {
         children.clear();
         for (const State& state : states)

@@ -1,5 +1,7 @@
 #include "cutting/optimiser/SheetFiller.h"
 
+#include "cutting/optimiser/OptimiserClock.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -509,7 +511,7 @@ void SheetFiller::stripOptions(const std::vector<int>& open, std::int64_t free,
     for (const auto& [worth, hi] : tried)
     {
         const std::int64_t h = heights[hi];
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (OptimiserClock::now() >= deadline)
             return;
         if (bounded && options.size() == count && worth <= options.back().score)
             break;
@@ -569,7 +571,7 @@ void SheetFiller::complete(Pattern& pattern, std::vector<int>& open, const std::
                            std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const
 {
     std::vector<StripOption> options;
-    while (!open.empty() && std::chrono::steady_clock::now() < deadline)
+    while (!open.empty() && OptimiserClock::now() < deadline)
     {
         const std::int64_t free = width_ - pattern.usedHeight;
         const bool plan = planStrips_ && free <= kMaxKnapsack;
@@ -630,7 +632,7 @@ SheetFiller::Pattern SheetFiller::fillAhead(const std::vector<std::uint8_t>& ava
     Pattern pattern, best;
     std::vector<int> open = openParts(available);
     std::vector<StripOption> options;
-    while (!open.empty() && std::chrono::steady_clock::now() < deadline)
+    while (!open.empty() && OptimiserClock::now() < deadline)
     {
         stripOptions(open, width_ - pattern.usedHeight, value, rng, branches, deadline, options);
         if (options.empty())

@@ -208,7 +208,11 @@ OrgeForm::OrgeForm(QWidget* parent)
     }
 }
 
-OrgeForm::~OrgeForm() = default;
+OrgeForm::~OrgeForm()
+{
+    // The scene's nodes go with the panel; the registry keeps no pointer to its project node.
+    clearScene();
+}
 
 void OrgeForm::install()
 {

@@ -7,6 +7,7 @@
 #include "renderwindow/engine/ISceneObject.h"
 #include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
+#include "renderwindow/engine/ScenePart.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
 
@@ -90,6 +91,8 @@ OgreEngine::OgreEngine(const Options& options) : m_options(options)
 
 OgreEngine::~OgreEngine()
 {
+    // What the libraries above keep about the scene lets go of its nodes while the scene stands.
+    ScenePart::endAll();
     m_contourEditors.clear();
     m_slantingEditors.clear();
 

@@ -284,8 +284,15 @@ void writeSubMesh(Ogre::Mesh* mesh, const Part& part)
 
 BoardBatches& BoardBatches::getInstance()
 {
-    static BoardBatches batches;
-    return batches;
+    if (BoardBatches* batches = ScenePart::get<BoardBatches>())
+        return *batches;
+    static BoardBatches none;
+    return none;
+}
+
+BoardBatches::~BoardBatches()
+{
+    detach();
 }
 
 void BoardBatches::addBoard(Board* board)

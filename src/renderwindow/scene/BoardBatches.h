@@ -6,10 +6,11 @@
 // batch is compared with the present state of its boards (meshes, colours, visibility, materials,
 // placement) and rebuilt when it differs, so edits cost nothing until the next frame and rebuild
 // only the batches of the boards they touched. A board in an editing mode, and one with a
-// transparent material, is drawn on its own.
+// transparent material, is drawn on its own. The batches belong to the engine's scene and go with it.
 #pragma once
 
 #include "renderwindow/engine/EngineSceneManager.h"
+#include "renderwindow/engine/ScenePart.h"
 
 #include <OGRE/OgreMatrix4.h>
 #include <OGRE/OgreMesh.h>
@@ -22,9 +23,17 @@
 
 class Board;
 
-class BoardBatches : public Ogre::SceneManager::Listener, public EngineSceneManager::VisibleObjectsSearch
+class BoardBatches : public Ogre::SceneManager::Listener,
+                     public EngineSceneManager::VisibleObjectsSearch,
+                     public ScenePart
 {
   public:
+    BoardBatches() = default;
+    ~BoardBatches() override;
+    BoardBatches(const BoardBatches&) = delete;
+    BoardBatches& operator=(const BoardBatches&) = delete;
+
+    // The batches of the present engine's scene; without an engine an empty set.
     static BoardBatches& getInstance();
 
     void addBoard(Board* board);
@@ -49,9 +58,10 @@ class BoardBatches : public Ogre::SceneManager::Listener, public EngineSceneMana
     void findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* camera,
                             Ogre::VisibleObjectsBoundsInfo* bounds, bool onlyShadowCasters) override;
 
-  private:
-    BoardBatches() = default;
+    // ScenePart: the batches' nodes and entities go before the scene.
+    void endScene() override { detach(); }
 
+  private:
     // What a board contributes to a batch, to tell when the batch is out of date.
     struct MemberState
     {

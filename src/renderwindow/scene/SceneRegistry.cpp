@@ -9,8 +9,11 @@
 
 SceneRegistry& SceneRegistry::getInstance()
 {
-    static SceneRegistry registry;
-    return registry;
+    if (SceneRegistry* registry = ScenePart::get<SceneRegistry>())
+        return *registry;
+    // Without an engine no scene node can be made: nothing is registered here.
+    static SceneRegistry none;
+    return none;
 }
 
 Object* SceneRegistry::findObject(const ItemIdentifier& id) const

@@ -1,7 +1,10 @@
 // The one table between the design model and the scene: item identifiers to scene nodes, face
 // identifiers to (board node, face index) and attribute identifiers to hole outlines, each with its
-// reverse. It owns the registered nodes except the project node.
+// reverse. It owns the registered nodes except the project node. It belongs to the engine's scene:
+// when the scene ends, the nodes still registered are deleted.
 #pragma once
+
+#include "renderwindow/engine/ScenePart.h"
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"
@@ -20,9 +23,14 @@ class Hardware;
 class Hole;
 class EdgeProfile;
 
-class SceneRegistry
+class SceneRegistry : public ScenePart
 {
   public:
+    SceneRegistry() = default;
+    SceneRegistry(const SceneRegistry&) = delete;
+    SceneRegistry& operator=(const SceneRegistry&) = delete;
+
+    // The registry of the present engine's scene; without an engine an empty one.
     static SceneRegistry& getInstance();
 
     Object* findObject(const ItemIdentifier& id) const;
@@ -50,8 +58,10 @@ class SceneRegistry
     // Empties every map and deletes the registered nodes (deepest first) except the project node.
     void clear();
 
+    // ScenePart: the scene goes, and the nodes with it.
+    void endScene() override { clear(); }
+
   private:
-    SceneRegistry() = default;
     Object* take(const ItemIdentifier& id);
 
     std::map<ItemIdentifier, Object*> m_objects;

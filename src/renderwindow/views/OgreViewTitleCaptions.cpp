@@ -3,6 +3,7 @@
 #include "dataaccess/Units.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
+#include "renderwindow/engine/ScenePart.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Object.h"
@@ -38,11 +39,23 @@ const char* const kPointMaterial = "Point2DMaterial";
 constexpr unsigned kSecondArrowOffset = 153;
 const Ogre::ColourValue kDimensionColour(0.7f, 0.0f, 0.0f, 1.0f);
 
-// Process-wide numbers of pooled elements created so far.
-unsigned g_linesCreated = 0;
-unsigned g_arrowPairsCreated = 0;
-unsigned g_pointsCreated = 0;
-unsigned g_labelsCreated = 0;
+// The numbers of pooled elements created so far in the present engine's overlays: they go with the
+// engine, as the elements do, so that the next engine starts its pools anew.
+struct PooledElements : ScenePart
+{
+    unsigned lines = 0;
+    unsigned arrowPairs = 0;
+    unsigned points = 0;
+    unsigned labels = 0;
+};
+
+PooledElements& pooled()
+{
+    if (PooledElements* counts = ScenePart::get<PooledElements>())
+        return *counts;
+    static PooledElements none;
+    return none;
+}
 
 const Ogre::String& defaultGroup()
 {
@@ -175,16 +188,16 @@ std::string OgreViewTitle::valueText(double value, bool trimmedValue) const
 void OgreViewTitle::drawBoardDimensions()
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    for (unsigned n = 0; n < g_linesCreated; ++n)
+    for (unsigned n = 0; n < pooled().lines; ++n)
         overlays.getOverlayElement("Line2d_" + std::to_string(n))->hide();
-    for (unsigned n = 0; n < g_arrowPairsCreated; ++n)
+    for (unsigned n = 0; n < pooled().arrowPairs; ++n)
     {
         overlays.getOverlayElement("ArrowHead_" + std::to_string(n))->hide();
         overlays.getOverlayElement("ArrowHeadL_" + std::to_string(n + kSecondArrowOffset))->hide();
     }
-    for (unsigned n = 0; n < m_pointCount && n < g_pointsCreated; ++n)
+    for (unsigned n = 0; n < m_pointCount && n < pooled().points; ++n)
         overlays.getOverlayElement("Circle2d_" + std::to_string(n))->hide();
-    for (unsigned n = 0; n < g_labelsCreated; ++n)
+    for (unsigned n = 0; n < pooled().labels; ++n)
         overlays.getOverlayElement("LineLabelPanel_" + std::to_string(n))->hide();
     m_lineCount = m_arrowCount = m_pointCount = m_labelCount = 0;
     ensureDimensionMaterials();
@@ -282,16 +295,16 @@ void OgreViewTitle::drawLine2d(const Ogre::Vector2& from, const Ogre::Vector2& t
     max.makeCeil(to);
     const unsigned n = m_lineCount++;
     Ogre::OverlayElement* line =
-        pooledElement("Line2d_" + std::to_string(n), "Panel", kLineMaterial, g_linesCreated, n);
+        pooledElement("Line2d_" + std::to_string(n), "Panel", kLineMaterial, pooled().lines, n);
     ++m_arrowCount;
     const char* arrowMaterial = arrowheads ? kArrowMaterial : kLineMaterial;
-    unsigned pairs = g_arrowPairsCreated;
+    unsigned pairs = pooled().arrowPairs;
     auto* first = static_cast<Ogre::PanelOverlayElement*>(
         pooledElement("ArrowHead_" + std::to_string(n), "Panel", arrowMaterial, pairs, n));
     auto* second = static_cast<Ogre::PanelOverlayElement*>(
         pooledElement("ArrowHeadL_" + std::to_string(n + kSecondArrowOffset), "Panel", arrowMaterial,
-                      g_arrowPairsCreated, n));
-    g_arrowPairsCreated = std::max(g_arrowPairsCreated, pairs);
+                      pooled().arrowPairs, n));
+    pooled().arrowPairs = std::max(pooled().arrowPairs, pairs);
 
     const float H = float(m_viewportHeight);
     float width = max.x - min.x;
@@ -367,7 +380,7 @@ void OgreViewTitle::drawPoint2d(const Ogre::Vector2& point, bool visible)
     const float h = float(m_pointSize / 2);
     const unsigned n = m_pointCount++;
     Ogre::OverlayElement* element =
-        pooledElement("Circle2d_" + std::to_string(n), "Panel", "Point2DMaterial", g_pointsCreated, n);
+        pooledElement("Circle2d_" + std::to_string(n), "Panel", "Point2DMaterial", pooled().points, n);
     element->setDimensions(2 * h, 2 * h);
     element->setPosition(point.x - h, float(m_viewportHeight) - point.y - h);
     if (visible)
@@ -385,7 +398,7 @@ void OgreViewTitle::placeLineLabel(const Ogre::Vector2& boxMin, const Ogre::Vect
     const std::string textName = "LineLabel2d_" + std::to_string(n);
     Ogre::OverlayContainer* panel = nullptr;
     Ogre::TextAreaOverlayElement* label = nullptr;
-    if (n < g_labelsCreated)
+    if (n < pooled().labels)
     {
         panel = static_cast<Ogre::OverlayContainer*>(overlays.getOverlayElement(panelName));
         label = static_cast<Ogre::TextAreaOverlayElement*>(overlays.getOverlayElement(textName));
@@ -409,7 +422,7 @@ void OgreViewTitle::placeLineLabel(const Ogre::Vector2& boxMin, const Ogre::Vect
         panel->addChild(label);
         panel->hide();
         m_overlay->add2D(panel);
-        g_labelsCreated = n + 1;
+        pooled().labels = n + 1;
     }
     const int k = threeLines ? 3 : 1;
     const float w = measureTextWidth("BlueHighway", 16.0f, text) / float(k);

@@ -40,6 +40,22 @@ std::string fixed4(double value)
     return buffer;
 }
 
+// Ogre frees the sub-meshes, vertex data and edge lists only of a mesh it loaded: a mesh filled by
+// hand has them freed here, then leaves the mesh manager.
+struct ManualMeshGuard
+{
+    Ogre::MeshPtr mesh;
+    ~ManualMeshGuard()
+    {
+        while (mesh->getNumSubMeshes() > 0)
+            mesh->destroySubMesh(mesh->getNumSubMeshes() - 1);
+        mesh->freeEdgeList();
+        delete mesh->sharedVertexData;
+        mesh->sharedVertexData = nullptr;
+        Ogre::MeshManager::getSingleton().remove(mesh);
+    }
+};
+
 // One entity's part of the export: its sub-meshes, or the room's.
 struct Source
 {
@@ -201,6 +217,7 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
         meshes.remove(old);
     Ogre::MeshPtr combined =
         meshes.createManual(kCombinedMesh, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    const ManualMeshGuard combinedGuard{combined};
 
     std::map<std::string, std::string> exportNames;
     std::vector<Ogre::MaterialPtr> copies;
@@ -361,8 +378,8 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
         QFile::remove(materialPath);
         QFile::remove(configPath);
     }
-    // The copies and the combined mesh are this export's alone; the next export makes them again.
-    meshes.remove(combined);
+    // The copies and the combined mesh (through its guard) are this export's alone; the next export
+    // makes them again.
     for (const Ogre::MaterialPtr& copy : copies)
         materials.remove(copy);
     return written;

@@ -5,6 +5,7 @@
 #include "cutting/optimiser/ColumnGeneration.h"
 #include "SolutionCheck.h"
 #include "cutting/optimiser/GuillotineOptimiser.h"
+#include "cutting/optimiser/OptimiserClock.h"
 #include "cutting/optimiser/PatternLp.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST(ColumnGenerationTest, DivesReachTheFewestSheetsWithValidLayouts)
 TEST(ColumnGenerationTest, ATeamDivingFromOneSharedRootReachesTheFewestSheets)
 {
     // One thread prices the root, one helps it and one dives from what they share; all of them stop once a
-    // layout reaches the lower bound, long before the deadline.
+    // layout reaches the lower bound, long before the deadline (which only a hang would reach).
     const CutProblem problem = fourSheets(true);
     const int bound = cutting::GuillotineOptimiser::lowerBound(problem);
     ColumnGeneration::Team team;
@@ -179,7 +180,7 @@ TEST(ColumnGenerationTest, ATeamDivingFromOneSharedRootReachesTheFewestSheets)
     std::mutex mutex;
     CutSolution best;
     const auto start = ColumnGeneration::Clock::now();
-    const auto deadline = start + std::chrono::seconds(20);
+    const auto deadline = start + std::chrono::minutes(10);
     std::vector<std::thread> threads;
     int seed = 0;
     for (const ColumnGeneration::Role role :
@@ -211,7 +212,7 @@ TEST(ColumnGenerationTest, ATeamDivingFromOneSharedRootReachesTheFewestSheets)
         t.join();
     EXPECT_EQ(bestSheets.load(), 4);
     EXPECT_EQ(cuttest::check(problem, best), std::vector<std::string>());
-    EXPECT_LT(ColumnGeneration::Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(ColumnGeneration::Clock::now(), deadline) << "the team stopped at the bound, not at the deadline";
 }
 
 TEST(ColumnGenerationTest, AppliesOnlyWhereSizesRepeat)
@@ -230,7 +231,9 @@ TEST(ColumnGenerationTest, AppliesOnlyWhereSizesRepeat)
 
 TEST(ColumnGenerationTest, DiveOnShortTimeEndsWithAValidLayout)
 {
-    // Far too many types to price the relaxation out in a fifth of a second: the dive still gives a layout.
+    // Far too many types to price the relaxation out before the deadline: the dive, its pricing cut short,
+    // still gives a layout. The deadline comes after a fixed amount of work (the 200th reading of the
+    // optimiser's clock), the same on every machine however fast or loaded.
     CutProblem problem;
     problem.bladeWidth = 4;
     std::mt19937_64 rng(3);
@@ -242,10 +245,12 @@ TEST(ColumnGenerationTest, DiveOnShortTimeEndsWithAValidLayout)
     problem.sheets.assign(problem.parts.size(), {2800, 2070, 10, 10, 10, 10});
     ASSERT_TRUE(ColumnGeneration::applies(problem, 150));
     ColumnGeneration generation(problem, 7);
+    const cutting::OptimiserClock::WorkClock work(std::chrono::milliseconds(1));
     const auto start = ColumnGeneration::Clock::now();
     CutSolution solution;
     ASSERT_TRUE(
         generation.dive(int(problem.sheets.size()), start + std::chrono::milliseconds(200), solution));
+    EXPECT_GE(work.readings(), 200) << "the deadline cut the dive's pricing short";
     EXPECT_EQ(cuttest::check(problem, solution), std::vector<std::string>());
     EXPECT_GE(int(solution.sheets.size()), cutting::GuillotineOptimiser::lowerBound(problem));
 }

@@ -2,6 +2,7 @@
 // beats the lower bound, and a search never does worse than the constructive layouts alone.
 #include "SolutionCheck.h"
 #include "cutting/optimiser/GuillotineOptimiser.h"
+#include "cutting/optimiser/OptimiserClock.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,8 @@ TEST(OptimiserPropertyTest, LowerBoundCountsLongPartsStackedAcross)
         problem.parts = c.parts;
         problem.sheets.assign(c.parts.size(), {10, 10, 0, 0, 0, 0});
         EXPECT_EQ(GuillotineOptimiser::lowerBound(problem), c.bound);
+        // The budget is a fixed amount of work (2,000 readings of the optimiser's clock), not of time.
+        const cutting::OptimiserClock::WorkClock work(std::chrono::microseconds(10));
         GuillotineOptimiser::Options options;
         options.budget = std::chrono::milliseconds(20);
         options.threads = 2;

@@ -1,6 +1,7 @@
 // One sheet filled by the strip and stack knapsacks: the layouts pass the validator in both strip
 // directions, with kerf, trim and turns, also when set for repeated parts or planned strips, and a sheet that
 // three-stage cuts tile exactly is filled whole.
+#include "cutting/optimiser/OptimiserClock.h"
 #include "cutting/optimiser/SheetFiller.h"
 #include "LayoutValidator.h"
 
@@ -37,7 +38,9 @@ Filled fillOnce(const CutProblem& problem, bool transposed, std::mt19937_64& rng
     std::vector<double> value(problem.parts.size(), 0.0);
     for (std::size_t p = 0; p < problem.parts.size(); ++p)
         value[p] = double(problem.parts[p].length) * problem.parts[p].width;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // A deadline of work, not of time: ten million readings of the optimiser's clock, which no fill reaches.
+    const cutting::OptimiserClock::WorkClock work(std::chrono::microseconds(1));
+    const auto deadline = cutting::OptimiserClock::now() + std::chrono::seconds(10);
     const SheetFiller::Pattern pattern = branches > 0
                                              ? filler.fillAhead(available, value, branches, rng, deadline)
                                              : filler.fill(available, value, rng, deadline);

@@ -92,7 +92,7 @@ class PhotoDialogs : public ::testing::Test
     viewstest::ViewsEngine m_engine;
     QWidget m_window;
     MainViewProject* m_frame = nullptr;
-    std::unique_ptr<Project> m_scene;
+    viewstest::ProjectTree m_scene;
 };
 
 // The threads of the process whose name is that (the render's threads carry QThread's).

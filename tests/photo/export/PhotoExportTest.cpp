@@ -368,6 +368,8 @@ TEST(PhotoExportTest, AHardwareItemWithoutBoardsOfItsOwnIsRendered)
     // A bar handle, entered by its size, on the front of the first cabinet.
     Object* cabinet = stage.scene->boards[0]->getParent();
     auto* handle = new Hardware(cabinet);
+    // Not registered with the scene: it goes before the stage does.
+    const std::unique_ptr<Hardware> handleOwner(handle);
     handle->setSize(Ogre::Vector3(200.0f, 30.0f, 24.0f));
     handle->setPosition(Ogre::Vector3(200.0f, -30.0f, 600.0f));
     handle->rebuild(Object::Pending);

@@ -53,9 +53,11 @@ EditingPanel::EditingPanel(bool plainEdges)
             CEdge* edge = board->getEdgeAt(0);
             while (edge->CHoleMixinCollection::getCount() > 0)
             {
+                // An unstored hole leaves the collection's ownership when taken out.
                 int hole = -1;
-                edge->CHoleMixinCollection::getAt(0, &hole);
+                IHole* taken = edge->CHoleMixinCollection::getAt(0, &hole);
                 edge->CHoleMixinCollection::remove(hole);
+                delete taken;
             }
         }
     }

@@ -28,7 +28,9 @@ TEST(EngineHeadlessTest, SceneMaterialsAndPicksWorkWithoutADisplay)
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().getByName("SystemAssemblyMaterial"));
 
     {
-        Project project;
+        // The project node deletes the nodes made under it when it goes.
+        const scenetest::ProjectTree tree;
+        Project& project = *tree;
         auto* board = scenetest::makeBoard(&project, Ogre::Vector3::ZERO, Ogre::Vector3(10, 1, 10), 1);
         const Ogre::Ray ray({5, 5, 50}, {0, 0, -1});
         EXPECT_EQ(engine->pickObjectByRay(ray, 0xFFFFFFFF), board);

@@ -29,7 +29,9 @@ TEST(EngineScreenshotTest, SceneWithSelectionRendersToAPicture)
 
     // A cabinet-like assembly: two sides, a bottom and a top, inside its translucent box
     // (model axes: x width, y depth, z height).
-    Project project;
+    // The project node deletes the nodes made under it when it goes.
+    const scenetest::ProjectTree tree;
+    Project& project = *tree;
     auto* cabinet = scenetest::makeAssembly(&project, Ogre::Vector3(-10, 0, -10), Ogre::Vector3(20, 10, 20));
     scenetest::makeBoard(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 10, 20), 0);
     Board* right = scenetest::makeBoard(cabinet, Ogre::Vector3(19, 0, 0), Ogre::Vector3(1, 10, 20), 0);

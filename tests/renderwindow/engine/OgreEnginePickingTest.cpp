@@ -52,7 +52,9 @@ TEST(OgreEnginePickingTest, RayFindsTheTrianglesBehindANearBoundingBox)
     EngineWithView view;
     OgreEngine* engine = view.engine();
     ASSERT_NE(engine, nullptr);
-    Project project;
+    // The project node deletes the nodes made under it when it goes.
+    const scenetest::ProjectTree tree;
+    Project& project = *tree;
     Board* far = boardAt(&project, Ogre::Vector3(0, 0, 0), Ogre::Vector3(10, 10, 1));
     // A lone triangle nearer the camera; its bounding box is the whole 10 x 10 square.
     enginetest::makeTriangleMesh("Wedge", {{0, 0, 10}, {10, 0, 10}, {0, 10, 10}}, {{0, 1, 2}});
@@ -122,7 +124,9 @@ TEST(OgreEnginePickingTest, NearestVertexHonoursKindMaskAndDistance)
     EngineWithView view;
     OgreEngine* engine = view.engine();
     ASSERT_NE(engine, nullptr);
-    Project project;
+    // The project node deletes the nodes made under it when it goes.
+    const scenetest::ProjectTree tree;
+    Project& project = *tree;
     Board* board = boardAt(&project, Ogre::Vector3(0, 0, 0), Ogre::Vector3(10, 10, 1));
     boardAt(&project, Ogre::Vector3(20, 0, 0), Ogre::Vector3(10, 10, 1));
     const Ogre::Ray ray({10.3f, 9.6f, 50}, kDown);

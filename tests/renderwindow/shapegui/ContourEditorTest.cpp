@@ -21,7 +21,7 @@ class OutlineEditor : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_project = std::make_unique<Project>();
+        m_project = viewstest::ProjectTree(new Project());
         m_board = static_cast<Board*>(
             viewstest::makeBoard(m_project.get(), Ogre::Vector3::ZERO, Ogre::Vector3(100, 40, 18), 0));
         setOutline({{0, 0}, {100, 0}, {100, 40}, {0, 40}});
@@ -69,7 +69,7 @@ class OutlineEditor : public ::testing::Test
     Ogre::Vector3 world(float u, float v) { return Ogre::Vector3(u, 50.0f, v); }
 
     viewstest::ViewsEngine m_engine{true};
-    std::unique_ptr<Project> m_project;
+    viewstest::ProjectTree m_project;
     Board* m_board = nullptr;
     std::unique_ptr<ContourEditor> m_editor;
     size_t m_seenMessages = 0;

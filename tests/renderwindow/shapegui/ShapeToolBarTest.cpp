@@ -42,7 +42,7 @@ class ToolBar : public ::testing::Test
   protected:
     void make(int orientation)
     {
-        m_project = std::make_unique<Project>();
+        m_project = viewstest::ProjectTree(new Project());
         m_board = static_cast<Board*>(viewstest::makeBoard(
             m_project.get(), Ogre::Vector3::ZERO,
             orientation == 1 ? Ogre::Vector3(18, 60, 60) : Ogre::Vector3(100, 40, 18), orientation));
@@ -57,7 +57,7 @@ class ToolBar : public ::testing::Test
     }
 
     viewstest::ViewsEngine m_engine{true};
-    std::unique_ptr<Project> m_project;
+    viewstest::ProjectTree m_project;
     Board* m_board = nullptr;
     std::unique_ptr<ContourEditor> m_editor;
     ShapeToolBar* m_bar = nullptr;

@@ -59,7 +59,7 @@ class Slanting : public ::testing::Test
     }
 
     viewstest::ViewsEngine m_engine{true};
-    std::unique_ptr<Project> m_project;
+    viewstest::ProjectTree m_project;
     Object* m_cabinet = nullptr;
     Board* m_board = nullptr;
     std::unique_ptr<SlantingEditor> m_editor;

@@ -41,8 +41,10 @@ TEST(BoundaryFitTest, EdgesFitToTheBoundaryOrAreRefusedAndRestored)
 {
     viewstest::ViewsEngine engine(true);
     ASSERT_NE(engine.engine(), nullptr);
+    // The scene goes after the views that show it.
+    const viewstest::ProjectTree tree(new Project());
+    Project& project = *tree;
     ViewLayoutHost host;
-    Project project;
     auto* cabinet = new Assembly(&project);
     cabinet->setSize(Ogre::Vector3(100, 50, 70));
     cabinet->rebuild(Object::Pending);

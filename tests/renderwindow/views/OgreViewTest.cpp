@@ -98,7 +98,7 @@ class LiveViews : public ::testing::Test
     viewstest::ViewsEngine m_engine;
     QWidget m_window;
     MainViewProject* m_frame = nullptr;
-    std::unique_ptr<Project> m_scene;
+    viewstest::ProjectTree m_scene;
 };
 
 Ogre::Vector3 cameraPosition(OgreView* view)

@@ -117,7 +117,7 @@ class Overlays : public ::testing::Test
     viewstest::ViewsEngine m_engine;
     QWidget m_window;
     MainViewProject* m_frame = nullptr;
-    std::unique_ptr<Project> m_scene;
+    viewstest::ProjectTree m_scene;
 };
 } // namespace
 
@@ -544,6 +544,10 @@ TEST_F(Overlays, SceneExportWritesTheShownMeshesForTheConverter)
         EXPECT_EQ(indices, expected.indices);
         EXPECT_EQ(materials.size(), expected.materials.size()) << "one export material per source material";
         EXPECT_EQ(materials.count("Material_0"), 1u);
+        // Read by hand into a manual mesh: Ogre frees its sub-meshes and edge lists only for a mesh it loaded.
+        while (readBack->getNumSubMeshes() > 0)
+            readBack->destroySubMesh(readBack->getNumSubMeshes() - 1);
+        readBack->freeEdgeList();
         Ogre::MeshManager::getSingleton().remove(readBack);
 
         const QString scripts = readAll(folder.filePath("out.material"));

@@ -7,6 +7,7 @@
 #include "renderwindow/scene/Project.h"
 
 #include <algorithm>
+#include <list>
 
 namespace viewstest
 {
@@ -34,11 +35,24 @@ Assembly* newAssembly(Object* parent, const Ogre::Vector3& position, const Ogre:
     assembly->rebuild(Object::Pending);
     return assembly;
 }
+
+void deleteTree(Object* node)
+{
+    const std::list<Object*> children = node->getChildren();
+    for (Object* child : children)
+        deleteTree(child);
+    delete node;
+}
 } // namespace
 
-std::unique_ptr<Project> makeCabinets(int extraBoxes)
+void TreeDeleter::operator()(Project* project) const
 {
-    auto project = std::make_unique<Project>();
+    deleteTree(project);
+}
+
+ProjectTree makeCabinets(int extraBoxes)
+{
+    ProjectTree project(new Project());
     // The room round both cabinets, as the design panel sizes it from the project.
     project->setSize(Ogre::Vector3(170, 56, 72));
     project->rebuild(Object::Pending);

@@ -35,9 +35,16 @@ class ViewsEngine
     OgreEngine* m_engine = nullptr;
 };
 
+// Deletes a project node with every node below it: nodes never delete their children.
+struct TreeDeleter
+{
+    void operator()(Project* project) const;
+};
+using ProjectTree = std::unique_ptr<Project, TreeDeleter>;
+
 // A project with two cabinets of six boards each; boxesAcross x boxesDeep extra boards of 1,200 make
 // the benchmark scene when asked.
-std::unique_ptr<Project> makeCabinets(int extraBoxes = 0);
+ProjectTree makeCabinets(int extraBoxes = 0);
 
 // Boards made and read where the board's headers do not meet the views'.
 Object* makeBoard(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size, int orientation);

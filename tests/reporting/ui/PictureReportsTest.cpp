@@ -71,15 +71,19 @@ class PictureReports : public ::testing::Test
         controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
         CProject* project = scenetest::makeKitchenModel().release();
         project->setName("Kitchen");
-        std::vector<int> keys;
+        // Unstored assemblies leave the collection's ownership when taken out.
+        std::vector<std::pair<int, CAssembly*>> extra;
         for (int a = 3; a < project->CAssemblyMixinCollection::getCount(); ++a)
         {
             int key = -1;
-            project->CAssemblyMixinCollection::getAt(a, &key);
-            keys.push_back(key);
+            CAssembly* assembly = project->CAssemblyMixinCollection::getAt(a, &key);
+            extra.emplace_back(key, assembly);
         }
-        for (int key : keys)
+        for (const auto& [key, assembly] : extra)
+        {
             project->CAssemblyMixinCollection::remove(key);
+            delete assembly;
+        }
         controller->getModel()->setProject(project);
         controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
         controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
