@@ -406,12 +406,27 @@ bool CModel::readProjectTree(IDatabase* database, int projectId,
     return true;
 }
 
-bool CModel::load(int, int projectId)
+// What every load of a project into the window starts with: the views let go of the old project and
+// the value checks start afresh.
+void CModel::beginLoad()
 {
     modelhooks::announce(eElementChangeSource::ecsGeneralRefresh, modelhooks::ActionNone, nullptr);
     m_loading = true;
     m_refusedValues.clear();
     valuecheck::take();
+}
+
+// The texture and material library of the database, with the engine's materials made anew from it.
+void CModel::readLibrary(IDatabase* database)
+{
+    modelhooks::clearEngineMaterials();
+    loadTextures(database);
+    loadMaterials(database);
+}
+
+bool CModel::load(int, int projectId)
+{
+    beginLoad();
     IDatabase* database = getDatabase();
     // Opened first: the new project reads the material library on the open connection instead of
     // opening and closing it once more.
@@ -420,9 +435,7 @@ bool CModel::load(int, int projectId)
     bool loaded = false;
     if (scope.isOpen())
     {
-        modelhooks::clearEngineMaterials();
-        loadTextures(database);
-        loadMaterials(database);
+        readLibrary(database);
         loaded = readProject(database, projectId,
                              [this]
                              {
@@ -453,19 +466,14 @@ bool CModel::load(int, int projectId)
 bool CModel::openStoredCopy(CProject* copy)
 {
     std::unique_ptr<CProject> taken(copy);
-    modelhooks::announce(eElementChangeSource::ecsGeneralRefresh, modelhooks::ActionNone, nullptr);
-    m_loading = true;
-    m_refusedValues.clear();
-    valuecheck::take();
+    beginLoad();
     IDatabase* database = getDatabase();
     OpenScope scope(database);
     startEmptyProject();
     bool opened = false;
     if (scope.isOpen() && taken)
     {
-        modelhooks::clearEngineMaterials();
-        loadTextures(database);
-        loadMaterials(database);
+        readLibrary(database);
         setProject(taken.release());
         modelhooks::setViewsImperial(units::isImperial(m_project->getUnits()));
         modelhooks::announce(eElementChangeSource::ecsProject, modelhooks::ActionNone, nullptr);

@@ -94,6 +94,8 @@ class CModel : public IModel
   private:
     // Load step 2: a new customer record, project, graphical options and filters.
     void startEmptyProject();
+    void beginLoad();
+    void readLibrary(IDatabase* database);
     // Drops the project and customer of a failed load, so that no save can store them.
     void abandonLoad();
     // Reads the project, its walls, its tree and its customer; false when the project is not
