@@ -189,28 +189,26 @@ void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 }
 
 // Stored where its checked contour lies (createHoleContour's axes), so that later holes meet it there.
-void addSurfaceHole(BoardShape& shape, const CHole& hole)
+int addSurfaceHole(BoardShape& shape, const CHole& hole)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
     const Ogre::Vector3 position{float(p[1]), float(p[2]), float(p[0])};
     if (hole.isRound())
-        shape.addSurfaceRoundHole(position, float(hole.getDiameter()), float(hole.getDepth()));
-    else
-        shape.addSurfaceRectHole(!hole.isAlternativeShape(), position,
-                                 Ogre::Vector3(float(s[1]), float(s[2]), float(s[0])),
-                                 float(hole.getRotationAngle()));
+        return shape.addSurfaceRoundHole(position, float(hole.getDiameter()), float(hole.getDepth()));
+    return shape.addSurfaceRectHole(!hole.isAlternativeShape(), position,
+                                    Ogre::Vector3(float(s[1]), float(s[2]), float(s[0])),
+                                    float(hole.getRotationAngle()));
 }
 
-void addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
+int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
     const Ogre::Vector2 position{float(p[1]), float(p[0])};
     if (hole.isRound())
-        shape.addEdgeRoundHole(edge, position, float(hole.getDiameter()), float(hole.getDepth()));
-    else
-        shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
+        return shape.addEdgeRoundHole(edge, position, float(hole.getDiameter()), float(hole.getDepth()));
+    return shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
 }
 
 // Every hole of the board in order: the surfaces' (edge -1), then each edge's; stops when visit says so.
@@ -250,7 +248,8 @@ BoardShape* sceneboard::find(const CBoard& board)
     return finderHook().callOr(nullptr, board);
 }
 
-void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except)
+void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except,
+                            ShapeHoleKeys* keys)
 {
     shape.clearHoles();
     const double* d = board.getDimensions();
@@ -294,10 +293,10 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
                     {
                         if (&hole == except)
                             return true;
-                        if (edge < 0)
-                            addSurfaceHole(shape, hole);
-                        else
-                            addEdgeHole(shape, hole, edge, code);
+                        const int key =
+                            edge < 0 ? addSurfaceHole(shape, hole) : addEdgeHole(shape, hole, edge, code);
+                        if (keys)
+                            (*keys)[&hole] = ShapeHoleKey{edge, key};
                         return true;
                     });
 }

@@ -8,6 +8,8 @@
 // undoDeleteQuarter/N: undo of one step that deleted every fourth cabinet, until the views show them.
 // holeClones/N: 40 clones of a hole (one Clone & Space step) on a side face of a 60-cabinet kitchen
 //   that already holds N other holes, until the views show them; holeClones/0 is the empty face.
+// holeTable/N: the hole table of that face's board filled and its rows checked, as Edit / Clone Holes
+//   opens it, on the board holding N other holes.
 #include "KitchenScene.h"
 #include "TestDatabase.h"
 #include "ViewsTestSupport.h"
@@ -34,6 +36,8 @@
 #include "renderwindow/views/OgreViewLayout.h"
 #include "renderwindow/views/ViewOverlays.h"
 #include "renderwindow/views/ViewPanel.h"
+#include "spreadsheets/HSForm.h"
+#include "spreadsheets/HSModel.h"
 #include "spreadsheets/SpreadsheetSetup.h"
 
 #include <OGRE/OgreRenderWindow.h>
@@ -226,6 +230,23 @@ void holeClones(benchmark::State& state)
     state.counters["holes"] = double(state.range(0));
 }
 
+void holeTable(benchmark::State& state)
+{
+    if (!openAndShow(g_holeFaces[int(state.range(0))]))
+        state.SkipWithError("the kitchen was not shown");
+    CSurface* face = holeFace(*getController()->getModel()->getProject());
+    IEntity* board = face ? const_cast<IEntity*>(face->getParent()) : nullptr;
+    const int expected = face ? face->CHoleMixinCollection::getCount() : 0;
+    for (auto _ : state)
+    {
+        HSForm form(nullptr, eElementChangeSource::ecsHoleInSurface);
+        form.fillFromBoard(board, true);
+        if (form.holeModel()->rowCount() < expected)
+            state.SkipWithError("the table misses holes");
+    }
+    state.counters["holes"] = double(state.range(0));
+}
+
 CHole* gridHole(int index)
 {
     auto* hole = new CHole;
@@ -294,6 +315,7 @@ void registerBenchmarks()
     add("saveAs", saveAs, {60, 240, 960}, 2);
     add("undoDeleteQuarter", undoDeleteQuarter, {60, 240, 960}, 2);
     add("holeClones", holeClones, {0, 40, 200, 1000}, 3);
+    add("holeTable", holeTable, {0, 40, 200, 1000}, 1);
 }
 } // namespace
 

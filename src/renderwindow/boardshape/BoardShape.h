@@ -169,6 +169,11 @@ class BoardShape
     // edgeIndex < 0 for a surface hole; self is the stored entry to leave out (null for a new hole).
     // A refusal appends one fixed message to messages (when given).
     bool validateHole(Hole* hole, Hole* self, int edgeIndex, std::string* messages);
+    // For many validateHole calls against an unchanged shape: brings the surface holes up to date once,
+    // and until endHoleChecks validateHole takes them as they are instead of updating each every call.
+    // Nothing may change the shape's holes in between.
+    void beginHoleChecks();
+    void endHoleChecks() { m_holesCurrent = false; }
     // True (and "Edge contouring/joinery intersects hole") when the face of the straight edge meets a
     // surface hole or a hole on another straight edge.
     bool edgeProfileHitsHoles(int edgeIndex, std::string* messages);
@@ -248,6 +253,7 @@ class BoardShape
     BoardSlantRecord m_slantRecord;
     std::map<int, Hole*> m_holes;
     int m_nextHoleId = 1;
+    bool m_holesCurrent = false;
     bool m_localTransformUsed = false;
     Ogre::Matrix4 m_localTransform = Ogre::Matrix4::IDENTITY;
 };

@@ -296,6 +296,17 @@ MeshShape* BoardShape::buildCurvedEdgeShape(int edge)
     return new MeshShape(vertices, vertexCount, indices, triangles * 3);
 }
 
+void BoardShape::beginHoleChecks()
+{
+    for (auto& entry : m_holes)
+        if (Hole* hole = entry.second)
+        {
+            hole->setDirty();
+            hole->update();
+        }
+    m_holesCurrent = true;
+}
+
 bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string* messages)
 {
     if (!hole)
@@ -339,8 +350,11 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         Hole* other = entry.second;
         if (!other || other == self)
             continue;
-        other->setDirty();
-        other->update();
+        if (!m_holesCurrent)
+        {
+            other->setDirty();
+            other->update();
+        }
         if (nearbyOnly && !own.meets(footprintBox(*other)))
             continue;
         if (MeshShape* otherShape = built.keep(other->buildCollisionShape(true)))
