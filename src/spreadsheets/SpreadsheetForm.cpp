@@ -25,11 +25,14 @@
 #include "spreadsheets/SHTableView.h"
 #include "spreadsheets/SHTreeView.h"
 #include "platform/BusyStep.h"
+#include "platform/DeferredUpdates.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -235,6 +238,13 @@ void SpreadsheetForm::onBlinking(bool state)
 void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     FlagScope updating(m_updatingFromModel);
+    const bool queuedInsert = details && details->getItemIdentifier() && platform::DeferredUpdates::isActive() &&
+                              shkind::isRowKind(itemKindOf(source)) &&
+                              (details->action == ActionDetails::Removed) == details->undone &&
+                              (details->action == ActionDetails::Removed || details->action == ActionDetails::Inserted);
+    // Announcements are handled in their order: the rows waiting for the end of the run go first.
+    if (!queuedInsert)
+        insertQueuedRows();
     if (source == eElementChangeSource::ecsModelReplaced)
     {
         clearRows();
@@ -313,7 +323,9 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
             m_busy = true;
             m_view->hookModelSignals(false);
         }
-        if (insert)
+        if (insert && !cloned && platform::DeferredUpdates::isActive())
+            queueInsert(*identifier);
+        else if (insert)
             insertRowFor(model, kind, *identifier, details->action == ActionDetails::Removed);
         else
             removeRow(*identifier);
@@ -322,7 +334,7 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
             m_busy = false;
             m_view->hookModelSignals(true);
         }
-        if (details->action == ActionDetails::Inserted)
+        if (details->action == ActionDetails::Inserted && m_queuedInserts.empty())
             m_view->resizeColumns();
         break;
     }
@@ -351,8 +363,90 @@ void SpreadsheetForm::insertRowFor(IModel* model, ItemKind /*kind*/, const ItemI
     if (!entity)
         return;
     FlagScope busy(m_busy);
+    if (!m_model->findRow(identifier) && showsRow(identifier))
+    {
+        ItemIdentifier parent = identifier;
+        parent.moveToParent();
+        QStandardItem* parentRow = m_model->getMode() == shmode::General && identifier.itemKind != ItemKind::Assembly
+                                       ? m_model->findRow(parent)
+                                       : m_model->invisibleRootItem();
+        if (parentRow)
+            ensureRow(identifier, insertPosition(parentRow, *entity));
+    }
     addSubtree(identifier, entity);
     fillElementRow(identifier, entity);
+}
+
+void SpreadsheetForm::queueInsert(const ItemIdentifier& identifier)
+{
+    m_queuedInserts.push_back(identifier);
+    QPointer<SpreadsheetForm> self(this);
+    platform::DeferredUpdates::run(&m_queuedInserts,
+                                   [self]
+                                   {
+                                       if (self)
+                                           self->insertQueuedRows();
+                                   });
+}
+
+void SpreadsheetForm::insertQueuedRows()
+{
+    if (m_queuedInserts.empty())
+        return;
+    FlagScope updating(m_updatingFromModel);
+    std::vector<ItemIdentifier> queued;
+    queued.swap(m_queuedInserts);
+    platform::DeferredUpdates::forget(&m_queuedInserts);
+    IModel* model = getController()->getModel();
+    m_view->hookModelSignals(false);
+    m_model->beginInsertRun();
+    for (const ItemIdentifier& identifier : queued)
+        insertRowFor(model, identifier.itemKind, identifier, true);
+    m_model->endInsertRun();
+    // The rows were added unseen by the views: the filters go over every row once.
+    m_view->applyFilters();
+    m_view->hookModelSignals(true);
+}
+
+int SpreadsheetForm::insertPosition(QStandardItem* parent, const IEntity& entity) const
+{
+    const IEntity* container = entity.getParent();
+    if (!parent || !container)
+        return -1;
+    // The siblings in the order the rows are listed: boards, hardware, doors, drawers (assemblies
+    // in a project).
+    std::vector<std::pair<ItemKind, int>> siblings;
+    const auto collect = [&siblings](const auto* collection)
+    {
+        for (int i = 0; collection && i < collection->getCount(); ++i)
+            if (const IEntity* child = collection->getAt(i, nullptr))
+                siblings.emplace_back(child->getItemKind(), child->getCollectionKey());
+    };
+    if (const auto* project = dynamic_cast<const CProject*>(container))
+        collect(static_cast<const CAssemblyMixinCollection*>(project));
+    else
+    {
+        collect(dynamic_cast<const CBoardMixinCollection*>(container));
+        collect(dynamic_cast<const CHardwareMixinCollection*>(container));
+        collect(dynamic_cast<const CDoorMixinCollection*>(container));
+        collect(dynamic_cast<const CDrawerMixinCollection*>(container));
+    }
+    const std::pair<ItemKind, int> own(entity.getItemKind(), entity.getCollectionKey());
+    const auto at = std::find(siblings.begin(), siblings.end(), own);
+    if (at == siblings.end())
+        return -1;
+    std::map<std::pair<int, int>, int> rows;
+    for (int i = 0; i < parent->rowCount(); ++i)
+        if (auto* row = dynamic_cast<SHItem*>(parent->child(i, 0)))
+            rows.emplace(std::make_pair(row->type(), row->getElementKey()), i);
+    for (auto before = at; before != siblings.begin();)
+    {
+        --before;
+        const auto found = rows.find({kindValue(before->first), before->second});
+        if (found != rows.end())
+            return found->second + 1;
+    }
+    return 0;
 }
 
 void SpreadsheetForm::updateRowFor(IModel* model, const ItemIdentifier& identifier)
@@ -408,22 +502,29 @@ void SpreadsheetForm::levelStep(IModel* model)
 
 // --- Row building ---
 
-SHItem* SpreadsheetForm::ensureRow(const ItemIdentifier& identifier)
+bool SpreadsheetForm::showsRow(const ItemIdentifier& identifier) const
 {
-    if (SHItem* existing = m_model->findRow(identifier))
-        return existing;
     ItemIdentifier parent = identifier;
     parent.moveToParent();
     switch (m_model->getMode())
     {
     case shmode::General:
-        return m_model->addRow(identifier);
+        return true;
     case shmode::CurrentObject:
-        return parent == m_shownObject ? m_model->addRow(identifier) : nullptr;
+        return parent == m_shownObject;
     default:
-        return parent == m_shownObject && identifier.itemKind == m_contentKind ? m_model->addRow(identifier)
-                                                                               : nullptr;
+        return parent == m_shownObject && identifier.itemKind == m_contentKind;
     }
+}
+
+SHItem* SpreadsheetForm::ensureRow(const ItemIdentifier& identifier, int position)
+{
+    // Whether the mode shows the row is cheaper to tell than whether it is there.
+    if (!showsRow(identifier))
+        return nullptr;
+    if (SHItem* existing = m_model->findRow(identifier))
+        return existing;
+    return m_model->addRow(identifier, position);
 }
 
 void SpreadsheetForm::addSubtree(const ItemIdentifier& identifier, IEntity* entity)
