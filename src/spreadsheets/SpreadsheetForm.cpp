@@ -410,43 +410,35 @@ void SpreadsheetForm::insertQueuedRows()
 
 int SpreadsheetForm::insertPosition(QStandardItem* parent, const IEntity& entity) const
 {
-    const IEntity* container = entity.getParent();
-    if (!parent || !container)
+    if (!parent)
         return -1;
-    // The siblings in the order the rows are listed: boards, hardware, doors, drawers (assemblies
-    // in a project).
-    std::vector<std::pair<ItemKind, int>> siblings;
-    const auto collect = [&siblings](const auto* collection)
+    // Siblings are listed boards first, then hardware, doors and drawers, each kind in the order
+    // of its collection, which is the order of the keys.
+    const auto group = [](ItemKind kind)
     {
-        for (int i = 0; collection && i < collection->getCount(); ++i)
-            if (const IEntity* child = collection->getAt(i, nullptr))
-                siblings.emplace_back(child->getItemKind(), child->getCollectionKey());
+        switch (kind)
+        {
+        case ItemKind::HardwareInAssembly:
+        case ItemKind::HardwareInDoor:
+        case ItemKind::HardwareInDrawer:
+            return 1;
+        case ItemKind::DoorInAssembly:
+            return 2;
+        case ItemKind::DrawerInAssembly:
+            return 3;
+        default:
+            return 0;
+        }
     };
-    if (const auto* project = dynamic_cast<const CProject*>(container))
-        collect(static_cast<const CAssemblyMixinCollection*>(project));
-    else
-    {
-        collect(dynamic_cast<const CBoardMixinCollection*>(container));
-        collect(dynamic_cast<const CHardwareMixinCollection*>(container));
-        collect(dynamic_cast<const CDoorMixinCollection*>(container));
-        collect(dynamic_cast<const CDrawerMixinCollection*>(container));
-    }
-    const std::pair<ItemKind, int> own(entity.getItemKind(), entity.getCollectionKey());
-    const auto at = std::find(siblings.begin(), siblings.end(), own);
-    if (at == siblings.end())
-        return -1;
-    std::map<std::pair<int, int>, int> rows;
+    const std::pair<int, int> own(group(entity.getItemKind()), entity.getCollectionKey());
+    int position = 0;
     for (int i = 0; i < parent->rowCount(); ++i)
-        if (auto* row = dynamic_cast<SHItem*>(parent->child(i, 0)))
-            rows.emplace(std::make_pair(row->type(), row->getElementKey()), i);
-    for (auto before = at; before != siblings.begin();)
     {
-        --before;
-        const auto found = rows.find({kindValue(before->first), before->second});
-        if (found != rows.end())
-            return found->second + 1;
+        auto* row = dynamic_cast<SHItem*>(parent->child(i, 0));
+        if (row && std::make_pair(group(row->getKind()), row->getElementKey()) < own)
+            position = i + 1;
     }
-    return 0;
+    return position;
 }
 
 void SpreadsheetForm::updateRowFor(IModel* model, const ItemIdentifier& identifier)

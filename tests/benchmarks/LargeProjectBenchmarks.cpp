@@ -150,6 +150,21 @@ void saveAs(benchmark::State& state)
     }
 }
 
+// What the last frames of the shown views drew: triangles and batches (draw calls) over all views.
+void countDrawn(benchmark::State& state)
+{
+    double triangles = 0.0;
+    double batches = 0.0;
+    for (const auto& entry : shownFrameCounts())
+        if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+        {
+            triangles += double(window->getStatistics().triangleCount);
+            batches += double(window->getStatistics().batchCount);
+        }
+    state.counters["triangles"] = triangles;
+    state.counters["batches"] = batches;
+}
+
 void undoDeleteQuarter(benchmark::State& state)
 {
     const int cabinets = int(state.range(0));
@@ -173,9 +188,23 @@ void undoDeleteQuarter(benchmark::State& state)
             state.SkipWithError("the cabinets were not deleted");
         counts = shownFrameCounts();
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         controller->Undo();
+        const qint64 undone = clock.elapsed();
         if (!waitForFrames(counts) || project->CAssemblyMixinCollection::getCount() != cabinets)
             state.SkipWithError("the cabinets did not come back");
+        const qint64 shown = clock.elapsed();
+        state.PauseTiming();
+        // The undo with its announcements, then the frames of the views.
+        state.counters["undo_ms"] = double(undone);
+        state.counters["frames_ms"] = double(shown - undone);
+        long frames = 0;
+        for (const auto& [view, before] : counts)
+            frames += view->getFrameCount() - before;
+        state.counters["frames"] = double(frames);
+        countDrawn(state);
+        state.ResumeTiming();
     }
 }
 

@@ -17,7 +17,7 @@ constexpr uint32_t Max16BitVertices = 65536;
 const char* const BatchResourceGroup = "BoardBatch";
 
 // The entities of a board that a layer of batches draws: the faces (the detailed and the plain
-// mesh), or the hole outlines. The outline of picked holes is drawn on its own.
+// mesh), the hole outlines, or the plain mesh alone. The outline of picked holes is drawn on its own.
 class LayerEntities
 {
   public:
@@ -28,8 +28,10 @@ class LayerEntities
             add(board->getDetailedEntity());
             add(board->getEntity());
         }
-        else
+        else if (layer == 1)
             add(board->getHoleOutlineEntity());
+        else
+            add(board->getEntity());
     }
     Ogre::Entity* const* begin() const { return m_entities; }
     Ogre::Entity* const* end() const { return m_entities + m_count; }
@@ -48,6 +50,15 @@ class LayerEntities
 bool drawnNow(const Ogre::Entity* entity)
 {
     return entity->getVisible() && entity->isInScene();
+}
+
+// Whether a layer draws the entity of the board: the plain faces stand for whichever faces are shown.
+bool drawnInLayer(const Board* board, int layer, const Ogre::Entity* entity)
+{
+    if (layer != 2)
+        return drawnNow(entity);
+    const Ogre::Entity* detailed = board->getDetailedEntity();
+    return entity->isInScene() && (entity->getVisible() || (detailed && drawnNow(detailed)));
 }
 
 bool isListOperation(Ogre::RenderOperation::OperationType type)
@@ -349,6 +360,7 @@ void BoardBatches::detach()
         if (alive)
             destroyGroup(entry.second);
     m_groups.clear();
+    m_groupNodes.clear();
     for (auto& entry : m_boards)
         entry.second = Drawing();
     m_batchedNodes.clear();
@@ -380,12 +392,41 @@ void BoardBatches::findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* c
     queueVisible(scene.getRootSceneNode(), search);
 }
 
+bool BoardBatches::isFar(const Ogre::Camera& camera, const Ogre::AxisAlignedBox& box)
+{
+    const Ogre::Viewport* viewport = camera.getViewport();
+    if (!viewport || viewport->getActualHeight() <= 0 || box.isNull())
+        return false;
+    const float height = float(viewport->getActualHeight());
+    if (camera.getProjectionType() == Ogre::PT_ORTHOGRAPHIC)
+        return camera.getOrthoWindowHeight() / height >= FarPixelSize;
+    const float distance = box.isInfinite() ? 0.0f : box.distance(camera.getDerivedPosition());
+    const float span = 2.0f * distance * Ogre::Math::Tan(camera.getFOVy() * 0.5f);
+    return span / height >= FarPixelSize;
+}
+
+void BoardBatches::queueGroup(const Group& group, const Search& search) const
+{
+    const bool far = isFar(*search.camera, group.node->_getWorldAABB());
+    for (int index = 0; index < LayerCount; ++index)
+    {
+        Ogre::Entity* entity = group.layers[index].entity;
+        if (!entity || !entity->getVisible() || (index == FacesLayer && far) ||
+            (index == PlainFacesLayer && !far))
+            continue;
+        search.queue->processVisibleObject(entity, search.camera, search.onlyShadowCasters, search.bounds);
+    }
+}
+
 void BoardBatches::queueVisible(Ogre::SceneNode* node, const Search& search) const
 {
     if (!search.camera->isVisible(node->_getWorldAABB()))
         return;
     const bool debugShapes = search.displayNodes || search.boundingBoxes || node->getShowBoundingBox();
-    if (!debugShapes && m_batchedNodes.count(node))
+    const auto group = m_groupNodes.find(node);
+    if (!debugShapes && group != m_groupNodes.end())
+        queueGroup(*group->second, search);
+    else if (!debugShapes && m_batchedNodes.count(node))
     {
         // The batch draws the entities whose flags it cleared: they need no camera, bounds or queue.
         for (Ogre::MovableObject* object : node->getAttachedObjects())
@@ -420,7 +461,7 @@ bool BoardBatches::memberState(Board* board, int layer, MemberState& state)
     state.drawn.reserve(size);
     for (Ogre::Entity* entity : entities)
     {
-        if (!drawnNow(entity))
+        if (!drawnInLayer(board, layer, entity))
             continue;
         if (entity->getRenderQueueGroup() != Ogre::RENDER_QUEUE_MAIN)
             return false;
@@ -501,7 +542,10 @@ void BoardBatches::update()
         if (!group.seen)
             continue;
         if (!group.node)
+        {
             group.node = m_scene->getRootSceneNode()->createChildSceneNode();
+            m_groupNodes[group.node] = &group;
+        }
         // The batches follow their scene node, as the boards do.
         const Ogre::Vector3& position = reference->_getDerivedPosition();
         const Ogre::Quaternion& orientation = reference->_getDerivedOrientation();
@@ -597,7 +641,7 @@ void BoardBatches::build(const std::vector<Pending>& pending)
             const Ogre::Matrix3 normalMatrix = member.placement.linear().Inverse().Transpose();
             for (Ogre::Entity* entity : LayerEntities(member.board, pending[k].index))
             {
-                if (!drawnNow(entity))
+                if (!drawnInLayer(member.board, pending[k].index, entity))
                     continue;
                 for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
                     if (entity->getSubEntity(s)->isVisible())
@@ -655,6 +699,7 @@ void BoardBatches::destroyGroup(Group& group)
 {
     if (group.node)
     {
+        m_groupNodes.erase(group.node);
         group.node->detachAllObjects();
         m_scene->destroySceneNode(group.node);
         group.node = nullptr;
@@ -674,8 +719,9 @@ int BoardBatches::getBatchCount() const
 {
     int count = 0;
     for (const auto& entry : m_groups)
-        for (const Layer& layer : entry.second.layers)
-            if (layer.entity && layer.entity->getVisible())
+        for (int index = 0; index < LayerCount; ++index)
+            if (const Layer& layer = entry.second.layers[index];
+                index != PlainFacesLayer && layer.entity && layer.entity->getVisible())
                 count += int(layer.entity->getNumSubEntities());
     return count;
 }

@@ -291,3 +291,51 @@ TEST_F(BoardBatchesInPanel, HiddenSelectedColouredAndExplodedBoardsLookAsDrawnOn
     drawViews();
     EXPECT_TRUE(BoardBatches::getInstance().isBatched(edited));
 }
+
+TEST_F(BoardBatchesInPanel, FromAfarThePlainMeshesAreDrawnAndLookTheSame)
+{
+    // Where a pixel spans the threshold, at the box's nearest point for a perspective camera.
+    Ogre::Camera* ortho = nullptr;
+    for (OgreView* view : views())
+        if (view->getCamera()->getProjectionType() == Ogre::PT_ORTHOGRAPHIC)
+            ortho = view->getCamera();
+    ASSERT_NE(ortho, nullptr);
+    const float pixels = float(ortho->getViewport()->getActualHeight());
+    const Ogre::AxisAlignedBox box(Ogre::Vector3(-100.0f), Ogre::Vector3(100.0f));
+    const float previousHeight = ortho->getOrthoWindowHeight();
+    ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 0.9f);
+    EXPECT_FALSE(BoardBatches::isFar(*ortho, box));
+    ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 1.1f);
+    EXPECT_TRUE(BoardBatches::isFar(*ortho, box));
+    ortho->setOrthoWindowHeight(previousHeight);
+
+    // The whole kitchen seen from afar: fewer triangles, the same picture as every board drawn on its
+    // own with its holes, also with a board picked.
+    OgreView* view = nullptr;
+    for (OgreView* shown : views())
+        if (shown->getCamera() == ortho)
+            view = shown;
+    const auto triangles = [view] { return long(view->getRenderWindow()->getStatistics().triangleCount); };
+    drawViews();
+    const long near = triangles();
+    ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 1.5f);
+    drawViews();
+    const long far = triangles();
+    EXPECT_LT(far * 2, near) << "the plain meshes have no hole walls";
+    const auto expectSameAsAlone = [this](const std::string& step)
+    {
+        const QImage batched = picture();
+        BoardBatches::getInstance().setEnabled(false);
+        const QImage alone = picture();
+        BoardBatches::getInstance().setEnabled(true);
+        EXPECT_LT(differingShare(batched, alone), 0.001) << step;
+    };
+    expectSameAsAlone("from afar");
+    node(modelBoard(1, 0))->setSelected(true, Ogre::ColourValue(1.0f, 0.2f, 0.1f));
+    expectSameAsAlone("a board picked, from afar");
+    viewstest::saveShot(picture(), "board-batches-from-afar.png");
+
+    ortho->setOrthoWindowHeight(previousHeight);
+    drawViews();
+    EXPECT_EQ(triangles(), near) << "close up the detailed meshes again";
+}
