@@ -324,7 +324,7 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
             m_view->hookModelSignals(false);
         }
         if (insert && !cloned && platform::DeferredUpdates::isActive())
-            queueInsert(*identifier);
+            queueInsert(*identifier, details->action == ActionDetails::Removed);
         else if (insert)
             insertRowFor(model, kind, *identifier, details->action == ActionDetails::Removed);
         else
@@ -377,9 +377,9 @@ void SpreadsheetForm::insertRowFor(IModel* model, ItemKind /*kind*/, const ItemI
     fillElementRow(identifier, entity);
 }
 
-void SpreadsheetForm::queueInsert(const ItemIdentifier& identifier)
+void SpreadsheetForm::queueInsert(const ItemIdentifier& identifier, bool restored)
 {
-    m_queuedInserts.push_back(identifier);
+    m_queuedInserts.push_back({identifier, restored});
     QPointer<SpreadsheetForm> self(this);
     platform::DeferredUpdates::run(&m_queuedInserts,
                                    [self]
@@ -394,17 +394,26 @@ void SpreadsheetForm::insertQueuedRows()
     if (m_queuedInserts.empty())
         return;
     FlagScope updating(m_updatingFromModel);
-    std::vector<ItemIdentifier> queued;
+    std::vector<QueuedInsert> queued;
     queued.swap(m_queuedInserts);
     platform::DeferredUpdates::forget(&m_queuedInserts);
     IModel* model = getController()->getModel();
     m_view->hookModelSignals(false);
     m_model->beginInsertRun();
-    for (const ItemIdentifier& identifier : queued)
-        insertRowFor(model, identifier.itemKind, identifier, true);
+    for (const QueuedInsert& insert : queued)
+        insertRowFor(model, insert.identifier.itemKind, insert.identifier, insert.restored);
     m_model->endInsertRun();
-    // The rows were added unseen by the views: the filters go over every row once.
-    m_view->applyFilters();
+    // The rows were added unseen by the views: the filters go over the new rows once the views know
+    // them. Restored rows hold what the columns were fitted to before.
+    bool fit = false;
+    for (const QueuedInsert& insert : queued)
+    {
+        if (SHItem* row = m_model->findRow(insert.identifier))
+            m_view->applyFilterToRow(row, true);
+        fit = fit || !insert.restored;
+    }
+    if (fit)
+        m_view->resizeColumns();
     m_view->hookModelSignals(true);
 }
 

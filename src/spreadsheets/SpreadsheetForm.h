@@ -103,7 +103,7 @@ class SpreadsheetForm : public CAbstractForm
     int insertPosition(QStandardItem* parent, const IEntity& entity) const;
     // Inside a run of announcements the rows of inserted elements are added together when it ends
     // (or before any other announcement), and the views are told once.
-    void queueInsert(const ItemIdentifier& identifier);
+    void queueInsert(const ItemIdentifier& identifier, bool restored);
     void insertQueuedRows();
     void addAssemblySubtree(const ItemIdentifier& identifier, IEntity* assembly);
     void addHardwareSubtree(const ItemIdentifier& identifier, IEntity* hardware);
@@ -161,5 +161,11 @@ class SpreadsheetForm : public CAbstractForm
     bool m_relativeCoordinates = false;
     ItemKind m_contentKind = ItemKind::None;
     ItemIdentifier m_shownObject;
-    std::vector<ItemIdentifier> m_queuedInserts;
+    // The elements whose rows are to be added; restored: brought back by an undo of their removal.
+    struct QueuedInsert
+    {
+        ItemIdentifier identifier;
+        bool restored = false;
+    };
+    std::vector<QueuedInsert> m_queuedInserts;
 };
