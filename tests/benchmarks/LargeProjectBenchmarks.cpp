@@ -1,7 +1,8 @@
 // Large projects in the main window at 1600 x 1000, under Xvfb. Run by hand:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_largeproject_benchmarks
 // Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first;
-// TW_BENCHMARK_ITERATIONS=n runs every case n times.
+// TW_BENCHMARK_ITERATIONS=n runs every case n times; TW_BENCHMARK_KEEP_DATABASE=file keeps a copy of the
+// database with the stored projects (to open them in the program).
 // openToFirstFrames/N: the stored kitchen opened as the project manager opens it, until every shown
 //   3D view has drawn it.
 // saveAs/N: Save Project As of the open kitchen under a new name, until the views show the copy.
@@ -344,6 +345,8 @@ int main(int argc, char** argv)
         controller->setModelFactory([] { return new CModel(g_database); });
         if (!storeProjects())
             return 1;
+        if (const QString kept = qEnvironmentVariable("TW_BENCHMARK_KEEP_DATABASE"); !kept.isEmpty())
+            database.exec(QStringLiteral("VACUUM INTO ?"), {kept});
         {
             CMainWindow window;
             g_window = &window;
