@@ -97,43 +97,57 @@ struct Source
     Ogre::Matrix3 normalMatrix;
 };
 
-// The sources of one batch layer and the locks that keep their buffers readable.
+// The buffers read for a build, each locked once however many boards draw it (boards of one shape
+// share their meshes), and kept readable until the build has gathered its vertices.
+class BufferLocks
+{
+  public:
+    const void* lock(const Ogre::HardwareBufferPtr& buffer)
+    {
+        auto it = m_pointers.find(buffer.get());
+        if (it == m_pointers.end())
+        {
+            m_guards.push_back(
+                std::make_unique<Ogre::HardwareBufferLockGuard>(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY));
+            it = m_pointers.emplace(buffer.get(), m_guards.back()->pData).first;
+        }
+        return it->second;
+    }
+
+  private:
+    std::map<const Ogre::HardwareBuffer*, const void*> m_pointers;
+    std::vector<std::unique_ptr<Ogre::HardwareBufferLockGuard>> m_guards;
+};
+
+// The sources of one batch layer.
 struct LayerSources
 {
     std::vector<Source> sources;
-    std::vector<std::unique_ptr<Ogre::HardwareBufferLockGuard>> locks;
 };
 
-// Read access to the elements of one vertex data, each source locked once.
+// Read access to the elements of one vertex data.
 class VertexReader
 {
   public:
-    VertexReader(const Ogre::VertexData& data, LayerSources& sources) : m_data(data), m_sources(sources) {}
+    VertexReader(const Ogre::VertexData& data, BufferLocks& locks) : m_data(data), m_locks(locks) {}
 
     // The first vertex's element and the distance to the next vertex's.
     std::pair<const unsigned char*, size_t> element(const Ogre::VertexElement& element)
     {
-        const unsigned short source = element.getSource();
-        auto it = m_locks.find(source);
-        if (it == m_locks.end())
-        {
-            m_sources.locks.push_back(std::make_unique<Ogre::HardwareBufferLockGuard>(
-                m_data.vertexBufferBinding->getBuffer(source), Ogre::HardwareBuffer::HBL_READ_ONLY));
-            it = m_locks.emplace(source, m_sources.locks.back()->pData).first;
-        }
-        const size_t size = m_data.vertexBufferBinding->getBuffer(source)->getVertexSize();
-        return {static_cast<const unsigned char*>(it->second) + m_data.vertexStart * size + element.getOffset(),
+        const Ogre::HardwareVertexBufferSharedPtr& buffer = m_data.vertexBufferBinding->getBuffer(element.getSource());
+        const size_t size = buffer->getVertexSize();
+        return {static_cast<const unsigned char*>(m_locks.lock(buffer)) + m_data.vertexStart * size +
+                    element.getOffset(),
                 size};
     }
 
   private:
     const Ogre::VertexData& m_data;
-    LayerSources& m_sources;
-    std::map<unsigned short, void*> m_locks;
+    BufferLocks& m_locks;
 };
 
 void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, const Ogre::Matrix3& normalMatrix,
-                   LayerSources& sources)
+                   LayerSources& sources, BufferLocks& locks)
 {
     const Ogre::SubMesh* subMesh = subEntity.getSubMesh();
     const Ogre::VertexData* data =
@@ -156,7 +170,7 @@ void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, c
     source.placement = placement;
     source.normalMatrix = normalMatrix;
     source.vertexCount = data->vertexCount;
-    VertexReader reader(*data, sources);
+    VertexReader reader(*data, locks);
     source.positions = reader.element(*position);
     if (normal)
         source.normals = reader.element(*normal);
@@ -165,10 +179,8 @@ void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, c
     if (colour)
         source.colours = reader.element(*colour);
     const Ogre::HardwareIndexBufferSharedPtr& buffer = indexData->indexBuffer;
-    sources.locks.push_back(
-        std::make_unique<Ogre::HardwareBufferLockGuard>(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY));
     source.wideIndices = buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT;
-    source.indices = static_cast<const unsigned char*>(sources.locks.back()->pData) +
+    source.indices = static_cast<const unsigned char*>(locks.lock(buffer)) +
                      indexData->indexStart * buffer->getIndexSize();
     source.indexCount = indexData->indexCount;
     sources.sources.push_back(source);
@@ -374,10 +386,10 @@ void BoardBatches::detach()
     m_scene = nullptr;
 }
 
-void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera*)
+void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera* camera)
 {
     if (source == m_scene)
-        update();
+        update(camera);
 }
 
 void BoardBatches::findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* camera,
@@ -492,7 +504,7 @@ void BoardBatches::setEntitiesDrawn(Board* board, bool drawn)
                 entity->setVisibilityFlags(flags);
 }
 
-void BoardBatches::update()
+void BoardBatches::update(const Ogre::Camera* camera)
 {
     if (m_boards.empty())
         return;
@@ -558,8 +570,12 @@ void BoardBatches::update()
             group.node->setScale(scale);
         }
         bool built = false; // the faces' batches
+        // The faces this camera draws; the other kind waits for a camera that draws it.
+        const bool far = camera && isFar(*camera, reference->_getWorldAABB());
         for (int index = 0; index < LayerCount; ++index)
         {
+            if (camera && ((index == FacesLayer && far) || (index == PlainFacesLayer && !far)))
+                continue;
             const auto first = group.wanted[index].begin();
             const auto last = first + std::ptrdiff_t(group.wantedCount);
             std::sort(first, last,
@@ -635,6 +651,7 @@ void BoardBatches::build(const std::vector<Pending>& pending)
     // The boards' buffers are read on the main thread's locks; the vertices are gathered on worker
     // threads, a layer each; the batches are written on the main thread in the order of the list.
     std::vector<LayerSources> sources(pending.size());
+    auto locks = std::make_unique<BufferLocks>();
     for (size_t k = 0; k < pending.size(); ++k)
         for (const MemberState& member : pending[k].layer->members)
         {
@@ -645,7 +662,7 @@ void BoardBatches::build(const std::vector<Pending>& pending)
                     continue;
                 for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
                     if (entity->getSubEntity(s)->isVisible())
-                        readSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, sources[k]);
+                        readSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, sources[k], *locks);
             }
         }
     std::vector<LayerParts> parts(pending.size());
@@ -658,6 +675,7 @@ void BoardBatches::build(const std::vector<Pending>& pending)
                                       appendSource(source, parts[k].parts, parts[k].box);
                               });
     sources.clear();
+    locks.reset();
     for (size_t k = 0; k < pending.size(); ++k)
         write(*pending[k].group, *pending[k].layer, parts[k]);
 }

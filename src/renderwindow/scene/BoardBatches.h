@@ -40,8 +40,10 @@ class BoardBatches : public Ogre::SceneManager::Listener,
     void addBoard(Board* board);
     void removeBoard(Board* board);
 
-    // Brings every batch up to date with its boards (done before each render of the scene).
-    void update();
+    // Brings every batch up to date with its boards (done before each render of the scene): with a
+    // camera, only the batches it draws (the plain faces where it sees a node from afar, else the
+    // detailed ones).
+    void update(const Ogre::Camera* camera = nullptr);
     // Off: every board is drawn on its own (for comparing pictures).
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }

@@ -339,3 +339,47 @@ TEST_F(BoardBatchesInPanel, FromAfarThePlainMeshesAreDrawnAndLookTheSame)
     drawViews();
     EXPECT_EQ(triangles(), near) << "close up the detailed meshes again";
 }
+
+// Boards of the same outline, thickness, holes and material draw one mesh through entities of their
+// own; a board coloured, picked or edited takes a mesh of its own, the others keep theirs.
+TEST_F(BoardBatchesInPanel, BoardsOfTheSameShapeShareOneMeshUntilOneIsColouredOrEdited)
+{
+    Board* first = node(modelBoard(0, 5));
+    Board* second = node(modelBoard(1, 5));
+    Board* third = node(modelBoard(2, 5));
+    ASSERT_TRUE(first && second && third);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(first->getMesh(pass), second->getMesh(pass)) << pass;
+        EXPECT_EQ(first->getMesh(pass), third->getMesh(pass)) << pass;
+    }
+    EXPECT_NE(first->getDetailedEntity(), second->getDetailedEntity());
+    EXPECT_NE(node(modelBoard(0, 0))->getMesh(0), first->getMesh(0)) << "another shape, another mesh";
+
+    // A pick colours the picked board alone.
+    const Ogre::MeshPtr shared = second->getMesh(0);
+    second->setSelected(true, Ogre::ColourValue(1.0f, 0.2f, 0.1f));
+    EXPECT_NE(second->getMesh(0), shared);
+    EXPECT_EQ(first->getMesh(0), shared);
+    EXPECT_EQ(Object::fromMovable(second->getDetailedEntity()), second) << "the new entity picks its board";
+    drawViews();
+    expectPictureAsUnbatched("one of three shared boards picked");
+    second->setSelected(false, Ogre::ColourValue::White);
+
+    // An edit of one board gives it its own mesh; undone, it draws the shared one again.
+    CBoard* shelf = modelBoard(2, 5);
+    ItemIdentifier id;
+    ASSERT_TRUE(shelf->makeIdentifier(&id));
+    auto* command = new CUpdateBoardCommand(*shelf, id.path[0], id.path[1]);
+    command->setItemKind(ItemKind::BoardInAssembly);
+    command->values().dimensions[1] -= 40.0;
+    ASSERT_TRUE(getController()->executeCommand(command, nullptr));
+    drawViews();
+    EXPECT_NE(third->getMesh(0), shared);
+    EXPECT_EQ(first->getMesh(0), shared);
+    expectPictureAsUnbatched("one shared board made narrower");
+    getController()->Undo();
+    drawViews();
+    EXPECT_EQ(node(modelBoard(2, 5))->getMesh(0), shared);
+    expectPictureAsUnbatched("the edit undone");
+}
