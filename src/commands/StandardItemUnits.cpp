@@ -1,7 +1,7 @@
 // Unit conversion of standard items: one pass over the subtree with the entity classes' own setters.
 #include "commands/StandardItemUnits.h"
 
-#include "dataaccess/ContouringType.h"
+#include "codes/ContouringType.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IBoard.h"
 #include "dataaccess/IContouring.h"
@@ -13,9 +13,9 @@
 #include "dataaccess/IHole.h"
 #include "dataaccess/IJoinery.h"
 #include "dataaccess/ISlantingData.h"
-#include "dataaccess/JoineryType.h"
-#include "dataaccess/Units.h"
-#include "helpers/MaterialUnits.h"
+#include "codes/JoineryType.h"
+#include "codes/Units.h"
+#include "geometryrules/MaterialUnits.h"
 #include "model/IItemDelegate.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "forms/MakeStandard.h"
 
 #include "commands/IController.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/CBoard.h"
 #include "model/CSlantingData.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <cmath>
 

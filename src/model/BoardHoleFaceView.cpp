@@ -4,7 +4,7 @@
 
 #include "model/CBoard.h"
 #include "model/CEdge.h"
-#include "renderwindow/geometry/EdgeDirection.h"
+#include "codes/EdgeDirection.h"
 
 #include "dataaccess/IHole.h"
 

@@ -3,7 +3,7 @@
 // their attributes, surfaces with their holes, and the slanting data.
 #include "model/CBoard.h"
 
-#include "dataaccess/GrainDirection.h"
+#include "codes/GrainDirection.h"
 #include "dataaccess/RotationAngles.h"
 #include "model/BoardHoleFaceView.h"
 #include "model/CContouring.h"

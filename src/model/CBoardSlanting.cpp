@@ -6,9 +6,9 @@
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/SceneBoardLookup.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <cmath>
 

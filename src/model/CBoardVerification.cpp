@@ -15,14 +15,14 @@
 #include "model/ModelHooks.h"
 #include "model/SceneBoardLookup.h"
 
-#include "helpers/BoardPlacement.h"
-#include "helpers/ContourParameters.h"
-#include "helpers/HoleContours.h"
+#include "geometryrules/BoardPlacement.h"
+#include "geometryrules/ContourParameters.h"
+#include "geometryrules/HoleContours.h"
 
-#include "dataaccess/ContouringType.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
 #include "platform/Hook.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include "Hole.h"
 #include "NonRoundHole.h"

@@ -4,7 +4,7 @@
 // parent ids, the child mixins and everything kind-specific stay with each class.
 #pragma once
 
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"

@@ -1,7 +1,7 @@
 // A board edge with its edging, profile, joinery and holes.
 #include "model/CEdge.h"
-#include "dataaccess/JoineryType.h"
-#include "dataaccess/KindValue.h"
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "model/ContainerSupport.h"
 
 #include "dataaccess/CContouringService.h"
@@ -10,7 +10,7 @@
 #include "dataaccess/CEdgingService.h"
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CJoineryService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
@@ -22,7 +22,7 @@
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
-#include "renderwindow/geometry/EdgeDirection.h"
+#include "codes/EdgeDirection.h"
 
 #include <cmath>
 #include <utility>

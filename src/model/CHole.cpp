@@ -1,13 +1,13 @@
 // A hole in a board edge or surface, with its optional rim profile.
 #include "model/CHole.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
-#include "dataaccess/EntityTypes.h"
-#include "helpers/ContourParameters.h"
+#include "codes/EntityTypes.h"
+#include "geometryrules/ContourParameters.h"
 #include "model/CContouring.h"
 #include "model/IItemDelegate.h"
 

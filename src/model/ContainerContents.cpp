@@ -15,8 +15,8 @@
 #include "model/JoineryPlacement.h"
 #include "model/ModelHooks.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 
 #include <array>
 #include <deque>

@@ -1,6 +1,6 @@
 #include "model/MaterialPreview.h"
 
-#include "dataaccess/GrainDirection.h"
+#include "codes/GrainDirection.h"
 #include "dataaccess/ITexture.h"
 #include "platform/Hook.h"
 

@@ -3,8 +3,8 @@
 
 #include "commands/IController.h"
 #include "dataaccess/IHole.h"
-#include "dataaccess/Units.h"
-#include "forms/LengthFormat.h"
+#include "codes/Units.h"
+#include "lengthinputs/LengthFormat.h"
 #include "helpers/HolePositions.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"

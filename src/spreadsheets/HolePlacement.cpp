@@ -4,13 +4,13 @@
 #include "Hole.h"
 #include "commands/IController.h"
 #include "dataaccess/AttributeIdentifier.h"
-#include "helpers/HoleContours.h"
+#include "geometryrules/HoleContours.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/CHole.h"
 #include "model/IModel.h"
 #include "model/SceneBoardLookup.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <memory>
 

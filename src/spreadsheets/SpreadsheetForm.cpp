@@ -8,7 +8,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
 #include "commands/ProjectSelection.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"

@@ -1,6 +1,6 @@
 // The composition root against the hook registry: every seam of the linked libraries is installed
 // once it has run.
-#include "app/ProgramSeams.h"
+#include "program/ProgramSeams.h"
 
 #include "common/WarningCapture.h"
 #include "forms/PanelHooks.h"

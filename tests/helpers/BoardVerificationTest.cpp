@@ -10,7 +10,7 @@
 #include "model/CSurface.h"
 #include "model/SceneBoardLookup.h"
 
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <gtest/gtest.h>
 

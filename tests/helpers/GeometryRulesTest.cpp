@@ -1,11 +1,11 @@
 // The geometry rules shared by the verifications: profile parameters, joinery cuts, box containment,
 // sheet fit, hole contours and wall clearance.
-#include "helpers/BoardPlacement.h"
-#include "helpers/ContainerFit.h"
-#include "helpers/ContourParameters.h"
-#include "helpers/HoleContours.h"
-#include "helpers/MaterialUnits.h"
-#include "helpers/OrientedBox2.h"
+#include "geometryrules/BoardPlacement.h"
+#include "geometryrules/ContainerFit.h"
+#include "geometryrules/ContourParameters.h"
+#include "geometryrules/HoleContours.h"
+#include "geometryrules/MaterialUnits.h"
+#include "geometryrules/OrientedBox2.h"
 
 #include "model/CAssembly.h"
 #include "model/CContouring.h"
@@ -14,7 +14,7 @@
 #include "model/CMaterial.h"
 #include "model/CWall.h"
 
-#include "dataaccess/GrainDirection.h"
+#include "codes/GrainDirection.h"
 
 #include "NonRoundHole.h"
 #include "RoundHole.h"

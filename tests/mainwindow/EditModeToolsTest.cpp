@@ -2,7 +2,7 @@
 // program installs them: the slanting panel under the level panel while slanting mode is on.
 #include "MainWindowFixture.h"
 
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"

@@ -1,7 +1,7 @@
 // Board face on the material sheet.
 #include "dialogs/boarddetails/BoardSheetLayout.h"
 
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The surfacing dialog.
 #include "dialogs/boarddetails/CSelectSurfacingDialog.h"
 
-#include "dataaccess/MaterialGroup.h"
+#include "codes/MaterialGroup.h"
 #include "dialogs/boarddetails/CSelectMaterialWidget.h"
 
 #include <QGroupBox>

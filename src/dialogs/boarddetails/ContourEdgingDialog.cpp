@@ -5,7 +5,7 @@
 #include "dialogs/boarddetails/EdgingPictures.h"
 #include "forms/CBlinker.h"
 #include "forms/ContouringVerifier.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CContouring.h"
 #include "platform/UserMessages.h"
 

@@ -3,7 +3,7 @@
 // values proposed when a type is chosen.
 #pragma once
 
-#include "dataaccess/ContouringType.h"
+#include "codes/ContouringType.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Drawings of the joinery cuts and edge profiles.
 #include "dialogs/boarddetails/EdgingPictures.h"
 
-#include "dataaccess/ContouringType.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
 
 #include <QFont>
 #include <QFontMetrics>

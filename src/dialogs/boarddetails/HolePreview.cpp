@@ -8,7 +8,7 @@
 #include "model/CTexture.h"
 #include "model/IModel.h"
 #include "model/SceneBoardLookup.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,8 +2,8 @@
 
 #include "materialtables/TableItems.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/IEntity.h"
 #include "model/IModel.h"

@@ -6,7 +6,7 @@
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
 #include "dataaccess/AttributeIdentifier.h"
-#include "helpers/ContourParameters.h"
+#include "geometryrules/ContourParameters.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CEdge.h"

@@ -1,10 +1,10 @@
 // The snap candidates of the dimensioning coordinator: corners of boxes, board outlines, slanted boards
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/geometry/LengthTolerance.h"
 
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
 #include "renderwindow/geometry/NonRoundHole.h"
 #include "renderwindow/geometry/RoundHole.h"

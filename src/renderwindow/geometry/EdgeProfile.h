@@ -4,7 +4,7 @@
 
 #include "CombinedContour.h"
 #include "NormalPair.h"
-#include "ProfileType.h"
+#include "codes/ProfileType.h"
 #include "SweepSegmentRequest.h"
 #include "TextureSettings.h"
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "renderwindow/scene/BoardDrawing.h"
-#include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/scene/BoardNodeShape.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Object.h"
 
 #include <QColor>

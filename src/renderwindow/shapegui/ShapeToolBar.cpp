@@ -1,7 +1,7 @@
 // The shape toolbar: tool buttons, grid controls and the property groups.
 #include "renderwindow/shapegui/ShapeToolBar.h"
 
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/shapegui/ContourEditor.h"
 #include "renderwindow/views/OgreView.h"

@@ -2,7 +2,7 @@
 #include "renderwindow/slantinggui/SlantingWidget.h"
 
 #include "platform/UserMessages.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/slantinggui/SlantingEditor.h"
 #include "renderwindow/views/OgreView.h"

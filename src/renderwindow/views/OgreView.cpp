@@ -4,7 +4,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"

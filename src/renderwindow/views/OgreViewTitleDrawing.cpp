@@ -1,5 +1,5 @@
 // The dimension lines of a shop drawing laid out on the shared dimension overlay, with their hit bands.
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/OgreDimensionOverlayElement.h"

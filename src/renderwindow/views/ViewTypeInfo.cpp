@@ -1,7 +1,7 @@
 // The view kinds' names and side labels, built once before main.
 #include "renderwindow/views/ViewTypeInfo.h"
 
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/views/View.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "CabinetFixture.h"
 
 #include "commands/CController.h"
-#include "dialogs/assemblytools/MaterialStretchCheck.h"
-#include "dialogs/assemblytools/ShrinkStretchPlanner.h"
+#include "dialogs/assemblyplanner/MaterialStretchCheck.h"
+#include "dialogs/assemblyplanner/ShrinkStretchPlanner.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "dialogs/assemblytools/ShrinkStretchAssemblyWidget.h"
 
 #include "commands/IController.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CAssembly.h"
 #include "model/CProject.h"
 #include "model/IModel.h"

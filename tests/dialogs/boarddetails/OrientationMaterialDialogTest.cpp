@@ -8,7 +8,7 @@
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
 #include "dialogs/materials/MaterialTableWidget.h"
 #include "forms/BoardDetailDialogs.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "forms/PanelHooks.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"

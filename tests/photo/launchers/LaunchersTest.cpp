@@ -6,7 +6,7 @@
 #include "ViewsTestSupport.h"
 
 #include "commands/CController.h"
-#include "mainwindow/CMainWindow.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CModel.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/designpanel/OrgeForm.h"
@@ -20,7 +20,7 @@
 #include "SaveFileChooser.h"
 #include "YafarayView.h"
 #include "YafarayViewWidget.h"
-#include "mainwindow/PhotoPdfLaunchers.h"
+#include "mainframe/PhotoPdfLaunchers.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"

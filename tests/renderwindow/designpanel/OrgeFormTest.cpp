@@ -45,7 +45,7 @@
 #include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"

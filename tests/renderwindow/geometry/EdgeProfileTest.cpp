@@ -4,7 +4,7 @@
 
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
-#include "ProfileType.h"
+#include "codes/ProfileType.h"
 #include "RoundHole.h"
 
 #include <gtest/gtest.h>

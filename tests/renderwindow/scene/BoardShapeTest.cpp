@@ -1,7 +1,7 @@
 // The display-free board: size by orientation, slanting (outline, local transform, corners, trim
 // offsets) and hole validation, all without an engine.
-#include "renderwindow/scene/BoardShape.h"
-#include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/boardshape/BoardShape.h"
+#include "renderwindow/boardshape/BoardMaterials.h"
 
 #include "CombinedShape.h"
 #include "MeshShape.h"

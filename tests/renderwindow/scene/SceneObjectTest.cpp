@@ -8,7 +8,7 @@
 #include "RoundHole.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "renderwindow/scene/BoardMeshData.h"
 #include "renderwindow/scene/ExactBoardMeshes.h"
 #include "renderwindow/scene/Hardware.h"

@@ -1,8 +1,8 @@
 #include "ReportDatabaseFixture.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
