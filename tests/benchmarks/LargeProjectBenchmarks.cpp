@@ -1,7 +1,8 @@
 // Large projects in the main window at 1600 x 1000, under Xvfb. Run by hand:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_largeproject_benchmarks
 // Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first;
-// TW_BENCHMARK_ITERATIONS=n runs every case n times.
+// TW_BENCHMARK_ITERATIONS=n runs every case n times; TW_BENCHMARK_KEEP_DATABASE=file keeps a copy of the
+// database with the stored projects (to open them in the program).
 // openToFirstFrames/N: the stored kitchen opened as the project manager opens it, until every shown
 //   3D view has drawn it.
 // saveAs/N: Save Project As of the open kitchen under a new name, until the views show the copy.
@@ -154,6 +155,21 @@ void saveAs(benchmark::State& state)
     }
 }
 
+// What the last frames of the shown views drew: triangles and batches (draw calls) over all views.
+void countDrawn(benchmark::State& state)
+{
+    double triangles = 0.0;
+    double batches = 0.0;
+    for (const auto& entry : shownFrameCounts())
+        if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+        {
+            triangles += double(window->getStatistics().triangleCount);
+            batches += double(window->getStatistics().batchCount);
+        }
+    state.counters["triangles"] = triangles;
+    state.counters["batches"] = batches;
+}
+
 void undoDeleteQuarter(benchmark::State& state)
 {
     const int cabinets = int(state.range(0));
@@ -177,9 +193,23 @@ void undoDeleteQuarter(benchmark::State& state)
             state.SkipWithError("the cabinets were not deleted");
         counts = shownFrameCounts();
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         controller->Undo();
+        const qint64 undone = clock.elapsed();
         if (!waitForFrames(counts) || project->CAssemblyMixinCollection::getCount() != cabinets)
             state.SkipWithError("the cabinets did not come back");
+        const qint64 shown = clock.elapsed();
+        state.PauseTiming();
+        // The undo with its announcements, then the frames of the views.
+        state.counters["undo_ms"] = double(undone);
+        state.counters["frames_ms"] = double(shown - undone);
+        long frames = 0;
+        for (const auto& [view, before] : counts)
+            frames += view->getFrameCount() - before;
+        state.counters["frames"] = double(frames);
+        countDrawn(state);
+        state.ResumeTiming();
     }
 }
 
@@ -337,6 +367,8 @@ int main(int argc, char** argv)
         controller->setModelFactory([] { return new CModel(g_database); });
         if (!storeProjects())
             return 1;
+        if (const QString kept = qEnvironmentVariable("TW_BENCHMARK_KEEP_DATABASE"); !kept.isEmpty())
+            database.exec(QStringLiteral("VACUUM INTO ?"), {kept});
         {
             CMainWindow window;
             g_window = &window;

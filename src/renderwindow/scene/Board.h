@@ -213,6 +213,14 @@ class Board : public Object
     const TextureSettings& mainMapping() const;
     void pullShapeChanges();
     void markDrawingChanged();
+    // Shared meshes: a pass whose drawing has a key draws the one mesh of that key through an entity
+    // of its own; before colouring its vertices a board takes a copy of a mesh others draw too.
+    bool writeSharedPass(int pass, BoardPassDrawing& drawing);
+    void takeOwnMesh(int pass);
+    // The pass's entity destroyed and its mesh released (removed once no board draws it).
+    void dropPassMesh(int pass);
+    Ogre::Entity* createPassEntity(const Ogre::MeshPtr& mesh);
+    void keepRanges(int pass, BoardPassDrawing& drawing);
 
     BoardNodeShape m_shape{*this};
     BoardMaterials m_materials;
@@ -222,6 +230,7 @@ class Board : public Object
     uint64_t m_drawingVersion = 0;
     Ogre::Entity* m_entities[2] = {nullptr, nullptr};
     Ogre::MeshPtr m_meshes[2];
+    uint64_t m_sharedKeys[2] = {0, 0};
     Ogre::Entity* m_holeOutlineEntity = nullptr;
     Ogre::MeshPtr m_holeOutlineMesh;
     Ogre::Entity* m_selectedHoleOutlineEntity = nullptr;
