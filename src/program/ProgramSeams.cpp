@@ -20,6 +20,15 @@
 #include "spreadsheets/SpreadsheetSetup.h"
 
 #include "dataaccess/FaceIdentifier.h"
+#include "dialogs/materials/CSelectStandardDialog.h"
+#include "photo/SaveFileChooser.h"
+#include "platform/TerminationHandler.h"
+#include "platformwidgets/SpinBoxWheelGuard.h"
+#include "platformwidgets/WidgetBusyPresenter.h"
+#include "platformwidgets/WidgetMessagePresenter.h"
+#include "storagewidgets/CWidgetStorageDialogs.h"
+
+#include <QCoreApplication>
 
 namespace
 {
@@ -55,8 +64,15 @@ void installPanelViewHooks()
 
 void installProgramSeams()
 {
-    // The controller installs the model's hooks to itself when it is made.
-    getController();
+    // Message boxes, the busy cursor and progress window, the storage code's list boxes and progress.
+    platform::installWidgetMessagePresenter();
+    platform::installWidgetBusyPresenter();
+    storage::installWidgetStorageDialogs();
+    // Spin boxes take the wheel only with the focus; a signal to end quits the event loop.
+    platform::installSpinBoxWheelGuard();
+    platform::installTerminationHandler(QCoreApplication::instance());
+    // The controller, made here, and the model's hooks to it.
+    installControllerHooks();
     // The model, the commands and the board shape reach the engine and the scene.
     installEngineHooks();
     installSceneHooks();
@@ -71,7 +87,12 @@ void installProgramSeams()
     // The board detail dialogs behind the board panels' buttons and the main window's entries.
     boarddetails::install();
     installPanelViewHooks();
-    // The views' hand-over of their scene to the photo renderer (when it has been made).
+    // The input and colour boxes of the panels and of the standard items, the photos' save dialog.
+    panelhooks::installTextPrompt(&panelhooks::defaultTextPrompt);
+    panelhooks::installColourPrompt(&panelhooks::defaultColourPrompt);
+    CSelectStandardDialog::setNamePrompt(&CSelectStandardDialog::askNameInBox);
+    photoviews::setSaveFileChooser(&photoviews::saveFileDialog);
+    // The views' hand-over of their scene to the photo renderer (while it exists).
     installPhotoRendering();
     storage::installImportHooks();
     // "Close and upgrade now" asks to save the open project first.
