@@ -21,6 +21,8 @@
 
 #include "dataaccess/FaceIdentifier.h"
 #include "dialogs/materials/CSelectStandardDialog.h"
+#include "mainframe/CMainWindow.h"
+#include "reporting/ui/ReportDialogs.h"
 #include "photo/SaveFileChooser.h"
 #include "platform/TerminationHandler.h"
 #include "platformwidgets/SpinBoxWheelGuard.h"
@@ -87,11 +89,14 @@ void installProgramSeams()
     // The board detail dialogs behind the board panels' buttons and the main window's entries.
     boarddetails::install();
     installPanelViewHooks();
-    // The input and colour boxes of the panels and of the standard items, the photos' save dialog.
+    // The input and colour boxes of the panels, the standard items and Save As; the save-file dialogs
+    // of the photos and the reports, and the reports' print and preview dialogs.
     panelhooks::installTextPrompt(&panelhooks::defaultTextPrompt);
     panelhooks::installColourPrompt(&panelhooks::defaultColourPrompt);
     CSelectStandardDialog::setNamePrompt(&CSelectStandardDialog::askNameInBox);
+    CMainWindow::setSaveAsPrompt(&CMainWindow::saveAsDialog);
     photoviews::setSaveFileChooser(&photoviews::saveFileDialog);
+    reporting::reportDialogs().install(&reporting::toolkitReportDialogs);
     // The views' hand-over of their scene to the photo renderer (while it exists).
     installPhotoRendering();
     storage::installImportHooks();

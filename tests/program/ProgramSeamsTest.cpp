@@ -23,6 +23,7 @@ namespace
 // Every hook of the libraries the program links, sorted. A hook added to a library is added here once
 // the root installs it.
 const std::vector<std::string> ProgramHooks = {
+    "The Save As prompt",
     "The board detail dialogs",
     "The board orientation and material dialog",
     "The board's scene environment",
@@ -56,6 +57,7 @@ const std::vector<std::string> ProgramHooks = {
     "The picked surface's key",
     "The planned material preview",
     "The planned material reset",
+    "The report dialogs",
     "The rotation command test",
     "The save prompt before an upgrade",
     "The scene board finder",
