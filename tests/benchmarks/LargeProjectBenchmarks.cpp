@@ -136,7 +136,7 @@ void saveAs(benchmark::State& state)
         state.PauseTiming();
         const QString name = QStringLiteral("Kitchen copy %1").arg(++g_copies);
         CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
-            [name](QString& chosen, const QString&, const QString&)
+            [name](QWidget*, QString& chosen, const QString&, const QString&)
             {
                 chosen = name;
                 return true;

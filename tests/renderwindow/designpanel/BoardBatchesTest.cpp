@@ -38,6 +38,7 @@ class BoardBatchesInPanel : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         installViewOverlays();
         OrgeForm::install();

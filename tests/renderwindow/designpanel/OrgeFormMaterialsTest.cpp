@@ -77,6 +77,7 @@ class DesignPanelMaterials : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
