@@ -85,20 +85,20 @@ const char* contouringMessage(int type)
 {
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
-    case ContouringBullNose:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
+    case eContouringType::BullNose:
         return "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this "
                "case.";
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         return "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal "
                "to zero in "
                "this case.";
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         return "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is "
                "equal to "
                "zero in this case.";
-    case ContouringRoman:
+    case eContouringType::Roman:
         return "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to "
                "zero in this "
                "case.";
@@ -115,8 +115,9 @@ double edgeLength(const CEdge& edge)
 
 bool exemptFromJoineryLength(int type)
 {
-    return type == joinery::TongueAndGroove || type == joinery::Dado || type == joinery::Groove ||
-           type == joinery::Rabbet || type == joinery::RabbetFlipped || type == joinery::GrooveFlipped;
+    return type == JoineryType::TongueAndGroove || type == JoineryType::Dado || type == JoineryType::Groove ||
+           type == JoineryType::Rabbet || type == JoineryType::RabbetFlipped ||
+           type == JoineryType::GrooveFlipped;
 }
 
 ShapePoint shapePointOf(const CControlPoint& p)
@@ -150,7 +151,7 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 {
     const CContouring* contouring = edge.getContouring();
     const CJoinery* joinery = edge.getJoinery();
-    if (contouring && contouring->getContourType() != 0)
+    if (contouring && contouring->contouringType() != eContouringType::None)
     {
         helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
                                            contouring->isFlippedX(), contouring->isFlippedY());
@@ -170,7 +171,7 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 {
     const CJoinery* joinery = edge.getJoinery();
-    if (!joinery || joinery->getJoineryType() == joinery::None ||
+    if (!joinery || joinery->getJoineryType() == JoineryType::None ||
         joinery::isProfiled(joinery->getJoineryType()))
         return;
     helpers::JoineryCut cut;
@@ -278,7 +279,7 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
         if (!edge || !outline.getEdge(e) || !edgeProfileArrays(*edge, arrays))
             continue;
         const CContouring* contouring = edge->getContouring();
-        if (contouring && contouring->getContourType() != 0)
+        if (contouring && contouring->contouringType() != eContouringType::None)
             shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()),
                                        float(contouring->getLength()));
         shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
@@ -373,7 +374,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
             }
         }
         const CJoinery* joinery = edge->getJoinery();
-        if (joinery && joinery->getJoineryType() != 0)
+        if (joinery && joinery->joineryType() != JoineryType::None)
         {
             const int type = joinery->getJoineryType();
             if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis,
@@ -415,7 +416,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
             EdgeProfile profile;
             const CContouring* contouring = edge->getContouring();
             const CJoinery* joinery = edge->getJoinery();
-            if (contouring && contouring->getContourType() != 0)
+            if (contouring && contouring->contouringType() != eContouringType::None)
             {
                 helpers::ProfileArrays arrays;
                 helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),

@@ -156,7 +156,7 @@ class BoardShape
     Ogre::Vector2 getEdgeHoleOffset(int edge);
     Ogre::Vector2 getEdgeHoleEndOffset(int edge);
     // Sets an edge's profile (mesh kind and parameter groups) and its stretch along the edge.
-    void setEdgeProfile(int edge, int type, const std::vector<float>& R, const std::vector<float>& V,
+    void setEdgeProfile(int edge, ProfileType type, const std::vector<float>& R, const std::vector<float>& V,
                         const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeProfileExtent(int edge, float offset, float length);
 
@@ -179,14 +179,14 @@ class BoardShape
     bool edgeProfileHitsHoles(int edgeIndex, std::string* messages);
     // True when the proposed profile of the edge would collide with a hole; the edge's profile is
     // restored before returning.
-    bool checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
+    bool checkEdgeProfileAgainstHoles(int edgeIndex, ProfileType type, const std::vector<float>& R,
                                       const std::vector<float>& V, const std::vector<float>& A,
                                       bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
     // True when, with the proposed profile on the edge, a surface hole would no longer reach either
     // face ("Some surface holes will not be on the surface anymore after contouring/joinery.") or a
     // through-hole would meet the edge geometry ("Some surface holes will intersect edge
     // contour/joinery."). The edge's profile and the surface holes are restored before returning.
-    bool checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const std::vector<float>& R,
+    bool checkSurfaceHolesAfterEdgeChange(int edgeIndex, ProfileType type, const std::vector<float>& R,
                                           const std::vector<float>& V, const std::vector<float>& A,
                                           bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
     // Sets the valid flag of every hole: outside the board, on a curved edge, through an edge face or

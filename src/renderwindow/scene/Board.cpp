@@ -451,7 +451,7 @@ void Board::setEditingMode(bool active, int viewMode)
         rebuild(PlacementChanged);
 }
 
-void Board::setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
+void Board::setEdgeProfile(int edge, ProfileType type, const float* R, int countR, const float* V, int countV,
                            const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
 {
     markChanged(GeometryChanged);

@@ -121,7 +121,7 @@ class Board : public Object
 
     // Edge profiles.
     EdgeProfile* getEdge(int edge) { return m_shape.getOuterContour().getEdge(edge); }
-    void setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
+    void setEdgeProfile(int edge, ProfileType type, const float* R, int countR, const float* V, int countV,
                         const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeProfileExtent(int edge, float offset, float length);
     void setEdgeJoinery(JoineryRecord joinery);
@@ -140,9 +140,9 @@ class Board : public Object
     void removeSurfaceHole(int id);
     Hole* findHole(int id) const;
     int getSurfaceHoleCount() const { return int(m_shape.getSurfaceHoles().size()); }
-    Hole* setRoundHoleProfile(int id, int type, const float* R, int countR, const float* V, int countV,
+    Hole* setRoundHoleProfile(int id, ProfileType type, const float* R, int countR, const float* V, int countV,
                               const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
-    Hole* setNonRoundHoleProfile(int id, int profileIndex, int type, const float* R, int countR,
+    Hole* setNonRoundHoleProfile(int id, int profileIndex, ProfileType type, const float* R, int countR,
                                  const float* V, int countV, const float* A, int countA,
                                  bool mirrorHorizontal, bool mirrorVertical);
     Hole* setHoleProfileMapping(int id, const std::string& material, float scale, float rotation,
@@ -155,10 +155,10 @@ class Board : public Object
                             const Ogre::Vector3& size, bool valid);
     void updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Ogre::Vector2& position,
                                 const Ogre::Vector3& size, bool valid);
-    Hole* setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
+    Hole* setRoundEdgeHoleProfile(int id, int edge, ProfileType type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,
                                   bool mirrorVertical);
-    Hole* setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, int type, const float* R, int countR,
+    Hole* setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, ProfileType type, const float* R, int countR,
                                      const float* V, int countV, const float* A, int countA,
                                      bool mirrorHorizontal, bool mirrorVertical);
     void removeEdgeHole(int edge, int id);
