@@ -2,24 +2,22 @@
 // for a model without a project.
 #pragma once
 
-namespace units
-{
-enum Units : int
+enum class Units : int
 {
     Metric = 0,
     Imperial = 1,
     NoProject = 2,
 };
 
-constexpr bool isImperial(int code)
+namespace units
 {
-    return code == Imperial;
+constexpr bool isImperial(Units code)
+{
+    return code == Units::Imperial;
 }
 
-constexpr bool isMetric(int code)
+constexpr bool isMetric(Units code)
 {
-    return code == Metric;
+    return code == Units::Metric;
 }
 } // namespace units
-
-using units::Units;

@@ -1,6 +1,7 @@
 // Unit conversion of standard items: one pass over the subtree with the entity classes' own setters.
 #include "commands/StandardItemUnits.h"
 
+#include "codes/KindValue.h"
 #include "codes/ContouringType.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IBoard.h"
@@ -26,9 +27,10 @@ namespace standardunits
 {
 namespace
 {
-bool isUnitsCode(int units)
+bool isUnitsCode(int value)
 {
-    return units == Units::Metric || units == Units::Imperial;
+    const Units units = kindFromValue<Units>(value);
+    return units::isMetric(units) || units::isImperial(units);
 }
 
 // The position in a profile's parameter list that holds an angle in degrees, -1 for none.
@@ -46,7 +48,7 @@ int joineryAnglePosition(int type)
 class Converter : public IItemDelegate
 {
   public:
-    Converter(int from, int to) : m_from(from), m_to(to) {}
+    Converter(Units from, Units to) : m_from(from), m_to(to) {}
 
     bool visit(IEntity* entity) override
     {
@@ -86,7 +88,7 @@ class Converter : public IItemDelegate
         triple([item] { return item->getPivotPoint(); }, [item](const double* v) { item->setPivotPoint(v); });
         triple([item] { return item->getHandlePoint(); },
                [item](const double* v) { item->setHandlePoint(v); });
-        item->setUnits(m_to);
+        item->setUnits(kindValue(m_to));
         return true;
     }
 
@@ -143,8 +145,8 @@ class Converter : public IItemDelegate
             line->setOffset(length(line->getOffset()));
     }
 
-    int m_from;
-    int m_to;
+    Units m_from;
+    Units m_to;
     // A record reached twice is converted once.
     std::set<IEntity*> m_done;
 };
@@ -234,7 +236,7 @@ bool convertTo(IEntity& item, int units)
     const int from = unitsOf(item);
     if (!isUnitsCode(from) || !isUnitsCode(units))
         return false;
-    Converter converter(from, units);
+    Converter converter(kindFromValue<Units>(from), kindFromValue<Units>(units));
     converter.visit(&item);
     // Each entity's traverse walks its own subtree with the visitor, parents before their children.
     item.traverse(&converter);

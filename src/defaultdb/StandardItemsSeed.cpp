@@ -4,6 +4,7 @@
 // are (height, width, depth) and locations (bottom, left, back) in the parent.
 #include "defaultdb/StandardItemsSeed.h"
 
+#include "codes/KindValue.h"
 #include "appcore/IDatabase.h"
 #include "defaultdb/StandardItemPreview.h"
 #include "dataaccess/CAssemblyCustomService.h"
@@ -346,7 +347,7 @@ bool StandardItemsSeed::insert(QSqlDatabase& db, const QJsonObject& seed, const 
     const QString units = seed["units"].toString();
     if (units != "metric" && units != "imperial")
         return fail(seedName + ": the standard items need \"units\": \"metric\" or \"imperial\".");
-    m_units = units == "imperial" ? Units::Imperial : Units::Metric;
+    m_units = kindValue(units == "imperial" ? Units::Imperial : Units::Metric);
     BuilderConnection connection(db);
     const QString prefix = seedName + ": ";
 

@@ -1,6 +1,7 @@
 // The name prompts and reports of Make Standard.
 #include "forms/MakeStandard.h"
 
+#include "codes/KindValue.h"
 #include "commands/IController.h"
 #include "codes/Units.h"
 #include "model/IModel.h"
@@ -56,8 +57,8 @@ void reportSaved(QWidget* parent, const Texts& texts, const QString& name, bool 
 int projectUnits()
 {
     IController* controller = getController();
-    const int units =
+    const Units units =
         controller && controller->getModel() ? controller->getModel()->getUnits() : Units::Metric;
-    return units::isImperial(units) ? Units::Imperial : Units::Metric;
+    return kindValue(units::isImperial(units) ? Units::Imperial : Units::Metric);
 }
 } // namespace makestandard

@@ -34,7 +34,7 @@ CProject* project(const IModel* model)
 bool isImperial(const IModel* model)
 {
     const CProject* p = project(model);
-    return p && units::isImperial(p->getUnits());
+    return p && units::isImperial(p->unitSystem());
 }
 
 bool executeAtLevel(ICommand* command, std::optional<EditingLevel> targetLevel, QWidget* parent)

@@ -50,7 +50,7 @@ std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, c
 }
 
 bool fitsMaterialSheet(int thicknessAxis, int grain, const double dimensions[3], const IMaterial& material,
-                       int units)
+                       Units units)
 {
     const std::pair<double, double> extents =
         getSheetAlignedExtents(thicknessAxis, grain, dimensions, material);

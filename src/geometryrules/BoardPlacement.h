@@ -2,6 +2,8 @@
 // the sheet fit, the display order of the axes, and three-vector arithmetic.
 #pragma once
 
+#include "codes/Units.h"
+
 #include <OgreVector.h>
 
 #include <utility>
@@ -26,7 +28,7 @@ std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, c
 // The face fits the sheet (0.0001 tolerance) and the thickness equals the sheet's; the dimensions are
 // in the given units (the project's), the sheet is converted to them.
 bool fitsMaterialSheet(int thicknessAxis, int grain, const double dimensions[3], const IMaterial& material,
-                       int units);
+                       Units units);
 // The face axes in display order, then the thickness axis; order untouched for an unknown axis.
 void getAxisOrder(int thicknessAxis, int grain, int order[3]);
 

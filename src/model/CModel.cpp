@@ -439,7 +439,7 @@ bool CModel::load(int, int projectId)
         loaded = readProject(database, projectId,
                              [this]
                              {
-                                 modelhooks::setViewsImperial(units::isImperial(m_project->getUnits()));
+                                 modelhooks::setViewsImperial(units::isImperial(m_project->unitSystem()));
                                  modelhooks::announce(eElementChangeSource::ecsProject, modelhooks::ActionNone, nullptr);
                              });
     }
@@ -475,7 +475,7 @@ bool CModel::openStoredCopy(CProject* copy)
     {
         readLibrary(database);
         setProject(taken.release());
-        modelhooks::setViewsImperial(units::isImperial(m_project->getUnits()));
+        modelhooks::setViewsImperial(units::isImperial(m_project->unitSystem()));
         modelhooks::announce(eElementChangeSource::ecsProject, modelhooks::ActionNone, nullptr);
         makeLoadedAssemblyCurrent();
         CDatabaseServiceManager::CustomerInfoService()->getById(database, m_project->getCustomerInfoId(),

@@ -84,7 +84,7 @@ double CProject::getBladeWidth() const
     // An eighth of an inch, or the 4 mm kerf of a metric panel-saw blade.
     constexpr double inchBlade = 0.125;
     constexpr double metricBlade = 4.0;
-    return m_bladeWidth.value_or(units::isMetric(getUnits()) ? metricBlade : inchBlade);
+    return m_bladeWidth.value_or(units::isMetric(unitSystem()) ? metricBlade : inchBlade);
 }
 
 EntityType CProject::getEntityType() const

@@ -98,7 +98,7 @@ void HSModel::setTexts(HSItem& row, const AttributeIdentifier& identifier, const
     row.setText(toQString(hole.getName()));
     row.getCell(AColumn)->setText(number(a));
     row.getCell(BColumn)->setText(number(b));
-    row.getCell(UnitsColumn)->setText(units::isImperial(hole.getUnits()) ? tr("Imperial") : tr("Metric"));
+    row.getCell(UnitsColumn)->setText(units::isImperial(hole.unitSystem()) ? tr("Imperial") : tr("Metric"));
     row.getCell(FaceColumn)->setText(faceName(identifier, model));
     if (hole.isRound())
     {

@@ -61,7 +61,7 @@ QWidget* SHEditDelegate::makeEditor(QWidget* parent, const QStyleOptionViewItem&
     const int type = index.column() + 99;
     spin->setMinimum(SHCell::isLocationType(type) ? -MaximumValue : 0.0);
     CProject* project = getController()->getModel() ? getController()->getModel()->getProject() : nullptr;
-    spin->lockFractionMode(project && units::isImperial(project->getUnits()));
+    spin->lockFractionMode(project && units::isImperial(project->unitSystem()));
     return spin;
 }
 

@@ -167,29 +167,29 @@ TEST(BoardPlacement, SheetFitConvertsTheSheetToTheProjectsUnits)
 {
     struct Case
     {
-        int projectUnits;
-        int materialUnits;
+        Units projectUnits;
+        Units materialUnits;
         double sheet[3];
         double side[3];
         bool fits;
     };
     const Case cases[] = {
-        {MetricUnits, MetricUnits, {19.05, 1219.2, 2438.4}, {720.0, 19.05, 560.0}, true},
-        {MetricUnits, ImperialUnits, {0.75, 48.0, 96.0}, {720.0, 19.05, 560.0}, true},
-        {MetricUnits, ImperialUnits, {0.75, 48.0, 96.0}, {720.0, 0.75, 560.0}, false}, // inch thickness
-        {MetricUnits, ImperialUnits, {0.75, 48.0, 96.0}, {2500.0, 19.05, 560.0}, false},
-        {ImperialUnits, ImperialUnits, {0.75, 48.0, 96.0}, {28.0, 0.75, 22.0}, true},
-        {ImperialUnits, MetricUnits, {16.0, 1220.0, 2440.0}, {28.0, 16.0 / 25.4, 22.0}, true},
-        {ImperialUnits, MetricUnits, {16.0, 1220.0, 2440.0}, {28.0, 16.0, 22.0}, false}, // mm thickness
-        {ImperialUnits, MetricUnits, {16.0, 1220.0, 2440.0}, {100.0, 16.0 / 25.4, 22.0}, false},
+        {Units::Metric, Units::Metric, {19.05, 1219.2, 2438.4}, {720.0, 19.05, 560.0}, true},
+        {Units::Metric, Units::Imperial, {0.75, 48.0, 96.0}, {720.0, 19.05, 560.0}, true},
+        {Units::Metric, Units::Imperial, {0.75, 48.0, 96.0}, {720.0, 0.75, 560.0}, false}, // inch thickness
+        {Units::Metric, Units::Imperial, {0.75, 48.0, 96.0}, {2500.0, 19.05, 560.0}, false},
+        {Units::Imperial, Units::Imperial, {0.75, 48.0, 96.0}, {28.0, 0.75, 22.0}, true},
+        {Units::Imperial, Units::Metric, {16.0, 1220.0, 2440.0}, {28.0, 16.0 / 25.4, 22.0}, true},
+        {Units::Imperial, Units::Metric, {16.0, 1220.0, 2440.0}, {28.0, 16.0, 22.0}, false}, // mm thickness
+        {Units::Imperial, Units::Metric, {16.0, 1220.0, 2440.0}, {100.0, 16.0 / 25.4, 22.0}, false},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "project " << c.projectUnits << ", material " << c.materialUnits
+        SCOPED_TRACE(testing::Message() << "project " << kindValue(c.projectUnits) << ", material " << kindValue(c.materialUnits)
                                         << ", side " << c.side[0] << " x " << c.side[2]);
         CMaterial sheet;
         sheet.setSize(c.sheet);
-        sheet.setMetrics(c.materialUnits);
+        sheet.setMetrics(kindValue(c.materialUnits));
         sheet.setGrainDirection(0);
         EXPECT_EQ(fitsMaterialSheet(1, 3, c.side, sheet, c.projectUnits), c.fits);
         const std::array<double, 3> inProject = materialSizeIn(sheet, c.projectUnits);
@@ -197,9 +197,9 @@ TEST(BoardPlacement, SheetFitConvertsTheSheetToTheProjectsUnits)
         EXPECT_EQ(back[0], c.sheet[0]) << "the own units leave the sheet as stored";
         EXPECT_NEAR(convertLength(inProject[2], c.projectUnits, c.materialUnits), c.sheet[2], 1e-9);
     }
-    EXPECT_EQ(convertLength(0.75, ImperialUnits, MetricUnits), 19.05) << "3/4\" is 19.05 mm as typed";
-    EXPECT_EQ(convertLength(0.625, ImperialUnits, MetricUnits), 15.875);
-    EXPECT_EQ(convertLength(12.0, MetricUnits, 2), 12.0) << "no project: nothing to convert to";
+    EXPECT_EQ(convertLength(0.75, Units::Imperial, Units::Metric), 19.05) << "3/4\" is 19.05 mm as typed";
+    EXPECT_EQ(convertLength(0.625, Units::Imperial, Units::Metric), 15.875);
+    EXPECT_EQ(convertLength(12.0, Units::Metric, Units::NoProject), 12.0) << "no project: nothing to convert to";
 }
 
 TEST(BoardPlacement, SheetFitAndOrientedExtents)
@@ -208,7 +208,7 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
     const double sheetSize[3] = {18.0, 1220.0, 2440.0};
     sheet.setSize(sheetSize);
     sheet.setGrainDirection(0);
-    sheet.setMetrics(MetricUnits);
+    sheet.setMetrics(kindValue(Units::Metric));
     struct Case
     {
         int thicknessAxis, grain;
@@ -229,7 +229,7 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
         SCOPED_TRACE(testing::Message()
                      << c.dimensions[0] << " " << c.dimensions[1] << " " << c.dimensions[2]);
         sheet.setGrainDirection(c.materialGrain);
-        EXPECT_EQ(fitsMaterialSheet(c.thicknessAxis, c.grain, c.dimensions, sheet, MetricUnits), c.fits);
+        EXPECT_EQ(fitsMaterialSheet(c.thicknessAxis, c.grain, c.dimensions, sheet, Units::Metric), c.fits);
     }
     const double d[3] = {1.0, 2.0, 3.0};
     EXPECT_EQ(getOrientedExtent(5, 0, d), std::make_pair(0.0, 0.0));

@@ -442,13 +442,13 @@ TEST_F(ModelRootTest, CurrentItemAndLevels)
     model->setCurrentEntity(first);
     model->setProject(new CProject);
     EXPECT_EQ(model->getCurrentEntity(), nullptr);
-    EXPECT_EQ(model->getUnits(), 1);
+    EXPECT_EQ(model->getUnits(), Units::Imperial);
 }
 
 TEST_F(ModelRootTest, EmptyModelAnswersNull)
 {
     CModel model(&db);
-    EXPECT_EQ(model.getUnits(), 2);
+    EXPECT_EQ(model.getUnits(), Units::NoProject);
     EXPECT_FALSE(model.save());
     EXPECT_EQ(model.getCurrentAssembly(), nullptr);
     EXPECT_EQ(model.getCurrentBoard(), nullptr);

@@ -55,7 +55,7 @@ CCuttingLayoutDialog::CCuttingLayoutDialog(IModel* model, QWidget* parent, bool 
         bladeWidth = project->getBladeWidth();
         trimWidth = project->getTrimWidth();
         // Inch fractions need more decimals than a box shows by default: a 1/16 trim must not round away.
-        if (units::isImperial(project->getUnits()))
+        if (units::isImperial(project->unitSystem()))
         {
             doubleSpinBoxBladeWidth->setDecimals(kImperialDecimals);
             doubleSpinBoxTrimWidth->setDecimals(kImperialDecimals);
@@ -154,7 +154,7 @@ QString CCuttingLayoutDialog::runReport() const
     {
         lines << QString("%1 part(s) fit on no sheet of their material and are not in the layouts:")
                      .arg(unplaced.size());
-        const QString unit = currentProject() && units::isImperial(currentProject()->getUnits()) ? "\"" : "mm";
+        const QString unit = currentProject() && units::isImperial(currentProject()->unitSystem()) ? "\"" : "mm";
         for (std::size_t i = 0; i < unplaced.size() && i < kNamedUnplaced; ++i)
         {
             const UnplacedPiece& piece = unplaced[i];
@@ -337,7 +337,7 @@ void CCuttingLayoutDialog::showSheet(int index)
     const CProject* project = currentProject();
     QString caption = QString("Sheet %1 of %2").arg(index + 1).arg(filteredResult.sheetCount());
     // The parts are measured in the project's units, the sheet in the caption in its material's own.
-    const QString unit = project && units::isImperial(project->getUnits()) ? "\"" : "mm";
+    const QString unit = project && units::isImperial(project->unitSystem()) ? "\"" : "mm";
     const ITexture* texture = nullptr;
     if (material)
     {
@@ -376,7 +376,7 @@ void CCuttingLayoutDialog::showSheet(int index)
 QString CCuttingLayoutDialog::sizeText(double first, double second, const QString& unit) const
 {
     const CProject* project = currentProject();
-    if (project && !units::isMetric(project->getUnits()))
+    if (project && !units::isMetric(project->unitSystem()))
         return formatInchFraction(first) + unit + " x " + formatInchFraction(second) + unit;
     return number(first) + unit + "x" + number(second) + unit;
 }

@@ -114,7 +114,7 @@ CuttingLayoutRun::DemandMap CuttingLayoutRun::collectDemand(const CProject& proj
     return demand;
 }
 
-std::pair<double, double> CuttingLayoutRun::sheetSizeOf(const IMaterial& material, int units)
+std::pair<double, double> CuttingLayoutRun::sheetSizeOf(const IMaterial& material, Units units)
 {
     const std::array<double, 3> size = helpers::materialSizeIn(material, units);
     std::pair<double, double> sheet(size[2], size[1]);
@@ -124,7 +124,7 @@ std::pair<double, double> CuttingLayoutRun::sheetSizeOf(const IMaterial& materia
 }
 
 std::pair<double, double> CuttingLayoutRun::pieceSizeOf(const DemandPieceSource& source,
-                                                        const IMaterial& material, int units,
+                                                        const IMaterial& material, Units units,
                                                         bool& mayTurn)
 {
     const std::pair<double, double> sheet = sheetSizeOf(material, units);
@@ -154,7 +154,7 @@ void CuttingLayoutRun::run(IModel& model, double bladeWidth, double trimWidth)
     const CProject* project = model.getProject();
     if (!project)
         return;
-    units_ = project->getUnits();
+    units_ = project->unitSystem();
     try
     {
         const DemandMap demand = collectDemand(*project);

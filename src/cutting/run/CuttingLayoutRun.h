@@ -4,6 +4,7 @@
 // no sheet, materials too large to scale and rejected layouts are kept for the caller to report.
 #pragma once
 
+#include "codes/Units.h"
 #include "cutting/run/CuttingLayoutResult.h"
 #include "cutting/run/LayoutParts.h"
 #include "cutting/optimiser/ICut2DX.h"
@@ -46,10 +47,10 @@ class CuttingLayoutRun
     static DemandMap collectDemand(const CProject& project);
     // The sheet as the optimiser sees it: (length, width) of the material's size in the given units
     // (the project's, those of the boards), exchanged unless the material's grain runs along its length.
-    static std::pair<double, double> sheetSizeOf(const IMaterial& material, int units);
+    static std::pair<double, double> sheetSizeOf(const IMaterial& material, Units units);
     // A demand piece's (length, width) on that sheet and whether it may be turned.
     static std::pair<double, double> pieceSizeOf(const DemandPieceSource& source, const IMaterial& material,
-                                                 int units, bool& mayTurn);
+                                                 Units units, bool& mayTurn);
 
     // One run over the model's project and materials, in the material collection's order; replaces
     // everything of the previous run. Without a project nothing runs. Any failure of the optimiser
@@ -99,7 +100,7 @@ class CuttingLayoutRun
     // The material run in progress.
     int cutScale_ = 1000000;
     // The project's units of the run: the boards' lengths and the sheets converted to them.
-    int units_ = 0;
+    Units units_ = Units::Metric;
     int currentMaterialId_ = 0;
     std::string currentMaterialName_;
     std::vector<Demand> currentDemand_;

@@ -70,9 +70,9 @@ double defaultDepthOfCut()
     constexpr double halfInch = 0.5;
     constexpr double metricDepth = 10.0;
     IModel* model = getController() ? getController()->getModel() : nullptr;
-    const int units = model ? int(model->getUnits()) : int(helpers::ImperialUnits);
-    return isMetricProject() ? helpers::convertLength(metricDepth, helpers::MetricUnits, units)
-                             : helpers::convertLength(halfInch, helpers::ImperialUnits, units);
+    const Units units = model ? model->getUnits() : Units::Imperial;
+    return isMetricProject() ? helpers::convertLength(metricDepth, Units::Metric, units)
+                             : helpers::convertLength(halfInch, Units::Imperial, units);
 }
 
 // A third of the edge's height as the suggested width of the cut; in a metric project in whole millimetres.

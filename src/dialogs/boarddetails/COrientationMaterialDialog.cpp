@@ -1,6 +1,7 @@
 // The board orientation, material and size dialog and its drawing of the board on the sheet.
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
 
+#include "codes/KindValue.h"
 #include "commands/IController.h"
 #include "codes/Units.h"
 #include "dialogs/boarddetails/BoardSheetLayout.h"
@@ -83,11 +84,11 @@ IModel* currentModel()
     return getController()->getModel();
 }
 
-// The units of the board's sizes: the project's (2 without a project converts nothing).
-int projectUnits()
+// The units of the board's sizes: the project's (NoProject without a project converts nothing).
+Units projectUnits()
 {
     IModel* model = currentModel();
-    return model ? model->getUnits() : 2;
+    return model ? model->getUnits() : Units::NoProject;
 }
 } // namespace
 
@@ -116,7 +117,7 @@ COrientationMaterialDialog::COrientationMaterialDialog(bool imperial, bool slant
 
     IModel* model = currentModel();
     const CProject* project = model ? model->getProject() : nullptr;
-    const bool projectImperial = project && units::isImperial(project->getUnits());
+    const bool projectImperial = project && units::isImperial(project->unitSystem());
     for (const Panel& p : m_panels)
     {
         for (FractionSpinBox* box : {p.first, p.second})
@@ -541,7 +542,7 @@ void COrientationMaterialDialog::chooseMaterial(IMaterial* material)
     setIconStatus();
     // The sizes are in the project's units: inch fractions only for an imperial material in an imperial
     // project, never for millimetres.
-    m_imperial = material->getMetrics() == 1 && projectUnits() == helpers::ImperialUnits;
+    m_imperial = units::isImperial(kindFromValue<Units>(material->getMetrics())) && units::isImperial(projectUnits());
     for (const Panel& p : m_panels)
         for (FractionSpinBox* box : {p.first, p.second})
             box->lockFractionMode(m_imperial);
@@ -564,7 +565,7 @@ void COrientationMaterialDialog::DrawPreview()
     boardsheet::sizeLabels(m_orientation, firstLabel, secondLabel);
     // The board's sizes are in the project's units: the sheet is laid out in them too, and each text
     // names the unit its number is in.
-    const int units = projectUnits();
+    const Units units = projectUnits();
     const std::array<double, 3> size = helpers::materialSizeIn(*m_material, units);
     double L = size[2];
     double W = size[1];
@@ -612,12 +613,12 @@ void COrientationMaterialDialog::DrawPreview()
         sheet->setZValue(100);
     }
 
-    const int materialUnits = m_material->getMetrics() != 0 ? helpers::ImperialUnits : helpers::MetricUnits;
-    auto unitOf = [](int system)
-    { return system == helpers::ImperialUnits ? QStringLiteral(" [in]") : QStringLiteral(" [mm]"); };
+    const Units materialUnits = units::isMetric(kindFromValue<Units>(m_material->getMetrics())) ? Units::Metric : Units::Imperial;
+    auto unitOf = [](Units system)
+    { return units::isImperial(system) ? QStringLiteral(" [in]") : QStringLiteral(" [mm]"); };
     const bool converted =
-        (units == helpers::MetricUnits || units == helpers::ImperialUnits) && units != materialUnits;
-    const int boardUnits = converted ? units : materialUnits;
+        (units::isMetric(units) || units::isImperial(units)) && units != materialUnits;
+    const Units boardUnits = converted ? units : materialUnits;
     FractionSpinBox* numbers = m_panels[Vertical].first;
     auto boardNumber = [&](double scaled)
     { return numbers->textFromValue(scaled / scale) + unitOf(boardUnits); };
@@ -626,7 +627,7 @@ void COrientationMaterialDialog::DrawPreview()
     {
         if (!converted)
             return numbers->textFromValue(scaled / scale) + unitOf(materialUnits);
-        return formatLength(own, materialUnits == helpers::ImperialUnits) + unitOf(materialUnits);
+        return formatLength(own, units::isImperial(materialUnits)) + unitOf(materialUnits);
     };
     QFont font = this->font();
     font.setPointSize(9);

@@ -8,7 +8,7 @@
 
 namespace holerules
 {
-double convertLength(double value, int fromUnits, int toUnits)
+double convertLength(double value, Units fromUnits, Units toUnits)
 {
     return helpers::convertLength(value, fromUnits, toUnits);
 }

@@ -3,6 +3,8 @@
 // how large the face preview is.
 #pragma once
 
+#include "codes/Units.h"
+
 #include <QSize>
 #include <QString>
 
@@ -12,15 +14,9 @@
 
 namespace holerules
 {
-enum Units : int
-{
-    Metric = 0,
-    Imperial = 1,
-};
-
 // A length from one unit system into the other (25.4 mm to the inch), rounded so that a value
 // switched back and forth comes back as it was; the same system leaves it untouched.
-double convertLength(double value, int fromUnits, int toUnits);
+double convertLength(double value, Units fromUnits, Units toUnits);
 
 // A round hole needs a name, a depth and a diameter of at least 0.1; a rectangular one a name and a
 // height, width and depth above 0 (all in the stored units).

@@ -1,6 +1,7 @@
 // The hole set-up form: construction, units, live checks, clones, commit and rollback.
 #include "dialogs/boarddetails/HoleSetupForm.h"
 
+#include "codes/KindValue.h"
 #include "commands/CCloneHole.h"
 #include "commands/CInsertHole.h"
 #include "commands/CNestedCommands.h"
@@ -117,9 +118,9 @@ void HoleSetupForm::init()
     // A hole is placed and sized in its board's lengths, which are in the project's units whatever the
     // board's material is measured in: the form opens in them and stores in them.
     IModel* model = currentModel();
-    const int units = ::units::isImperial(model->getUnits()) ? holerules::Imperial : holerules::Metric;
+    const Units units = ::units::isImperial(model->getUnits()) ? Units::Imperial : Units::Metric;
     m_modelUnits = m_displayUnits = units;
-    (m_modelUnits == holerules::Metric ? ui.radioMetric : ui.radioImperial)->setChecked(true);
+    (m_modelUnits == Units::Metric ? ui.radioMetric : ui.radioImperial)->setChecked(true);
 
     ui.editHoleName->setText(tr("Hole 1"));
     checkUniqueName(false);
@@ -310,7 +311,7 @@ void HoleSetupForm::loadFromHole()
     ui.spinHeight->setExactValue(height);
     ui.spinWidth->setExactValue(m_round ? m_hole->getDiameter() : width);
     ui.spinDepth->setExactValue(depth);
-    (m_hole->getUnits() == holerules::Imperial ? ui.radioImperial : ui.radioMetric)->setChecked(true);
+    (::units::isImperial(m_hole->unitSystem()) ? ui.radioImperial : ui.radioMetric)->setChecked(true);
 
     // The clone defaults in the units now shown.
     ui.spinDetermineSpaceA->setExactValue(holerules::convertLength(bottom, m_modelUnits, m_displayUnits));
@@ -363,8 +364,8 @@ double HoleSetupForm::modelValue(double shown) const
 
 void HoleSetupForm::onMetricsChanged(bool toImperial)
 {
-    const int from = m_displayUnits;
-    const int to = toImperial ? holerules::Imperial : holerules::Metric;
+    const Units from = m_displayUnits;
+    const Units to = toImperial ? Units::Imperial : Units::Metric;
     m_displayUnits = to;
     // The depth limit changes with the units; widened first so that no value is clamped on the way.
     const double depthLimit =
@@ -469,7 +470,7 @@ CHole* HoleSetupForm::buildHole(const double location[3], const double dimension
     hole->setName(ui.editHoleName->text().toStdString());
     hole->setContouringId(0);
     // The units the stored numbers are in (the inputs are converted to them).
-    hole->setUnits(m_modelUnits);
+    hole->setUnits(kindValue(m_modelUnits));
     hole->setRound(m_round);
     if (const auto* contouring =
             dynamic_cast<const CContouring*>(const_cast<HoleSetupForm*>(this)->getOwnedObject()))

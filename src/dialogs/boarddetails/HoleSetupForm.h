@@ -5,6 +5,7 @@
 // undone before the final commit and on Cancel.
 #pragma once
 
+#include "codes/Units.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dialogs/boarddetails/HoleSetupFormClass.h"
@@ -54,8 +55,8 @@ class HoleSetupForm : public CAbstractForm, public ContouringVerifier
     bool isProvisional() const { return m_provisional; }
     std::size_t provisionalCount() const { return m_provisionalCommands.size(); }
     const AttributeIdentifier& holeId() const { return m_holeId; }
-    int modelUnits() const { return m_modelUnits; }
-    int displayUnits() const { return m_displayUnits; }
+    Units modelUnits() const { return m_modelUnits; }
+    Units displayUnits() const { return m_displayUnits; }
     ContourEdgingDialog* contourDialog() const { return m_contourDialog; }
 
   signals:
@@ -109,8 +110,8 @@ class HoleSetupForm : public CAbstractForm, public ContouringVerifier
     ContourEdgingDialog* m_contourDialog = nullptr;
     double m_contourHeight = 0.0;
     int m_undoOnCancel = 0;
-    int m_modelUnits = 0;
-    int m_displayUnits = 0;
+    Units m_modelUnits = Units::Metric;
+    Units m_displayUnits = Units::Metric;
     // The deepest a surface hole goes (the board's thickness, stored units); -1 on an edge.
     double m_depthLimit = -1.0;
     // The model must not be stored while the form may hold a provisional hole.

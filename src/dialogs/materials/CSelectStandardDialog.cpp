@@ -1,5 +1,7 @@
 #include "CSelectStandardDialog.h"
 
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "materialtables/TableItems.h"
 
 #include "appcore/CCommandDB.h"
@@ -46,7 +48,7 @@ int projectUnits()
 {
     IController* controller = getController();
     IModel* model = controller ? controller->getModel() : nullptr;
-    return model ? model->getUnits() : 2;
+    return kindValue(model ? model->getUnits() : Units::NoProject);
 }
 } // namespace
 

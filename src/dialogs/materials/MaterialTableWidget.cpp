@@ -331,7 +331,7 @@ void MaterialTableWidget::addNewRow()
     CMaterial fresh;
     // Numbers typed into the new row are read in the open project's units.
     CProject* project = currentProject();
-    fresh.setMetrics(project && project->getUnits() == UnitsMetric ? UnitsMetric : UnitsImperial);
+    fresh.setMetrics(project && units::isMetric(project->unitSystem()) ? UnitsMetric : UnitsImperial);
     const int row = appendEmptyRow();
     buildRow(row, fresh);
     selectRow(row);

@@ -2,6 +2,7 @@
 // kind's custom service (load and delete) and its table service (save).
 #pragma once
 
+#include "codes/KindValue.h"
 #include "IStandardDataProvider.h"
 
 #include "codes/Units.h"
@@ -126,7 +127,8 @@ class StandardDataProvider : public IStandardDataProvider
                 int key = -1;
                 I* item = m_items->getAt(index, key);
                 const bool first =
-                    (m_firstUnits == Units::Metric || m_firstUnits == Units::Imperial) && item && item->getUnits() == m_firstUnits;
+                    (units::isMetric(kindFromValue<Units>(m_firstUnits)) || units::isImperial(kindFromValue<Units>(m_firstUnits))) &&
+                    item && item->getUnits() == m_firstUnits;
                 if (first == (pass == 0))
                     m_order.push_back(index);
             }

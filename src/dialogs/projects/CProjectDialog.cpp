@@ -437,9 +437,9 @@ void CProjectDialog::showProject()
         m_radioButtonAccepted->setChecked(true);
     else if (projectCopy.getAcceptanceStatus() == 0)
         m_radioButtonProposed->setChecked(true);
-    if (units::isImperial(projectCopy.getUnits()))
+    if (units::isImperial(projectCopy.unitSystem()))
         m_radioButtonImperial->setChecked(true);
-    else if (units::isMetric(projectCopy.getUnits()))
+    else if (units::isMetric(projectCopy.unitSystem()))
         m_radioButtonMetric->setChecked(true);
     m_textEditNotes->setPlainText(QString::fromUtf8(projectCopy.getNotes().c_str()));
     setPreviewImage(projectCopy.getPreviewImage());

@@ -45,7 +45,7 @@ float roomWallThickness(const CProject& project)
 {
     const ViewSettings* settings = ViewSettings::getInstance();
     const float inches = settings ? settings->wallThickness : 2.0f;
-    return units::isImperial(project.getUnits()) ? inches : inches * 25.4f;
+    return units::isImperial(project.unitSystem()) ? inches : inches * 25.4f;
 }
 
 // A wall entered along a side of the room stands outside it, its inner face on that side; any other

@@ -2,6 +2,7 @@
 // materials of the model's materials.
 #include "renderwindow/designpanel/OrgeForm.h"
 
+#include "codes/Units.h"
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
 #include "codes/GrainDirection.h"
@@ -146,7 +147,7 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
     // project's unit.
     *textureSize = texture->getFactor1();
     if (const CProject* project = model->getProject())
-        *textureSize = helpers::convertLength(*textureSize, helpers::MetricUnits, project->getUnits());
+        *textureSize = helpers::convertLength(*textureSize, Units::Metric, project->unitSystem());
     if (!texture->getFileName().empty())
     {
         engine->loadTexture(textureName, texture->getDisplayImage());

@@ -52,7 +52,7 @@ void OrgeForm::applyOutlineEditMode(IModel* model)
         // Lengths follow the project's units: decimals in metric projects.
         if (OgreView* first = layout->getView(1))
             if (OgreContourEditor* editor = first->getContourEditor())
-                editor->setToolBarFractionMode(false, units::isImperial(project->getUnits()));
+                editor->setToolBarFractionMode(false, units::isImperial(project->unitSystem()));
     }
     else if (Board* node = currentBoardNode(model))
     {
@@ -142,7 +142,7 @@ void OrgeForm::applySlantingEditMode(IModel* model)
                                   ? material->getGrainDirection()
                                   : MaterialGrain::None;
     // The slanted board is measured in the project's units: so is the sheet it must fit.
-    const std::array<double, 3> size = helpers::materialSizeIn(*material, project->getUnits());
+    const std::array<double, 3> size = helpers::materialSizeIn(*material, project->unitSystem());
     editor->setMaterialFit(grain, materialGrain,
                            Ogre::Vector3(float(size[0]), float(size[1]), float(size[2])));
 }

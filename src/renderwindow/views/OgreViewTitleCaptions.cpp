@@ -178,7 +178,7 @@ std::string OgreViewTitle::valueText(double value, bool trimmedValue) const
     const IModel* model = getController() ? getController()->getModel() : nullptr;
     const CProject* project = model ? model->getProject() : nullptr;
     const bool imperial = m_view->isImperialUnits();
-    if (project && units::isImperial(project->getUnits()) != imperial)
+    if (project && units::isImperial(project->unitSystem()) != imperial)
         value = imperial ? value / 25.4 : value * 25.4;
     if (imperial)
         return formatInchFractionRW(value).toStdString();

@@ -69,7 +69,7 @@ void images_report_dialog_drawings::createWidgets()
     // The project's own units first; the choice is what the printed dimensions are written in.
     const IModel* model = getController()->getModel();
     const CProject* project = model ? model->getProject() : nullptr;
-    (project && units::isMetric(project->getUnits()) ? m_metric : m_imperial)->setChecked(true);
+    (project && units::isMetric(project->unitSystem()) ? m_metric : m_imperial)->setChecked(true);
 }
 
 void images_report_dialog_drawings::connectSignals()

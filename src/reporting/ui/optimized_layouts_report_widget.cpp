@@ -263,7 +263,7 @@ QString optimized_layouts_report_widget::lengthText(double value) const
 {
     const IModel* model = getController()->getModel();
     const CProject* project = model ? model->getProject() : nullptr;
-    if (project && !units::isMetric(project->getUnits()))
+    if (project && !units::isMetric(project->unitSystem()))
         return formatInchFraction(value);
     return QStringLiteral("%1").arg(value, 0, 'g');
 }

@@ -437,7 +437,7 @@ TEST(CuttingLayoutRun, APartUnderOneUnitKeepsItsSize)
         DemandPieceSource source;
         source.board = part;
         bool mayTurn = false;
-        const std::pair<double, double> piece = CuttingLayoutRun::pieceSizeOf(source, *material, 1, mayTurn);
+        const std::pair<double, double> piece = CuttingLayoutRun::pieceSizeOf(source, *material, Units::Imperial, mayTurn);
         EXPECT_DOUBLE_EQ(std::max(piece.first, piece.second), size[0]) << size[0] << " x " << size[1];
         EXPECT_DOUBLE_EQ(std::min(piece.first, piece.second), size[1]) << size[0] << " x " << size[1];
     }

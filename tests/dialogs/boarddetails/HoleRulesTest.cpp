@@ -12,11 +12,11 @@ TEST(HoleRules, SwitchingUnitsKeepsTheLength)
 {
     double value = 100.0;
     for (int i = 0; i < 5; ++i)
-        value = convertLength(convertLength(value, Metric, Imperial), Imperial, Metric);
+        value = convertLength(convertLength(value, Units::Metric, Units::Imperial), Units::Imperial, Units::Metric);
     EXPECT_EQ(value, 100.0);
-    EXPECT_EQ(convertLength(25.4, Metric, Imperial), 1.0);
-    EXPECT_EQ(convertLength(0.75, Imperial, Metric), 19.05);
-    EXPECT_EQ(convertLength(3.3333, Metric, Metric), 3.3333);
+    EXPECT_EQ(convertLength(25.4, Units::Metric, Units::Imperial), 1.0);
+    EXPECT_EQ(convertLength(0.75, Units::Imperial, Units::Metric), 19.05);
+    EXPECT_EQ(convertLength(3.3333, Units::Metric, Units::Metric), 3.3333);
 }
 
 TEST(HoleRules, CompletenessByHoleKind)

@@ -177,7 +177,7 @@ TEST_F(HoleSetupFormTest, UnitsChangeTheDisplayNotTheLength)
     HoleSetupForm form(surfaceFace(0), false, true, nullptr);
     place(form, 100, 100, 8);
     form.ui.radioImperial->click();
-    EXPECT_EQ(form.displayUnits(), 1);
+    EXPECT_EQ(form.displayUnits(), Units::Imperial);
     EXPECT_NEAR(form.ui.spinLeft->value(), 3.937008, 1e-6);
     EXPECT_TRUE(form.ui.spinLeft->isFractionLocked());
     form.ui.radioMetric->click();
@@ -223,7 +223,7 @@ TEST_F(HoleSetupFormTest, TheFormOpensInTheProjectsUnitsAndStoresWhatWasEntered)
         const int before = holesOn(0);
         HoleSetupForm form(surfaceFace(0), false, true, nullptr);
         EXPECT_EQ(form.ui.radioImperial->isChecked(), c.projectUnits == 1);
-        EXPECT_EQ(form.displayUnits(), c.projectUnits);
+        EXPECT_EQ(kindValue(form.displayUnits()), c.projectUnits);
         place(form, 10, 20, 5);
         form.ui.spinDepth->setExactValue(0.5);
         ASSERT_TRUE(form.ui.btnOk->isEnabled()) << form.ui.lableMessage->text().toStdString();
