@@ -1,6 +1,8 @@
 // Materials by group and material use by project.
 #include "dataaccess/CMaterialCustomService.h"
 
+#include "codes/KindValue.h"
+
 namespace
 {
 // Each board with the project its holder chain leads to (0 for none).
@@ -33,7 +35,7 @@ const char* const kUsedMaterialsSql =
 
 bool CMaterialCustomService::getByMaterialGroup(IDatabase* database, eMaterialGroup group, Sink& sink)
 {
-    return getByColumn(database, "material_material_group", static_cast<int>(group), sink);
+    return getByColumn(database, "material_material_group", kindValue(group), sink);
 }
 
 bool CMaterialCustomService::getByMaterialGroup(eMaterialGroup group, Sink& sink)

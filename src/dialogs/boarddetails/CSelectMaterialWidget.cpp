@@ -49,7 +49,7 @@ CSelectMaterialWidget::CSelectMaterialWidget(QWidget* parent)
 
 CSelectMaterialWidget::~CSelectMaterialWidget() = default;
 
-void CSelectMaterialWidget::fillTable(int materialGroup, int columns)
+void CSelectMaterialWidget::fillTable(eMaterialGroup materialGroup, int columns)
 {
     struct ColumnSpec
     {
@@ -76,7 +76,7 @@ void CSelectMaterialWidget::fillTable(int materialGroup, int columns)
     {
         database->open();
         CDatabaseServiceManager::MaterialCustomService()->getByMaterialGroup(
-            database, eMaterialGroup(materialGroup), m_materials);
+            database, materialGroup, m_materials);
         database->close();
     }
     m_rows = m_materials.toVector();

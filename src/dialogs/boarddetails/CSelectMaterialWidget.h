@@ -2,6 +2,7 @@
 // selected material's texture beside it.
 #pragma once
 
+#include "codes/MaterialGroup.h"
 #include "model/EntityCollection.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ class CSelectMaterialWidget : public QWidget
     ~CSelectMaterialWidget() override;
 
     // The group's materials in the order of every material list, in the flagged columns.
-    void fillTable(int materialGroup, int columns);
+    void fillTable(eMaterialGroup materialGroup, int columns);
     // Null (0) when nothing is selected.
     IMaterial* getSelectedMaterial() const;
     int getSelectedMaterialId() const;

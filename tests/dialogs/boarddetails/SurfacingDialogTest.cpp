@@ -60,7 +60,7 @@ TEST_F(SurfacingDialogTest, ListsTheSurfaceMaterialsAndPreselects)
     shoot(dialog, "surfacing-dialog");
 
     CSelectMaterialWidget sizes;
-    sizes.fillTable(0, CSelectMaterialWidget::ColumnName | CSelectMaterialWidget::ColumnThickness);
+    sizes.fillTable(eMaterialGroup::Board, CSelectMaterialWidget::ColumnName | CSelectMaterialWidget::ColumnThickness);
     const auto thicknessOf = [&](const QString& name)
     {
         for (int row = 0; row < sizes.tableWidget()->rowCount(); ++row)
