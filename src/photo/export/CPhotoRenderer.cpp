@@ -33,17 +33,17 @@ const ViewSettings& settings()
     return *OgreEngine::getInstance()->getViewSettings();
 }
 
-bool isContainerKind(int kind)
+bool isContainerKind(ObjectKind kind)
 {
-    return kind == ISceneObject::KindAssembly || kind == ISceneObject::KindDoor ||
-           kind == ISceneObject::KindDrawer || kind == ISceneObject::KindHardware;
+    return kind == ObjectKind::Assembly || kind == ObjectKind::Door ||
+           kind == ObjectKind::Drawer || kind == ObjectKind::Hardware;
 }
 
 // Whether boards draw the node: its own or those of its doors, drawers and hardware.
 bool holdsBoards(const Object& node)
 {
     for (const Object* child : node.getChildren())
-        if (child && (child->getObjectKind() == ISceneObject::KindBoard || holdsBoards(*child)))
+        if (child && (child->getObjectKind() == ObjectKind::Board || holdsBoards(*child)))
             return true;
     return false;
 }
@@ -258,7 +258,7 @@ void CPhotoRenderer::exportScene(float quality, bool simplified)
         [&](Ogre::Entity* entity)
         {
             ISceneObject* object = ISceneObject::fromMovable(entity);
-            if (!object || object->getObjectKind() == 0 || isContainerKind(object->getObjectKind()))
+            if (!object || object->getObjectKind() == ObjectKind::None || isContainerKind(object->getObjectKind()))
                 return;
             exportEntity(entity);
             exported = true;
@@ -290,7 +290,7 @@ void CPhotoRenderer::exportHardwareBoxes()
         [&](Ogre::Entity* entity)
         {
             Object* object = Object::from(ISceneObject::fromMovable(entity));
-            if (!object || object->getObjectKind() != ISceneObject::KindHardware || object->getEntity() != entity ||
+            if (!object || object->getObjectKind() != ObjectKind::Hardware || object->getEntity() != entity ||
                 holdsBoards(*object))
                 return;
             if (!hardwareMaterial)
@@ -319,7 +319,7 @@ void CPhotoRenderer::exportEntity(Ogre::Entity* entity, yafaray::material_t* mat
     yafaray::yafrayInterface_t& r = *renderer;
     subEntities = std::min(subEntities, size_t(entity->getNumSubEntities()));
     ISceneObject* object = ISceneObject::fromMovable(entity);
-    if (object && object->getObjectKind() == ISceneObject::KindProject)
+    if (object && object->getObjectKind() == ObjectKind::Project)
     {
         const auto* project = dynamic_cast<const Project*>(object);
         if (project && !project->isWallsVisible())
@@ -431,7 +431,7 @@ yafaray::material_t* CPhotoRenderer::exportMaterial(const Ogre::MaterialPtr& ogr
     const EngineMaterial* record = engine->findMaterial(key);
     const bool temporary = record == nullptr;
     // A copy: completing the bump texture for the export leaves the engine's record as it is.
-    EngineMaterial d = record ? *record : EngineMaterial(0, key);
+    EngineMaterial d = record ? *record : EngineMaterial(EngineMaterialKind::Default, key);
     if (temporary)
     {
         Ogre::Technique* technique =

@@ -109,21 +109,21 @@ int lineOrientation(DimensionItem::LineOrientation orientation)
 }
 
 // The coordinator kind bit of the drawing's owner.
-int ownerKindOf(IEntity* owner)
+ObjectKind ownerKindOf(IEntity* owner)
 {
     if (dynamic_cast<CProject*>(owner))
-        return Object::KindProject;
+        return ObjectKind::Project;
     if (dynamic_cast<CAssembly*>(owner))
-        return Object::KindAssembly;
+        return ObjectKind::Assembly;
     if (dynamic_cast<CBoard*>(owner))
-        return Object::KindBoard;
+        return ObjectKind::Board;
     if (dynamic_cast<CDoor*>(owner))
-        return Object::KindDoor;
+        return ObjectKind::Door;
     if (dynamic_cast<CDrawer*>(owner))
-        return Object::KindDrawer;
+        return ObjectKind::Drawer;
     if (dynamic_cast<CHardware*>(owner))
-        return Object::KindHardware;
-    return 0;
+        return ObjectKind::Hardware;
+    return ObjectKind::None;
 }
 
 // Chooses the dimension commands of one view for the controller's undoMatching.
@@ -559,7 +559,7 @@ bool OrgeForm::lineToItem(const CDimensionLine& line, DimensionItem& item, int c
             {
                 item.holes[r] = hole;
                 item.kinds[r] =
-                    hole->getContourType() == 4 ? DimensionItem::HoleCorner : DimensionItem::HoleCentre;
+                    hole->getContourType() == ContourClass::NonRoundHole ? DimensionItem::HoleCorner : DimensionItem::HoleCentre;
                 if (attribute->attributeKind == ItemKind::HoleInEdge &&
                     int(attribute->path.size()) > attribute->itemLevelCount)
                     item.edges[r] = attribute->path[size_t(attribute->itemLevelCount)];

@@ -85,7 +85,7 @@ Ogre::Vector2 edgePosition(const CHole& hole)
 // A scene hole of the other kind (round against rectangular) cannot take the update: it is made again.
 bool sameKind(Hole* scene, const CHole& hole)
 {
-    const bool sceneRound = scene->getContourType() != 4;
+    const bool sceneRound = scene->getContourType() != ContourClass::NonRoundHole;
     return sceneRound == hole.isRound();
 }
 } // namespace

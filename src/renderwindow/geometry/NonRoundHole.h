@@ -14,7 +14,7 @@ class NonRoundHole : public Hole
     Hole* clone() const override { return new NonRoundHole(*this); }
     void getBoundingBox(Ogre::AxisAlignedBox& box) override;
     void update() override;
-    int getContourType() override { return 4; }
+    ContourClass getContourType() override { return ContourClass::NonRoundHole; }
     Ogre::Vector2 getDepthRange() override;
     void getWallMeshSize(int& vertices, int& indices) override;
     bool buildWallMesh(const SweepSegmentRequest& buffers, float thickness) override;

@@ -26,7 +26,7 @@ class OuterContour : public Contour
     void clear() override;
     // The base insertion, then the control points' stretches, openings and profile marks follow it.
     void insertPoint(unsigned index, const Ogre::Vector2& p) override;
-    int getContourType() override { return 6; }
+    ContourClass getContourType() override { return ContourClass::Outer; }
 
     void setThickness(float thickness) { m_thickness = thickness; }
     float getThickness() const { return m_thickness; }

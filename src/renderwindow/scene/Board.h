@@ -58,7 +58,7 @@ class Board : public Object
     void setEditingMode(bool active, int viewMode) override;
     Ogre::Entity* getEntity() const override { return m_entities[1]; }
     const std::string& getTypeName() const override;
-    int getObjectKind() const override { return KindBoard; }
+    ObjectKind getObjectKind() const override { return ObjectKind::Board; }
 
     // Geometry, model axes.
     void setModelSize(const Ogre::Vector3& size, bool resetOutline);

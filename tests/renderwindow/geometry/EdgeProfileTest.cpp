@@ -331,7 +331,7 @@ TEST(EdgeProfile, CopiesOwnTheirHoles)
     copy.removeHole(12345);
     EXPECT_EQ(copy.getHoleCount(), 2);
     copy.updateRoundHole(slot, {0, 0}, {0, 0}, 5, 5, true); // wrong kind: nothing happens
-    EXPECT_EQ(copy.findHole(slot)->getContourType(), 4);
+    EXPECT_EQ(copy.findHole(slot)->getContourType(), ContourClass::NonRoundHole);
     copy.removeHole(round);
     EXPECT_EQ(copy.findHole(round), nullptr);
     EdgeProfile moved(std::move(copy));
