@@ -126,12 +126,12 @@ TEST(PhotoExportTest, KitchenRendersWithSunShadowsTexturesAndEveryMaterialKind)
     CPhotoRenderer& renderer = *instance.renderer;
 
     ASSERT_TRUE(engine->loadTexture("TestWood", woodPixmap()));
-    engine->getTextureMaterial("Wood", 10, "TestWood", 0.0);
+    engine->getTextureMaterial("Wood", EngineMaterialKind::BumpedSheen, "TestWood", 0.0);
     engine->getColourMaterial("Green glass", EngineMaterialKind::Glass, Ogre::ColourValue(0.4f, 1.0f, 0.5f),
                               0.7);
     engine->getColourMaterial("Red plastic", EngineMaterialKind::Plastic, Ogre::ColourValue(0.9f, 0.1f, 0.1f),
                               0.0);
-    engine->getColourMaterial("Blue lacquer", 5, Ogre::ColourValue(0.1f, 0.2f, 0.9f), 0.0);
+    engine->getColourMaterial("Blue lacquer", EngineMaterialKind::Lacquer, Ogre::ColourValue(0.1f, 0.2f, 0.9f), 0.0);
     engine->getMaterial("Mirror", EngineMaterialKind::Mirror);
 
     std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
