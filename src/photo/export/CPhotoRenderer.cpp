@@ -358,7 +358,9 @@ void CPhotoRenderer::exportEntity(Ogre::Entity* entity, yafaray::material_t* mat
         r.paramsClearAll();
         r.startGeometry();
         unsigned int id = 0;
-        r.startTriMesh(id, vertexCount, triangleCount, false, uv != nullptr, normal ? 1 : 0);
+        using Shading = yafaray::yafrayInterface_t::MeshShading;
+        r.startTriMesh(id, vertexCount, triangleCount, false, uv != nullptr,
+                       normal ? Shading::Smooth : Shading::Flat);
 
         Ogre::HardwareVertexBufferSharedPtr buffer =
             vertexData->vertexBufferBinding->getBuffer(position->getSource());

@@ -48,10 +48,9 @@ int faceKeyOf(const AttributeIdentifier& id)
     return at < id.path.size() ? id.path[at] : -1;
 }
 
-// Shape 0 is the plain rectangle; the alternative shape is the scene's second rectangle kind.
-int surfaceHoleKind(const CHole& hole)
+NonRoundHoleKind surfaceHoleKind(const CHole& hole)
 {
-    return hole.isAlternativeShape() ? 2 : 1;
+    return hole.isAlternativeShape() ? NonRoundHoleKind::Alternative : NonRoundHoleKind::Plain;
 }
 
 Board::NonRoundHoleParameters surfaceHoleParameters(const CHole& hole, int id)
@@ -158,7 +157,7 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
         const int sceneId = hole->isRound() ? board->addRoundEdgeHole(edge, edgePosition(*hole),
                                                                       float(hole->getDiameter()),
                                                                       float(hole->getDepth()), hole->getSceneFlag())
-                                            : board->addNonRoundEdgeHole(edge, 1, edgeDirection(*hole),
+                                            : board->addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, edgeDirection(*hole),
                                                                          edgePosition(*hole), size(),
                                                                          hole->getSceneFlag());
         applyHoleContouring(board, hole->getContouring(), sceneId, hole->isRound(), faceKey == 0, edge);
@@ -170,7 +169,7 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
             board->updateRoundEdgeHole(k, edge, edgePosition(*hole), float(hole->getDiameter()),
                                        float(hole->getDepth()), hole->getSceneFlag());
         else
-            board->updateNonRoundEdgeHole(k, edge, 1, edgeDirection(*hole), edgePosition(*hole), size(),
+            board->updateNonRoundEdgeHole(k, edge, NonRoundHoleKind::Plain, edgeDirection(*hole), edgePosition(*hole), size(),
                                           hole->getSceneFlag());
         // A contouring taken away leaves no profile behind.
         applyHoleContouring(board, hole->getContouring(), k, hole->isRound(), faceKey == 0, edge);

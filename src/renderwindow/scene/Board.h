@@ -28,7 +28,7 @@ class Board : public Object
     struct NonRoundHoleParameters
     {
         int id = -1;
-        int kind = 0;
+        NonRoundHoleKind kind = NonRoundHoleKind::Alternative;
         Ogre::Vector3 position = Ogre::Vector3::ZERO; // model axes
         Ogre::Vector3 size = Ogre::Vector3::ZERO;     // model axes
         float angle = 0.0f;
@@ -151,9 +151,9 @@ class Board : public Object
     int addRoundEdgeHole(int edge, const Ogre::Vector2& position, float diameter, float depth, bool valid);
     void updateRoundEdgeHole(int id, int edge, const Ogre::Vector2& position, float diameter, float depth,
                              bool valid);
-    int addNonRoundEdgeHole(int edge, int kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Ogre::Vector2& position,
+    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                                 const Ogre::Vector3& size, bool valid);
     Hole* setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,

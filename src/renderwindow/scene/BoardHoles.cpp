@@ -122,7 +122,7 @@ void Board::updateRoundEdgeHole(int id, int edge, const Vector2& position, float
                                                   diameter, depth, valid);
 }
 
-int Board::addNonRoundEdgeHole(int edge, int kind, int quadrant, const Vector2& position, const Vector3& size,
+int Board::addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Vector2& position, const Vector3& size,
                                bool valid)
 {
     markChanged(GeometryChanged);
@@ -130,7 +130,7 @@ int Board::addNonRoundEdgeHole(int edge, int kind, int quadrant, const Vector2& 
                                                          m_shape.getEdgeHoleOffset(edge), size, valid);
 }
 
-void Board::updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Vector2& position,
+void Board::updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant, const Vector2& position,
                                    const Vector3& size, bool valid)
 {
     markChanged(GeometryChanged);

@@ -180,7 +180,7 @@ TEST(RenderPassesTest, InputTheRendererCannotUseIsLeftOut)
     yafaray::material_t* red = diffuse(r, "red", 1, 0, 0);
     r.startGeometry();
     unsigned int id = 0;
-    r.startTriMesh(id, 3, 2, false, false, 0);
+    r.startTriMesh(id, 3, 2, false, false, yafaray::yafrayInterface_t::MeshShading::Flat);
     r.addVertex(-1, 2, 0);
     r.addVertex(1, 2, 0);
     r.addVertex(0, 3, 0);

@@ -67,12 +67,12 @@ void addDetails(Board* board)
     board->addRoundSurfaceHole(Ogre::Vector3(15, 15, 0), 3.5f, 2.0f, true);
     board->addRoundSurfaceHole(Ogre::Vector3(45, 15, 1), 3.5f, 1.0f, true);
     Board::NonRoundHoleParameters slot;
-    slot.kind = 1;
+    slot.kind = NonRoundHoleKind::Plain;
     slot.position = Ogre::Vector3(25, 22, 0);
     slot.size = Ogre::Vector3(10, 4, 2);
     board->addNonRoundSurfaceHole(slot);
     board->addRoundEdgeHole(1, Ogre::Vector2(20, 1), 0.8f, 3.0f, true);
-    board->addNonRoundEdgeHole(2, 1, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2), true);
+    board->addNonRoundEdgeHole(2, NonRoundHoleKind::Plain, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2), true);
 }
 } // namespace
 
