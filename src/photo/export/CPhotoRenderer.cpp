@@ -472,7 +472,7 @@ yafaray::material_t* CPhotoRenderer::exportMaterial(const Ogre::MaterialPtr& ogr
     const float dr = c.r * colorFactor, dg = c.g * colorFactor, db = c.b * colorFactor;
     switch (d.getRenderClass())
     {
-    case EngineMaterial::Glass:
+    case EngineMaterial::RenderClass::Glass:
         r.paramsSetColor("absorption", 1.0f, 1.0f, 1.0f, 1.0f);
         setColor(r, "filter_color", c);
         r.paramsSetColor("mirror_color", 1.0f, 1.0f, 1.0f, 1.0f);
@@ -483,7 +483,7 @@ yafaray::material_t* CPhotoRenderer::exportMaterial(const Ogre::MaterialPtr& ogr
         r.paramsSetBool("fake_shadows", false);
         r.paramsSetString("type", "glass");
         break;
-    case EngineMaterial::Glossy:
+    case EngineMaterial::RenderClass::Glossy:
         setColor(r, "color", d.specularColour);
         r.paramsSetColor("diffuse_color", dr, dg, db, c.a);
         r.paramsSetFloat("diffuse_reflect", d.diffuseReflect);

@@ -3,6 +3,8 @@
 // drawings under a name, and on closing without saving takes back what was done since the last save.
 #include "renderwindow/designpanel/OrgeForm.h"
 
+#include "codes/DimensionLineType.h"
+#include "codes/KindValue.h"
 #include "commands/CController.h"
 #include "commands/CDeleteDimLineCommand.h"
 #include "commands/CInsertDimDrawingCommand.h"
@@ -81,14 +83,14 @@ std::string nameOf(IEntity* entity)
     return std::string();
 }
 
-// Model line orientation 1 and 2 are the view's horizontal and vertical; others the aligned line.
+// The model line's stored direction as the coordinator item's orientation, and back.
 DimensionItem::LineOrientation itemOrientation(int lineOrientation)
 {
-    switch (lineOrientation)
+    switch (kindFromValue<DimensionLineType>(lineOrientation))
     {
-    case 1:
+    case DimensionLineType::Horizontal:
         return DimensionItem::Horizontal;
-    case 2:
+    case DimensionLineType::Vertical:
         return DimensionItem::Vertical;
     default:
         return DimensionItem::Aligned;
@@ -100,11 +102,11 @@ int lineOrientation(DimensionItem::LineOrientation orientation)
     switch (orientation)
     {
     case DimensionItem::Horizontal:
-        return 1;
+        return kindValue(DimensionLineType::Horizontal);
     case DimensionItem::Vertical:
-        return 2;
+        return kindValue(DimensionLineType::Vertical);
     default:
-        return 0;
+        return kindValue(DimensionLineType::Aligned);
     }
 }
 

@@ -50,18 +50,18 @@ void EngineMaterial::applyKindDefaults()
     }
 }
 
-int EngineMaterial::getRenderClass() const
+EngineMaterial::RenderClass EngineMaterial::getRenderClass() const
 {
     switch (kind)
     {
     case EngineMaterialKind::Glass:
-        return Glass;
+        return RenderClass::Glass;
     case EngineMaterialKind::Plastic:
     case EngineMaterialKind::Metal:
     case EngineMaterialKind::Lacquer:
-        return Glossy;
+        return RenderClass::Glossy;
     default:
-        return Diffuse;
+        return RenderClass::Diffuse;
     }
 }
 

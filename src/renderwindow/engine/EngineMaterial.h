@@ -12,7 +12,7 @@ class EngineMaterial
 {
   public:
     // What photo rendering makes of a record.
-    enum RenderClass
+    enum class RenderClass : int
     {
         Diffuse = 0,
         Glossy = 1,
@@ -24,7 +24,7 @@ class EngineMaterial
 
     // Sets the fields that the kind gives a value of its own.
     void applyKindDefaults();
-    int getRenderClass() const;
+    RenderClass getRenderClass() const;
     // For bump-mapped kinds without a bump texture, the image texture serves as bump map.
     void prepareBump();
     // Builds or rebuilds the Ogre material through the engine (queued before the first view).

@@ -163,7 +163,7 @@ void OgreEngine::applyMaterial(EngineMaterial* record)
     pass->setAmbient(diffuse);
     pass->setDiffuse(diffuse);
     pass->setSpecular(record->specularColour * record->specularReflect);
-    pass->setShininess(record->getRenderClass() != EngineMaterial::Diffuse ? record->exponent : 100.0f);
+    pass->setShininess(record->getRenderClass() != EngineMaterial::RenderClass::Diffuse ? record->exponent : 100.0f);
     if (!textureName.empty())
         pass->createTextureUnitState(textureName, 0);
     tintInPass(pass, diffuse);
