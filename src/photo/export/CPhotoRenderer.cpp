@@ -35,8 +35,8 @@ const ViewSettings& settings()
 
 bool isContainerKind(ObjectKind kind)
 {
-    return kind == ObjectKind::Assembly || kind == ObjectKind::Door ||
-           kind == ObjectKind::Drawer || kind == ObjectKind::Hardware;
+    return kind == ObjectKind::Assembly || kind == ObjectKind::Door || kind == ObjectKind::Drawer ||
+           kind == ObjectKind::Hardware;
 }
 
 // Whether boards draw the node: its own or those of its doors, drawers and hardware.
@@ -258,7 +258,8 @@ void CPhotoRenderer::exportScene(float quality, bool simplified)
         [&](Ogre::Entity* entity)
         {
             ISceneObject* object = ISceneObject::fromMovable(entity);
-            if (!object || object->getObjectKind() == ObjectKind::None || isContainerKind(object->getObjectKind()))
+            if (!object || object->getObjectKind() == ObjectKind::None ||
+                isContainerKind(object->getObjectKind()))
                 return;
             exportEntity(entity);
             exported = true;

@@ -134,7 +134,8 @@ int BoardShape::addSurfaceRoundHole(const Vector3& position, float diameter, flo
 
 int BoardShape::addSurfaceRectHole(bool plain, const Vector3& position, const Vector3& size, float rotation)
 {
-    auto* hole = new NonRoundHole(plain ? NonRoundHoleKind::Plain : NonRoundHoleKind::Alternative, -1, position, size);
+    auto* hole =
+        new NonRoundHole(plain ? NonRoundHoleKind::Plain : NonRoundHoleKind::Alternative, -1, position, size);
     if (rotation != 0.0f)
         hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
     hole->setDirty();
@@ -153,8 +154,8 @@ int BoardShape::addEdgeRoundHole(int edge, const Vector2& position, float diamet
 int BoardShape::addEdgeRectHole(int edge, int directionCode, const Vector2& position, const Vector3& size)
 {
     markChanged(1);
-    return getOuterContour().addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, directionCode, position, getEdgeHoleOffset(edge),
-                                                 size, true);
+    return getOuterContour().addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, directionCode, position,
+                                                 getEdgeHoleOffset(edge), size, true);
 }
 
 Vector2 BoardShape::getEdgeHoleOffset(int edge)

@@ -179,8 +179,8 @@ class OrgeForm : public ViewPanel
 
     Assembly* createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren);
     template <typename T>
-    Assembly* createDoorOrDrawer(T* entity, const ItemIdentifier& id, ObjectKind objectKind, ItemKind boardKind,
-                                 ItemKind hardwareKind);
+    Assembly* createDoorOrDrawer(T* entity, const ItemIdentifier& id, ObjectKind objectKind,
+                                 ItemKind boardKind, ItemKind hardwareKind);
     template <typename T> void createBoardsAndHardware(T* entity);
     Hardware* createHardware(CHardware* entity, const ItemIdentifier& id, bool withChildren);
     Board* createBoard(CBoard* entity, const ItemIdentifier& id);

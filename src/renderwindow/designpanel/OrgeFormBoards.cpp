@@ -137,7 +137,8 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
             "Material \"" + material->getName() + "\" has no texture record " +
             std::to_string(material->getTextureId()) + "; it is shown in the default colour.");
         *rotation = 0;
-        engine->getColourMaterial(material->getName(), EngineMaterialKind::Default, Ogre::ColourValue::White, transparency);
+        engine->getColourMaterial(material->getName(), EngineMaterialKind::Default, Ogre::ColourValue::White,
+                                  transparency);
         applyTransparency(*engine, material->getName(), transparency);
         return material->getName();
     }
@@ -150,7 +151,8 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
     if (!texture->getFileName().empty())
     {
         engine->loadTexture(textureName, texture->getDisplayImage());
-        engine->getTextureMaterial(material->getName(), EngineMaterialKind::Default, textureName, transparency);
+        engine->getTextureMaterial(material->getName(), EngineMaterialKind::Default, textureName,
+                                   transparency);
     }
     else
     {
@@ -224,7 +226,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     if (name.empty())
     {
         if (OgreEngine* engine = OgreEngine::getInstance())
-            engine->getColourMaterial(defaultBoardMaterial(), EngineMaterialKind::Default, Ogre::ColourValue::White, 0);
+            engine->getColourMaterial(defaultBoardMaterial(), EngineMaterialKind::Default,
+                                      Ogre::ColourValue::White, 0);
         name = defaultBoardMaterial();
         size = -1;
         rotation = 0;

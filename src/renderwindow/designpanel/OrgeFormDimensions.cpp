@@ -560,8 +560,9 @@ bool OrgeForm::lineToItem(const CDimensionLine& line, DimensionItem& item, int c
             if (hole)
             {
                 item.holes[r] = hole;
-                item.kinds[r] =
-                    hole->getContourType() == ContourClass::NonRoundHole ? DimensionItem::HoleCorner : DimensionItem::HoleCentre;
+                item.kinds[r] = hole->getContourType() == ContourClass::NonRoundHole
+                                    ? DimensionItem::HoleCorner
+                                    : DimensionItem::HoleCentre;
                 if (attribute->attributeKind == ItemKind::HoleInEdge &&
                     int(attribute->path.size()) > attribute->itemLevelCount)
                     item.edges[r] = attribute->path[size_t(attribute->itemLevelCount)];

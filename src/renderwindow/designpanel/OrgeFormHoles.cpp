@@ -154,12 +154,11 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
     HoleSteps steps{"OrgeForm::UpdateHoleInEdge2 - NULL pointer", true, {}, {}, {}};
     steps.add = [&]()
     {
-        const int sceneId = hole->isRound() ? board->addRoundEdgeHole(edge, edgePosition(*hole),
-                                                                      float(hole->getDiameter()),
-                                                                      float(hole->getDepth()), hole->getSceneFlag())
-                                            : board->addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, edgeDirection(*hole),
-                                                                         edgePosition(*hole), size(),
-                                                                         hole->getSceneFlag());
+        const int sceneId =
+            hole->isRound() ? board->addRoundEdgeHole(edge, edgePosition(*hole), float(hole->getDiameter()),
+                                                      float(hole->getDepth()), hole->getSceneFlag())
+                            : board->addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, edgeDirection(*hole),
+                                                         edgePosition(*hole), size(), hole->getSceneFlag());
         applyHoleContouring(board, hole->getContouring(), sceneId, hole->isRound(), faceKey == 0, edge);
         return board->findEdgeHole(edge, sceneId);
     };
@@ -169,8 +168,8 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
             board->updateRoundEdgeHole(k, edge, edgePosition(*hole), float(hole->getDiameter()),
                                        float(hole->getDepth()), hole->getSceneFlag());
         else
-            board->updateNonRoundEdgeHole(k, edge, NonRoundHoleKind::Plain, edgeDirection(*hole), edgePosition(*hole), size(),
-                                          hole->getSceneFlag());
+            board->updateNonRoundEdgeHole(k, edge, NonRoundHoleKind::Plain, edgeDirection(*hole),
+                                          edgePosition(*hole), size(), hole->getSceneFlag());
         // A contouring taken away leaves no profile behind.
         applyHoleContouring(board, hole->getContouring(), k, hole->isRound(), faceKey == 0, edge);
     };

@@ -27,7 +27,8 @@ void pickMasks(ObjectKind ownerKind, Ogre::uint32& first, Ogre::uint32& second)
         first = objectKindBits(ObjectKind::Assembly), second = objectKindBits(ObjectKind::Project);
         break;
     case ObjectKind::Assembly:
-        first = objectKindMask({ObjectKind::Board, ObjectKind::Door, ObjectKind::Drawer, ObjectKind::Hardware});
+        first =
+            objectKindMask({ObjectKind::Board, ObjectKind::Door, ObjectKind::Drawer, ObjectKind::Hardware});
         second = objectKindBits(ObjectKind::Assembly);
         break;
     case ObjectKind::Board:

@@ -8,7 +8,8 @@ EngineMaterial::EngineMaterial(EngineMaterialKind kind_, const std::string& name
     applyKindDefaults();
 }
 
-EngineMaterial::EngineMaterial(EngineMaterialKind kind_, const std::string& name_, const Ogre::ColourValue& colour_)
+EngineMaterial::EngineMaterial(EngineMaterialKind kind_, const std::string& name_,
+                               const Ogre::ColourValue& colour_)
     : kind(kind_), name(name_), colour(colour_)
 {
     applyKindDefaults();

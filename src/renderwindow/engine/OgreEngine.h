@@ -107,10 +107,10 @@ class OgreEngine
 
     // Materials, textures and lights.
     EngineMaterial* getMaterial(const std::string& name, EngineMaterialKind kind);
-    EngineMaterial* getColourMaterial(const std::string& name, EngineMaterialKind kind, const Ogre::ColourValue& colour,
-                                      double transparency);
-    EngineMaterial* getTextureMaterial(const std::string& name, EngineMaterialKind kind, const std::string& texture,
-                                       double transparency);
+    EngineMaterial* getColourMaterial(const std::string& name, EngineMaterialKind kind,
+                                      const Ogre::ColourValue& colour, double transparency);
+    EngineMaterial* getTextureMaterial(const std::string& name, EngineMaterialKind kind,
+                                       const std::string& texture, double transparency);
     EngineMaterial* findMaterial(const std::string& name) const;
     void applyMaterial(EngineMaterial* material);
     void buildBlendedMaterial(const std::string& name, const Ogre::ColourValue& colour, bool twoSided,

@@ -98,8 +98,8 @@ EngineMaterial* OgreEngine::getColourMaterial(const std::string& name, EngineMat
     return material;
 }
 
-EngineMaterial* OgreEngine::getTextureMaterial(const std::string& name, EngineMaterialKind kind, const std::string& texture,
-                                               double transparency)
+EngineMaterial* OgreEngine::getTextureMaterial(const std::string& name, EngineMaterialKind kind,
+                                               const std::string& texture, double transparency)
 {
     EngineMaterial* existing = findMaterial(name);
     if (existing && existing->texture == texture)
@@ -163,7 +163,8 @@ void OgreEngine::applyMaterial(EngineMaterial* record)
     pass->setAmbient(diffuse);
     pass->setDiffuse(diffuse);
     pass->setSpecular(record->specularColour * record->specularReflect);
-    pass->setShininess(record->getRenderClass() != EngineMaterial::RenderClass::Diffuse ? record->exponent : 100.0f);
+    pass->setShininess(record->getRenderClass() != EngineMaterial::RenderClass::Diffuse ? record->exponent
+                                                                                        : 100.0f);
     if (!textureName.empty())
         pass->createTextureUnitState(textureName, 0);
     tintInPass(pass, diffuse);

@@ -230,8 +230,9 @@ int EdgeProfile::addNonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre
     return hole->getId();
 }
 
-void EdgeProfile::updateNonRoundHole(int id, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
-                                     const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid)
+void EdgeProfile::updateNonRoundHole(int id, NonRoundHoleKind kind, int quadrant,
+                                     const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                                     const Ogre::Vector3& size, bool valid)
 {
     auto* hole = dynamic_cast<NonRoundHole*>(findHole(id));
     if (!hole)

@@ -8,7 +8,8 @@ NonRoundHole::NonRoundHole(NonRoundHoleKind kind, const Ogre::Vector3& position,
 {
 }
 
-NonRoundHole::NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position, const Ogre::Vector3& size)
+NonRoundHole::NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position,
+                           const Ogre::Vector3& size)
     : m_position(position), m_size(size), m_kind(kind), m_quadrant(quadrant)
 {
     m_pointsDirty = true;
@@ -43,7 +44,8 @@ void NonRoundHole::getBoundingBox(Ogre::AxisAlignedBox& box)
 {
     update();
     const float e = rimWidth();
-    const Ogre::Vector3 v = m_kind == NonRoundHoleKind::Plain ? Ogre::Vector3(0.0f, 0.0f, e) : Ogre::Vector3(e, 0.0f, 0.0f);
+    const Ogre::Vector3 v =
+        m_kind == NonRoundHoleKind::Plain ? Ogre::Vector3(0.0f, 0.0f, e) : Ogre::Vector3(e, 0.0f, 0.0f);
     const Ogre::Vector3 p = m_position - Ogre::Vector3(getOffset().x, 0.0f, getOffset().y);
     box.setExtents(p - v, p + m_size + v);
 }
@@ -157,7 +159,8 @@ bool NonRoundHole::buildWallMesh(const SweepSegmentRequest& buffers, float thick
         SweepSegmentRequest request = buffers;
         Ogre::AxisAlignedBox segmentBox;
         request.bounds = &segmentBox;
-        const Ogre::Vector2 axis = m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2::UNIT_Y : Ogre::Vector2::UNIT_X;
+        const Ogre::Vector2 axis =
+            m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2::UNIT_Y : Ogre::Vector2::UNIT_X;
         request.start = m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2(x1, z0) : Ogre::Vector2(x0, z0);
         request.end = m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2(x0, z0) : Ogre::Vector2(x0, z1);
         request.startNormal = axis;

@@ -9,7 +9,8 @@ class NonRoundHole : public Hole
   public:
     // position: the corner with the smallest X and Z; size: X extent, depth, Z extent.
     NonRoundHole(NonRoundHoleKind kind, const Ogre::Vector3& position, const Ogre::Vector3& size);
-    NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position, const Ogre::Vector3& size);
+    NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position,
+                 const Ogre::Vector3& size);
 
     Hole* clone() const override { return new NonRoundHole(*this); }
     void getBoundingBox(Ogre::AxisAlignedBox& box) override;

@@ -92,8 +92,9 @@ class OuterContour : public Contour
                              float diameter, float depth, bool valid);
     int addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
-                                const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
+    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+                                const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                                const Ogre::Vector3& size, bool valid);
     void setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR, const float* V,
                                  int countV, const float* A, int countA, bool mirrorHorizontal,
                                  bool mirrorVertical);

@@ -460,8 +460,9 @@ int OuterContour::addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant
     return edge ? edge->addNonRoundHole(kind, quadrant, position, offset, size, valid) : -1;
 }
 
-void OuterContour::updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant, const Vector2& position,
-                                          const Vector2& offset, const Ogre::Vector3& size, bool valid)
+void OuterContour::updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+                                          const Vector2& position, const Vector2& offset,
+                                          const Ogre::Vector3& size, bool valid)
 {
     if (EdgeProfile* edge = getEdge(k))
         edge->updateNonRoundHole(id, kind, quadrant, position, offset, size, valid);

@@ -51,7 +51,8 @@ void Assembly::rebuild(uint32_t flags)
         setBoxMaterial(0, AssemblyMaterial);
         m_boxMesh->getSubMesh(1)->setMaterialName("SystemProjectTransparentMaterial");
         if (OgreEngine* engine = OgreEngine::getInstance())
-            engine->getColourMaterial("StretchPlaneTransparentMaterial", EngineMaterialKind::Glass, Ogre::ColourValue::Red, 0.0);
+            engine->getColourMaterial("StretchPlaneTransparentMaterial", EngineMaterialKind::Glass,
+                                      Ogre::ColourValue::Red, 0.0);
         m_boxEntity->getSubEntity(1)->setMaterialName("StretchPlaneTransparentMaterial");
         setContourMaterial(0, ContourMaterial);
         setContourMaterial(1, ContourMaterial);

@@ -566,7 +566,8 @@ void Board::writePass(int pass, BoardPassDrawing& drawing)
             !Ogre::MaterialManager::getSingleton().resourceExists(sub->getMaterialName()))
         {
             if (OgreEngine* engine = OgreEngine::getInstance())
-                engine->getColourMaterial(DefaultBoardMaterial, EngineMaterialKind::Default, Ogre::ColourValue::White, 0.0);
+                engine->getColourMaterial(DefaultBoardMaterial, EngineMaterialKind::Default,
+                                          Ogre::ColourValue::White, 0.0);
             sub->setMaterialName(DefaultBoardMaterial);
             m_entities[pass]->getSubEntity(s)->setMaterialName(DefaultBoardMaterial);
         }

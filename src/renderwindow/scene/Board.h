@@ -153,8 +153,8 @@ class Board : public Object
                              bool valid);
     int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
-                                const Ogre::Vector3& size, bool valid);
+    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant,
+                                const Ogre::Vector2& position, const Ogre::Vector3& size, bool valid);
     Hole* setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,
                                   bool mirrorVertical);

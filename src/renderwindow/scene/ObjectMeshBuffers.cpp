@@ -105,10 +105,10 @@ void Object::prepareMeshBuffers(uint16_t subMesh, uint32_t vertexCount, uint32_t
         mesh = createMesh(meshName(nameSuffix), getTypeName());
         for (int s = 0; s < subMeshCount; ++s)
             createSubMesh(mesh, operationType, positionsOnly, false);
-        entity =
-            createEntity(mesh, node, parentNode,
-                         operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST ? objectKindBits(getObjectKind())
-                                                                                  : LineQueryFlags);
+        entity = createEntity(mesh, node, parentNode,
+                              operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST
+                                  ? objectKindBits(getObjectKind())
+                                  : LineQueryFlags);
     }
     Ogre::SubMesh* sub = mesh->getSubMesh(subMesh);
     vertexBuffer = vertexBufferAt(sub->vertexData, 0, vertexCount);

@@ -40,7 +40,8 @@ void installSceneHooks()
         [](const std::string& name, const Ogre::ColourValue& colour) -> EngineMaterial*
         {
             OgreEngine* engine = OgreEngine::getInstance();
-            return engine ? engine->getColourMaterial(name, EngineMaterialKind::Default, colour, 0.0) : nullptr;
+            return engine ? engine->getColourMaterial(name, EngineMaterialKind::Default, colour, 0.0)
+                          : nullptr;
         });
     sceneboard::installFinder(
         [](const CBoard& board) -> BoardShape*

@@ -658,8 +658,8 @@ void OgreView::prepareFrame(bool showOverlays)
         m_slantingEditor->scaleHandlesToScreen(m_camera);
     // Origin markers keep one size on the screen whatever the distance.
     const ObjectKind kind = m_focusedObject ? m_focusedObject->getObjectKind() : ObjectKind::None;
-    if (m_camera && (kind == ObjectKind::Project || kind == ObjectKind::Assembly || kind == ObjectKind::Door ||
-                     kind == ObjectKind::Drawer || kind == ObjectKind::Hardware))
+    if (m_camera && (kind == ObjectKind::Project || kind == ObjectKind::Assembly ||
+                     kind == ObjectKind::Door || kind == ObjectKind::Drawer || kind == ObjectKind::Hardware))
         scaleOriginMarkers(m_focusedObject, *m_camera);
 }
 

@@ -131,7 +131,8 @@ TEST(PhotoExportTest, KitchenRendersWithSunShadowsTexturesAndEveryMaterialKind)
                               0.7);
     engine->getColourMaterial("Red plastic", EngineMaterialKind::Plastic, Ogre::ColourValue(0.9f, 0.1f, 0.1f),
                               0.0);
-    engine->getColourMaterial("Blue lacquer", EngineMaterialKind::Lacquer, Ogre::ColourValue(0.1f, 0.2f, 0.9f), 0.0);
+    engine->getColourMaterial("Blue lacquer", EngineMaterialKind::Lacquer,
+                              Ogre::ColourValue(0.1f, 0.2f, 0.9f), 0.0);
     engine->getMaterial("Mirror", EngineMaterialKind::Mirror);
 
     std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
@@ -285,7 +286,8 @@ TEST(PhotoExportTest, WoodRendersWithItsGrainAndAPlainColourStaysPlain)
     ASSERT_TRUE(engine->loadTexture("Red Oak", std::make_shared<QPixmap>(QPixmap::fromImage(
                                                    TexturePainter::paint(oak)))));
     engine->getTextureMaterial("Red Oak Plywood", EngineMaterialKind::Default, "Red Oak", 0.0);
-    engine->getColourMaterial("Oak Colour", EngineMaterialKind::Default, Ogre::ColourValue(0.79f, 0.6f, 0.43f), 0.0);
+    engine->getColourMaterial("Oak Colour", EngineMaterialKind::Default,
+                              Ogre::ColourValue(0.79f, 0.6f, 0.43f), 0.0);
 
     // Square on to the outer face of the cabinet's first side.
     const Ogre::AxisAlignedBox side = stage.scene->boards[0]->getEntity()->getWorldBoundingBox(true);
@@ -313,7 +315,8 @@ TEST(PhotoExportTest, WoodRendersWithItsGrainAndAPlainColourStaysPlain)
 TEST(PhotoExportTest, ACabinetInTheSunCastsItsShadowOnTheFloor)
 {
     CabinetStage stage;
-    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default, Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
+    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default,
+                                           Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
     stage.useMaterial("Red lacquer");
     Ogre::AxisAlignedBox cabinet;
     for (size_t i = 0; i < size_t(scenetest::KitchenBoardsPerAssembly); ++i)
@@ -363,7 +366,8 @@ TEST(PhotoExportTest, ACabinetInTheSunCastsItsShadowOnTheFloor)
 TEST(PhotoExportTest, AHardwareItemWithoutBoardsOfItsOwnIsRendered)
 {
     CabinetStage stage;
-    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default, Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
+    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default,
+                                           Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
     stage.useMaterial("Red lacquer");
     // A bar handle, entered by its size, on the front of the first cabinet.
     Object* cabinet = stage.scene->boards[0]->getParent();

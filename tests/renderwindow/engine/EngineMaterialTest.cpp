@@ -14,12 +14,18 @@ TEST(EngineMaterialTest, KindDefaultsAndRenderClasses)
         EngineMaterial::RenderClass renderClass;
     };
     const Case cases[] = {
-        {K::Default, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},   {K::Satin, 0.3f, 100.0f, 0.0f, 0.0f, R::Diffuse},
-        {K::Glass, 0.0f, 0.0f, 1.52f, 0.7f, R::Glass},    {K::Plastic, 0.3f, 100.0f, 0.0f, 0.0f, R::Glossy},
-        {K::Metal, 0.3f, 750.0f, 0.0f, 0.0f, R::Glossy},   {K::Lacquer, 0.3f, 750.0f, 2.0f, 0.0f, R::Glossy},
-        {K::Matt, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},      {K::Mirror, 1.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
-        {K::Flat, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},      {K::Sheen, 0.3f, 0.0f, 0.0f, 0.0f, R::Diffuse},
-        {K::BumpedSheen, 0.3f, 0.0f, 0.0f, 0.0f, R::Diffuse}, {K::Bumped, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Default, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Satin, 0.3f, 100.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Glass, 0.0f, 0.0f, 1.52f, 0.7f, R::Glass},
+        {K::Plastic, 0.3f, 100.0f, 0.0f, 0.0f, R::Glossy},
+        {K::Metal, 0.3f, 750.0f, 0.0f, 0.0f, R::Glossy},
+        {K::Lacquer, 0.3f, 750.0f, 2.0f, 0.0f, R::Glossy},
+        {K::Matt, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Mirror, 1.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Flat, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Sheen, 0.3f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::BumpedSheen, 0.3f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Bumped, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
     };
     for (const Case& c : cases)
     {

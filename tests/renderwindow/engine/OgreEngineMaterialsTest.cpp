@@ -122,12 +122,14 @@ TEST(OgreEngineMaterialsTest, ColourMaterialsFollowNameColourAndTransparency)
     EXPECT_FALSE(blended->getDepthWriteEnabled());
 
     // Another colour replaces the record; the earlier one stays valid and unchanged.
-    EngineMaterial* blue = engine->getColourMaterial("Oak", EngineMaterialKind::Default, Ogre::ColourValue(0, 0, 1, 1), 0.0);
+    EngineMaterial* blue =
+        engine->getColourMaterial("Oak", EngineMaterialKind::Default, Ogre::ColourValue(0, 0, 1, 1), 0.0);
     EXPECT_NE(blue, oak);
     EXPECT_EQ(engine->findMaterial("Oak"), blue);
     EXPECT_EQ(oak->colour, red);
 
-    EngineMaterial* glass = engine->getColourMaterial("Pane", EngineMaterialKind::Glass, Ogre::ColourValue(0.2f, 0.4f, 0.6f, 1), 0.0);
+    EngineMaterial* glass = engine->getColourMaterial("Pane", EngineMaterialKind::Glass,
+                                                      Ogre::ColourValue(0.2f, 0.4f, 0.6f, 1), 0.0);
     EXPECT_FLOAT_EQ(glass->ior, 1.52f);
     EXPECT_FLOAT_EQ(glass->transparency, 0.7f);
     EXPECT_NEAR(ogreMaterial("Pane")->getTechnique(0)->getPass(0)->getDiffuse().a, 0.3f, 1e-6);
@@ -245,7 +247,8 @@ TEST(OgreEngineMaterialsTest, RequestsBeforeTheFirstViewAreQueuedThenBuilt)
     EXPECT_FALSE(engine->loadTexture("Grain", pixmap(4, 4))) << "the first entry of a name is kept";
     EXPECT_TRUE(engine->loadTextureFile("Other", "no-such-file.png"));
     EngineMaterial* veneer = engine->getTextureMaterial("Veneer", EngineMaterialKind::Default, "Grain", 0.0);
-    EngineMaterial* dropped = engine->getColourMaterial("Dropped", EngineMaterialKind::Default, Ogre::ColourValue(1, 0, 0, 1), 0.0);
+    EngineMaterial* dropped =
+        engine->getColourMaterial("Dropped", EngineMaterialKind::Default, Ogre::ColourValue(1, 0, 0, 1), 0.0);
     EXPECT_EQ(engine->findMaterial("Veneer"), veneer) << "look-ups answer from the records already";
     EXPECT_FALSE(ogreMaterial("Veneer"));
     EXPECT_EQ(engine->getPendingMaterials().size(), 2u);
@@ -304,7 +307,8 @@ TEST(OgreEngineMaterialsTest, OnePassMaterialsAreLitAndMultipliedByTheVertexColo
     EngineWithView view;
     OgreEngine* engine = view.engine();
     ASSERT_NE(engine, nullptr);
-    engine->getColourMaterial("Ochre", EngineMaterialKind::Default, Ogre::ColourValue(0.8f, 0.6f, 0.4f, 1), 0.0);
+    engine->getColourMaterial("Ochre", EngineMaterialKind::Default, Ogre::ColourValue(0.8f, 0.6f, 0.4f, 1),
+                              0.0);
 
     // Ambient 0.3 and the main light at 0.5 / |(0.65, -0.75, -0.5)| on a face towards +Z, by 0.8.
     const float light = 0.3f + 0.8f * 0.5f / Ogre::Vector3(0.65f, -0.75f, -0.5f).length();

@@ -73,7 +73,8 @@ TEST(OgreEnginePickingTest, RayFindsTheTrianglesBehindANearBoundingBox)
     EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({2, 2, 50}, kDown), 0xFFFFFFFF), wedge);
     EXPECT_EQ(engine->pickObjectByRay(Ogre::Ray({2, 2, 50}, kDown), 0xFFFFFFFF), nullptr);
     // The query mask leaves the board out; a miss finds nothing.
-    EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), objectKindBits(ObjectKind::Hardware)), nullptr);
+    EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), objectKindBits(ObjectKind::Hardware)),
+              nullptr);
     EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({30, 30, 50}, kDown), 0xFFFFFFFF), nullptr);
 }
 
@@ -137,11 +138,13 @@ TEST(OgreEnginePickingTest, NearestVertexHonoursKindMaskAndDistance)
     EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Hardware), point, -1.0f), nullptr);
 
     // The corner (10, 10) is 0.5 from the ray; the point is the foot on the ray.
-    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, -1.0f), board->getDetailedEntity());
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, -1.0f),
+              board->getDetailedEntity());
     EXPECT_NEAR(point.x, 10.3f, 1e-4f);
     EXPECT_NEAR(point.y, 9.6f, 1e-4f);
     EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, 0.4f), nullptr);
-    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, 0.6f), board->getDetailedEntity());
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, 0.6f),
+              board->getDetailedEntity());
 }
 
 TEST(OgreEnginePickingTest, ObjectsRegisterByIdForTheirLifetime)

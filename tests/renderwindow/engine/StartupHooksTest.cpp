@@ -102,7 +102,8 @@ TEST_F(StartupHooksTest, SceneHooksMakeBoardColoursEngineMaterials)
 TEST_F(StartupHooksTest, TextureSettingsFindTheEnginesMaterials)
 {
     installSceneHooks();
-    EngineMaterial* oak = engine->getColourMaterial("Oak", EngineMaterialKind::Default, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0.0);
+    EngineMaterial* oak = engine->getColourMaterial("Oak", EngineMaterialKind::Default,
+                                                    Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0.0);
     ASSERT_NE(oak, nullptr);
     EXPECT_EQ(TextureSettings::findMaterial("Oak"), oak);
     EXPECT_EQ(TextureSettings::findMaterial("Unknown"), nullptr);

@@ -150,7 +150,8 @@ TEST(BoardShape, SurfaceHoleMessages)
     makeShelf(shape);
     std::string text;
     // Through the whole thickness and touching the outline: the board would fall apart.
-    NonRoundHole through(NonRoundHoleKind::Plain, -1, Vector3(0.0f, 0.0f, 200.0f), Vector3(20.0f, 18.0f, 20.0f));
+    NonRoundHole through(NonRoundHoleKind::Plain, -1, Vector3(0.0f, 0.0f, 200.0f),
+                         Vector3(20.0f, 18.0f, 20.0f));
     EXPECT_FALSE(shape.validateHole(&through, nullptr, -1, &text));
     EXPECT_EQ(text, "Board is cut in two");
     text.clear();
@@ -174,9 +175,11 @@ TEST(BoardShape, RectangularHolesMayShareASideButNotOverlap)
     makeShelf(shape);
     shape.addSurfaceRectHole(true, Vector3(100.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f), 0.0f);
     std::string text;
-    NonRoundHole beside(NonRoundHoleKind::Plain, -1, Vector3(150.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f));
+    NonRoundHole beside(NonRoundHoleKind::Plain, -1, Vector3(150.0f, 0.0f, 100.0f),
+                        Vector3(50.0f, 10.0f, 50.0f));
     EXPECT_TRUE(shape.validateHole(&beside, nullptr, -1, &text)) << text;
-    NonRoundHole overlapping(NonRoundHoleKind::Plain, -1, Vector3(140.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f));
+    NonRoundHole overlapping(NonRoundHoleKind::Plain, -1, Vector3(140.0f, 0.0f, 100.0f),
+                             Vector3(50.0f, 10.0f, 50.0f));
     EXPECT_FALSE(shape.validateHole(&overlapping, nullptr, -1, &text));
     EXPECT_EQ(text, "Hole intersects another hole");
 }

@@ -72,7 +72,8 @@ void addDetails(Board* board)
     slot.size = Ogre::Vector3(10, 4, 2);
     board->addNonRoundSurfaceHole(slot);
     board->addRoundEdgeHole(1, Ogre::Vector2(20, 1), 0.8f, 3.0f, true);
-    board->addNonRoundEdgeHole(2, NonRoundHoleKind::Plain, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2), true);
+    board->addNonRoundEdgeHole(2, NonRoundHoleKind::Plain, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2),
+                               true);
 }
 } // namespace
 
@@ -323,7 +324,8 @@ TEST(SceneObjectTest, BoardMeshOfARectangleAndItsPickRanges)
     EXPECT_EQ(board->findEdgeAt(6, 0), -1);
     EXPECT_EQ(board->getEntity()->getQueryFlags(), Ogre::uint32(ObjectKind::Board));
 
-    view.engine()->getColourMaterial("Walnut", EngineMaterialKind::Default, Ogre::ColourValue(0.4f, 0.25f, 0.1f), 0.0);
+    view.engine()->getColourMaterial("Walnut", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.4f, 0.25f, 0.1f), 0.0);
     board->setSurfaceMaterial(1, "Walnut", 10.0f, Ogre::Radian(0), Ogre::Vector2::ZERO);
     board->rebuild(Object::Pending);
     const MeshCounts separate = countsOf(board->getMesh(0));
@@ -470,8 +472,10 @@ TEST(SceneObjectTest, CabinetScreenshot)
     installSceneHooks();
     auto* project = new Project();
     auto* cabinet = scenetest::makeAssembly(project, Ogre::Vector3(-30, -20, -40), Ogre::Vector3(60, 40, 80));
-    view.engine()->getColourMaterial("Oak", EngineMaterialKind::Default, Ogre::ColourValue(0.85f, 0.65f, 0.4f), 0.0);
-    view.engine()->getColourMaterial("Edging", EngineMaterialKind::Default, Ogre::ColourValue(0.3f, 0.5f, 0.8f), 0.0);
+    view.engine()->getColourMaterial("Oak", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.85f, 0.65f, 0.4f), 0.0);
+    view.engine()->getColourMaterial("Edging", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.3f, 0.5f, 0.8f), 0.0);
     Board* left = scenetest::makeBoard(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(2, 40, 78), 0);
     left->setMaterial("Oak", 50.0f, Ogre::Radian(0), Ogre::Vector2::ZERO);
     left->rebuild(Object::Pending);
