@@ -9,6 +9,7 @@
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/IModel.h"
+#include "platform/DeferredUpdates.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 #include "spreadsheets/HSItem.h"
 #include "spreadsheets/HolePlacement.h"
@@ -47,6 +48,11 @@ HSModel::HSModel() : QStandardItemModel(nullptr)
     setHorizontalHeaderLabels({tr("Name"), tr("Depth"), tr("Diameter"), tr("B"), tr("Width"), tr("A"),
                                tr("Height"), tr("Units"), QStringLiteral("Surface/Edge"),
                                QStringLiteral("Notes")});
+}
+
+HSModel::~HSModel()
+{
+    platform::DeferredUpdates::forget(this);
 }
 
 QVariant HSModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -133,6 +139,11 @@ void HSModel::removeHole(const AttributeIdentifier& identifier)
 }
 
 void HSModel::markIllegalHoles()
+{
+    platform::DeferredUpdates::run(this, [this] { markRows(); });
+}
+
+void HSModel::markRows()
 {
     for (int i = 0; i < rowCount(); ++i)
     {

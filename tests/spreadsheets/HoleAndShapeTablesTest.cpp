@@ -4,6 +4,7 @@
 
 #include "commands/CDeleteObjectCommand.h"
 #include "model/CControlPoint.h"
+#include "platform/DeferredUpdates.h"
 #include "spreadsheets/HSForm.h"
 #include "spreadsheets/HSItem.h"
 #include "spreadsheets/HSModel.h"
@@ -104,6 +105,31 @@ TEST_F(TablesTest, AHoleOnTopOfAnotherIsIllegalAndTheOtherHolesStayLegal)
     for (int row = 0; row < 4; ++row)
         yellow += form->holeModel()->item(row, 0)->background().color() == QColor(Qt::yellow) ? 1 : 0;
     EXPECT_EQ(yellow, 2) << "the two overlapping holes, each against the other";
+    EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
+}
+
+// Rows added in a run of announcements (a Clone & Space step) are checked once, when the run ends.
+TEST_F(TablesTest, RowsAddedInARunAreMarkedWhenItEnds)
+{
+    QWidget window;
+    HSForm* form = new HSForm(&window, eElementChangeSource::ecsNone);
+    form->fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form->holeModel()->rowCount(), 3);
+    CHoleMixinCollection* holes = firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr);
+    {
+        const platform::DeferredUpdates run;
+        for (const char* name : {"Outside", "Far outside"})
+        {
+            CHole* hole = kitchen::makeHole(name, true, 5000.0);
+            holes->add(hole, -1);
+            AttributeIdentifier identifier;
+            ASSERT_TRUE(hole->makeIdentifier(&identifier));
+            form->holeModel()->addHole(identifier, *hole);
+        }
+        EXPECT_NE(form->holeModel()->item(3, 0)->background().color(), QColor(Qt::yellow)) << "not checked yet";
+    }
+    EXPECT_EQ(form->holeModel()->item(3, 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form->holeModel()->item(4, 0)->background().color(), QColor(Qt::yellow));
     EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
 }
 

@@ -35,6 +35,37 @@ MeshShape* quadShape(float length, float height)
 
 // Whether the body of a hole on a straight edge, seen from above, leaves the board: its footprint (along
 // the edge, from 0.01 inside the edge to its depth) crosses the outline or lies partly outside it.
+// The box of a surface hole's outline points: the extent of its collision shape across the face.
+struct FootprintBox
+{
+    float left = 0.0f, right = -1.0f, bottom = 0.0f, top = -1.0f;
+    bool empty() const { return right < left; }
+    // As the boxes of the shapes meet: touching counts.
+    bool meets(const FootprintBox& other) const
+    {
+        return !empty() && !other.empty() && !(right < other.left || other.right < left || top < other.bottom ||
+                                               other.top < bottom);
+    }
+};
+
+FootprintBox footprintBox(const Hole& hole)
+{
+    FootprintBox box;
+    const std::vector<Vector2>& points = static_cast<const Contour&>(hole).getPoints();
+    if (points.empty())
+        return box;
+    box.left = box.right = points.front().x;
+    box.bottom = box.top = points.front().y;
+    for (const Vector2& p : points)
+    {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::min(box.bottom, p.y);
+        box.top = std::max(box.top, p.y);
+    }
+    return box;
+}
+
 bool edgeHoleLeavesBoard(Hole& hole, OuterContour& outline, const ShapePoint& edge)
 {
     const std::vector<Vector2>& points = static_cast<const Contour&>(outline).getPoints();
@@ -299,8 +330,11 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
     if (shape)
         shape->setOwner(hole);
 
-    // 3. The other surface holes.
+    // 3. The other surface holes. A surface hole only meets those whose footprint boxes meet its own
+    // (the shapes' own first test), so the shapes of the others are built for those alone.
     std::vector<MeshShape*> others;
+    const bool nearbyOnly = shape && !onEdge;
+    const FootprintBox own = nearbyOnly ? footprintBox(*hole) : FootprintBox{};
     for (auto& entry : m_holes)
     {
         Hole* other = entry.second;
@@ -308,6 +342,8 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
             continue;
         other->setDirty();
         other->update();
+        if (nearbyOnly && !own.meets(footprintBox(*other)))
+            continue;
         if (MeshShape* otherShape = built.keep(other->buildCollisionShape(true)))
         {
             otherShape->setOwner(other);

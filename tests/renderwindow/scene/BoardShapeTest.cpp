@@ -184,6 +184,50 @@ TEST(BoardShape, RectangularHolesMayShareASideButNotOverlap)
     EXPECT_EQ(text, "Hole intersects another hole");
 }
 
+TEST(BoardShape, AHoleAmongManyMeetsOnlyTheOnesItTouches)
+{
+    // A grid of drilled holes 20 apart and a pocket at its end: a trial is refused by whichever one it
+    // meets, wherever that one stands in the board's list, and passes in a gap or beside the pocket.
+    BoardShape shape;
+    makeShelf(shape);
+    for (int i = 0; i < 200; ++i)
+        shape.addSurfaceRoundHole(Vector3(20.0f + 20.0f * float(i % 25), 0.0f, 20.0f + 20.0f * float(i / 25)),
+                                  8.0f, 10.0f);
+    shape.addSurfaceRectHole(true, Vector3(540.0f, 0.0f, 300.0f), Vector3(40.0f, 10.0f, 40.0f), 0.0f);
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<Hole> trial;
+        const char* refusal; // empty when accepted
+    };
+    Case cases[8];
+    cases[0] = {"on the first", std::make_unique<RoundHole>(Vector3(25.0f, 0.0f, 20.0f), 8.0f, 10.0f),
+                "Hole intersects another hole"};
+    cases[1] = {"on the last of the grid",
+                std::make_unique<RoundHole>(Vector3(500.0f, 0.0f, 165.0f), 8.0f, 10.0f),
+                "Hole intersects another hole"};
+    cases[2] = {"in a gap", std::make_unique<RoundHole>(Vector3(250.0f, 0.0f, 90.0f), 8.0f, 10.0f), ""};
+    cases[3] = {"below the grid", std::make_unique<RoundHole>(Vector3(300.0f, 0.0f, 250.0f), 8.0f, 10.0f), ""};
+    cases[4] = {"beside the pocket",
+                std::make_unique<NonRoundHole>(1, -1, Vector3(580.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                ""};
+    cases[5] = {"into the pocket",
+                std::make_unique<NonRoundHole>(1, -1, Vector3(570.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                "Hole intersects another hole"};
+    cases[6] = {"across the grid and the edge",
+                std::make_unique<RoundHole>(Vector3(-2.0f, 0.0f, 20.0f), 30.0f, 10.0f),
+                "Hole intersects an edge or hole on edge"};
+    cases[7] = {"diagonal to one, the boxes touching",
+                std::make_unique<RoundHole>(Vector3(28.0f, 0.0f, 28.0f), 8.0f, 10.0f), ""};
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        EXPECT_EQ(shape.validateHole(c.trial.get(), nullptr, -1, &text), *c.refusal == 0);
+        EXPECT_EQ(text, c.refusal);
+    }
+}
+
 TEST(BoardShape, OutlineDataValidity)
 {
     std::vector<ShapePoint> square;
