@@ -209,10 +209,10 @@ TEST(BoardShape, AHoleAmongManyMeetsOnlyTheOnesItTouches)
     cases[2] = {"in a gap", std::make_unique<RoundHole>(Vector3(250.0f, 0.0f, 90.0f), 8.0f, 10.0f), ""};
     cases[3] = {"below the grid", std::make_unique<RoundHole>(Vector3(300.0f, 0.0f, 250.0f), 8.0f, 10.0f), ""};
     cases[4] = {"beside the pocket",
-                std::make_unique<NonRoundHole>(1, -1, Vector3(580.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                std::make_unique<NonRoundHole>(NonRoundHoleKind::Plain, -1, Vector3(580.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
                 ""};
     cases[5] = {"into the pocket",
-                std::make_unique<NonRoundHole>(1, -1, Vector3(570.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                std::make_unique<NonRoundHole>(NonRoundHoleKind::Plain, -1, Vector3(570.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
                 "Hole intersects another hole"};
     cases[6] = {"across the grid and the edge",
                 std::make_unique<RoundHole>(Vector3(-2.0f, 0.0f, 20.0f), 30.0f, 10.0f),
