@@ -1,13 +1,18 @@
 // The edge profile type codes that IContouring::getContourType stores.
 #pragma once
 
+namespace contouringtype
+{
 enum eContouringType : int
 {
-    ContouringNone = 0,
-    ContouringRoundOver = 1,
-    ContouringCove = 2,
-    ContouringChamfer = 3,
-    ContouringVGroove = 4,
-    ContouringBullNose = 5,
-    ContouringRoman = 6,
+    None = 0,
+    RoundOver = 1,
+    Cove = 2,
+    Chamfer = 3,
+    VGroove = 4,
+    BullNose = 5,
+    Roman = 6,
 };
+} // namespace contouringtype
+
+using contouringtype::eContouringType;

@@ -4,9 +4,14 @@
 // depth. Also the thickness axes a board can be turned to.
 #pragma once
 
-enum eDimensionNames
+namespace dimensionnames
 {
-    dnHorizontal = 0,
-    dnVertical = 1,
-    dnFlat = 2
+enum eDimensionNames : int
+{
+    Horizontal = 0,
+    Vertical = 1,
+    Flat = 2,
 };
+} // namespace dimensionnames
+
+using dimensionnames::eDimensionNames;

@@ -18,3 +18,5 @@ constexpr bool isAlongY(int code)
     return code == PlusY || code == MinusY;
 }
 } // namespace edgedirection
+
+using edgedirection::EdgeDirection;

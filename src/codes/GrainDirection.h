@@ -15,7 +15,7 @@ enum BoardGrain : int
 
 enum MaterialGrain : int
 {
-    MaterialNone = 0,
+    None = 0,
     AlongSheetWidth = 1,
     AlongSheetLength = 2,
 };
@@ -23,7 +23,7 @@ enum MaterialGrain : int
 // A board without grain, or on a material without grain, may be turned on the sheet.
 constexpr bool mayTurnOnSheet(int boardGrain, int materialGrain)
 {
-    return boardGrain == NoGrain || materialGrain == MaterialNone;
+    return boardGrain == NoGrain || materialGrain == MaterialGrain::None;
 }
 
 // A turn that exchanges the board's width and depth axes exchanges those two grain codes.
@@ -32,3 +32,6 @@ constexpr int acrossWidthAndDepth(int boardGrain)
     return boardGrain == AlongWidth ? AlongDepth : boardGrain == AlongDepth ? AlongWidth : boardGrain;
 }
 } // namespace grain
+
+using grain::BoardGrain;
+using grain::MaterialGrain;

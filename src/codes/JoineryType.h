@@ -47,3 +47,5 @@ constexpr bool isSegment(int type)
            type == GrooveFlipped;
 }
 } // namespace joinery
+
+using joinery::JoineryType;

@@ -1,9 +1,7 @@
 // The profile type codes of an edge profile (EdgeProfile::getProfileType) and the family each belongs to.
 #pragma once
 
-namespace profile
-{
-enum ProfileType : int
+enum class ProfileType : int
 {
     None = 0,
     RoundOver = 1,
@@ -32,42 +30,44 @@ enum ProfileType : int
     RomanOgeeUpsideDown = 26,
 };
 
+namespace profile
+{
 // The plain shape of a counter-shape or upside-down code; every other code as it is (the unused
 // codes 5, 7, 17 and 20 included, so they match no shape).
-constexpr int plainShape(int code)
+constexpr ProfileType plainShape(ProfileType code)
 {
     switch (code)
     {
-    case RoundOverCounter:
-    case RoundOverUpsideDown:
-        return RoundOver;
-    case CoveCounter:
-    case CoveUpsideDown:
-        return Cove;
-    case ChamferCounter:
-    case ChamferUpsideDown:
-        return Chamfer;
-    case VGrooveCounter:
-    case VGrooveUpsideDown:
-        return VGroove;
-    case BeadCounter:
-    case BeadUpsideDown:
-        return Bead;
-    case RomanOgeeCounter:
-    case RomanOgeeUpsideDown:
-        return RomanOgee;
+    case ProfileType::RoundOverCounter:
+    case ProfileType::RoundOverUpsideDown:
+        return ProfileType::RoundOver;
+    case ProfileType::CoveCounter:
+    case ProfileType::CoveUpsideDown:
+        return ProfileType::Cove;
+    case ProfileType::ChamferCounter:
+    case ProfileType::ChamferUpsideDown:
+        return ProfileType::Chamfer;
+    case ProfileType::VGrooveCounter:
+    case ProfileType::VGrooveUpsideDown:
+        return ProfileType::VGroove;
+    case ProfileType::BeadCounter:
+    case ProfileType::BeadUpsideDown:
+        return ProfileType::Bead;
+    case ProfileType::RomanOgeeCounter:
+    case ProfileType::RomanOgeeUpsideDown:
+        return ProfileType::RomanOgee;
     default:
         return code;
     }
 }
 
-constexpr bool isCounterShape(int code)
+constexpr bool isCounterShape(ProfileType code)
 {
-    return code != plainShape(code) && code < RoundOverUpsideDown;
+    return code != plainShape(code) && code < ProfileType::RoundOverUpsideDown;
 }
 
-constexpr bool isUpsideDown(int code)
+constexpr bool isUpsideDown(ProfileType code)
 {
-    return code != plainShape(code) && code >= RoundOverUpsideDown;
+    return code != plainShape(code) && code >= ProfileType::RoundOverUpsideDown;
 }
 } // namespace profile

@@ -1,4 +1,5 @@
-// The units code that IProject::getUnits and IHole::getUnits store.
+// The units code that IProject::getUnits and IHole::getUnits store; IModel::getUnits gives NoProject
+// for a model without a project.
 #pragma once
 
 namespace units
@@ -7,6 +8,7 @@ enum Units : int
 {
     Metric = 0,
     Imperial = 1,
+    NoProject = 2,
 };
 
 constexpr bool isImperial(int code)
@@ -19,3 +21,5 @@ constexpr bool isMetric(int code)
     return code == Metric;
 }
 } // namespace units
+
+using units::Units;

@@ -28,18 +28,19 @@ namespace
 {
 bool isUnitsCode(int units)
 {
-    return units == units::Metric || units == units::Imperial;
+    return units == Units::Metric || units == Units::Imperial;
 }
 
 // The position in a profile's parameter list that holds an angle in degrees, -1 for none.
 int contouringAnglePosition(int type)
 {
-    return type == ContouringChamfer || type == ContouringVGroove ? 2 : -1;
+    return type == eContouringType::Chamfer || type == eContouringType::VGroove ? 2 : -1;
 }
 
 int joineryAnglePosition(int type)
 {
-    return type == joinery::Miter || type == joinery::MiterFlipped || joinery::isDovetail(type) ? 1 : -1;
+    return type == JoineryType::Miter || type == JoineryType::MiterFlipped || joinery::isDovetail(type) ? 1
+                                                                                                        : -1;
 }
 
 class Converter : public IItemDelegate

@@ -346,7 +346,7 @@ bool StandardItemsSeed::insert(QSqlDatabase& db, const QJsonObject& seed, const 
     const QString units = seed["units"].toString();
     if (units != "metric" && units != "imperial")
         return fail(seedName + ": the standard items need \"units\": \"metric\" or \"imperial\".");
-    m_units = units == "imperial" ? units::Imperial : units::Metric;
+    m_units = units == "imperial" ? Units::Imperial : Units::Metric;
     BuilderConnection connection(db);
     const QString prefix = seedName + ": ";
 

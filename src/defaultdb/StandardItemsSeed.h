@@ -55,7 +55,7 @@ class StandardItemsSeed
     QHash<QString, int> m_materialIds;
     QHash<int, QColor> m_materialColours;
     QString m_error;
-    // The seed's unit system (units::Units), recorded by every item.
+    // The seed's unit system (Units), recorded by every item.
     int m_units = 0;
     // The items made so far, by name, for the later items' "use".
     std::map<std::string, std::unique_ptr<CHardware>> m_hardware;

@@ -328,8 +328,8 @@ void BoardDetailsForm::updateEdgeAttributes(const IJoinery* joinery, const ICont
 {
     QString joineryLabel = QStringLiteral("None");
     QString contouringLabel = QStringLiteral("None");
-    bool j = joinery && joinery->getJoineryType() != 0;
-    bool c = contouring && contouring->getContourType() != 0;
+    bool j = joinery && joinery->joineryType() != JoineryType::None;
+    bool c = contouring && contouring->contouringType() != eContouringType::None;
     if (j)
     {
         c = false;

@@ -268,14 +268,24 @@ void GeneralDimLocWidget::setThicknessAxis(int axis)
         control->setEnabled(false);
 }
 
+namespace
+{
+// A style sheet set again re-polishes the field even when it is the same.
+void setFieldStyle(FractionSpinBox* field, const QString& sheet)
+{
+    if (field->styleSheet() != sheet)
+        field->setStyleSheet(sheet);
+}
+} // namespace
+
 void GeneralDimLocWidget::markValid(FractionSpinBox* field)
 {
-    field->setStyleSheet(QStringLiteral("color: green"));
+    setFieldStyle(field, QStringLiteral("color: green"));
 }
 
 void GeneralDimLocWidget::markInvalid(FractionSpinBox* field)
 {
-    field->setStyleSheet(QStringLiteral("color: red"));
+    setFieldStyle(field, QStringLiteral("color: red"));
 }
 
 void GeneralDimLocWidget::highlightAxis(bool inconsistent, int axis, int index)

@@ -33,13 +33,13 @@ QPixmap draw(int orientation, bool active)
     painter.setBrush(highlight);
     switch (orientation)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         painter.drawRect(shelf);
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         painter.drawRect(sideLeft);
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         // The back, seen above and below the shelf.
         painter.drawRect(
             QRectF(shelf.left(), topPanel.bottom(), shelf.width(), shelf.top() - topPanel.bottom()));

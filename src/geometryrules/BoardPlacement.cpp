@@ -21,12 +21,12 @@ std::pair<double, double> getOrientedExtent(int thicknessAxis, int grain, const 
 {
     switch (thicknessAxis)
     {
-    case dnHorizontal:
-        return grain == grain::AlongDepth ? std::make_pair(d[2], d[1]) : std::make_pair(d[1], d[2]);
-    case dnVertical:
-        return grain == grain::AlongDepth ? std::make_pair(d[2], d[0]) : std::make_pair(d[0], d[2]);
-    case dnFlat:
-        return grain != grain::AlongHeight ? std::make_pair(d[1], d[0]) : std::make_pair(d[0], d[1]);
+    case eDimensionNames::Horizontal:
+        return grain == BoardGrain::AlongDepth ? std::make_pair(d[2], d[1]) : std::make_pair(d[1], d[2]);
+    case eDimensionNames::Vertical:
+        return grain == BoardGrain::AlongDepth ? std::make_pair(d[2], d[0]) : std::make_pair(d[0], d[2]);
+    case eDimensionNames::Flat:
+        return grain != BoardGrain::AlongHeight ? std::make_pair(d[1], d[0]) : std::make_pair(d[0], d[1]);
     default:
         return {0.0, 0.0};
     }
@@ -44,7 +44,7 @@ std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, c
         const double width = sheet[1], length = sheet[2];
         extents = width >= length ? std::make_pair(smaller, larger) : std::make_pair(larger, smaller);
     }
-    else if (material.getGrainDirection() == grain::AlongSheetWidth)
+    else if (material.getGrainDirection() == MaterialGrain::AlongSheetWidth)
         std::swap(extents.first, extents.second);
     return extents;
 }
@@ -63,19 +63,19 @@ void getAxisOrder(int thicknessAxis, int grain, int order[3])
 {
     switch (thicknessAxis)
     {
-    case dnHorizontal:
-        order[0] = grain == grain::AlongWidth ? 1 : 2;
-        order[1] = grain == grain::AlongWidth ? 2 : 1;
+    case eDimensionNames::Horizontal:
+        order[0] = grain == BoardGrain::AlongWidth ? 1 : 2;
+        order[1] = grain == BoardGrain::AlongWidth ? 2 : 1;
         order[2] = 0;
         break;
-    case dnVertical:
-        order[0] = grain == grain::AlongHeight ? 0 : 2;
-        order[1] = grain == grain::AlongHeight ? 2 : 0;
+    case eDimensionNames::Vertical:
+        order[0] = grain == BoardGrain::AlongHeight ? 0 : 2;
+        order[1] = grain == BoardGrain::AlongHeight ? 2 : 0;
         order[2] = 1;
         break;
-    case dnFlat:
-        order[0] = grain == grain::AlongWidth ? 0 : 1;
-        order[1] = grain == grain::AlongWidth ? 1 : 0;
+    case eDimensionNames::Flat:
+        order[0] = grain == BoardGrain::AlongWidth ? 0 : 1;
+        order[1] = grain == BoardGrain::AlongWidth ? 1 : 0;
         order[2] = 2;
         break;
     default:

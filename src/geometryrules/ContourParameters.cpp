@@ -4,8 +4,9 @@
 #include "renderwindow/geometry/EdgeProfile.h"
 
 #include "codes/ContouringType.h"
-#include "dataaccess/IJoinery.h"
 #include "codes/JoineryType.h"
+#include "codes/KindValue.h"
+#include "dataaccess/IJoinery.h"
 
 #include <OgreMath.h>
 
@@ -36,51 +37,55 @@ void append(std::list<std::string>* messages, const char* text)
 bool getContourParameterArrays(int kind, std::vector<double> p, ProfileArrays& arrays, bool flippedX,
                                bool flippedY)
 {
-    auto pick = [flippedX, flippedY](int plain, int x, int y)
+    auto pick = [flippedX, flippedY](ProfileType plain, ProfileType x, ProfileType y)
     { return flippedY ? y : (flippedX ? x : plain); };
     ProfileArrays out;
     switch (kind)
     {
-    case ContouringNone:
-        out.meshKind = profile::None;
+    case kindValue(eContouringType::None):
+        out.meshKind = ProfileType::None;
         break;
-    case ContouringRoundOver:
-        out.meshKind = pick(profile::RoundOver, profile::RoundOverUpsideDown, profile::RoundOverCounter);
+    case kindValue(eContouringType::RoundOver):
+        out.meshKind =
+            pick(ProfileType::RoundOver, ProfileType::RoundOverUpsideDown, ProfileType::RoundOverCounter);
         out.first = {at(p, 2)};
         out.second = {at(p, 1)};
         break;
-    case ContouringCove:
-        out.meshKind = pick(profile::Cove, profile::CoveUpsideDown, profile::CoveCounter);
+    case kindValue(eContouringType::Cove):
+        out.meshKind = pick(ProfileType::Cove, ProfileType::CoveUpsideDown, ProfileType::CoveCounter);
         out.first = {at(p, 2)};
         out.second = {at(p, 1)};
         break;
-    case ContouringChamfer:
-        out.meshKind = pick(profile::Chamfer, profile::ChamferUpsideDown, profile::ChamferCounter);
+    case kindValue(eContouringType::Chamfer):
+        out.meshKind =
+            pick(ProfileType::Chamfer, ProfileType::ChamferUpsideDown, ProfileType::ChamferCounter);
         out.second = {at(p, 1)};
         out.angles = {radians(at(p, 2))};
         break;
-    case ContouringVGroove:
-        out.meshKind = pick(profile::VGroove, profile::VGrooveUpsideDown, profile::VGrooveCounter);
+    case kindValue(eContouringType::VGroove):
+        out.meshKind =
+            pick(ProfileType::VGroove, ProfileType::VGrooveUpsideDown, ProfileType::VGrooveCounter);
         out.second = {at(p, 1), at(p, 3)};
         out.angles = {radians(at(p, 2))};
         break;
-    case ContouringBullNose:
-        out.meshKind = pick(profile::Bead, profile::BeadUpsideDown, profile::BeadCounter);
+    case kindValue(eContouringType::BullNose):
+        out.meshKind = pick(ProfileType::Bead, ProfileType::BeadUpsideDown, ProfileType::BeadCounter);
         out.first = {at(p, 1)};
         out.second = {at(p, 3), at(p, 2)};
         break;
-    case ContouringRoman:
-        out.meshKind = pick(profile::RomanOgee, profile::RomanOgeeUpsideDown, profile::RomanOgeeCounter);
+    case kindValue(eContouringType::Roman):
+        out.meshKind =
+            pick(ProfileType::RomanOgee, ProfileType::RomanOgeeUpsideDown, ProfileType::RomanOgeeCounter);
         out.first = {at(p, 1), at(p, 3), at(p, 5)};
         out.second = {at(p, 2), at(p, 4)};
         break;
     case JoineryGrooveContour:
-        out.meshKind = flippedX ? profile::Channel : profile::Tongue;
+        out.meshKind = flippedX ? ProfileType::Channel : ProfileType::Tongue;
         out.first = {at(p, 0)};
         out.second = {at(p, 1), at(p, 2)};
         break;
     case JoineryDadoContour:
-        out.meshKind = profile::Channel;
+        out.meshKind = ProfileType::Channel;
         out.first = {at(p, 0)};
         out.second = {at(p, 1), at(p, 2)};
         break;
@@ -95,9 +100,9 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
                              double edgeHeight, std::list<std::string>* messages)
 {
     std::vector<double> params = joinery.getDimensions();
-    const int type = joinery.getJoineryType();
+    const JoineryType type = joinery.joineryType();
     const bool heightKnown = edgeHeight != -1.0;
-    int kind = ContouringNone;
+    int kind = kindValue(eContouringType::None);
     bool isFlipped = false;
     bool ok = true;
     auto fail = [&](const char* text)
@@ -107,20 +112,20 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
     };
     switch (type)
     {
-    case joinery::Miter:
-    case joinery::MiterFlipped:
-        kind = ContouringChamfer;
+    case JoineryType::Miter:
+    case JoineryType::MiterFlipped:
+        kind = kindValue(eContouringType::Chamfer);
         if (heightKnown && edgeHeight <= at(params, 0))
             fail("Vertical v1 parameter is bigger than the height of the edge.");
         if (at(params, 1) == 0.0f)
             fail("Angle A parameter cannot be setup for zero.");
         params.insert(params.begin(), joinery.getHeight());
-        isFlipped = type == joinery::MiterFlipped;
+        isFlipped = type == JoineryType::MiterFlipped;
         break;
-    case joinery::Groove:
-    case joinery::Rabbet:
-    case joinery::RabbetFlipped:
-    case joinery::GrooveFlipped:
+    case JoineryType::Groove:
+    case JoineryType::Rabbet:
+    case JoineryType::RabbetFlipped:
+    case JoineryType::GrooveFlipped:
         kind = JoineryGrooveContour;
         if (at(params, 1) == 0.0f)
             fail("Vertical v parameter cannot be setup for zero.");
@@ -129,9 +134,9 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
         params.push_back(0.0);
         if (heightKnown && double(at(params, 1)) + double(at(params, 2)) >= edgeHeight)
             fail("Vertical v1 parameter is bigger than the height of the edge.");
-        isFlipped = type == joinery::RabbetFlipped || type == joinery::GrooveFlipped;
+        isFlipped = type == JoineryType::RabbetFlipped || type == JoineryType::GrooveFlipped;
         break;
-    case joinery::Dado:
+    case JoineryType::Dado:
         kind = JoineryDadoContour;
         if (heightKnown && double(at(params, 1)) + double(at(params, 2)) >= edgeHeight)
             fail("Vertical v parameters (or their sum) are bigger than the height of the edge.");
@@ -155,39 +160,39 @@ bool getJoineryCutArrays(int joineryType, const std::vector<double>& p, JoineryC
     const float depth = at(p, 0);
     switch (joineryType)
     {
-    case joinery::None:
+    case JoineryType::None:
         cut = {0, 0.0f, 0.0f, -1.0f};
         return false;
-    case joinery::Butt:
+    case JoineryType::Butt:
         cut = {1, 0.0f, 0.0f, 0.0f};
         return false;
-    case joinery::Biscuit:
+    case JoineryType::Biscuit:
         // A biscuit slot has no angle; 0 here would make the validity rule refuse every biscuit.
         cut = {2, depth, 0.0f, -1.0f};
         return true;
-    case joinery::Tenon:
+    case JoineryType::Tenon:
         cut = {3, depth, 0.0f, -1.0f};
         return true;
-    case joinery::TongueAndGroove:
+    case JoineryType::TongueAndGroove:
         cut = {4, depth, 0.0f, -1.0f};
         return true;
-    case joinery::Miter:
-    case joinery::MiterFlipped:
+    case JoineryType::Miter:
+    case JoineryType::MiterFlipped:
         cut = {5, 0.0f, 0.0f, 0.0f};
         return false;
-    case joinery::Dado:
+    case JoineryType::Dado:
         cut = {7, depth, 0.0f, -1.0f};
         return true;
-    case joinery::ThroughDovetail:
-    case joinery::BlindDovetail:
+    case JoineryType::ThroughDovetail:
+    case JoineryType::BlindDovetail:
         cut = {joineryType, depth, 0.0f, radians(at(p, 1))};
         return true;
-    case joinery::Groove:
-    case joinery::GrooveFlipped:
+    case JoineryType::Groove:
+    case JoineryType::GrooveFlipped:
         cut = {10, depth, 0.0f, -1.0f};
         return true;
-    case joinery::Rabbet:
-    case joinery::RabbetFlipped:
+    case JoineryType::Rabbet:
+    case JoineryType::RabbetFlipped:
         cut = {6, depth, 0.0f, -1.0f};
         return true;
     default:
@@ -202,13 +207,13 @@ bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameter
     if (!getJoineryCutArrays(joineryType, parameters, cut))
         return true;
     ProfileArrays arrays;
-    arrays.meshKind = profile::JoineryBlock;
+    arrays.meshKind = ProfileType::JoineryBlock;
     arrays.first = {cut.depth};
     arrays.second = {float(joineryHeight), float(joineryLength)};
     arrays.angles = {cut.angle};
     const float thickness =
         thicknessAxis >= 0 && thicknessAxis < 3 ? float(boardDimensions[thicknessAxis]) : 0.0f;
-    return isProfileValid(thickness, profile::JoineryBlock, arrays);
+    return isProfileValid(thickness, ProfileType::JoineryBlock, arrays);
 }
 
 bool isContouringProfileValid(int contourType, const std::vector<double>& parameters, int thicknessAxis,
@@ -221,7 +226,7 @@ bool isContouringProfileValid(int contourType, const std::vector<double>& parame
     return isProfileValid(thickness, arrays.meshKind, arrays);
 }
 
-bool isProfileValid(float h, int type, const ProfileArrays& arrays)
+bool isProfileValid(float h, ProfileType type, const ProfileArrays& arrays)
 {
     // The scene's profile rules, on groups padded with zeros.
     auto value = [](const std::vector<float>& group, std::size_t i)

@@ -3,6 +3,10 @@
 // parameter checks that board verification uses.
 #pragma once
 
+#include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
+#include "codes/ProfileType.h"
+
 #include <list>
 #include <string>
 #include <vector>
@@ -15,7 +19,7 @@ namespace helpers
 // angles in radians (at most 2).
 struct ProfileArrays
 {
-    int meshKind = 0;
+    ProfileType meshKind = ProfileType::None;
     std::vector<float> first;
     std::vector<float> second;
     std::vector<float> angles;
@@ -56,7 +60,7 @@ bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameter
 bool isContouringProfileValid(int contourType, const std::vector<double>& parameters, int thicknessAxis,
                               const double boardDimensions[3], bool flippedX, bool flippedY);
 // Whether the profile of a mesh kind fits an edge of the given height.
-bool isProfileValid(float height, int meshKind, const ProfileArrays& arrays);
+bool isProfileValid(float height, ProfileType meshKind, const ProfileArrays& arrays);
 // offset[i] >= 0 and offset[i] + size[i] <= limit[i] on every axis, exactly.
 bool areOffsetsInside(const double offset[3], const double size[3], const double limit[3]);
 } // namespace helpers

@@ -40,13 +40,13 @@ Hole* createHoleContour(const IHole& hole, bool onEdge, int edgeDirectionCode)
         new NonRoundHole(NonRoundHoleKind::Plain, -1, Ogre::Vector3(p1, p2, p0), Ogre::Vector3(s1, s2, s0));
     const float angle = float(hole.getRotationAngle());
     if (angle != 0.0f)
-        contour->setEdgeProfile(0, 12, nullptr, 0, nullptr, 0, &angle, 1, false, false);
+        contour->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &angle, 1, false, false);
     return contour;
 }
 
 void applyContouringToHoleContour(Hole* contour, const IContouring* contouring, bool isRound)
 {
-    if (!contour || !contouring || contouring->getContourType() == 0)
+    if (!contour || !contouring || contouring->contouringType() == eContouringType::None)
         return;
     ProfileArrays arrays;
     if (!getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,

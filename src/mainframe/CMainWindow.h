@@ -4,6 +4,7 @@
 // turns the 3D views' context menu into spreadsheet operations.
 #pragma once
 
+#include "platform/Hook.h"
 #include "commands/ActionDetails.h"
 #include "mainframe/MainWindowClass.h"
 #include "dataaccess/ItemIdentifier.h"
@@ -49,8 +50,11 @@ class CMainWindow : public QMainWindow
     static constexpr int AutosaveRetryMs = 5000;
 
     // Asks for the name of a Save As copy: name holds the proposal and receives the answer; false when
-    // cancelled. The standard input dialog unless another prompt is installed (null restores it).
-    using SaveAsPrompt = std::function<bool(QString& name, const QString& okText, const QString& cancelText)>;
+    // cancelled. The composition root installs the input dialog (saveAsDialog); null restores it.
+    using SaveAsPrompt =
+        std::function<bool(QWidget* parent, QString& name, const QString& okText, const QString& cancelText)>;
+    static platform::Hook<bool(QWidget*, QString&, const QString&, const QString&)>& saveAsPrompt();
+    static bool saveAsDialog(QWidget* parent, QString& name, const QString& okText, const QString& cancelText);
     static SaveAsPrompt setSaveAsPrompt(SaveAsPrompt prompt);
 
     explicit CMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});

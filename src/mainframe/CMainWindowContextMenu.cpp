@@ -158,15 +158,15 @@ QMenu* CMainWindow::buildViewsContextMenu(QMenu* menu)
         const int current = board ? board->getThicknessDirection() : -1;
         QAction* vertical =
             orientation->addAction(QIcon(QStringLiteral(":/TW_V21/Resources/vert.png")), tr("Vertical"));
-        vertical->setEnabled(current != eDimensionNames::dnVertical);
+        vertical->setEnabled(current != eDimensionNames::Vertical);
         connect(vertical, &QAction::triggered, this, &CMainWindow::onContextOrientationVertical);
         QAction* horizontal =
             orientation->addAction(QIcon(QStringLiteral(":/TW_V21/Resources/horiz.png")), tr("Horizontal"));
-        horizontal->setEnabled(current != eDimensionNames::dnHorizontal);
+        horizontal->setEnabled(current != eDimensionNames::Horizontal);
         connect(horizontal, &QAction::triggered, this, &CMainWindow::onContextOrientationHorizontal);
         QAction* flat =
             orientation->addAction(QIcon(QStringLiteral(":/TW_V21/Resources/flat.png")), tr("Flat"));
-        flat->setEnabled(current != eDimensionNames::dnFlat);
+        flat->setEnabled(current != eDimensionNames::Flat);
         connect(flat, &QAction::triggered, this, &CMainWindow::onContextOrientationFlat);
 
         QAction* hide = menu->addAction(tr("Hide selected"));
@@ -283,19 +283,19 @@ void CMainWindow::onContextRotateAction_270()
 void CMainWindow::onContextOrientationVertical()
 {
     if (ISHView* view = generalView())
-        view->onItemOrientationAction(dnVertical);
+        view->onItemOrientationAction(eDimensionNames::Vertical);
 }
 
 void CMainWindow::onContextOrientationHorizontal()
 {
     if (ISHView* view = generalView())
-        view->onItemOrientationAction(dnHorizontal);
+        view->onItemOrientationAction(eDimensionNames::Horizontal);
 }
 
 void CMainWindow::onContextOrientationFlat()
 {
     if (ISHView* view = generalView())
-        view->onItemOrientationAction(dnFlat);
+        view->onItemOrientationAction(eDimensionNames::Flat);
 }
 
 void CMainWindow::onContextHideAction()

@@ -33,38 +33,43 @@
 
 #include <memory>
 
+using SaveAsHook = platform::Hook<bool(QWidget*, QString&, const QString&, const QString&)>;
+
+SaveAsHook& CMainWindow::saveAsPrompt()
+{
+    static SaveAsHook hook("The Save As prompt", "projects are not saved as a copy");
+    return hook;
+}
+
 namespace
 {
-CMainWindow::SaveAsPrompt& saveAsPrompt()
-{
-    static CMainWindow::SaveAsPrompt prompt;
-    return prompt;
-}
+[[maybe_unused]] const platform::HookBase& saveAsPromptRegistration = CMainWindow::saveAsPrompt();
 
 bool runSaveAsPrompt(QWidget* parent, QString& name, bool changeMaterials)
 {
     const QString ok = changeMaterials ? QObject::tr("Save") : QObject::tr("OK");
     const QString cancel = changeMaterials ? QObject::tr("Exit without saving") : QObject::tr("Cancel");
-    if (saveAsPrompt())
-        return saveAsPrompt()(name, ok, cancel);
+    return CMainWindow::saveAsPrompt().callOr(false, parent, name, ok, cancel);
+}
+} // namespace
+
+bool CMainWindow::saveAsDialog(QWidget* parent, QString& name, const QString& okText, const QString& cancelText)
+{
     QInputDialog dialog(parent);
     dialog.setWindowTitle(QObject::tr("Save As"));
     dialog.setLabelText(QObject::tr("Set new project name:"));
     dialog.setTextValue(name);
-    dialog.setOkButtonText(ok);
-    dialog.setCancelButtonText(cancel);
+    dialog.setOkButtonText(okText);
+    dialog.setCancelButtonText(cancelText);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     name = dialog.textValue();
     return true;
 }
-} // namespace
 
 CMainWindow::SaveAsPrompt CMainWindow::setSaveAsPrompt(SaveAsPrompt prompt)
 {
-    SaveAsPrompt previous = std::move(saveAsPrompt());
-    saveAsPrompt() = std::move(prompt);
-    return previous;
+    return saveAsPrompt().install(prompt ? std::move(prompt) : SaveAsPrompt(&saveAsDialog));
 }
 
 int CMainWindow::askSaveChanges(bool offerCancel, const QString& title)

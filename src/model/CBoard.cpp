@@ -120,11 +120,11 @@ void CBoard::getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis)
 {
     switch (thicknessDirection)
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         xAxis = 0;
         yAxis = 2;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         xAxis = 1;
         yAxis = 0;
         break;

@@ -321,11 +321,11 @@ void CBoard::getFaceAxesOf(int thicknessDirection, int& a, int& b)
 {
     switch (thicknessDirection)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         a = 2;
         b = 1;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         a = 0;
         b = 1;
         break;

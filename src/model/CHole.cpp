@@ -197,7 +197,7 @@ IHole* CHole::clone(bool deep, bool keepDatabaseIds) const
 bool CHole::verify(IEntity*, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     // A profile of type 0 is no profile (as on an edge); it is not held against the depth.
-    if (!m_contouring || m_contouring->getContourType() == 0)
+    if (!m_contouring || m_contouring->contouringType() == eContouringType::None)
         return true;
     helpers::ProfileArrays arrays;
     helpers::getContourParameterArrays(m_contouring->getContourType(), m_contouring->getParameters(), arrays,

@@ -344,9 +344,9 @@ SHFilter* CModel::getFilter(int key) const
     return found == m_filters.end() ? nullptr : found->second.get();
 }
 
-int CModel::getUnits() const
+Units CModel::getUnits() const
 {
-    return m_project ? m_project->getUnits() : 2;
+    return m_project ? m_project->unitSystem() : Units::NoProject;
 }
 
 void CModel::startEmptyProject()

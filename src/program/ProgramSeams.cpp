@@ -20,6 +20,17 @@
 #include "spreadsheets/SpreadsheetSetup.h"
 
 #include "dataaccess/FaceIdentifier.h"
+#include "dialogs/materials/CSelectStandardDialog.h"
+#include "mainframe/CMainWindow.h"
+#include "reporting/ui/ReportDialogs.h"
+#include "photo/SaveFileChooser.h"
+#include "platform/TerminationHandler.h"
+#include "platformwidgets/SpinBoxWheelGuard.h"
+#include "platformwidgets/WidgetBusyPresenter.h"
+#include "platformwidgets/WidgetMessagePresenter.h"
+#include "storagewidgets/CWidgetStorageDialogs.h"
+
+#include <QCoreApplication>
 
 namespace
 {
@@ -55,8 +66,15 @@ void installPanelViewHooks()
 
 void installProgramSeams()
 {
-    // The controller installs the model's hooks to itself when it is made.
-    getController();
+    // Message boxes, the busy cursor and progress window, the storage code's list boxes and progress.
+    platform::installWidgetMessagePresenter();
+    platform::installWidgetBusyPresenter();
+    storage::installWidgetStorageDialogs();
+    // Spin boxes take the wheel only with the focus; a signal to end quits the event loop.
+    platform::installSpinBoxWheelGuard();
+    platform::installTerminationHandler(QCoreApplication::instance());
+    // The controller, made here, and the model's hooks to it.
+    installControllerHooks();
     // The model, the commands and the board shape reach the engine and the scene.
     installEngineHooks();
     installSceneHooks();
@@ -71,7 +89,15 @@ void installProgramSeams()
     // The board detail dialogs behind the board panels' buttons and the main window's entries.
     boarddetails::install();
     installPanelViewHooks();
-    // The views' hand-over of their scene to the photo renderer (when it has been made).
+    // The input and colour boxes of the panels, the standard items and Save As; the save-file dialogs
+    // of the photos and the reports, and the reports' print and preview dialogs.
+    panelhooks::installTextPrompt(&panelhooks::defaultTextPrompt);
+    panelhooks::installColourPrompt(&panelhooks::defaultColourPrompt);
+    CSelectStandardDialog::setNamePrompt(&CSelectStandardDialog::askNameInBox);
+    CMainWindow::setSaveAsPrompt(&CMainWindow::saveAsDialog);
+    photoviews::setSaveFileChooser(&photoviews::saveFileDialog);
+    reporting::reportDialogs().install(&reporting::toolkitReportDialogs);
+    // The views' hand-over of their scene to the photo renderer (while it exists).
     installPhotoRendering();
     storage::installImportHooks();
     // "Close and upgrade now" asks to save the open project first.

@@ -8,7 +8,6 @@
 #include "app/SingleApplication.h"
 #include "appcore/WorkFiles.h"
 #include "storage/CBackupManager.h"
-#include "storagewidgets/CWidgetStorageDialogs.h"
 #include "storage/OldInstallationBackups.h"
 #include "storage/StartupDatabase.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -18,11 +17,7 @@
 #include "mainwindow/updater/AutoUpdater.h"
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
-#include "platform/TerminationHandler.h"
-#include "platformwidgets/SpinBoxWheelGuard.h"
 #include "platform/UserMessages.h"
-#include "platformwidgets/WidgetBusyPresenter.h"
-#include "platformwidgets/WidgetMessagePresenter.h"
 #include "renderwindow/engine/OgreEngine.h"
 
 #include <QScreen>
@@ -50,11 +45,7 @@ int main(int argc, char* argv[])
         if (app.tookOverStaleSegment())
             qWarning() << "The single-instance segment of an ended instance was taken over.";
 
-        platform::installWidgetMessagePresenter();
-        platform::installWidgetBusyPresenter();
-        platform::installSpinBoxWheelGuard();
-        storage::installWidgetStorageDialogs();
-        platform::installTerminationHandler(&app);
+        installProgramSeams();
 
         // What runs that were killed left behind: work folders, part files, unfinished backup copies.
         workfiles::removeLeftovers();
@@ -86,9 +77,8 @@ int main(int argc, char* argv[])
             return 0;
         }
         BT_InstallSehFilter();
-        // The photo renderer, which the composition root hands the views' scenes to.
+        // The photo renderer, which the views hand their scenes to.
         CPhotoRenderer::createInstance();
-        installProgramSeams();
 
         // The data-access library keeps both for the whole run; neither is freed here.
         CDatabaseServiceManager::init(db, new CEntityFactory());

@@ -15,6 +15,8 @@
 #include "spreadsheets/HolePlacement.h"
 #include "spreadsheets/SHKinds.h"
 
+#include <vector>
+
 namespace
 {
 QString number(double value)
@@ -145,14 +147,19 @@ void HSModel::markIllegalHoles()
 
 void HSModel::markRows()
 {
+    std::vector<HSItem*> rows;
+    std::vector<AttributeIdentifier> holes;
     for (int i = 0; i < rowCount(); ++i)
+        if (HSItem* row = rowAt(i))
+        {
+            rows.push_back(row);
+            holes.push_back(row->getHole());
+        }
+    const std::vector<bool> legal = areHolePlacementsLegal(holes);
+    for (std::size_t i = 0; i < rows.size(); ++i)
     {
-        HSItem* row = rowAt(i);
-        if (!row)
-            continue;
-        const QBrush brush(isHolePlacementLegal(row->getHole()) ? Qt::transparent : Qt::yellow,
-                           Qt::SolidPattern);
-        for (QStandardItem* item : row->rowItems())
+        const QBrush brush(legal[i] ? Qt::transparent : Qt::yellow, Qt::SolidPattern);
+        for (QStandardItem* item : rows[i]->rowItems())
             item->setBackground(brush);
     }
 }

@@ -5,22 +5,22 @@
 
 namespace storage
 {
-namespace
-{
-IStorageDialogs* g_dialogs = nullptr;
-}
+TW_DEFINE_HOOK(storageDialogs, "The storage dialogs",
+               "list boxes are logged and answered with their default button", IStorageDialogs*());
 
 IStorageDialogs* setStorageDialogs(IStorageDialogs* dialogs)
 {
-    IStorageDialogs* previous = g_dialogs;
-    g_dialogs = dialogs;
-    return previous;
+    platform::Hook<IStorageDialogs*()>::Function installed;
+    if (dialogs)
+        installed = [dialogs] { return dialogs; };
+    const auto previous = storageDialogs().install(std::move(installed));
+    return previous ? previous() : nullptr;
 }
 
 ListChoice chooseFromList(const ListChoiceRequest& request)
 {
-    if (g_dialogs)
-        return g_dialogs->chooseFromList(request);
+    if (IStorageDialogs* dialogs = storageDialogs()())
+        return dialogs->chooseFromList(request);
     qWarning().noquote() << "List box without dialogs:" << request.title << "-" << request.text;
     ListChoice choice;
     choice.accepted = !request.items.isEmpty();
@@ -30,26 +30,26 @@ ListChoice chooseFromList(const ListChoiceRequest& request)
 
 void setBusy(bool busy)
 {
-    if (g_dialogs)
-        g_dialogs->setBusy(busy);
+    if (IStorageDialogs* dialogs = storageDialogs()())
+        dialogs->setBusy(busy);
 }
 
 void beginProgress(const QString& title, const QString& label, int maximum)
 {
-    if (g_dialogs)
-        g_dialogs->beginProgress(title, label, maximum);
+    if (IStorageDialogs* dialogs = storageDialogs()())
+        dialogs->beginProgress(title, label, maximum);
 }
 
 void setProgress(int value)
 {
-    if (g_dialogs)
-        g_dialogs->setProgress(value);
+    if (IStorageDialogs* dialogs = storageDialogs()())
+        dialogs->setProgress(value);
 }
 
 void endProgress()
 {
-    if (g_dialogs)
-        g_dialogs->endProgress();
+    if (IStorageDialogs* dialogs = storageDialogs()())
+        dialogs->endProgress();
 }
 
 ScopedStorageDialogs::ScopedStorageDialogs(IStorageDialogs* dialogs) : m_previous(setStorageDialogs(dialogs))

@@ -2,6 +2,8 @@
 // program installs the widget implementation; tests install their own answers.
 #pragma once
 
+#include "platform/Hook.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,8 +43,11 @@ class IStorageDialogs
     virtual void endProgress() = 0;
 };
 
-// Installs the dialogs (not owned) and returns the previous ones. Without any, a list box is written
-// to the log and answered with its default button on the first row, or closed when it lists nothing.
+// The dialogs seam; the composition root installs the widget dialogs. Without any, a list box is
+// written to the log and answered with its default button on the first row, or closed when it lists
+// nothing.
+platform::Hook<IStorageDialogs*()>& storageDialogs();
+// Installs the dialogs (not owned; null uninstalls) and returns the previous ones.
 IStorageDialogs* setStorageDialogs(IStorageDialogs* dialogs);
 ListChoice chooseFromList(const ListChoiceRequest& request);
 void setBusy(bool busy);

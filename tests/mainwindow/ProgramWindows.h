@@ -3,24 +3,13 @@
 #pragma once
 
 #include "CPhotoRenderer.h"
-#include "PhotoRendering.h"
 #include "program/ProgramSeams.h"
-#include "storagewidgets/CWidgetStorageDialogs.h"
-#include "projectexchange/ProjectExchange.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
-#include "dialogs/assemblytools/AssemblyToolsHooks.h"
-#include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "help/HelpViewer.h"
 #include "model/CBoard.h"
 #include "model/IModel.h"
-#include "platformwidgets/WidgetMessagePresenter.h"
-#include "renderwindow/designpanel/OrgeForm.h"
-#include "program/EngineHooks.h"
-#include "renderwindow/scene/SceneHooks.h"
-#include "renderwindow/views/ViewOverlays.h"
-#include "spreadsheets/SpreadsheetSetup.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -33,14 +22,13 @@
 
 namespace programtest
 {
-// The engine with OpenGL views, every seam main installs and real message boxes; the URLs the program
-// asks the desktop to open go to the receiver's slot instead.
+// The engine with OpenGL views, the photo renderer and everything the composition root installs, real
+// message boxes among them; the URLs the program asks the desktop to open go to the receiver's slot
+// instead.
 inline void installProgram(QObject* urlReceiver, const char* urlSlot)
 {
     CPhotoRenderer::createInstance();
     installProgramSeams();
-    storage::installWidgetStorageDialogs();
-    platform::installWidgetMessagePresenter();
     setHelpFilePath(QStringLiteral(TW_HELP_FILE));
     for (const char* scheme : {"mailto", "http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), urlReceiver, urlSlot);

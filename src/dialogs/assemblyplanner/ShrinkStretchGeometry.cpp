@@ -94,15 +94,15 @@ void edgeHoleFaceBox(int directionClass, double x0, double y0, const double p[3]
 {
     switch (directionClass)
     {
-    case edgedirection::PlusY:
+    case EdgeDirection::PlusY:
         c[0] = p[0], c[1] = x0 - s[2], c[2] = y0 + p[1];
         z[0] = s[0], z[1] = s[2], z[2] = s[1];
         break;
-    case edgedirection::MinusX:
+    case EdgeDirection::MinusX:
         c[0] = p[0], c[1] = x0 - p[1] - s[1], c[2] = y0 - s[2];
         z[0] = s[0], z[1] = s[1], z[2] = s[2];
         break;
-    case edgedirection::MinusY:
+    case EdgeDirection::MinusY:
         c[0] = p[0], c[1] = x0, c[2] = y0 - p[1] - s[1];
         z[0] = s[0], z[1] = s[2], z[2] = s[1];
         break;
@@ -170,7 +170,7 @@ bool isReversedEdge(const CEdge* edge)
     if (!edge)
         return false;
     const int directionClass = edge->getDirectionCode();
-    return directionClass == edgedirection::MinusX || directionClass == edgedirection::MinusY;
+    return directionClass == EdgeDirection::MinusX || directionClass == EdgeDirection::MinusY;
 }
 
 bool isInReversedEdge(const CHole* hole)
@@ -289,13 +289,13 @@ bool holeFromBox(const CHole* hole, double corner[3], double size[3])
         const double along = s[1];
         switch (directionClass)
         {
-        case edgedirection::PlusY:
+        case EdgeDirection::PlusY:
             c[1] -= y0;
             break;
-        case edgedirection::MinusX:
+        case EdgeDirection::MinusX:
             c[1] = x0 - c[1] - along;
             break;
-        case edgedirection::MinusY:
+        case EdgeDirection::MinusY:
             c[1] = y0 - c[1] - along;
             break;
         default:

@@ -227,7 +227,7 @@ void CJoineryEdgingDialog::buildForm()
 const std::vector<FractionSpinBox*>& CJoineryEdgingDialog::dimensionBoxes(int type) const
 {
     static const std::vector<FractionSpinBox*> none;
-    return type >= 0 && type < int(m_dimensionBoxes.size()) ? m_dimensionBoxes[std::size_t(type)] : none;
+    return type >= JoineryType::None && type < int(m_dimensionBoxes.size()) ? m_dimensionBoxes[std::size_t(type)] : none;
 }
 
 void CJoineryEdgingDialog::applyUnits(bool lock, bool fractions)

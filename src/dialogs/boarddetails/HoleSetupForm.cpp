@@ -134,7 +134,7 @@ void HoleSetupForm::init()
     {
         const CContouring* contouring = m_hole->getContouring();
         setOwnedObject(contouring ? new CContouring(*contouring) : nullptr);
-        ui.spinDepth->setEnabled(!contouring || contouring->getContourType() == 0);
+        ui.spinDepth->setEnabled(!contouring || contouring->contouringType() == eContouringType::None);
         m_contourHeight = ui.spinDepth->value();
         m_contourDialog->setEdgeHeight(m_contourHeight);
     }
@@ -524,7 +524,7 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
         listErrors.push_back(message);
     if (ok)
         if (const CContouring* contouring = trial->getContouring();
-            contouring && contouring->getContourType() != 0)
+            contouring && contouring->contouringType() != eContouringType::None)
         {
             helpers::ProfileArrays arrays;
             ok = helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
@@ -666,7 +666,7 @@ void HoleSetupForm::on_btnContouring()
 bool HoleSetupForm::onContourAccepted()
 {
     const IContouring* contouring = getOwnedObject();
-    const bool profiled = contouring && contouring->getContourType() != 0;
+    const bool profiled = contouring && contouring->contouringType() != eContouringType::None;
     ui.editContouring->setText(
         profiled ? ContourEdgingDialog::getNameFromType(eContouringType(contouring->getContourType()))
                  : QString());

@@ -476,10 +476,10 @@ bool MaterialTableWidget::listsBefore(const IMaterial& a, const IMaterial& b)
                                        codeTextOrNotice(materialGroupText, b.getMaterialGroup()));
     if (group != 0)
         return group < 0;
-    const int type = QString::compare(codeTextOrNotice(materialTypeText, a.getMaterialType()),
-                                      codeTextOrNotice(materialTypeText, b.getMaterialType()));
-    if (type != 0)
-        return type > 0;
+    const int order = QString::compare(codeTextOrNotice(materialTypeText, a.getMaterialType()),
+                                       codeTextOrNotice(materialTypeText, b.getMaterialType()));
+    if (order != 0)
+        return order > 0;
     return QString::fromStdString(a.getName()).toLower() > QString::fromStdString(b.getName()).toLower();
 }
 

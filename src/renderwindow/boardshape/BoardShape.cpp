@@ -4,6 +4,7 @@
 #include "BoardShape.h"
 
 #include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "codes/SlantEdge.h"
 
 #include <OgreQuaternion.h>
@@ -21,11 +22,11 @@ float slantLift(float a, float b, float c)
 
 Vector3 BoardShape::localFromModel(const Vector3& v, int orientation)
 {
-    switch (orientation)
+    switch (kindFromValue<eDimensionNames>(orientation))
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         return Vector3(v.z, v.x, v.y);
-    case dnFlat:
+    case eDimensionNames::Flat:
         return Vector3(v.x, v.y, v.z);
     default:
         return Vector3(v.x, v.z, v.y);
@@ -34,11 +35,11 @@ Vector3 BoardShape::localFromModel(const Vector3& v, int orientation)
 
 Vector3 BoardShape::modelFromLocal(const Vector3& l, int orientation)
 {
-    switch (orientation)
+    switch (kindFromValue<eDimensionNames>(orientation))
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         return Vector3(l.y, l.z, l.x);
-    case dnFlat:
+    case eDimensionNames::Flat:
         return Vector3(l.x, l.y, l.z);
     default:
         return Vector3(l.x, l.z, l.y);

@@ -156,7 +156,7 @@ class BoardShape
     Ogre::Vector2 getEdgeHoleOffset(int edge);
     Ogre::Vector2 getEdgeHoleEndOffset(int edge);
     // Sets an edge's profile (mesh kind and parameter groups) and its stretch along the edge.
-    void setEdgeProfile(int edge, int type, const std::vector<float>& R, const std::vector<float>& V,
+    void setEdgeProfile(int edge, ProfileType type, const std::vector<float>& R, const std::vector<float>& V,
                         const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeProfileExtent(int edge, float offset, float length);
 
@@ -169,19 +169,24 @@ class BoardShape
     // edgeIndex < 0 for a surface hole; self is the stored entry to leave out (null for a new hole).
     // A refusal appends one fixed message to messages (when given).
     bool validateHole(Hole* hole, Hole* self, int edgeIndex, std::string* messages);
+    // For many validateHole calls against an unchanged shape: brings the surface holes up to date once,
+    // and until endHoleChecks validateHole takes them as they are instead of updating each every call.
+    // Nothing may change the shape's holes in between.
+    void beginHoleChecks();
+    void endHoleChecks() { m_holesCurrent = false; }
     // True (and "Edge contouring/joinery intersects hole") when the face of the straight edge meets a
     // surface hole or a hole on another straight edge.
     bool edgeProfileHitsHoles(int edgeIndex, std::string* messages);
     // True when the proposed profile of the edge would collide with a hole; the edge's profile is
     // restored before returning.
-    bool checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
+    bool checkEdgeProfileAgainstHoles(int edgeIndex, ProfileType type, const std::vector<float>& R,
                                       const std::vector<float>& V, const std::vector<float>& A,
                                       bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
     // True when, with the proposed profile on the edge, a surface hole would no longer reach either
     // face ("Some surface holes will not be on the surface anymore after contouring/joinery.") or a
     // through-hole would meet the edge geometry ("Some surface holes will intersect edge
     // contour/joinery."). The edge's profile and the surface holes are restored before returning.
-    bool checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const std::vector<float>& R,
+    bool checkSurfaceHolesAfterEdgeChange(int edgeIndex, ProfileType type, const std::vector<float>& R,
                                           const std::vector<float>& V, const std::vector<float>& A,
                                           bool mirrorHorizontal, bool mirrorVertical, std::string* messages);
     // Sets the valid flag of every hole: outside the board, on a curved edge, through an edge face or
@@ -248,6 +253,7 @@ class BoardShape
     BoardSlantRecord m_slantRecord;
     std::map<int, Hole*> m_holes;
     int m_nextHoleId = 1;
+    bool m_holesCurrent = false;
     bool m_localTransformUsed = false;
     Ogre::Matrix4 m_localTransform = Ogre::Matrix4::IDENTITY;
 };

@@ -260,10 +260,10 @@ CombinedShape* BoardShape::buildCollisionShapes()
     return shapes.release();
 }
 
-bool BoardShape::checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const std::vector<float>& R,
-                                                  const std::vector<float>& V, const std::vector<float>& A,
-                                                  bool mirrorHorizontal, bool mirrorVertical,
-                                                  std::string* messages)
+bool BoardShape::checkSurfaceHolesAfterEdgeChange(int edgeIndex, ProfileType type,
+                                                  const std::vector<float>& R, const std::vector<float>& V,
+                                                  const std::vector<float>& A, bool mirrorHorizontal,
+                                                  bool mirrorVertical, std::string* messages)
 {
     OuterContour& outline = getOuterContour();
     EdgeProfile* edge = outline.getEdge(edgeIndex);
@@ -284,7 +284,7 @@ bool BoardShape::checkSurfaceHolesAfterEdgeChange(int edgeIndex, int type, const
     saved.swap(m_holes);
 
     // 2. The proposed profile on the edge.
-    const int savedType = edge->getProfileType();
+    const ProfileType savedType = edge->getProfileType();
     const std::vector<float> savedR = {edge->getR(0), edge->getR(1), edge->getR(2)};
     const std::vector<float> savedV = {edge->getV(0), edge->getV(1), edge->getV(2)};
     const std::vector<float> savedA = {edge->getA(0), edge->getA(1)};

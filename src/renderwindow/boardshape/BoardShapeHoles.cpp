@@ -3,12 +3,13 @@
 #include "BoardShape.h"
 
 #include "CombinedShape.h"
-#include "codes/EdgeDirection.h"
 #include "GeometryHelpers.h"
 #include "LengthTolerance.h"
 #include "MeshShape.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
+#include "codes/EdgeDirection.h"
+#include "codes/KindValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,7 +169,7 @@ int BoardShape::addSurfaceRectHole(bool plain, const Vector3& position, const Ve
     auto* hole =
         new NonRoundHole(plain ? NonRoundHoleKind::Plain : NonRoundHoleKind::Alternative, -1, position, size);
     if (rotation != 0.0f)
-        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
+        hole->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
     hole->setDirty();
     hole->update();
     m_holes[hole->getId()] = hole;
@@ -217,8 +218,9 @@ Vector2 BoardShape::getEdgeHoleEndOffset(int edge)
     return Vector2(next->getDepth(getThickness()), 0.0f);
 }
 
-void BoardShape::setEdgeProfile(int edge, int type, const std::vector<float>& R, const std::vector<float>& V,
-                                const std::vector<float>& A, bool mirrorHorizontal, bool mirrorVertical)
+void BoardShape::setEdgeProfile(int edge, ProfileType type, const std::vector<float>& R,
+                                const std::vector<float>& V, const std::vector<float>& A,
+                                bool mirrorHorizontal, bool mirrorVertical)
 {
     markChanged(1);
     getOuterContour().setEdgeContouring(
@@ -297,6 +299,17 @@ MeshShape* BoardShape::buildCurvedEdgeShape(int edge)
     return new MeshShape(vertices, vertexCount, indices, triangles * 3);
 }
 
+void BoardShape::beginHoleChecks()
+{
+    for (auto& entry : m_holes)
+        if (Hole* hole = entry.second)
+        {
+            hole->setDirty();
+            hole->update();
+        }
+    m_holesCurrent = true;
+}
+
 bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string* messages)
 {
     if (!hole)
@@ -340,8 +353,11 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         Hole* other = entry.second;
         if (!other || other == self)
             continue;
-        other->setDirty();
-        other->update();
+        if (!m_holesCurrent)
+        {
+            other->setDirty();
+            other->update();
+        }
         if (nearbyOnly && !own.meets(footprintBox(*other)))
             continue;
         if (MeshShape* otherShape = built.keep(other->buildCollisionShape(true)))
@@ -433,15 +449,15 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         Vector3 P = rectangle->getPosition();
         Vector3 S = rectangle->getSize();
         P.y += 0.01f;
-        switch (rectangle->getQuadrant())
+        switch (kindFromValue<EdgeDirection>(rectangle->getQuadrant()))
         {
-        case edgedirection::PlusX:
-        case edgedirection::MinusX:
+        case EdgeDirection::PlusX:
+        case EdgeDirection::MinusX:
             P = Vector3(P.x, P.z, P.y);
             S = Vector3(S.x, S.z, S.y);
             break;
-        case edgedirection::PlusY:
-        case edgedirection::MinusY:
+        case EdgeDirection::PlusY:
+        case EdgeDirection::MinusY:
             P = Vector3(P.y, P.z, P.x);
             S = Vector3(S.y, S.z, S.x);
             break;
@@ -598,7 +614,7 @@ bool BoardShape::edgeProfileHitsHoles(int edgeIndex, std::string* messages)
     return false;
 }
 
-bool BoardShape::checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std::vector<float>& R,
+bool BoardShape::checkEdgeProfileAgainstHoles(int edgeIndex, ProfileType type, const std::vector<float>& R,
                                               const std::vector<float>& V, const std::vector<float>& A,
                                               bool mirrorHorizontal, bool mirrorVertical,
                                               std::string* messages)
@@ -607,7 +623,7 @@ bool BoardShape::checkEdgeProfileAgainstHoles(int edgeIndex, int type, const std
     EdgeProfile* edge = outline.getEdge(edgeIndex);
     if (!edge)
         return false;
-    const int savedType = edge->getProfileType();
+    const ProfileType savedType = edge->getProfileType();
     const std::vector<float> savedR = {edge->getR(0), edge->getR(1), edge->getR(2)};
     const std::vector<float> savedV = {edge->getV(0), edge->getV(1), edge->getV(2)};
     const std::vector<float> savedA = {edge->getA(0), edge->getA(1)};

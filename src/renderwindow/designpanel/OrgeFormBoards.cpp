@@ -49,17 +49,17 @@ int surfaceNumber(int position, int orientation)
 // A material with a grain turns its texture a quarter when the board's grain runs the other way.
 double grainRotation(int materialGrain, int thicknessAxis, int boardGrain)
 {
-    if (materialGrain == grain::MaterialNone)
+    if (materialGrain == MaterialGrain::None)
         return 0.0;
     int factor = 0;
     switch (thicknessAxis)
     {
-    case dnHorizontal:
-    case dnVertical:
-        factor = boardGrain == grain::AlongDepth ? 0 : 1;
+    case eDimensionNames::Horizontal:
+    case eDimensionNames::Vertical:
+        factor = boardGrain == BoardGrain::AlongDepth ? 0 : 1;
         break;
-    case dnFlat:
-        factor = boardGrain == grain::AlongHeight ? 0 : 1;
+    case eDimensionNames::Flat:
+        factor = boardGrain == BoardGrain::AlongHeight ? 0 : 1;
         break;
     default:
         break;

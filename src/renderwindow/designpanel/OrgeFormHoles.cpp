@@ -106,7 +106,7 @@ void OrgeForm::applyHoleContouring(Board* board, const CContouring* contouring, 
         !helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
                                             contouring->isFlippedX() != firstFace, contouring->isFlippedY()))
         arrays = helpers::ProfileArrays();
-    const int type = contouring ? arrays.meshKind : 0;
+    const ProfileType type = contouring ? arrays.meshKind : ProfileType::None;
     const float* R = groupData(arrays.first);
     const float* V = groupData(arrays.second);
     const float* A = groupData(arrays.angles);

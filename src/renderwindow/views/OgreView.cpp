@@ -500,11 +500,11 @@ std::string OgreView::getViewName() const
     {
         switch (boardqueries::orientation(m_focusedObject))
         {
-        case dnHorizontal:
+        case eDimensionNames::Horizontal:
             return viewtypes::name(Top);
-        case dnVertical:
+        case eDimensionNames::Vertical:
             return viewtypes::name(Right);
-        case dnFlat:
+        case eDimensionNames::Flat:
             return viewtypes::name(Front);
         default:
             return viewtypes::name(None);

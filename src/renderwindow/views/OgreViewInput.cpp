@@ -454,15 +454,15 @@ void OgreView::getHints(std::vector<std::string>& labels, std::vector<std::strin
     {
         switch (orientation)
         {
-        case dnFlat:
+        case eDimensionNames::Flat:
             line("Left", point.x);
             line("Bottom", point.z);
             break;
-        case dnHorizontal:
+        case eDimensionNames::Horizontal:
             line("Left", point.x);
             line("Front", point.z);
             break;
-        case dnVertical:
+        case eDimensionNames::Vertical:
             line("Front", point.x);
             line("Bottom", point.z);
             break;

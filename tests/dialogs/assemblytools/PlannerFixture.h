@@ -86,7 +86,8 @@ class PlannerTest : public ::testing::Test
         return cabinetfixture::locationOf(board->getDimensions());
     }
 
-    CController* controller = dynamic_cast<CController*>(getController());
+    // The controller with the model's hooks to it, as the composition root installs them.
+    CController* controller = (installControllerHooks(), dynamic_cast<CController*>(getController()));
     cabinetfixture::Cabinet c;
     RecordingPrompts prompts;
 };

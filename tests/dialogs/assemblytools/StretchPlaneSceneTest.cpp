@@ -57,6 +57,7 @@ TEST(StretchPlaneInTheViews, ThePanelsPlaneIsDrawnMovedRemovedAndFollowsAStretch
 {
     viewstest::ViewsEngine engine;
     ASSERT_NE(engine.engine(), nullptr);
+    installControllerHooks();
     installSceneHooks();
     OrgeForm form(nullptr);
     form.resize(1200, 800);

@@ -17,6 +17,8 @@
 
 void MaterialsFixture::SetUp()
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->newModel();
     CDatabaseServiceManager::init(nullptr, nullptr);
     ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));

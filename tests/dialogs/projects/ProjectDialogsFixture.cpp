@@ -18,6 +18,8 @@
 
 void ProjectDialogsFixture::SetUp()
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->newModel();
     CDatabaseServiceManager::init(nullptr, nullptr);
     databaseFile = getDatabaseFilePath();

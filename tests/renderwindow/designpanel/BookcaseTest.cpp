@@ -88,6 +88,7 @@ class BookcaseTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
@@ -133,7 +134,7 @@ class BookcaseTest : public ::testing::Test
         command->setName(board->getName());
         command->setNotes(board->getNotes());
         CJoinery& joinery = command->joinery();
-        joinery.setJoineryType(joinery::Rabbet);
+        joinery.setJoineryType(JoineryType::Rabbet);
         joinery.setLength(0.0); // the whole edge
         joinery.setHeight(18.0);
         joinery.setDimensions({depth, width});

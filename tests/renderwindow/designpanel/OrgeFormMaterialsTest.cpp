@@ -77,6 +77,7 @@ class DesignPanelMaterials : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
@@ -370,7 +371,7 @@ TEST_F(DesignPanelMaterials, EditsAndClonesAfterTheLibraryIsReadAgainShowNoTextu
         command->setIdentifier(m_id);
         command->setName(m_board->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(joinery::Rabbet);
+        rabbet.setJoineryType(JoineryType::Rabbet);
         rabbet.setLength(500);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + edit, 6.0, 0.0, 0.0});

@@ -137,6 +137,7 @@ class DesignPanel : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         // As the program does: the title overlays that draw dimension lines, and the in-view editors.
         installViewOverlays();

@@ -396,7 +396,8 @@ TEST(BoardShape, EdgeFacesAgainstHolesAndTheValidFlags)
     makeShelf(shape);
     std::string text;
     EXPECT_FALSE(shape.edgeProfileHitsHoles(0, &text)); // no holes
-    EXPECT_FALSE(shape.checkEdgeProfileAgainstHoles(0, 2, {5.0f}, {5.0f}, {}, false, false, &text));
+    EXPECT_FALSE(
+        shape.checkEdgeProfileAgainstHoles(0, ProfileType::Cove, {5.0f}, {5.0f}, {}, false, false, &text));
 
     const int nearFront = shape.addSurfaceRoundHole(Vector3(300.0f, 0.0f, 5.0f), 20.0f, 18.0f);
     EXPECT_TRUE(shape.edgeProfileHitsHoles(0, &text));
@@ -404,8 +405,9 @@ TEST(BoardShape, EdgeFacesAgainstHolesAndTheValidFlags)
     EXPECT_FALSE(shape.edgeProfileHitsHoles(2, nullptr));
 
     // A proposed profile is tried and taken back.
-    const int typeBefore = shape.getOuterContour().getEdge(0)->getProfileType();
-    EXPECT_TRUE(shape.checkEdgeProfileAgainstHoles(0, 2, {5.0f}, {5.0f}, {}, false, false, nullptr));
+    const ProfileType typeBefore = shape.getOuterContour().getEdge(0)->getProfileType();
+    EXPECT_TRUE(
+        shape.checkEdgeProfileAgainstHoles(0, ProfileType::Cove, {5.0f}, {5.0f}, {}, false, false, nullptr));
     EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), typeBefore);
 
     // The rebuild's flags: the hole through the front face and the second of two overlapping holes
@@ -433,7 +435,7 @@ TEST(BoardShapeCollision, TheMeshIsNamedByFacesAndEdgeMaterials)
     EXPECT_EQ(edges->getIndexCount(), 4 * 6); // one quad per side
 
     // A cove of radius 10 on the front edge insets the faces and adds its sweep to the edge mesh.
-    shape.setEdgeProfile(0, 2, {10.0f}, {8.0f}, {}, false, false);
+    shape.setEdgeProfile(0, ProfileType::Cove, {10.0f}, {8.0f}, {}, false, false);
     std::unique_ptr<CombinedShape> profiled(shape.buildCollisionShapes());
     const Ogre::AxisAlignedBox bottom = profiled->findShape("Surface0")->getBoundingBox();
     EXPECT_NEAR(bottom.getMinimum().z, 10.0f, 0.01f);
@@ -480,15 +482,17 @@ TEST(BoardShapeCollision, SurfaceHolesAfterAnEdgeChange)
         makeShelf(shape);
         const int id = shape.addSurfaceRoundHole(c.position, 8.0f, c.depth);
         std::string text;
-        EXPECT_EQ(shape.checkSurfaceHolesAfterEdgeChange(0, 2, {10.0f}, {8.0f}, {}, false, false, &text),
+        EXPECT_EQ(shape.checkSurfaceHolesAfterEdgeChange(0, ProfileType::Cove, {10.0f}, {8.0f}, {}, false,
+                                                         false, &text),
                   c.problem)
             << c.what;
         EXPECT_EQ(text, c.message) << c.what;
         // The board is left as it was: no profile, the hole in place.
-        EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), 0) << c.what;
+        EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), ProfileType::None) << c.what;
         EXPECT_EQ(shape.getSurfaceHoles().count(id), 1u) << c.what;
     }
     BoardShape empty;
     makeShelf(empty);
-    EXPECT_FALSE(empty.checkSurfaceHolesAfterEdgeChange(0, 2, {10.0f}, {8.0f}, {}, false, false, nullptr));
+    EXPECT_FALSE(empty.checkSurfaceHolesAfterEdgeChange(0, ProfileType::Cove, {10.0f}, {8.0f}, {}, false,
+                                                        false, nullptr));
 }

@@ -21,6 +21,8 @@ QVariant idOrNull(int id)
 
 void ReportDatabaseFixture::SetUp()
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->newModel();
     if (IDatabase* old = currentDatabase())
         old->close();

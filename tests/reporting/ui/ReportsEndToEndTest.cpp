@@ -137,6 +137,7 @@ class ReportsEndToEnd : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         const QString databaseFile = getDatabaseFilePath();
