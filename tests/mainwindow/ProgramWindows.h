@@ -48,6 +48,8 @@ inline void installProgram(QObject* urlReceiver, const char* urlSlot)
 
 inline void uninstallProgram()
 {
+    for (const char* scheme : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     closeHelpViewer();
     CPhotoRenderer::destroyInstance();
 }
