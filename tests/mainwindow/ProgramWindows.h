@@ -4,12 +4,15 @@
 
 #include "CPhotoRenderer.h"
 #include "PhotoRendering.h"
+#include "app/CCommandDB.h"
+#include "app/IDatabase.h"
 #include "app/ProgramSeams.h"
 #include "app/storage/CWidgetStorageDialogs.h"
 #include "app/storage/ProjectExchange.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
+#include "dataaccess/CStatementCache.h"
 #include "dialogs/assemblytools/AssemblyToolsHooks.h"
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "help/HelpViewer.h"
@@ -52,6 +55,10 @@ inline void uninstallProgram()
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     closeHelpViewer();
     CPhotoRenderer::destroyInstance();
+    // The program's connection and its prepared statements go before the process ends, as at exit.
+    CStatementCache::releaseAll();
+    if (IDatabase* database = currentDatabase())
+        database->close();
 }
 
 // The window an entry brought up: the active modal one, else a shown dialog, window or tool window
