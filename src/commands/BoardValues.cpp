@@ -3,7 +3,7 @@
 
 #include "commands/ObjectGeometry.h"
 #include "commands/ValueSwap.h"
-#include "helpers/MaterialUnits.h"
+#include "geometryrules/MaterialUnits.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
 #include "model/IModel.h"

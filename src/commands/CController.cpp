@@ -66,30 +66,6 @@ class CController::OperationScope
 
 CController::CController() : m_model(new CModel)
 {
-    // A board that a turn moves out of its container says so in its verification message.
-    CBoard::setRotationCommandTest(
-        [](ICommand* command)
-        {
-            if (auto* steps = dynamic_cast<CNestedCommands*>(command))
-                command = steps->getCommands().empty() ? nullptr : steps->getCommands().front();
-            return dynamic_cast<CRotateItemCommand*>(command) != nullptr;
-        });
-    // The model reaches its controller only through these hooks.
-    static_assert(int(modelhooks::ActionInserted) == int(ActionDetails::Inserted) &&
-                  int(modelhooks::ActionUpdated) == int(ActionDetails::Updated) &&
-                  int(modelhooks::ActionNone) == int(ActionDetails::NoAction));
-    modelhooks::installCurrentModel([this] { return getModel(); });
-    modelhooks::installAnnouncer(
-        [this](eElementChangeSource source, int action, const ItemIdentifier* identifier)
-        {
-            if (!identifier)
-            {
-                notifyModelChanged(source, nullptr);
-                return;
-            }
-            ActionDetails details(action, identifier);
-            notifyModelChanged(source, &details);
-        });
 }
 
 CController::~CController()

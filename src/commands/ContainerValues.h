@@ -2,7 +2,7 @@
 // their item, and the one exchange they all run.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <memory>
 #include <string>

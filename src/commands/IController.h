@@ -52,5 +52,9 @@ class IController : public QObject
     virtual void Undo() = 0;
 };
 
-// The one controller of the process, created before main and freed at exit; never null.
+// The one controller of the process, made on first use and freed at exit; never null.
 IController* getController();
+// Makes the controller and installs the model's hooks to it (its current model, its change
+// announcements, the rotation test of the board checks); the composition root calls it first, and so
+// do tests that drive the model through the controller.
+void installControllerHooks();

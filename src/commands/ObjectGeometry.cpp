@@ -23,7 +23,7 @@ void copy3(const double* from, double* to)
 
 TW_DEFINE_HOOK(hiddenGetterHook, "The containers' scene hidden flag",
                "containers are never hidden in the scene", bool(const IEntity&));
-TW_DEFINE_HOOK(hiddenSetterHook, "The containers' scene hidden flag",
+TW_DEFINE_HOOK(hiddenSetterHook, "The containers' scene hide switch",
                "containers are never hidden in the scene", void(const IEntity&, bool));
 
 bool isContainer(const IEntity& entity)

@@ -1,7 +1,7 @@
 // Unit conversion of standard items: one pass over the subtree with the entity classes' own setters.
 #include "commands/StandardItemUnits.h"
 
-#include "dataaccess/ContouringType.h"
+#include "codes/ContouringType.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IBoard.h"
 #include "dataaccess/IContouring.h"
@@ -13,9 +13,9 @@
 #include "dataaccess/IHole.h"
 #include "dataaccess/IJoinery.h"
 #include "dataaccess/ISlantingData.h"
-#include "dataaccess/JoineryType.h"
-#include "dataaccess/Units.h"
-#include "helpers/MaterialUnits.h"
+#include "codes/JoineryType.h"
+#include "codes/Units.h"
+#include "geometryrules/MaterialUnits.h"
 #include "model/IItemDelegate.h"
 
 #include <cmath>
@@ -28,18 +28,19 @@ namespace
 {
 bool isUnitsCode(int units)
 {
-    return units == units::Metric || units == units::Imperial;
+    return units == Units::Metric || units == Units::Imperial;
 }
 
 // The position in a profile's parameter list that holds an angle in degrees, -1 for none.
 int contouringAnglePosition(int type)
 {
-    return type == ContouringChamfer || type == ContouringVGroove ? 2 : -1;
+    return type == eContouringType::Chamfer || type == eContouringType::VGroove ? 2 : -1;
 }
 
 int joineryAnglePosition(int type)
 {
-    return type == joinery::Miter || type == joinery::MiterFlipped || joinery::isDovetail(type) ? 1 : -1;
+    return type == JoineryType::Miter || type == JoineryType::MiterFlipped || joinery::isDovetail(type) ? 1
+                                                                                                        : -1;
 }
 
 class Converter : public IItemDelegate

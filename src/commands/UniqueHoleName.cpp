@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <iostream>
+#include <unordered_set>
 
 namespace
 {
@@ -27,6 +28,43 @@ bool holesHoldName(const CHoleMixinCollection& holes, const QString& wanted)
         if (entry.second && comparable(entry.second->getName()) == wanted)
             return true;
     return false;
+}
+
+// comparable(name) as UTF-8; names in ASCII are folded without a detour through QString.
+std::string comparableKey(const std::string& name)
+{
+    std::string key;
+    key.reserve(name.size());
+    for (char c : name)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return comparable(name).toStdString();
+        if (c == ' ' || c == '\t')
+            continue;
+        key.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    }
+    return key;
+}
+
+// The comparable names of the holes on the board's faces and edges.
+std::unordered_set<std::string> heldNames(const CBoard& board)
+{
+    std::unordered_set<std::string> names;
+    const auto collect = [&](const CHoleMixinCollection& holes)
+    {
+        names.reserve(names.size() + size_t(holes.getCount()));
+        for (const auto& entry : holes.getCollection().items())
+            if (entry.second)
+                names.insert(comparableKey(entry.second->getName()));
+    };
+    for (const auto& entry : board.CSurfaceMixinCollection::getCollection().items())
+        if (auto* surface = dynamic_cast<const CSurface*>(entry.second))
+            collect(*surface);
+    const int edges = board.CEdgeMixinCollection::getCount();
+    for (int i = 0; i < edges; ++i)
+        if (const CEdge* edge = board.CEdgeMixinCollection::getEdgeInOrder(i))
+            collect(*edge);
+    return names;
 }
 
 bool isFree(const std::string& name, const CBoard& board)
@@ -61,9 +99,12 @@ std::string increment(std::string digits)
     return "1" + digits;
 }
 
+// The names are gathered once, so that trying candidates does not walk every hole of the board again.
 std::string makeUnique(const std::string& name, const CBoard& board)
 {
-    if (isFree(name, board))
+    const std::unordered_set<std::string> held = heldNames(board);
+    const auto isFree = [&](const std::string& candidate) { return held.count(comparableKey(candidate)) == 0; };
+    if (isFree(name))
         return name;
     size_t start = name.size();
     while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
@@ -77,7 +118,7 @@ std::string makeUnique(const std::string& name, const CBoard& board)
         for (std::string counter = "2";; counter = increment(counter))
         {
             const std::string candidate = name + " " + counter;
-            if (isFree(candidate, board))
+            if (isFree(candidate))
                 return candidate;
         }
     }
@@ -88,7 +129,7 @@ std::string makeUnique(const std::string& name, const CBoard& board)
     for (std::string counter = increment(digits);; counter = increment(counter))
     {
         const std::string candidate = base.empty() ? counter : base + " " + counter;
-        if (isFree(candidate, board))
+        if (isFree(candidate))
             return candidate;
     }
 }

@@ -1,7 +1,7 @@
 // Attribute identifiers: the attribute part of an identifier and the attribute ordering.
 #include "dataaccess/AttributeIdentifier.h"
 
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The custom queries of assemblys.
 #include "dataaccess/CAssemblyCustomService.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CAssemblyCustomService::CAssemblyCustomService()
     : CStandardItemService<IAssembly, CAssemblyService>(EntityType::Assembly)

@@ -1,7 +1,7 @@
 // The custom queries of boards.
 #include "dataaccess/CBoardCustomService.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CBoardCustomService::CBoardCustomService() : CStandardItemService<IBoard, CBoardService>(EntityType::Board) {}
 

@@ -1,8 +1,8 @@
 // The statements that delete a subtree, from the leaves up.
 #include "dataaccess/CCascadeDelete.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 #include <QList>
 

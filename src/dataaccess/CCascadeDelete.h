@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dataaccess/CServiceBase.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 class CCascadeDelete : public CServiceBase
 {

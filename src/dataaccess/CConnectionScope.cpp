@@ -1,7 +1,7 @@
 // Opening and closing a connection around one service call.
 #include "dataaccess/CConnectionScope.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 #include "dataaccess/CStatementCache.h"
 
 CConnectionScope::CConnectionScope(IDatabase* database) : m_database(database)

@@ -1,6 +1,6 @@
 // Dimension drawings by owner.
 #include "dataaccess/CDimensionDrawingCustomService.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 bool CDimensionDrawingCustomService::getByItemIdentifier(IDatabase* database, const IEntity* owner,
                                                          Sink& sink)

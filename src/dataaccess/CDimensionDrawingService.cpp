@@ -1,6 +1,6 @@
 // The columns of the dimension_drawing table and the reads by parent.
 #include "dataaccess/CDimensionDrawingService.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The custom queries of doors.
 #include "dataaccess/CDoorCustomService.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CDoorCustomService::CDoorCustomService() : CStandardItemService<IDoor, CDoorService>(EntityType::Door) {}
 

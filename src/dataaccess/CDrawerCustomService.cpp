@@ -1,7 +1,7 @@
 // The custom queries of drawers.
 #include "dataaccess/CDrawerCustomService.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CDrawerCustomService::CDrawerCustomService()
     : CStandardItemService<IDrawer, CDrawerService>(EntityType::Drawer)

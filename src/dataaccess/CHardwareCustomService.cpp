@@ -1,7 +1,7 @@
 // The custom queries of hardware items.
 #include "dataaccess/CHardwareCustomService.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CHardwareCustomService::CHardwareCustomService()
     : CStandardItemService<IHardware, CHardwareService>(EntityType::Hardware)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dataaccess/CMaterialService.h"
-#include "dataaccess/MaterialGroup.h"
+#include "codes/MaterialGroup.h"
 
 #include <map>
 #include <set>

@@ -1,7 +1,7 @@
 // Statement execution shared by the services.
 #include "dataaccess/CServiceBase.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementRun.h"
 

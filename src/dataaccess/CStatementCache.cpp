@@ -1,7 +1,7 @@
 // The per-connection cache of prepared statements.
 #include "dataaccess/CStatementCache.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 
 #include <QHash>
 #include <QPointer>

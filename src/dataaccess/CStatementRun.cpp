@@ -1,7 +1,7 @@
 // Running cached statements: directly on SQLite's statement handle, or through QtSql.
 #include "dataaccess/CStatementRun.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 #include "dataaccess/CStatementCache.h"
 
 #include <QDateTime>

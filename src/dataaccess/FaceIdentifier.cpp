@@ -1,7 +1,7 @@
 // Face identifiers: the face part of an identifier and the face-kind ordering.
 #include "dataaccess/FaceIdentifier.h"
 
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include <algorithm>
 

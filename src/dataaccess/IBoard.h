@@ -1,6 +1,9 @@
 // The data-access interface of a board (panel) of an assembly, door, drawer or hardware item.
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/GrainDirection.h"
+#include "codes/KindValue.h"
 #include "dataaccess/IEntity.h"
 
 #include <QByteArray>
@@ -37,6 +40,8 @@ class IBoard : public IEntity
     virtual void setThicknessDirection(int value) = 0;
     virtual int getGrainDirection() const = 0;
     virtual void setGrainDirection(int value) = 0;
+    eDimensionNames thicknessAxis() const { return kindFromValue<eDimensionNames>(getThicknessDirection()); }
+    BoardGrain grain() const { return kindFromValue<BoardGrain>(getGrainDirection()); }
     virtual int getMaterialId() const = 0;
     virtual void setMaterialId(int value) = 0;
     virtual std::string getName() const = 0;
@@ -71,7 +76,7 @@ class IBoard : public IEntity
     virtual QByteArray getPreviewImageData() const = 0;
     virtual void setPreviewImageData(const QByteArray& data) = 0;
 
-    // The unit system of a standard item's lengths, its children's included (units::Units: 0 metric,
+    // The unit system of a standard item's lengths, its children's included (Units: 0 metric,
     // 1 imperial; -1 not recorded). An element of a project is in the project's units, whatever this
     // holds.
     virtual int getUnits() const = 0;

@@ -1,6 +1,8 @@
 // The data-access interface of an edge or hole profile.
 #pragma once
 
+#include "codes/ContouringType.h"
+#include "codes/KindValue.h"
 #include "dataaccess/IEntity.h"
 
 #include <string>
@@ -24,6 +26,7 @@ class IContouring : public IEntity
     virtual void setMachine(int value) = 0;
     virtual int getContourType() const = 0;
     virtual void setContourType(int value) = 0;
+    eContouringType contouringType() const { return kindFromValue<eContouringType>(getContourType()); }
     virtual double getHorizontalOffset() const = 0;
     virtual void setHorizontalOffset(double value) = 0;
     virtual double getLength() const = 0;

@@ -3,8 +3,8 @@
 // entities only through this interface and the I<Entity> interfaces derived from it.
 #pragma once
 
-#include "dataaccess/EntityTypes.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/EntityTypes.h"
+#include "codes/ItemKind.h"
 
 class IDatabase;
 class IItemDelegate;

@@ -1,7 +1,7 @@
 // Creation of an entity by its type code.
 #include "dataaccess/IEntityFactory.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IBoard.h"
 #include "dataaccess/IContouring.h"

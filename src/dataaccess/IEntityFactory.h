@@ -2,7 +2,7 @@
 // CDatabaseServiceManager::init once, and every loaded entity is one of its concrete classes.
 #pragma once
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 class IEntity;
 class INonslantedControlPoint;

@@ -53,7 +53,7 @@ class IHardware : public IEntity
     virtual QByteArray getPreviewImageData() const = 0;
     virtual void setPreviewImageData(const QByteArray& data) = 0;
 
-    // The unit system of a standard item's lengths, its children's included (units::Units: 0 metric,
+    // The unit system of a standard item's lengths, its children's included (Units: 0 metric,
     // 1 imperial; -1 not recorded). An element of a project is in the project's units, whatever this
     // holds.
     virtual int getUnits() const = 0;

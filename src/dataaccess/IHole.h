@@ -1,6 +1,8 @@
 // The data-access interface of a hole drilled into an edge or surface of a board.
 #pragma once
 
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "dataaccess/IEntity.h"
 
 #include <string>
@@ -34,6 +36,7 @@ class IHole : public IEntity
     virtual void setSurfaceId(int value) = 0;
     virtual int getUnits() const = 0;
     virtual void setUnits(int value) = 0;
+    Units unitSystem() const { return kindFromValue<Units>(getUnits()); }
     virtual double getDepth() const = 0;
     virtual void setDepth(double value) = 0;
     virtual double getRotationAngle() const = 0;

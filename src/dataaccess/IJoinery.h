@@ -1,6 +1,8 @@
 // The data-access interface of the joint cut into one board edge.
 #pragma once
 
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "dataaccess/IEntity.h"
 
 #include <string>
@@ -36,6 +38,7 @@ class IJoinery : public IEntity
     virtual void setMachine(int value) = 0;
     virtual int getJoineryType() const = 0;
     virtual void setJoineryType(int value) = 0;
+    JoineryType joineryType() const { return kindFromValue<JoineryType>(getJoineryType()); }
     virtual std::vector<double> getDimensions() const = 0;
     virtual void setDimensions(const std::vector<double>& value) = 0;
 };

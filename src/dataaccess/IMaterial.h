@@ -1,6 +1,9 @@
 // The data-access interface of one entry of the material list.
 #pragma once
 
+#include "codes/GrainDirection.h"
+#include "codes/KindValue.h"
+#include "codes/MaterialGroup.h"
 #include "dataaccess/IEntity.h"
 
 #include <QDate>
@@ -17,12 +20,14 @@ class IMaterial : public IEntity
     // From slot 16: a getter and its setter each.
     virtual int getMaterialGroup() const = 0;
     virtual void setMaterialGroup(int value) = 0;
+    eMaterialGroup materialGroup() const { return kindFromValue<eMaterialGroup>(getMaterialGroup()); }
     virtual int getMaterialType() const = 0;
     virtual void setMaterialType(int value) = 0;
     virtual std::string getName() const = 0;
     virtual void setName(const std::string& value) = 0;
     virtual int getGrainDirection() const = 0;
     virtual void setGrainDirection(int value) = 0;
+    MaterialGrain grain() const { return kindFromValue<MaterialGrain>(getGrainDirection()); }
     virtual int getTextureId() const = 0;
     virtual void setTextureId(int value) = 0;
     virtual int getTransparency() const = 0;

@@ -1,6 +1,8 @@
 // The data-access interface of one customer's design job, the root of the design tree.
 #pragma once
 
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "dataaccess/IEntity.h"
 
 #include <QByteArray>
@@ -41,6 +43,7 @@ class IProject : public IEntity
     // 1 imperial, 0 metric
     virtual int getUnits() const = 0;
     virtual void setUnits(int value) = 0;
+    Units unitSystem() const { return kindFromValue<Units>(getUnits()); }
     virtual std::string getNotes() const = 0;
     virtual void setNotes(const std::string& value) = 0;
     // the setter takes ownership and deletes the previous picture

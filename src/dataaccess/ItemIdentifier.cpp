@@ -1,7 +1,7 @@
 // Item identifiers: construction from parts, moving to the parent and the key-text ordering.
 #include "dataaccess/ItemIdentifier.h"
 
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // collection keys from the assembly down, without holding a pointer to it.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <initializer_list>
 #include <string>

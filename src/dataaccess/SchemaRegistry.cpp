@@ -1,8 +1,8 @@
 // The schema registries: table names, name columns, standard flags and compared material columns.
 #include "dataaccess/SchemaRegistry.h"
 
-#include "dataaccess/EntityTypes.h"
-#include "dataaccess/KindValue.h"
+#include "codes/EntityTypes.h"
+#include "codes/KindValue.h"
 
 #include <cstring>
 

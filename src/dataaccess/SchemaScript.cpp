@@ -1,7 +1,7 @@
 // Splitting the compiled-in schema into statements and running them.
 #include "dataaccess/SchemaScript.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -5,7 +5,7 @@
 
 #include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "model/CAssembly.h"
 
 class ContainerValues;

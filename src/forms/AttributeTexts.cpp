@@ -10,7 +10,7 @@ std::string getEdgeProfileTypeName(int type)
 {
     static const char* const names[] = {"None",   "RoundOver",     "Cove", "Chamfer",
                                         "VGrove", "RoundOverWitt", "Roman"};
-    return type >= 0 && type < 7 ? names[type] : "Unknown";
+    return type >= eContouringType::None && type <= eContouringType::Roman ? names[type] : "Unknown";
 }
 
 std::string getJoineryTypeName(int type)
@@ -19,7 +19,7 @@ std::string getJoineryTypeName(int type)
         "None",   "Butt",         "Biscuit",       "Tenon",           "Tongue&Groove",
         "Miter",  "MiterFlipped", "Dado",          "ThroughDovetail", "BlindDovetail",
         "Groove", "Rabbet",       "RabbetFlipped", "GrooveFlipped"};
-    return type >= 0 && type < 14 ? names[type] : "Unknown";
+    return type >= JoineryType::None && type <= JoineryType::GrooveFlipped ? names[type] : "Unknown";
 }
 
 std::string joineryText(const IJoinery& joinery)

@@ -4,7 +4,7 @@
 // panel says the function is not available.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 class BoardDetailsForm;
 class FaceIdentifier;

@@ -9,10 +9,10 @@
 #include "forms/AttributeTexts.h"
 #include "forms/BoardDetailDialogs.h"
 #include "forms/BoardPanelSupport.h"
-#include "forms/GeneralDimLocWidget.h"
+#include "formwidgets/GeneralDimLocWidget.h"
 #include "forms/HSDialog.h"
 #include "forms/PanelSupport.h"
-#include "helpers/BoardPlacement.h"
+#include "geometryrules/BoardPlacement.h"
 #include "helpers/CPoint.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -328,8 +328,8 @@ void BoardDetailsForm::updateEdgeAttributes(const IJoinery* joinery, const ICont
 {
     QString joineryLabel = QStringLiteral("None");
     QString contouringLabel = QStringLiteral("None");
-    bool j = joinery && joinery->getJoineryType() != 0;
-    bool c = contouring && contouring->getContourType() != 0;
+    bool j = joinery && joinery->joineryType() != JoineryType::None;
+    bool c = contouring && contouring->contouringType() != eContouringType::None;
     if (j)
     {
         c = false;

@@ -1,8 +1,8 @@
 // Layout of the board details panel.
 #include "forms/BoardDetailsFormClass.h"
 
-#include "forms/FormLayout.h"
-#include "forms/GeneralDimLocWidget.h"
+#include "formwidgets/FormLayout.h"
+#include "formwidgets/GeneralDimLocWidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

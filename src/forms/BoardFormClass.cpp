@@ -1,10 +1,10 @@
 // Layout of the board panel.
 #include "forms/BoardFormClass.h"
 
-#include "forms/FormLayout.h"
-#include "forms/GeneralDimLocWidget.h"
-#include "forms/GeneralRotationWidget.h"
-#include "forms/TWDoubleSpinBox.h"
+#include "formwidgets/FormLayout.h"
+#include "formwidgets/GeneralDimLocWidget.h"
+#include "formwidgets/GeneralRotationWidget.h"
+#include "lengthinputs/TWDoubleSpinBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/IController.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 #include "forms/PanelSupport.h"
-#include "helpers/BoardPlacement.h"
+#include "geometryrules/BoardPlacement.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"

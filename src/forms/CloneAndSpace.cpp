@@ -9,7 +9,7 @@
 #include "dataaccess/ItemIdentifier.h"
 #include "forms/PanelHooks.h"
 #include "forms/PanelSupport.h"
-#include "helpers/BoardPlacement.h"
+#include "geometryrules/BoardPlacement.h"
 #include "helpers/showErrorList.h"
 
 #include "model/CAssembly.h"

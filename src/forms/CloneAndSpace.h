@@ -2,7 +2,7 @@
 // with a fixed gap along one axis or spread evenly up to an end point.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "model/EditingLevel.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 // Layout of the assembly, door, drawer and hardware panels.
 #include "forms/ContainerFormClass.h"
 
-#include "forms/FormLayout.h"
-#include "forms/GeneralDimLocWidget.h"
-#include "forms/GeneralRotationWidget.h"
+#include "formwidgets/FormLayout.h"
+#include "formwidgets/GeneralDimLocWidget.h"
+#include "formwidgets/GeneralRotationWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 #include "forms/MakeStandard.h"
 
 #include "commands/IController.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 
@@ -57,7 +57,7 @@ int projectUnits()
 {
     IController* controller = getController();
     const int units =
-        controller && controller->getModel() ? controller->getModel()->getUnits() : units::Metric;
-    return units::isImperial(units) ? units::Imperial : units::Metric;
+        controller && controller->getModel() ? controller->getModel()->getUnits() : Units::Metric;
+    return units::isImperial(units) ? Units::Imperial : Units::Metric;
 }
 } // namespace makestandard

@@ -26,33 +26,10 @@ TW_DEFINE_HOOK(previewHook, "The standard-item preview",
                std::unique_ptr<QPixmap>(const ItemIdentifier&));
 TW_DEFINE_HOOK(surfaceKeyHook, "The picked surface's key", "a picked surface highlights no table row",
                int(ISceneObject*, int));
-
-bool defaultTextPrompt(const QString& title, const QString& label, QString& text)
-{
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(nullptr, title, label, QLineEdit::Normal, text, &ok, Qt::Dialog);
-    if (ok)
-        text = answer;
-    return ok;
-}
-
-QColor defaultColourPrompt()
-{
-    return QColorDialog::getColor(Qt::white, nullptr, QString(), QColorDialog::DontUseNativeDialog);
-}
-
-ColourPromptFunction& colourPrompt()
-{
-    static ColourPromptFunction prompt = defaultColourPrompt;
-    return prompt;
-}
-
-TextPromptFunction& textPrompt()
-{
-    static TextPromptFunction prompt = defaultTextPrompt;
-    return prompt;
-}
+TW_DEFINE_HOOK(textPromptHook, "The panels' text prompt", "the panels ask for no text and change nothing",
+               bool(const QString&, const QString&, QString&));
+TW_DEFINE_HOOK(colourPromptHook, "The panels' colour prompt", "the panels ask for no colour and change nothing",
+               QColor());
 
 void notAvailable(QWidget* parent, const char* what)
 {
@@ -82,18 +59,30 @@ void installSurfaceKey(SurfaceKeyFunction function)
 {
     surfaceKeyHook().install(std::move(function));
 }
+bool defaultTextPrompt(const QString& title, const QString& label, QString& text)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(nullptr, title, label, QLineEdit::Normal, text, &ok, Qt::Dialog);
+    if (ok)
+        text = answer;
+    return ok;
+}
+
+QColor defaultColourPrompt()
+{
+    return QColorDialog::getColor(Qt::white, nullptr, QString(), QColorDialog::DontUseNativeDialog);
+}
+
 TextPromptFunction installTextPrompt(TextPromptFunction function)
 {
-    TextPromptFunction previous = textPrompt();
-    textPrompt() = function ? std::move(function) : TextPromptFunction(defaultTextPrompt);
-    return previous;
+    return textPromptHook().install(function ? std::move(function) : TextPromptFunction(&defaultTextPrompt));
 }
 
 ColourPromptFunction installColourPrompt(ColourPromptFunction function)
 {
-    ColourPromptFunction previous = colourPrompt();
-    colourPrompt() = function ? std::move(function) : ColourPromptFunction(defaultColourPrompt);
-    return previous;
+    return colourPromptHook().install(function ? std::move(function)
+                                               : ColourPromptFunction(&defaultColourPrompt));
 }
 
 bool hasCloneDialog()
@@ -161,12 +150,12 @@ std::unique_ptr<QPixmap> renderPreview(const ItemIdentifier& identifier)
 
 bool askText(const QString& title, const QString& label, QString& text)
 {
-    return textPrompt()(title, label, text);
+    return textPromptHook().callOr(false, title, label, text);
 }
 
 QColor askColour()
 {
-    return colourPrompt()();
+    return colourPromptHook().callOr(QColor());
 }
 
 int surfaceKeyOf(ISceneObject* object, int index)

@@ -105,6 +105,9 @@ void installShrinkStretchCommand(ShrinkStretchCommandFunction function);
 void installShrinkStretchPanel(ShrinkStretchPanelFunction function);
 void installPreview(PreviewFunction function);
 void installSurfaceKey(SurfaceKeyFunction function);
+// The standard dialogs of the two prompts (the composition root installs them).
+bool defaultTextPrompt(const QString& title, const QString& label, QString& text);
+QColor defaultColourPrompt();
 // Return the previous prompt; null restores the standard dialog.
 TextPromptFunction installTextPrompt(TextPromptFunction function);
 ColourPromptFunction installColourPrompt(ColourPromptFunction function);

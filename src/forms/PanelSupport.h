@@ -3,7 +3,7 @@
 // the error text and blinking colours of a panel.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "model/EditingLevel.h"
 
 #include <QString>

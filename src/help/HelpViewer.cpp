@@ -1,7 +1,7 @@
 // The viewer singleton and the shared help-event reaction.
 #include "help/HelpViewer.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "help/QtHelpWidget.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // name. Code written once for many kinds receives a helper together with the parent entity.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "model/CBoard.h"
 #include "model/CSlantingData.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <cmath>
 
@@ -39,10 +39,10 @@ bool CPoint::validateResize(const CBoard& board, const double newDimensions[3], 
     int c = 0;
     switch (board.getThicknessDirection())
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         c = evenCode ? 1 : 2;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         c = evenCode ? 1 : 0;
         break;
     default:

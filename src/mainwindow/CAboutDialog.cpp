@@ -1,7 +1,7 @@
 // The About box's form.
 #include "mainwindow/CAboutDialog.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 
 #include <QCoreApplication>
 #include <QGraphicsView>

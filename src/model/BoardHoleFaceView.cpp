@@ -4,7 +4,7 @@
 
 #include "model/CBoard.h"
 #include "model/CEdge.h"
-#include "renderwindow/geometry/EdgeDirection.h"
+#include "codes/EdgeDirection.h"
 
 #include "dataaccess/IHole.h"
 
@@ -68,10 +68,10 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
         };
         if (axis == 1)
         {
-            if (edge.code == edgedirection::PlusX || edge.code == edgedirection::PlusY ||
-                edge.code == edgedirection::MinusY)
+            if (edge.code == EdgeDirection::PlusX || edge.code == EdgeDirection::PlusY ||
+                edge.code == EdgeDirection::MinusY)
                 swapAll();
-            else if (edge.code == edgedirection::MinusX)
+            else if (edge.code == EdgeDirection::MinusX)
             {
                 swapAll();
                 v.x = L - v.x - (rect ? v.w : 0.0);
@@ -82,16 +82,16 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
         {
             switch (edge.code)
             {
-            case edgedirection::PlusX:
+            case EdgeDirection::PlusX:
                 v.x = T - v.x - w;
                 break;
-            case edgedirection::PlusY:
+            case EdgeDirection::PlusY:
                 swapAll();
                 break;
-            case edgedirection::MinusX:
+            case EdgeDirection::MinusX:
                 v.y = L - v.y - h;
                 break;
-            case edgedirection::MinusY:
+            case EdgeDirection::MinusY:
                 swapAll();
                 v.x = L - v.x - (rect ? v.w : 0.0);
                 v.y = T - v.y - (rect ? v.h : 0.0);
@@ -164,10 +164,10 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
         };
         if (axis == 1)
         {
-            if (edge.code == edgedirection::PlusX || edge.code == edgedirection::PlusY ||
-                edge.code == edgedirection::MinusY)
+            if (edge.code == EdgeDirection::PlusX || edge.code == EdgeDirection::PlusY ||
+                edge.code == EdgeDirection::MinusY)
                 swapAll();
-            else if (edge.code == edgedirection::MinusX)
+            else if (edge.code == EdgeDirection::MinusX)
             {
                 swapAll();
                 flipBoth();
@@ -177,16 +177,16 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
         {
             switch (edge.code)
             {
-            case edgedirection::PlusX:
+            case EdgeDirection::PlusX:
                 x = T - x - (rect ? w : 0.0);
                 break;
-            case edgedirection::PlusY:
+            case EdgeDirection::PlusY:
                 swapAll();
                 break;
-            case edgedirection::MinusX:
+            case EdgeDirection::MinusX:
                 y = L - y - (rect ? h : 0.0);
                 break;
-            case edgedirection::MinusY:
+            case EdgeDirection::MinusY:
                 swapAll();
                 flipBoth();
                 break;

@@ -1,6 +1,7 @@
 // A cabinet of a project.
 #include "model/CAssembly.h"
 
+#include "dataaccess/RotationAngles.h"
 #include "dataaccess/CAssemblyService.h"
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -8,10 +9,10 @@
 #include "dataaccess/CDoorCustomService.h"
 #include "dataaccess/CDrawerCustomService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/IProject.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "model/CAssemblyMixinCollection.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
@@ -176,7 +177,7 @@ void CAssembly::copyFrom(const CAssembly& source, bool deep, bool keepDatabaseId
 
 void CAssembly::rotateInParent(int turnType)
 {
-    if (turnType == 0 || turnType == 2)
+    if (turnType == raLeft90 || turnType == raRight90)
         swapWidthAndDepth();
 }
 

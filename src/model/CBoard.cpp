@@ -1,7 +1,7 @@
 // A board with its outline, surfaces, dimension drawings and slanting data.
 #include "model/CBoard.h"
-#include "dataaccess/KindValue.h"
-#include "dataaccess/Units.h"
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 
 #include "dataaccess/CBoardService.h"
 #include "dataaccess/CControlPointService.h"
@@ -11,7 +11,7 @@
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CSlantingDataService.h"
 #include "dataaccess/CSurfaceService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoardMixinCollection.h"
 #include "model/CControlPoint.h"
@@ -28,7 +28,7 @@
 #include "model/SaveWithChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
 #include "platform/Hook.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <QPixmap>
 
@@ -120,11 +120,11 @@ void CBoard::getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis)
 {
     switch (thicknessDirection)
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         xAxis = 0;
         yAxis = 2;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         xAxis = 1;
         yAxis = 0;
         break;

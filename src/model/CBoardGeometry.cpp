@@ -3,7 +3,7 @@
 // child queries asked many times by commands, panels and the scene.
 #include "model/CBoard.h"
 
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
 #include "model/CJoinery.h"
@@ -11,7 +11,7 @@
 #include "model/CSlantingData.h"
 #include "model/CSurface.h"
 #include "model/ContainerSupport.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,11 +321,11 @@ void CBoard::getFaceAxesOf(int thicknessDirection, int& a, int& b)
 {
     switch (thicknessDirection)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         a = 2;
         b = 1;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         a = 0;
         b = 1;
         break;

@@ -3,7 +3,7 @@
 // their attributes, surfaces with their holes, and the slanting data.
 #include "model/CBoard.h"
 
-#include "dataaccess/GrainDirection.h"
+#include "codes/GrainDirection.h"
 #include "dataaccess/RotationAngles.h"
 #include "model/BoardHoleFaceView.h"
 #include "model/CContouring.h"
@@ -389,14 +389,14 @@ void CBoard::turn(int quarters, bool inPlace)
         if (t == 2)
         {
             newT = 1;
-            if (m_grainDirection == grain::AlongWidth)
-                m_grainDirection = grain::AlongDepth;
+            if (m_grainDirection == BoardGrain::AlongWidth)
+                m_grainDirection = BoardGrain::AlongDepth;
         }
         else if (t == 1)
         {
             newT = 2;
-            if (m_grainDirection == grain::AlongDepth)
-                m_grainDirection = grain::AlongWidth;
+            if (m_grainDirection == BoardGrain::AlongDepth)
+                m_grainDirection = BoardGrain::AlongWidth;
         }
         else
             m_grainDirection = grain::acrossWidthAndDepth(m_grainDirection);
@@ -409,18 +409,18 @@ void CBoard::turn(int quarters, bool inPlace)
     {
         double dims[3];
         getLocationAndDimensions(nl, dims);
-        if (m_thicknessDirection == 2)
+        if (m_thicknessDirection == eDimensionNames::Flat)
         {
             const double next[3] = {dims[1], dims[2], dims[0]};
-            if (m_grainDirection == grain::AlongWidth)
-                m_grainDirection = grain::AlongDepth;
+            if (m_grainDirection == BoardGrain::AlongWidth)
+                m_grainDirection = BoardGrain::AlongDepth;
             resize(nl, next, 1, 0.0, nullptr);
         }
-        else if (m_thicknessDirection == 1)
+        else if (m_thicknessDirection == eDimensionNames::Vertical)
         {
             const double next[3] = {dims[2], dims[0], dims[1]};
-            if (m_grainDirection == grain::AlongDepth)
-                m_grainDirection = grain::AlongWidth;
+            if (m_grainDirection == BoardGrain::AlongDepth)
+                m_grainDirection = BoardGrain::AlongWidth;
             resize(nl, next, 2, 0.0, nullptr);
         }
         else
@@ -609,7 +609,7 @@ void CBoard::turnSlantingData(int quarters)
     switch (quarters)
     {
     case 1:
-        if (t == 2)
+        if (t == eDimensionNames::Flat)
         {
             s1 = -s1;
             code = 3 - c;
@@ -622,7 +622,7 @@ void CBoard::turnSlantingData(int quarters)
         }
         break;
     case 2:
-        if (t == 0)
+        if (t == eDimensionNames::Horizontal)
         {
             s2 = -s2;
             code = (c + 2) % 4;
@@ -630,14 +630,14 @@ void CBoard::turnSlantingData(int quarters)
         else
         {
             s1 = -s1;
-            if ((t == 1 && !odd) || (t == 2 && odd))
+            if ((t == eDimensionNames::Vertical && !odd) || (t == eDimensionNames::Flat && odd))
                 code = (c + 2) % 4;
         }
         break;
     default:
-        if (t == 0)
+        if (t == eDimensionNames::Horizontal)
             code = (c + 3) % 4;
-        else if (t == 1)
+        else if (t == eDimensionNames::Vertical)
         {
             s1 = -s1;
             code = 3 - c;

@@ -6,9 +6,9 @@
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/SceneBoardLookup.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <cmath>
 
@@ -64,15 +64,15 @@ void CBoard::getSlantAxes(int thicknessDirection, int edgeCode, int& u, int& v, 
     const bool odd = edgeCode % 2 != 0;
     switch (thicknessDirection)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         u = odd ? 1 : 2;
         v = odd ? 2 : 1;
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         u = odd ? 0 : 2;
         v = odd ? 2 : 0;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         u = odd ? 1 : 0;
         v = odd ? 0 : 1;
         break;
@@ -224,11 +224,11 @@ const double* CBoard::getSlantedDimensions()
     c[t] = m_dimensions[t];
     switch (t)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         c[1] = odd ? spanU : getRealDimension(1) * s;
         c[2] = odd ? getRealDimension(2) * s : spanW;
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         c[0] = odd ? spanU : getRealDimension(0) * s;
         c[2] = odd ? getRealDimension(2) * s : spanW;
         break;

@@ -15,14 +15,14 @@
 #include "model/ModelHooks.h"
 #include "model/SceneBoardLookup.h"
 
-#include "helpers/BoardPlacement.h"
-#include "helpers/ContourParameters.h"
-#include "helpers/HoleContours.h"
+#include "geometryrules/BoardPlacement.h"
+#include "geometryrules/ContourParameters.h"
+#include "geometryrules/HoleContours.h"
 
-#include "dataaccess/ContouringType.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
 #include "platform/Hook.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include "Hole.h"
 #include "NonRoundHole.h"
@@ -85,20 +85,20 @@ const char* contouringMessage(int type)
 {
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
-    case ContouringBullNose:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
+    case eContouringType::BullNose:
         return "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this "
                "case.";
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         return "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal "
                "to zero in "
                "this case.";
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         return "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is "
                "equal to "
                "zero in this case.";
-    case ContouringRoman:
+    case eContouringType::Roman:
         return "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to "
                "zero in this "
                "case.";
@@ -115,8 +115,9 @@ double edgeLength(const CEdge& edge)
 
 bool exemptFromJoineryLength(int type)
 {
-    return type == joinery::TongueAndGroove || type == joinery::Dado || type == joinery::Groove ||
-           type == joinery::Rabbet || type == joinery::RabbetFlipped || type == joinery::GrooveFlipped;
+    return type == JoineryType::TongueAndGroove || type == JoineryType::Dado || type == JoineryType::Groove ||
+           type == JoineryType::Rabbet || type == JoineryType::RabbetFlipped ||
+           type == JoineryType::GrooveFlipped;
 }
 
 ShapePoint shapePointOf(const CControlPoint& p)
@@ -150,7 +151,7 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 {
     const CContouring* contouring = edge.getContouring();
     const CJoinery* joinery = edge.getJoinery();
-    if (contouring && contouring->getContourType() != 0)
+    if (contouring && contouring->contouringType() != eContouringType::None)
     {
         helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
                                            contouring->isFlippedX(), contouring->isFlippedY());
@@ -170,7 +171,7 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 {
     const CJoinery* joinery = edge.getJoinery();
-    if (!joinery || joinery->getJoineryType() == joinery::None ||
+    if (!joinery || joinery->getJoineryType() == JoineryType::None ||
         joinery::isProfiled(joinery->getJoineryType()))
         return;
     helpers::JoineryCut cut;
@@ -189,28 +190,26 @@ void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 }
 
 // Stored where its checked contour lies (createHoleContour's axes), so that later holes meet it there.
-void addSurfaceHole(BoardShape& shape, const CHole& hole)
+int addSurfaceHole(BoardShape& shape, const CHole& hole)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
     const Ogre::Vector3 position{float(p[1]), float(p[2]), float(p[0])};
     if (hole.isRound())
-        shape.addSurfaceRoundHole(position, float(hole.getDiameter()), float(hole.getDepth()));
-    else
-        shape.addSurfaceRectHole(!hole.isAlternativeShape(), position,
-                                 Ogre::Vector3(float(s[1]), float(s[2]), float(s[0])),
-                                 float(hole.getRotationAngle()));
+        return shape.addSurfaceRoundHole(position, float(hole.getDiameter()), float(hole.getDepth()));
+    return shape.addSurfaceRectHole(!hole.isAlternativeShape(), position,
+                                    Ogre::Vector3(float(s[1]), float(s[2]), float(s[0])),
+                                    float(hole.getRotationAngle()));
 }
 
-void addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
+int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
     const Ogre::Vector2 position{float(p[1]), float(p[0])};
     if (hole.isRound())
-        shape.addEdgeRoundHole(edge, position, float(hole.getDiameter()), float(hole.getDepth()));
-    else
-        shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
+        return shape.addEdgeRoundHole(edge, position, float(hole.getDiameter()), float(hole.getDepth()));
+    return shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
 }
 
 // Every hole of the board in order: the surfaces' (edge -1), then each edge's; stops when visit says so.
@@ -250,7 +249,8 @@ BoardShape* sceneboard::find(const CBoard& board)
     return finderHook().callOr(nullptr, board);
 }
 
-void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except)
+void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHoles, const CHole* except,
+                            ShapeHoleKeys* keys)
 {
     shape.clearHoles();
     const double* d = board.getDimensions();
@@ -279,7 +279,7 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
         if (!edge || !outline.getEdge(e) || !edgeProfileArrays(*edge, arrays))
             continue;
         const CContouring* contouring = edge->getContouring();
-        if (contouring && contouring->getContourType() != 0)
+        if (contouring && contouring->contouringType() != eContouringType::None)
             shape.setEdgeProfileExtent(e, float(contouring->getHorizontalOffset()),
                                        float(contouring->getLength()));
         shape.setEdgeProfile(e, arrays.meshKind, arrays.first, arrays.second, arrays.angles, false, false);
@@ -294,10 +294,10 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
                     {
                         if (&hole == except)
                             return true;
-                        if (edge < 0)
-                            addSurfaceHole(shape, hole);
-                        else
-                            addEdgeHole(shape, hole, edge, code);
+                        const int key =
+                            edge < 0 ? addSurfaceHole(shape, hole) : addEdgeHole(shape, hole, edge, code);
+                        if (keys)
+                            (*keys)[&hole] = ShapeHoleKey{edge, key};
                         return true;
                     });
 }
@@ -374,7 +374,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
             }
         }
         const CJoinery* joinery = edge->getJoinery();
-        if (joinery && joinery->getJoineryType() != 0)
+        if (joinery && joinery->joineryType() != JoineryType::None)
         {
             const int type = joinery->getJoineryType();
             if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis,
@@ -416,7 +416,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
             EdgeProfile profile;
             const CContouring* contouring = edge->getContouring();
             const CJoinery* joinery = edge->getJoinery();
-            if (contouring && contouring->getContourType() != 0)
+            if (contouring && contouring->contouringType() != eContouringType::None)
             {
                 helpers::ProfileArrays arrays;
                 helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),

@@ -4,7 +4,9 @@
 // parent ids, the child mixins and everything kind-specific stay with each class.
 #pragma once
 
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
+#include "dataaccess/ItemIdentifier.h"
+#include "dataaccess/RotationAngles.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"
@@ -13,7 +15,6 @@
 #include "model/EntityCollectionBase.h"
 #include "model/ImportNameMapHooks.h"
 #include "model/ModelHooks.h"
-#include "dataaccess/ItemIdentifier.h"
 
 #include <QPixmap>
 
@@ -206,15 +207,15 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
     {
         const double* l = m_location;
         const double* d = m_dimensions;
-        if (parent && turnType >= 0 && turnType <= 2)
+        if (parent && turnType >= raLeft90 && turnType <= raRight90)
         {
             double turned[3] = {l[0], l[1], l[2]};
-            if (turnType == 0)
+            if (turnType == raLeft90)
             {
                 turned[1] = parent[1] - l[2] - d[2];
                 turned[2] = l[1];
             }
-            else if (turnType == 1)
+            else if (turnType == ra180)
             {
                 turned[1] = parent[1] - l[1] - d[1];
                 turned[2] = parent[2] - l[2] - d[2];
@@ -226,7 +227,7 @@ template <class TInterface> class CContainerEntityBase : public CEntityBase<TInt
             }
             setLocation(turned);
         }
-        if (turnType == 0 || turnType == 2)
+        if (turnType == raLeft90 || turnType == raRight90)
             swapWidthAndDepth();
     }
 

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CContouring::CContouring(const CContouring& other) : CEntityBase<IContouring>(), IClonable<IContouring>()
 {

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CControlPointService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CControlPoint::CControlPoint(const CControlPoint& other)
     : CEntityBase<IControlPoint>(), IClonable<IControlPoint>()

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CCustomerInfoService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 EntityType CCustomerInfo::getEntityType() const
 {

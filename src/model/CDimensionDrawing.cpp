@@ -5,7 +5,7 @@
 #include "dataaccess/CDimensionDrawingService.h"
 #include "dataaccess/CDimensionLineService.h"
 #include "dataaccess/CollectIdentifier.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"

@@ -4,7 +4,7 @@
 
 #include "dataaccess/IDimensionDrawing.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/CDimensionLineMixinCollection.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionLineService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CDimensionLine::CDimensionLine(const CDimensionLine& other)
     : CEntityBase<IDimensionLine>(other), IClonable<IDimensionLine>(), m_drawingId(other.m_drawingId),

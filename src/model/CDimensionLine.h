@@ -4,7 +4,7 @@
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/IDimensionLine.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/CEntityBase.h"
 #include "model/IClonable.h"
 

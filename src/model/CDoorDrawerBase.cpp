@@ -7,7 +7,7 @@
 #include "dataaccess/CDoorService.h"
 #include "dataaccess/CDrawerService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"

@@ -1,7 +1,7 @@
 // A board edge with its edging, profile, joinery and holes.
 #include "model/CEdge.h"
-#include "dataaccess/JoineryType.h"
-#include "dataaccess/KindValue.h"
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "model/ContainerSupport.h"
 
 #include "dataaccess/CContouringService.h"
@@ -10,7 +10,7 @@
 #include "dataaccess/CEdgingService.h"
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CJoineryService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
@@ -22,7 +22,7 @@
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
-#include "renderwindow/geometry/EdgeDirection.h"
+#include "codes/EdgeDirection.h"
 
 #include <cmath>
 #include <utility>
@@ -171,12 +171,12 @@ CControlPoint* CEdge::getEndPoint(bool reset)
 
 bool CEdge::hasContouring() const
 {
-    return m_contouring && m_contouring->getContourType() != 0;
+    return m_contouring && m_contouring->contouringType() != eContouringType::None;
 }
 
 bool CEdge::hasJoinery() const
 {
-    return m_joinery && m_joinery->getJoineryType() != joinery::None;
+    return m_joinery && m_joinery->getJoineryType() != JoineryType::None;
 }
 
 bool CEdge::isCurved() const
@@ -200,12 +200,12 @@ int CEdge::getDirectionCode() const
     if (angle < 0)
         angle += 360;
     if (angle < 45 || angle >= 315)
-        return edgedirection::PlusX;
+        return EdgeDirection::PlusX;
     if (angle < 135)
-        return edgedirection::PlusY;
+        return EdgeDirection::PlusY;
     if (angle < 225)
-        return edgedirection::MinusX;
-    return edgedirection::MinusY;
+        return EdgeDirection::MinusX;
+    return EdgeDirection::MinusY;
 }
 
 bool CEdge::touchesRectangularSurfaceHole() const
@@ -310,31 +310,31 @@ void CEdge::mirrorAttributes(int axis)
     const int type = m_joinery->getJoineryType();
     switch (type)
     {
-    case joinery::Miter:
-        m_joinery->setJoineryType(joinery::MiterFlipped);
+    case JoineryType::Miter:
+        m_joinery->setJoineryType(JoineryType::MiterFlipped);
         break;
-    case joinery::MiterFlipped:
-        m_joinery->setJoineryType(joinery::Miter);
+    case JoineryType::MiterFlipped:
+        m_joinery->setJoineryType(JoineryType::Miter);
         break;
-    case joinery::Dado:
+    case JoineryType::Dado:
         std::swap(dimensions[0], dimensions[1]);
         m_joinery->setDimensions(dimensions);
         break;
-    case joinery::Groove:
-    case joinery::GrooveFlipped:
-    case joinery::Rabbet:
-    case joinery::RabbetFlipped:
-        m_joinery->setJoineryType(type == joinery::Groove          ? joinery::GrooveFlipped
-                                  : type == joinery::GrooveFlipped ? joinery::Groove
-                                  : type == joinery::Rabbet        ? joinery::RabbetFlipped
-                                                                   : joinery::Rabbet);
+    case JoineryType::Groove:
+    case JoineryType::GrooveFlipped:
+    case JoineryType::Rabbet:
+    case JoineryType::RabbetFlipped:
+        m_joinery->setJoineryType(type == JoineryType::Groove          ? JoineryType::GrooveFlipped
+                                  : type == JoineryType::GrooveFlipped ? JoineryType::Groove
+                                  : type == JoineryType::Rabbet        ? JoineryType::RabbetFlipped
+                                                                       : JoineryType::Rabbet);
         dimensions[0] = thickness - dimensions[0];
         m_joinery->setDimensions(dimensions);
         break;
-    case joinery::Tenon:
-    case joinery::TongueAndGroove:
-    case joinery::ThroughDovetail:
-    case joinery::BlindDovetail:
+    case JoineryType::Tenon:
+    case JoineryType::TongueAndGroove:
+    case JoineryType::ThroughDovetail:
+    case JoineryType::BlindDovetail:
         if (!m_joinery->isCenteredVertically())
             m_joinery->setVerticalOffset(thickness - m_joinery->getVerticalOffset() - m_joinery->getHeight());
         break;

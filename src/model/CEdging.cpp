@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CEdgingService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/ImportNameMapHooks.h"
 
 CEdging::CEdging(const CEdging& other) : CEntityBase<IEdging>(), IClonable<IEdging>()

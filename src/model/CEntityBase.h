@@ -3,7 +3,7 @@
 // they do differently.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionDrawingCustomService.h"
 #include "dataaccess/CHardwareService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CHardwareMixinCollection.h"

@@ -1,13 +1,13 @@
 // A hole in a board edge or surface, with its optional rim profile.
 #include "model/CHole.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
-#include "dataaccess/EntityTypes.h"
-#include "helpers/ContourParameters.h"
+#include "codes/EntityTypes.h"
+#include "geometryrules/ContourParameters.h"
 #include "model/CContouring.h"
 #include "model/IItemDelegate.h"
 
@@ -197,7 +197,7 @@ IHole* CHole::clone(bool deep, bool keepDatabaseIds) const
 bool CHole::verify(IEntity*, ICommand*, ItemKind, std::list<std::string>* messages)
 {
     // A profile of type 0 is no profile (as on an edge); it is not held against the depth.
-    if (!m_contouring || m_contouring->getContourType() == 0)
+    if (!m_contouring || m_contouring->contouringType() == eContouringType::None)
         return true;
     helpers::ProfileArrays arrays;
     helpers::getContourParameterArrays(m_contouring->getContourType(), m_contouring->getParameters(), arrays,

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CJoineryService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CJoinery::CJoinery(const CJoinery& other) : CEntityBase<IJoinery>(other), IClonable<IJoinery>()
 {

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMachinesService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 EntityType CMachines::getEntityType() const
 {

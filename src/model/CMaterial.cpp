@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 #include <QtGlobal>
 

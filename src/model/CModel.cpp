@@ -1,10 +1,10 @@
 // The model root: load, save, current item and identifier resolution.
 #include "model/CModel.h"
-#include "dataaccess/KindValue.h"
-#include "dataaccess/Units.h"
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 
-#include "app/CCommandDB.h"
-#include "app/TimeManager.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/TimeManager.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CCustomerInfoService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -12,7 +12,7 @@
 #include "dataaccess/CProjectService.h"
 #include "dataaccess/CTextureService.h"
 #include "dataaccess/CWallService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CAssembly.h"
 #include "model/CAssemblyMixinCollection.h"
@@ -344,9 +344,9 @@ SHFilter* CModel::getFilter(int key) const
     return found == m_filters.end() ? nullptr : found->second.get();
 }
 
-int CModel::getUnits() const
+Units CModel::getUnits() const
 {
-    return m_project ? m_project->getUnits() : 2;
+    return m_project ? m_project->unitSystem() : Units::NoProject;
 }
 
 void CModel::startEmptyProject()

@@ -58,7 +58,7 @@ class CModel : public IModel
     IEntity* setCurrentEntity(IEntity* entity) override;
     IEntity* getEntityFromId(const ItemIdentifier* identifier) const override;
     void deleteRemovedChildren(IEntity* entity) override;
-    int getUnits() const override;
+    Units getUnits() const override;
 
     // Takes ownership of the customer record, deleting the previous one.
     void setCustomerInfo(CCustomerInfo* customer);

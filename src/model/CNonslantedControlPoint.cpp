@@ -1,11 +1,11 @@
 // An outline point of a slanted board as it was before slanting.
 #include "model/CNonslantedControlPoint.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/CControlPointService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CNonslantedControlPointService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/CControlPoint.h"
 #include "model/IItemDelegate.h"
 

@@ -4,7 +4,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CNonslantedControlPointService.h"
 #include "dataaccess/CSlantingDataService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/CNonslantedControlPoint.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"

@@ -1,13 +1,13 @@
 // A board face with its holes and surfacing.
 #include "model/CSurface.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/ContainerSupport.h"
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CSurfaceService.h"
 #include "dataaccess/CSurfacingService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CHole.h"

@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CSurfacingService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/ImportNameMapHooks.h"
 
 CSurfacing::CSurfacing(const CSurfacing& other) : CEntityBase<ISurfacing>(), IClonable<ISurfacing>()

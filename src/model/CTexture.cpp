@@ -1,8 +1,8 @@
 // The picture of a material: a file from the textures folder or a stored picture.
 #include "model/CTexture.h"
 
-#include "app/CApplicationSettings.h"
-#include "dataaccess/EntityTypes.h"
+#include "appcore/CApplicationSettings.h"
+#include "codes/EntityTypes.h"
 
 #include <QFileInfo>
 #include <QPixmap>

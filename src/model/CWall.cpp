@@ -3,7 +3,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CWallService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 CWall::CWall(const CWall& other) : CEntityBase<IWall>(other), IClonable<IWall>()
 {

@@ -2,7 +2,7 @@
 // in its fixed order (see the visitors): load, save, delete, import preparation and the tree walk.
 #pragma once
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/EntityCollectionBase.h"
 
 class IDatabase;

@@ -15,8 +15,8 @@
 #include "model/JoineryPlacement.h"
 #include "model/ModelHooks.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 
 #include <array>
 #include <deque>
@@ -154,7 +154,7 @@ bool boardFitsAssembly(const CAssembly& assembly, const CBoard& board)
     {
         const CEdge* edge = board.getEdgeAt(e);
         const CJoinery* joinery = edge ? edge->getJoinery() : nullptr;
-        if (joinery && joinery->getJoineryType() != 0 &&
+        if (joinery && joinery->joineryType() != JoineryType::None &&
             !joineryplacement::checkJoineryPlacement(board, *edge, joinery, containerBox))
             return false;
     }

@@ -2,7 +2,7 @@
 // stay inside it with their joinery.
 #pragma once
 
-#include "helpers/ContainerFit.h"
+#include "geometryrules/ContainerFit.h"
 
 class CAssembly;
 class CBoard;

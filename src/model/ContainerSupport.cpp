@@ -2,7 +2,7 @@
 #include "model/ContainerSupport.h"
 
 #include "dataaccess/FaceIdentifier.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IDoor.h"

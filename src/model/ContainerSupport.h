@@ -5,7 +5,7 @@
 
 #include "dataaccess/IEntity.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/EntityCollectionBase.h"
 #include "model/ModelHooks.h"
 

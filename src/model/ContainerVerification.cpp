@@ -8,8 +8,8 @@
 #include "model/CWall.h"
 #include "model/ContainerContents.h"
 
-#include "helpers/ContainerFit.h"
-#include "helpers/ContourParameters.h"
+#include "geometryrules/ContainerFit.h"
+#include "geometryrules/ContourParameters.h"
 
 #include <stdexcept>
 

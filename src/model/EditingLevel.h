@@ -1,7 +1,7 @@
 // Editing levels: the container and element the panels edit, held by the model root.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 // element of that kind (changeSourceOf). The model announces its own loads with them.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
-#include "dataaccess/KindValue.h"
+#include "codes/ItemKind.h"
+#include "codes/KindValue.h"
 
 #include <QMetaType>
 

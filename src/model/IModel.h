@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codes/Units.h"
 #include "dataaccess/ICustomerInfo.h"
 #include "dataaccess/IMaterial.h"
 #include "dataaccess/ITexture.h"
@@ -79,6 +80,6 @@ class IModel
     virtual IEntity* getEntityFromId(const ItemIdentifier* identifier) const = 0;
     // Deletes the entity's removed children from the local database in one transaction.
     virtual void deleteRemovedChildren(IEntity* entity) = 0;
-    // The project's units (0 metric, 1 imperial); 2 without a project.
-    virtual int getUnits() const = 0;
+    // The project's units; NoProject without a project.
+    virtual Units getUnits() const = 0;
 };

@@ -1,7 +1,7 @@
 // Verification of an entity after a change: appends user messages and never removes any.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <list>
 #include <string>

@@ -1,11 +1,11 @@
 // The joinery footprint test against the container box.
 #include "model/JoineryPlacement.h"
 
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include "dataaccess/IJoinery.h"
 
@@ -18,7 +18,7 @@ namespace
 {
 bool isChecked(int type)
 {
-    return type != joinery::None && !joinery::isProfiled(type);
+    return type != JoineryType::None && !joinery::isProfiled(type);
 }
 } // namespace
 
@@ -28,13 +28,13 @@ bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float ma
     double sx = 0.0, sy = 0.0, limitX = 0.0, limitY = 0.0;
     switch (thicknessAxis)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         sx = l[1], sy = l[2], limitX = D[1], limitY = D[2];
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         sx = l[0], sy = l[2], limitX = D[0], limitY = D[2];
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         sx = l[1], sy = l[0], limitX = D[1], limitY = D[0];
         break;
     default:

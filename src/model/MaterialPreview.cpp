@@ -1,6 +1,6 @@
 #include "model/MaterialPreview.h"
 
-#include "dataaccess/GrainDirection.h"
+#include "codes/GrainDirection.h"
 #include "dataaccess/ITexture.h"
 #include "platform/Hook.h"
 
@@ -40,9 +40,9 @@ double textureRotation(int thicknessDirection, int grainDirection)
     const double pi = 4.0 * std::atan(1.0);
     int factor = 0;
     if (thicknessDirection == 2)
-        factor = grainDirection != grain::AlongHeight ? 1 : 0;
+        factor = grainDirection != BoardGrain::AlongHeight ? 1 : 0;
     else
-        factor = grainDirection == grain::AlongDepth ? 0 : 1;
+        factor = grainDirection == BoardGrain::AlongDepth ? 0 : 1;
     return pi / 2.0 * factor;
 }
 

@@ -1,6 +1,6 @@
 #include "MaterialReplacementList.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"

@@ -15,9 +15,9 @@ TW_DEFINE_HOOK(clearMaterialsHook, "The engine's material reset", "the 3D engine
                void());
 TW_DEFINE_HOOK(setImperialHook, "The views' unit switch", "the 3D views keep their units", void(bool));
 TW_DEFINE_HOOK(wallToleranceHook, "The wall tolerance", "the assembly-against-wall test takes 2.0", double());
-TW_DEFINE_HOOK(originShownHook, "The origin markers", "no element shows its origin",
+TW_DEFINE_HOOK(originShownHook, "The origin marker test", "no element shows its origin",
                bool(const ItemIdentifier&));
-TW_DEFINE_HOOK(showOriginHook, "The origin markers", "no element shows its origin",
+TW_DEFINE_HOOK(showOriginHook, "The origin marker switch", "no element shows its origin",
                bool(const ItemIdentifier&, bool));
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "model/RefusedValues.h"
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IBoard.h"
 #include "dataaccess/IDoor.h"

@@ -1,7 +1,7 @@
 // Saves each visited entity with its subtree under the parent whose database id and entity type it holds.
 #pragma once
 
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 #include "model/IItemDelegate.h"
 
 class IDatabase;

@@ -26,9 +26,10 @@ void installPhotoRendering()
     };
     photoviews::install(views);
 
-    photohandoff::PhotoRenderer handOff;
-    if (CPhotoRenderer::getInstance())
+    // The hand-off answers once the photo renderer has been made.
+    static const photohandoff::PhotoRenderer handOff = []
     {
+        photohandoff::PhotoRenderer handOff;
         handOff.prepareScene = []() { CPhotoRenderer::getInstance()->prepareScene(); };
         handOff.setColorFactor = [](float factor) { CPhotoRenderer::getInstance()->setColorFactor(factor); };
         handOff.exportCamera = [](Ogre::Camera* camera)
@@ -53,6 +54,7 @@ void installPhotoRendering()
         };
         handOff.renderInWindow = [](float quality, bool simplified, bool startNow)
         { CPhotoRenderer::getInstance()->renderInWindow(quality, simplified, startNow); };
-    }
-    photohandoff::install(handOff);
+        return handOff;
+    }();
+    photohandoff::install([] { return CPhotoRenderer::getInstance() ? &handOff : nullptr; });
 }

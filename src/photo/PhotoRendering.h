@@ -2,5 +2,6 @@
 // its scene to, and the 3D views' camera hand-off to the photo renderer.
 #pragma once
 
-// Call once after CPhotoRenderer::createInstance; without a renderer the views render nothing.
+// The hand-off answers while a photo renderer exists (CPhotoRenderer::createInstance); without one the
+// views render nothing.
 void installPhotoRendering();

@@ -5,28 +5,24 @@
 
 namespace photoviews
 {
-namespace
+TW_DEFINE_HOOK(saveFileChooser, "The photo save-file chooser", "photos and 3D PDFs are not saved",
+               QString(QWidget*, const QString&, const QString&, const QString&, QString*));
+
+QString saveFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                       QString* selectedFilter)
 {
-SaveFileChooser& slot()
-{
-    static SaveFileChooser chooser;
-    return chooser;
+    return QFileDialog::getSaveFileName(parent, caption, folder, filters, selectedFilter);
 }
-} // namespace
 
 SaveFileChooser setSaveFileChooser(SaveFileChooser chooser)
 {
-    SaveFileChooser previous = slot();
-    slot() = std::move(chooser);
-    return previous;
+    return saveFileChooser().install(chooser ? std::move(chooser) : SaveFileChooser(&saveFileDialog));
 }
 
 QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
                        QString* selectedFilter)
 {
-    if (slot())
-        return slot()(parent, caption, folder, filters, selectedFilter);
-    return QFileDialog::getSaveFileName(parent, caption, folder, filters, selectedFilter);
+    return saveFileChooser().callOr(QString(), parent, caption, folder, filters, selectedFilter);
 }
 
 QString saveImageFilters()

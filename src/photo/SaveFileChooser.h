@@ -2,6 +2,8 @@
 // installed answer.
 #pragma once
 
+#include "platform/Hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,11 @@ namespace photoviews
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
                                               const QString& filters, QString* selectedFilter)>;
 
+// The chooser seam; the composition root installs the save-file dialog.
+platform::Hook<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>& saveFileChooser();
+// The toolkit's save-file dialog.
+QString saveFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                       QString* selectedFilter);
 // Installs a chooser and returns the previous one; an empty one restores the dialog.
 SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
 QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,

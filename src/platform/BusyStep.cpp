@@ -8,12 +8,6 @@ namespace platform
 {
 namespace
 {
-BusyPresenter& presenter()
-{
-    static BusyPresenter installed;
-    return installed;
-}
-
 int g_depth = 0;
 
 bool onGuiThread()
@@ -23,33 +17,42 @@ bool onGuiThread()
 }
 } // namespace
 
+TW_DEFINE_HOOK(busyPresenter, "The busy presenter", "long steps show no wait cursor and no progress window",
+               BusyPresenter());
+
 BusyPresenter setBusyPresenter(BusyPresenter next)
 {
-    BusyPresenter previous = presenter();
-    presenter() = std::move(next);
-    return previous;
+    Hook<BusyPresenter()>::Function installed;
+    if (next.begin || next.tick || next.end)
+        installed = [next] { return next; };
+    const Hook<BusyPresenter()>::Function previous = busyPresenter().install(std::move(installed));
+    return previous ? previous() : BusyPresenter();
 }
 
 BusyStep::BusyStep(const QString& text)
 {
     if (!onGuiThread())
         return;
-    if (g_depth++ == 0 && presenter().begin)
-        presenter().begin(text);
+    if (g_depth++ == 0)
+        if (const BusyPresenter presenter = busyPresenter()(); presenter.begin)
+            presenter.begin(text);
 }
 
 BusyStep::~BusyStep()
 {
     if (!onGuiThread() || g_depth == 0)
         return;
-    if (--g_depth == 0 && presenter().end)
-        presenter().end();
+    if (--g_depth == 0)
+        if (const BusyPresenter presenter = busyPresenter()(); presenter.end)
+            presenter.end();
 }
 
 void busyTick()
 {
-    if (g_depth > 0 && presenter().tick && onGuiThread())
-        presenter().tick();
+    if (g_depth == 0 || !onGuiThread())
+        return;
+    if (const BusyPresenter presenter = busyPresenter()(); presenter.tick)
+        presenter.tick();
 }
 
 bool isBusy()

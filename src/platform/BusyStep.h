@@ -3,6 +3,8 @@
 // ticking. The widget side installs the presenter; without one nothing is shown.
 #pragma once
 
+#include "platform/Hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,7 +18,9 @@ struct BusyPresenter
     std::function<void()> end;
 };
 
-// Installs a presenter and returns the previous one.
+// The presenter seam; the composition root installs the widget side.
+Hook<BusyPresenter()>& busyPresenter();
+// Installs a presenter and returns the previous one; an empty one uninstalls.
 BusyPresenter setBusyPresenter(BusyPresenter presenter);
 
 // Marks a long step for its lifetime. Steps may nest; the outermost one is shown.

@@ -40,4 +40,9 @@ void installTerminationHandler(QCoreApplication* app)
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
 }
+
+bool isTerminationHandlerInstalled()
+{
+    return g_pipe[0] >= 0;
+}
 } // namespace platform

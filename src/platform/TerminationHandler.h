@@ -6,5 +6,7 @@ class QCoreApplication;
 
 namespace platform
 {
+// Installs the handler once, its notifier a child of app; later calls do nothing.
 void installTerminationHandler(QCoreApplication* app);
-}
+bool isTerminationHandlerInstalled();
+} // namespace platform

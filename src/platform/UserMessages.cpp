@@ -2,15 +2,10 @@
 
 #include <QDebug>
 
-#include <mutex>
-
 namespace platform
 {
 namespace
 {
-std::mutex g_presenterMutex;
-MessagePresenter g_presenter;
-
 MessageButton fallbackAnswer(const MessageRequest& request)
 {
     if (request.defaultButton != NoButton)
@@ -22,23 +17,19 @@ MessageButton fallbackAnswer(const MessageRequest& request)
 }
 } // namespace
 
+TW_DEFINE_HOOK(messagePresenter, "The message presenter",
+               "message boxes are logged and answered with their default button",
+               MessageButton(const MessageRequest&));
+
 MessagePresenter setMessagePresenter(MessagePresenter presenter)
 {
-    std::lock_guard<std::mutex> lock(g_presenterMutex);
-    MessagePresenter previous = std::move(g_presenter);
-    g_presenter = std::move(presenter);
-    return previous;
+    return messagePresenter().install(std::move(presenter));
 }
 
 MessageButton showMessage(const MessageRequest& request)
 {
-    MessagePresenter presenter;
-    {
-        std::lock_guard<std::mutex> lock(g_presenterMutex);
-        presenter = g_presenter;
-    }
-    if (presenter)
-        return presenter(request);
+    if (messagePresenter().available())
+        return messagePresenter().callOr(Escape, request);
     qWarning().noquote() << "Message box without a presenter:" << request.title << "-" << request.text;
     return fallbackAnswer(request);
 }

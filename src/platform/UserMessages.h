@@ -2,6 +2,8 @@
 // The program installs a presenter that shows real message boxes; tests install one that answers.
 #pragma once
 
+#include "platform/Hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -45,8 +47,10 @@ struct MessageRequest
 // Shows a box and returns the button that closed it.
 using MessagePresenter = std::function<MessageButton(const MessageRequest&)>;
 
-// Installs a presenter and returns the previous one. Without a presenter a box is written to the
-// log and answered with its default button (or its first button).
+// The presenter seam; the composition root installs real message boxes. Without a presenter a box is
+// written to the log and answered with its default button (or its first button).
+Hook<MessageButton(const MessageRequest&)>& messagePresenter();
+// Installs a presenter and returns the previous one.
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
 MessageButton showMessage(const MessageRequest& request);

@@ -1,7 +1,7 @@
 // Second-assembly choice for a merge.
 #include "spreadsheets/AssemblyPickDialog.h"
 
-#include "platform/WidgetMessagePresenter.h"
+#include "platformwidgets/WidgetMessagePresenter.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

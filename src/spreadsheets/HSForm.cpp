@@ -9,6 +9,7 @@
 #include "model/CHole.h"
 #include "model/CSurface.h"
 #include "model/IModel.h"
+#include "platform/DeferredUpdates.h"
 #include "platform/UserMessages.h"
 #include "spreadsheets/HSItem.h"
 #include "spreadsheets/HSModel.h"
@@ -89,6 +90,8 @@ void HSForm::fillFromBoard(IEntity* entity, bool force)
         return;
     clearTable();
     m_boardIdentifier = identifier;
+    // The rows are checked once, when all are in.
+    const platform::DeferredUpdates once;
     for (int e = 0; e < board->CEdgeMixinCollection::getCount(); ++e)
         if (CEdge* edge = board->getEdgeAt(e))
             for (const auto& entry : edge->getHoleCollection().items())

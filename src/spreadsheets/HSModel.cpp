@@ -3,16 +3,19 @@
 
 #include "commands/IController.h"
 #include "dataaccess/IHole.h"
-#include "dataaccess/Units.h"
-#include "forms/LengthFormat.h"
+#include "codes/Units.h"
+#include "lengthinputs/LengthFormat.h"
 #include "helpers/HolePositions.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/IModel.h"
+#include "platform/DeferredUpdates.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 #include "spreadsheets/HSItem.h"
 #include "spreadsheets/HolePlacement.h"
 #include "spreadsheets/SHKinds.h"
+
+#include <vector>
 
 namespace
 {
@@ -47,6 +50,11 @@ HSModel::HSModel() : QStandardItemModel(nullptr)
     setHorizontalHeaderLabels({tr("Name"), tr("Depth"), tr("Diameter"), tr("B"), tr("Width"), tr("A"),
                                tr("Height"), tr("Units"), QStringLiteral("Surface/Edge"),
                                QStringLiteral("Notes")});
+}
+
+HSModel::~HSModel()
+{
+    platform::DeferredUpdates::forget(this);
 }
 
 QVariant HSModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -134,14 +142,24 @@ void HSModel::removeHole(const AttributeIdentifier& identifier)
 
 void HSModel::markIllegalHoles()
 {
+    platform::DeferredUpdates::run(this, [this] { markRows(); });
+}
+
+void HSModel::markRows()
+{
+    std::vector<HSItem*> rows;
+    std::vector<AttributeIdentifier> holes;
     for (int i = 0; i < rowCount(); ++i)
+        if (HSItem* row = rowAt(i))
+        {
+            rows.push_back(row);
+            holes.push_back(row->getHole());
+        }
+    const std::vector<bool> legal = areHolePlacementsLegal(holes);
+    for (std::size_t i = 0; i < rows.size(); ++i)
     {
-        HSItem* row = rowAt(i);
-        if (!row)
-            continue;
-        const QBrush brush(isHolePlacementLegal(row->getHole()) ? Qt::transparent : Qt::yellow,
-                           Qt::SolidPattern);
-        for (QStandardItem* item : row->rowItems())
+        const QBrush brush(legal[i] ? Qt::transparent : Qt::yellow, Qt::SolidPattern);
+        for (QStandardItem* item : rows[i]->rowItems())
             item->setBackground(brush);
     }
 }

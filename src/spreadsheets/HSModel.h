@@ -30,16 +30,20 @@ class HSModel : public QStandardItemModel
     };
 
     HSModel();
+    ~HSModel() override;
 
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     HSItem* addHole(const AttributeIdentifier& identifier, const IHole& hole);
     void updateHole(const AttributeIdentifier& identifier, const IHole& hole);
     void removeHole(const AttributeIdentifier& identifier);
+    // Colours the rows of illegal holes yellow: at once, or once when the run of announcements it is
+    // called in ends (each check builds the board with all its holes).
     void markIllegalHoles();
     IHSItem* itemAt(const QModelIndex& index) const;
     HSItem* rowAt(int row) const;
 
   private:
+    void markRows();
     void setTexts(HSItem& row, const AttributeIdentifier& identifier, const IHole& hole);
 };

@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+#include <vector>
+
 HSView::HSView(QWidget* parent) : QTableView(parent)
 {
     setSelectionMode(SingleSelection);
@@ -45,10 +48,12 @@ bool HSView::isCurrentHoleIllegal() const
 bool HSView::hasIllegalHoles() const
 {
     HSModel* holes = holeModel();
+    std::vector<AttributeIdentifier> listed;
     for (int i = 0; holes && i < holes->rowCount(); ++i)
-        if (HSItem* row = holes->rowAt(i); row && !isHolePlacementLegal(row->getHole()))
-            return true;
-    return false;
+        if (HSItem* row = holes->rowAt(i))
+            listed.push_back(row->getHole());
+    const std::vector<bool> legal = areHolePlacementsLegal(listed);
+    return std::find(legal.begin(), legal.end(), false) != legal.end();
 }
 
 QMenu* HSView::buildContextMenu()

@@ -4,7 +4,7 @@
 
 #include "commands/CRotateItemCommand.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <QColor>
 #include <QList>

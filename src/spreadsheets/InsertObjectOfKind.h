@@ -2,7 +2,7 @@
 // spreadsheet menus and the main window's Insert menu do.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <list>
 #include <string>

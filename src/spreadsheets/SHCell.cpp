@@ -1,7 +1,7 @@
 // Value cells.
 #include "spreadsheets/SHCell.h"
 
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 
 SHCell::SHCell(SHItem* owner, EditingLevel level, int type) : ISHItem(owner, level), m_type(type) {}
 

@@ -2,8 +2,8 @@
 #include "spreadsheets/SHEditDelegate.h"
 
 #include "commands/IController.h"
-#include "dataaccess/Units.h"
-#include "forms/CalculatorSpinBox.h"
+#include "codes/Units.h"
+#include "lengthinputs/CalculatorSpinBox.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "spreadsheets/SHCell.h"

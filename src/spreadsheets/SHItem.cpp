@@ -54,7 +54,7 @@ QVariant ISHItem::data(int role) const
     return QStandardItem::data(role);
 }
 
-SHItem::SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int elementKey)
+SHItem::SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int elementKey, int position)
     : ISHItem(this, level), m_kind(kind)
 {
     m_elementKey = elementKey;
@@ -96,7 +96,10 @@ SHItem::SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int ele
     m_hidden->setEditable(false);
     m_colour->setEditable(false);
     m_origin->setEditable(false);
-    parent->appendRow(row);
+    if (position >= 0 && position < parent->rowCount())
+        parent->insertRow(position, row);
+    else
+        parent->appendRow(row);
 
     ModelSignalsBlocked blocked(model());
     // Every value starts at 0, shown as a decimal.

@@ -19,8 +19,9 @@ class SHShowOrigin;
 class SHItem : public ISHItem
 {
   public:
-    // Appends the row with its thirteen cells to the parent (the model's invisible root for a top row).
-    SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int elementKey);
+    // Puts the row with its thirteen cells under the parent (the model's invisible root for a top row)
+    // at the position given, or after its last row for a negative one.
+    SHItem(QStandardItem* parent, ItemKind kind, EditingLevel level, int elementKey, int position = -1);
     ~SHItem() override;
 
     int type() const override { return kindValue(m_kind); }
@@ -56,6 +57,7 @@ class SHItem : public ISHItem
     void setValid(bool valid) { m_valid = valid; }
     ItemIdentifier getIdentifier() const { return m_identifier; }
     void setIdentifier(const ItemIdentifier& identifier) { m_identifier = identifier; }
+    bool hasIdentifier(const ItemIdentifier& identifier) const { return m_identifier == identifier; }
     ISHItem* parentRow() const;
     // Every item of the row: the row item, then the cells in column order.
     std::vector<QStandardItem*> rowItems() const;

@@ -1,8 +1,8 @@
 // The item kinds, editing levels, modes and columns the spreadsheets switch on.
 #pragma once
 
-#include "dataaccess/ItemKind.h"
-#include "dataaccess/KindValue.h"
+#include "codes/ItemKind.h"
+#include "codes/KindValue.h"
 #include "model/EditingLevel.h"
 
 namespace shkind

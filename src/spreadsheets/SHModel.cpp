@@ -82,9 +82,15 @@ SHItem* SHModel::findRow(const ItemIdentifier& identifier) const
 {
     if (m_mode != shmode::General)
     {
-        for (SHItem* row : topRows())
-            if (row->getIdentifier() == identifier)
-                return row;
+        // The kind singles most rows out before the identifiers are compared.
+        QStandardItem* root = invisibleRootItem();
+        const int type = kindValue(identifier.itemKind);
+        for (int i = 0; i < root->rowCount(); ++i)
+        {
+            QStandardItem* item = root->child(i, 0);
+            if (item && item->type() == type && static_cast<SHItem*>(item)->hasIdentifier(identifier))
+                return static_cast<SHItem*>(item);
+        }
         return nullptr;
     }
     const std::vector<int>& p = identifier.path;
@@ -131,7 +137,7 @@ SHItem* SHModel::findRow(const ItemIdentifier& identifier) const
     }
 }
 
-SHItem* SHModel::addRow(const ItemIdentifier& identifier)
+SHItem* SHModel::addRow(const ItemIdentifier& identifier, int position)
 {
     const ItemKind kind = identifier.itemKind;
     if (!shkind::isRowKind(kind))
@@ -145,7 +151,7 @@ SHItem* SHModel::addRow(const ItemIdentifier& identifier)
         identifier.itemLevelCount > 0 && static_cast<int>(identifier.path.size()) >= identifier.itemLevelCount
             ? identifier.path[static_cast<size_t>(identifier.itemLevelCount - 1)]
             : (identifier.path.empty() ? -1 : identifier.path.back());
-    auto* row = new SHItem(parent, kind, shlevel::ofKind(kind), key);
+    auto* row = new SHItem(parent, kind, shlevel::ofKind(kind), key, position);
     row->setIdentifier(identifier);
     return row;
 }
@@ -166,6 +172,25 @@ void SHModel::endRebuild()
     blockSignals(m_wasBlocked);
     endResetModel();
     m_rebuilding = false;
+}
+
+void SHModel::beginInsertRun()
+{
+    if (m_inserting || m_rebuilding)
+        return;
+    m_inserting = true;
+    emit layoutAboutToBeChanged();
+    // The model still moves the persistent indexes (selection, expanded rows) past each insert.
+    m_wasBlocked = blockSignals(true);
+}
+
+void SHModel::endInsertRun()
+{
+    if (!m_inserting)
+        return;
+    blockSignals(m_wasBlocked);
+    m_inserting = false;
+    emit layoutChanged();
 }
 
 ItemIdentifier SHModel::identifierOf(QStandardItem* item) const

@@ -29,12 +29,18 @@ class SHModel : public QStandardItemModel
     ISHItem* itemAt(const QModelIndex& index) const { return itemFromIndexAsSH(index); }
 
     SHItem* findRow(const ItemIdentifier& identifier) const;
-    // Null for kinds outside 5-16.
-    SHItem* addRow(const ItemIdentifier& identifier);
+    // Null for kinds outside 5-16. The row goes to the position among its parent's rows, or after
+    // them for a negative one.
+    SHItem* addRow(const ItemIdentifier& identifier, int position = -1);
     ItemIdentifier identifierOf(QStandardItem* item) const;
     // Around a rebuild of every row: the views are told once, at the end, instead of per item.
     void beginRebuild();
     void endRebuild();
+    // Around a run of rows added at their places: the views are told once, at the end, as a change of
+    // layout, so expanded rows, the selection and the current cell stay on their items.
+    void beginInsertRun();
+    void endInsertRun();
+    bool isInsertRun() const { return m_inserting; }
     // The top-level rows in order.
     std::vector<SHItem*> topRows() const;
 
@@ -45,5 +51,6 @@ class SHModel : public QStandardItemModel
 
     int m_mode = 1;
     bool m_rebuilding = false;
+    bool m_inserting = false;
     bool m_wasBlocked = false;
 };

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QTextEdit>
 
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "spreadsheets/SHEditDelegate.h"
 
 #include <algorithm>

@@ -25,13 +25,13 @@ void ShapeSpreadsheetWidget::setHeaderLabels()
     QString second;
     switch (board ? board->getThicknessDirection() : -1)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         first = tr("Left"), second = tr("Front");
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         first = tr("Front"), second = tr("Bottom");
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         first = tr("Left"), second = tr("Bottom");
         break;
     default:

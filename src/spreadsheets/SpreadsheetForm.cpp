@@ -8,7 +8,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
 #include "commands/ProjectSelection.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"
@@ -25,11 +25,14 @@
 #include "spreadsheets/SHTableView.h"
 #include "spreadsheets/SHTreeView.h"
 #include "platform/BusyStep.h"
+#include "platform/DeferredUpdates.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -235,6 +238,13 @@ void SpreadsheetForm::onBlinking(bool state)
 void SpreadsheetForm::updateFromModel(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     FlagScope updating(m_updatingFromModel);
+    const bool queuedInsert = details && details->getItemIdentifier() && platform::DeferredUpdates::isActive() &&
+                              shkind::isRowKind(itemKindOf(source)) &&
+                              (details->action == ActionDetails::Removed) == details->undone &&
+                              (details->action == ActionDetails::Removed || details->action == ActionDetails::Inserted);
+    // Announcements are handled in their order: the rows waiting for the end of the run go first.
+    if (!queuedInsert)
+        insertQueuedRows();
     if (source == eElementChangeSource::ecsModelReplaced)
     {
         clearRows();
@@ -313,7 +323,9 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
             m_busy = true;
             m_view->hookModelSignals(false);
         }
-        if (insert)
+        if (insert && !cloned && platform::DeferredUpdates::isActive())
+            queueInsert(*identifier, details->action == ActionDetails::Removed);
+        else if (insert)
             insertRowFor(model, kind, *identifier, details->action == ActionDetails::Removed);
         else
             removeRow(*identifier);
@@ -322,7 +334,7 @@ void SpreadsheetForm::handleAction(IModel* model, eElementChangeSource source, A
             m_busy = false;
             m_view->hookModelSignals(true);
         }
-        if (details->action == ActionDetails::Inserted)
+        if (details->action == ActionDetails::Inserted && m_queuedInserts.empty())
             m_view->resizeColumns();
         break;
     }
@@ -351,8 +363,91 @@ void SpreadsheetForm::insertRowFor(IModel* model, ItemKind /*kind*/, const ItemI
     if (!entity)
         return;
     FlagScope busy(m_busy);
+    if (!m_model->findRow(identifier) && showsRow(identifier))
+    {
+        ItemIdentifier parent = identifier;
+        parent.moveToParent();
+        QStandardItem* parentRow = m_model->getMode() == shmode::General && identifier.itemKind != ItemKind::Assembly
+                                       ? m_model->findRow(parent)
+                                       : m_model->invisibleRootItem();
+        if (parentRow)
+            ensureRow(identifier, insertPosition(parentRow, *entity));
+    }
     addSubtree(identifier, entity);
     fillElementRow(identifier, entity);
+}
+
+void SpreadsheetForm::queueInsert(const ItemIdentifier& identifier, bool restored)
+{
+    m_queuedInserts.push_back({identifier, restored});
+    QPointer<SpreadsheetForm> self(this);
+    platform::DeferredUpdates::run(&m_queuedInserts,
+                                   [self]
+                                   {
+                                       if (self)
+                                           self->insertQueuedRows();
+                                   });
+}
+
+void SpreadsheetForm::insertQueuedRows()
+{
+    if (m_queuedInserts.empty())
+        return;
+    FlagScope updating(m_updatingFromModel);
+    std::vector<QueuedInsert> queued;
+    queued.swap(m_queuedInserts);
+    platform::DeferredUpdates::forget(&m_queuedInserts);
+    IModel* model = getController()->getModel();
+    m_view->hookModelSignals(false);
+    m_model->beginInsertRun();
+    for (const QueuedInsert& insert : queued)
+        insertRowFor(model, insert.identifier.itemKind, insert.identifier, insert.restored);
+    m_model->endInsertRun();
+    // The rows were added unseen by the views: the filters go over the new rows once the views know
+    // them. Restored rows hold what the columns were fitted to before.
+    bool fit = false;
+    for (const QueuedInsert& insert : queued)
+    {
+        if (SHItem* row = m_model->findRow(insert.identifier))
+            m_view->applyFilterToRow(row, true);
+        fit = fit || !insert.restored;
+    }
+    if (fit)
+        m_view->resizeColumns();
+    m_view->hookModelSignals(true);
+}
+
+int SpreadsheetForm::insertPosition(QStandardItem* parent, const IEntity& entity) const
+{
+    if (!parent)
+        return -1;
+    // Siblings are listed boards first, then hardware, doors and drawers, each kind in the order
+    // of its collection, which is the order of the keys.
+    const auto group = [](ItemKind kind)
+    {
+        switch (kind)
+        {
+        case ItemKind::HardwareInAssembly:
+        case ItemKind::HardwareInDoor:
+        case ItemKind::HardwareInDrawer:
+            return 1;
+        case ItemKind::DoorInAssembly:
+            return 2;
+        case ItemKind::DrawerInAssembly:
+            return 3;
+        default:
+            return 0;
+        }
+    };
+    const std::pair<int, int> own(group(entity.getItemKind()), entity.getCollectionKey());
+    int position = 0;
+    for (int i = 0; i < parent->rowCount(); ++i)
+    {
+        auto* row = dynamic_cast<SHItem*>(parent->child(i, 0));
+        if (row && std::make_pair(group(row->getKind()), row->getElementKey()) < own)
+            position = i + 1;
+    }
+    return position;
 }
 
 void SpreadsheetForm::updateRowFor(IModel* model, const ItemIdentifier& identifier)
@@ -408,22 +503,29 @@ void SpreadsheetForm::levelStep(IModel* model)
 
 // --- Row building ---
 
-SHItem* SpreadsheetForm::ensureRow(const ItemIdentifier& identifier)
+bool SpreadsheetForm::showsRow(const ItemIdentifier& identifier) const
 {
-    if (SHItem* existing = m_model->findRow(identifier))
-        return existing;
     ItemIdentifier parent = identifier;
     parent.moveToParent();
     switch (m_model->getMode())
     {
     case shmode::General:
-        return m_model->addRow(identifier);
+        return true;
     case shmode::CurrentObject:
-        return parent == m_shownObject ? m_model->addRow(identifier) : nullptr;
+        return parent == m_shownObject;
     default:
-        return parent == m_shownObject && identifier.itemKind == m_contentKind ? m_model->addRow(identifier)
-                                                                               : nullptr;
+        return parent == m_shownObject && identifier.itemKind == m_contentKind;
     }
+}
+
+SHItem* SpreadsheetForm::ensureRow(const ItemIdentifier& identifier, int position)
+{
+    // Whether the mode shows the row is cheaper to tell than whether it is there.
+    if (!showsRow(identifier))
+        return nullptr;
+    if (SHItem* existing = m_model->findRow(identifier))
+        return existing;
+    return m_model->addRow(identifier, position);
 }
 
 void SpreadsheetForm::addSubtree(const ItemIdentifier& identifier, IEntity* entity)

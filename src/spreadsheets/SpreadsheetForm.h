@@ -95,7 +95,16 @@ class SpreadsheetForm : public CAbstractForm
 
   private:
     // Row building.
-    SHItem* ensureRow(const ItemIdentifier& identifier);
+    // The row of the identifier, added (at the position given, else last) when the mode shows it.
+    SHItem* ensureRow(const ItemIdentifier& identifier, int position = -1);
+    bool showsRow(const ItemIdentifier& identifier) const;
+    // Where a new row of the entity goes among the parent's rows: after the rows of the siblings
+    // that come before it in the project, so that rows come back at their places.
+    int insertPosition(QStandardItem* parent, const IEntity& entity) const;
+    // Inside a run of announcements the rows of inserted elements are added together when it ends
+    // (or before any other announcement), and the views are told once.
+    void queueInsert(const ItemIdentifier& identifier, bool restored);
+    void insertQueuedRows();
     void addAssemblySubtree(const ItemIdentifier& identifier, IEntity* assembly);
     void addHardwareSubtree(const ItemIdentifier& identifier, IEntity* hardware);
     void addDoorOrDrawerSubtree(const ItemIdentifier& identifier, IEntity* container);
@@ -152,4 +161,11 @@ class SpreadsheetForm : public CAbstractForm
     bool m_relativeCoordinates = false;
     ItemKind m_contentKind = ItemKind::None;
     ItemIdentifier m_shownObject;
+    // The elements whose rows are to be added; restored: brought back by an undo of their removal.
+    struct QueuedInsert
+    {
+        ItemIdentifier identifier;
+        bool restored = false;
+    };
+    std::vector<QueuedInsert> m_queuedInserts;
 };

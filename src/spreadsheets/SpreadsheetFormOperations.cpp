@@ -14,7 +14,7 @@
 #include "commands/CUpdateBoardInObjectCmd.h"
 #include "commands/CUpdateBoardInObjectColorCmd.h"
 #include "commands/IController.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 #include "helpers/showErrorList.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"

@@ -1,5 +1,5 @@
-#include "app/CApplicationSettings.h"
-#include "app/Log.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/Log.h"
 #include "common/TestSupport.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The "LOCAL" connection follows the database file of the settings, and the first-run set-up of
 // the data folder. The settings are the process-wide ones, pointed at a private folder.
-#include "app/CCommandDB.h"
-#include "app/CApplicationSettings.h"
-#include "app/DatabaseFunctions.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/DatabaseFunctions.h"
 #include "common/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Connections on database files: schema stamp and epochs, open and close in Qt's registry, and
 // files that must be refused without being written.
-#include "app/CDatabase.h"
-#include "app/CCommandDB.h"
-#include "app/DatabaseFunctions.h"
+#include "appcore/CDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/DatabaseFunctions.h"
 #include "common/TestSupport.h"
 #include "platform/UserMessages.h"
 

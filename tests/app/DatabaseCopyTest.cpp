@@ -1,6 +1,6 @@
 // Database copies through SQLite's online backup: always the committed state, whatever another
 // connection is doing and whatever an interrupted write left beside the file.
-#include "app/DatabaseCopy.h"
+#include "appcore/DatabaseCopy.h"
 #include "common/TestSupport.h"
 #include "common/WriteInProgress.h"
 

@@ -1,6 +1,6 @@
 // The default database that ships beside the program, as the program will open it.
-#include "app/CCommandDB.h"
-#include "app/DatabaseFunctions.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/DatabaseFunctions.h"
 #include "common/TestSupport.h"
 #include "platform/UserMessages.h"
 

@@ -1,4 +1,4 @@
-#include "app/Log.h"
+#include "appcore/Log.h"
 #include "common/TestSupport.h"
 
 #include <QFile>

@@ -4,16 +4,16 @@
 // be accepted at its stored place without a message, measure what the library item measures, pass the
 // fit checks of each of its boards, appear whole in the parts list and have every board on a sheet of
 // the cut list.
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
-#include "app/defaultdb/DefaultDatabaseBuilder.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
+#include "defaultdb/DefaultDatabaseBuilder.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
 #include "common/DefaultDatabaseCopy.h"
-#include "cutting/layouts/CuttingLayoutRun.h"
+#include "cutting/run/CuttingLayoutRun.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
 #include "dialogs/materials/CSelectStandardDialog.h"

@@ -1,4 +1,4 @@
-#include "app/StaticData.h"
+#include "appcore/StaticData.h"
 
 #include <gtest/gtest.h>
 

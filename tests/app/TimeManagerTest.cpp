@@ -1,6 +1,6 @@
 // The project time tracker: its text form, counting from a stored time, pausing and resetting.
-#include "app/TimeManager.h"
-#include "app/StaticData.h"
+#include "appcore/TimeManager.h"
+#include "appcore/StaticData.h"
 
 #include <QSignalSpy>
 

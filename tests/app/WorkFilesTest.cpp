@@ -1,6 +1,6 @@
 // Work folders and part files that a killed run left: removed by the next start, those of a run still
 // going left alone.
-#include "app/WorkFiles.h"
+#include "appcore/WorkFiles.h"
 #include "common/TestSupport.h"
 
 #include <QDir>

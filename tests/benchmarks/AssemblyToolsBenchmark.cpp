@@ -7,7 +7,7 @@
 #include "ViewsTestSupport.h"
 #include "common/TestSupport.h"
 
-#include "dialogs/assemblytools/ShrinkStretchPlanner.h"
+#include "dialogs/assemblyplanner/ShrinkStretchPlanner.h"
 
 #include "commands/IController.h"
 #include "model/CAssembly.h"

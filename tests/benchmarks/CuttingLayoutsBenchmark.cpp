@@ -7,7 +7,7 @@
 
 #include "commands/IController.h"
 #include "cutting/layouts/CCuttingLayoutDialog.h"
-#include "cutting/layouts/CuttingLayoutRun.h"
+#include "cutting/run/CuttingLayoutRun.h"
 #include "model/CModel.h"
 #include "model/IModel.h"
 #include "reporting/ui/optimized_layouts_report_widget.h"

@@ -1,13 +1,16 @@
 // Large projects in the main window at 1600 x 1000, under Xvfb. Run by hand:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_largeproject_benchmarks
 // Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first;
-// TW_BENCHMARK_ITERATIONS=n runs every case n times.
+// TW_BENCHMARK_ITERATIONS=n runs every case n times; TW_BENCHMARK_KEEP_DATABASE=file keeps a copy of the
+// database with the stored projects (to open them in the program).
 // openToFirstFrames/N: the stored kitchen opened as the project manager opens it, until every shown
 //   3D view has drawn it.
 // saveAs/N: Save Project As of the open kitchen under a new name, until the views show the copy.
 // undoDeleteQuarter/N: undo of one step that deleted every fourth cabinet, until the views show them.
 // holeClones/N: 40 clones of a hole (one Clone & Space step) on a side face of a 60-cabinet kitchen
 //   that already holds N other holes, until the views show them; holeClones/0 is the empty face.
+// holeTable/N: the hole table of that face's board filled and its rows checked, as Edit / Clone Holes
+//   opens it, on the board holding N other holes.
 #include "KitchenScene.h"
 #include "TestDatabase.h"
 #include "ViewsTestSupport.h"
@@ -19,7 +22,7 @@
 #include "commands/HoleCommands.h"
 #include "commands/CCloneHole.h"
 #include "dataaccess/AttributeIdentifier.h"
-#include "mainwindow/CMainWindow.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CHole.h"
@@ -27,13 +30,15 @@
 #include "model/CProject.h"
 #include "model/CSurface.h"
 #include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/engine/EngineHooks.h"
+#include "program/EngineHooks.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
 #include "renderwindow/views/ViewOverlays.h"
 #include "renderwindow/views/ViewPanel.h"
+#include "spreadsheets/HSForm.h"
+#include "spreadsheets/HSModel.h"
 #include "spreadsheets/SpreadsheetSetup.h"
 
 #include <OGRE/OgreRenderWindow.h>
@@ -131,7 +136,7 @@ void saveAs(benchmark::State& state)
         state.PauseTiming();
         const QString name = QStringLiteral("Kitchen copy %1").arg(++g_copies);
         CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
-            [name](QString& chosen, const QString&, const QString&)
+            [name](QWidget*, QString& chosen, const QString&, const QString&)
             {
                 chosen = name;
                 return true;
@@ -148,6 +153,21 @@ void saveAs(benchmark::State& state)
             state.SkipWithError("the copy was not open");
         state.ResumeTiming();
     }
+}
+
+// What the last frames of the shown views drew: triangles and batches (draw calls) over all views.
+void countDrawn(benchmark::State& state)
+{
+    double triangles = 0.0;
+    double batches = 0.0;
+    for (const auto& entry : shownFrameCounts())
+        if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+        {
+            triangles += double(window->getStatistics().triangleCount);
+            batches += double(window->getStatistics().batchCount);
+        }
+    state.counters["triangles"] = triangles;
+    state.counters["batches"] = batches;
 }
 
 void undoDeleteQuarter(benchmark::State& state)
@@ -173,9 +193,23 @@ void undoDeleteQuarter(benchmark::State& state)
             state.SkipWithError("the cabinets were not deleted");
         counts = shownFrameCounts();
         state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         controller->Undo();
+        const qint64 undone = clock.elapsed();
         if (!waitForFrames(counts) || project->CAssemblyMixinCollection::getCount() != cabinets)
             state.SkipWithError("the cabinets did not come back");
+        const qint64 shown = clock.elapsed();
+        state.PauseTiming();
+        // The undo with its announcements, then the frames of the views.
+        state.counters["undo_ms"] = double(undone);
+        state.counters["frames_ms"] = double(shown - undone);
+        long frames = 0;
+        for (const auto& [view, before] : counts)
+            frames += view->getFrameCount() - before;
+        state.counters["frames"] = double(frames);
+        countDrawn(state);
+        state.ResumeTiming();
     }
 }
 
@@ -222,6 +256,23 @@ void holeClones(benchmark::State& state)
         controller->Undo();
         waitForFrames(undone);
         state.ResumeTiming();
+    }
+    state.counters["holes"] = double(state.range(0));
+}
+
+void holeTable(benchmark::State& state)
+{
+    if (!openAndShow(g_holeFaces[int(state.range(0))]))
+        state.SkipWithError("the kitchen was not shown");
+    CSurface* face = holeFace(*getController()->getModel()->getProject());
+    IEntity* board = face ? const_cast<IEntity*>(face->getParent()) : nullptr;
+    const int expected = face ? face->CHoleMixinCollection::getCount() : 0;
+    for (auto _ : state)
+    {
+        HSForm form(nullptr, eElementChangeSource::ecsHoleInSurface);
+        form.fillFromBoard(board, true);
+        if (form.holeModel()->rowCount() < expected)
+            state.SkipWithError("the table misses holes");
     }
     state.counters["holes"] = double(state.range(0));
 }
@@ -294,6 +345,7 @@ void registerBenchmarks()
     add("saveAs", saveAs, {60, 240, 960}, 2);
     add("undoDeleteQuarter", undoDeleteQuarter, {60, 240, 960}, 2);
     add("holeClones", holeClones, {0, 40, 200, 1000}, 3);
+    add("holeTable", holeTable, {0, 40, 200, 1000}, 1);
 }
 } // namespace
 
@@ -315,6 +367,8 @@ int main(int argc, char** argv)
         controller->setModelFactory([] { return new CModel(g_database); });
         if (!storeProjects())
             return 1;
+        if (const QString kept = qEnvironmentVariable("TW_BENCHMARK_KEEP_DATABASE"); !kept.isEmpty())
+            database.exec(QStringLiteral("VACUUM INTO ?"), {kept});
         {
             CMainWindow window;
             g_window = &window;

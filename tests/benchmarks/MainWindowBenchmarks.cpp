@@ -11,11 +11,11 @@
 #include "common/TestSupport.h"
 
 #include "commands/CController.h"
-#include "mainwindow/CMainWindow.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CModel.h"
 #include "model/CProject.h"
 #include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/engine/EngineHooks.h"
+#include "program/EngineHooks.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreView.h"

@@ -3,7 +3,7 @@
 #include "common/TestSupport.h"
 #include "TestDatabase.h"
 
-#include "app/TimeManager.h"
+#include "appcore/TimeManager.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"

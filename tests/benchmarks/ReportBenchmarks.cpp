@@ -3,10 +3,10 @@
 // list over one sheet per board.
 #include "common/TestSupport.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
-#include "app/TimeManager.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
+#include "appcore/TimeManager.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "model/CAssembly.h"

@@ -6,14 +6,14 @@
 #include "ViewsTestSupport.h"
 #include "common/TestSupport.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/CUpdateBoardDetailsCommand.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -24,7 +24,7 @@
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
@@ -154,7 +154,7 @@ void edgeEditsAfterLibraryReload(benchmark::State& state)
         command->setIdentifier(id);
         command->setName(side->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(joinery::Rabbet);
+        rabbet.setJoineryType(JoineryType::Rabbet);
         rabbet.setLength(300);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + (edit++ % 2), 6.0, 0.0, 0.0});

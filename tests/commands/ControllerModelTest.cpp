@@ -3,7 +3,7 @@
 #include "ScriptedCommand.h"
 #include "TestCommands.h"
 #include "TestProject.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "../model/TestDatabase.h"
 #include "commands/CChangeCurrentElement.h"

@@ -100,6 +100,9 @@ TEST_F(HoleCommandsTest, UniqueNamesCountOnFromTheNameOrItsNumber)
         {{"hole1"}, {}, "Hole 1", "Hole 2"},
         {{}, {"HOLE\t1"}, "Hole 1", "Hole 2"},
         {{"Drill"}, {}, "Other", "Other"},
+        // Names beyond ASCII fold as Qt folds them, against ASCII names too (the Kelvin sign is a k).
+        {{"BOHRUNG \u00dc"}, {}, "Bohrung\u00fc", "Bohrung\u00fc 2"},
+        {{"\u212a1"}, {}, "K 1", "K 2"},
     };
     for (const Case& c : cases)
     {

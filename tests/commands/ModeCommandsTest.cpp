@@ -1,7 +1,7 @@
 // Mode, filter, surfacing and project-information commands run through the controller on a real model.
 #include "ScriptedCommand.h"
 #include "TestProject.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "commands/CApplyFilterCommand.h"
 #include "commands/CSelectSurfacingCommand.h"

@@ -2,7 +2,7 @@
 // keys, names, placement, the current element and undo and redo.
 #include "ObjectFixture.h"
 #include "ScriptedCommand.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"

@@ -87,6 +87,8 @@ inline Fixture install()
     f.project->setName("Fixture kitchen");
     const double projectSize[3] = {3000.0, 10000.0, 10000.0};
     f.project->setSize(projectSize);
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->getModel()->setProject(f.project);
 
     f.cabinet = make<CAssembly>("Cabinet", {0, 0, 0}, {1000, 2000, 600});

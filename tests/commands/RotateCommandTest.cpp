@@ -2,7 +2,7 @@
 // and redo restoring snapshots rather than turning back.
 #include "ObjectFixture.h"
 #include "ScriptedCommand.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "commands/CNestedCommands.h"
 #include "commands/CRotateItemCommand.h"

@@ -98,7 +98,12 @@ class AnnouncementRecorder
         return result;
     }
 
-    static CController* controller() { return static_cast<CController*>(getController()); }
+    // The controller with the model's hooks to it, as the composition root installs them.
+    static CController* controller()
+    {
+        installControllerHooks();
+        return static_cast<CController*>(getController());
+    }
 
     std::vector<Entry> entries;
     std::function<void(int, ActionDetails*)> onAnnouncement;

@@ -16,6 +16,8 @@ inline CProject* installTestProject(int assemblies, int boardsPerAssembly)
     project->setName("Kitchen");
     const double projectSize[3] = {3000.0, 10000.0, 10000.0};
     project->setSize(projectSize);
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->getModel()->setProject(project);
     for (int a = 0; a < assemblies; ++a)
     {

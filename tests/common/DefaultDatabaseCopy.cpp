@@ -1,8 +1,8 @@
 #include "common/DefaultDatabaseCopy.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "dataaccess/CStatementCache.h"
 
 #include <QDir>

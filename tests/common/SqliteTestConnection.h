@@ -2,7 +2,7 @@
 // across close and open (so a reopened connection keeps its driver) and counts opens and closes.
 #pragma once
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>

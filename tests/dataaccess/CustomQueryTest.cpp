@@ -83,8 +83,8 @@ TEST_F(CustomQueryTest, MaterialsByGroupAndByUse)
     storeMaterial("Unused", 0);
 
     TestSink<IMaterial> boardMaterials;
-    EXPECT_TRUE(CDatabaseServiceManager::MaterialCustomService()->getByMaterialGroup(db, MaterialGroupBoard,
-                                                                                     boardMaterials));
+    EXPECT_TRUE(CDatabaseServiceManager::MaterialCustomService()->getByMaterialGroup(
+        db, eMaterialGroup::Board, boardMaterials));
     EXPECT_EQ(boardMaterials.size(), 3);
 
     // Project 1: a board of an assembly with a surfacing; project 2: a board of a hardware item in a

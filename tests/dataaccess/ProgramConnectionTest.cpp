@@ -3,7 +3,7 @@
 #include "TestFactory.h"
 #include "TestSink.h"
 
-#include "app/CDatabase.h"
+#include "appcore/CDatabase.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
 #include "dataaccess/CWallService.h"

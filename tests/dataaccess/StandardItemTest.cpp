@@ -1,7 +1,7 @@
 // Standard (library) items: storing a copy as a new standard item, names unique among the standard
 // items of a class, reading them with or without pictures and children.
 #include "DataAccessFixture.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CBoardService.h"

@@ -1,6 +1,6 @@
 // Building the stored project tree of the tests.
 #include "TreeFixture.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/CAssemblyService.h"
 #include "dataaccess/CBoardService.h"

@@ -3,7 +3,7 @@
 // is left behind once the program has started again.
 #include "e2e/ProgramRunner.h"
 
-#include "app/CDatabase.h"
+#include "appcore/CDatabase.h"
 #include "common/TestSupport.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"

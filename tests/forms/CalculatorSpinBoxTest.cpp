@@ -1,7 +1,7 @@
 // The calculator's grammar: precedence, operator runs, signs, fractions against division, refusals.
 #include "SpinBoxTyping.h"
 
-#include "forms/CalculatorSpinBox.h"
+#include "lengthinputs/CalculatorSpinBox.h"
 
 #include <gtest/gtest.h>
 

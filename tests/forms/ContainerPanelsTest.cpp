@@ -8,8 +8,8 @@
 #include "forms/AssemblyForm.h"
 #include "forms/DoorForm.h"
 #include "forms/DrawerForm.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "formwidgets/GeneralDimLocWidget.h"
 #include "forms/HardwareForm.h"
 #include "model/CProject.h"
 

@@ -1,8 +1,8 @@
 // Mixed fractions, the continued-fraction converter and the length formatters.
-#include "forms/FractionConverter.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/LengthFormat.h"
-#include "forms/MixedFraction.h"
+#include "lengthinputs/FractionConverter.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "lengthinputs/LengthFormat.h"
+#include "lengthinputs/MixedFraction.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // boxes, refusal of what is not a length, and the exact value a box keeps.
 #include "SpinBoxTyping.h"
 
-#include "forms/FractionLineEdit.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/TWDoubleSpinBox.h"
+#include "lengthinputs/FractionLineEdit.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "lengthinputs/TWDoubleSpinBox.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>

@@ -140,7 +140,8 @@ class PanelFixture : public ::testing::Test
     };
 
     TestDatabase database;
-    CController* controller = static_cast<CController*>(getController());
+    // The controller with the model's hooks to it, as the composition root installs them.
+    CController* controller = (installControllerHooks(), static_cast<CController*>(getController()));
     CDoor* door = nullptr;
     CDrawer* drawer = nullptr;
     CHardware* hardware = nullptr;

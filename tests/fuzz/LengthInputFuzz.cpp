@@ -9,11 +9,11 @@
 // It prints a summary and exits with 1 on the first finding.
 #include "common/TestSupport.h"
 
-#include "forms/CalculatorSpinBox.h"
-#include "forms/FractionConverter.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/LengthFormat.h"
-#include "forms/MixedFraction.h"
+#include "lengthinputs/CalculatorSpinBox.h"
+#include "lengthinputs/FractionConverter.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "lengthinputs/LengthFormat.h"
+#include "lengthinputs/MixedFraction.h"
 #include "renderwindow/widgets/FractionSpinBoxRW.h"
 #include "renderwindow/widgets/LengthFormatRW.h"
 

@@ -35,7 +35,7 @@ std::unique_ptr<CBoard> shelf(double width = 10.0, double depth = 20.0)
     return board;
 }
 
-CJoinery* joinery(int type, std::vector<double> dimensions)
+CJoinery* makeJoinery(int type, std::vector<double> dimensions)
 {
     auto* result = new CJoinery;
     result->setJoineryType(type);
@@ -82,24 +82,25 @@ TEST(BoardGeometry, ParentOriginSumsTheContainersAbove)
 TEST(BoardGeometry, JoineryThatStandsOutGrowsTheBox)
 {
     // Types that stay inside, or carry no dimension, leave the face box as it is.
-    for (const int type : {2, 5, 11, 7, 10})
+    for (const JoineryType type : {JoineryType::Biscuit, JoineryType::Miter, JoineryType::Rabbet, JoineryType::Dado,
+                                   JoineryType::Groove})
     {
         std::unique_ptr<CBoard> board = shelf();
-        board->getEdgeInOrder(0)->setJoinery(joinery(type, {2.0}));
+        board->getEdgeInOrder(0)->setJoinery(makeJoinery(type, {2.0}));
         double location[3], dimensions[3];
         board->getBoundingBoxWithJoinery(location, dimensions);
         EXPECT_EQ(location[2], 0.0) << type;
         EXPECT_EQ(dimensions[2], 20.0) << type;
     }
     std::unique_ptr<CBoard> empty = shelf();
-    empty->getEdgeInOrder(0)->setJoinery(joinery(3, {}));
+    empty->getEdgeInOrder(0)->setJoinery(makeJoinery(JoineryType::Tenon, {}));
     double location[3], dimensions[3];
     empty->getBoundingBoxWithJoinery(location, dimensions);
     EXPECT_EQ(dimensions[2], 20.0);
 
     // A tenon of depth 2 on the edge from (0, 0) to (10, 0) adds 2 on the negative y side.
     std::unique_ptr<CBoard> tenon = shelf();
-    tenon->getEdgeInOrder(0)->setJoinery(joinery(3, {2.0}));
+    tenon->getEdgeInOrder(0)->setJoinery(makeJoinery(JoineryType::Tenon, {2.0}));
     tenon->getBoundingBoxWithJoinery(location, dimensions);
     EXPECT_DOUBLE_EQ(location[2], -2.0);
     EXPECT_DOUBLE_EQ(dimensions[2], 22.0);

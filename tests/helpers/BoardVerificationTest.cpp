@@ -10,7 +10,7 @@
 #include "model/CSurface.h"
 #include "model/SceneBoardLookup.h"
 
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <gtest/gtest.h>
 
@@ -321,7 +321,7 @@ TEST_F(BoardVerificationWithSceneTest, AnEdgeHoleBesideTheChangedEdge)
     EXPECT_TRUE(verify().empty());
     coveTheFrontEdge();
     EXPECT_EQ(verify(), Messages{"Some surface holes will intersect edge contour/joinery."});
-    EXPECT_EQ(scene.getOuterContour().getEdge(0)->getProfileType(), 0) << "the scene board is left as it was";
+    EXPECT_EQ(scene.getOuterContour().getEdge(0)->getProfileType(), ProfileType::None) << "the scene board is left as it was";
 
     // Without a scene object the step does nothing and the hole check of the board names the hole.
     sceneboard::installFinder({});
@@ -378,7 +378,7 @@ TEST_F(BoardVerificationWithSceneTest, BlockJoineryReachesTheSceneBoardsOutline)
     }
     EXPECT_EQ(blocks, 2);
     ASSERT_NE(tenonEdge, nullptr);
-    EXPECT_EQ(tenonEdge->getProfileType(), 11);
+    EXPECT_EQ(tenonEdge->getProfileType(), ProfileType::JoineryBlock);
     EXPECT_FLOAT_EQ(tenonEdge->getR(0), 12.0f) << "the depth protrudes";
     EXPECT_FLOAT_EQ(tenonEdge->getV(0), 8.0f) << "the block's height";
     EXPECT_FLOAT_EQ(tenonEdge->getV(1), -1.0f) << "centred in the thickness";

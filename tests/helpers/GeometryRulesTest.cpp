@@ -1,11 +1,12 @@
 // The geometry rules shared by the verifications: profile parameters, joinery cuts, box containment,
 // sheet fit, hole contours and wall clearance.
-#include "helpers/BoardPlacement.h"
-#include "helpers/ContainerFit.h"
-#include "helpers/ContourParameters.h"
-#include "helpers/HoleContours.h"
-#include "helpers/MaterialUnits.h"
-#include "helpers/OrientedBox2.h"
+#include "codes/KindValue.h"
+#include "geometryrules/BoardPlacement.h"
+#include "geometryrules/ContainerFit.h"
+#include "geometryrules/ContourParameters.h"
+#include "geometryrules/HoleContours.h"
+#include "geometryrules/MaterialUnits.h"
+#include "geometryrules/OrientedBox2.h"
 
 #include "model/CAssembly.h"
 #include "model/CContouring.h"
@@ -14,7 +15,7 @@
 #include "model/CMaterial.h"
 #include "model/CWall.h"
 
-#include "dataaccess/GrainDirection.h"
+#include "codes/GrainDirection.h"
 
 #include "NonRoundHole.h"
 #include "RoundHole.h"
@@ -42,20 +43,20 @@ TEST(ContourParameters, MeshKindsAndGroupsByKindAndFlags)
     {
         int kind;
         bool flippedX, flippedY;
-        int meshKind;
+        ProfileType meshKind;
         std::vector<float> first, second;
     };
     const std::vector<double> p = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
     const Case cases[] = {
-        {0, true, true, 0, {}, {}},
-        {1, false, false, 1, {3.0f}, {2.0f}},
-        {1, true, true, 13, {3.0f}, {2.0f}},
-        {2, true, false, 22, {3.0f}, {2.0f}},
-        {5, false, false, 6, {2.0f}, {4.0f, 3.0f}},
-        {6, false, true, 19, {2.0f, 4.0f, 6.0f}, {3.0f, 5.0f}},
-        {7, false, true, 9, {1.0f}, {2.0f, 3.0f}},
-        {7, true, false, 10, {1.0f}, {2.0f, 3.0f}},
-        {8, true, true, 10, {1.0f}, {2.0f, 3.0f}},
+        {kindValue(eContouringType::None), true, true, ProfileType::None, {}, {}},
+        {kindValue(eContouringType::RoundOver), false, false, ProfileType::RoundOver, {3.0f}, {2.0f}},
+        {kindValue(eContouringType::RoundOver), true, true, ProfileType::RoundOverCounter, {3.0f}, {2.0f}},
+        {kindValue(eContouringType::Cove), true, false, ProfileType::CoveUpsideDown, {3.0f}, {2.0f}},
+        {kindValue(eContouringType::BullNose), false, false, ProfileType::Bead, {2.0f}, {4.0f, 3.0f}},
+        {kindValue(eContouringType::Roman), false, true, ProfileType::RomanOgeeCounter, {2.0f, 4.0f, 6.0f}, {3.0f, 5.0f}},
+        {JoineryGrooveContour, false, true, ProfileType::Tongue, {1.0f}, {2.0f, 3.0f}},
+        {JoineryGrooveContour, true, false, ProfileType::Channel, {1.0f}, {2.0f, 3.0f}},
+        {JoineryDadoContour, true, true, ProfileType::Channel, {1.0f}, {2.0f, 3.0f}},
     };
     for (const Case& c : cases)
     {
@@ -67,13 +68,13 @@ TEST(ContourParameters, MeshKindsAndGroupsByKindAndFlags)
         EXPECT_EQ(arrays.second, c.second);
     }
     ProfileArrays chamfer;
-    getContourParameterArrays(3, p, chamfer, false, false);
+    getContourParameterArrays(kindValue(eContouringType::Chamfer), p, chamfer, false, false);
     ASSERT_EQ(chamfer.angles.size(), 1u);
     EXPECT_FLOAT_EQ(chamfer.angles[0], degrees(3.0f));
     ProfileArrays untouched;
-    untouched.meshKind = 42;
+    untouched.meshKind = kindFromValue<ProfileType>(42);
     EXPECT_FALSE(getContourParameterArrays(9, p, untouched, false, false));
-    EXPECT_EQ(untouched.meshKind, 42);
+    EXPECT_EQ(untouched.meshKind, kindFromValue<ProfileType>(42));
 }
 
 TEST(ContourParameters, MiterGrooveAndDadoChecks)
@@ -86,7 +87,7 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
     bool flipped = true, second = true;
     std::list<std::string> messages;
     EXPECT_TRUE(verifyContourParameters(miter, arrays, flipped, second, 18.0, &messages));
-    EXPECT_EQ(arrays.meshKind, 3);
+    EXPECT_EQ(arrays.meshKind, ProfileType::Chamfer);
     EXPECT_TRUE(arrays.first.empty());
     EXPECT_EQ(arrays.second, std::vector<float>{10.0f});
     ASSERT_EQ(arrays.angles.size(), 1u);
@@ -109,7 +110,7 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
     messages.clear();
     EXPECT_FALSE(verifyContourParameters(groove, arrays, flipped, second, 18.0, &messages));
     EXPECT_EQ(messages, std::list<std::string>{"Vertical v parameter cannot be setup for zero."});
-    EXPECT_EQ(arrays.meshKind, 10);
+    EXPECT_EQ(arrays.meshKind, ProfileType::Channel);
     EXPECT_EQ(arrays.second, (std::vector<float>{0.0f, 0.0f}));
     EXPECT_TRUE(flipped);
 
@@ -272,10 +273,10 @@ TEST(HoleContours, ContoursFromHoles)
     const double size[3] = {20.0, 10.0, 5.0};
     hole.setSize(size);
     std::unique_ptr<Hole> plain(createHoleContour(hole, false, -1));
-    EXPECT_EQ(dynamic_cast<NonRoundHole*>(plain.get())->getProfile(0).getProfileType(), 0);
+    EXPECT_EQ(dynamic_cast<NonRoundHole*>(plain.get())->getProfile(0).getProfileType(), ProfileType::None);
     hole.setRotationAngle(0.3);
     std::unique_ptr<Hole> turned(createHoleContour(hole, false, -1));
-    EXPECT_EQ(dynamic_cast<NonRoundHole*>(turned.get())->getProfile(0).getProfileType(), 12);
+    EXPECT_EQ(dynamic_cast<NonRoundHole*>(turned.get())->getProfile(0).getProfileType(), ProfileType::SlantedWall);
 
     EXPECT_EQ(getHoleContourWidth(nullptr), 0.0);
     CContouring cove;

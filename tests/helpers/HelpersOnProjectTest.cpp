@@ -1,7 +1,7 @@
 // The helpers on a whole project: every item is reached from its identifier through the helper of its
 // kind, new children are inserted and named uniquely at every level, and the factory's choice of class.
 #include "FixtureProject.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "helpers/UniqueChildName.h"
 

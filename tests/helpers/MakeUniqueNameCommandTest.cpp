@@ -1,7 +1,7 @@
 // The name check of the panels: which collections it asks, the question and its exact text, and the
 // outcomes of Yes, No and Escape; the model is never changed.
 #include "FixtureProject.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/FaceIdentifier.h"
 #include "helpers/CMakeUniqueNameCommand.h"

@@ -1,7 +1,7 @@
 // The About box: the running build's version, closing, and its help page.
 #include "mainwindow/CAboutDialog.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "help/HelpViewer.h"
 #include "help/QtHelpWidget.h"
 

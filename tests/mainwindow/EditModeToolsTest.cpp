@@ -2,9 +2,8 @@
 // program installs them: the slanting panel under the level panel while slanting mode is on.
 #include "MainWindowFixture.h"
 
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreViewLayout.h"
 #include "renderwindow/views/ViewPanel.h"
@@ -16,12 +15,7 @@
 class EditModeTools : public MainWindowTest
 {
   protected:
-    void SetUp() override
-    {
-        installSceneHooks();
-        OrgeForm::install();
-        MainWindowTest::SetUp();
-    }
+    // The fixture installs the scene and the design panel through the composition root.
 };
 
 TEST_F(EditModeTools, TheSlantingPanelSitsUnderTheLevelPanelWhileSlantingModeIsOn)

@@ -3,27 +3,16 @@
 #pragma once
 
 #include "CPhotoRenderer.h"
-#include "PhotoRendering.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
-#include "app/ProgramSeams.h"
-#include "app/storage/CWidgetStorageDialogs.h"
-#include "app/storage/ProjectExchange.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
+#include "program/ProgramSeams.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
 #include "dataaccess/CStatementCache.h"
-#include "dialogs/assemblytools/AssemblyToolsHooks.h"
-#include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "help/HelpViewer.h"
 #include "model/CBoard.h"
 #include "model/IModel.h"
-#include "platform/WidgetMessagePresenter.h"
-#include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/engine/EngineHooks.h"
-#include "renderwindow/scene/SceneHooks.h"
-#include "renderwindow/views/ViewOverlays.h"
-#include "spreadsheets/SpreadsheetSetup.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -36,14 +25,13 @@
 
 namespace programtest
 {
-// The engine with OpenGL views, every seam main installs and real message boxes; the URLs the program
-// asks the desktop to open go to the receiver's slot instead.
+// The engine with OpenGL views, the photo renderer and everything the composition root installs, real
+// message boxes among them; the URLs the program asks the desktop to open go to the receiver's slot
+// instead.
 inline void installProgram(QObject* urlReceiver, const char* urlSlot)
 {
     CPhotoRenderer::createInstance();
     installProgramSeams();
-    storage::installWidgetStorageDialogs();
-    platform::installWidgetMessagePresenter();
     setHelpFilePath(QStringLiteral(TW_HELP_FILE));
     for (const char* scheme : {"mailto", "http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), urlReceiver, urlSlot);

@@ -254,7 +254,7 @@ TEST_F(ProjectCommands, SaveAsStoresANamedCopyAndOpensIt)
     const int original = project()->getDatabaseId();
     QStringList proposals;
     const CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
-        [&](QString& name, const QString&, const QString&)
+        [&](QWidget*, QString& name, const QString&, const QString&)
         {
             proposals << name;
             name = QStringLiteral("Kitchen B");
@@ -306,7 +306,7 @@ TEST_F(ProjectCommands, SaveAsRefusesAnEmptyNameAndKeepsATakenOneUnlessAllowed)
     openEditedKitchen();
     QString answer;
     const CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
-        [&](QString& name, const QString&, const QString&)
+        [&](QWidget*, QString& name, const QString&, const QString&)
         {
             name = answer;
             return true;

@@ -10,17 +10,17 @@
 #include "common/DefaultDatabaseCopy.h"
 #include "common/TestSupport.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/CController.h"
 #include "commands/ProjectSelection.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "formwidgets/GeneralDimLocWidget.h"
 #include "forms/HierarchicalLevelsForm.h"
 #include "forms/PanelHooks.h"
-#include "mainwindow/CMainWindow.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CAssembly.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QStandardItem>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -822,6 +823,48 @@ TEST_F(Selection, EveryObserverShowsTheOneSelectionAndActionsTakeExactlyIt)
             expectObserversAgree(std::string(sequence.name) + " / " + step.name);
         }
     }
+}
+
+// Undo of a delete brings the rows back at their former places in every spreadsheet, not at the end.
+TEST_F(Selection, UndoOfADeleteBringsTheRowsBackAtTheirPlaces)
+{
+    const auto names = [](QStandardItem* parent)
+    {
+        QStringList listed;
+        for (int i = 0; parent && i < parent->rowCount(); ++i)
+            listed << parent->child(i, 0)->text();
+        return listed;
+    };
+    SpreadsheetForm* general = window->generalSpreadsheet();
+    SpreadsheetForm* level = window->levelSpreadsheet();
+    QStandardItem* generalRoot = general->model()->invisibleRootItem();
+    QStandardItem* levelRoot = level->model()->invisibleRootItem();
+
+    pickLevel(EditingLevel::Project);
+    const QStringList cabinets = names(generalRoot);
+    ASSERT_EQ(cabinets.size(), 2);
+    ASSERT_EQ(names(levelRoot), cabinets);
+    clickRow(level, *assembly(0));
+    ASSERT_TRUE(runMenuEntry(QStringLiteral("Delete selected")));
+    ASSERT_EQ(project()->CAssemblyMixinCollection::getCount(), 1);
+    EXPECT_EQ(names(generalRoot), QStringList{cabinets.back()});
+    undo();
+    EXPECT_EQ(names(generalRoot), cabinets) << "the first cabinet's row is first again";
+    EXPECT_EQ(names(levelRoot), cabinets);
+    EXPECT_EQ(names(generalRoot->child(0, 0)).size(), names(generalRoot->child(1, 0)).size())
+        << "with all its rows";
+
+    // The first board of the first cabinet, at the assembly level.
+    openFirstCabinet();
+    const QStringList elements = names(generalRoot->child(0, 0));
+    ASSERT_EQ(names(levelRoot), elements);
+    clickRow(level, *board(0));
+    ASSERT_TRUE(runMenuEntry(QStringLiteral("Delete selected")));
+    EXPECT_EQ(names(levelRoot).size(), elements.size() - 1);
+    undo();
+    EXPECT_EQ(names(generalRoot->child(0, 0)), elements);
+    EXPECT_EQ(names(levelRoot), elements);
+    shoot(QStringLiteral("rows-restored-in-place"));
 }
 
 #include "SelectionTest.moc"

@@ -7,7 +7,6 @@
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/BoardBatches.h"
 #include "renderwindow/scene/Project.h"
-#include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreViewLayout.h"
@@ -19,12 +18,7 @@ namespace
 class WindowLifetime : public MainWindowTest
 {
   protected:
-    void SetUp() override
-    {
-        installSceneHooks();
-        OrgeForm::install();
-        MainWindowTest::SetUp();
-    }
+    // The fixture installs the scene and the design panel through the composition root.
 };
 } // namespace
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/CBoard.h"
 #include "model/CBoardMixinCollection.h"
 #include "model/CEntityBase.h"

@@ -3,7 +3,7 @@
 #include "BoardFixtures.h"
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/CBoardService.h"
 #include "dataaccess/CDatabaseServiceManager.h"

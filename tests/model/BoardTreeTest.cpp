@@ -1,7 +1,7 @@
 // The board family in memory: a new board's outline, clones and copies, item kinds and identifiers of
 // boards, edges, surfaces and holes, the slanting data's mode word and box, attribute ownership.
 #include "BoardFixtures.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"

@@ -1,7 +1,7 @@
 // The visitors and the whole-children steps of container entities, on a small tree of test nodes
 // that record what was done to them.
 #include "TestImportNameMap.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 #include "model/CWall.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/EntityCollection.h"

@@ -2,7 +2,7 @@
 // read back and compared field by field on a database built from the schema.
 #include "TestDatabase.h"
 #include "TestImportNameMap.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CControlPointService.h"

@@ -1,6 +1,6 @@
 // Texture pictures need a GUI application for pixmaps: the display picture from the textures folder,
 // the stored picture, and copies with their own pictures.
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "model/CTexture.h"
 
 #include <QDir>

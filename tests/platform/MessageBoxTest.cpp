@@ -1,5 +1,5 @@
 // The real message boxes: wide enough for their titles, centred over a shown window.
-#include "platform/WidgetMessagePresenter.h"
+#include "platformwidgets/WidgetMessagePresenter.h"
 
 #include <QApplication>
 #include <QFontMetrics>

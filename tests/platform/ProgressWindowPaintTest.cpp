@@ -1,7 +1,7 @@
 // The progress window under X while the step keeps the event loop from running: its own picture
 // shows, also where another window covered it for a moment.
 #include "platform/BusyStep.h"
-#include "platform/WidgetBusyPresenter.h"
+#include "platformwidgets/WidgetBusyPresenter.h"
 
 #include <QApplication>
 #include <QGuiApplication>

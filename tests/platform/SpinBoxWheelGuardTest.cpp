@@ -1,5 +1,5 @@
 // A wheel turned over a spin box without focus scrolls the panel that holds it; with focus it steps.
-#include "platform/SpinBoxWheelGuard.h"
+#include "platformwidgets/SpinBoxWheelGuard.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -4,10 +4,12 @@
 
 #include "commands/CDeleteObjectCommand.h"
 #include "model/CControlPoint.h"
+#include "platform/DeferredUpdates.h"
 #include "spreadsheets/HSForm.h"
 #include "spreadsheets/HSItem.h"
 #include "spreadsheets/HSModel.h"
 #include "spreadsheets/HSView.h"
+#include "spreadsheets/HolePlacement.h"
 #include "spreadsheets/ShapeSpreadsheetForm.h"
 #include "spreadsheets/ShapeSpreadsheetWidget.h"
 
@@ -105,6 +107,70 @@ TEST_F(TablesTest, AHoleOnTopOfAnotherIsIllegalAndTheOtherHolesStayLegal)
         yellow += form->holeModel()->item(row, 0)->background().color() == QColor(Qt::yellow) ? 1 : 0;
     EXPECT_EQ(yellow, 2) << "the two overlapping holes, each against the other";
     EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
+}
+
+// Rows added in a run of announcements (a Clone & Space step) are checked once, when the run ends.
+TEST_F(TablesTest, RowsAddedInARunAreMarkedWhenItEnds)
+{
+    QWidget window;
+    HSForm* form = new HSForm(&window, eElementChangeSource::ecsNone);
+    form->fillFromBoard(firstBoard(), false);
+    ASSERT_EQ(form->holeModel()->rowCount(), 3);
+    CHoleMixinCollection* holes = firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr);
+    {
+        const platform::DeferredUpdates run;
+        for (const char* name : {"Outside", "Far outside"})
+        {
+            CHole* hole = kitchen::makeHole(name, true, 5000.0);
+            holes->add(hole, -1);
+            AttributeIdentifier identifier;
+            ASSERT_TRUE(hole->makeIdentifier(&identifier));
+            form->holeModel()->addHole(identifier, *hole);
+        }
+        EXPECT_NE(form->holeModel()->item(3, 0)->background().color(), QColor(Qt::yellow)) << "not checked yet";
+    }
+    EXPECT_EQ(form->holeModel()->item(3, 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form->holeModel()->item(4, 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form->holeModel()->item(0, 0)->background().color(), QColor(Qt::transparent));
+}
+
+// The check of many holes at once (the board built once) says what the check of each hole alone says:
+// edge holes, a pair on top of each other, one outside the board, a surface hole that meets an edge hole
+// (both refused), a clear one, and an identifier of no hole.
+TEST_F(TablesTest, CheckingAllHolesAtOnceAgreesWithCheckingEachAlone)
+{
+    CHoleMixinCollection* face = firstBoard()->CSurfaceMixinCollection::getAt(0, nullptr);
+    face->add(kitchen::makeHole("OnTopOfFace", true, 200.0), -1);
+    face->add(kitchen::makeHole("Outside", true, 5000.0), -1);
+    face->add(kitchen::makeHole("Clear", true, 150.0), -1);
+    face->add(kitchen::makeHole("ByEdgeB", true, 300.0), -1);
+    std::vector<AttributeIdentifier> holes;
+    const auto list = [&holes](CHole* hole)
+    {
+        AttributeIdentifier identifier;
+        ASSERT_TRUE(hole && hole->makeIdentifier(&identifier));
+        holes.push_back(identifier);
+    };
+    for (int e = 0; e < firstBoard()->CEdgeMixinCollection::getCount(); ++e)
+        for (const auto& entry : firstBoard()->getEdgeAt(e)->getHoleCollection().items())
+            list(dynamic_cast<CHole*>(entry.second));
+    for (int i = 0; i < face->getCount(); ++i)
+        list(face->getAt(i, nullptr));
+    holes.emplace_back();
+    ASSERT_EQ(holes.size(), 8u);
+
+    const std::vector<bool> together = areHolePlacementsLegal(holes);
+    ASSERT_EQ(together.size(), holes.size());
+    int illegal = 0;
+    for (std::size_t i = 0; i < holes.size(); ++i)
+    {
+        EXPECT_EQ(together[i], isHolePlacementLegal(holes[i])) << "hole " << i;
+        illegal += together[i] ? 0 : 1;
+    }
+    EXPECT_EQ(illegal, 5) << "the pair on top of each other, the one outside, EdgeB and ByEdgeB";
+    EXPECT_TRUE(together[0]) << "EdgeA";
+    EXPECT_FALSE(together[1]) << "EdgeB";
+    EXPECT_TRUE(together.back()) << "no hole";
 }
 
 // The holes of a removed board stayed in the table when its assembly went.

@@ -87,6 +87,8 @@ inline CHole* makeHole(const std::string& name, bool round, double along)
 // Installs the kitchen in the controller's model (a new model first).
 inline CProject* install(int assemblies, int boardsPerAssembly)
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     auto* controller = static_cast<CController*>(getController());
     controller->newModel();
     auto* project = new CProject;

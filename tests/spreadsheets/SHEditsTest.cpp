@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "commands/CChangeCurrentElement.h"
-#include "forms/CalculatorSpinBox.h"
+#include "lengthinputs/CalculatorSpinBox.h"
 #include "spreadsheets/SHCheckCells.h"
 #include "spreadsheets/SHEditDelegate.h"
 #include "spreadsheets/SHTableView.h"

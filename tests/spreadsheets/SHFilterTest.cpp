@@ -4,6 +4,7 @@
 
 #include "commands/CApplyFilterCommand.h"
 #include "commands/CDeleteObjectCommand.h"
+#include "commands/CNestedCommands.h"
 #include "spreadsheets/SHFilter.h"
 #include "spreadsheets/SHFilterWidget.h"
 #include "spreadsheets/SHHeaderView.h"
@@ -137,4 +138,26 @@ TEST_F(SHFilterTest, ThePopupListsValuesAndAppliesTheUncheckedOnes)
     header->openFilter(shcolumn::Name, QPoint(10, 10));
     EXPECT_FALSE(table.isRowHidden(1));
     EXPECT_FALSE(filterOf(1)->isColumnFiltered(shcolumn::Name));
+}
+
+// Rows restored together by an undo are filtered as they come back: the table hides the filtered one.
+TEST_F(SHFilterTest, RowsRestoredByAnUndoAreFiltered)
+{
+    auto& table = *qobject_cast<SHTableView*>(level().viewWidget());
+    ASSERT_TRUE(applyFilter(shcolumn::Name, {"Assembly1"}, shmode::CurrentObject));
+    ASSERT_TRUE(table.isRowHidden(1));
+    auto* step = new CNestedCommands;
+    for (int a = 0; a < 2; ++a)
+    {
+        ItemIdentifier id;
+        ASSERT_TRUE(assembly(a)->makeIdentifier(&id));
+        step->addCommand(createDeleteObjectCommand(id));
+    }
+    ASSERT_TRUE(controller->executeCommand(step, nullptr));
+    ASSERT_EQ(level().model()->rowCount(), 0);
+    controller->Undo();
+    ASSERT_EQ(level().model()->rowCount(), 2);
+    EXPECT_EQ(level().model()->item(1, 0)->text(), "Assembly1");
+    EXPECT_TRUE(table.isRowHidden(1));
+    EXPECT_FALSE(table.isRowHidden(0));
 }

@@ -8,7 +8,9 @@
 #include "commands/CNestedCommands.h"
 #include "spreadsheets/SHCheckCells.h"
 
+#include <QSignalSpy>
 #include <QStandardItem>
+#include <QTreeView>
 
 namespace
 {
@@ -225,4 +227,76 @@ TEST_F(SHRowsTest, InsertedAndRemovedElementsFollowInEveryPanel)
     controller->Undo();
     EXPECT_EQ(doorRow->rowCount(), 2);
     EXPECT_TRUE(childNames(doorRow).contains("DoorPanel"));
+}
+
+// Undo of one step that deleted elements here and there (whole assemblies, a board and a door of
+// another) brings every row back at its former place in each panel, in one change of the views'
+// layout: the tree keeps its expanded rows.
+class SHRestoredRowsTest : public SpreadsheetTest
+{
+  protected:
+    SHRestoredRowsTest() { assemblies = 5; }
+};
+
+TEST_F(SHRestoredRowsTest, UndoOfADeletionPutsTheRowsBackAtTheirPlaces)
+{
+    // The level panel at the assembly level lists the first assembly's elements; Assembly's Content
+    // lists its boards.
+    model()->setCurrentItem(identifierOf(*assembly(0)));
+    model()->setLevel(EditingLevel::Assembly);
+    ActionDetails current(ActionDetails::CurrentChanged, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, &current);
+    dependent().setContentKind(ItemKind::BoardInAssembly);
+    dependent().showAssemblyContent(true);
+
+    QStandardItem* generalRoot = general().model()->invisibleRootItem();
+    QStandardItem* levelRoot = level().model()->invisibleRootItem();
+    QStandardItem* dependentRoot = dependent().model()->invisibleRootItem();
+    const QStringList assemblies = childNames(generalRoot);
+    const QStringList firstElements = childNames(generalRoot->child(0, 0));
+    ASSERT_EQ(assemblies.size(), 5);
+    ASSERT_EQ(childNames(levelRoot), firstElements);
+    ASSERT_EQ(childNames(dependentRoot), (QStringList{"Board0", "Board1"}));
+
+    auto& tree = static_cast<QTreeView&>(viewOf(general()));
+    tree.expand(generalRoot->child(4, 0)->index());
+
+    auto* step = new CNestedCommands;
+    for (const IEntity* gone : {static_cast<const IEntity*>(assembly(0)->CBoardMixinCollection::getAt(0, nullptr)),
+                                static_cast<const IEntity*>(assembly(0)->CDoorMixinCollection::getAt(0, nullptr)),
+                                static_cast<const IEntity*>(assembly(1)), static_cast<const IEntity*>(assembly(3))})
+        step->addCommand(createDeleteObjectCommand(identifierOf(*gone)));
+    ASSERT_TRUE(controller->executeCommand(step, nullptr));
+    ASSERT_EQ(childNames(generalRoot), (QStringList{"Assembly0", "Assembly2", "Assembly4"}));
+    ASSERT_EQ(childNames(levelRoot), (QStringList{"Board1", "Handle", "Drawer"}));
+    ASSERT_EQ(childNames(dependentRoot), QStringList{"Board1"});
+
+    QSignalSpy inserted(general().model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy layouts(general().model(), &QAbstractItemModel::layoutChanged);
+    controller->Undo();
+    EXPECT_EQ(childNames(generalRoot), assemblies);
+    EXPECT_EQ(childNames(generalRoot->child(0, 0)), firstElements);
+    EXPECT_EQ(childNames(generalRoot->child(1, 0)), firstElements) << "a restored assembly has all its rows";
+    EXPECT_EQ(childNames(generalRoot->child(0, 0)->child(3, 0)), (QStringList{"DoorPanel", "Knob"}));
+    EXPECT_EQ(childNames(levelRoot), firstElements);
+    EXPECT_EQ(childNames(dependentRoot), (QStringList{"Board0", "Board1"}));
+    for (QStandardItem* row : {generalRoot->child(1, 0), generalRoot->child(3, 0)->child(2, 0), levelRoot->child(0, 0)})
+    {
+        auto* restored = static_cast<SHItem*>(row);
+        const ItemIdentifier id = restored->getIdentifier();
+        IEntity* entity = model()->getEntityFromId(&id);
+        ASSERT_NE(entity, nullptr) << "the restored row stands for its element";
+        EXPECT_EQ(restored->getElementKey(), entity->getCollectionKey());
+    }
+
+    EXPECT_EQ(inserted.count(), 0) << "the views are told once, not per row";
+    EXPECT_EQ(layouts.count(), 1);
+    EXPECT_TRUE(tree.isExpanded(generalRoot->child(4, 0)->index())) << "the expanded assembly stays open";
+
+    // Redo and undo once more: the same rows, the same order.
+    controller->Redo();
+    EXPECT_EQ(childNames(generalRoot), (QStringList{"Assembly0", "Assembly2", "Assembly4"}));
+    controller->Undo();
+    EXPECT_EQ(childNames(generalRoot), assemblies);
+    EXPECT_EQ(childNames(levelRoot), firstElements);
 }

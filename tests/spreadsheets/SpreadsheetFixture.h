@@ -72,7 +72,8 @@ class SpreadsheetTest : public ::testing::Test
     }
     int historySize() { return controller->getHistorySize(); }
 
-    CController* controller = static_cast<CController*>(getController());
+    // The controller with the model's hooks to it, as the composition root installs them.
+    CController* controller = (installControllerHooks(), static_cast<CController*>(getController()));
     int assemblies = 2;
     std::vector<std::unique_ptr<SpreadsheetForm>> panels;
     std::vector<platform::MessageRequest> boxes;

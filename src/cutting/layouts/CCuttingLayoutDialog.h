@@ -4,8 +4,8 @@
 // layouts that could not be used are reported to the user once the dialog is shown.
 #pragma once
 
-#include "cutting/layouts/CuttingLayoutResult.h"
-#include "cutting/layouts/CuttingLayoutRun.h"
+#include "cutting/run/CuttingLayoutResult.h"
+#include "cutting/run/CuttingLayoutRun.h"
 #include "help/CHelpDialog.h"
 
 #include <QString>

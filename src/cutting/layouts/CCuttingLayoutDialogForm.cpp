@@ -4,7 +4,7 @@
 #include "cutting/layouts/CostSpinBox.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/layouts/ShareSpinBox.h"
-#include "forms/TWDoubleSpinBox.h"
+#include "lengthinputs/TWDoubleSpinBox.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

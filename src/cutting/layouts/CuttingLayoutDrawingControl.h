@@ -3,7 +3,7 @@
 // part's position along both sheet edges. Selection by mouse or hover is reported by piece index.
 #pragma once
 
-#include "cutting/layouts/LayoutParts.h"
+#include "cutting/run/LayoutParts.h"
 
 #include <QBrush>
 #include <QPen>

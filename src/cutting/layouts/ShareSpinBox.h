@@ -1,7 +1,7 @@
 // A read-only box for a share of a whole: its value is the fraction of 1, its text the percentage.
 #pragma once
 
-#include "forms/TWDoubleSpinBox.h"
+#include "lengthinputs/TWDoubleSpinBox.h"
 
 class ShareSpinBox : public TWDoubleSpinBox
 {

@@ -3,7 +3,7 @@
 
 #include "commands/CController.h"
 #include "dataaccess/IAssembly.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"

@@ -3,7 +3,7 @@
 // rest, "Cancel" abandons the whole stretch.
 #pragma once
 
-#include "dialogs/assemblytools/MaterialStretchCheck.h"
+#include "dialogs/assemblyplanner/MaterialStretchCheck.h"
 
 #include <QDialog>
 

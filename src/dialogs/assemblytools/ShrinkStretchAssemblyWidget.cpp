@@ -6,7 +6,7 @@
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "commands/IController.h"
 #include "dataaccess/IAssembly.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "helpers/showErrorList.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/scene/Assembly.h"

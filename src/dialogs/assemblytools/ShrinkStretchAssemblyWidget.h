@@ -5,7 +5,7 @@
 // as a transparent red box.
 #pragma once
 
-#include "dialogs/assemblytools/ShrinkStretchPlanner.h"
+#include "dialogs/assemblyplanner/ShrinkStretchPlanner.h"
 
 #include "dataaccess/ItemIdentifier.h"
 #include "forms/PanelHooks.h"

@@ -1,17 +1,18 @@
 // Board face on the material sheet.
 #include "dialogs/boarddetails/BoardSheetLayout.h"
 
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 
 #include <utility>
 
 namespace boardsheet
 {
 FaceSizes layFace(double first, const QString& firstLabel, double second, const QString& secondLabel,
-                  int grainChoice, int materialGrain, double sheetLength, double sheetWidth)
+                  GrainChoice grainChoice, MaterialGrain materialGrain, double sheetLength,
+                  double sheetWidth)
 {
     FaceSizes f{first, second, firstLabel, secondLabel};
-    if (grainChoice == 0 || materialGrain == 0)
+    if (grainChoice == GrainChoice::None || materialGrain == MaterialGrain::None)
     {
         // No grain on either side: the longer face side along the sheet's longer side.
         const bool firstLarger = first >= second;
@@ -22,7 +23,8 @@ FaceSizes layFace(double first, const QString& firstLabel, double second, const 
             std::swap(f.alongLabel, f.acrossLabel);
         }
     }
-    else if (grainChoice == materialGrain)
+    else if ((grainChoice == GrainChoice::FirstSize && materialGrain == MaterialGrain::AlongSheetWidth) ||
+             (grainChoice == GrainChoice::SecondSize && materialGrain == MaterialGrain::AlongSheetLength))
     {
         std::swap(f.along, f.across);
         std::swap(f.alongLabel, f.acrossLabel);
@@ -34,15 +36,15 @@ void sizeLabels(int orientation, QString& first, QString& second)
 {
     switch (orientation)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         first = QStringLiteral("Board Width = ");
         second = QStringLiteral("Board Depth = ");
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         first = QStringLiteral("Board Height = ");
         second = QStringLiteral("Board Depth = ");
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         first = QStringLiteral("Board Height = ");
         second = QStringLiteral("Board Width = ");
         break;

@@ -2,6 +2,8 @@
 // along the sheet's length (x) and which across (y), following the grain of board and material.
 #pragma once
 
+#include "codes/GrainDirection.h"
+
 #include <QString>
 
 namespace boardsheet
@@ -14,10 +16,18 @@ struct FaceSizes
     QString acrossLabel;
 };
 
-// first and second are the active panel's two face sizes with their labels; grainChoice 0 none, 1 the
-// first size, 2 the second; materialGrain 0 none, 1 along the width, 2 along the length.
+// The face size the grain runs along, as the dialog's grain buttons choose it.
+enum class GrainChoice : int
+{
+    None = 0,
+    FirstSize = 1,
+    SecondSize = 2,
+};
+
+// first and second are the active panel's two face sizes with their labels; the face size along the
+// material's grain side goes across the sheet side it names.
 FaceSizes layFace(double first, const QString& firstLabel, double second, const QString& secondLabel,
-                  int grainChoice, int materialGrain, double sheetLength, double sheetWidth);
+                  GrainChoice grainChoice, MaterialGrain materialGrain, double sheetLength, double sheetWidth);
 
 // The labels of an orientation's two face sizes ("Board Width = " ...); empty for none.
 void sizeLabels(int orientation, QString& first, QString& second);

@@ -2,13 +2,13 @@
 #include "dialogs/boarddetails/CJoineryEdgingDialog.h"
 
 #include "commands/IController.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "dialogs/boarddetails/AppliedChange.h"
 #include "dialogs/boarddetails/EdgingPictures.h"
 #include "dialogs/boarddetails/JoineryRules.h"
 #include "forms/BoardDetailsForm.h"
-#include "forms/FractionSpinBox.h"
-#include "helpers/MaterialUnits.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "geometryrules/MaterialUnits.h"
 #include "helpers/joineryOutsideMessage.h"
 #include "model/CJoinery.h"
 #include "model/IModel.h"
@@ -70,7 +70,7 @@ double defaultDepthOfCut()
     constexpr double halfInch = 0.5;
     constexpr double metricDepth = 10.0;
     IModel* model = getController() ? getController()->getModel() : nullptr;
-    const int units = model ? model->getUnits() : helpers::ImperialUnits;
+    const int units = model ? int(model->getUnits()) : int(helpers::ImperialUnits);
     return isMetricProject() ? helpers::convertLength(metricDepth, helpers::MetricUnits, units)
                              : helpers::convertLength(halfInch, helpers::ImperialUnits, units);
 }
@@ -227,7 +227,7 @@ void CJoineryEdgingDialog::buildForm()
 const std::vector<FractionSpinBox*>& CJoineryEdgingDialog::dimensionBoxes(int type) const
 {
     static const std::vector<FractionSpinBox*> none;
-    return type >= 0 && type < int(m_dimensionBoxes.size()) ? m_dimensionBoxes[std::size_t(type)] : none;
+    return type >= JoineryType::None && type < int(m_dimensionBoxes.size()) ? m_dimensionBoxes[std::size_t(type)] : none;
 }
 
 void CJoineryEdgingDialog::applyUnits(bool lock, bool fractions)

@@ -2,13 +2,13 @@
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
 
 #include "commands/IController.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "dialogs/boarddetails/BoardSheetLayout.h"
 #include "dialogs/materials/MaterialTableWidget.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/LengthFormat.h"
-#include "forms/OrientationPicture.h"
-#include "helpers/MaterialUnits.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "lengthinputs/LengthFormat.h"
+#include "formwidgets/OrientationPicture.h"
+#include "geometryrules/MaterialUnits.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/CTexture.h"
@@ -311,35 +311,35 @@ void COrientationMaterialDialog::buildForm()
 
 void COrientationMaterialDialog::setGrainDirectionCode(int code)
 {
-    if (code == 3 || m_orientation < Horizontal || m_orientation > Flat)
+    if (code == BoardGrain::NoGrain || m_orientation < Horizontal || m_orientation > Flat)
     {
-        m_grainChoice = 0;
+        m_grainChoice = boardsheet::GrainChoice::None;
         return;
     }
     const Panel& p = m_panels[std::size_t(m_orientation)];
     if (code == p.firstComponent)
     {
         p.grainFirst->setChecked(true);
-        m_grainChoice = 1;
+        m_grainChoice = boardsheet::GrainChoice::FirstSize;
     }
     else if (code == p.secondComponent)
     {
         p.grainSecond->setChecked(true);
-        m_grainChoice = 2;
+        m_grainChoice = boardsheet::GrainChoice::SecondSize;
     }
     else
     {
         p.grainNone->setChecked(true);
-        m_grainChoice = 0;
+        m_grainChoice = boardsheet::GrainChoice::None;
     }
 }
 
 int COrientationMaterialDialog::getGrainDirection() const
 {
-    if (m_orientation < Horizontal || m_orientation > Flat || m_grainChoice == 0)
-        return 3;
+    if (m_orientation < Horizontal || m_orientation > Flat || m_grainChoice == boardsheet::GrainChoice::None)
+        return BoardGrain::NoGrain;
     const Panel& p = m_panels[std::size_t(m_orientation)];
-    return m_grainChoice == 1 ? p.firstComponent : p.secondComponent;
+    return m_grainChoice == boardsheet::GrainChoice::FirstSize ? p.firstComponent : p.secondComponent;
 }
 
 void COrientationMaterialDialog::setMaterial(int materialId)
@@ -483,7 +483,7 @@ void COrientationMaterialDialog::setIconStatus()
             }
         }
 
-    const bool noGrain = m_material && m_material->getGrainDirection() == 0;
+    const bool noGrain = m_material && m_material->grain() == MaterialGrain::None;
     if (noGrain)
         m_notification->setText(
             QStringLiteral("Grain direction is not applied to this material in the material database."));
@@ -503,7 +503,9 @@ void COrientationMaterialDialog::setGrainDirection()
     if (m_orientation >= Horizontal && m_orientation <= Flat)
     {
         const Panel& p = m_panels[std::size_t(m_orientation)];
-        m_grainChoice = p.grainNone->isChecked() ? 0 : (p.grainFirst->isChecked() ? 1 : 2);
+        m_grainChoice = p.grainNone->isChecked()    ? boardsheet::GrainChoice::None
+                        : p.grainFirst->isChecked() ? boardsheet::GrainChoice::FirstSize
+                                                    : boardsheet::GrainChoice::SecondSize;
     }
     setupLengthWidthBoard();
 }
@@ -566,7 +568,7 @@ void COrientationMaterialDialog::DrawPreview()
     const std::array<double, 3> size = helpers::materialSizeIn(*m_material, units);
     double L = size[2];
     double W = size[1];
-    const int G = m_material->getGrainDirection();
+    const MaterialGrain G = m_material->grain();
     const boardsheet::FaceSizes face =
         boardsheet::layFace(m_firstSize, firstLabel, m_secondSize, secondLabel, m_grainChoice, G, L, W);
     double A = face.along;

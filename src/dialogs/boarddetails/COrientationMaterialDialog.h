@@ -4,6 +4,7 @@
 // reads the values back after an accepted run and applies them with its own commands.
 #pragma once
 
+#include "dialogs/boarddetails/BoardSheetLayout.h"
 #include "help/CHelpDialog.h"
 
 #include <array>
@@ -93,7 +94,7 @@ class COrientationMaterialDialog : public CHelpDialog
     void chooseMaterial(IMaterial* material);
 
     int m_orientation = NoOrientation;
-    int m_grainChoice = 0;
+    boardsheet::GrainChoice m_grainChoice = boardsheet::GrainChoice::None;
     IMaterial* m_material = nullptr;
     double m_firstSize = 0.0;
     double m_secondSize = 0.0;

@@ -1,8 +1,8 @@
 // The material table of one group with its texture picture.
 #include "dialogs/boarddetails/CSelectMaterialWidget.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialCustomService.h"

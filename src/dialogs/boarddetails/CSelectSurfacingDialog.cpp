@@ -1,7 +1,7 @@
 // The surfacing dialog.
 #include "dialogs/boarddetails/CSelectSurfacingDialog.h"
 
-#include "dataaccess/MaterialGroup.h"
+#include "codes/MaterialGroup.h"
 #include "dialogs/boarddetails/CSelectMaterialWidget.h"
 
 #include <QGroupBox>
@@ -47,7 +47,7 @@ CSelectSurfacingDialog::CSelectSurfacingDialog(QWidget* parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_materials->fillTable(MaterialGroupSurface,
+    m_materials->fillTable(eMaterialGroup::Surface,
                            CSelectMaterialWidget::ColumnName | CSelectMaterialWidget::ColumnNotes);
 }
 

@@ -5,7 +5,7 @@
 #include "dialogs/boarddetails/EdgingPictures.h"
 #include "forms/CBlinker.h"
 #include "forms/ContouringVerifier.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CContouring.h"
 #include "platform/UserMessages.h"
 
@@ -67,13 +67,13 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringVerifier* verifier, QWidget* 
         for (const char* letter : letters)
             connect(input(type, letter), qOverload<double>(&QDoubleSpinBox::valueChanged), this, slot);
     };
-    connectAll(ContouringRoundOver, {"V1", "R"}, &ContourEdgingDialog::checkRoundOver);
-    connectAll(ContouringChamfer, {"V1", "A"}, &ContourEdgingDialog::checkChamfer);
-    connectAll(ContouringVGroove, {"V1", "A", "V2"}, &ContourEdgingDialog::checkVGroove);
-    connectAll(ContouringCove, {"V1", "R"}, &ContourEdgingDialog::checkCove);
-    connectAll(ContouringBullNose, {"D", "V2", "V1"}, &ContourEdgingDialog::checkBullNose);
-    connectAll(ContouringRoman, {"R1", "V1", "R2", "V2"}, &ContourEdgingDialog::checkRoman_V);
-    connectAll(ContouringRoman, {"R1", "R2", "H1", "V2"}, &ContourEdgingDialog::checkRoman_H);
+    connectAll(eContouringType::RoundOver, {"V1", "R"}, &ContourEdgingDialog::checkRoundOver);
+    connectAll(eContouringType::Chamfer, {"V1", "A"}, &ContourEdgingDialog::checkChamfer);
+    connectAll(eContouringType::VGroove, {"V1", "A", "V2"}, &ContourEdgingDialog::checkVGroove);
+    connectAll(eContouringType::Cove, {"V1", "R"}, &ContourEdgingDialog::checkCove);
+    connectAll(eContouringType::BullNose, {"D", "V2", "V1"}, &ContourEdgingDialog::checkBullNose);
+    connectAll(eContouringType::Roman, {"R1", "V1", "R2", "V2"}, &ContourEdgingDialog::checkRoman_V);
+    connectAll(eContouringType::Roman, {"R1", "R2", "H1", "V2"}, &ContourEdgingDialog::checkRoman_H);
     connect(m_blinkers[BlinkRoundOver].get(), qOverload<QColor*>(&CBlinker::stateChanged), this,
             &ContourEdgingDialog::blinkRoundOver);
     connect(m_blinkers[BlinkCove].get(), qOverload<QColor*>(&CBlinker::stateChanged), this,
@@ -206,32 +206,32 @@ void ContourEdgingDialog::buildPage(int type)
         grid->addWidget(label, row, column, 1, span);
         page.captions[text] = label;
     };
-    const bool cove = type == ContouringCove;
+    const bool cove = type == eContouringType::Cove;
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
         addInput(page, grid, 0, 0, "V", false, cove);
         addInput(page, grid, 1, 0, "Vcalc", false, false);
         addInput(page, grid, 2, 0, "V1", true, cove);
         addInput(page, grid, 3, 0, "R", true, cove);
         addCaption("Vcalc = V1 + R", 4, 0, 2);
         break;
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         addInput(page, grid, 0, 0, "V", false, false);
         addInput(page, grid, 1, 0, "Hcalc", false, false);
         addInput(page, grid, 2, 0, "V1", true, false);
         addInput(page, grid, 3, 0, "A", true, false);
         addCaption("V1 is a base of angle", 4, 0, 2);
         break;
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         addInput(page, grid, 0, 0, "V", false, false);
         addInput(page, grid, 1, 0, "Hcalc", false, false);
         addInput(page, grid, 2, 0, "V1", true, false);
         addInput(page, grid, 3, 0, "A", true, false);
         addInput(page, grid, 4, 0, "V2", true, false);
         break;
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         addInput(page, grid, 0, 0, "V", false, false);
         addInput(page, grid, 1, 0, "Vcalc", false, false);
         addInput(page, grid, 2, 0, "D", true, false);
@@ -239,7 +239,7 @@ void ContourEdgingDialog::buildPage(int type)
         addInput(page, grid, 4, 0, "V1", true, false);
         addCaption("Vcalc = V1 + D + V2", 5, 0, 2);
         break;
-    case ContouringRoman:
+    case eContouringType::Roman:
         addInput(page, grid, 0, 0, "Vcalc", false, false);
         addInput(page, grid, 0, 1, "Hcalc", false, false);
         addInput(page, grid, 1, 0, "R1", true, false);
@@ -260,7 +260,7 @@ void ContourEdgingDialog::buildPage(int type)
 
 FractionSpinBox* ContourEdgingDialog::input(int type, const char* letter) const
 {
-    if (type < 0 || type >= contouring::typeCount)
+    if (type < eContouringType::None || type >= contouring::typeCount)
         return nullptr;
     const auto& inputs = m_pageData[std::size_t(type)].inputs;
     const auto found = inputs.find(letter);
@@ -269,7 +269,7 @@ FractionSpinBox* ContourEdgingDialog::input(int type, const char* letter) const
 
 QLabel* ContourEdgingDialog::caption(int type, const char* text) const
 {
-    if (type < 0 || type >= contouring::typeCount)
+    if (type < eContouringType::None || type >= contouring::typeCount)
         return nullptr;
     const auto& captions = m_pageData[std::size_t(type)].captions;
     const auto found = captions.find(text);
@@ -338,26 +338,26 @@ void ContourEdgingDialog::showPageValues(int type, const ProfileValues& v)
     // Each page's letters in their row order, so that each typed value runs the page's check once.
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
         setValue(type, "V1", v.V1);
         setValue(type, "R", v.R);
         break;
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         setValue(type, "V1", v.V1);
         setValue(type, "A", v.A);
         break;
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         setValue(type, "V1", v.V1);
         setValue(type, "A", v.A);
         setValue(type, "V2", v.V2);
         break;
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         setValue(type, "D", v.D);
         setValue(type, "V2", v.V2);
         setValue(type, "V1", v.V1);
         break;
-    case ContouringRoman:
+    case eContouringType::Roman:
         setValue(type, "R1", v.R1);
         setValue(type, "V1", v.V1);
         setValue(type, "R2", v.R2);
@@ -396,7 +396,7 @@ void ContourEdgingDialog::loadFromEdge(const IContouring* contouring)
     m_offset->setExactValue(m_record->getHorizontalOffset());
     m_length->setExactValue(m_record->getLength());
     m_notes->setPlainText(QString::fromStdString(m_record->getNotes()));
-    if (type > ContouringNone && type < contouring::typeCount)
+    if (type > eContouringType::None && type < contouring::typeCount)
     {
         const ProfileValues loaded = contouring::fromParameters(type, m_record->getParameters());
         setValue(type, "V", loaded.V);
@@ -422,27 +422,27 @@ void ContourEdgingDialog::cbEdgingType_indexChanged(int)
         showPageValues(type, contouring::proposal(type, edgeHeight(), pageValues(type)));
     switch (type)
     {
-    case ContouringNone:
+    case eContouringType::None:
         m_btnOk->setEnabled(true);
         break;
-    case ContouringRoundOver:
+    case eContouringType::RoundOver:
         checkRoundOver();
         break;
-    case ContouringCove:
+    case eContouringType::Cove:
         checkCove();
         break;
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         checkChamfer();
         m_btnOk->setEnabled(true);
         break;
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         checkVGroove();
         m_btnOk->setEnabled(true);
         break;
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         checkBullNose();
         break;
-    case ContouringRoman:
+    case eContouringType::Roman:
         checkRoman_H();
         checkRoman_V();
         break;
@@ -496,36 +496,36 @@ void ContourEdgingDialog::checkVerticalSum(int type, Blinker blinker,
 
 void ContourEdgingDialog::checkRoundOver()
 {
-    checkVerticalSum(ContouringRoundOver, BlinkRoundOver, {"V1", "R"}, "Vcalc = V1 + R");
+    checkVerticalSum(eContouringType::RoundOver, BlinkRoundOver, {"V1", "R"}, "Vcalc = V1 + R");
 }
 
 void ContourEdgingDialog::checkCove()
 {
-    checkVerticalSum(ContouringCove, BlinkCove, {"V1", "R"}, "Vcalc = V1 + R");
+    checkVerticalSum(eContouringType::Cove, BlinkCove, {"V1", "R"}, "Vcalc = V1 + R");
 }
 
 void ContourEdgingDialog::checkBullNose()
 {
-    checkVerticalSum(ContouringBullNose, BlinkBullNose, {"V1", "V2", "D"}, "Vcalc = V1 + D + V2");
+    checkVerticalSum(eContouringType::BullNose, BlinkBullNose, {"V1", "V2", "D"}, "Vcalc = V1 + D + V2");
 }
 
 void ContourEdgingDialog::checkChamfer()
 {
-    setValue(ContouringChamfer, "Hcalc",
-             contouring::horizontalDepth(ContouringChamfer, pageValues(ContouringChamfer)));
+    setValue(eContouringType::Chamfer, "Hcalc",
+             contouring::horizontalDepth(eContouringType::Chamfer, pageValues(eContouringType::Chamfer)));
 }
 
 void ContourEdgingDialog::checkVGroove()
 {
-    setValue(ContouringVGroove, "Hcalc",
-             contouring::horizontalDepth(ContouringVGroove, pageValues(ContouringVGroove)));
+    setValue(eContouringType::VGroove, "Hcalc",
+             contouring::horizontalDepth(eContouringType::VGroove, pageValues(eContouringType::VGroove)));
 }
 
 void ContourEdgingDialog::checkRoman_V()
 {
-    const ProfileValues v = pageValues(ContouringRoman);
-    const double sum = contouring::verticalSum(ContouringRoman, v);
-    setValue(ContouringRoman, "Vcalc", sum);
+    const ProfileValues v = pageValues(eContouringType::Roman);
+    const double sum = contouring::verticalSum(eContouringType::Roman, v);
+    setValue(eContouringType::Roman, "Vcalc", sum);
     if (std::fabs(sum - v.V) > tolerance)
     {
         m_blinkers[BlinkRoman]->start();
@@ -542,15 +542,15 @@ void ContourEdgingDialog::checkRoman_V()
     {
         m_blinkers[BlinkRomanHV]->stop();
         m_btnOk->setEnabled(true);
-        colour(ContouringRoman, {"V2", "H1"}, {}, Qt::darkGreen);
+        colour(eContouringType::Roman, {"V2", "H1"}, {}, Qt::darkGreen);
     }
-    colour(ContouringRoman, {"R1", "V1", "R2", "V2"}, {"Vcalc = R1+V1+R2+V2"}, Qt::darkGreen);
+    colour(eContouringType::Roman, {"R1", "V1", "R2", "V2"}, {"Vcalc = R1+V1+R2+V2"}, Qt::darkGreen);
 }
 
 void ContourEdgingDialog::checkRoman_H()
 {
-    const ProfileValues v = pageValues(ContouringRoman);
-    setValue(ContouringRoman, "Hcalc", contouring::horizontalDepth(ContouringRoman, v));
+    const ProfileValues v = pageValues(eContouringType::Roman);
+    setValue(eContouringType::Roman, "Hcalc", contouring::horizontalDepth(eContouringType::Roman, v));
     if (contouring::romanHeightWithoutV2(v))
     {
         m_blinkers[BlinkRomanHV]->start();
@@ -558,7 +558,7 @@ void ContourEdgingDialog::checkRoman_H()
         return;
     }
     m_blinkers[BlinkRomanHV]->stop();
-    if (std::fabs(contouring::verticalSum(ContouringRoman, v) - v.V) > tolerance)
+    if (std::fabs(contouring::verticalSum(eContouringType::Roman, v) - v.V) > tolerance)
     {
         m_blinkers[BlinkRoman]->start();
         m_btnOk->setEnabled(false);
@@ -567,34 +567,34 @@ void ContourEdgingDialog::checkRoman_H()
     {
         m_blinkers[BlinkRoman]->stop();
         m_btnOk->setEnabled(true);
-        colour(ContouringRoman, {"R1", "V1", "R2", "V2"}, {"Vcalc = R1+V1+R2+V2"}, Qt::darkGreen);
+        colour(eContouringType::Roman, {"R1", "V1", "R2", "V2"}, {"Vcalc = R1+V1+R2+V2"}, Qt::darkGreen);
     }
-    colour(ContouringRoman, {"V2", "H1"}, {}, Qt::darkGreen);
+    colour(eContouringType::Roman, {"V2", "H1"}, {}, Qt::darkGreen);
 }
 
 void ContourEdgingDialog::blinkRoundOver(QColor* c)
 {
-    colour(ContouringRoundOver, {"V1", "R"}, {"Vcalc = V1 + R"}, *c);
+    colour(eContouringType::RoundOver, {"V1", "R"}, {"Vcalc = V1 + R"}, *c);
 }
 
 void ContourEdgingDialog::blinkCove(QColor* c)
 {
-    colour(ContouringCove, {"V1", "R"}, {"Vcalc = V1 + R"}, *c);
+    colour(eContouringType::Cove, {"V1", "R"}, {"Vcalc = V1 + R"}, *c);
 }
 
 void ContourEdgingDialog::blinkBullNose(QColor* c)
 {
-    colour(ContouringBullNose, {"V1", "V2", "D"}, {"Vcalc = V1 + D + V2"}, *c);
+    colour(eContouringType::BullNose, {"V1", "V2", "D"}, {"Vcalc = V1 + D + V2"}, *c);
 }
 
 void ContourEdgingDialog::blinkRoman(QColor* c)
 {
-    colour(ContouringRoman, {"R1", "V1", "R2", "V2"}, {"Vcalc = R1+V1+R2+V2"}, *c);
+    colour(eContouringType::Roman, {"R1", "V1", "R2", "V2"}, {"Vcalc = R1+V1+R2+V2"}, *c);
 }
 
 void ContourEdgingDialog::blinkRomanHV(QColor* c)
 {
-    colour(ContouringRoman, {"V2", "H1"}, {}, *c);
+    colour(eContouringType::Roman, {"V2", "H1"}, {}, *c);
 }
 
 void ContourEdgingDialog::btnOk_Click()

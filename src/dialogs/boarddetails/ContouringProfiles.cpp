@@ -28,31 +28,31 @@ double shown(double value)
 
 eContouringType getTypeFromName(const QString& name)
 {
-    for (int type = 1; type < typeCount; ++type)
+    for (int type = eContouringType::RoundOver; type < typeCount; ++type)
         if (name == QLatin1String(names[type]))
             return eContouringType(type);
-    return ContouringNone;
+    return eContouringType::None;
 }
 
 QString getNameFromType(int type)
 {
-    return type > 0 && type < typeCount ? QString::fromLatin1(names[type]) : QString();
+    return type > eContouringType::None && type < typeCount ? QString::fromLatin1(names[type]) : QString();
 }
 
 std::vector<double> toParameters(int type, const ProfileValues& v)
 {
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
         return {v.V, v.V1, v.R};
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         return {v.V, v.V1, v.A};
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         return {v.V, v.V1, v.A, v.V2};
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         return {v.V, v.D / 2.0, v.V2, v.V1};
-    case ContouringRoman:
+    case eContouringType::Roman:
         return {v.V, v.R1, v.V1, v.R2, v.V2, v.H1};
     default:
         return {};
@@ -62,31 +62,31 @@ std::vector<double> toParameters(int type, const ProfileValues& v)
 ProfileValues fromParameters(int type, const std::vector<double>& p)
 {
     ProfileValues v;
-    if (type <= ContouringNone || type >= typeCount)
+    if (type <= eContouringType::None || type >= typeCount)
         return v;
     v.V = at(p, 0);
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
         v.V1 = at(p, 1);
         v.R = at(p, 2);
         break;
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         v.V1 = at(p, 1);
         v.A = at(p, 2);
         break;
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         v.V1 = at(p, 1);
         v.A = at(p, 2);
         v.V2 = at(p, 3);
         break;
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         v.D = 2.0 * at(p, 1);
         v.V2 = at(p, 2);
         v.V1 = at(p, 3);
         break;
-    case ContouringRoman:
+    case eContouringType::Roman:
         v.R1 = at(p, 1);
         v.V1 = at(p, 2);
         v.R2 = at(p, 3);
@@ -103,12 +103,12 @@ double verticalSum(int type, const ProfileValues& v)
 {
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
         return v.V1 + v.R;
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         return v.V1 + v.D + v.V2;
-    case ContouringRoman:
+    case eContouringType::Roman:
         return v.R1 + v.V1 + v.R2 + v.V2;
     default:
         return 0.0;
@@ -119,16 +119,16 @@ double horizontalDepth(int type, const ProfileValues& v)
 {
     switch (type)
     {
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         return (v.V - v.V1) * std::tan(v.A * pi / 180.0);
-    case ContouringVGroove:
+    case eContouringType::VGroove:
     {
         const double t = std::tan(v.A * pi / 360.0);
         const double depth = (v.V - v.V1 - v.V2) / t;
         // A zero angle cuts no groove: nothing finite to show.
         return std::isfinite(depth) ? depth : 0.0;
     }
-    case ContouringRoman:
+    case eContouringType::Roman:
         return v.R1 + v.R2 + v.H1;
     default:
         return 0.0;
@@ -144,11 +144,11 @@ bool ruleHolds(int type, const ProfileValues& v)
 {
     switch (type)
     {
-    case ContouringRoundOver:
-    case ContouringCove:
-    case ContouringBullNose:
+    case eContouringType::RoundOver:
+    case eContouringType::Cove:
+    case eContouringType::BullNose:
         return std::fabs(verticalSum(type, v) - v.V) <= tolerance;
-    case ContouringRoman:
+    case eContouringType::Roman:
         return std::fabs(verticalSum(type, v) - v.V) <= tolerance && !romanHeightWithoutV2(v);
     default:
         return true;
@@ -160,29 +160,29 @@ ProfileValues proposal(int type, double H, const ProfileValues& current)
     ProfileValues v = current;
     switch (type)
     {
-    case ContouringRoundOver:
+    case eContouringType::RoundOver:
         v.V1 = 0.0;
         v.R = shown(H);
         break;
-    case ContouringCove:
+    case eContouringType::Cove:
         v.V1 = shown(H * 0.25);
         v.R = shown(H - v.V1);
         break;
-    case ContouringChamfer:
+    case eContouringType::Chamfer:
         v.V1 = 0.0;
         v.A = 45.0;
         break;
-    case ContouringVGroove:
+    case eContouringType::VGroove:
         v.V1 = shown(H * 0.25);
         v.A = 30.0;
         v.V2 = shown(H * 0.25);
         break;
-    case ContouringBullNose:
+    case eContouringType::BullNose:
         v.D = shown(H);
         v.V2 = 0.0;
         v.V1 = 0.0;
         break;
-    case ContouringRoman:
+    case eContouringType::Roman:
         v.R1 = shown(H * 0.25);
         v.V1 = shown(H * 0.25);
         v.R2 = shown(H * 0.25);

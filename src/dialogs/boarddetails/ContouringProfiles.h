@@ -3,7 +3,7 @@
 // values proposed when a type is chosen.
 #pragma once
 
-#include "dataaccess/ContouringType.h"
+#include "codes/ContouringType.h"
 
 #include <QString>
 
@@ -27,9 +27,9 @@ struct ProfileValues
     double H1 = 0.0;
 };
 
-// Exact, case-sensitive; the empty text and unknown texts give ContouringNone.
+// Exact, case-sensitive; the empty text and unknown texts give eContouringType::None.
 eContouringType getTypeFromName(const QString& name);
-// Empty for ContouringNone and for codes outside the table.
+// Empty for eContouringType::None and for codes outside the table.
 QString getNameFromType(int type);
 
 // The stored list of the type (empty for none); the bull nose keeps the radius D / 2.

@@ -1,8 +1,8 @@
 // Drawings of the joinery cuts and edge profiles.
 #include "dialogs/boarddetails/EdgingPictures.h"
 
-#include "dataaccess/ContouringType.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -109,9 +109,9 @@ QPixmap noneIcon()
 
 QPixmap joineryPicture(int type)
 {
-    if (type < 3 || type > 13)
+    if (type < JoineryType::Tenon || type > JoineryType::GrooveFlipped)
         return QPixmap();
-    const int width = type == 3 ? 252 : (type == 12 ? 279 : 251);
+    const int width = type == JoineryType::Tenon ? 252 : (type == JoineryType::RabbetFlipped ? 279 : 251);
     QPixmap pixmap = transparentPixmap(width, 130);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -120,7 +120,7 @@ QPixmap joineryPicture(int type)
     const double h = bottom - top;
     switch (type)
     {
-    case joinery::Tenon: // Tenon: a tongue sticking out of part of the edge.
+    case JoineryType::Tenon: // Tenon: a tongue sticking out of part of the edge.
     {
         drawBoard(painter, rect(left, top, right - left, h));
         drawBoard(painter, rect(right, top + 15, 35, 25));
@@ -134,7 +134,7 @@ QPixmap joineryPicture(int type)
         drawTitle(painter, QStringLiteral("Tenon"));
         break;
     }
-    case joinery::TongueAndGroove: // Tongue and groove.
+    case JoineryType::TongueAndGroove: // Tongue and groove.
     {
         drawBoard(painter, rect(left, top, right - left, h));
         drawBoard(painter, rect(right, top + 20, 20, 20));
@@ -147,10 +147,10 @@ QPixmap joineryPicture(int type)
         drawTitle(painter, QStringLiteral("Tongue and Groove"));
         break;
     }
-    case joinery::Miter:
-    case joinery::MiterFlipped: // Miter and flipped miter: the end cut at an angle.
+    case JoineryType::Miter:
+    case JoineryType::MiterFlipped: // Miter and flipped miter: the end cut at an angle.
     {
-        const bool flipped = type == 6;
+        const bool flipped = type == JoineryType::MiterFlipped;
         QPolygonF outline;
         if (!flipped)
             outline << QPointF(left, top) << QPointF(right, top) << QPointF(right - 40, bottom)
@@ -165,7 +165,7 @@ QPixmap joineryPicture(int type)
         drawTitle(painter, flipped ? QStringLiteral("Miter flipped") : QStringLiteral("Miter"));
         break;
     }
-    case joinery::Dado: // Dado: a groove across the face.
+    case JoineryType::Dado: // Dado: a groove across the face.
     {
         QPolygonF outline;
         outline << QPointF(left, top) << QPointF(right, top) << QPointF(right, bottom) << QPointF(110, bottom)
@@ -178,8 +178,8 @@ QPixmap joineryPicture(int type)
         drawTitle(painter, QStringLiteral("Dado"));
         break;
     }
-    case joinery::ThroughDovetail:
-    case joinery::BlindDovetail: // Dovetails: a flared tail.
+    case JoineryType::ThroughDovetail:
+    case JoineryType::BlindDovetail: // Dovetails: a flared tail.
     {
         drawBoard(painter, rect(left, top, right - left, h));
         QPolygonF tail;
@@ -194,13 +194,13 @@ QPixmap joineryPicture(int type)
         drawDimension(painter, {right - 10, top + 35}, {right - 10, bottom},
                       QStringLiteral("Vertical Offset"), {-40, 0});
         drawAlongEdge(painter, left, right);
-        drawTitle(painter, type == 8 ? QStringLiteral("Through dovetail") : QStringLiteral("Blind dovetail"));
+        drawTitle(painter, type == JoineryType::ThroughDovetail ? QStringLiteral("Through dovetail") : QStringLiteral("Blind dovetail"));
         break;
     }
-    case joinery::Groove:
-    case joinery::GrooveFlipped: // Groove and flipped groove: a slot along the edge face.
+    case JoineryType::Groove:
+    case JoineryType::GrooveFlipped: // Groove and flipped groove: a slot along the edge face.
     {
-        const bool flipped = type == 13;
+        const bool flipped = type == JoineryType::GrooveFlipped;
         const double y0 = flipped ? top + 30 : top + 10;
         QPolygonF outline;
         outline << QPointF(left, top) << QPointF(right, top) << QPointF(right, y0) << QPointF(right - 25, y0)
@@ -214,10 +214,10 @@ QPixmap joineryPicture(int type)
         drawTitle(painter, flipped ? QStringLiteral("Groove flipped") : QStringLiteral("Groove"));
         break;
     }
-    case joinery::Rabbet:
-    case joinery::RabbetFlipped: // Rabbet and flipped rabbet: a step off one corner.
+    case JoineryType::Rabbet:
+    case JoineryType::RabbetFlipped: // Rabbet and flipped rabbet: a step off one corner.
     {
-        const bool flipped = type == 12;
+        const bool flipped = type == JoineryType::RabbetFlipped;
         QPolygonF outline;
         if (!flipped)
             outline << QPointF(left, top) << QPointF(right - 25, top) << QPointF(right - 25, top + 25)
@@ -243,7 +243,7 @@ QPixmap joineryPicture(int type)
 
 QPixmap contourPicture(int type)
 {
-    if (type < 1 || type > 6)
+    if (type < eContouringType::RoundOver || type > eContouringType::Roman)
         return QPixmap();
     QPixmap pixmap = transparentPixmap(251, 130);
     QPainter painter(&pixmap);
@@ -254,7 +254,7 @@ QPixmap contourPicture(int type)
     QString title;
     switch (type)
     {
-    case ContouringRoundOver: // Round over: the top corner rounded.
+    case eContouringType::RoundOver: // Round over: the top corner rounded.
         path.lineTo(right - 30, top);
         path.quadTo(right, top, right, top + 30);
         path.lineTo(right, bottom);
@@ -262,7 +262,7 @@ QPixmap contourPicture(int type)
         drawDimension(painter, {right + 10, top}, {right + 10, top + 30}, QStringLiteral("R"), {10, 0});
         drawDimension(painter, {right + 10, top + 30}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         break;
-    case ContouringCove: // Cove: a hollow quarter circle.
+    case eContouringType::Cove: // Cove: a hollow quarter circle.
         path.lineTo(right - 30, top);
         path.quadTo(right - 30, top + 30, right, top + 30);
         path.lineTo(right, bottom);
@@ -270,7 +270,7 @@ QPixmap contourPicture(int type)
         drawDimension(painter, {right + 10, top}, {right + 10, top + 30}, QStringLiteral("R"), {10, 0});
         drawDimension(painter, {right + 10, top + 30}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         break;
-    case ContouringChamfer: // Chamfer.
+    case eContouringType::Chamfer: // Chamfer.
         path.lineTo(right - 30, top);
         path.lineTo(right, top + 40);
         path.lineTo(right, bottom);
@@ -278,7 +278,7 @@ QPixmap contourPicture(int type)
         painter.drawText(QPointF(right - 22, top + 16), QStringLiteral("A"));
         drawDimension(painter, {right + 10, top + 40}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         break;
-    case ContouringVGroove: // V groove.
+    case eContouringType::VGroove: // V groove.
         path.lineTo(right, top);
         path.lineTo(right, top + 20);
         path.lineTo(right - 25, top + 35);
@@ -289,7 +289,7 @@ QPixmap contourPicture(int type)
         drawDimension(painter, {right + 10, top}, {right + 10, top + 20}, QStringLiteral("V2"), {12, 0});
         drawDimension(painter, {right + 10, top + 50}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         break;
-    case ContouringBullNose: // Bull nose: a half round between two straight parts.
+    case eContouringType::BullNose: // Bull nose: a half round between two straight parts.
         path.lineTo(right - 20, top);
         path.lineTo(right - 20, top + 15);
         path.quadTo(right + 5, top + 35, right - 20, top + 55);
@@ -299,7 +299,7 @@ QPixmap contourPicture(int type)
         drawDimension(painter, {right + 10, top + 15}, {right + 10, top + 55}, QStringLiteral("D"), {10, 0});
         drawDimension(painter, {right + 10, top + 55}, {right + 10, bottom}, QStringLiteral("V1"), {12, 0});
         break;
-    case ContouringRoman: // Roman ogee.
+    case eContouringType::Roman: // Roman ogee.
         path.lineTo(right - 35, top);
         path.quadTo(right - 20, top, right - 20, top + 15);
         path.lineTo(right - 20, top + 25);

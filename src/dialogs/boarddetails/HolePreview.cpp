@@ -8,7 +8,7 @@
 #include "model/CTexture.h"
 #include "model/IModel.h"
 #include "model/SceneBoardLookup.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -142,7 +142,7 @@ void HolePreview::updateMirroring()
         m_mirrorY = false;
         return;
     }
-    if (m_board->getThicknessDirection() == 0)
+    if (m_board->thicknessAxis() == eDimensionNames::Horizontal)
         m_mirrorY = m_faceIndex == 0;
     else
         m_mirrorX = m_faceIndex == 1;

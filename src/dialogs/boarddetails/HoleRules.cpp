@@ -1,8 +1,8 @@
 // Hole set-up arithmetic.
 #include "dialogs/boarddetails/HoleRules.h"
 
-#include "helpers/MaterialUnits.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "geometryrules/MaterialUnits.h"
+#include "codes/DimensionNames.h"
 
 #include <cmath>
 
@@ -45,11 +45,11 @@ void surfaceExtents(const double d[3], int thicknessDirection, double& E1, doubl
 {
     switch (thicknessDirection)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         E1 = d[1];
         E2 = d[2];
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         E1 = d[2];
         E2 = d[0];
         break;

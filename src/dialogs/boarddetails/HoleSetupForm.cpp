@@ -13,9 +13,9 @@
 #include "dialogs/boarddetails/HoleFormAdaptor.h"
 #include "dialogs/boarddetails/HolePreview.h"
 #include "dialogs/boarddetails/HoleRules.h"
-#include "forms/FractionSpinBox.h"
-#include "helpers/ContourParameters.h"
-#include "helpers/HoleContours.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "geometryrules/ContourParameters.h"
+#include "geometryrules/HoleContours.h"
 #include "helpers/HolePositions.h"
 #include "model/BoardHoleFaceView.h"
 #include "model/CBoard.h"
@@ -27,7 +27,7 @@
 #include "model/IModel.h"
 #include "model/SceneBoardLookup.h"
 #include "platform/UserMessages.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 
 #include "Hole.h"
@@ -117,7 +117,7 @@ void HoleSetupForm::init()
     // A hole is placed and sized in its board's lengths, which are in the project's units whatever the
     // board's material is measured in: the form opens in them and stores in them.
     IModel* model = currentModel();
-    const int units = model->getUnits() == holerules::Imperial ? holerules::Imperial : holerules::Metric;
+    const int units = ::units::isImperial(model->getUnits()) ? holerules::Imperial : holerules::Metric;
     m_modelUnits = m_displayUnits = units;
     (m_modelUnits == holerules::Metric ? ui.radioMetric : ui.radioImperial)->setChecked(true);
 
@@ -134,7 +134,7 @@ void HoleSetupForm::init()
     {
         const CContouring* contouring = m_hole->getContouring();
         setOwnedObject(contouring ? new CContouring(*contouring) : nullptr);
-        ui.spinDepth->setEnabled(!contouring || contouring->getContourType() == 0);
+        ui.spinDepth->setEnabled(!contouring || contouring->contouringType() == eContouringType::None);
         m_contourHeight = ui.spinDepth->value();
         m_contourDialog->setEdgeHeight(m_contourHeight);
     }
@@ -524,7 +524,7 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
         listErrors.push_back(message);
     if (ok)
         if (const CContouring* contouring = trial->getContouring();
-            contouring && contouring->getContourType() != 0)
+            contouring && contouring->contouringType() != eContouringType::None)
         {
             helpers::ProfileArrays arrays;
             ok = helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
@@ -666,7 +666,7 @@ void HoleSetupForm::on_btnContouring()
 bool HoleSetupForm::onContourAccepted()
 {
     const IContouring* contouring = getOwnedObject();
-    const bool profiled = contouring && contouring->getContourType() != 0;
+    const bool profiled = contouring && contouring->contouringType() != eContouringType::None;
     ui.editContouring->setText(
         profiled ? ContourEdgingDialog::getNameFromType(eContouringType(contouring->getContourType()))
                  : QString());

@@ -2,7 +2,7 @@
 #include "dialogs/boarddetails/HoleSetupFormClass.h"
 
 #include "dialogs/boarddetails/HolePreview.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

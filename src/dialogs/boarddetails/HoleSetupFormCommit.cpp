@@ -8,7 +8,7 @@
 #include "commands/IController.h"
 #include "commands/UniqueHoleName.h"
 #include "dialogs/boarddetails/HoleRules.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/CHole.h"

@@ -2,7 +2,7 @@
 // checks of a joinery's place along and across the edge.
 #pragma once
 
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "NameCostRowDelegate.h"
 #include "materialtables/TableItems.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "platform/UserMessages.h"
 
 #include <QGridLayout>

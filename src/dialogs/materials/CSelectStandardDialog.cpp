@@ -2,8 +2,8 @@
 
 #include "materialtables/TableItems.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/IEntity.h"
 #include "model/IModel.h"
@@ -18,26 +18,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+TW_DEFINE_HOOK(standardNamePrompt, "The standard items' name prompt", "standard items are not named",
+               bool(const QString&, const QString&, QString&));
+
 namespace
 {
 const QString Title = QStringLiteral("Tarnwick");
 
-CSelectStandardDialog::NamePrompt& namePrompt()
-{
-    static CSelectStandardDialog::NamePrompt prompt;
-    return prompt;
-}
-
 bool askName(const QString& label, QString& name)
 {
-    if (namePrompt())
-        return namePrompt()(Title, label, name);
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(nullptr, Title, label, QLineEdit::Normal, name, &ok, Qt::Dialog);
-    if (ok)
-        name = answer;
-    return ok;
+    return standardNamePrompt().callOr(false, Title, label, name);
 }
 
 QString helpPageOf(int kind)
@@ -123,9 +113,19 @@ CSelectStandardDialog::CSelectStandardDialog(int kind, const QString& title, QWi
 
 CSelectStandardDialog::~CSelectStandardDialog() = default;
 
+bool CSelectStandardDialog::askNameInBox(const QString& title, const QString& label, QString& name)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(nullptr, title, label, QLineEdit::Normal, name, &ok, Qt::Dialog);
+    if (ok)
+        name = answer;
+    return ok;
+}
+
 void CSelectStandardDialog::setNamePrompt(NamePrompt prompt)
 {
-    namePrompt() = std::move(prompt);
+    standardNamePrompt().install(prompt ? std::move(prompt) : NamePrompt(&askNameInBox));
 }
 
 void CSelectStandardDialog::setManageMode(bool manage)

@@ -4,6 +4,7 @@
 
 #include "IStandardDataProvider.h"
 #include "help/CHelpDialog.h"
+#include "platform/Hook.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,9 @@ class IEntity;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+// The name prompt of the dialog's New and Rename; false when cancelled.
+platform::Hook<bool(const QString&, const QString&, QString&)>& standardNamePrompt();
 
 class CSelectStandardDialog : public CHelpDialog
 {
@@ -40,6 +44,8 @@ class CSelectStandardDialog : public CHelpDialog
     QLabel* preview() const { return m_labelPreview; }
     IStandardDataProvider* provider() const { return m_provider.get(); }
 
+    // The input box of New and Rename (the composition root installs it).
+    static bool askNameInBox(const QString& title, const QString& label, QString& name);
     // Replaces the input box (tests); an empty function restores it.
     static void setNamePrompt(NamePrompt prompt);
 

@@ -4,7 +4,7 @@
 // (72,90 once became 7290).
 #pragma once
 
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QDoubleSpinBox>
 #include <QKeyEvent>

@@ -7,13 +7,13 @@
 #include "materialtables/TableItems.h"
 #include "materialtables/TextureSwatch.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialCustomService.h"
 #include "dataaccess/CProjectCustomService.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/EntityCollection.h"
@@ -476,10 +476,10 @@ bool MaterialTableWidget::listsBefore(const IMaterial& a, const IMaterial& b)
                                        codeTextOrNotice(materialGroupText, b.getMaterialGroup()));
     if (group != 0)
         return group < 0;
-    const int type = QString::compare(codeTextOrNotice(materialTypeText, a.getMaterialType()),
-                                      codeTextOrNotice(materialTypeText, b.getMaterialType()));
-    if (type != 0)
-        return type > 0;
+    const int order = QString::compare(codeTextOrNotice(materialTypeText, a.getMaterialType()),
+                                       codeTextOrNotice(materialTypeText, b.getMaterialType()));
+    if (order != 0)
+        return order > 0;
     return QString::fromStdString(a.getName()).toLower() > QString::fromStdString(b.getName()).toLower();
 }
 

@@ -8,8 +8,8 @@
 #include "materialtables/EnumerationTexts.h"
 #include "materialtables/TextureSwatch.h"
 
-#include "forms/FractionSpinBox.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "lengthinputs/LengthFormat.h"
 #include "model/CMaterial.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include "IStandardDataProvider.h"
 
+#include "codes/Units.h"
 #include "commands/StandardItemUnits.h"
 #include "model/EntityCollection.h"
 #include "model/IClonable.h"
@@ -125,7 +126,7 @@ class StandardDataProvider : public IStandardDataProvider
                 int key = -1;
                 I* item = m_items->getAt(index, key);
                 const bool first =
-                    (m_firstUnits == 0 || m_firstUnits == 1) && item && item->getUnits() == m_firstUnits;
+                    (m_firstUnits == Units::Metric || m_firstUnits == Units::Imperial) && item && item->getUnits() == m_firstUnits;
                 if (first == (pass == 0))
                     m_order.push_back(index);
             }

@@ -7,7 +7,7 @@
 #include "dataaccess/CDoorCustomService.h"
 #include "dataaccess/CDrawerCustomService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "dataaccess/EntityTypes.h"
+#include "codes/EntityTypes.h"
 
 using StandardAssemblyDataProvider =
     StandardDataProvider<IAssembly, CAssemblyCustomService, CAssemblyService>;

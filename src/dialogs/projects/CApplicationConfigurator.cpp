@@ -7,10 +7,10 @@
 
 #include "FieldTextOutput.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CSoftwareUserService.h"
-#include "forms/LayoutMinimum.h"
+#include "lengthinputs/LayoutMinimum.h"
 #include "model/CSoftwareUser.h"
 #include "model/EntityCollection.h"
 #include "platform/UserMessages.h"

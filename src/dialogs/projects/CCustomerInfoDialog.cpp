@@ -7,7 +7,7 @@
 #include "NameValidators.h"
 #include "TableItemBuilders.h"
 
-#include "app/CCommandDB.h"
+#include "appcore/CCommandDB.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CCustomerInfoCustomService.h"
@@ -17,7 +17,7 @@
 #include "dataaccess/CProjectService.h"
 #include "materialtables/EnumerationTexts.h"
 #include "materialtables/TWTableWidget.h"
-#include "forms/LayoutMinimum.h"
+#include "lengthinputs/LayoutMinimum.h"
 #include "model/CCustomerInfo.h"
 #include "model/CProject.h"
 #include "model/IModel.h"

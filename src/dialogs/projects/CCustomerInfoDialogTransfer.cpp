@@ -3,10 +3,10 @@
 
 #include "SaveChangesPrompt.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/storage/CBackupManager.h"
-#include "app/storage/ProjectTransferCommands.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "storage/CBackupManager.h"
+#include "projectexchange/ProjectTransferCommands.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"

@@ -1,9 +1,9 @@
 // The save prompt and the closing of the open project.
 #include "SaveChangesPrompt.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CDatabase.h"
-#include "app/storage/SaveFailure.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CDatabase.h"
+#include "storage/SaveFailure.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "platform/Hook.h"

@@ -6,7 +6,7 @@
 #include "CProjectDialog.h"
 #include "SaveChangesPrompt.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "commands/IController.h"
 #include "model/CCustomerInfo.h"
 #include "model/CProject.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/updater/AutoUpdater.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "mainwindow/updater/InstallerSignature.h"
 #include "mainwindow/updater/UpdateDescriptionDialog.h"
 #include "mainwindow/updater/UpdateTransport.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/updater/AutoUpdatesOptionsDialog.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

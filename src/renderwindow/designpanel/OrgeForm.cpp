@@ -1,6 +1,7 @@
 // The design panel's set-up, the dispatch of model changes and the scene nodes per item kind.
 #include "renderwindow/designpanel/OrgeForm.h"
 
+#include "codes/Units.h"
 #include "commands/CChangeCurrentElement.h"
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CNestedCommands.h"
@@ -44,7 +45,7 @@ float roomWallThickness(const CProject& project)
 {
     const ViewSettings* settings = ViewSettings::getInstance();
     const float inches = settings ? settings->wallThickness : 2.0f;
-    return project.getUnits() == 1 ? inches : inches * 25.4f;
+    return units::isImperial(project.getUnits()) ? inches : inches * 25.4f;
 }
 
 // A wall entered along a side of the room stands outside it, its inner face on that side; any other

@@ -7,7 +7,7 @@
 #include "commands/SlantingActionData.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/views/DimensionItem.h"

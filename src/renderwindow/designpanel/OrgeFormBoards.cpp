@@ -4,8 +4,8 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
-#include "dataaccess/GrainDirection.h"
-#include "helpers/MaterialUnits.h"
+#include "codes/GrainDirection.h"
+#include "geometryrules/MaterialUnits.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/CEdging.h"
@@ -23,7 +23,7 @@
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/engine/EngineMaterial.h"
 #include "renderwindow/engine/OgreEngine.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/geometry/EdgeProfile.h"
 #include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Board.h"
@@ -49,17 +49,17 @@ int surfaceNumber(int position, int orientation)
 // A material with a grain turns its texture a quarter when the board's grain runs the other way.
 double grainRotation(int materialGrain, int thicknessAxis, int boardGrain)
 {
-    if (materialGrain == grain::MaterialNone)
+    if (materialGrain == MaterialGrain::None)
         return 0.0;
     int factor = 0;
     switch (thicknessAxis)
     {
-    case dnHorizontal:
-    case dnVertical:
-        factor = boardGrain == grain::AlongDepth ? 0 : 1;
+    case eDimensionNames::Horizontal:
+    case eDimensionNames::Vertical:
+        factor = boardGrain == BoardGrain::AlongDepth ? 0 : 1;
         break;
-    case dnFlat:
-        factor = boardGrain == grain::AlongHeight ? 0 : 1;
+    case eDimensionNames::Flat:
+        factor = boardGrain == BoardGrain::AlongHeight ? 0 : 1;
         break;
     default:
         break;

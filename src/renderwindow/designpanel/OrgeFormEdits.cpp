@@ -6,10 +6,10 @@
 #include "commands/CChangeShapeCommand.h"
 #include "commands/CSlantCommand.h"
 #include "commands/IController.h"
-#include "dataaccess/GrainDirection.h"
-#include "dataaccess/Units.h"
+#include "codes/GrainDirection.h"
+#include "codes/Units.h"
 #include "commands/SlantingActionDataDoUndo.h"
-#include "helpers/MaterialUnits.h"
+#include "geometryrules/MaterialUnits.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
@@ -125,22 +125,22 @@ void OrgeForm::applySlantingEditMode(IModel* model)
     int grain = 0;
     switch (board->getGrainDirection())
     {
-    case grain::AlongHeight:
+    case BoardGrain::AlongHeight:
         grain = 1;
         break;
-    case grain::AlongWidth:
+    case BoardGrain::AlongWidth:
         grain = 3;
         break;
-    case grain::AlongDepth:
+    case BoardGrain::AlongDepth:
         grain = 2;
         break;
     default:
         break;
     }
-    const int materialGrain = material->getGrainDirection() == grain::AlongSheetWidth ||
-                                      material->getGrainDirection() == grain::AlongSheetLength
+    const int materialGrain = material->getGrainDirection() == MaterialGrain::AlongSheetWidth ||
+                                      material->getGrainDirection() == MaterialGrain::AlongSheetLength
                                   ? material->getGrainDirection()
-                                  : 0;
+                                  : MaterialGrain::None;
     // The slanted board is measured in the project's units: so is the sheet it must fit.
     const std::array<double, 3> size = helpers::materialSizeIn(*material, project->getUnits());
     editor->setMaterialFit(grain, materialGrain,

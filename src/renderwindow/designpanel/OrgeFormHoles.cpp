@@ -6,7 +6,7 @@
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
 #include "dataaccess/AttributeIdentifier.h"
-#include "helpers/ContourParameters.h"
+#include "geometryrules/ContourParameters.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CEdge.h"
@@ -107,7 +107,7 @@ void OrgeForm::applyHoleContouring(Board* board, const CContouring* contouring, 
         !helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
                                             contouring->isFlippedX() != firstFace, contouring->isFlippedY()))
         arrays = helpers::ProfileArrays();
-    const int type = contouring ? arrays.meshKind : 0;
+    const ProfileType type = contouring ? arrays.meshKind : ProfileType::None;
     const float* R = groupData(arrays.first);
     const float* V = groupData(arrays.second);
     const float* A = groupData(arrays.angles);

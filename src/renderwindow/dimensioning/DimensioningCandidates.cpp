@@ -1,10 +1,10 @@
 // The snap candidates of the dimensioning coordinator: corners of boxes, board outlines, slanted boards
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
 #include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/geometry/LengthTolerance.h"
 
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "renderwindow/geometry/GeometryHelpers.h"
 #include "renderwindow/geometry/NonRoundHole.h"
 #include "renderwindow/geometry/RoundHole.h"
@@ -22,9 +22,9 @@ Ogre::Vector3 remap(const Ogre::Vector3& p, int orientation)
 {
     switch (orientation)
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         return Ogre::Vector3(p.z, p.y, p.x);
-    case dnFlat:
+    case eDimensionNames::Flat:
         return Ogre::Vector3(p.x, p.z, p.y);
     default:
         return p;
@@ -187,11 +187,11 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
     return true;
 }
 
-bool ViewDimensioningCoordinator::isSnappableEdgeProfile(int profileCode, int joineryType)
+bool ViewDimensioningCoordinator::isSnappableEdgeProfile(ProfileType profileCode, int joineryType)
 {
-    return profileCode == profile::Tongue || profileCode == profile::Channel ||
-           (profileCode == profile::JoineryBlock &&
-            (joineryType == joinery::Tenon || joineryType == joinery::TongueAndGroove));
+    return profileCode == ProfileType::Tongue || profileCode == ProfileType::Channel ||
+           (profileCode == ProfileType::JoineryBlock &&
+            (joineryType == JoineryType::Tenon || joineryType == JoineryType::TongueAndGroove));
 }
 
 void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,
@@ -208,7 +208,7 @@ void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,
         return;
     const float s0 = profile->getOffset();
     const float s1 = profile->getLength() != 0.0f ? s0 + profile->getLength() : profile->getEdgeLength();
-    const float x0 = profile->getJoineryType() != 0 ? 0.0f : profile->getR(0);
+    const float x0 = profile->getJoineryType() != JoineryType::None ? 0.0f : profile->getR(0);
     const ShapePoint* start = outline.getControlPoint(edge);
     const ShapePoint* end = outline.getControlPoint(outline.nextEdgeIndex(edge));
     if (!start || !end)
@@ -228,11 +228,11 @@ bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
 {
     switch (board->getOrientation())
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         return viewType == View::Top || viewType == View::Bottom;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         return viewType == View::Left || viewType == View::Right;
-    case dnFlat:
+    case eDimensionNames::Flat:
         return viewType == View::Back || viewType == View::Front;
     default:
         return false;

@@ -1,7 +1,7 @@
 // Makes overlay elements of type "DimensionOverlay" through the maker of the element class.
 #include "renderwindow/engine/OgreDimensionOverlayElementFactory.h"
 
-#include "app/StaticData.h"
+#include "appcore/StaticData.h"
 #include "platform/Hook.h"
 
 #include <OGRE/OgreException.h>

@@ -1,7 +1,7 @@
 // Start-up and shut-down of the 3D engine, render windows, the message sink and the registries.
 #include "renderwindow/engine/OgreEngine.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "renderwindow/engine/DefaultLogManager.h"
 #include "renderwindow/engine/EngineSceneManager.h"
 #include "renderwindow/engine/ISceneObject.h"

@@ -1,7 +1,7 @@
 // Makes overlay elements of type "TextAreaEx" through the maker of the element class.
 #include "renderwindow/engine/OgreTextAreaOverlayElementExFactory.h"
 
-#include "app/StaticData.h"
+#include "appcore/StaticData.h"
 #include "platform/Hook.h"
 
 #include <OGRE/OgreException.h>

@@ -116,7 +116,7 @@ void EdgeProfile::deleteHoles()
     m_holes.clear();
 }
 
-void EdgeProfile::setProfileType(int code)
+void EdgeProfile::setProfileType(ProfileType code)
 {
     if (code == m_profileType)
         return;
@@ -269,7 +269,7 @@ float EdgeProfile::getCrossSectionWidth(float height)
 
 float EdgeProfile::getDepth(float height)
 {
-    if (m_profileType == profile::JoineryBlock)
+    if (m_profileType == ProfileType::JoineryBlock)
         return 0.0f;
     return getCrossSectionWidth(height) - m_depthAllowance;
 }
@@ -281,20 +281,20 @@ float EdgeProfile::widthForType(float h) const
     const float* A = m_A;
     switch (profile::plainShape(m_profileType))
     {
-    case profile::RoundOver:
+    case ProfileType::RoundOver:
         return (std::fabs(h - (V[0] + R[0])) <= geometry::LengthTolerance && h >= R[0] &&
                 R[0] >= geometry::LengthTolerance)
                    ? R[0]
                    : 0.0f;
-    case profile::Cove:
+    case ProfileType::Cove:
         return R[0];
-    case profile::Chamfer:
+    case ProfileType::Chamfer:
     {
         const float v = h < V[0] ? h : V[0];
         const float a = (A[0] >= 0.0f && A[0] < halfPi - 0.001f) ? A[0] : 0.0f;
         return tangent(a) * (h - v);
     }
-    case profile::VGroove:
+    case ProfileType::VGroove:
     {
         const float hh = h < V[0] + V[1] ? V[0] + V[1] : h;
         const float a = (A[0] >= 0.0f && A[0] < pi - 0.001f) ? A[0] : 0.0f;
@@ -302,17 +302,17 @@ float EdgeProfile::widthForType(float h) const
             return 0.0f;
         return ((hh - V[0] - V[1]) / 2.0f) / tangent(a / 2.0f);
     }
-    case profile::Bead:
+    case ProfileType::Bead:
         return h > V[0] + V[1] ? R[0] : 0.0f;
-    case profile::RomanOgee:
+    case ProfileType::RomanOgee:
         return h > V[0] + V[1] ? R[0] + R[1] + R[2] : 0.0f;
-    case profile::Tongue:
-    case profile::Channel:
+    case ProfileType::Tongue:
+    case ProfileType::Channel:
         return (R[0] >= geometry::LengthTolerance && V[0] + V[1] <= h - geometry::LengthTolerance) ? R[0]
                                                                                                    : 0.0f;
-    case profile::JoineryBlock:
+    case ProfileType::JoineryBlock:
         return R[0];
-    case profile::SlantedWall:
+    case ProfileType::SlantedWall:
     {
         const float limit = 0.95f * halfPi;
         const float a = std::max(-limit, std::min(limit, A[0]));
@@ -323,20 +323,20 @@ float EdgeProfile::widthForType(float h) const
     }
 }
 
-bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float* V, const float* A)
+bool EdgeProfile::isProfileValid(float h, ProfileType type, const float* R, const float* V, const float* A)
 {
     if (h <= 0.0f)
         return false;
     switch (profile::plainShape(type))
     {
-    case profile::RoundOver:
+    case ProfileType::RoundOver:
         return !(V[0] + R[0] < h - geometry::LengthTolerance || V[0] + R[0] > h + geometry::LengthTolerance ||
                  h < R[0] || R[0] < geometry::LengthTolerance);
-    case profile::Cove:
+    case ProfileType::Cove:
         return !(h < V[0] || R[0] <= 0.0f);
-    case profile::Chamfer:
+    case ProfileType::Chamfer:
         return !(h < V[0] || A[0] < 0.0f || A[0] >= halfPi - 0.001f || tangent(A[0]) * (h - V[0]) <= 0.0f);
-    case profile::VGroove:
+    case ProfileType::VGroove:
     {
         if (V[0] + V[1] > h || A[0] < 0.0f || A[0] >= pi - 0.001f)
             return false;
@@ -344,16 +344,16 @@ bool EdgeProfile::isProfileValid(float h, int type, const float* R, const float*
             (A[0] >= -0.001f && A[0] <= 0.001f) ? 0.0f : ((h - V[1] - V[0]) / 2.0f) / tangent(A[0] / 2.0f);
         return g > 0.0f;
     }
-    case profile::Bead:
+    case ProfileType::Bead:
         return !(R[0] <= 0.0f || V[0] + V[1] >= h);
-    case profile::RomanOgee:
+    case ProfileType::RomanOgee:
         return !(R[0] + R[1] + R[2] <= 0.0f || V[0] + V[1] > h);
-    case profile::Tongue:
-    case profile::Channel:
+    case ProfileType::Tongue:
+    case ProfileType::Channel:
         return !(R[0] < geometry::LengthTolerance || V[0] + V[1] > h + geometry::LengthTolerance);
-    case profile::JoineryBlock:
+    case ProfileType::JoineryBlock:
         return !(R[0] <= 0.0f || V[0] <= 0.0f || h < V[0] || A[0] == 0.0f || A[0] >= halfPi - 0.001f);
-    case profile::SlantedWall:
+    case ProfileType::SlantedWall:
         return !(A[0] <= -halfPi + 0.001f || A[0] >= halfPi - 0.001f ||
                  h * tangent(std::fabs(A[0])) <= geometry::LengthTolerance);
     default:

@@ -4,9 +4,10 @@
 
 #include "CombinedContour.h"
 #include "NormalPair.h"
-#include "ProfileType.h"
 #include "SweepSegmentRequest.h"
 #include "TextureSettings.h"
+#include "codes/JoineryType.h"
+#include "codes/ProfileType.h"
 
 #include <OgreMath.h>
 #include <OgreVector.h>
@@ -30,8 +31,8 @@ class EdgeProfile
     ~EdgeProfile();
 
     // Profile definition; the setters that change the cross-section mark it dirty.
-    void setProfileType(int code);
-    int getProfileType() const { return m_profileType; }
+    void setProfileType(ProfileType code);
+    ProfileType getProfileType() const { return m_profileType; }
     // Counts up to 3, 3 and 2; the rest of each group becomes 0. A count of 0 allows a null pointer.
     void setParameters(const float* R, int countR, const float* V, int countV, const float* A, int countA,
                        bool mirrorHorizontal, bool mirrorVertical);
@@ -54,8 +55,8 @@ class EdgeProfile
     int getJoineryType() const { return m_joineryType; }
     void setValid(bool valid) { m_valid = valid; }
     bool isValid() const { return m_valid; }
-    bool hasProfileType() const { return m_profileType != profile::None; }
-    bool hasProfile() const { return m_profileType != profile::None && m_valid; }
+    bool hasProfileType() const { return m_profileType != ProfileType::None; }
+    bool hasProfile() const { return m_profileType != ProfileType::None && m_valid; }
     bool isDirty() const { return m_dirty; }
     // atEnd: the profile ends before the edge does; otherwise: it starts after the edge does.
     bool stopsShort(bool atEnd) const;
@@ -100,7 +101,8 @@ class EdgeProfile
     // Extrudes the cross-section along one segment into the request's buffers.
     bool buildSweepSegment(const SweepSegmentRequest& request);
 
-    static bool isProfileValid(float height, int type, const float* R, const float* V, const float* A);
+    static bool isProfileValid(float height, ProfileType type, const float* R, const float* V,
+                               const float* A);
 
   private:
     void copyFrom(const EdgeProfile& other);
@@ -122,8 +124,8 @@ class EdgeProfile
     float m_tilt = 0.0f;
     float m_edgeLength = 0.0f;
     TextureSettings m_textureMapping;
-    int m_joineryType = 0;
-    int m_profileType = 0;
+    int m_joineryType = JoineryType::None;
+    ProfileType m_profileType = ProfileType::None;
     float m_R[3] = {0, 0, 0};
     float m_V[3] = {0, 0, 0};
     float m_A[2] = {0, 0};

@@ -109,9 +109,9 @@ bool EdgeProfile::buildPoints(float height)
     (void)none;
     switch (m_profileType)
     {
-    case profile::RoundOver:
-    case profile::RoundOverCounter:
-    case profile::RoundOverUpsideDown:
+    case ProfileType::RoundOver:
+    case ProfileType::RoundOverCounter:
+    case ProfileType::RoundOverUpsideDown:
     {
         const double R = m_R[0];
         const double v = m_V[0];
@@ -120,7 +120,7 @@ bool EdgeProfile::buildPoints(float height)
             m_R[0] < geometry::LengthTolerance)
             return false;
         const auto angles = arcAngles(0.0, halfPi, arcStep(R, halfPi));
-        if (m_profileType == profile::RoundOver)
+        if (m_profileType == ProfileType::RoundOver)
         {
             b.flat(0, 0);
             if (h > R)
@@ -129,7 +129,7 @@ bool EdgeProfile::buildPoints(float height)
                 angles, [&](double t) { return v2(R * std::cos(t), v + R * std::sin(t)); },
                 [](double t) { return v2(std::cos(t), std::sin(t)); });
         }
-        else if (m_profileType == profile::RoundOverCounter)
+        else if (m_profileType == ProfileType::RoundOverCounter)
         {
             b.flat(0, h);
             b.arc(
@@ -149,12 +149,12 @@ bool EdgeProfile::buildPoints(float height)
         b.unsetLeaving(b.last());
         break;
     }
-    case profile::Cove:
-    case profile::CoveUpsideDown:
+    case ProfileType::Cove:
+    case ProfileType::CoveUpsideDown:
     {
         const double R = m_R[0];
         const double v = h < m_V[0] ? h : m_V[0];
-        const bool up = m_profileType == profile::Cove;
+        const bool up = m_profileType == ProfileType::Cove;
         b.flat(0, up ? 0 : h);
         b.flat(R, up ? 0 : h);
         if (v > 0)
@@ -175,7 +175,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, up ? h : 0);
         break;
     }
-    case profile::CoveCounter:
+    case ProfileType::CoveCounter:
     {
         const double R = m_R[0];
         const double v = h < m_V[0] ? h : m_V[0];
@@ -190,16 +190,16 @@ bool EdgeProfile::buildPoints(float height)
         b.unsetLeaving(b.last());
         break;
     }
-    case profile::Chamfer:
-    case profile::ChamferCounter:
-    case profile::ChamferUpsideDown:
+    case ProfileType::Chamfer:
+    case ProfileType::ChamferCounter:
+    case ProfileType::ChamferUpsideDown:
     {
         const double v = h < m_V[0] ? h : m_V[0];
         const float a = (m_A[0] >= 0.0f && m_A[0] < Ogre::Math::HALF_PI - 0.001f) ? m_A[0] : 0.0f;
         const double d = Ogre::Math::Tan(Ogre::Radian(a)) * (h - v);
         if (d == 0.0)
             return false;
-        if (m_profileType == profile::Chamfer)
+        if (m_profileType == ProfileType::Chamfer)
         {
             b.flat(0, 0);
             b.flat(d, 0);
@@ -207,7 +207,7 @@ bool EdgeProfile::buildPoints(float height)
                 b.flat(d, v);
             b.flat(0, h);
         }
-        else if (m_profileType == profile::ChamferCounter)
+        else if (m_profileType == ProfileType::ChamferCounter)
         {
             b.flat(0, h);
             b.flat(0, v);
@@ -223,12 +223,12 @@ bool EdgeProfile::buildPoints(float height)
         }
         break;
     }
-    case profile::VGroove:
-    case profile::VGrooveCounter:
-    case profile::VGrooveUpsideDown:
+    case ProfileType::VGroove:
+    case ProfileType::VGrooveCounter:
+    case ProfileType::VGrooveUpsideDown:
     {
-        double top = m_profileType == profile::VGrooveUpsideDown ? m_V[1] : m_V[0];
-        double bottom = m_profileType == profile::VGrooveUpsideDown ? m_V[0] : m_V[1];
+        double top = m_profileType == ProfileType::VGrooveUpsideDown ? m_V[1] : m_V[0];
+        double bottom = m_profileType == ProfileType::VGrooveUpsideDown ? m_V[0] : m_V[1];
         if (h < top + bottom)
             top = bottom = h / 2.0;
         const float a = (m_A[0] >= 0.0f && m_A[0] < Ogre::Math::PI - 0.001f) ? m_A[0] : 0.0f;
@@ -238,7 +238,7 @@ bool EdgeProfile::buildPoints(float height)
         if (d == 0.0)
             return false;
         const double m = (bottom + h - top) / 2.0;
-        if (m_profileType == profile::VGrooveCounter)
+        if (m_profileType == ProfileType::VGrooveCounter)
         {
             b.flat(0, bottom);
             b.flat(d - 0.001, m);
@@ -261,17 +261,17 @@ bool EdgeProfile::buildPoints(float height)
         }
         break;
     }
-    case profile::Bead:
-    case profile::BeadCounter:
-    case profile::BeadUpsideDown:
+    case ProfileType::Bead:
+    case ProfileType::BeadCounter:
+    case ProfileType::BeadUpsideDown:
     {
         if (h <= double(m_V[0]) + m_V[1])
             return false;
-        const double bottom = m_profileType == profile::BeadUpsideDown ? m_V[1] : m_V[0];
-        const double top = m_profileType == profile::BeadUpsideDown ? m_V[0] : m_V[1];
+        const double bottom = m_profileType == ProfileType::BeadUpsideDown ? m_V[1] : m_V[0];
+        const double top = m_profileType == ProfileType::BeadUpsideDown ? m_V[0] : m_V[1];
         const double r = (h - m_V[0] - m_V[1]) / 2.0;
         const auto angles = arcAngles(-halfPi, halfPi, arcStep(r, pi));
-        if (m_profileType == profile::BeadCounter)
+        if (m_profileType == ProfileType::BeadCounter)
         {
             if (top > 0)
             {
@@ -303,9 +303,9 @@ bool EdgeProfile::buildPoints(float height)
         b.unsetLeaving(b.last());
         break;
     }
-    case profile::RomanOgee:
-    case profile::RomanOgeeCounter:
-    case profile::RomanOgeeUpsideDown:
+    case ProfileType::RomanOgee:
+    case ProfileType::RomanOgeeCounter:
+    case ProfileType::RomanOgeeUpsideDown:
     {
         const double R1 = m_R[0], R2 = m_R[1], R3 = m_R[2], V1 = m_V[0], V2 = m_V[1];
         const double W = R1 + R2 + R3 > 0 ? R1 + R2 + R3 : 0.0;
@@ -318,7 +318,7 @@ bool EdgeProfile::buildPoints(float height)
             return arcAngles(first, end, step);
         };
         int firstArcStart = -1, firstArcEnd = -1, secondArcStart = -1, secondArcEnd = -1;
-        if (m_profileType == profile::RomanOgeeCounter)
+        if (m_profileType == ProfileType::RomanOgeeCounter)
         {
             b.flat(0, hh);
             if (R1 > 0)
@@ -342,7 +342,7 @@ bool EdgeProfile::buildPoints(float height)
         }
         else
         {
-            const bool up = m_profileType == profile::RomanOgee;
+            const bool up = m_profileType == ProfileType::RomanOgee;
             b.flat(0, up ? 0 : hh);
             if (V2 > 0)
                 b.flat(W, up ? 0 : hh);
@@ -396,8 +396,8 @@ bool EdgeProfile::buildPoints(float height)
         }
         break;
     }
-    case profile::Tongue:
-    case profile::Channel:
+    case ProfileType::Tongue:
+    case ProfileType::Channel:
     {
         const double R = m_R[0], lower = m_V[0], upper = m_V[1];
         if (h <= lower + upper)
@@ -405,7 +405,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, 0);
         if (R > 0.001)
         {
-            if (m_profileType == profile::Tongue)
+            if (m_profileType == ProfileType::Tongue)
             {
                 if (lower > 0)
                 {
@@ -437,7 +437,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, h);
         break;
     }
-    case profile::JoineryBlock:
+    case ProfileType::JoineryBlock:
     {
         const double R = m_R[0];
         double H = m_V[0];
@@ -447,7 +447,7 @@ bool EdgeProfile::buildPoints(float height)
         if (h < H)
             H = h;
         float a = (m_A[0] >= 0.0f && m_A[0] < Ogre::Math::HALF_PI - 0.001f) ? m_A[0] : 0.0f;
-        if (m_joineryType != 8 && m_joineryType != 9)
+        if (!joinery::isDovetail(m_joineryType))
             a = 0.0f;
         const double f = std::min(double(Ogre::Math::Tan(Ogre::Radian(a))) * R, H / 2.0);
         if (off < 0)
@@ -458,7 +458,7 @@ bool EdgeProfile::buildPoints(float height)
         b.flat(0, off + H - f);
         break;
     }
-    case profile::SlantedWall:
+    case ProfileType::SlantedWall:
     {
         const float limit = 0.95f * Ogre::Math::HALF_PI;
         const float a = std::max(-limit, std::min(limit, m_A[0]));
@@ -494,7 +494,7 @@ void EdgeProfile::buildCrossSection(float height)
     m_points.clear();
     m_normals.clear();
     m_lastHeight = height;
-    if (m_profileType == profile::None || !buildPoints(height))
+    if (m_profileType == ProfileType::None || !buildPoints(height))
     {
         m_points.clear();
         m_normals.clear();

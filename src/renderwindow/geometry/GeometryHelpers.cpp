@@ -320,7 +320,18 @@ int classifyPointInPolygon3D(const Ogre::Vector3& p, const std::vector<Ogre::Vec
 bool segmentCrossesTriangle(const Ogre::Vector3& p0, const Ogre::Vector3& p1, const Ogre::Vector3& a,
                             const Ogre::Vector3& b, const Ogre::Vector3& c, float tolerance)
 {
-    const Ogre::Vector3 n = normalised3((b - a).crossProduct(c - a));
+    return segmentCrossesTriangle(p0, p1, a, b, c, triangleNormal(a, b, c), tolerance);
+}
+
+Ogre::Vector3 triangleNormal(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c)
+{
+    return normalised3((b - a).crossProduct(c - a));
+}
+
+bool segmentCrossesTriangle(const Ogre::Vector3& p0, const Ogre::Vector3& p1, const Ogre::Vector3& a,
+                            const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& n,
+                            float tolerance)
+{
     const float d0 = (p0 - a).dotProduct(n);
     const float d1 = (p1 - a).dotProduct(n);
     if (d0 * d1 >= 0.001f || std::fabs(d0 - d1) <= geometry::LengthTolerance)

@@ -70,6 +70,12 @@ int classifyPointInPolygon3D(const Ogre::Vector3& p, const std::vector<Ogre::Vec
 // True when the segment p0-p1 pierces the triangle a, b, c farther than tolerance from its sides.
 bool segmentCrossesTriangle(const Ogre::Vector3& p0, const Ogre::Vector3& p1, const Ogre::Vector3& a,
                             const Ogre::Vector3& b, const Ogre::Vector3& c, float tolerance);
+// The same test against a triangle whose unit normal, triangleNormal(a, b, c), is known: for the many
+// segments tested against one triangle.
+Ogre::Vector3 triangleNormal(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c);
+bool segmentCrossesTriangle(const Ogre::Vector3& p0, const Ogre::Vector3& p1, const Ogre::Vector3& a,
+                            const Ogre::Vector3& b, const Ogre::Vector3& c, const Ogre::Vector3& n,
+                            float tolerance);
 float squaredDistanceToTriangle(const Ogre::Vector3& p, const Ogre::Vector3& a, const Ogre::Vector3& b,
                                 const Ogre::Vector3& c);
 float distanceToTriangle(const Ogre::Vector3& p, const Ogre::Vector3& a, const Ogre::Vector3& b,

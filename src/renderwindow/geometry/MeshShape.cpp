@@ -51,10 +51,11 @@ bool MeshShape::intersects(const Shape& other, float tolerance) const
         const Ogre::Vector3& a = mesh.m_vertices[mesh.m_indices[t]];
         const Ogre::Vector3& b = mesh.m_vertices[mesh.m_indices[t + 1]];
         const Ogre::Vector3& c = mesh.m_vertices[mesh.m_indices[t + 2]];
+        const Ogre::Vector3 n = geometry::triangleNormal(a, b, c);
         for (int e = 0; e < m_edgeCount; ++e)
         {
             if (geometry::segmentCrossesTriangle(m_vertices[m_edges[e].first], m_vertices[m_edges[e].second],
-                                                 a, b, c, tolerance))
+                                                 a, b, c, n, tolerance))
                 return true;
         }
     }

@@ -80,8 +80,9 @@ void NonRoundHole::setKind(int kind)
     m_pointsDirty = true;
 }
 
-void NonRoundHole::setEdgeProfile(int index, int type, const float* R, int countR, const float* V, int countV,
-                                  const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
+void NonRoundHole::setEdgeProfile(int index, ProfileType type, const float* R, int countR, const float* V,
+                                  int countV, const float* A, int countA, bool mirrorHorizontal,
+                                  bool mirrorVertical)
 {
     EdgeProfile& profile = getProfile(index);
     profile = EdgeProfile();

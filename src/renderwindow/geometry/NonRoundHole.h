@@ -34,7 +34,7 @@ class NonRoundHole : public Hole
     // Profile 0 runs round the whole rectangle, profile 1 along one side.
     EdgeProfile& getProfile(int index) { return m_profiles[index == 1 ? 1 : 0]; }
     // Resets that profile to a new record (dropping its texture mapping), then sets type and parameters.
-    void setEdgeProfile(int index, int type, const float* R, int countR, const float* V, int countV,
+    void setEdgeProfile(int index, ProfileType type, const float* R, int countR, const float* V, int countV,
                         const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
 
     // The two rectangles share exactly two points on each other's outline and neither reaches inside.

@@ -94,15 +94,15 @@ class OuterContour : public Contour
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
     void updateNonRoundEdgeHole(int k, int id, int kind, int quadrant, const Ogre::Vector2& position,
                                 const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR, const float* V,
+    void setRoundEdgeHoleProfile(int k, int id, ProfileType type, const float* R, int countR, const float* V,
                                  int countV, const float* A, int countA, bool mirrorHorizontal,
                                  bool mirrorVertical);
-    void setNonRoundEdgeHoleProfile(int k, int id, int profileIndex, int type, const float* R, int countR,
-                                    const float* V, int countV, const float* A, int countA,
+    void setNonRoundEdgeHoleProfile(int k, int id, int profileIndex, ProfileType type, const float* R,
+                                    int countR, const float* V, int countV, const float* A, int countA,
                                     bool mirrorHorizontal, bool mirrorVertical);
     void removeEdgeHole(int k, int id);
     Hole* findEdgeHole(int k, int id);
-    void setEdgeContouring(int k, int type, const float* R, int countR, const float* V, int countV,
+    void setEdgeContouring(int k, ProfileType type, const float* R, int countR, const float* V, int countV,
                            const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V, int countV,
                         const float* A, int countA);

@@ -465,7 +465,7 @@ void OuterContour::updateNonRoundEdgeHole(int k, int id, int kind, int quadrant,
         edge->updateNonRoundHole(id, kind, quadrant, position, offset, size, valid);
 }
 
-void OuterContour::setRoundEdgeHoleProfile(int k, int id, int type, const float* R, int countR,
+void OuterContour::setRoundEdgeHoleProfile(int k, int id, ProfileType type, const float* R, int countR,
                                            const float* V, int countV, const float* A, int countA,
                                            bool mirrorHorizontal, bool mirrorVertical)
 {
@@ -475,9 +475,10 @@ void OuterContour::setRoundEdgeHoleProfile(int k, int id, int type, const float*
         hole->setProfile(type, R, countR, V, countV, A, countA, mirrorHorizontal, mirrorVertical);
 }
 
-void OuterContour::setNonRoundEdgeHoleProfile(int k, int id, int profileIndex, int type, const float* R,
-                                              int countR, const float* V, int countV, const float* A,
-                                              int countA, bool mirrorHorizontal, bool mirrorVertical)
+void OuterContour::setNonRoundEdgeHoleProfile(int k, int id, int profileIndex, ProfileType type,
+                                              const float* R, int countR, const float* V, int countV,
+                                              const float* A, int countA, bool mirrorHorizontal,
+                                              bool mirrorVertical)
 {
     EdgeProfile* edge = getEdge(k);
     auto* hole = edge ? dynamic_cast<NonRoundHole*>(edge->findHole(id)) : nullptr;
@@ -498,8 +499,9 @@ Hole* OuterContour::findEdgeHole(int k, int id)
     return edge ? edge->findHole(id) : nullptr;
 }
 
-void OuterContour::setEdgeContouring(int k, int type, const float* R, int countR, const float* V, int countV,
-                                     const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
+void OuterContour::setEdgeContouring(int k, ProfileType type, const float* R, int countR, const float* V,
+                                     int countV, const float* A, int countA, bool mirrorHorizontal,
+                                     bool mirrorVertical)
 {
     EdgeProfile* edge = getEdge(k);
     if (!edge)
@@ -515,8 +517,9 @@ void OuterContour::setEdgeJoinery(int k, int joineryType, const float* R, int co
     EdgeProfile* edge = getEdge(k);
     if (!edge)
         return;
-    const bool none = joineryType == 0 || joineryType == 1 || joineryType == 2 || joineryType == 5;
-    edge->setProfileType(none ? profile::None : profile::JoineryBlock);
+    const bool none = joineryType == JoineryType::None || joineryType == JoineryType::Butt ||
+                      joineryType == JoineryType::Biscuit || joineryType == JoineryType::Miter;
+    edge->setProfileType(none ? ProfileType::None : ProfileType::JoineryBlock);
     edge->setJoineryType(joineryType);
     edge->setParameters(R, countR, V, countV, A, countA, false, false);
 }

@@ -90,8 +90,8 @@ void RoundHole::setDepth(float depth)
                             m_profile.isMirroredVertically());
 }
 
-void RoundHole::setProfile(int type, const float* R, int countR, const float* V, int countV, const float* A,
-                           int countA, bool mirrorHorizontal, bool mirrorVertical)
+void RoundHole::setProfile(ProfileType type, const float* R, int countR, const float* V, int countV,
+                           const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
 {
     m_pointsDirty = true;
     m_profile.setProfileType(type);

@@ -27,7 +27,7 @@ class RoundHole : public Hole
     float getDiameter() const { return m_diameter; }
     void setDepth(float depth);
     EdgeProfile& getProfile() { return m_profile; }
-    void setProfile(int type, const float* R, int countR, const float* V, int countV, const float* A,
+    void setProfile(ProfileType type, const float* R, int countR, const float* V, int countV, const float* A,
                     int countA, bool mirrorHorizontal, bool mirrorVertical);
 
     // Points of a circle of this diameter: floor(pi / acos(1 - 2t/d)) for the curve tolerance t, and at

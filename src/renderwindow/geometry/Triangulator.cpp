@@ -132,96 +132,290 @@ bool insideCone(const Vertex& prev, const Vertex& v, const Vertex& next, const V
     return leftOfIncoming || leftOfOutgoing;
 }
 
-// Joins an inner polygon to the outer ring by a two-way bridge from its rightmost vertex to the nearest
-// outer vertex that sees it. False when no vertex sees it.
-bool bridgeHole(std::vector<Vertex>& ring, const std::vector<Vertex>& hole,
-                const std::vector<const std::vector<Vertex>*>& others)
+// The outer polygon and its inner polygons as linked vertices, joined into one ring by two-way bridges.
+// Each inner polygon is bridged from its rightmost vertex to the nearest ring vertex that sees it.
+// Ring vertices and all sides (outer, inner and the bridges made so far) are kept in a uniform grid,
+// so that a bridge is found among nearby vertices and checked against nearby sides only: joining h
+// inner polygons costs in proportion to the vertices, not to h times the vertices.
+class BridgedRing
 {
-    size_t m = 0;
-    for (size_t i = 1; i < hole.size(); ++i)
+  public:
+    BridgedRing(const std::vector<Vertex>& outer, const std::vector<std::vector<Vertex>>& holes)
     {
-        if (hole[i].x > hole[m].x || (hole[i].x == hole[m].x && hole[i].y > hole[m].y))
-            m = i;
-    }
-    const Vertex& M = hole[m];
-    const Vertex& holePrev = hole[(m + hole.size() - 1) % hole.size()];
-    const Vertex& holeNext = hole[(m + 1) % hole.size()];
+        size_t total = outer.size();
+        for (const auto& hole : holes)
+            total += hole.size();
+        m_nodes.reserve(total + 2 * holes.size());
+        m_next.reserve(total + 2 * holes.size());
+        m_prev.reserve(total + 2 * holes.size());
+        appendCycle(outer);
+        m_holeStarts.reserve(holes.size());
+        for (const auto& hole : holes)
+        {
+            m_holeStarts.push_back(int(m_nodes.size()));
+            appendCycle(hole);
+        }
 
-    std::vector<std::pair<double, size_t>> candidates;
-    candidates.reserve(ring.size());
-    for (size_t k = 0; k < ring.size(); ++k)
-    {
-        const double dx = ring[k].x - M.x;
-        const double dy = ring[k].y - M.y;
-        candidates.emplace_back(dx * dx + dy * dy, k);
-    }
-    // Nearest first; usually one of the first few sees the hole, so the order is drawn from a heap
-    // rather than by sorting every vertex of a ring that grows with each hole.
-    const auto farther = [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b)
-    { return b < a; };
-    std::make_heap(candidates.begin(), candidates.end(), farther);
+        m_left = m_right = m_nodes.front().x;
+        m_bottom = m_top = m_nodes.front().y;
+        for (const Vertex& v : m_nodes)
+        {
+            m_left = std::min(m_left, v.x);
+            m_right = std::max(m_right, v.x);
+            m_bottom = std::min(m_bottom, v.y);
+            m_top = std::max(m_top, v.y);
+        }
+        // Square cells, about four vertices a cell.
+        const double width = m_right - m_left;
+        const double height = m_top - m_bottom;
+        const double cells = std::max(1.0, double(total) / 4.0);
+        double size = std::sqrt(std::max(width, 0.0) * std::max(height, 0.0) / cells);
+        if (!(size > 0.0))
+            size = std::max(width, height) / cells;
+        if (!(size > 0.0) || !std::isfinite(size))
+            size = 1.0;
+        m_cellSize = size;
+        m_columns = std::clamp(int(width / size) + 1, 1, 4096);
+        m_rows = std::clamp(int(height / size) + 1, 1, 4096);
+        m_vertexCells.resize(size_t(m_columns) * size_t(m_rows));
+        m_sideCells.resize(m_vertexCells.size());
 
-    const auto blockedBy = [](const Vertex& a, const Vertex& b, const std::vector<Vertex>& polygon)
+        for (size_t i = 0; i < outer.size(); ++i)
+            addRingVertex(int(i));
+        for (size_t i = 0; i < total; ++i)
+            addSide(int(i), m_next[i]);
+    }
+
+    // Bridges inner polygon k into the ring; false when no ring vertex sees it.
+    bool bridge(size_t k)
     {
-        // Segments whose boxes are apart share no point: most sides are passed over on four comparisons.
+        const int start = m_holeStarts[k];
+        int m = start;
+        for (int i = m_next[size_t(start)]; i != start; i = m_next[size_t(i)])
+        {
+            const Vertex& v = m_nodes[size_t(i)];
+            const Vertex& best = m_nodes[size_t(m)];
+            if (v.x > best.x || (v.x == best.x && v.y > best.y))
+                m = i;
+        }
+        const Vertex M = m_nodes[size_t(m)];
+        const Vertex holePrev = m_nodes[size_t(m_prev[size_t(m)])];
+        const Vertex holeNext = m_nodes[size_t(m_next[size_t(m)])];
+
+        // Ring vertices nearest first: cells are taken in square rings round M's cell, and a vertex is
+        // tried once no vertex of a cell still to come can be nearer.
+        const int mc = column(M.x);
+        const int mr = row(M.y);
+        const int reach = std::max({mc, m_columns - 1 - mc, mr, m_rows - 1 - mr});
+        const auto farther = [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return b < a; };
+        std::vector<std::pair<double, int>> heap;
+        for (int r = 0; r <= reach; ++r)
+        {
+            forCellsAtRing(mc, mr, r,
+                           [&](size_t cell)
+                           {
+                               for (int j : m_vertexCells[cell])
+                               {
+                                   const double dx = m_nodes[size_t(j)].x - M.x;
+                                   const double dy = m_nodes[size_t(j)].y - M.y;
+                                   heap.emplace_back(dx * dx + dy * dy, j);
+                                   std::push_heap(heap.begin(), heap.end(), farther);
+                               }
+                           });
+            // Everything outside the cells taken so far lies at least this far from M.
+            double clear = std::numeric_limits<double>::infinity();
+            if (r < reach)
+            {
+                clear = std::min({M.x - (m_left + (mc - r) * m_cellSize), m_left + (mc + r + 1) * m_cellSize - M.x,
+                                  M.y - (m_bottom + (mr - r) * m_cellSize),
+                                  m_bottom + (mr + r + 1) * m_cellSize - M.y});
+                clear = std::max(clear, 0.0);
+            }
+            while (!heap.empty() && heap.front().first <= clear * clear)
+            {
+                std::pop_heap(heap.begin(), heap.end(), farther);
+                const int v = heap.back().second;
+                heap.pop_back();
+                if (trySee(m, M, holePrev, holeNext, v))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The joined ring from the outer polygon's first vertex on.
+    std::vector<Vertex> ring() const
+    {
+        std::vector<Vertex> result;
+        result.reserve(m_nodes.size());
+        int i = 0;
+        do
+        {
+            result.push_back(m_nodes[size_t(i)]);
+            i = m_next[size_t(i)];
+        } while (i != 0 && result.size() <= m_nodes.size());
+        return result;
+    }
+
+  private:
+    struct Side
+    {
+        Vertex a, b;
+    };
+
+    void appendCycle(const std::vector<Vertex>& cycle)
+    {
+        const int first = int(m_nodes.size());
+        const int n = int(cycle.size());
+        for (int i = 0; i < n; ++i)
+        {
+            m_nodes.push_back(cycle[size_t(i)]);
+            m_next.push_back(first + (i + 1) % n);
+            m_prev.push_back(first + (i + n - 1) % n);
+        }
+    }
+
+    int column(double x) const { return std::clamp(int((x - m_left) / m_cellSize), 0, m_columns - 1); }
+    int row(double y) const { return std::clamp(int((y - m_bottom) / m_cellSize), 0, m_rows - 1); }
+
+    template <typename Visit> void forCellsAtRing(int mc, int mr, int r, const Visit& visit) const
+    {
+        const auto at = [&](int c, int rw)
+        {
+            if (c >= 0 && c < m_columns && rw >= 0 && rw < m_rows)
+                visit(size_t(rw) * size_t(m_columns) + size_t(c));
+        };
+        if (r == 0)
+        {
+            at(mc, mr);
+            return;
+        }
+        for (int c = mc - r; c <= mc + r; ++c)
+        {
+            at(c, mr - r);
+            at(c, mr + r);
+        }
+        for (int rw = mr - r + 1; rw <= mr + r - 1; ++rw)
+        {
+            at(mc - r, rw);
+            at(mc + r, rw);
+        }
+    }
+
+    template <typename Visit>
+    void forCellsInBox(double left, double bottom, double right, double top, const Visit& visit) const
+    {
+        const int c0 = column(left), c1 = column(right), r0 = row(bottom), r1 = row(top);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                visit(size_t(r) * size_t(m_columns) + size_t(c));
+    }
+
+    void addRingVertex(int i)
+    {
+        m_vertexCells[size_t(row(m_nodes[size_t(i)].y)) * size_t(m_columns) + size_t(column(m_nodes[size_t(i)].x))]
+            .push_back(i);
+    }
+
+    void addSide(int from, int to)
+    {
+        const int id = int(m_sides.size());
+        const Vertex& a = m_nodes[size_t(from)];
+        const Vertex& b = m_nodes[size_t(to)];
+        m_sides.push_back({a, b});
+        m_sideStamps.push_back(0);
+        forCellsInBox(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                      [&](size_t cell) { m_sideCells[cell].push_back(id); });
+    }
+
+    // Whether a side other than those ending at a or b shares a point with the segment a-b.
+    bool blocked(const Vertex& a, const Vertex& b)
+    {
         const double left = std::min(a.x, b.x);
         const double right = std::max(a.x, b.x);
         const double bottom = std::min(a.y, b.y);
         const double top = std::max(a.y, b.y);
-        const size_t n = polygon.size();
-        for (size_t i = 0; i < n; ++i)
-        {
-            const Vertex& c = polygon[i];
-            const Vertex& d = polygon[i + 1 == n ? 0 : i + 1];
-            if ((c.x < left && d.x < left) || (c.x > right && d.x > right) || (c.y < bottom && d.y < bottom) ||
-                (c.y > top && d.y > top))
-                continue;
-            if (samePlace(c, a) || samePlace(c, b) || samePlace(d, a) || samePlace(d, b))
-                continue;
-            if (segmentsTouch(a, b, c, d))
-                return true;
-        }
-        return false;
-    };
+        const unsigned stamp = ++m_stamp;
+        bool hit = false;
+        forCellsInBox(left, bottom, right, top,
+                      [&](size_t cell)
+                      {
+                          if (hit)
+                              return;
+                          for (int id : m_sideCells[cell])
+                          {
+                              if (m_sideStamps[size_t(id)] == stamp)
+                                  continue;
+                              m_sideStamps[size_t(id)] = stamp;
+                              const Vertex& c = m_sides[size_t(id)].a;
+                              const Vertex& d = m_sides[size_t(id)].b;
+                              // Segments whose boxes are apart share no point.
+                              if ((c.x < left && d.x < left) || (c.x > right && d.x > right) ||
+                                  (c.y < bottom && d.y < bottom) || (c.y > top && d.y > top))
+                                  continue;
+                              if (samePlace(c, a) || samePlace(c, b) || samePlace(d, a) || samePlace(d, b))
+                                  continue;
+                              if (segmentsTouch(a, b, c, d))
+                              {
+                                  hit = true;
+                                  return;
+                              }
+                          }
+                      });
+        return hit;
+    }
 
-    while (!candidates.empty())
+    // Joins the inner polygon at m to ring vertex v when the bridge m-v lies inside both corners and
+    // crosses no side.
+    bool trySee(int m, const Vertex& M, const Vertex& holePrev, const Vertex& holeNext, int v)
     {
-        std::pop_heap(candidates.begin(), candidates.end(), farther);
-        const size_t k = candidates.back().second;
-        candidates.pop_back();
-        const Vertex& V = ring[k];
+        const Vertex V = m_nodes[size_t(v)];
         if (samePlace(V, M))
-            continue;
-        const Vertex& prev = ring[(k + ring.size() - 1) % ring.size()];
-        const Vertex& next = ring[(k + 1) % ring.size()];
+            return false;
+        const Vertex& prev = m_nodes[size_t(m_prev[size_t(v)])];
+        const Vertex& next = m_nodes[size_t(m_next[size_t(v)])];
         if (!insideCone(prev, V, next, M) || !insideCone(holePrev, M, holeNext, V))
-            continue;
-        if (blockedBy(M, V, ring) || blockedBy(M, V, hole))
-            continue;
-        bool blocked = false;
-        for (const auto* other : others)
-        {
-            if (blockedBy(M, V, *other))
-            {
-                blocked = true;
-                break;
-            }
-        }
-        if (blocked)
-            continue;
+            return false;
+        if (blocked(M, V))
+            return false;
 
-        std::vector<Vertex> joined;
-        joined.reserve(ring.size() + hole.size() + 2);
-        joined.insert(joined.end(), ring.begin(), ring.begin() + long(k) + 1);
-        for (size_t i = 0; i <= hole.size(); ++i)
-            joined.push_back(hole[(m + i) % hole.size()]);
-        joined.push_back(V);
-        joined.insert(joined.end(), ring.begin() + long(k) + 1, ring.end());
-        ring.swap(joined);
+        // ... v, m, (the inner polygon round to m again) m', v', (the ring on) ...
+        const int mCopy = int(m_nodes.size());
+        const int vCopy = mCopy + 1;
+        m_nodes.push_back(M);
+        m_nodes.push_back(V);
+        m_next.resize(m_nodes.size());
+        m_prev.resize(m_nodes.size());
+        const int vNext = m_next[size_t(v)];
+        const int mPrev = m_prev[size_t(m)];
+        m_next[size_t(v)] = m;
+        m_prev[size_t(m)] = v;
+        m_next[size_t(mPrev)] = mCopy;
+        m_prev[size_t(mCopy)] = mPrev;
+        m_next[size_t(mCopy)] = vCopy;
+        m_prev[size_t(vCopy)] = mCopy;
+        m_next[size_t(vCopy)] = vNext;
+        m_prev[size_t(vNext)] = vCopy;
+
+        addRingVertex(m);
+        for (int i = m_next[size_t(m)]; i != vCopy; i = m_next[size_t(i)])
+            addRingVertex(i);
+        addRingVertex(vCopy);
+        addSide(m, v);
         return true;
     }
-    return false;
-}
+
+    std::vector<Vertex> m_nodes;
+    std::vector<int> m_next, m_prev;
+    std::vector<int> m_holeStarts;
+    double m_left = 0.0, m_right = 0.0, m_bottom = 0.0, m_top = 0.0, m_cellSize = 1.0;
+    int m_columns = 1, m_rows = 1;
+    std::vector<std::vector<int>> m_vertexCells; // ring vertices
+    std::vector<std::vector<int>> m_sideCells;   // every side and bridge whose box reaches the cell
+    std::vector<Side> m_sides;
+    std::vector<unsigned> m_sideStamps;
+    unsigned m_stamp = 0;
+};
 
 // The ring's vertices in a uniform grid of about four vertices a cell.
 class VertexGrid
@@ -298,27 +492,44 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         static_cast<size_t>(n)); // orientation at each vertex: 1 convex, 0 straight, -1 reflex
     // The straight vertices still in the ring, by position: the ring only loses vertices, so from a
     // vertex on, ring order is index order (wrapping round).
+    // Spikes: the straight vertices that do not lie between their neighbours or repeat one of them. A
+    // vertex's state changes only with its neighbours, so both sets are kept as the ring loses vertices.
     std::set<int> straight;
+    std::set<int> spikes;
+    // A collinear vertex that does not lie between its neighbours, or repeats one of them.
+    const auto isSpike = [&](int i)
+    {
+        const Vertex& a = ring[size_t(prev[size_t(i)])];
+        const Vertex& b = ring[size_t(i)];
+        const Vertex& c = ring[size_t(next[size_t(i)])];
+        if (samePlace(a, b) || samePlace(b, c))
+            return true;
+        return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
+    };
     const auto updateTurn = [&](int i) {
         turn[size_t(i)] =
             orient(ring[size_t(prev[size_t(i)])], ring[size_t(i)], ring[size_t(next[size_t(i)])]);
         if (turn[size_t(i)] == 0)
-            straight.insert(i);
-        else
-            straight.erase(i);
-    };
-    // The first straight vertex from the cursor on in ring order for which test holds, or -1.
-    const auto firstStraight = [&](int cursor, const auto& test)
-    {
-        auto it = straight.lower_bound(cursor);
-        for (size_t k = 0; k < straight.size(); ++k, ++it)
         {
-            if (it == straight.end())
-                it = straight.begin();
-            if (test(*it))
-                return *it;
+            straight.insert(i);
+            if (isSpike(i))
+                spikes.insert(i);
+            else
+                spikes.erase(i);
         }
-        return -1;
+        else
+        {
+            straight.erase(i);
+            spikes.erase(i);
+        }
+    };
+    // The first vertex of the set from the cursor on in ring order, or -1.
+    const auto firstFrom = [](const std::set<int>& set, int cursor)
+    {
+        if (set.empty())
+            return -1;
+        auto it = set.lower_bound(cursor);
+        return it == set.end() ? *set.begin() : *it;
     };
     for (int i = 0; i < n; ++i)
         updateTurn(i);
@@ -361,17 +572,6 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         return true;
     };
 
-    // A collinear vertex that does not lie between its neighbours, or repeats one of them.
-    const auto isSpike = [&](int i)
-    {
-        const Vertex& a = ring[size_t(prev[size_t(i)])];
-        const Vertex& b = ring[size_t(i)];
-        const Vertex& c = ring[size_t(next[size_t(i)])];
-        if (samePlace(a, b) || samePlace(b, c))
-            return true;
-        return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) > 0.0;
-    };
-
     int remaining = n;
     int cursor = 0;
     while (remaining > 3)
@@ -379,7 +579,7 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         // Pass 0: the tip of a spike or a repeated point, cut off as a zero-area triangle (an ear next to
         // a spike could otherwise span outside the polygon); pass 1: proper ears; pass 2: ears with a
         // vertex on a side; pass 3: a straight vertex, again a zero-area triangle.
-        int ear = firstStraight(cursor, isSpike);
+        int ear = firstFrom(spikes, cursor);
         for (int pass = 1; pass < 3 && ear < 0; ++pass)
         {
             int i = cursor;
@@ -393,7 +593,7 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
             }
         }
         if (ear < 0)
-            ear = firstStraight(cursor, [](int) { return true; });
+            ear = firstFrom(straight, cursor);
         if (ear < 0)
             return {};
         const int a = prev[size_t(ear)];
@@ -405,6 +605,7 @@ std::vector<int> clipEars(const std::vector<Vertex>& ring)
         prev[size_t(c)] = a;
         clipped[size_t(ear)] = 1;
         straight.erase(ear);
+        spikes.erase(ear);
         --remaining;
         updateTurn(a);
         updateTurn(c);
@@ -496,13 +697,11 @@ std::vector<int> Triangulator::triangulate(const std::vector<Ogre::Vector2>& pos
     };
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return maxX(holes[a]) > maxX(holes[b]); });
-    for (size_t k = 0; k < order.size(); ++k)
-    {
-        std::vector<const std::vector<Vertex>*> others;
-        for (size_t j = k + 1; j < order.size(); ++j)
-            others.push_back(&holes[order[j]]);
-        if (!bridgeHole(ring, holes[order[k]], others))
+    if (holes.empty())
+        return clipEars(ring);
+    BridgedRing joined(ring, holes);
+    for (size_t k : order)
+        if (!joined.bridge(k))
             return {};
-    }
-    return clipEars(ring);
+    return clipEars(joined.ring());
 }

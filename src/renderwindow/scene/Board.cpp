@@ -15,8 +15,10 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <cstring>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 
 namespace
 {
@@ -55,6 +57,104 @@ class DisplayTessellation
 
     BoardShape& m_shape;
 };
+
+// The meshes of pass drawings by their keys, with the boards that draw them.
+struct SharedBoardMesh
+{
+    Ogre::MeshPtr mesh;
+    const Ogre::MeshManager* manager = nullptr;
+    int users = 0;
+};
+
+std::unordered_map<uint64_t, SharedBoardMesh>& sharedMeshes()
+{
+    // Never destroyed: a mesh still listed at exit would go after the engine.
+    static auto* meshes = new std::unordered_map<uint64_t, SharedBoardMesh>;
+    return *meshes;
+}
+
+int g_sharedMeshCounter = 0;
+
+std::string sharedMeshName(int pass)
+{
+    return "BoardShared_" + std::to_string(++g_sharedMeshCounter) + "_" + std::to_string(pass);
+}
+
+uint64_t mix(uint64_t hash, const void* data, size_t size)
+{
+    constexpr uint64_t prime = 0x100000001b3ull;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t k = 0;
+    for (; k + 8 <= size; k += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, bytes + k, 8);
+        hash = (hash ^ word) * prime;
+        hash ^= hash >> 29;
+    }
+    for (; k < size; ++k)
+        hash = (hash ^ bytes[k]) * prime;
+    return (hash ^ size) * prime;
+}
+
+// The key of a pass drawing: its sub-meshes (names, materials, vertices, colours, indices) and bounds.
+uint64_t drawingKey(const BoardPassDrawing& drawing, int pass)
+{
+    if (drawing.box.isNull() || drawing.subMeshes.empty())
+        return 0;
+    uint64_t hash = 0xcbf29ce484222325ull;
+    hash = mix(hash, &pass, sizeof pass);
+    for (const BoardSubMeshData& sub : drawing.subMeshes)
+    {
+        hash = mix(hash, sub.name.data(), sub.name.size());
+        hash = mix(hash, sub.material.data(), sub.material.size());
+        hash = mix(hash, sub.data.vertices.data(), sub.data.vertices.size() * sizeof(float));
+        hash = mix(hash, sub.data.colours.data(), sub.data.colours.size() * sizeof(uint32_t));
+        hash = mix(hash, sub.data.indices.data(), sub.data.indices.size() * sizeof(uint32_t));
+    }
+    const Ogre::Vector3 corners[2] = {drawing.box.getMinimum(), drawing.box.getMaximum()};
+    hash = mix(hash, corners, sizeof corners);
+    return hash == 0 ? 1 : hash;
+}
+
+// Writes the sub-meshes and bounds of a pass drawing into a mesh; the sub-meshes without a usable
+// material show the default board colour. Returns whether any sub-mesh took the default.
+bool writeMesh(const Ogre::MeshPtr& mesh, const BoardPassDrawing& drawing, const Ogre::Vector3& size)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : mesh->getSubMeshNameMap())
+        names.push_back(entry.first);
+    for (const std::string& name : names)
+        mesh->unnameSubMesh(name);
+    // Every build writes its sub-meshes from the first on and drops the surplus of an earlier build,
+    // so a rebuild leaves the same mesh as a fresh build.
+    const auto count = uint16_t(drawing.subMeshes.size());
+    for (uint16_t s = 0; s < count; ++s)
+    {
+        const BoardSubMeshData& sub = drawing.subMeshes[s];
+        sub.data.upload(mesh, s, sub.name, sub.material);
+    }
+    while (mesh->getNumSubMeshes() > count)
+        mesh->destroySubMesh(uint16_t(mesh->getNumSubMeshes() - 1));
+    Ogre::AxisAlignedBox box = drawing.box;
+    if (box.isNull())
+        box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, size);
+    mesh->_setBounds(box, true);
+    bool defaulted = false;
+    for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+    {
+        Ogre::SubMesh* sub = mesh->getSubMesh(s);
+        if (sub->getMaterialName().empty() ||
+            !Ogre::MaterialManager::getSingleton().resourceExists(sub->getMaterialName()))
+        {
+            if (OgreEngine* engine = OgreEngine::getInstance())
+                engine->getColourMaterial(DefaultBoardMaterial, 0, Ogre::ColourValue::White, 0.0);
+            sub->setMaterialName(DefaultBoardMaterial);
+            defaulted = true;
+        }
+    }
+    return defaulted;
+}
 } // namespace
 
 Board::Board(Object* parent) : Object(parent)
@@ -71,6 +171,9 @@ Board::~Board()
 {
     BoardBatches::getInstance().removeBoard(this);
     m_shape.clearHoles();
+    for (int pass = 0; pass < 2; ++pass)
+        if (m_sharedKeys[pass])
+            dropPassMesh(pass);
     destroySceneParts({m_entities[0], m_entities[1], m_holeOutlineEntity, m_selectedHoleOutlineEntity},
                       {m_meshes[0], m_meshes[1], m_holeOutlineMesh, m_selectedHoleOutlineMesh});
 }
@@ -249,10 +352,13 @@ void Board::setSelected(bool selected, const Ogre::ColourValue& colour)
     {
         markDrawingChanged();
         const uint32_t packed = packColour(selected ? colour : Ogre::ColourValue::White);
-        for (const Ogre::MeshPtr& mesh : m_meshes)
+        for (int pass = 0; pass < 2; ++pass)
         {
-            if (!mesh)
+            // A shared mesh holds the plain colours.
+            if (!m_meshes[pass] || (m_sharedKeys[pass] && !selected))
                 continue;
+            takeOwnMesh(pass);
+            const Ogre::MeshPtr& mesh = m_meshes[pass];
             for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
             {
                 Ogre::VertexData* data = mesh->getSubMesh(s)->vertexData;
@@ -270,6 +376,10 @@ void Board::setSelected(bool selected, const Ogre::ColourValue& colour)
 
 void Board::colourRange(const EdgeMeshRange& range, int pass, const Ogre::ColourValue& colour)
 {
+    if (m_sharedKeys[pass] && colour == Ogre::ColourValue::White)
+        return;
+    if (range.vertexCount > 0)
+        takeOwnMesh(pass);
     const Ogre::MeshPtr& mesh = m_meshes[pass];
     if (!mesh || range.vertexCount <= 0 || range.subMesh < 0 || range.subMesh >= int(mesh->getNumSubMeshes()))
         return;
@@ -341,7 +451,7 @@ void Board::setEditingMode(bool active, int viewMode)
         rebuild(PlacementChanged);
 }
 
-void Board::setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
+void Board::setEdgeProfile(int edge, ProfileType type, const float* R, int countR, const float* V, int countV,
                            const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
 {
     markChanged(GeometryChanged);
@@ -421,6 +531,8 @@ BoardDrawing Board::prepareDrawing(uint32_t flags)
         for (int pass = 0; pass < 2; ++pass)
             buildPass(pass, pass == 0 ? holeFlags : std::map<Hole*, int>(), drawing);
     }
+    for (int pass = 0; pass < 2; ++pass)
+        drawing.passes[pass].key = drawingKey(drawing.passes[pass], pass);
     outline.setProfilesSuppressed(false);
     outline.update();
     return drawing;
@@ -502,9 +614,11 @@ void Board::rebuildMeshes()
         shown[k] = entities[k] && entities[k]->getVisible();
     markChanged(GeometryChanged);
     rebuild(Pending);
+    // A new drawing may be drawn through other entities (another shared mesh).
+    Ogre::Entity* const rebuilt[] = {m_entities[0], m_entities[1], m_holeOutlineEntity};
     for (int k = 0; k < 3; ++k)
-        if (entities[k])
-            entities[k]->setVisible(shown[k]);
+        if (entities[k] && rebuilt[k])
+            rebuilt[k]->setVisible(shown[k]);
 }
 
 void Board::buildPass(int pass, const std::map<Hole*, int>& holeFlags, BoardDrawing& drawing)
@@ -531,44 +645,131 @@ void Board::buildPass(int pass, const std::map<Hole*, int>& holeFlags, BoardDraw
         drawing.holeLines = collectHoleContourLines(flipped, {});
 }
 
-void Board::writePass(int pass, BoardPassDrawing& drawing)
+void Board::keepRanges(int pass, BoardPassDrawing& drawing)
 {
-    prepareColouredMesh(m_sceneNode, m_entities[pass], m_meshes[pass], getParentSceneNode(), pass);
-    const Ogre::MeshPtr& mesh = m_meshes[pass];
-    std::vector<std::string> names;
-    for (const auto& entry : mesh->getSubMeshNameMap())
-        names.push_back(entry.first);
-    for (const std::string& name : names)
-        mesh->unnameSubMesh(name);
-    // Every build writes its sub-meshes from the first on and drops the surplus of an earlier build,
-    // so a rebuild leaves the same mesh as a fresh build.
-    const auto count = uint16_t(drawing.subMeshes.size());
-    for (uint16_t s = 0; s < count; ++s)
-    {
-        const BoardSubMeshData& sub = drawing.subMeshes[s];
-        sub.data.upload(mesh, s, sub.name, sub.material);
-    }
-    while (mesh->getNumSubMeshes() > count)
-        mesh->destroySubMesh(uint16_t(mesh->getNumSubMeshes() - 1));
     m_surfaceRanges[pass][0] = drawing.surfaceRanges[0];
     m_surfaceRanges[pass][1] = drawing.surfaceRanges[1];
     m_edgeRanges[pass] = std::move(drawing.edgeRanges);
-    Ogre::AxisAlignedBox box = drawing.box;
-    if (box.isNull())
-        box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, m_size);
-    mesh->_setBounds(box, true);
+}
+
+void Board::writePass(int pass, BoardPassDrawing& drawing)
+{
+    if (writeSharedPass(pass, drawing))
+        return;
+    if (m_sharedKeys[pass])
+        dropPassMesh(pass);
+    prepareColouredMesh(m_sceneNode, m_entities[pass], m_meshes[pass], getParentSceneNode(), pass);
+    const Ogre::MeshPtr& mesh = m_meshes[pass];
+    const bool defaulted = writeMesh(mesh, drawing, m_size);
+    keepRanges(pass, drawing);
     m_entities[pass]->_initialise(true);
-    // Sub-meshes without a usable material show the default board colour.
-    for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+    if (defaulted)
+        for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+            if (mesh->getSubMesh(s)->getMaterialName() == DefaultBoardMaterial)
+                m_entities[pass]->getSubEntity(s)->setMaterialName(DefaultBoardMaterial);
+}
+
+bool Board::writeSharedPass(int pass, BoardPassDrawing& drawing)
+{
+    Ogre::MeshManager* manager = Ogre::MeshManager::getSingletonPtr();
+    if (drawing.key == 0 || !manager || !OgreEngine::getInstance() ||
+        !OgreEngine::getInstance()->getSceneManager())
+        return false;
+    if (m_sharedKeys[pass] != drawing.key || !m_entities[pass])
     {
-        Ogre::SubMesh* sub = mesh->getSubMesh(s);
-        if (sub->getMaterialName().empty() ||
-            !Ogre::MaterialManager::getSingleton().resourceExists(sub->getMaterialName()))
+        dropPassMesh(pass);
+        auto& meshes = sharedMeshes();
+        auto found = meshes.find(drawing.key);
+        if (found != meshes.end() && found->second.manager != manager)
         {
-            if (OgreEngine* engine = OgreEngine::getInstance())
-                engine->getColourMaterial(DefaultBoardMaterial, 0, Ogre::ColourValue::White, 0.0);
-            sub->setMaterialName(DefaultBoardMaterial);
-            m_entities[pass]->getSubEntity(s)->setMaterialName(DefaultBoardMaterial);
+            // A mesh of an engine gone: its manager has taken it.
+            new Ogre::MeshPtr(std::move(found->second.mesh));
+            meshes.erase(found);
+            found = meshes.end();
         }
+        if (found == meshes.end())
+        {
+            Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+            if (!groups.resourceGroupExists(getTypeName()))
+                groups.createResourceGroup(getTypeName());
+            Ogre::MeshPtr mesh = manager->createManual(sharedMeshName(pass), getTypeName());
+            writeMesh(mesh, drawing, m_size);
+            found = meshes.emplace(drawing.key, SharedBoardMesh{mesh, manager, 0}).first;
+        }
+        ++found->second.users;
+        m_meshes[pass] = found->second.mesh;
+        m_sharedKeys[pass] = drawing.key;
+        m_entities[pass] = createPassEntity(m_meshes[pass]);
     }
+    keepRanges(pass, drawing);
+    return true;
+}
+
+Ogre::Entity* Board::createPassEntity(const Ogre::MeshPtr& mesh)
+{
+    Ogre::SceneManager* scene = OgreEngine::getInstance()->getSceneManager();
+    if (!m_sceneNode)
+    {
+        Ogre::SceneNode* parent = getParentSceneNode();
+        m_sceneNode = (parent ? parent : scene->getRootSceneNode())->createChildSceneNode();
+    }
+    // Named by the scene manager: several boards draw one mesh.
+    Ogre::Entity* entity = scene->createEntity(mesh);
+    entity->setQueryFlags(uint32_t(getObjectKind()));
+    bindMovable(entity, this);
+    m_sceneNode->attachObject(entity);
+    return entity;
+}
+
+void Board::dropPassMesh(int pass)
+{
+    if (m_entities[pass])
+    {
+        OgreEngine* engine = OgreEngine::getInstance();
+        if (Ogre::SceneManager* scene = engine ? engine->getSceneManager() : nullptr)
+            scene->destroyEntity(m_entities[pass]);
+        m_entities[pass] = nullptr;
+    }
+    Ogre::MeshManager* manager = Ogre::MeshManager::getSingletonPtr();
+    if (m_sharedKeys[pass])
+    {
+        auto& meshes = sharedMeshes();
+        const auto found = meshes.find(m_sharedKeys[pass]);
+        if (found != meshes.end() && found->second.mesh == m_meshes[pass] && --found->second.users <= 0)
+        {
+            if (manager && found->second.manager == manager)
+                manager->remove(found->second.mesh);
+            else
+                new Ogre::MeshPtr(std::move(found->second.mesh));
+            meshes.erase(found);
+        }
+        m_sharedKeys[pass] = 0;
+    }
+    else if (m_meshes[pass] && manager)
+        manager->remove(m_meshes[pass]);
+    m_meshes[pass].reset();
+}
+
+void Board::takeOwnMesh(int pass)
+{
+    if (!m_sharedKeys[pass] || !m_meshes[pass] || !m_entities[pass])
+        return;
+    auto& meshes = sharedMeshes();
+    const auto found = meshes.find(m_sharedKeys[pass]);
+    if (found != meshes.end() && found->second.mesh == m_meshes[pass] && found->second.users == 1)
+    {
+        // No other board draws it: it becomes this board's own.
+        meshes.erase(found);
+        m_sharedKeys[pass] = 0;
+        return;
+    }
+    const bool visible = m_entities[pass]->getVisible();
+    const uint32_t flags = m_entities[pass]->getVisibilityFlags();
+    Ogre::MeshPtr copy = m_meshes[pass]->clone(sharedMeshName(pass));
+    dropPassMesh(pass);
+    m_meshes[pass] = copy;
+    m_entities[pass] = createPassEntity(copy);
+    m_entities[pass]->setVisible(visible);
+    m_entities[pass]->setVisibilityFlags(flags);
+    markDrawingChanged();
 }

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "renderwindow/scene/BoardDrawing.h"
-#include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/scene/BoardNodeShape.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Object.h"
 
 #include <QColor>
@@ -121,7 +121,7 @@ class Board : public Object
 
     // Edge profiles.
     EdgeProfile* getEdge(int edge) { return m_shape.getOuterContour().getEdge(edge); }
-    void setEdgeProfile(int edge, int type, const float* R, int countR, const float* V, int countV,
+    void setEdgeProfile(int edge, ProfileType type, const float* R, int countR, const float* V, int countV,
                         const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
     void setEdgeProfileExtent(int edge, float offset, float length);
     void setEdgeJoinery(JoineryRecord joinery);
@@ -140,9 +140,9 @@ class Board : public Object
     void removeSurfaceHole(int id);
     Hole* findHole(int id) const;
     int getSurfaceHoleCount() const { return int(m_shape.getSurfaceHoles().size()); }
-    Hole* setRoundHoleProfile(int id, int type, const float* R, int countR, const float* V, int countV,
+    Hole* setRoundHoleProfile(int id, ProfileType type, const float* R, int countR, const float* V, int countV,
                               const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
-    Hole* setNonRoundHoleProfile(int id, int profileIndex, int type, const float* R, int countR,
+    Hole* setNonRoundHoleProfile(int id, int profileIndex, ProfileType type, const float* R, int countR,
                                  const float* V, int countV, const float* A, int countA,
                                  bool mirrorHorizontal, bool mirrorVertical);
     Hole* setHoleProfileMapping(int id, const std::string& material, float scale, float rotation,
@@ -155,10 +155,10 @@ class Board : public Object
                             const Ogre::Vector3& size, bool valid);
     void updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Ogre::Vector2& position,
                                 const Ogre::Vector3& size, bool valid);
-    Hole* setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
+    Hole* setRoundEdgeHoleProfile(int id, int edge, ProfileType type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,
                                   bool mirrorVertical);
-    Hole* setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, int type, const float* R, int countR,
+    Hole* setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, ProfileType type, const float* R, int countR,
                                      const float* V, int countV, const float* A, int countA,
                                      bool mirrorHorizontal, bool mirrorVertical);
     void removeEdgeHole(int edge, int id);
@@ -213,6 +213,14 @@ class Board : public Object
     const TextureSettings& mainMapping() const;
     void pullShapeChanges();
     void markDrawingChanged();
+    // Shared meshes: a pass whose drawing has a key draws the one mesh of that key through an entity
+    // of its own; before colouring its vertices a board takes a copy of a mesh others draw too.
+    bool writeSharedPass(int pass, BoardPassDrawing& drawing);
+    void takeOwnMesh(int pass);
+    // The pass's entity destroyed and its mesh released (removed once no board draws it).
+    void dropPassMesh(int pass);
+    Ogre::Entity* createPassEntity(const Ogre::MeshPtr& mesh);
+    void keepRanges(int pass, BoardPassDrawing& drawing);
 
     BoardNodeShape m_shape{*this};
     BoardMaterials m_materials;
@@ -222,6 +230,7 @@ class Board : public Object
     uint64_t m_drawingVersion = 0;
     Ogre::Entity* m_entities[2] = {nullptr, nullptr};
     Ogre::MeshPtr m_meshes[2];
+    uint64_t m_sharedKeys[2] = {0, 0};
     Ogre::Entity* m_holeOutlineEntity = nullptr;
     Ogre::MeshPtr m_holeOutlineMesh;
     Ogre::Entity* m_selectedHoleOutlineEntity = nullptr;

@@ -17,7 +17,7 @@ constexpr uint32_t Max16BitVertices = 65536;
 const char* const BatchResourceGroup = "BoardBatch";
 
 // The entities of a board that a layer of batches draws: the faces (the detailed and the plain
-// mesh), or the hole outlines. The outline of picked holes is drawn on its own.
+// mesh), the hole outlines, or the plain mesh alone. The outline of picked holes is drawn on its own.
 class LayerEntities
 {
   public:
@@ -28,8 +28,10 @@ class LayerEntities
             add(board->getDetailedEntity());
             add(board->getEntity());
         }
-        else
+        else if (layer == 1)
             add(board->getHoleOutlineEntity());
+        else
+            add(board->getEntity());
     }
     Ogre::Entity* const* begin() const { return m_entities; }
     Ogre::Entity* const* end() const { return m_entities + m_count; }
@@ -48,6 +50,15 @@ class LayerEntities
 bool drawnNow(const Ogre::Entity* entity)
 {
     return entity->getVisible() && entity->isInScene();
+}
+
+// Whether a layer draws the entity of the board: the plain faces stand for whichever faces are shown.
+bool drawnInLayer(const Board* board, int layer, const Ogre::Entity* entity)
+{
+    if (layer != 2)
+        return drawnNow(entity);
+    const Ogre::Entity* detailed = board->getDetailedEntity();
+    return entity->isInScene() && (entity->getVisible() || (detailed && drawnNow(detailed)));
 }
 
 bool isListOperation(Ogre::RenderOperation::OperationType type)
@@ -86,43 +97,57 @@ struct Source
     Ogre::Matrix3 normalMatrix;
 };
 
-// The sources of one batch layer and the locks that keep their buffers readable.
+// The buffers read for a build, each locked once however many boards draw it (boards of one shape
+// share their meshes), and kept readable until the build has gathered its vertices.
+class BufferLocks
+{
+  public:
+    const void* lock(const Ogre::HardwareBufferPtr& buffer)
+    {
+        auto it = m_pointers.find(buffer.get());
+        if (it == m_pointers.end())
+        {
+            m_guards.push_back(
+                std::make_unique<Ogre::HardwareBufferLockGuard>(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY));
+            it = m_pointers.emplace(buffer.get(), m_guards.back()->pData).first;
+        }
+        return it->second;
+    }
+
+  private:
+    std::map<const Ogre::HardwareBuffer*, const void*> m_pointers;
+    std::vector<std::unique_ptr<Ogre::HardwareBufferLockGuard>> m_guards;
+};
+
+// The sources of one batch layer.
 struct LayerSources
 {
     std::vector<Source> sources;
-    std::vector<std::unique_ptr<Ogre::HardwareBufferLockGuard>> locks;
 };
 
-// Read access to the elements of one vertex data, each source locked once.
+// Read access to the elements of one vertex data.
 class VertexReader
 {
   public:
-    VertexReader(const Ogre::VertexData& data, LayerSources& sources) : m_data(data), m_sources(sources) {}
+    VertexReader(const Ogre::VertexData& data, BufferLocks& locks) : m_data(data), m_locks(locks) {}
 
     // The first vertex's element and the distance to the next vertex's.
     std::pair<const unsigned char*, size_t> element(const Ogre::VertexElement& element)
     {
-        const unsigned short source = element.getSource();
-        auto it = m_locks.find(source);
-        if (it == m_locks.end())
-        {
-            m_sources.locks.push_back(std::make_unique<Ogre::HardwareBufferLockGuard>(
-                m_data.vertexBufferBinding->getBuffer(source), Ogre::HardwareBuffer::HBL_READ_ONLY));
-            it = m_locks.emplace(source, m_sources.locks.back()->pData).first;
-        }
-        const size_t size = m_data.vertexBufferBinding->getBuffer(source)->getVertexSize();
-        return {static_cast<const unsigned char*>(it->second) + m_data.vertexStart * size + element.getOffset(),
+        const Ogre::HardwareVertexBufferSharedPtr& buffer = m_data.vertexBufferBinding->getBuffer(element.getSource());
+        const size_t size = buffer->getVertexSize();
+        return {static_cast<const unsigned char*>(m_locks.lock(buffer)) + m_data.vertexStart * size +
+                    element.getOffset(),
                 size};
     }
 
   private:
     const Ogre::VertexData& m_data;
-    LayerSources& m_sources;
-    std::map<unsigned short, void*> m_locks;
+    BufferLocks& m_locks;
 };
 
 void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, const Ogre::Matrix3& normalMatrix,
-                   LayerSources& sources)
+                   LayerSources& sources, BufferLocks& locks)
 {
     const Ogre::SubMesh* subMesh = subEntity.getSubMesh();
     const Ogre::VertexData* data =
@@ -145,7 +170,7 @@ void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, c
     source.placement = placement;
     source.normalMatrix = normalMatrix;
     source.vertexCount = data->vertexCount;
-    VertexReader reader(*data, sources);
+    VertexReader reader(*data, locks);
     source.positions = reader.element(*position);
     if (normal)
         source.normals = reader.element(*normal);
@@ -154,10 +179,8 @@ void readSubEntity(Ogre::SubEntity& subEntity, const Ogre::Matrix4& placement, c
     if (colour)
         source.colours = reader.element(*colour);
     const Ogre::HardwareIndexBufferSharedPtr& buffer = indexData->indexBuffer;
-    sources.locks.push_back(
-        std::make_unique<Ogre::HardwareBufferLockGuard>(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY));
     source.wideIndices = buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT;
-    source.indices = static_cast<const unsigned char*>(sources.locks.back()->pData) +
+    source.indices = static_cast<const unsigned char*>(locks.lock(buffer)) +
                      indexData->indexStart * buffer->getIndexSize();
     source.indexCount = indexData->indexCount;
     sources.sources.push_back(source);
@@ -349,6 +372,7 @@ void BoardBatches::detach()
         if (alive)
             destroyGroup(entry.second);
     m_groups.clear();
+    m_groupNodes.clear();
     for (auto& entry : m_boards)
         entry.second = Drawing();
     m_batchedNodes.clear();
@@ -362,10 +386,10 @@ void BoardBatches::detach()
     m_scene = nullptr;
 }
 
-void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera*)
+void BoardBatches::preUpdateSceneGraph(Ogre::SceneManager* source, Ogre::Camera* camera)
 {
     if (source == m_scene)
-        update();
+        update(camera);
 }
 
 void BoardBatches::findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* camera,
@@ -380,12 +404,41 @@ void BoardBatches::findVisibleObjects(Ogre::SceneManager& scene, Ogre::Camera* c
     queueVisible(scene.getRootSceneNode(), search);
 }
 
+bool BoardBatches::isFar(const Ogre::Camera& camera, const Ogre::AxisAlignedBox& box)
+{
+    const Ogre::Viewport* viewport = camera.getViewport();
+    if (!viewport || viewport->getActualHeight() <= 0 || box.isNull())
+        return false;
+    const float height = float(viewport->getActualHeight());
+    if (camera.getProjectionType() == Ogre::PT_ORTHOGRAPHIC)
+        return camera.getOrthoWindowHeight() / height >= FarPixelSize;
+    const float distance = box.isInfinite() ? 0.0f : box.distance(camera.getDerivedPosition());
+    const float span = 2.0f * distance * Ogre::Math::Tan(camera.getFOVy() * 0.5f);
+    return span / height >= FarPixelSize;
+}
+
+void BoardBatches::queueGroup(const Group& group, const Search& search) const
+{
+    const bool far = isFar(*search.camera, group.node->_getWorldAABB());
+    for (int index = 0; index < LayerCount; ++index)
+    {
+        Ogre::Entity* entity = group.layers[index].entity;
+        if (!entity || !entity->getVisible() || (index == FacesLayer && far) ||
+            (index == PlainFacesLayer && !far))
+            continue;
+        search.queue->processVisibleObject(entity, search.camera, search.onlyShadowCasters, search.bounds);
+    }
+}
+
 void BoardBatches::queueVisible(Ogre::SceneNode* node, const Search& search) const
 {
     if (!search.camera->isVisible(node->_getWorldAABB()))
         return;
     const bool debugShapes = search.displayNodes || search.boundingBoxes || node->getShowBoundingBox();
-    if (!debugShapes && m_batchedNodes.count(node))
+    const auto group = m_groupNodes.find(node);
+    if (!debugShapes && group != m_groupNodes.end())
+        queueGroup(*group->second, search);
+    else if (!debugShapes && m_batchedNodes.count(node))
     {
         // The batch draws the entities whose flags it cleared: they need no camera, bounds or queue.
         for (Ogre::MovableObject* object : node->getAttachedObjects())
@@ -420,7 +473,7 @@ bool BoardBatches::memberState(Board* board, int layer, MemberState& state)
     state.drawn.reserve(size);
     for (Ogre::Entity* entity : entities)
     {
-        if (!drawnNow(entity))
+        if (!drawnInLayer(board, layer, entity))
             continue;
         if (entity->getRenderQueueGroup() != Ogre::RENDER_QUEUE_MAIN)
             return false;
@@ -451,7 +504,7 @@ void BoardBatches::setEntitiesDrawn(Board* board, bool drawn)
                 entity->setVisibilityFlags(flags);
 }
 
-void BoardBatches::update()
+void BoardBatches::update(const Ogre::Camera* camera)
 {
     if (m_boards.empty())
         return;
@@ -501,7 +554,10 @@ void BoardBatches::update()
         if (!group.seen)
             continue;
         if (!group.node)
+        {
             group.node = m_scene->getRootSceneNode()->createChildSceneNode();
+            m_groupNodes[group.node] = &group;
+        }
         // The batches follow their scene node, as the boards do.
         const Ogre::Vector3& position = reference->_getDerivedPosition();
         const Ogre::Quaternion& orientation = reference->_getDerivedOrientation();
@@ -514,8 +570,12 @@ void BoardBatches::update()
             group.node->setScale(scale);
         }
         bool built = false; // the faces' batches
+        // The faces this camera draws; the other kind waits for a camera that draws it.
+        const bool far = camera && isFar(*camera, reference->_getWorldAABB());
         for (int index = 0; index < LayerCount; ++index)
         {
+            if (camera && ((index == FacesLayer && far) || (index == PlainFacesLayer && !far)))
+                continue;
             const auto first = group.wanted[index].begin();
             const auto last = first + std::ptrdiff_t(group.wantedCount);
             std::sort(first, last,
@@ -591,17 +651,18 @@ void BoardBatches::build(const std::vector<Pending>& pending)
     // The boards' buffers are read on the main thread's locks; the vertices are gathered on worker
     // threads, a layer each; the batches are written on the main thread in the order of the list.
     std::vector<LayerSources> sources(pending.size());
+    auto locks = std::make_unique<BufferLocks>();
     for (size_t k = 0; k < pending.size(); ++k)
         for (const MemberState& member : pending[k].layer->members)
         {
             const Ogre::Matrix3 normalMatrix = member.placement.linear().Inverse().Transpose();
             for (Ogre::Entity* entity : LayerEntities(member.board, pending[k].index))
             {
-                if (!drawnNow(entity))
+                if (!drawnInLayer(member.board, pending[k].index, entity))
                     continue;
                 for (size_t s = 0; s < entity->getNumSubEntities(); ++s)
                     if (entity->getSubEntity(s)->isVisible())
-                        readSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, sources[k]);
+                        readSubEntity(*entity->getSubEntity(s), member.placement, normalMatrix, sources[k], *locks);
             }
         }
     std::vector<LayerParts> parts(pending.size());
@@ -614,6 +675,7 @@ void BoardBatches::build(const std::vector<Pending>& pending)
                                       appendSource(source, parts[k].parts, parts[k].box);
                               });
     sources.clear();
+    locks.reset();
     for (size_t k = 0; k < pending.size(); ++k)
         write(*pending[k].group, *pending[k].layer, parts[k]);
 }
@@ -655,6 +717,7 @@ void BoardBatches::destroyGroup(Group& group)
 {
     if (group.node)
     {
+        m_groupNodes.erase(group.node);
         group.node->detachAllObjects();
         m_scene->destroySceneNode(group.node);
         group.node = nullptr;
@@ -674,8 +737,9 @@ int BoardBatches::getBatchCount() const
 {
     int count = 0;
     for (const auto& entry : m_groups)
-        for (const Layer& layer : entry.second.layers)
-            if (layer.entity && layer.entity->getVisible())
+        for (int index = 0; index < LayerCount; ++index)
+            if (const Layer& layer = entry.second.layers[index];
+                index != PlainFacesLayer && layer.entity && layer.entity->getVisible())
                 count += int(layer.entity->getNumSubEntities());
     return count;
 }

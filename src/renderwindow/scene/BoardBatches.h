@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,14 +40,23 @@ class BoardBatches : public Ogre::SceneManager::Listener,
     void addBoard(Board* board);
     void removeBoard(Board* board);
 
-    // Brings every batch up to date with its boards (done before each render of the scene).
-    void update();
+    // Brings every batch up to date with its boards (done before each render of the scene): with a
+    // camera, only the batches it draws (the plain faces where it sees a node from afar, else the
+    // detailed ones).
+    void update(const Ogre::Camera* camera = nullptr);
     // Off: every board is drawn on its own (for comparing pictures).
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // The batches drawn now (one per scene node, material and layer).
+    // The batches drawn now at full detail (one per scene node, material and layer).
     int getBatchCount() const;
+    // Model units a pixel spans from which a camera draws the plain batches: wider than the largest
+    // hole (a 35 mm hinge cup) and edge profile, so that nothing they would add covers a pixel.
+    static constexpr float FarPixelSize = 40.0f;
+    // Whether the camera draws the plain batches for a box: one pixel at its nearest point spans at
+    // least FarPixelSize.
+    static bool isFar(const Ogre::Camera& camera, const Ogre::AxisAlignedBox& box);
+
     // Whether the board is drawn through a batch, as of the last update.
     bool isBatched(const Board* board) const;
     // How often the face batches of the board's scene node have been built (0 for none).
@@ -75,8 +85,12 @@ class BoardBatches : public Ogre::SceneManager::Listener,
                    drawn == other.drawn;
         }
     };
-    // Layer 0 draws the boards' faces, layer 1 their hole outlines, which the views show or hide.
-    static constexpr int LayerCount = 2;
+    // Layer 0 draws the boards' faces, layer 1 their hole outlines, which the views show or hide;
+    // layer 2 the faces of the plain meshes (no holes, no edge profiles), which a camera draws in place
+    // of layer 0 where a pixel is wider than any hole or profile (see FarPixelSize).
+    static constexpr int LayerCount = 3;
+    static constexpr int FacesLayer = 0;
+    static constexpr int PlainFacesLayer = 2;
     struct Layer
     {
         std::vector<MemberState> members;
@@ -125,6 +139,8 @@ class BoardBatches : public Ogre::SceneManager::Listener,
         bool boundingBoxes;
     };
     void queueVisible(Ogre::SceneNode* node, const Search& search) const;
+    // Queues the layers of a group's batches that the camera draws.
+    void queueGroup(const Group& group, const Search& search) const;
 
     // How a board is drawn, as of the last update: through the batches of a scene node, or alone (null).
     struct Drawing
@@ -137,6 +153,8 @@ class BoardBatches : public Ogre::SceneManager::Listener,
     Ogre::SceneManager* m_scene = nullptr;
     std::map<Board*, Drawing, std::less<>> m_boards;
     std::map<Ogre::SceneNode*, Group> m_groups;
+    // The groups by the scene nodes that hold their batches.
+    std::unordered_map<const Ogre::SceneNode*, const Group*> m_groupNodes;
     // The scene nodes of the boards drawn through a batch.
     std::unordered_set<const Ogre::SceneNode*> m_batchedNodes;
     MemberState m_scratch[LayerCount];

@@ -38,6 +38,9 @@ struct BoardPassDrawing
     Ogre::AxisAlignedBox box;
     SurfaceRange surfaceRanges[2];
     std::vector<EdgeMeshRange> edgeRanges;
+    // Equal for equal sub-meshes and bounds (boards of the same outline, thickness, holes, profiles
+    // and materials), which then share one engine mesh; 0 for a drawing that is not shared.
+    uint64_t key = 0;
 
     // Appends a sub-mesh; returns its index.
     int16_t add(std::string name, std::string material, BoardMeshData&& data)

@@ -3,7 +3,7 @@
 // or holed face, the walls and bottoms of its holes and its swept profile.
 #pragma once
 
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 struct BoardPassDrawing;
 class TextureSettings;

@@ -41,7 +41,7 @@ int Board::addNonRoundSurfaceHole(const NonRoundHoleParameters& p)
     markChanged(GeometryChanged);
     auto* hole = new NonRoundHole(p.kind, -1, swapYZ(p.position), swapYZ(p.size));
     if (p.angle != 0.0f)
-        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
+        hole->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
                              false);
     hole->setValid(p.valid);
     return m_shape.insertSurfaceHole(hole);
@@ -57,10 +57,10 @@ void Board::updateNonRoundSurfaceHole(const NonRoundHoleParameters& p)
     hole->setPosition(swapYZ(p.position));
     hole->setKind(p.kind);
     if (p.angle != 0.0f)
-        hole->setEdgeProfile(0, profile::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
+        hole->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
                              false);
-    else if (hole->getProfile(0).getProfileType() == profile::SlantedWall)
-        hole->setEdgeProfile(0, 0, nullptr, 0, nullptr, 0, nullptr, 0, p.profileFlag, false);
+    else if (hole->getProfile(0).getProfileType() == ProfileType::SlantedWall)
+        hole->setEdgeProfile(0, ProfileType::None, nullptr, 0, nullptr, 0, nullptr, 0, p.profileFlag, false);
     hole->setValid(p.valid);
 }
 
@@ -75,7 +75,7 @@ Hole* Board::findHole(int id) const
     return m_shape.findSurfaceHole(id);
 }
 
-Hole* Board::setRoundHoleProfile(int id, int type, const float* R, int countR, const float* V, int countV,
+Hole* Board::setRoundHoleProfile(int id, ProfileType type, const float* R, int countR, const float* V, int countV,
                                  const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical)
 {
     markChanged(GeometryChanged);
@@ -85,7 +85,7 @@ Hole* Board::setRoundHoleProfile(int id, int type, const float* R, int countR, c
     return hole;
 }
 
-Hole* Board::setNonRoundHoleProfile(int id, int profileIndex, int type, const float* R, int countR,
+Hole* Board::setNonRoundHoleProfile(int id, int profileIndex, ProfileType type, const float* R, int countR,
                                     const float* V, int countV, const float* A, int countA,
                                     bool mirrorHorizontal, bool mirrorVertical)
 {
@@ -138,7 +138,7 @@ void Board::updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, con
                                                      m_shape.getEdgeHoleOffset(edge), size, valid);
 }
 
-Hole* Board::setRoundEdgeHoleProfile(int id, int edge, int type, const float* R, int countR, const float* V,
+Hole* Board::setRoundEdgeHoleProfile(int id, int edge, ProfileType type, const float* R, int countR, const float* V,
                                      int countV, const float* A, int countA, bool mirrorHorizontal,
                                      bool mirrorVertical)
 {
@@ -149,7 +149,7 @@ Hole* Board::setRoundEdgeHoleProfile(int id, int edge, int type, const float* R,
     return hole;
 }
 
-Hole* Board::setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, int type, const float* R,
+Hole* Board::setNonRoundEdgeHoleProfile(int id, int edge, int profileIndex, ProfileType type, const float* R,
                                         int countR, const float* V, int countV, const float* A, int countA,
                                         bool mirrorHorizontal, bool mirrorVertical)
 {

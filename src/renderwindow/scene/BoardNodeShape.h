@@ -1,7 +1,7 @@
 // The shape of a scene board: its world planes follow the board's scene node, parents included.
 #pragma once
 
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 class Object;
 

@@ -11,7 +11,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
-#include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/scene/SceneBoardEnvironment.h"
 #include "renderwindow/scene/SceneRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 
 #include <map>
 #include <set>

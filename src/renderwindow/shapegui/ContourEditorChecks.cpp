@@ -16,7 +16,7 @@ bool hasContouring(const EdgeProfile* edge)
 
 bool hasJoinery(const EdgeProfile* edge)
 {
-    return edge && edge->getJoineryType() != 0;
+    return edge && edge->getJoineryType() != JoineryType::None;
 }
 
 bool hasHoles(const EdgeProfile* edge)

@@ -1,7 +1,7 @@
 // The shape toolbar: tool buttons, grid controls and the property groups.
 #include "renderwindow/shapegui/ShapeToolBar.h"
 
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/shapegui/ContourEditor.h"
 #include "renderwindow/views/OgreView.h"
@@ -106,15 +106,15 @@ void ShapeToolBar::axisNames(int orientation, QString& first, QString& second)
 {
     switch (orientation)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         first = tr("Left");
         second = tr("Front");
         break;
-    case dnVertical:
+    case eDimensionNames::Vertical:
         first = tr("Front");
         second = tr("Bottom");
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         first = tr("Left");
         second = tr("Bottom");
         break;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "commands/SlantingActionData.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 
 namespace slantrecords
 {

@@ -1,6 +1,8 @@
 // The material-fit test of a slanted board.
 #include "renderwindow/slantinggui/SlantingMaterialFit.h"
 
+#include "codes/GrainDirection.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -14,7 +16,7 @@ bool SlantingMaterialFit::fits(int orientation, const Ogre::Vector3& size) const
         (orientation == 2 && grainCode == 3))
         std::swap(first, second);
     const float width = sheetSize.y, length = sheetSize.z;
-    if (grainCode == 0 || materialGrain == 0)
+    if (grainCode == 0 || materialGrain == MaterialGrain::None)
     {
         // The board may be turned on the sheet.
         const float larger = std::max(first, second), smaller = std::min(first, second);
@@ -23,7 +25,7 @@ bool SlantingMaterialFit::fits(int orientation, const Ogre::Vector3& size) const
         else
             first = smaller, second = larger;
     }
-    else if (materialGrain == 1)
+    else if (materialGrain == MaterialGrain::AlongSheetWidth)
         std::swap(first, second);
     return first <= length && second <= width;
 }

@@ -2,7 +2,7 @@
 #include "renderwindow/slantinggui/SlantingWidget.h"
 
 #include "platform/UserMessages.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/slantinggui/SlantingEditor.h"
 #include "renderwindow/views/OgreView.h"
@@ -43,10 +43,10 @@ void edgeAxes(int orientation, int edge, int& r, int& e, int& t)
     const bool even = edge % 2 == 0;
     switch (orientation)
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         r = even ? 1 : 2, e = even ? 2 : 1, t = 0;
         break;
-    case dnFlat:
+    case eDimensionNames::Flat:
         r = even ? 2 : 0, e = even ? 0 : 2, t = 1;
         break;
     default:

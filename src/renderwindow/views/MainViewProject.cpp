@@ -1,7 +1,7 @@
 // The central frame's widget tree, its connections and the breadcrumb.
 #include "renderwindow/views/MainViewProject.h"
 
-#include "app/TimeManager.h"
+#include "appcore/TimeManager.h"
 #include "commands/IController.h"
 #include "commands/ProjectSelection.h"
 #include "model/CAssembly.h"

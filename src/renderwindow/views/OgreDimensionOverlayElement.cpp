@@ -2,7 +2,7 @@
 
 #include "renderwindow/views/PackedColour.h"
 
-#include "app/StaticData.h"
+#include "appcore/StaticData.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreHardwareBufferManager.h>

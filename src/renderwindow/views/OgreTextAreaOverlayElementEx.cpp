@@ -1,6 +1,6 @@
 #include "renderwindow/views/OgreTextAreaOverlayElementEx.h"
 
-#include "app/StaticData.h"
+#include "appcore/StaticData.h"
 
 #include <OGRE/OgreHardwareVertexBuffer.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>

@@ -4,7 +4,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
@@ -500,11 +500,11 @@ std::string OgreView::getViewName() const
     {
         switch (boardqueries::orientation(m_focusedObject))
         {
-        case dnHorizontal:
+        case eDimensionNames::Horizontal:
             return viewtypes::name(Top);
-        case dnVertical:
+        case eDimensionNames::Vertical:
             return viewtypes::name(Right);
-        case dnFlat:
+        case eDimensionNames::Flat:
             return viewtypes::name(Front);
         default:
             return viewtypes::name(None);

@@ -5,7 +5,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
@@ -454,15 +454,15 @@ void OgreView::getHints(std::vector<std::string>& labels, std::vector<std::strin
     {
         switch (orientation)
         {
-        case dnFlat:
+        case eDimensionNames::Flat:
             line("Left", point.x);
             line("Bottom", point.z);
             break;
-        case dnHorizontal:
+        case eDimensionNames::Horizontal:
             line("Left", point.x);
             line("Front", point.z);
             break;
-        case dnVertical:
+        case eDimensionNames::Vertical:
             line("Front", point.x);
             line("Bottom", point.z);
             break;

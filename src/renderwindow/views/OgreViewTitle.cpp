@@ -1,7 +1,7 @@
 // The shared overlay and the per-view layout of title, side names, hints and zoom rectangle.
 #include "renderwindow/views/OgreViewTitle.h"
 
-#include "app/StaticData.h"
+#include "appcore/StaticData.h"
 #include "platform/Hook.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/ViewSettings.h"

@@ -1,5 +1,5 @@
 // The dimension lines of a shop drawing laid out on the shared dimension overlay, with their hit bands.
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/OgreDimensionOverlayElement.h"
@@ -76,10 +76,10 @@ Ogre::Vector2 OgreViewTitle::projectToScreen(const Ogre::Vector3& point) const
             const float t = board->getSize()[size_t(std::clamp(board->getOrientation(), 0, 2))];
             switch (board->getOrientation())
             {
-            case dnVertical:
+            case eDimensionNames::Vertical:
                 p = {point.y - pos.z, -(point.x - (pos.x + t)), point.z - pos.y};
                 break;
-            case dnFlat:
+            case eDimensionNames::Flat:
                 p = {point.x - pos.x, -(point.z - (pos.y + t)), point.y - pos.z};
                 break;
             default:

@@ -10,15 +10,15 @@ TW_DEFINE_HOOK(rendererHook, "The photo renderer hand-off", "the views render no
                const PhotoRenderer*());
 } // namespace
 
-void install(const PhotoRenderer& renderer)
+void install(std::function<const PhotoRenderer*()> renderer)
 {
-    static PhotoRenderer installedRenderer;
-    installedRenderer = renderer;
-    rendererHook().install([] { return &installedRenderer; });
+    rendererHook().install(std::move(renderer));
 }
+
 const PhotoRenderer& installed()
 {
     static const PhotoRenderer none;
-    return *rendererHook().callOr(&none);
+    const PhotoRenderer* renderer = rendererHook().callOr(&none);
+    return renderer ? *renderer : none;
 }
 } // namespace photohandoff

@@ -25,7 +25,8 @@ struct PhotoRenderer
     std::function<void(float quality, bool simplified, bool startNow)> renderInWindow;
 };
 
-void install(const PhotoRenderer& renderer);
+// Installs what answers the hand-off: null while no photo renderer exists.
+void install(std::function<const PhotoRenderer*()> renderer);
 // Null members when photo rendering did not start.
 const PhotoRenderer& installed();
 } // namespace photohandoff

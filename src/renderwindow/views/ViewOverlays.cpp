@@ -1,7 +1,7 @@
 #include "renderwindow/views/ViewOverlays.h"
 
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/ModelHooks.h"

@@ -1,7 +1,7 @@
 // The view kinds' names and side labels, built once before main.
 #include "renderwindow/views/ViewTypeInfo.h"
 
-#include "renderwindow/geometry/DimensionNames.h"
+#include "codes/DimensionNames.h"
 #include "renderwindow/views/View.h"
 
 #include <array>
@@ -53,11 +53,11 @@ std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(int orientati
     const bool first = surface == 0;
     switch (orientation)
     {
-    case dnHorizontal:
+    case eDimensionNames::Horizontal:
         return entry(first ? View::Bottom : View::Top);
-    case dnVertical:
+    case eDimensionNames::Vertical:
         return entry(first ? View::Left : View::Right);
-    case dnFlat:
+    case eDimensionNames::Flat:
         return entry(first ? View::Front : View::Back);
     default:
         return entry(View::None);
@@ -81,9 +81,9 @@ std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(int orientation
     static const View::ViewType byOther[4] = {View::Front, View::Right, View::Back, View::Left};
     switch (orientation)
     {
-    case dnVertical:
+    case eDimensionNames::Vertical:
         return entry(byOrientation1[band]);
-    case dnFlat:
+    case eDimensionNames::Flat:
         return entry(byOrientation2[band]);
     default:
         return entry(byOther[band]);

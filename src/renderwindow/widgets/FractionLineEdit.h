@@ -2,7 +2,7 @@
 // panels' boxes use.
 #pragma once
 
-#include "forms/FractionLineEdit.h"
+#include "lengthinputs/FractionLineEdit.h"
 
 namespace Widgets
 {

@@ -1,7 +1,7 @@
 // The view-side length box differs from the panels' one in its sign and its fraction display only.
 #include "renderwindow/widgets/FractionSpinBoxRW.h"
 
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 
 namespace Widgets
 {

@@ -4,7 +4,7 @@
 // (0.3333 as 1/3) rather than in 64ths.
 #pragma once
 
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 namespace Widgets
 {

@@ -1,7 +1,7 @@
 // The view captions format inches as the panels do.
 #include "renderwindow/widgets/LengthFormatRW.h"
 
-#include "forms/MixedFraction.h"
+#include "lengthinputs/MixedFraction.h"
 
 QString formatInchFractionRW(double value)
 {

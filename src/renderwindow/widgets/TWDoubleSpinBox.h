@@ -2,7 +2,7 @@
 // editor selects all on the first click.
 #pragma once
 
-#include "forms/TWDoubleSpinBox.h"
+#include "lengthinputs/TWDoubleSpinBox.h"
 #include "renderwindow/widgets/FractionLineEdit.h"
 
 namespace Widgets

@@ -5,7 +5,7 @@
 #pragma once
 
 // getReportSettingsFilePath, the path every caller of save and removeConfiguration passes.
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "reporting/data/CImagesReportSettings.h"
 #include "reporting/data/COptimizedLayoutsReportSettings.h"
 #include "reporting/data/CTableReportSettings.h"

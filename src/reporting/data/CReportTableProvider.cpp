@@ -1,7 +1,7 @@
 // Statement assembly for the two table reports; the parts-list source is in PartsListSource.cpp.
 #include "reporting/data/CReportTableProvider.h"
 
-#include "app/CCommandDB.h"
+#include "appcore/CCommandDB.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "reporting/data/DetachedQueryResult.h"

@@ -1,10 +1,10 @@
 // The purchase list's optimisation run, on the controller's model and the local database.
 #include "reporting/data/PurchaseListData.h"
 
-#include "app/CCommandDB.h"
-#include "cutting/layouts/CuttingLayoutResult.h"
-#include "cutting/layouts/CuttingLayoutRun.h"
-#include "cutting/layouts/PartNames.h"
+#include "appcore/CCommandDB.h"
+#include "cutting/run/CuttingLayoutResult.h"
+#include "cutting/run/CuttingLayoutRun.h"
+#include "cutting/run/PartNames.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"

@@ -1,8 +1,8 @@
 // Statements of the purchase_list table; each is checked, and the whole rewrite commits or nothing does.
 #include "reporting/data/PurchaseListTable.h"
 
-#include "app/IDatabase.h"
-#include "cutting/layouts/ModelLookup.h"
+#include "appcore/IDatabase.h"
+#include "cutting/run/ModelLookup.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/IMaterial.h"
 #include "materialtables/EnumerationTexts.h"

@@ -1,7 +1,7 @@
 // An SQLite authorizer admits reads only for the span of one report statement.
 #include "reporting/data/ReadOnlyQuery.h"
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 #include "dataaccess/CConnectionScope.h"
 #include "reporting/data/DetachedQueryResult.h"
 

@@ -3,7 +3,7 @@
 
 #include "commands/IController.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"

@@ -8,28 +8,42 @@
 
 namespace reporting
 {
-namespace
+TW_DEFINE_HOOK(reportDialogs, "The report dialogs", "reports open no file, print or preview dialog",
+               ReportDialogAnswers());
+
+ReportDialogAnswers toolkitReportDialogs()
 {
-ReportDialogAnswers& answers()
-{
-    static ReportDialogAnswers installed;
-    return installed;
+    ReportDialogAnswers dialogs;
+    dialogs.saveFile = [](QWidget* parent, SaveFileKind kind, const QString& folder)
+    {
+        if (kind == SaveFileKind::Pdf)
+            return QFileDialog::getSaveFileName(parent, QString(), folder, QObject::tr("PDF Files (*.pdf)"));
+        QFileDialog dialog(parent, QString(), folder, QString());
+        dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    dialogs.print = [](QPrinter* printer, QWidget* parent)
+    {
+        QPrintDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    dialogs.preview = [](QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)
+    {
+        QPrintPreviewDialog dialog(printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+        dialog.exec();
+    };
+    return dialogs;
 }
-} // namespace
 
 QString chooseSaveFile(QWidget* parent, SaveFileKind kind, const QString& folder)
 {
-    if (answers().saveFile)
-        return answers().saveFile(parent, kind, folder);
-    if (kind == SaveFileKind::Pdf)
-        return QFileDialog::getSaveFileName(parent, QString(), folder, QObject::tr("PDF Files (*.pdf)"));
-    QFileDialog dialog(parent, QString(), folder, QString());
-    dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    const ReportDialogAnswers answers = reportDialogs()();
+    return answers.saveFile ? answers.saveFile(parent, kind, folder) : QString();
 }
 
 QString withPdfSuffix(const QString& name)
@@ -41,32 +55,32 @@ QString withPdfSuffix(const QString& name)
 
 bool runPrintDialog(QPrinter* printer, QWidget* parent)
 {
-    if (answers().print)
-        return answers().print(printer, parent);
-    QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const ReportDialogAnswers answers = reportDialogs()();
+    return answers.print && answers.print(printer, parent);
 }
 
 void runPrintPreview(QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)
 {
-    if (answers().preview)
-    {
-        answers().preview(printer, parent, paint);
-        return;
-    }
-    QPrintPreviewDialog dialog(printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
-    dialog.exec();
+    const ReportDialogAnswers answers = reportDialogs()();
+    if (answers.preview)
+        answers.preview(printer, parent, paint);
 }
 
 ScopedReportDialogAnswers::ScopedReportDialogAnswers(ReportDialogAnswers installed)
-    : m_previous(std::move(answers()))
 {
-    answers() = std::move(installed);
+    const ReportDialogAnswers current =
+        reportDialogs().installed() ? reportDialogs()() : ReportDialogAnswers();
+    if (!installed.saveFile)
+        installed.saveFile = current.saveFile;
+    if (!installed.print)
+        installed.print = current.print;
+    if (!installed.preview)
+        installed.preview = current.preview;
+    m_previous = reportDialogs().install([installed] { return installed; });
 }
 
 ScopedReportDialogAnswers::~ScopedReportDialogAnswers()
 {
-    answers() = std::move(m_previous);
+    reportDialogs().install(std::move(m_previous));
 }
 } // namespace reporting

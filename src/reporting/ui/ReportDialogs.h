@@ -2,6 +2,8 @@
 // answer them: a test installs its own answers, the program uses the toolkit's dialogs.
 #pragma once
 
+#include "platform/Hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,13 +30,19 @@ struct ReportDialogAnswers
         preview;
 };
 
+// The dialogs seam; the composition root installs the toolkit's dialogs. Without it no dialog opens:
+// no file is chosen and printing is cancelled.
+platform::Hook<ReportDialogAnswers()>& reportDialogs();
+// The toolkit's save-file, print and print-preview dialogs.
+ReportDialogAnswers toolkitReportDialogs();
+
 QString chooseSaveFile(QWidget* parent, SaveFileKind kind, const QString& folder);
 // The chosen name of a PDF file with ".pdf" added where it lacks the extension.
 QString withPdfSuffix(const QString& name);
 bool runPrintDialog(QPrinter* printer, QWidget* parent);
 void runPrintPreview(QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
 
-// Installs answers for the lifetime of the object; members left empty use the toolkit's dialogs.
+// Installs answers for the lifetime of the object; members left empty keep the installed dialogs.
 class ScopedReportDialogAnswers
 {
   public:
@@ -44,6 +52,6 @@ class ScopedReportDialogAnswers
     ScopedReportDialogAnswers& operator=(const ScopedReportDialogAnswers&) = delete;
 
   private:
-    ReportDialogAnswers m_previous;
+    platform::Hook<ReportDialogAnswers()>::Function m_previous;
 };
 } // namespace reporting

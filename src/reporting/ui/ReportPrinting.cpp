@@ -1,7 +1,7 @@
 // Report printer set-up and safe file output.
 #include "reporting/ui/ReportPrinting.h"
 
-#include "app/WorkFiles.h"
+#include "appcore/WorkFiles.h"
 #include "reporting/data/CReportIcons.h"
 
 #include <QDebug>

@@ -11,7 +11,7 @@
 #include "reporting/ui/ReportPrinting.h"
 #include "reporting/ui/table_print_view.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "commands/IController.h"
 #include "model/CProject.h"
 #include "model/IModel.h"

@@ -6,7 +6,7 @@
 
 #include "commands/IController.h"
 #include "dataaccess/IEntity.h"
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "help/CHelpFilter.h"
 #include "model/CDimensionDrawing.h"

@@ -7,7 +7,7 @@
 #include "reporting/ui/PictureReportSupport.h"
 
 #include "dataaccess/IEntity.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "help/CHelpFilter.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/views/OgreView.h"

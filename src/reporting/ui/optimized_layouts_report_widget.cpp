@@ -1,19 +1,19 @@
 // The optimised-layouts report window.
 #include "reporting/ui/optimized_layouts_report_widget.h"
 
-#include "dataaccess/Units.h"
+#include "codes/Units.h"
 #include "reporting/ui/ReportDialogs.h"
 #include "reporting/ui/ReportPrinting.h"
 
 #include "commands/IController.h"
 #include "cutting/layouts/CCuttingLayoutDialog.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
-#include "cutting/layouts/CuttingLayoutResult.h"
-#include "cutting/layouts/ModelLookup.h"
+#include "cutting/run/CuttingLayoutResult.h"
+#include "cutting/run/ModelLookup.h"
 #include "dataaccess/IMaterial.h"
 #include "materialtables/EnumerationTexts.h"
-#include "helpers/MaterialUnits.h"
-#include "forms/MixedFraction.h"
+#include "geometryrules/MaterialUnits.h"
+#include "lengthinputs/MixedFraction.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -290,7 +290,7 @@ ReportRows optimized_layouts_report_widget::buildHeaderTable() const
         // Written as the project's lengths are, so converted to them.
         const std::array<double, 3> size = helpers::materialSizeIn(*material, model->getUnits());
         const int type = material->getMaterialType();
-        values << (type >= 0 && type <= 3 ? materialTypeText(type) : QString())
+        values << (type >= TypeDimensionedLumber && type <= TypeMiscellaneous ? materialTypeText(type) : QString())
                << QString::fromStdString(material->getName())
                << QString::fromStdString(material->getSupplier())
                << QStringLiteral("%1 x %2 x %3")

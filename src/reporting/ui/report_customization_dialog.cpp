@@ -5,7 +5,7 @@
 #include "reporting/ui/ReportPrinting.h"
 #include "reporting/ui/table_print_view.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -11,7 +11,7 @@
 #include "reporting/ui/reporting_table_widget.h"
 #include "reporting/ui/table_print_view.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "platform/BusyStep.h"
 #include "platform/UserMessages.h"
 

@@ -283,10 +283,10 @@ void reporting_table_widget::fillFromSpreadsheet(QTreeView* view)
         setStyledCell(row, 0, QString::fromStdString(itemTextToStd(shItem)), font, color);
         if (shItem->hasChildren() && !view->isExpanded(shItem->index()))
             m_marked.push_back(model()->index(row, 0));
-        for (int type = 100; type <= 108; ++type)
+        for (int type = SHCell::Left; type <= SHCell::Back; ++type)
         {
             const SHCell* cell = shItem->getCell(type);
-            setStyledCell(row, type - 99, cell ? cell->text() : QString(), font, color);
+            setStyledCell(row, SHCell::columnOf(type), cell ? cell->text() : QString(), font, color);
         }
         const QStandardItem* notes = shItem->getNotesCell();
         setStyledCell(row, 10, notes ? notes->text() : QString(), font, color);

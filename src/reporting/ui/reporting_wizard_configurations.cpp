@@ -7,7 +7,7 @@
 #include "reporting/data/CTableReportSettings.h"
 #include "reporting/ui/reporting_wizard.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "platform/UserMessages.h"
 
 #include <QComboBox>

@@ -4,6 +4,7 @@
 
 #include "reporting/data/CReportSettings.h"
 #include "reporting/ui/MarkedCellDelegate.h"
+#include "reporting/ui/report_visualizer.h"
 
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -406,7 +407,7 @@ table_print_view::PagePlan table_print_view::previewPlan()
 
 void table_print_view::print(QPrinter* printer)
 {
-    printTable(printer, false, 0);
+    printTable(printer, false, report_visualizer::PartsList);
 }
 
 void table_print_view::saveToPdf(QPrinter* printer, int reportKind)
@@ -486,7 +487,8 @@ QString table_print_view::fitCellText(const QModelIndex& index, const QStyleOpti
     QFont countFont;
     const CReportSettings* settings = CReportSettings::getInstance();
     const CTableReportSettings* section =
-        reportKind == 0 ? settings->getPartsListSettings() : settings->getPurchaseListSettings();
+        reportKind == report_visualizer::PartsList ? settings->getPartsListSettings()
+                                                   : settings->getPurchaseListSettings();
     if (section)
     {
         if (const CReportPreviewOptions* options = section->getPreviewOptions())

@@ -1,5 +1,5 @@
 // Rotating backups: names, listing, pruning, restore and the restore box.
-#include "app/storage/CBackupManager.h"
+#include "storage/CBackupManager.h"
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"

@@ -1,5 +1,5 @@
 // The list box as the program shows it: a double click chooses a row, the other button declines.
-#include "app/storage/CWidgetStorageDialogs.h"
+#include "storagewidgets/CWidgetStorageDialogs.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The import check of a database file: result codes, conversion, and what it leaves untouched.
-#include "app/storage/ImportFileCheck.h"
+#include "storage/ImportFileCheck.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"
 #include "common/WriteInProgress.h"

@@ -2,12 +2,12 @@
 // copy of materials and textures.
 #include "ExchangeTestSupport.h"
 #include "StorageTestSupport.h"
-#include "dataaccess/KindValue.h"
+#include "codes/KindValue.h"
 
-#include "app/storage/ImportNameMap.h"
-#include "app/storage/MaterialImport.h"
-#include "app/storage/ProjectExchange.h"
-#include "dataaccess/EntityTypes.h"
+#include "projectexchange/ImportNameMap.h"
+#include "projectexchange/MaterialImport.h"
+#include "projectexchange/ProjectExchange.h"
+#include "codes/EntityTypes.h"
 #include "model/CMaterial.h"
 #include "model/ImportNameMapHooks.h"
 

@@ -1,5 +1,5 @@
 // The start-up offer of an earlier installation's backups, and the dated backup after it.
-#include "app/storage/OldInstallationBackups.h"
+#include "storage/OldInstallationBackups.h"
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"

@@ -1,10 +1,10 @@
 // An older file of the program's own schema converts into exactly the local schema, keeping its rows.
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
-#include "app/CDatabase.h"
-#include "app/storage/ImportFileCheck.h"
-#include "app/storage/OldInstallationBackups.h"
-#include "app/storage/SchemaConversion.h"
+#include "appcore/CDatabase.h"
+#include "storage/ImportFileCheck.h"
+#include "storage/OldInstallationBackups.h"
+#include "storage/SchemaConversion.h"
 #include "common/TestSupport.h"
 #include "dataaccess/SchemaScript.h"
 

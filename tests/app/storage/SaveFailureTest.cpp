@@ -1,5 +1,5 @@
 // The cause of a failed write to the database file, as the message of a failed save names it.
-#include "app/storage/SaveFailure.h"
+#include "storage/SaveFailure.h"
 #include "StorageTestSupport.h"
 #include "common/WriteInProgress.h"
 

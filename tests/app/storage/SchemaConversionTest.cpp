@@ -1,5 +1,5 @@
 // Conversion SQL between a file's schema and the local one: the statements, and the file they make.
-#include "app/storage/SchemaConversion.h"
+#include "storage/SchemaConversion.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"
 

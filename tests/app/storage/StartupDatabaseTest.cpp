@@ -1,6 +1,6 @@
 // The start-up check of the local database: what is left alone, what is replaced and when the user
 // may stop.
-#include "app/storage/StartupDatabase.h"
+#include "storage/StartupDatabase.h"
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "common/TestSupport.h"

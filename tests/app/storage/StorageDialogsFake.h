@@ -1,7 +1,7 @@
 // Scripted answers for the storage list boxes, recording what each box showed.
 #pragma once
 
-#include "app/storage/StorageDialogs.h"
+#include "storage/StorageDialogs.h"
 #include "platform/UserMessages.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // connection handle of the program's kind.
 #pragma once
 
-#include "app/IDatabase.h"
+#include "appcore/IDatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>

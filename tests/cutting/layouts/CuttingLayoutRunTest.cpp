@@ -3,7 +3,7 @@
 #include "CutFixtures.h"
 #include "RecordingCut2DX.h"
 
-#include "cutting/layouts/CuttingLayoutRun.h"
+#include "cutting/run/CuttingLayoutRun.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"

@@ -49,6 +49,8 @@ Cabinet install()
     c.project->setName("Stretch kitchen");
     const double room[3] = {3000.0, 4000.0, 1000.0};
     c.project->setSize(room);
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->getModel()->setProject(c.project);
 
     c.cabinet = new CAssembly;

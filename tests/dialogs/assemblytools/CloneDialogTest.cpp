@@ -7,7 +7,7 @@
 #include "commands/CController.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "forms/CloneAndSpace.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "dialogs/assemblytools/ShrinkStretchAssemblyWidget.h"
 
 #include "forms/AssemblyForm.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QApplication>
 #include <QPushButton>

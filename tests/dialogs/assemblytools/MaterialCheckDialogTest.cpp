@@ -8,7 +8,7 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CMaterial.h"
 #include "model/CModel.h"
 

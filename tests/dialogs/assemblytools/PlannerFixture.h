@@ -5,8 +5,8 @@
 #include "CabinetFixture.h"
 
 #include "commands/CController.h"
-#include "dialogs/assemblytools/MaterialStretchCheck.h"
-#include "dialogs/assemblytools/ShrinkStretchPlanner.h"
+#include "dialogs/assemblyplanner/MaterialStretchCheck.h"
+#include "dialogs/assemblyplanner/ShrinkStretchPlanner.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,8 @@ class PlannerTest : public ::testing::Test
         return cabinetfixture::locationOf(board->getDimensions());
     }
 
-    CController* controller = dynamic_cast<CController*>(getController());
+    // The controller with the model's hooks to it, as the composition root installs them.
+    CController* controller = (installControllerHooks(), dynamic_cast<CController*>(getController()));
     cabinetfixture::Cabinet c;
     RecordingPrompts prompts;
 };

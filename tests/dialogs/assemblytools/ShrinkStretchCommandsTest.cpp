@@ -2,7 +2,7 @@
 // mode switch.
 #include "PlannerFixture.h"
 
-#include "dialogs/assemblytools/ShrinkStretchCommands.h"
+#include "dialogs/assemblyplanner/ShrinkStretchCommands.h"
 
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "model/CContouring.h"

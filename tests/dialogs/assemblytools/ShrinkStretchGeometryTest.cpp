@@ -1,8 +1,8 @@
 // Boxes of boards, edges, edge features and holes in assembly coordinates, and the box collector.
 #include "CabinetFixture.h"
 
-#include "dialogs/assemblytools/CollectEntitiesWithBBoxesInAssemblyDelegate.h"
-#include "dialogs/assemblytools/ShrinkStretchGeometry.h"
+#include "dialogs/assemblyplanner/CollectEntitiesWithBBoxesInAssemblyDelegate.h"
+#include "dialogs/assemblyplanner/ShrinkStretchGeometry.h"
 
 #include "commands/CController.h"
 #include "model/CContouring.h"

@@ -10,8 +10,8 @@
 
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "forms/AssemblyForm.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "formwidgets/GeneralDimLocWidget.h"
 #include "model/CDoor.h"
 #include "model/CHardware.h"
 #include "platform/UserMessages.h"

@@ -6,7 +6,7 @@
 #include "dialogs/assemblytools/ShrinkStretchAssemblyWidget.h"
 
 #include "commands/IController.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CAssembly.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
@@ -57,6 +57,7 @@ TEST(StretchPlaneInTheViews, ThePanelsPlaneIsDrawnMovedRemovedAndFollowsAStretch
 {
     viewstest::ViewsEngine engine;
     ASSERT_NE(engine.engine(), nullptr);
+    installControllerHooks();
     installSceneHooks();
     OrgeForm form(nullptr);
     form.resize(1200, 800);

@@ -2,8 +2,8 @@
 
 #include "../../commands/TestProject.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"

@@ -41,7 +41,8 @@ class BoardDetailsFixture : public MaterialsFixture
     // A widget's picture under /tmp/boarddetails-shots.
     static void shoot(QWidget& widget, const char* name);
 
-    CController* controller = static_cast<CController*>(getController());
+    // The controller with the model's hooks to it, as the composition root installs them.
+    CController* controller = (installControllerHooks(), static_cast<CController*>(getController()));
     CBoard* board = nullptr;
     ItemIdentifier boardId;
     std::vector<platform::MessageRequest> shown;

@@ -11,8 +11,8 @@
 #include "forms/BoardDetailsForm.h"
 #include "forms/CBlinker.h"
 #include "forms/ContouringVerifier.h"
-#include "forms/FractionSpinBox.h"
-#include "forms/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "formwidgets/GeneralDimLocWidget.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CEdge.h"
@@ -38,22 +38,22 @@ using namespace contouring;
 
 TEST(ContouringProfiles, NamesAndStoredListsRoundTrip)
 {
-    EXPECT_EQ(getTypeFromName("Round over with edges"), ContouringBullNose);
+    EXPECT_EQ(getTypeFromName("Round over with edges"), eContouringType::BullNose);
     for (const char* unknown : {"round over", "", "Ogee"})
-        EXPECT_EQ(getTypeFromName(unknown), ContouringNone) << unknown;
+        EXPECT_EQ(getTypeFromName(unknown), eContouringType::None) << unknown;
     EXPECT_EQ(getNameFromType(7), QString());
-    EXPECT_EQ(getNameFromType(ContouringVGroove), "V Groove");
+    EXPECT_EQ(getNameFromType(eContouringType::VGroove), "V Groove");
 
     ProfileValues bull;
     bull.V = 18;
     bull.D = 10;
     bull.V2 = 3;
     bull.V1 = 5;
-    const std::vector<double> stored = toParameters(ContouringBullNose, bull);
+    const std::vector<double> stored = toParameters(eContouringType::BullNose, bull);
     EXPECT_EQ(stored, (std::vector<double>{18, 5, 3, 5})) << "the radius is kept";
-    EXPECT_EQ(fromParameters(ContouringBullNose, stored).D, 10.0);
-    EXPECT_TRUE(toParameters(ContouringNone, bull).empty());
-    EXPECT_EQ(fromParameters(ContouringRoman, {18, 1}).H1, 0.0) << "a short list reads as zeros";
+    EXPECT_EQ(fromParameters(eContouringType::BullNose, stored).D, 10.0);
+    EXPECT_TRUE(toParameters(eContouringType::None, bull).empty());
+    EXPECT_EQ(fromParameters(eContouringType::Roman, {18, 1}).H1, 0.0) << "a short list reads as zeros";
 }
 
 TEST(ContouringProfiles, RulesDerivedValuesAndProposals)
@@ -65,33 +65,33 @@ TEST(ContouringProfiles, RulesDerivedValuesAndProposals)
     roman.R2 = 6;
     roman.V2 = 0;
     roman.H1 = 2;
-    EXPECT_FALSE(ruleHolds(ContouringRoman, roman)) << "H1 while V2 is 0";
+    EXPECT_FALSE(ruleHolds(eContouringType::Roman, roman)) << "H1 while V2 is 0";
     roman.H1 = 0;
-    EXPECT_TRUE(ruleHolds(ContouringRoman, roman));
+    EXPECT_TRUE(ruleHolds(eContouringType::Roman, roman));
 
     ProfileValues cove;
     cove.V = 18;
     cove.V1 = 4.5;
     cove.R = 13.5001;
-    EXPECT_FALSE(ruleHolds(ContouringCove, cove)) << "one step of the last decimal";
-    EXPECT_TRUE(ruleHolds(ContouringChamfer, cove)) << "chamfers have no rule";
+    EXPECT_FALSE(ruleHolds(eContouringType::Cove, cove)) << "one step of the last decimal";
+    EXPECT_TRUE(ruleHolds(eContouringType::Chamfer, cove)) << "chamfers have no rule";
 
     ProfileValues groove;
     groove.V = 18;
     groove.V1 = 4;
     groove.V2 = 4;
     groove.A = 60;
-    EXPECT_NEAR(horizontalDepth(ContouringVGroove, groove), 17.3205, 1e-4);
+    EXPECT_NEAR(horizontalDepth(eContouringType::VGroove, groove), 17.3205, 1e-4);
     groove.A = 0;
-    EXPECT_EQ(horizontalDepth(ContouringVGroove, groove), 0.0);
+    EXPECT_EQ(horizontalDepth(eContouringType::VGroove, groove), 0.0);
 
-    const ProfileValues proposedCove = proposal(ContouringCove, 18, {});
+    const ProfileValues proposedCove = proposal(eContouringType::Cove, 18, {});
     EXPECT_EQ(proposedCove.V1, 4.5);
     EXPECT_EQ(proposedCove.R, 13.5);
-    const ProfileValues proposedRoman = proposal(ContouringRoman, 18, {});
+    const ProfileValues proposedRoman = proposal(eContouringType::Roman, 18, {});
     EXPECT_EQ(proposedRoman.R1, 4.5);
     EXPECT_EQ(proposedRoman.V2, 4.5);
-    const ProfileValues fromHole = proposal(ContouringVGroove, -1, {});
+    const ProfileValues fromHole = proposal(eContouringType::VGroove, -1, {});
     EXPECT_EQ(fromHole.V1, 0.0) << "inputs never go below 0";
     EXPECT_EQ(fromHole.A, 30.0);
 
@@ -127,7 +127,7 @@ struct StubPanel : ContouringVerifier
 CContouring* roundOver(double V, double V1, double R)
 {
     auto* record = new CContouring;
-    record->setContourType(ContouringRoundOver);
+    record->setContourType(eContouringType::RoundOver);
     record->setParameters({V, V1, R});
     return record;
 }
@@ -159,27 +159,29 @@ TEST_F(ContourDialogTest, LoadedProfileKeepsItsValuesAndItsRuleFollowsTheInputs)
     std::unique_ptr<CContouring> record(roundOver(18, 6, 12));
     open(record.get());
     EXPECT_EQ(dialog->typeList()->currentText(), "Round over");
-    EXPECT_EQ(dialog->pages()->currentIndex(), ContouringRoundOver);
-    EXPECT_EQ(dialog->input(ContouringRoundOver, "V1")->value(), 6.0) << "no proposal replaces loaded values";
-    EXPECT_EQ(dialog->input(ContouringRoundOver, "Vcalc")->value(), 18.0);
+    EXPECT_EQ(dialog->pages()->currentIndex(), eContouringType::RoundOver);
+    EXPECT_EQ(dialog->input(eContouringType::RoundOver, "V1")->value(), 6.0)
+        << "no proposal replaces loaded values";
+    EXPECT_EQ(dialog->input(eContouringType::RoundOver, "Vcalc")->value(), 18.0);
     EXPECT_TRUE(dialog->okButton()->isEnabled());
-    EXPECT_EQ(textColour(dialog->input(ContouringRoundOver, "R")), QColor(Qt::darkGreen));
+    EXPECT_EQ(textColour(dialog->input(eContouringType::RoundOver, "R")), QColor(Qt::darkGreen));
     EXPECT_EQ(dialog->lengthInput()->value(), 500.0) << "a stored 0 shows the whole edge";
 
     // A new height does not re-run the rule; the next typed value does.
     dialog->setEdgeHeight(19.0);
-    EXPECT_EQ(dialog->input(ContouringRoundOver, "V")->value(), 19.0);
+    EXPECT_EQ(dialog->input(eContouringType::RoundOver, "V")->value(), 19.0);
     EXPECT_TRUE(dialog->okButton()->isEnabled());
-    dialog->input(ContouringRoundOver, "V1")->setExactValue(6.5);
+    dialog->input(eContouringType::RoundOver, "V1")->setExactValue(6.5);
     EXPECT_FALSE(dialog->okButton()->isEnabled());
     EXPECT_TRUE(dialog->blinker(0).isActive());
     shoot(*dialog, "contour-round-over-blinking");
 
     choose("Chamfer");
     EXPECT_TRUE(dialog->okButton()->isEnabled());
-    EXPECT_EQ(dialog->input(ContouringChamfer, "A")->value(), 45.0);
+    EXPECT_EQ(dialog->input(eContouringType::Chamfer, "A")->value(), 45.0);
     choose("Round over");
-    EXPECT_EQ(dialog->input(ContouringRoundOver, "V1")->value(), 6.5) << "the held type keeps what was typed";
+    EXPECT_EQ(dialog->input(eContouringType::RoundOver, "V1")->value(), 6.5)
+        << "the held type keeps what was typed";
     EXPECT_FALSE(dialog->okButton()->isEnabled());
 }
 
@@ -191,17 +193,17 @@ TEST_F(ContourDialogTest, ChoosingATypeProposesValuesFromTheEdgeHeight)
     EXPECT_TRUE(dialog->okButton()->isEnabled());
     dialog->offsetInput()->setExactValue(30.0);
     choose("Cove");
-    EXPECT_EQ(dialog->input(ContouringCove, "V1")->value(), 4.5);
-    EXPECT_EQ(dialog->input(ContouringCove, "R")->value(), 13.5);
+    EXPECT_EQ(dialog->input(eContouringType::Cove, "V1")->value(), 4.5);
+    EXPECT_EQ(dialog->input(eContouringType::Cove, "R")->value(), 13.5);
     EXPECT_EQ(dialog->offsetInput()->value(), 0.0);
     EXPECT_EQ(dialog->lengthInput()->value(), 500.0);
-    EXPECT_EQ(dialog->input(ContouringCove, "R")->maximum(), 99.99);
+    EXPECT_EQ(dialog->input(eContouringType::Cove, "R")->maximum(), 99.99);
     choose("Roman");
     for (const char* letter : {"R1", "V1", "R2", "V2"})
-        EXPECT_EQ(dialog->input(ContouringRoman, letter)->value(), 4.5) << letter;
+        EXPECT_EQ(dialog->input(eContouringType::Roman, letter)->value(), 4.5) << letter;
     EXPECT_TRUE(dialog->okButton()->isEnabled());
-    dialog->input(ContouringRoman, "V2")->setExactValue(0.0);
-    dialog->input(ContouringRoman, "H1")->setExactValue(2.0);
+    dialog->input(eContouringType::Roman, "V2")->setExactValue(0.0);
+    dialog->input(eContouringType::Roman, "H1")->setExactValue(2.0);
     EXPECT_FALSE(dialog->okButton()->isEnabled());
     shoot(*dialog, "contour-roman");
 }
@@ -284,8 +286,8 @@ TEST_F(ContourDialogTest, ARefusedApplyGivesThePanelItsRecordBackAndShowsItsMess
         p.setValid(false);
         p.getMessages() = {"a", "b"};
     };
-    dialog->input(ContouringRoundOver, "V1")->setExactValue(8.0);
-    dialog->input(ContouringRoundOver, "R")->setExactValue(10.0);
+    dialog->input(eContouringType::RoundOver, "V1")->setExactValue(8.0);
+    dialog->input(eContouringType::RoundOver, "R")->setExactValue(10.0);
     dialog->btnOk_Click();
     EXPECT_EQ(panel.getOwnedObject(), pending) << "the panel's pending record is what it was";
     ASSERT_FALSE(shown.empty());
@@ -316,7 +318,7 @@ TEST_F(ContourThroughPanelTest, AProfileIsAppliedToTheEdgeAsOneUndoableStep)
     dialog.loadFromEdge(form.getOwnedObject(false));
     dialog.setEdgeHeight(form.thickness());
     dialog.typeList()->setCurrentText("Round over");
-    EXPECT_EQ(dialog.input(ContouringRoundOver, "R")->value(), 18.0);
+    EXPECT_EQ(dialog.input(eContouringType::RoundOver, "R")->value(), 18.0);
     shoot(dialog, "contour-dialog");
     const int history = controller->getHistorySize();
     dialog.btnOk_Click();
@@ -324,11 +326,11 @@ TEST_F(ContourThroughPanelTest, AProfileIsAppliedToTheEdgeAsOneUndoableStep)
     EXPECT_EQ(controller->getHistorySize(), history + 1);
     const CContouring* applied = board->getEdgeInOrder(0)->getContouring();
     ASSERT_NE(applied, nullptr);
-    EXPECT_EQ(applied->getContourType(), ContouringRoundOver);
+    EXPECT_EQ(applied->getContourType(), eContouringType::RoundOver);
     EXPECT_EQ(applied->getLength(), 0.0);
     controller->Undo();
     const CContouring* undone = board->getEdgeInOrder(0)->getContouring();
-    EXPECT_TRUE(!undone || undone->getContourType() == ContouringNone);
+    EXPECT_TRUE(!undone || undone->getContourType() == eContouringType::None);
 }
 
 // The drawn pictures of both type lists, sized as their lists expect, saved side by side for a look.
@@ -377,7 +379,7 @@ TEST_F(ContourThroughPanelTest, APanelThatAppliesNothingKeepsTheDialogOpen)
     form.ui.DimLocWidget->m_dHeight = 0.0;
     dialog.btnOk_Click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.workingRecord().getContourType(), ContouringChamfer);
+    EXPECT_EQ(dialog.workingRecord().getContourType(), eContouringType::Chamfer);
     const CContouring* onEdge = board->getEdgeInOrder(0)->getContouring();
-    EXPECT_TRUE(!onEdge || onEdge->getContourType() == ContouringNone);
+    EXPECT_TRUE(!onEdge || onEdge->getContourType() == eContouringType::None);
 }

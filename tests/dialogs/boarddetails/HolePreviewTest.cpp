@@ -4,7 +4,7 @@
 
 #include "dialogs/boarddetails/HolePreview.h"
 #include "dialogs/boarddetails/HoleSetupForm.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CEdge.h"

@@ -9,7 +9,7 @@
 #include "dialogs/boarddetails/HolePreview.h"
 #include "dialogs/boarddetails/HoleSetupDialog.h"
 #include "dialogs/boarddetails/HoleSetupForm.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/CHole.h"

@@ -11,7 +11,7 @@
 #include "dialogs/boarddetails/CSelectSurfacingDialog.h"
 #include "dialogs/boarddetails/HoleSetupDialog.h"
 #include "forms/BoardDetailDialogs.h"
-#include "mainwindow/CMainWindow.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
 #include "model/CSurface.h"

@@ -8,7 +8,7 @@
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
 #include "dialogs/materials/MaterialTableWidget.h"
 #include "forms/BoardDetailDialogs.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "forms/PanelHooks.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -32,19 +32,20 @@
 
 TEST(BoardSheet, TheFaceFollowsTheGrainOrTheLongerSide)
 {
+    using boardsheet::GrainChoice;
     using boardsheet::layFace;
     const QString a = QStringLiteral("Board Width = "), b = QStringLiteral("Board Depth = ");
-    auto f = layFace(600, a, 400, b, 0, 0, 2440, 1220);
+    auto f = layFace(600, a, 400, b, GrainChoice::None, MaterialGrain::None, 2440, 1220);
     EXPECT_EQ(f.along, 600.0);
     EXPECT_EQ(f.alongLabel, a);
-    f = layFace(400, a, 600, b, 0, 2, 2440, 1220);
+    f = layFace(400, a, 600, b, GrainChoice::None, MaterialGrain::AlongSheetLength, 2440, 1220);
     EXPECT_EQ(f.along, 600.0) << "no board grain: the longer side along the sheet";
     EXPECT_EQ(f.alongLabel, b);
-    f = layFace(600, a, 400, b, 0, 0, 1220, 2440);
+    f = layFace(600, a, 400, b, GrainChoice::None, MaterialGrain::None, 1220, 2440);
     EXPECT_EQ(f.across, 600.0) << "the sheet's width is its longer side";
-    f = layFace(600, a, 400, b, 1, 1, 2440, 1220);
+    f = layFace(600, a, 400, b, GrainChoice::FirstSize, MaterialGrain::AlongSheetWidth, 2440, 1220);
     EXPECT_EQ(f.across, 600.0) << "grain of both across the sheet";
-    f = layFace(600, a, 400, b, 1, 2, 2440, 1220);
+    f = layFace(600, a, 400, b, GrainChoice::FirstSize, MaterialGrain::AlongSheetLength, 2440, 1220);
     EXPECT_EQ(f.along, 600.0);
 }
 

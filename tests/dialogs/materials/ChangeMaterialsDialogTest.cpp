@@ -2,8 +2,8 @@
 
 #include "dialogs/materials/ChangeMaterialsDialog.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "model/CAssembly.h"

@@ -4,14 +4,14 @@
 #include "dialogs/materials/MaterialTableWidget.h"
 #include "materialtables/TextureSwatch.h"
 
-#include "app/CCommandDB.h"
+#include "appcore/CCommandDB.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
-#include "forms/LengthFormat.h"
+#include "lengthinputs/LengthFormat.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

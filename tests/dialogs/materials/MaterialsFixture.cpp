@@ -1,9 +1,9 @@
 #include "MaterialsFixture.h"
 
 #include "common/DefaultDatabaseCopy.h"
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
@@ -17,6 +17,8 @@
 
 void MaterialsFixture::SetUp()
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->newModel();
     CDatabaseServiceManager::init(nullptr, nullptr);
     ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));

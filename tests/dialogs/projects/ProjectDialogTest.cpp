@@ -5,7 +5,7 @@
 #include "commands/IController.h"
 #include "dialogs/projects/CProjectDialog.h"
 #include "dialogs/projects/StartupDialogs.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CProject.h"
 #include "model/EditingLevel.h"
 #include "model/IModel.h"

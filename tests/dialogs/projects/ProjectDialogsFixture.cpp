@@ -1,9 +1,9 @@
 #include "ProjectDialogsFixture.h"
 
 #include "common/DefaultDatabaseCopy.h"
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
@@ -18,6 +18,8 @@
 
 void ProjectDialogsFixture::SetUp()
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->newModel();
     CDatabaseServiceManager::init(nullptr, nullptr);
     databaseFile = getDatabaseFilePath();

@@ -1,7 +1,7 @@
 // The project manager: its states, customers, the projects table and Finish.
 #include "ProjectDialogsFixture.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "commands/IController.h"
 #include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/CApplicationConfigurationWizard.h"

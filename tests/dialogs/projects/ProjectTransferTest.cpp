@@ -1,10 +1,10 @@
 // Import, export and backup restore from the project manager.
 #include "ProjectDialogsFixture.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/storage/CBackupManager.h"
-#include "app/storage/ProjectExchange.h"
-#include "app/storage/StorageDialogs.h"
+#include "appcore/CApplicationSettings.h"
+#include "storage/CBackupManager.h"
+#include "projectexchange/ProjectExchange.h"
+#include "storage/StorageDialogs.h"
 #include "commands/IController.h"
 #include "common/TestSupport.h"
 #include "materialtables/TWTableWidget.h"

@@ -5,7 +5,7 @@
 #include "commands/IController.h"
 #include "dialogs/projects/CInsertWallsDialog.h"
 #include "dialogs/projects/CProjectDialog.h"
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CProject.h"
 #include "model/CWall.h"
 #include "model/IModel.h"

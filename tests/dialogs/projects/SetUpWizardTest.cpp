@@ -1,7 +1,7 @@
 // The application set-up wizard and its company page.
 #include "ProjectDialogsFixture.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "dialogs/projects/CApplicationConfigurationWizard.h"
 #include "dialogs/projects/CApplicationConfigurator.h"
 #include "dialogs/projects/CConfigurationWizard.h"

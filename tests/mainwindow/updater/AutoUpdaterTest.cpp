@@ -3,7 +3,7 @@
 // and upgrade with unsaved work.
 #include "UpdateServerFixture.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "commands/ICommand.h"
 #include "commands/IController.h"
 #include "dialogs/projects/SaveChangesPrompt.h"

@@ -1,6 +1,6 @@
 #include "UpdateServerFixture.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "mainwindow/updater/UpdateDescriptionDialog.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // start of the installer without a shell.
 #include "UpdateServerFixture.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "common/TestSupport.h"
 #include "mainwindow/updater/AutoUpdateStatus.h"
 #include "mainwindow/updater/AutoUpdatesOptionsDialog.h"

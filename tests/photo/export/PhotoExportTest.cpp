@@ -8,7 +8,7 @@
 #include "TestScenes.h"
 #include "yafrayInterface_t.h"
 
-#include "app/defaultdb/TexturePainter.h"
+#include "defaultdb/TexturePainter.h"
 
 #include "model/CProject.h"
 #include "renderwindow/engine/EngineMaterial.h"

@@ -1,26 +1,24 @@
-// The main window's Photo Render and Export PDF commands on the kitchen, with photo rendering
-// installed as main installs it: the dialog renders the design; the 3D PDF comes from the converter
+// The main window's Photo Render and Export PDF commands on the kitchen, with everything installed
+// through the composition root as main installs it: the dialog renders the design; the 3D PDF comes from the converter
 // with a 3D annotation, and a missing, failing, silent or hanging converter is reported with why.
 #include "../spreadsheets/KitchenFixture.h"
 #include "TestDatabase.h"
 #include "ViewsTestSupport.h"
 
 #include "commands/CController.h"
-#include "mainwindow/CMainWindow.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CModel.h"
 #include "platform/UserMessages.h"
-#include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneRegistry.h"
-#include "spreadsheets/SpreadsheetSetup.h"
+#include "program/ProgramSeams.h"
 
 #include "CPhotoRender.h"
 #include "CPhotoRenderer.h"
-#include "PhotoRendering.h"
 #include "RenderWidget.h"
 #include "SaveFileChooser.h"
 #include "YafarayView.h"
 #include "YafarayViewWidget.h"
-#include "mainwindow/PhotoPdfLaunchers.h"
+#include "mainframe/PhotoPdfLaunchers.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
@@ -54,9 +52,8 @@ class Launchers : public ::testing::Test
     {
         ASSERT_TRUE(database.isReady());
         ASSERT_NE(engine.engine(), nullptr);
-        spreadsheets::installSpreadsheetHooks();
-        // As main does: the central frame's panel is the design panel, which builds the scene.
-        OrgeForm::install();
+        // As main does; the central frame's panel is then the design panel, which builds the scene.
+        installProgramSeams();
         controller->setModelFactory([this] { return new CModel(&database); });
         controller->newModel();
         previousPresenter = platform::setMessagePresenter(
@@ -66,7 +63,6 @@ class Launchers : public ::testing::Test
                 return request.defaultButton != platform::NoButton ? request.defaultButton : platform::Ok;
             });
         ASSERT_NE(CPhotoRenderer::createInstance(), nullptr);
-        installPhotoRendering();
         ViewSettings::getInstance()->renderWidth = 480;
         ViewSettings::getInstance()->renderHeight = 360;
         window = std::make_unique<CMainWindow>();

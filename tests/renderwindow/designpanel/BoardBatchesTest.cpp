@@ -38,6 +38,7 @@ class BoardBatchesInPanel : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         installViewOverlays();
         OrgeForm::install();
@@ -290,4 +291,96 @@ TEST_F(BoardBatchesInPanel, HiddenSelectedColouredAndExplodedBoardsLookAsDrawnOn
     edited->setEditingMode(false, 5);
     drawViews();
     EXPECT_TRUE(BoardBatches::getInstance().isBatched(edited));
+}
+
+TEST_F(BoardBatchesInPanel, FromAfarThePlainMeshesAreDrawnAndLookTheSame)
+{
+    // Where a pixel spans the threshold, at the box's nearest point for a perspective camera.
+    Ogre::Camera* ortho = nullptr;
+    for (OgreView* view : views())
+        if (view->getCamera()->getProjectionType() == Ogre::PT_ORTHOGRAPHIC)
+            ortho = view->getCamera();
+    ASSERT_NE(ortho, nullptr);
+    const float pixels = float(ortho->getViewport()->getActualHeight());
+    const Ogre::AxisAlignedBox box(Ogre::Vector3(-100.0f), Ogre::Vector3(100.0f));
+    const float previousHeight = ortho->getOrthoWindowHeight();
+    ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 0.9f);
+    EXPECT_FALSE(BoardBatches::isFar(*ortho, box));
+    ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 1.1f);
+    EXPECT_TRUE(BoardBatches::isFar(*ortho, box));
+    ortho->setOrthoWindowHeight(previousHeight);
+
+    // The whole kitchen seen from afar: fewer triangles, the same picture as every board drawn on its
+    // own with its holes, also with a board picked.
+    OgreView* view = nullptr;
+    for (OgreView* shown : views())
+        if (shown->getCamera() == ortho)
+            view = shown;
+    const auto triangles = [view] { return long(view->getRenderWindow()->getStatistics().triangleCount); };
+    drawViews();
+    const long near = triangles();
+    ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 1.5f);
+    drawViews();
+    const long far = triangles();
+    EXPECT_LT(far * 2, near) << "the plain meshes have no hole walls";
+    const auto expectSameAsAlone = [this](const std::string& step)
+    {
+        const QImage batched = picture();
+        BoardBatches::getInstance().setEnabled(false);
+        const QImage alone = picture();
+        BoardBatches::getInstance().setEnabled(true);
+        EXPECT_LT(differingShare(batched, alone), 0.001) << step;
+    };
+    expectSameAsAlone("from afar");
+    node(modelBoard(1, 0))->setSelected(true, Ogre::ColourValue(1.0f, 0.2f, 0.1f));
+    expectSameAsAlone("a board picked, from afar");
+    viewstest::saveShot(picture(), "board-batches-from-afar.png");
+
+    ortho->setOrthoWindowHeight(previousHeight);
+    drawViews();
+    EXPECT_EQ(triangles(), near) << "close up the detailed meshes again";
+}
+
+// Boards of the same outline, thickness, holes and material draw one mesh through entities of their
+// own; a board coloured, picked or edited takes a mesh of its own, the others keep theirs.
+TEST_F(BoardBatchesInPanel, BoardsOfTheSameShapeShareOneMeshUntilOneIsColouredOrEdited)
+{
+    Board* first = node(modelBoard(0, 5));
+    Board* second = node(modelBoard(1, 5));
+    Board* third = node(modelBoard(2, 5));
+    ASSERT_TRUE(first && second && third);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(first->getMesh(pass), second->getMesh(pass)) << pass;
+        EXPECT_EQ(first->getMesh(pass), third->getMesh(pass)) << pass;
+    }
+    EXPECT_NE(first->getDetailedEntity(), second->getDetailedEntity());
+    EXPECT_NE(node(modelBoard(0, 0))->getMesh(0), first->getMesh(0)) << "another shape, another mesh";
+
+    // A pick colours the picked board alone.
+    const Ogre::MeshPtr shared = second->getMesh(0);
+    second->setSelected(true, Ogre::ColourValue(1.0f, 0.2f, 0.1f));
+    EXPECT_NE(second->getMesh(0), shared);
+    EXPECT_EQ(first->getMesh(0), shared);
+    EXPECT_EQ(Object::fromMovable(second->getDetailedEntity()), second) << "the new entity picks its board";
+    drawViews();
+    expectPictureAsUnbatched("one of three shared boards picked");
+    second->setSelected(false, Ogre::ColourValue::White);
+
+    // An edit of one board gives it its own mesh; undone, it draws the shared one again.
+    CBoard* shelf = modelBoard(2, 5);
+    ItemIdentifier id;
+    ASSERT_TRUE(shelf->makeIdentifier(&id));
+    auto* command = new CUpdateBoardCommand(*shelf, id.path[0], id.path[1]);
+    command->setItemKind(ItemKind::BoardInAssembly);
+    command->values().dimensions[1] -= 40.0;
+    ASSERT_TRUE(getController()->executeCommand(command, nullptr));
+    drawViews();
+    EXPECT_NE(third->getMesh(0), shared);
+    EXPECT_EQ(first->getMesh(0), shared);
+    expectPictureAsUnbatched("one shared board made narrower");
+    getController()->Undo();
+    drawViews();
+    EXPECT_EQ(node(modelBoard(2, 5))->getMesh(0), shared);
+    expectPictureAsUnbatched("the edit undone");
 }

@@ -5,8 +5,8 @@
 #include "common/DefaultDatabaseCopy.h"
 #include "ViewsTestSupport.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CUpdateBoardDetailsCommand.h"
@@ -14,11 +14,11 @@
 #include "commands/CNestedCommands.h"
 #include "commands/HoleCommands.h"
 #include "commands/IController.h"
-#include "cutting/layouts/CuttingLayoutRun.h"
+#include "cutting/run/CuttingLayoutRun.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -32,7 +32,7 @@
 #include "model/EditingLevel.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/slantinggui/SlantingEditor.h"
 #include "renderwindow/slantinggui/SlantingWidget.h"
@@ -88,6 +88,7 @@ class BookcaseTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
@@ -133,7 +134,7 @@ class BookcaseTest : public ::testing::Test
         command->setName(board->getName());
         command->setNotes(board->getNotes());
         CJoinery& joinery = command->joinery();
-        joinery.setJoineryType(joinery::Rabbet);
+        joinery.setJoineryType(JoineryType::Rabbet);
         joinery.setLength(0.0); // the whole edge
         joinery.setHeight(18.0);
         joinery.setDimensions({depth, width});

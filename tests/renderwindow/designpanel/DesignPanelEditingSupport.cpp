@@ -31,6 +31,8 @@ namespace designtest
 {
 EditingPanel::EditingPanel(bool plainEdges)
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     installSceneHooks();
     // As the program does: the views' title overlays, which draw the dimension lines.
     installViewOverlays();

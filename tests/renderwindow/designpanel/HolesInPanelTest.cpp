@@ -2,6 +2,7 @@
 // turning the perspective view to its face and outlined there, contouring profiles on the right side,
 // a refocus after an insert at the assembly level, and a dimension line to a hole that survives a save
 // and a reopening of the project.
+#include "codes/KindValue.h"
 #include "DesignPanelEditingSupport.h"
 #include "TestDatabase.h"
 
@@ -183,7 +184,7 @@ TEST(HolesInPanel, AChamferedHoleGetsItsProfileOnTheSideOfItsFace)
     const auto profileOf = [](const AttributeIdentifier& id)
     {
         auto* round = dynamic_cast<RoundHole*>(registry().findHole(id));
-        return round ? round->getProfile().getProfileType() : -1;
+        return round ? round->getProfile().getProfileType() : kindFromValue<ProfileType>(-1);
     };
 
     // Flipped X is inverted on the face with key 0 only: chamfer mesh kind 3, flipped 23.
@@ -193,14 +194,14 @@ TEST(HolesInPanel, AChamferedHoleGetsItsProfileOnTheSideOfItsFace)
     CHole* second = roundHole("countersink", 200.0, 100.0);
     second->setContouring(chamfer(false));
     const AttributeIdentifier onFace1 = insertIntoSurface(shelf, 1, second);
-    EXPECT_EQ(profileOf(onFace0), 23);
-    EXPECT_EQ(profileOf(onFace1), 3);
+    EXPECT_EQ(profileOf(onFace0), ProfileType::ChamferUpsideDown);
+    EXPECT_EQ(profileOf(onFace1), ProfileType::Chamfer);
 
     // A board built afresh gives the same sides.
     getController()->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);
     getController()->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
-    EXPECT_EQ(profileOf(onFace0), 23);
-    EXPECT_EQ(profileOf(onFace1), 3);
+    EXPECT_EQ(profileOf(onFace0), ProfileType::ChamferUpsideDown);
+    EXPECT_EQ(profileOf(onFace1), ProfileType::Chamfer);
 
     // Taking the contouring away clears the profile.
     auto* current = dynamic_cast<CHole*>(getController()->getModel()->getEntityFromId(&onFace1));
@@ -208,9 +209,9 @@ TEST(HolesInPanel, AChamferedHoleGetsItsProfileOnTheSideOfItsFace)
     auto* values = dynamic_cast<CHole*>(current->clone(true, true));
     values->setContouring(nullptr);
     ASSERT_TRUE(getController()->executeCommand(createUpdateHoleCommand(onFace1, values), nullptr));
-    EXPECT_EQ(profileOf(onFace1), 0);
+    EXPECT_EQ(profileOf(onFace1), ProfileType::None);
     getController()->Undo();
-    EXPECT_EQ(profileOf(onFace1), 3);
+    EXPECT_EQ(profileOf(onFace1), ProfileType::Chamfer);
 
     node = panel.currentBoardNode();
     ASSERT_NE(node, nullptr);

@@ -3,9 +3,9 @@
 #include "KitchenScene.h"
 #include "ViewsTestSupport.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/ActionDetails.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CCloneObjectCommand.h"
@@ -23,7 +23,7 @@
 #include "model/CEdging.h"
 #include "model/CEntityFactory.h"
 #include "model/CJoinery.h"
-#include "dataaccess/JoineryType.h"
+#include "codes/JoineryType.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/EditingLevel.h"
@@ -36,7 +36,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/geometry/EdgeProfile.h"
 #include "renderwindow/scene/Board.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/slantinggui/SlantingEditor.h"
@@ -77,6 +77,7 @@ class DesignPanelMaterials : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         ASSERT_TRUE(testsupport::replaceProgramDatabase(QStringLiteral(TW_DEFAULT_DATABASE_FILE)));
@@ -370,7 +371,7 @@ TEST_F(DesignPanelMaterials, EditsAndClonesAfterTheLibraryIsReadAgainShowNoTextu
         command->setIdentifier(m_id);
         command->setName(m_board->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(joinery::Rabbet);
+        rabbet.setJoineryType(JoineryType::Rabbet);
         rabbet.setLength(500);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + edit, 6.0, 0.0, 0.0});

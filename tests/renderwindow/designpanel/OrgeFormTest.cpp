@@ -45,7 +45,7 @@
 #include "renderwindow/geometry/OuterContour.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/scene/SceneRegistry.h"
@@ -137,6 +137,7 @@ class DesignPanel : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         // As the program does: the title overlays that draw dimension lines, and the in-view editors.
         installViewOverlays();

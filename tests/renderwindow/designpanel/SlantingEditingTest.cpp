@@ -34,7 +34,7 @@
 #include "platform/UserMessages.h"
 #include "model/CSlantingData.h"
 #include <QCheckBox>
-#include "renderwindow/scene/BoardShape.h"
+#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Board.h"
 
 #include <gtest/gtest.h>

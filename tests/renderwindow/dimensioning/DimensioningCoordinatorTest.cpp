@@ -1,4 +1,6 @@
 // The dimensioning coordinator's geometry and bookkeeping, and the toolbar.
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "ViewsTestSupport.h"
 
 #include "platform/UserMessages.h"
@@ -158,13 +160,19 @@ TEST_F(Coordinator, OnlyProfilesAndTwoJoineriesOfferEdgeProfilePoints)
 {
     const struct
     {
-        int code, joinery;
+        ProfileType code;
+        JoineryType joinery;
         bool snappable;
-    } cases[] = {{9, 0, true},   {10, 0, true}, {11, 3, true}, {11, 4, true},
-                 {11, 2, false}, {3, 0, false}, {0, 0, false}};
+    } cases[] = {{ProfileType::Tongue, JoineryType::None, true},
+                 {ProfileType::Channel, JoineryType::None, true},
+                 {ProfileType::JoineryBlock, JoineryType::Tenon, true},
+                 {ProfileType::JoineryBlock, JoineryType::TongueAndGroove, true},
+                 {ProfileType::JoineryBlock, JoineryType::Biscuit, false},
+                 {ProfileType::Chamfer, JoineryType::None, false},
+                 {ProfileType::None, JoineryType::None, false}};
     for (const auto& c : cases)
         EXPECT_EQ(ViewDimensioningCoordinator::isSnappableEdgeProfile(c.code, c.joinery), c.snappable)
-            << c.code << " " << c.joinery;
+            << kindValue(c.code) << " " << c.joinery;
 }
 
 TEST_F(Coordinator, TheToolbarChoosesToolsAndAsksBeforeClosingWithChanges)

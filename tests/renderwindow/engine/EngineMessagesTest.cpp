@@ -1,7 +1,7 @@
 // The engine's message sink, and start-up failures that happen before any render system loads.
 #include "EngineTestSupport.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/engine/DefaultLogManager.h"
 

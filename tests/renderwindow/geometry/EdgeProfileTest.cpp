@@ -1,10 +1,11 @@
 // Edge profile records: validation limits, widths, cross-sections per type, mirrors and tilt, and
 // copies that own their holes.
 #include "EdgeProfile.h"
+#include "codes/KindValue.h"
 
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
-#include "ProfileType.h"
+#include "codes/ProfileType.h"
 #include "RoundHole.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using Ogre::Vector2;
 
 namespace
 {
-EdgeProfile makeProfile(int type, std::vector<float> R, std::vector<float> V, std::vector<float> A,
+EdgeProfile makeProfile(ProfileType type, std::vector<float> R, std::vector<float> V, std::vector<float> A,
                         bool mirrorH = false, bool mirrorV = false)
 {
     EdgeProfile p;
@@ -25,7 +26,7 @@ EdgeProfile makeProfile(int type, std::vector<float> R, std::vector<float> V, st
     return p;
 }
 
-bool valid(float h, int type, std::vector<float> R, std::vector<float> V, std::vector<float> A)
+bool valid(float h, ProfileType type, std::vector<float> R, std::vector<float> V, std::vector<float> A)
 {
     R.resize(3, 0.0f);
     V.resize(3, 0.0f);
@@ -40,39 +41,39 @@ TEST(EdgeProfile, ValidityLimits)
     {
         const char* name;
         float h;
-        int type;
+        ProfileType type;
         std::vector<float> R, V, A;
         bool expected;
     };
     const float halfPi = Ogre::Math::HALF_PI;
     const Case cases[] = {
-        {"height 0, no profile", 0, 0, {}, {}, {}, false},
-        {"height 0, round-over", 0, 1, {5}, {15}, {}, false},
-        {"no profile", 20, 0, {}, {}, {}, true},
-        {"unused code", 20, 5, {}, {}, {}, true},
-        {"round-over within 0.001", 20, 1, {5}, {15.0005f}, {}, true},
-        {"round-over off by 0.002", 20, 1, {5}, {15.002f}, {}, false},
-        {"round-over radius too small", 0.0005f, 13, {0.0005f}, {0}, {}, false},
-        {"cove above the height", 10, 2, {3}, {11}, {}, false},
-        {"cove without radius", 10, 14, {0}, {5}, {}, false},
-        {"chamfer", 18, 3, {}, {6}, {0.5f}, true},
-        {"chamfer at a right angle", 18, 15, {}, {6}, {halfPi}, false},
-        {"chamfer negative angle", 18, 23, {}, {6}, {-0.1f}, false},
-        {"V groove", 18, 4, {}, {3, 3}, {1.0f}, true},
-        {"V groove of nearly no angle", 18, 4, {}, {3, 3}, {0.0005f}, false},
-        {"V groove steps above the height", 18, 24, {}, {10, 10}, {1.0f}, false},
-        {"bead", 18, 6, {4}, {2, 2}, {}, true},
-        {"bead steps fill the height", 18, 18, {4}, {9, 9}, {}, false},
-        {"Roman", 18, 8, {3, 3, 2}, {2, 4}, {}, true},
-        {"Roman without radii", 18, 19, {0, 0, 0}, {2, 4}, {}, false},
-        {"tongue", 18, 9, {6}, {6, 6}, {}, true},
-        {"tongue too shallow", 18, 10, {0.0005f}, {6, 6}, {}, false},
-        {"joinery without angle", 20, 11, {10}, {8, -1}, {-1}, true},
-        {"joinery with angle 0", 20, 11, {10}, {8, -1}, {0}, false},
-        {"joinery taller than the edge", 20, 11, {10}, {21, -1}, {-1}, false},
-        {"slanted wall", 10, 12, {}, {}, {0.2f}, true},
-        {"slanted wall without slant", 10, 12, {}, {}, {0}, false},
-        {"slanted wall at the vertical limit", 10, 12, {}, {}, {-halfPi}, false},
+        {"height 0, no profile", 0, ProfileType::None, {}, {}, {}, false},
+        {"height 0, round-over", 0, ProfileType::RoundOver, {5}, {15}, {}, false},
+        {"no profile", 20, ProfileType::None, {}, {}, {}, true},
+        {"unused code", 20, kindFromValue<ProfileType>(5), {}, {}, {}, true},
+        {"round-over within 0.001", 20, ProfileType::RoundOver, {5}, {15.0005f}, {}, true},
+        {"round-over off by 0.002", 20, ProfileType::RoundOver, {5}, {15.002f}, {}, false},
+        {"round-over radius too small", 0.0005f, ProfileType::RoundOverCounter, {0.0005f}, {0}, {}, false},
+        {"cove above the height", 10, ProfileType::Cove, {3}, {11}, {}, false},
+        {"cove without radius", 10, ProfileType::CoveCounter, {0}, {5}, {}, false},
+        {"chamfer", 18, ProfileType::Chamfer, {}, {6}, {0.5f}, true},
+        {"chamfer at a right angle", 18, ProfileType::ChamferCounter, {}, {6}, {halfPi}, false},
+        {"chamfer negative angle", 18, ProfileType::ChamferUpsideDown, {}, {6}, {-0.1f}, false},
+        {"V groove", 18, ProfileType::VGroove, {}, {3, 3}, {1.0f}, true},
+        {"V groove of nearly no angle", 18, ProfileType::VGroove, {}, {3, 3}, {0.0005f}, false},
+        {"V groove steps above the height", 18, ProfileType::VGrooveUpsideDown, {}, {10, 10}, {1.0f}, false},
+        {"bead", 18, ProfileType::Bead, {4}, {2, 2}, {}, true},
+        {"bead steps fill the height", 18, ProfileType::BeadCounter, {4}, {9, 9}, {}, false},
+        {"Roman", 18, ProfileType::RomanOgee, {3, 3, 2}, {2, 4}, {}, true},
+        {"Roman without radii", 18, ProfileType::RomanOgeeCounter, {0, 0, 0}, {2, 4}, {}, false},
+        {"tongue", 18, ProfileType::Tongue, {6}, {6, 6}, {}, true},
+        {"tongue too shallow", 18, ProfileType::Channel, {0.0005f}, {6, 6}, {}, false},
+        {"joinery without angle", 20, ProfileType::JoineryBlock, {10}, {8, -1}, {-1}, true},
+        {"joinery with angle 0", 20, ProfileType::JoineryBlock, {10}, {8, -1}, {0}, false},
+        {"joinery taller than the edge", 20, ProfileType::JoineryBlock, {10}, {21, -1}, {-1}, false},
+        {"slanted wall", 10, ProfileType::SlantedWall, {}, {}, {0.2f}, true},
+        {"slanted wall without slant", 10, ProfileType::SlantedWall, {}, {}, {0}, false},
+        {"slanted wall at the vertical limit", 10, ProfileType::SlantedWall, {}, {}, {-halfPi}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(valid(c.h, c.type, c.R, c.V, c.A), c.expected) << c.name;
@@ -81,50 +82,58 @@ TEST(EdgeProfile, ValidityLimits)
 TEST(EdgeProfile, ProfileTypeFamilies)
 {
     // code, its plain shape, counter-shape, upside down
-    const int cases[][4] = {
-        {1, 1, 0, 0},
-        {13, 1, 1, 0},
-        {21, 1, 0, 1},
-        {14, 2, 1, 0},
-        {22, 2, 0, 1},
-        {23, 3, 0, 1},
-        {16, 4, 1, 0},
-        {18, 6, 1, 0},
-        {25, 6, 0, 1},
-        {19, 8, 1, 0},
-        {26, 8, 0, 1},
-        {9, 9, 0, 0},
-        {11, 11, 0, 0},
-        {12, 12, 0, 0},
+    struct Case
+    {
+        ProfileType code, plain;
+        bool counter, upsideDown;
+    };
+    const Case cases[] = {
+        {ProfileType::RoundOver, ProfileType::RoundOver, false, false},
+        {ProfileType::RoundOverCounter, ProfileType::RoundOver, true, false},
+        {ProfileType::RoundOverUpsideDown, ProfileType::RoundOver, false, true},
+        {ProfileType::CoveCounter, ProfileType::Cove, true, false},
+        {ProfileType::CoveUpsideDown, ProfileType::Cove, false, true},
+        {ProfileType::ChamferUpsideDown, ProfileType::Chamfer, false, true},
+        {ProfileType::VGrooveCounter, ProfileType::VGroove, true, false},
+        {ProfileType::BeadCounter, ProfileType::Bead, true, false},
+        {ProfileType::BeadUpsideDown, ProfileType::Bead, false, true},
+        {ProfileType::RomanOgeeCounter, ProfileType::RomanOgee, true, false},
+        {ProfileType::RomanOgeeUpsideDown, ProfileType::RomanOgee, false, true},
+        {ProfileType::Tongue, ProfileType::Tongue, false, false},
+        {ProfileType::JoineryBlock, ProfileType::JoineryBlock, false, false},
+        {ProfileType::SlantedWall, ProfileType::SlantedWall, false, false},
         // Unused codes belong to no family: 20 is not a Roman ogee, 17 not a bead.
-        {5, 5, 0, 0},
-        {17, 17, 0, 0},
-        {20, 20, 0, 0},
-        {27, 27, 0, 0},
+        {kindFromValue<ProfileType>(5), kindFromValue<ProfileType>(5), false, false},
+        {kindFromValue<ProfileType>(17), kindFromValue<ProfileType>(17), false, false},
+        {kindFromValue<ProfileType>(20), kindFromValue<ProfileType>(20), false, false},
+        {kindFromValue<ProfileType>(27), kindFromValue<ProfileType>(27), false, false},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(profile::plainShape(c[0]), c[1]) << c[0];
-        EXPECT_EQ(profile::isCounterShape(c[0]), c[2] != 0) << c[0];
-        EXPECT_EQ(profile::isUpsideDown(c[0]), c[3] != 0) << c[0];
+        EXPECT_EQ(profile::plainShape(c.code), c.plain) << kindValue(c.code);
+        EXPECT_EQ(profile::isCounterShape(c.code), c.counter) << kindValue(c.code);
+        EXPECT_EQ(profile::isUpsideDown(c.code), c.upsideDown) << kindValue(c.code);
     }
-    EXPECT_TRUE(valid(20, 20, {}, {}, {}));
-    EXPECT_FLOAT_EQ(makeProfile(20, {3, 3, 2}, {2, 4}, {}).getCrossSectionWidth(18), 0.0f);
+    EXPECT_TRUE(valid(20, kindFromValue<ProfileType>(20), {}, {}, {}));
+    EXPECT_FLOAT_EQ(
+        makeProfile(kindFromValue<ProfileType>(20), {3, 3, 2}, {2, 4}, {}).getCrossSectionWidth(18), 0.0f);
 }
 
 TEST(EdgeProfile, WidthsAndDepth)
 {
-    EXPECT_FLOAT_EQ(makeProfile(1, {5}, {15}, {}).getCrossSectionWidth(20), 5.0f);
-    EXPECT_FLOAT_EQ(makeProfile(1, {5}, {15.002f}, {}).getCrossSectionWidth(20), 0.0f);
-    EXPECT_NEAR(makeProfile(3, {}, {6}, {0.5f}).getCrossSectionWidth(18), std::tan(0.5f) * 12.0f, 1e-4f);
-    EXPECT_NEAR(makeProfile(12, {}, {}, {1.5f}).getCrossSectionWidth(10),
+    EXPECT_FLOAT_EQ(makeProfile(ProfileType::RoundOver, {5}, {15}, {}).getCrossSectionWidth(20), 5.0f);
+    EXPECT_FLOAT_EQ(makeProfile(ProfileType::RoundOver, {5}, {15.002f}, {}).getCrossSectionWidth(20), 0.0f);
+    EXPECT_NEAR(makeProfile(ProfileType::Chamfer, {}, {6}, {0.5f}).getCrossSectionWidth(18),
+                std::tan(0.5f) * 12.0f, 1e-4f);
+    EXPECT_NEAR(makeProfile(ProfileType::SlantedWall, {}, {}, {1.5f}).getCrossSectionWidth(10),
                 std::tan(0.95f * Ogre::Math::HALF_PI) * 10.0f, 1e-2f);
-    EXPECT_FLOAT_EQ(makeProfile(9, {6}, {6, 6}, {}).getCrossSectionWidth(18), 6.0f);
-    EXPECT_FLOAT_EQ(makeProfile(8, {3, 3, 2}, {2, 4}, {}).getCrossSectionWidth(18), 8.0f);
-    EdgeProfile joinery = makeProfile(11, {10}, {8, -1}, {-1});
+    EXPECT_FLOAT_EQ(makeProfile(ProfileType::Tongue, {6}, {6, 6}, {}).getCrossSectionWidth(18), 6.0f);
+    EXPECT_FLOAT_EQ(makeProfile(ProfileType::RomanOgee, {3, 3, 2}, {2, 4}, {}).getCrossSectionWidth(18),
+                    8.0f);
+    EdgeProfile joinery = makeProfile(ProfileType::JoineryBlock, {10}, {8, -1}, {-1});
     EXPECT_FLOAT_EQ(joinery.getCrossSectionWidth(20), 10.0f);
     EXPECT_FLOAT_EQ(joinery.getDepth(20), 0.0f);
-    EdgeProfile cove = makeProfile(2, {4}, {6}, {});
+    EdgeProfile cove = makeProfile(ProfileType::Cove, {4}, {6}, {});
     cove.setDepthAllowance(1.0f);
     EXPECT_FLOAT_EQ(cove.getDepth(18), 3.0f);
 }
@@ -135,36 +144,60 @@ TEST(EdgeProfile, CrossSectionPointCounts)
     struct Case
     {
         const char* name;
-        int type;
+        ProfileType type;
         std::vector<float> R, V, A;
         float h;
         size_t points;
     };
     const Case cases[] = {
-        {"round-over: two flats and 18 arc samples", 1, {5}, {15}, {}, 20, 20},
-        {"round-over as high as the edge", 1, {20}, {0}, {}, 20, 1 + 36},
-        {"counter round-over: a flat and 18 arc samples", 13, {5}, {15}, {}, 20, 19},
-        {"upside-down round-over: two flats and 18 samples", 21, {5}, {15}, {}, 20, 20},
-        {"cove: three flats, 15 samples below -pi/2, the top", 2, {4}, {6}, {}, 18, 19},
-        {"counter cove: a flat and 16 samples", 14, {4}, {6}, {}, 18, 17},
-        {"bead: 41 samples of a half circle of radius 6.5", 6, {4}, {2, 3}, {}, 18, 41},
-        {"counter bead: four flats and 41 samples", 18, {4}, {2, 3}, {}, 18, 45},
-        {"Roman: three flats, 16 convex and 14 concave samples", 8, {3, 4, 2}, {2, 4}, {}, 15, 33},
-        {"Roman without fillet: the concave arc starts a step down", 8, {3, 4, 2}, {0, 4}, {}, 11, 32},
-        {"counter Roman", 19, {3, 4, 2}, {2, 4}, {}, 15, 32},
-        {"upside-down Roman", 26, {3, 4, 2}, {2, 4}, {}, 15, 33},
-        {"chamfer with a straight part", 3, {}, {6}, {0.5f}, 18, 4},
-        {"counter chamfer", 15, {}, {6}, {0.5f}, 18, 3},
-        {"chamfer at a right angle is empty", 3, {}, {6}, {Ogre::Math::HALF_PI}, 18, 0},
-        {"V groove", 4, {}, {3, 3}, {1}, 18, 7},
-        {"V groove steps above the height is empty", 4, {}, {10, 10}, {1}, 18, 0},
-        {"counter V groove", 16, {}, {3, 3}, {1}, 18, 3},
-        {"tongue with both cuts", 9, {6}, {4, 4}, {}, 18, 6},
-        {"channel with both blocks", 10, {6}, {4, 4}, {}, 18, 8},
-        {"joinery block", 11, {10}, {8, -1}, {-1}, 20, 4},
-        {"slanted wall", 12, {}, {}, {-0.2f}, 10, 3},
-        {"slanted wall without slant is empty", 12, {}, {}, {0}, 10, 0},
-        {"unused code is empty", 7, {1}, {1}, {1}, 10, 0},
+        {"round-over: two flats and 18 arc samples", ProfileType::RoundOver, {5}, {15}, {}, 20, 20},
+        {"round-over as high as the edge", ProfileType::RoundOver, {20}, {0}, {}, 20, 1 + 36},
+        {"counter round-over: a flat and 18 arc samples",
+         ProfileType::RoundOverCounter,
+         {5},
+         {15},
+         {},
+         20,
+         19},
+        {"upside-down round-over: two flats and 18 samples",
+         ProfileType::RoundOverUpsideDown,
+         {5},
+         {15},
+         {},
+         20,
+         20},
+        {"cove: three flats, 15 samples below -pi/2, the top", ProfileType::Cove, {4}, {6}, {}, 18, 19},
+        {"counter cove: a flat and 16 samples", ProfileType::CoveCounter, {4}, {6}, {}, 18, 17},
+        {"bead: 41 samples of a half circle of radius 6.5", ProfileType::Bead, {4}, {2, 3}, {}, 18, 41},
+        {"counter bead: four flats and 41 samples", ProfileType::BeadCounter, {4}, {2, 3}, {}, 18, 45},
+        {"Roman: three flats, 16 convex and 14 concave samples",
+         ProfileType::RomanOgee,
+         {3, 4, 2},
+         {2, 4},
+         {},
+         15,
+         33},
+        {"Roman without fillet: the concave arc starts a step down",
+         ProfileType::RomanOgee,
+         {3, 4, 2},
+         {0, 4},
+         {},
+         11,
+         32},
+        {"counter Roman", ProfileType::RomanOgeeCounter, {3, 4, 2}, {2, 4}, {}, 15, 32},
+        {"upside-down Roman", ProfileType::RomanOgeeUpsideDown, {3, 4, 2}, {2, 4}, {}, 15, 33},
+        {"chamfer with a straight part", ProfileType::Chamfer, {}, {6}, {0.5f}, 18, 4},
+        {"counter chamfer", ProfileType::ChamferCounter, {}, {6}, {0.5f}, 18, 3},
+        {"chamfer at a right angle is empty", ProfileType::Chamfer, {}, {6}, {Ogre::Math::HALF_PI}, 18, 0},
+        {"V groove", ProfileType::VGroove, {}, {3, 3}, {1}, 18, 7},
+        {"V groove steps above the height is empty", ProfileType::VGroove, {}, {10, 10}, {1}, 18, 0},
+        {"counter V groove", ProfileType::VGrooveCounter, {}, {3, 3}, {1}, 18, 3},
+        {"tongue with both cuts", ProfileType::Tongue, {6}, {4, 4}, {}, 18, 6},
+        {"channel with both blocks", ProfileType::Channel, {6}, {4, 4}, {}, 18, 8},
+        {"joinery block", ProfileType::JoineryBlock, {10}, {8, -1}, {-1}, 20, 4},
+        {"slanted wall", ProfileType::SlantedWall, {}, {}, {-0.2f}, 10, 3},
+        {"slanted wall without slant is empty", ProfileType::SlantedWall, {}, {}, {0}, 10, 0},
+        {"unused code is empty", kindFromValue<ProfileType>(7), {1}, {1}, {1}, 10, 0},
     };
     for (const Case& c : cases)
     {
@@ -184,7 +217,7 @@ TEST(EdgeProfile, CrossSectionPointCounts)
 
 TEST(EdgeProfile, RoundOverShapeAndCreases)
 {
-    EdgeProfile p = makeProfile(1, {5}, {15}, {});
+    EdgeProfile p = makeProfile(ProfileType::RoundOver, {5}, {15}, {});
     p.buildCrossSection(20);
     const auto& points = p.getPoints();
     ASSERT_EQ(points.size(), 20u);
@@ -198,7 +231,7 @@ TEST(EdgeProfile, RoundOverShapeAndCreases)
     EXPECT_TRUE(p.getNormals()[2].arriving.positionEquals(Vector2(1, 0), 1e-6f)); // smooth arc normal
 
     // As high as the edge: no (R, 0) point, the crease at the first arc sample.
-    EdgeProfile full = makeProfile(1, {20}, {0}, {});
+    EdgeProfile full = makeProfile(ProfileType::RoundOver, {20}, {0}, {});
     full.buildCrossSection(20);
     EXPECT_TRUE(full.getPoints()[1].positionEquals(Vector2(20, 0), 1e-5f));
     EXPECT_EQ(full.getNormals()[1].arriving, Vector2(0, -1));
@@ -206,8 +239,8 @@ TEST(EdgeProfile, RoundOverShapeAndCreases)
 
 TEST(EdgeProfile, JoineryBlockAndSlantedWallPoints)
 {
-    EdgeProfile tenon = makeProfile(11, {10}, {8, -1}, {0.3f});
-    tenon.setJoineryType(3); // a tenon ignores the angle
+    EdgeProfile tenon = makeProfile(ProfileType::JoineryBlock, {10}, {8, -1}, {0.3f});
+    tenon.setJoineryType(JoineryType::Tenon); // a tenon ignores the angle
     tenon.buildCrossSection(20);
     std::vector<float> ys;
     for (const Vector2& p : tenon.getPoints())
@@ -217,15 +250,15 @@ TEST(EdgeProfile, JoineryBlockAndSlantedWallPoints)
     for (const Vector2& p : tenon.getPoints())
         EXPECT_TRUE(p.y == 6.0f || p.y == 14.0f);
 
-    EdgeProfile dovetail = makeProfile(11, {10}, {8, -1}, {0.3f});
-    dovetail.setJoineryType(8);
+    EdgeProfile dovetail = makeProfile(ProfileType::JoineryBlock, {10}, {8, -1}, {0.3f});
+    dovetail.setJoineryType(JoineryType::ThroughDovetail);
     dovetail.buildCrossSection(20);
     bool narrowed = false;
     for (const Vector2& p : dovetail.getPoints())
         narrowed = narrowed || (p.x == 0.0f && p.y > 6.0f && p.y < 14.0f);
     EXPECT_TRUE(narrowed);
 
-    EdgeProfile wall = makeProfile(12, {}, {}, {-0.2f});
+    EdgeProfile wall = makeProfile(ProfileType::SlantedWall, {}, {}, {-0.2f});
     wall.buildCrossSection(10);
     ASSERT_EQ(wall.getPoints().size(), 3u);
     const float d = 10.0f * std::tan(0.2f);
@@ -241,7 +274,7 @@ TEST(EdgeProfile, MirrorsAndTilt)
     for (const auto& flags :
          {std::make_pair(true, false), std::make_pair(false, true), std::make_pair(true, true)})
     {
-        EdgeProfile mirrored = makeProfile(3, {}, {6}, {0.5f}, flags.first, flags.second);
+        EdgeProfile mirrored = makeProfile(ProfileType::Chamfer, {}, {6}, {0.5f}, flags.first, flags.second);
         mirrored.buildCrossSection(18);
         for (const Vector2& p : mirrored.getPoints())
         {
@@ -255,7 +288,7 @@ TEST(EdgeProfile, MirrorsAndTilt)
     }
 
     // A quarter turn: the vertical mirror uses the cross-section width, not the height.
-    EdgeProfile turned = makeProfile(12, {}, {}, {0.2f}, false, true);
+    EdgeProfile turned = makeProfile(ProfileType::SlantedWall, {}, {}, {0.2f}, false, true);
     turned.setTilt(Ogre::Math::HALF_PI);
     turned.buildCrossSection(10);
     const float width = turned.getCrossSectionWidth(10);
@@ -271,18 +304,18 @@ TEST(EdgeProfile, MirrorsAndTilt)
 
 TEST(EdgeProfile, RebuildsOnlyWhenDirty)
 {
-    EdgeProfile p = makeProfile(1, {5}, {15}, {});
+    EdgeProfile p = makeProfile(ProfileType::RoundOver, {5}, {15}, {});
     p.buildCrossSection(20);
     EXPECT_FALSE(p.isDirty());
     p.buildCrossSection(40); // no parameter change: the first result stays
     EXPECT_EQ(p.getLastHeight(), 20.0f);
     EXPECT_EQ(p.getPoints().size(), 20u);
-    p.setProfileType(1);
+    p.setProfileType(ProfileType::RoundOver);
     EXPECT_FALSE(p.isDirty());
-    p.setProfileType(2);
+    p.setProfileType(ProfileType::Cove);
     EXPECT_TRUE(p.isDirty());
     // Parameters that stop fitting empty all three lists.
-    EdgeProfile q = makeProfile(1, {5}, {15}, {});
+    EdgeProfile q = makeProfile(ProfileType::RoundOver, {5}, {15}, {});
     q.buildCrossSection(20);
     const float R[1] = {5}, V[1] = {30};
     q.setParameters(R, 1, V, 1, nullptr, 0, false, false);
@@ -294,12 +327,12 @@ TEST(EdgeProfile, RebuildsOnlyWhenDirty)
 
 TEST(EdgeProfile, DiffersFromIgnoresMirrorsAndStretch)
 {
-    EdgeProfile a = makeProfile(3, {}, {6}, {0.5f});
-    EdgeProfile b = makeProfile(3, {}, {6}, {0.5f}, false, true);
+    EdgeProfile a = makeProfile(ProfileType::Chamfer, {}, {6}, {0.5f});
+    EdgeProfile b = makeProfile(ProfileType::Chamfer, {}, {6}, {0.5f}, false, true);
     b.setStretch(10, 20);
     EXPECT_FALSE(a.differsFrom(b));
-    EXPECT_TRUE(a.differsFrom(makeProfile(3, {}, {6}, {0.6f})));
-    EXPECT_TRUE(a.differsFrom(makeProfile(23, {}, {6}, {0.5f})));
+    EXPECT_TRUE(a.differsFrom(makeProfile(ProfileType::Chamfer, {}, {6}, {0.6f})));
+    EXPECT_TRUE(a.differsFrom(makeProfile(ProfileType::ChamferUpsideDown, {}, {6}, {0.5f})));
     EdgeProfile stretch;
     stretch.setEdgeLength(600);
     stretch.setStretch(100, 200);

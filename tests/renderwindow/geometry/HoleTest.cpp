@@ -63,7 +63,7 @@ TEST(Hole, RoundHoleWithAProfileGrowsButKeepsItsPointCount)
     RoundHole plain(Vector3(0, 0, 0), 10, 20);
     RoundHole profiled(Vector3(0, 0, 0), 10, 20);
     const float R[1] = {5}, V[1] = {15};
-    profiled.setProfile(1, R, 1, V, 1, nullptr, 0, false, false);
+    profiled.setProfile(ProfileType::RoundOver, R, 1, V, 1, nullptr, 0, false, false);
     const auto& a = pointsOf(plain);
     const auto& b = pointsOf(profiled);
     EXPECT_EQ(a.size(), b.size());
@@ -202,7 +202,7 @@ TEST(Hole, WallMeshSizesMatchWhatIsWritten)
     drill.getWallMeshSize(sizeV, sizeI);
     EXPECT_EQ(sizeV, 0);
     EXPECT_FALSE(build(drill, writtenV, writtenI));
-    drill.setProfile(1, R, 1, V, 1, nullptr, 0, false, false);
+    drill.setProfile(ProfileType::RoundOver, R, 1, V, 1, nullptr, 0, false, false);
     drill.getWallMeshSize(sizeV, sizeI);
     ASSERT_TRUE(build(drill, writtenV, writtenI));
     EXPECT_EQ(writtenV, sizeV);
@@ -215,8 +215,8 @@ TEST(Hole, WallMeshSizesMatchWhatIsWritten)
 
     NonRoundHole pocket(0, Vector3(0, 0, 0), Vector3(30, 5, 20));
     const float A[1] = {0.5f};
-    pocket.setEdgeProfile(0, 3, nullptr, 0, V, 1, A, 1, false, false);
-    pocket.setEdgeProfile(1, 3, nullptr, 0, V, 1, A, 1, false, false);
+    pocket.setEdgeProfile(0, ProfileType::Chamfer, nullptr, 0, V, 1, A, 1, false, false);
+    pocket.setEdgeProfile(1, ProfileType::Chamfer, nullptr, 0, V, 1, A, 1, false, false);
     pocket.getWallMeshSize(sizeV, sizeI);
     ASSERT_TRUE(build(pocket, writtenV, writtenI));
     EXPECT_GT(sizeV, 0);
@@ -287,7 +287,7 @@ TEST(Hole, DisplayTessellationCutsCoarserOnlyWhileItLasts)
     RoundHole hole(Vector3(10, 0, 20), 8, 5);
     const float R[1] = {5}, V[1] = {15};
     EdgeProfile profile;
-    profile.setProfileType(1);
+    profile.setProfileType(ProfileType::RoundOver);
     profile.setParameters(R, 1, V, 1, nullptr, 0, false, false);
     profile.buildCrossSection(20);
     const size_t exactSection = profile.getPoints().size();

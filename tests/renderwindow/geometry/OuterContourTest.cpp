@@ -33,7 +33,7 @@ bool near(const Vector2& a, const Vector2& b, float tolerance = 1e-3f)
     return a.positionEquals(b, tolerance);
 }
 
-void setProfile(OuterContour& outline, int edge, int type, std::vector<float> R, std::vector<float> V,
+void setProfile(OuterContour& outline, int edge, ProfileType type, std::vector<float> R, std::vector<float> V,
                 std::vector<float> A)
 {
     outline.setEdgeContouring(edge, type, R.data(), int(R.size()), V.data(), int(V.size()), A.data(),
@@ -69,7 +69,7 @@ TEST(OuterContour, ClockwiseControlPointsAreReversedWithoutProfiles)
     outline.setThickness(18);
     for (const Vector2& p : {Vector2(0, 0), Vector2(0, 400), Vector2(600, 400), Vector2(600, 0)})
         outline.addEdge(p, nullptr, nullptr);
-    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
     const std::vector<Vector2> expected{{0, 0}, {600, 0}, {600, 400}, {0, 400}};
     EXPECT_EQ(points(outline), expected);
     // Stretches renumbered as first := n - old end, end := n - old first.
@@ -91,7 +91,7 @@ TEST(OuterContour, CloseLeftPointsMergeAndSelfIntersectingOutlinesGetNoTriangles
     // A joinery mark 0.05 from the corner falls within 0.1 of it and is merged away.
     OuterContour marked = rectangle();
     const float R[1] = {10}, V[2] = {8, -1}, A[1] = {-1};
-    marked.setEdgeJoinery(0, 3, R, 1, V, 2, A, 1);
+    marked.setEdgeJoinery(0, JoineryType::Tenon, R, 1, V, 2, A, 1);
     marked.setEdgeProfileRange(0, 0.05f, 200);
     const auto& p = points(marked);
     EXPECT_EQ(p.size(), 5u);
@@ -266,7 +266,7 @@ TEST(OuterContour, SavedStateAndCopiesKeepEdgeHolesSafe)
 TEST(OuterContour, FullEdgeProfileInsetsTheEdgeBetweenItsCorners)
 {
     OuterContour outline = rectangle();
-    setProfile(outline, 0, 3, {}, {6}, {0.5f}); // chamfer of depth tan(0.5) * 12
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f}); // chamfer of depth tan(0.5) * 12
     const float depth = std::tan(0.5f) * 12.0f;
     const auto& p = points(outline);
     ASSERT_EQ(p.size(), 4u);
@@ -285,7 +285,7 @@ TEST(OuterContour, FullEdgeProfileInsetsTheEdgeBetweenItsCorners)
 TEST(OuterContour, PartialProfileInsertsSteps)
 {
     OuterContour outline = rectangle();
-    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
     outline.setEdgeProfileRange(0, 100, 200);
     const float depth = std::tan(0.5f) * 12.0f;
     const auto& p = points(outline);
@@ -302,7 +302,7 @@ TEST(OuterContour, PartialProfileInsertsSteps)
     // Joinery: depth 0, the points at 100 and 300 only mark the stretch.
     OuterContour joined = rectangle();
     const float R[1] = {10}, V[2] = {8, -1}, A[1] = {-1};
-    joined.setEdgeJoinery(0, 3, R, 1, V, 2, A, 1);
+    joined.setEdgeJoinery(0, JoineryType::Tenon, R, 1, V, 2, A, 1);
     joined.setEdgeProfileRange(0, 100, 200);
     const auto& q = points(joined);
     ASSERT_EQ(q.size(), 6u);
@@ -315,8 +315,8 @@ TEST(OuterContour, PartialProfileInsertsSteps)
 TEST(OuterContour, ProfilesOnNeighbouringEdgesMeetAtTheCorner)
 {
     OuterContour outline = rectangle();
-    setProfile(outline, 0, 3, {}, {6}, {0.5f});
-    setProfile(outline, 1, 3, {}, {6}, {0.5f});
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
+    setProfile(outline, 1, ProfileType::Chamfer, {}, {6}, {0.5f});
     const float depth = std::tan(0.5f) * 12.0f;
     const auto& p = points(outline);
     ASSERT_EQ(p.size(), 4u);
@@ -338,7 +338,7 @@ TEST(OuterContour, ProfileTooDeepForACurveLeavesTheOutlineAlone)
     outline.addEdge(Vector2(0, 0), nullptr, nullptr);
     outline.setProfilesSuppressed(true);
     const std::vector<Vector2> plain = points(outline);
-    setProfile(outline, 0, 2, {60}, {0}, {}); // a cove of radius 60 cuts 60 deep
+    setProfile(outline, 0, ProfileType::Cove, {60}, {0}, {}); // a cove of radius 60 cuts 60 deep
     outline.setProfilesSuppressed(false);
     const auto& built = points(outline);
     EXPECT_FALSE(outline.getEdge(0)->isValid());
@@ -350,7 +350,7 @@ TEST(OuterContour, ProfileMeshSize)
 {
     OuterContour outline = rectangle();
     for (int k = 0; k < 4; ++k)
-        setProfile(outline, k, 3, {}, {6}, {0.5f});
+        setProfile(outline, k, ProfileType::Chamfer, {}, {6}, {0.5f});
     outline.update();
     int vertices = 0, indices = 0;
     outline.getProfileMeshSize(0, vertices, indices);
@@ -359,7 +359,7 @@ TEST(OuterContour, ProfileMeshSize)
     EXPECT_EQ(indices, 6 * 4);
 
     OuterContour single = rectangle();
-    setProfile(single, 0, 3, {}, {6}, {0.5f});
+    setProfile(single, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
     single.update();
     single.getProfileMeshSize(0, vertices, indices);
     EXPECT_EQ(vertices, 2 * 4 * 2 + 2 * 4);
@@ -392,7 +392,7 @@ TEST(OuterContour, SmoothCornerGetsAStepFace)
     for (const Vector2& p :
          {Vector2(0, 0), Vector2(300, 0), Vector2(600, 0), Vector2(600, 400), Vector2(0, 400)})
         outline.addEdge(p, nullptr, nullptr);
-    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
     const float depth = std::tan(0.5f) * 12.0f;
     const auto& p = points(outline);
     const std::vector<Vector2> expected{{0, depth}, {300, depth}, {300, 0}, {600, 0}, {600, 400}, {0, 400}};
@@ -406,8 +406,8 @@ TEST(OuterContour, SmoothCornerGetsAStepFace)
 TEST(OuterContour, ProfileStartingWithinThePreviousDepthStartsAtTheCorner)
 {
     OuterContour outline = rectangle();
-    setProfile(outline, 0, 3, {}, {6}, {0.5f});
-    setProfile(outline, 1, 3, {}, {6}, {0.5f});
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
+    setProfile(outline, 1, ProfileType::Chamfer, {}, {6}, {0.5f});
     const float depth = std::tan(0.5f) * 12.0f;
     outline.setEdgeProfileRange(1, depth - 0.5f, 100);
     const auto& p = points(outline);
@@ -428,7 +428,7 @@ TEST(OuterContour, GentleCurveIsInset)
     outline.addEdge(Vector2(0, 400), nullptr, nullptr);
     outline.setProfilesSuppressed(true);
     const std::vector<Vector2> plain = points(outline);
-    setProfile(outline, 0, 3, {}, {6}, {0.5f});
+    setProfile(outline, 0, ProfileType::Chamfer, {}, {6}, {0.5f});
     outline.setProfilesSuppressed(false);
     const auto& inset = points(outline);
     EXPECT_TRUE(outline.getEdge(0)->isValid());

@@ -14,8 +14,8 @@ namespace
 EdgeProfile squareProfile(bool mirrorVertical = false)
 {
     EdgeProfile p;
-    p.setProfileType(12); // slanted wall: a triangle; replaced below by a block
-    p.setProfileType(11);
+    p.setProfileType(ProfileType::SlantedWall); // slanted wall: a triangle; replaced below by a block
+    p.setProfileType(ProfileType::JoineryBlock);
     const float R[1] = {2}, V[2] = {2, 0}, A[1] = {-1};
     p.setParameters(R, 1, V, 2, A, 1, false, mirrorVertical);
     p.buildCrossSection(2);

@@ -103,6 +103,84 @@ TEST(Triangulator, RandomPolygonsWithHoles)
     }
 }
 
+TEST(Triangulator, FacesWithManyHolesAreCoveredOnce)
+{
+    // Faces as a board takes them: drilled holes (circles) and pockets (squares) in rows whose sides line
+    // up, on a square face and on a long thin strip. Every sample point of the face outside the holes
+    // lies in exactly one triangle, and none inside a hole.
+    struct Case
+    {
+        const char* name;
+        float width, height;
+        int columns, rows, sides;
+        float pitch, radius;
+    };
+    const Case cases[] = {
+        {"circles", 560.0f, 720.0f, 32, 33, 24, 12.0f, 2.5f},
+        {"squares", 400.0f, 400.0f, 30, 30, 4, 12.0f, 4.0f},
+        {"strip", 2400.0f, 19.0f, 190, 1, 16, 12.0f, 4.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<Vector2> positions{{0, 0}, {c.width, 0}, {c.width, c.height}, {0, c.height}};
+        std::vector<std::vector<int>> inners;
+        std::vector<Vector2> centres;
+        double area = double(c.width) * c.height;
+        for (int i = 0; i < c.columns * c.rows; ++i)
+        {
+            const Vector2 centre(10.0f + c.pitch * float(i % c.columns), 9.5f + c.pitch * float(i / c.columns));
+            centres.push_back(centre);
+            std::vector<Vector2> hole;
+            for (int k = 0; k < c.sides; ++k)
+            {
+                const double a = 2.0 * M_PI * (k + (c.sides == 4 ? 0.5 : 0.0)) / c.sides;
+                hole.push_back(centre + Vector2(float(std::cos(a)), float(std::sin(a))) * c.radius);
+            }
+            area -= geometry::signedArea(hole);
+            std::vector<int> inner;
+            for (auto it = hole.rbegin(); it != hole.rend(); ++it)
+            {
+                inner.push_back(int(positions.size()));
+                positions.push_back(*it);
+            }
+            inners.push_back(inner);
+        }
+        const std::vector<int> triangles = Triangulator::triangulate(positions, {0, 1, 2, 3}, inners);
+        expectTriangulation(positions, triangles, positions.size() + 2 * inners.size() - 2, area);
+        if (HasFailure())
+            continue;
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> x(0.0, c.width), y(0.0, c.height);
+        for (int sample = 0; sample < 400; ++sample)
+        {
+            const double px = x(rng), py = y(rng);
+            const double inner = c.sides == 4 ? c.radius * std::sqrt(0.5) : c.radius * std::cos(M_PI / c.sides);
+            bool inHole = false, nearHole = false;
+            for (const Vector2& centre : centres)
+            {
+                const double dx = std::fabs(px - centre.x), dy = std::fabs(py - centre.y);
+                inHole = inHole || (c.sides == 4 ? std::max(dx, dy) < inner - 0.01 : std::hypot(dx, dy) < inner - 0.01);
+                nearHole = nearHole || std::hypot(dx, dy) < c.radius + 0.01;
+            }
+            if (nearHole && !inHole)
+                continue; // on a hole's side
+            int covering = 0;
+            for (size_t t = 0; t < triangles.size(); t += 3)
+            {
+                const Vector2& a = positions[size_t(triangles[t])];
+                const Vector2& b = positions[size_t(triangles[t + 1])];
+                const Vector2& d = positions[size_t(triangles[t + 2])];
+                if (Triangulator::orientation(a.x, a.y, b.x, b.y, px, py) > 0 &&
+                    Triangulator::orientation(b.x, b.y, d.x, d.y, px, py) > 0 &&
+                    Triangulator::orientation(d.x, d.y, a.x, a.y, px, py) > 0)
+                    ++covering;
+            }
+            EXPECT_EQ(covering, inHole ? 0 : 1) << "at " << px << ", " << py;
+        }
+    }
+}
+
 TEST(Triangulator, CollinearPointsAndNonConvexShapes)
 {
     // A square with a point in the middle of every side, and a comb with deep notches.

@@ -1,7 +1,7 @@
 // The display-free board: size by orientation, slanting (outline, local transform, corners, trim
 // offsets) and hole validation, all without an engine.
-#include "renderwindow/scene/BoardShape.h"
-#include "renderwindow/scene/BoardMaterials.h"
+#include "renderwindow/boardshape/BoardShape.h"
+#include "renderwindow/boardshape/BoardMaterials.h"
 
 #include "CombinedShape.h"
 #include "MeshShape.h"
@@ -181,6 +181,50 @@ TEST(BoardShape, RectangularHolesMayShareASideButNotOverlap)
     EXPECT_EQ(text, "Hole intersects another hole");
 }
 
+TEST(BoardShape, AHoleAmongManyMeetsOnlyTheOnesItTouches)
+{
+    // A grid of drilled holes 20 apart and a pocket at its end: a trial is refused by whichever one it
+    // meets, wherever that one stands in the board's list, and passes in a gap or beside the pocket.
+    BoardShape shape;
+    makeShelf(shape);
+    for (int i = 0; i < 200; ++i)
+        shape.addSurfaceRoundHole(Vector3(20.0f + 20.0f * float(i % 25), 0.0f, 20.0f + 20.0f * float(i / 25)),
+                                  8.0f, 10.0f);
+    shape.addSurfaceRectHole(true, Vector3(540.0f, 0.0f, 300.0f), Vector3(40.0f, 10.0f, 40.0f), 0.0f);
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<Hole> trial;
+        const char* refusal; // empty when accepted
+    };
+    Case cases[8];
+    cases[0] = {"on the first", std::make_unique<RoundHole>(Vector3(25.0f, 0.0f, 20.0f), 8.0f, 10.0f),
+                "Hole intersects another hole"};
+    cases[1] = {"on the last of the grid",
+                std::make_unique<RoundHole>(Vector3(500.0f, 0.0f, 165.0f), 8.0f, 10.0f),
+                "Hole intersects another hole"};
+    cases[2] = {"in a gap", std::make_unique<RoundHole>(Vector3(250.0f, 0.0f, 90.0f), 8.0f, 10.0f), ""};
+    cases[3] = {"below the grid", std::make_unique<RoundHole>(Vector3(300.0f, 0.0f, 250.0f), 8.0f, 10.0f), ""};
+    cases[4] = {"beside the pocket",
+                std::make_unique<NonRoundHole>(1, -1, Vector3(580.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                ""};
+    cases[5] = {"into the pocket",
+                std::make_unique<NonRoundHole>(1, -1, Vector3(570.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                "Hole intersects another hole"};
+    cases[6] = {"across the grid and the edge",
+                std::make_unique<RoundHole>(Vector3(-2.0f, 0.0f, 20.0f), 30.0f, 10.0f),
+                "Hole intersects an edge or hole on edge"};
+    cases[7] = {"diagonal to one, the boxes touching",
+                std::make_unique<RoundHole>(Vector3(28.0f, 0.0f, 28.0f), 8.0f, 10.0f), ""};
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        EXPECT_EQ(shape.validateHole(c.trial.get(), nullptr, -1, &text), *c.refusal == 0);
+        EXPECT_EQ(text, c.refusal);
+    }
+}
+
 TEST(BoardShape, OutlineDataValidity)
 {
     std::vector<ShapePoint> square;
@@ -349,7 +393,8 @@ TEST(BoardShape, EdgeFacesAgainstHolesAndTheValidFlags)
     makeShelf(shape);
     std::string text;
     EXPECT_FALSE(shape.edgeProfileHitsHoles(0, &text)); // no holes
-    EXPECT_FALSE(shape.checkEdgeProfileAgainstHoles(0, 2, {5.0f}, {5.0f}, {}, false, false, &text));
+    EXPECT_FALSE(
+        shape.checkEdgeProfileAgainstHoles(0, ProfileType::Cove, {5.0f}, {5.0f}, {}, false, false, &text));
 
     const int nearFront = shape.addSurfaceRoundHole(Vector3(300.0f, 0.0f, 5.0f), 20.0f, 18.0f);
     EXPECT_TRUE(shape.edgeProfileHitsHoles(0, &text));
@@ -357,8 +402,9 @@ TEST(BoardShape, EdgeFacesAgainstHolesAndTheValidFlags)
     EXPECT_FALSE(shape.edgeProfileHitsHoles(2, nullptr));
 
     // A proposed profile is tried and taken back.
-    const int typeBefore = shape.getOuterContour().getEdge(0)->getProfileType();
-    EXPECT_TRUE(shape.checkEdgeProfileAgainstHoles(0, 2, {5.0f}, {5.0f}, {}, false, false, nullptr));
+    const ProfileType typeBefore = shape.getOuterContour().getEdge(0)->getProfileType();
+    EXPECT_TRUE(
+        shape.checkEdgeProfileAgainstHoles(0, ProfileType::Cove, {5.0f}, {5.0f}, {}, false, false, nullptr));
     EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), typeBefore);
 
     // The rebuild's flags: the hole through the front face and the second of two overlapping holes
@@ -386,7 +432,7 @@ TEST(BoardShapeCollision, TheMeshIsNamedByFacesAndEdgeMaterials)
     EXPECT_EQ(edges->getIndexCount(), 4 * 6); // one quad per side
 
     // A cove of radius 10 on the front edge insets the faces and adds its sweep to the edge mesh.
-    shape.setEdgeProfile(0, 2, {10.0f}, {8.0f}, {}, false, false);
+    shape.setEdgeProfile(0, ProfileType::Cove, {10.0f}, {8.0f}, {}, false, false);
     std::unique_ptr<CombinedShape> profiled(shape.buildCollisionShapes());
     const Ogre::AxisAlignedBox bottom = profiled->findShape("Surface0")->getBoundingBox();
     EXPECT_NEAR(bottom.getMinimum().z, 10.0f, 0.01f);
@@ -433,15 +479,17 @@ TEST(BoardShapeCollision, SurfaceHolesAfterAnEdgeChange)
         makeShelf(shape);
         const int id = shape.addSurfaceRoundHole(c.position, 8.0f, c.depth);
         std::string text;
-        EXPECT_EQ(shape.checkSurfaceHolesAfterEdgeChange(0, 2, {10.0f}, {8.0f}, {}, false, false, &text),
+        EXPECT_EQ(shape.checkSurfaceHolesAfterEdgeChange(0, ProfileType::Cove, {10.0f}, {8.0f}, {}, false,
+                                                         false, &text),
                   c.problem)
             << c.what;
         EXPECT_EQ(text, c.message) << c.what;
         // The board is left as it was: no profile, the hole in place.
-        EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), 0) << c.what;
+        EXPECT_EQ(shape.getOuterContour().getEdge(0)->getProfileType(), ProfileType::None) << c.what;
         EXPECT_EQ(shape.getSurfaceHoles().count(id), 1u) << c.what;
     }
     BoardShape empty;
     makeShelf(empty);
-    EXPECT_FALSE(empty.checkSurfaceHolesAfterEdgeChange(0, 2, {10.0f}, {8.0f}, {}, false, false, nullptr));
+    EXPECT_FALSE(empty.checkSurfaceHolesAfterEdgeChange(0, ProfileType::Cove, {10.0f}, {8.0f}, {}, false,
+                                                        false, nullptr));
 }

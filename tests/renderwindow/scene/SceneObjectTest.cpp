@@ -8,7 +8,7 @@
 #include "RoundHole.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/ItemKind.h"
+#include "codes/ItemKind.h"
 #include "renderwindow/scene/BoardMeshData.h"
 #include "renderwindow/scene/ExactBoardMeshes.h"
 #include "renderwindow/scene/Hardware.h"
@@ -63,7 +63,7 @@ Board* shelf(Object* parent)
 void addDetails(Board* board)
 {
     const float R[1] = {0.8f};
-    board->setEdgeProfile(0, 1, R, 1, nullptr, 0, nullptr, 0, false, false);
+    board->setEdgeProfile(0, ProfileType::RoundOver, R, 1, nullptr, 0, nullptr, 0, false, false);
     board->addRoundSurfaceHole(Ogre::Vector3(15, 15, 0), 3.5f, 2.0f, true);
     board->addRoundSurfaceHole(Ogre::Vector3(45, 15, 1), 3.5f, 1.0f, true);
     Board::NonRoundHoleParameters slot;
@@ -360,7 +360,7 @@ TEST(SceneObjectTest, RebuildsAfterEachKindOfChangeEqualAFreshBuild)
         case 1:
         {
             const float R[1] = {0.2f + float(std::rand() % 5) / 10.0f};
-            board->setEdgeProfile(std::rand() % 4, 1 + std::rand() % 2, R, 1, nullptr, 0, nullptr, 0, false,
+            board->setEdgeProfile(std::rand() % 4, std::rand() % 2 ? ProfileType::Cove : ProfileType::RoundOver, R, 1, nullptr, 0, nullptr, 0, false,
                                   false);
             break;
         }

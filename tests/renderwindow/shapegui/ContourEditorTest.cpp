@@ -120,7 +120,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
         {"contoured edge",
          [&]
          {
-             edge(1)->setProfileType(3);
+             edge(1)->setProfileType(ProfileType::Chamfer);
              selectEdge(1, 100, 20);
          },
          [&](std::string& m) { return m_editor->canDeleteEdge(m); }, "Cannot delete edge with contouring"},
@@ -144,7 +144,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
          [&]
          {
              setOutline({{0, 0}, {50, 0}, {100, 0}, {100, 40}, {0, 40}});
-             edge(1)->setProfileType(3);
+             edge(1)->setProfileType(ProfileType::Chamfer);
          },
          [&](std::string& m) { return m_editor->canConvertToInscribedOval(m); },
          "Cannot convert to inscribed oval because edge's number is not 4."},
@@ -203,7 +203,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
         {"point on a contoured edge",
          [&]
          {
-             edge(2)->setProfileType(3);
+             edge(2)->setProfileType(ProfileType::Chamfer);
              selectEdge(2, 50, 40);
          },
          [&](std::string& m) { return m_editor->canAddPoint(true, m); },

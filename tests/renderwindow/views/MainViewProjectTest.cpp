@@ -2,7 +2,7 @@
 #include "ViewsTestSupport.h"
 
 #include "../../commands/TestProject.h"
-#include "app/TimeManager.h"
+#include "appcore/TimeManager.h"
 #include "model/CDoor.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/OgreView.h"

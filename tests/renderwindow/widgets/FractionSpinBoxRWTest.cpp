@@ -1,9 +1,9 @@
 // Typing into the view-side number boxes: the panels' grammar with a leading minus in every box,
 // fractions shown as the nearest simple fraction, refusal of what is not a number, the exact value a
 // box keeps, and the editor it shares with the plain double box.
-#include "forms/SpinBoxTyping.h"
+#include "../../forms/SpinBoxTyping.h"
 
-#include "forms/FractionSpinBox.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "renderwindow/widgets/FractionLineEdit.h"
 #include "renderwindow/widgets/FractionSpinBoxRW.h"
 #include "renderwindow/widgets/TWDoubleSpinBox.h"

@@ -3,7 +3,7 @@
 #include "QueryRows.h"
 #include "ReportDatabaseFixture.h"
 
-#include "app/CCommandDB.h"
+#include "appcore/CCommandDB.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"

@@ -4,10 +4,10 @@
 #include "ReportDatabaseFixture.h"
 
 #include "CutFixtures.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
-#include "cutting/layouts/CuttingLayoutResult.h"
+#include "cutting/run/CuttingLayoutResult.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CModel.h"

@@ -2,8 +2,8 @@
 #include "QueryRows.h"
 #include "ReportDatabaseFixture.h"
 
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "model/IModel.h"
 #include "reporting/data/PurchaseListTable.h"

@@ -1,8 +1,8 @@
 #include "ReportDatabaseFixture.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
@@ -21,6 +21,8 @@ QVariant idOrNull(int id)
 
 void ReportDatabaseFixture::SetUp()
 {
+    // The model's hooks to the controller, as the composition root installs them.
+    installControllerHooks();
     getController()->newModel();
     if (IDatabase* old = currentDatabase())
         old->close();

@@ -3,9 +3,9 @@
 #include "QueryRows.h"
 #include "ReportDatabaseFixture.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/IController.h"
 #include "reporting/data/CReportTableProvider.h"
 #include "reporting/data/ReadOnlyQuery.h"

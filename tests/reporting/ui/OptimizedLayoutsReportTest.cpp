@@ -13,7 +13,7 @@
 
 #include "commands/IController.h"
 #include "cutting/layouts/CCuttingLayoutDialog.h"
-#include "cutting/layouts/CuttingLayoutRun.h"
+#include "cutting/run/CuttingLayoutRun.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"

@@ -64,6 +64,7 @@ class PictureReports : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         m_form = std::make_unique<OrgeForm>(nullptr);
         m_form->resize(1200, 800);

@@ -14,7 +14,7 @@
 #include "common/TestSupport.h"
 #include "platform/UserMessages.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 
 #include <QAction>
 #include <QComboBox>

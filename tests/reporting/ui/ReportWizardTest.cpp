@@ -6,7 +6,7 @@
 #include "reporting/ui/ReportFilterColumn.h"
 #include "reporting/ui/reporting_wizard.h"
 
-#include "app/CApplicationSettings.h"
+#include "appcore/CApplicationSettings.h"
 #include "platform/UserMessages.h"
 
 #include <QComboBox>

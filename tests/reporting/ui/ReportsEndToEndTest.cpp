@@ -15,9 +15,9 @@
 #include "reporting/ui/reporting_table_widget.h"
 #include "reporting/ui/reporting_wizard.h"
 
-#include "app/CApplicationSettings.h"
-#include "app/CCommandDB.h"
-#include "app/IDatabase.h"
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/IController.h"
 #include "common/TestSupport.h"
@@ -137,6 +137,7 @@ class ReportsEndToEnd : public ::testing::Test
     void SetUp() override
     {
         ASSERT_NE(m_engine.engine(), nullptr);
+        installControllerHooks();
         installSceneHooks();
         getController()->newModel();
         const QString databaseFile = getDatabaseFilePath();

@@ -2,7 +2,7 @@
 // over pages, multi-line texts fitted in a PDF, and output that fails without damaging the file.
 #include "ReportPdf.h"
 
-#include "app/WorkFiles.h"
+#include "appcore/WorkFiles.h"
 
 #include "reporting/data/CReportPreviewOptions.h"
 #include "reporting/data/CReportSettings.h"

@@ -1,8 +1,0 @@
-#include "forms/TWDoubleSpinBox.h"
-
-#include "forms/FractionLineEdit.h"
-
-TWDoubleSpinBox::TWDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
-{
-    setLineEdit(new FractionLineEdit(this));
-}

@@ -1,0 +1,1 @@
+int planted() { return 2; }
