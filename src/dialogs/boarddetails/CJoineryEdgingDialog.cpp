@@ -70,7 +70,7 @@ double defaultDepthOfCut()
     constexpr double halfInch = 0.5;
     constexpr double metricDepth = 10.0;
     IModel* model = getController() ? getController()->getModel() : nullptr;
-    const int units = model ? model->getUnits() : helpers::ImperialUnits;
+    const int units = model ? int(model->getUnits()) : int(helpers::ImperialUnits);
     return isMetricProject() ? helpers::convertLength(metricDepth, helpers::MetricUnits, units)
                              : helpers::convertLength(halfInch, helpers::ImperialUnits, units);
 }

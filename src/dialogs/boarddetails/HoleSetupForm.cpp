@@ -117,7 +117,7 @@ void HoleSetupForm::init()
     // A hole is placed and sized in its board's lengths, which are in the project's units whatever the
     // board's material is measured in: the form opens in them and stores in them.
     IModel* model = currentModel();
-    const int units = model->getUnits() == holerules::Imperial ? holerules::Imperial : holerules::Metric;
+    const int units = ::units::isImperial(model->getUnits()) ? holerules::Imperial : holerules::Metric;
     m_modelUnits = m_displayUnits = units;
     (m_modelUnits == holerules::Metric ? ui.radioMetric : ui.radioImperial)->setChecked(true);
 

@@ -78,6 +78,9 @@ CPhotoRenderer::CPhotoRenderer() = default;
 
 CPhotoRenderer::~CPhotoRenderer()
 {
+    // The last own render window is the renderer's and draws through it: it goes first.
+    delete renderWindow;
+    renderWindow = nullptr;
     materialCache.clear();
     exportedTextures.clear();
 }

@@ -589,6 +589,9 @@ void OrgeForm::buildScene(IModel* model)
     CProject* project = model->getProject();
     if (!project)
         return;
+    // A project announced again replaces the nodes shown: each identifier has one node.
+    if (!registry().isEmpty())
+        clearScene();
     suspend(true);
     updateProjectInScene(model);
     m_deferredBoards.clear();
