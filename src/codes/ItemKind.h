@@ -3,6 +3,9 @@
 // value is also that of the change source announced for an element of the kind.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 enum class ItemKind : int
 {
     None = -1,
@@ -103,5 +106,86 @@ constexpr int itemLevelCountOf(ItemKind kind)
         return 4;
     default:
         return 0;
+    }
+}
+
+// The kind bit of a scene object. The object's entities carry it as their pick flags, so that an OR of
+// these bits filters ray picks by kind; 256 marks the scene's auxiliary line entities, which are no item.
+enum class ObjectKind : std::uint32_t
+{
+    None = 0,
+    Project = 1,
+    Assembly = 2,
+    Board = 4,
+    Door = 8,
+    Drawer = 16,
+    Hardware = 32,
+    BoardEdge = 64,
+    BoardSurface = 128,
+    Auxiliary = 256,
+};
+
+constexpr std::uint32_t objectKindBits(ObjectKind kind)
+{
+    return static_cast<std::uint32_t>(kind);
+}
+
+// Whether kind is one of the bits of mask.
+constexpr bool isObjectKindIn(ObjectKind kind, std::uint32_t mask)
+{
+    return (objectKindBits(kind) & mask) != 0;
+}
+
+constexpr std::uint32_t objectKindMask(std::initializer_list<ObjectKind> kinds)
+{
+    std::uint32_t mask = 0;
+    for (ObjectKind kind : kinds)
+        mask |= objectKindBits(kind);
+    return mask;
+}
+
+// The item kind of a scene object from its own kind and those of its parent and grandparent (None where
+// there is none): an assembly, door or drawer stands for itself; a board or hardware item takes the
+// container it sits in, a board in a hardware item also the hardware item's container.
+constexpr ItemKind itemKindOfObject(ObjectKind kind, ObjectKind parent, ObjectKind grandparent)
+{
+    switch (kind)
+    {
+    case ObjectKind::Board:
+        switch (parent)
+        {
+        case ObjectKind::Assembly:
+            return ItemKind::BoardInAssembly;
+        case ObjectKind::Door:
+            return ItemKind::BoardInDoor;
+        case ObjectKind::Drawer:
+            return ItemKind::BoardInDrawer;
+        case ObjectKind::Hardware:
+            if (grandparent == ObjectKind::Assembly)
+                return ItemKind::BoardInHardware;
+            if (grandparent == ObjectKind::Door)
+                return ItemKind::BoardInHardwareInDoor;
+            if (grandparent == ObjectKind::Drawer)
+                return ItemKind::BoardInHardwareInDrawer;
+            return ItemKind::None;
+        default:
+            return ItemKind::None;
+        }
+    case ObjectKind::Hardware:
+        if (parent == ObjectKind::Assembly)
+            return ItemKind::HardwareInAssembly;
+        if (parent == ObjectKind::Door)
+            return ItemKind::HardwareInDoor;
+        if (parent == ObjectKind::Drawer)
+            return ItemKind::HardwareInDrawer;
+        return ItemKind::None;
+    case ObjectKind::Assembly:
+        return ItemKind::Assembly;
+    case ObjectKind::Door:
+        return ItemKind::DoorInAssembly;
+    case ObjectKind::Drawer:
+        return ItemKind::DrawerInAssembly;
+    default:
+        return ItemKind::None;
     }
 }

@@ -309,3 +309,40 @@ TEST(ItemKindTest, RangesAndLevelCountsFollowTheIdentifierTable)
     }
     EXPECT_EQ(kindFromValue<ItemKind>(16), ItemKind::BoardInHardwareInDrawer);
 }
+
+TEST(ItemKindTest, SceneObjectsTakeTheItemKindOfTheirPlace)
+{
+    using O = ObjectKind;
+    const struct
+    {
+        ObjectKind kind, parent, grandparent;
+        ItemKind expected;
+    } cases[] = {
+        {O::Assembly, O::Project, O::None, ItemKind::Assembly},
+        {O::Door, O::Assembly, O::Project, ItemKind::DoorInAssembly},
+        {O::Drawer, O::Assembly, O::Project, ItemKind::DrawerInAssembly},
+        {O::Board, O::Assembly, O::Project, ItemKind::BoardInAssembly},
+        {O::Board, O::Door, O::Assembly, ItemKind::BoardInDoor},
+        {O::Board, O::Drawer, O::Assembly, ItemKind::BoardInDrawer},
+        {O::Hardware, O::Assembly, O::Project, ItemKind::HardwareInAssembly},
+        {O::Hardware, O::Door, O::Assembly, ItemKind::HardwareInDoor},
+        {O::Hardware, O::Drawer, O::Assembly, ItemKind::HardwareInDrawer},
+        {O::Board, O::Hardware, O::Assembly, ItemKind::BoardInHardware},
+        {O::Board, O::Hardware, O::Door, ItemKind::BoardInHardwareInDoor},
+        {O::Board, O::Hardware, O::Drawer, ItemKind::BoardInHardwareInDrawer},
+        // Places the tree never gives an item: a board or hardware item outside a container, a board in
+        // a hardware item outside one, the project itself.
+        {O::Board, O::Project, O::None, ItemKind::None},
+        {O::Board, O::None, O::None, ItemKind::None},
+        {O::Hardware, O::Hardware, O::Assembly, ItemKind::None},
+        {O::Board, O::Hardware, O::Project, ItemKind::None},
+        {O::Project, O::None, O::None, ItemKind::None},
+        {O::Auxiliary, O::Board, O::Assembly, ItemKind::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(itemKindOfObject(c.kind, c.parent, c.grandparent), c.expected)
+            << objectKindBits(c.kind) << " in " << objectKindBits(c.parent) << " in "
+            << objectKindBits(c.grandparent);
+    EXPECT_TRUE(isObjectKindIn(O::Door, objectKindMask({O::Board, O::Door})));
+    EXPECT_FALSE(isObjectKindIn(O::Drawer, objectKindMask({O::Board, O::Door})));
+}

@@ -1,5 +1,7 @@
-// The cost of saving a large design: 60 assemblies of 20 boards, each with its outline (four edges,
-// four control points, edges written again with their indexes) and two faces, in one transaction.
+// Saving a large design: 60 assemblies of 20 boards, each with its outline (four edges, four control
+// points, edges written again with their indexes) and two faces, in one transaction. Its cost is
+// measured in statements, not in time: each statement is prepared once on the connection and run
+// for every entity (the time is printed for information).
 #include "DataAccessFixture.h"
 
 #include "dataaccess/CAssemblyService.h"
@@ -9,6 +11,14 @@
 #include "dataaccess/CSurfaceService.h"
 
 #include <QElapsedTimer>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 class SaveSpeedTest : public DataAccessFixture
 {
@@ -76,6 +86,25 @@ TEST_F(SaveSpeedTest, SixtyAssembliesOfTwentyBoards)
               1200);
     RecordProperty("milliseconds", static_cast<int>(elapsed));
     std::printf("Saving 60 x 20 boards with their children took %lld ms\n", static_cast<long long>(elapsed));
-    // Statements are prepared once per connection; preparing each one anew costs several times more.
-    EXPECT_LT(elapsed, 2000);
+
+    // The statements alive on the connection, by their text's start, with the times each was run.
+    const QVariant handle = m_db->newQuery().driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    std::map<std::string, std::pair<int, int>> runs; // statements, runs
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(connection, nullptr); stmt;
+         stmt = sqlite3_next_stmt(connection, stmt))
+    {
+        const std::string sql = sqlite3_sql(stmt);
+        const std::string start = sql.substr(0, std::min(sql.find(" ("), sql.find(" SET")));
+        std::pair<int, int>& entry = runs[start];
+        ++entry.first;
+        entry.second += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_RUN, 0);
+    }
+    EXPECT_EQ(runs["INSERT INTO board"], std::make_pair(1, 1200)) << "one statement for every board";
+    EXPECT_EQ(runs["INSERT INTO edge"], std::make_pair(1, 4800));
+    EXPECT_EQ(runs["INSERT INTO control_point"], std::make_pair(1, 4800));
+    EXPECT_EQ(runs["INSERT INTO surface"], std::make_pair(1, 2400));
+    EXPECT_EQ(runs["UPDATE edge"], std::make_pair(1, 4800));
+    EXPECT_EQ(runs["INSERT INTO assembly"], std::make_pair(1, 60));
 }

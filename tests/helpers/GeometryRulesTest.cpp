@@ -267,7 +267,7 @@ TEST(HoleContours, ContoursFromHoles)
     std::unique_ptr<Hole> onSurface(createHoleContour(hole, false, -1));
     EXPECT_FLOAT_EQ(onEdge->getDepth(), 10.001f);
     EXPECT_FLOAT_EQ(onSurface->getDepth(), 10.0f);
-    EXPECT_EQ(onEdge->getContourType(), 3);
+    EXPECT_EQ(onEdge->getContourType(), ContourClass::RoundHole);
 
     hole.setRound(false);
     const double size[3] = {20.0, 10.0, 5.0};

@@ -116,7 +116,12 @@ class ProgramEnvironment : public ::testing::Environment
         urls = new UrlSink;
         programtest::installProgram(urls, "open");
     }
-    void TearDown() override { programtest::uninstallProgram(); }
+    void TearDown() override
+    {
+        programtest::uninstallProgram();
+        delete urls;
+        urls = nullptr;
+    }
 };
 
 const ::testing::Environment* const environment =

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "CPhotoRenderer.h"
+#include "appcore/CCommandDB.h"
+#include "appcore/IDatabase.h"
 #include "program/ProgramSeams.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
+#include "dataaccess/CStatementCache.h"
 #include "help/HelpViewer.h"
 #include "model/CBoard.h"
 #include "model/IModel.h"
@@ -36,8 +39,14 @@ inline void installProgram(QObject* urlReceiver, const char* urlSlot)
 
 inline void uninstallProgram()
 {
+    for (const char* scheme : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     closeHelpViewer();
     CPhotoRenderer::destroyInstance();
+    // The program's connection and its prepared statements go before the process ends, as at exit.
+    CStatementCache::releaseAll();
+    if (IDatabase* database = currentDatabase())
+        database->close();
 }
 
 // The window an entry brought up: the active modal one, else a shown dialog, window or tool window

@@ -84,7 +84,12 @@ class ProgramEnvironment : public ::testing::Environment
         sink = new UrlSink;
         programtest::installProgram(sink, "open");
     }
-    void TearDown() override { programtest::uninstallProgram(); }
+    void TearDown() override
+    {
+        programtest::uninstallProgram();
+        delete sink;
+        sink = nullptr;
+    }
     UrlSink* sink = nullptr;
 };
 

@@ -132,12 +132,12 @@ bool yafrayInterface_t::endGeometry()
 }
 
 bool yafrayInterface_t::startTriMesh(unsigned int& id, int vertices, int triangles, bool, bool hasUV,
-                                     int type)
+                                     MeshShading type)
 {
     id = unsigned(m_scene->meshes().size());
     TriMesh& mesh = m_scene->addMesh();
     mesh.hasUV = hasUV;
-    mesh.smooth = type == 1;
+    mesh.smooth = type == MeshShading::Smooth;
     mesh.expectedVertices = std::max(0, vertices);
     mesh.positions.reserve(size_t(mesh.expectedVertices) * 3);
     if (mesh.smooth)

@@ -58,9 +58,14 @@ class yafrayInterface_t
     bool startScene(int type = 0);
     bool startGeometry();
     bool endGeometry();
-    // type 1: vertex normals follow each vertex; 0: flat triangles.
+    // How a mesh is shaded: flat triangles, or smooth with a normal after each vertex.
+    enum class MeshShading : int
+    {
+        Flat = 0,
+        Smooth = 1,
+    };
     bool startTriMesh(unsigned int& id, int vertices, int triangles, bool hasOrco, bool hasUV = false,
-                      int type = 0);
+                      MeshShading type = MeshShading::Flat);
     int addVertex(double x, double y, double z);
     void addNormal(double x, double y, double z);
     int addUV(float u, float v);

@@ -33,17 +33,17 @@ const ViewSettings& settings()
     return *OgreEngine::getInstance()->getViewSettings();
 }
 
-bool isContainerKind(int kind)
+bool isContainerKind(ObjectKind kind)
 {
-    return kind == ISceneObject::KindAssembly || kind == ISceneObject::KindDoor ||
-           kind == ISceneObject::KindDrawer || kind == ISceneObject::KindHardware;
+    return kind == ObjectKind::Assembly || kind == ObjectKind::Door || kind == ObjectKind::Drawer ||
+           kind == ObjectKind::Hardware;
 }
 
 // Whether boards draw the node: its own or those of its doors, drawers and hardware.
 bool holdsBoards(const Object& node)
 {
     for (const Object* child : node.getChildren())
-        if (child && (child->getObjectKind() == ISceneObject::KindBoard || holdsBoards(*child)))
+        if (child && (child->getObjectKind() == ObjectKind::Board || holdsBoards(*child)))
             return true;
     return false;
 }
@@ -78,6 +78,9 @@ CPhotoRenderer::CPhotoRenderer() = default;
 
 CPhotoRenderer::~CPhotoRenderer()
 {
+    // The last own render window is the renderer's and draws through it: it goes first.
+    delete renderWindow;
+    renderWindow = nullptr;
     materialCache.clear();
     exportedTextures.clear();
 }
@@ -258,7 +261,8 @@ void CPhotoRenderer::exportScene(float quality, bool simplified)
         [&](Ogre::Entity* entity)
         {
             ISceneObject* object = ISceneObject::fromMovable(entity);
-            if (!object || object->getObjectKind() == 0 || isContainerKind(object->getObjectKind()))
+            if (!object || object->getObjectKind() == ObjectKind::None ||
+                isContainerKind(object->getObjectKind()))
                 return;
             exportEntity(entity);
             exported = true;
@@ -290,7 +294,7 @@ void CPhotoRenderer::exportHardwareBoxes()
         [&](Ogre::Entity* entity)
         {
             Object* object = Object::from(ISceneObject::fromMovable(entity));
-            if (!object || object->getObjectKind() != ISceneObject::KindHardware || object->getEntity() != entity ||
+            if (!object || object->getObjectKind() != ObjectKind::Hardware || object->getEntity() != entity ||
                 holdsBoards(*object))
                 return;
             if (!hardwareMaterial)
@@ -319,7 +323,7 @@ void CPhotoRenderer::exportEntity(Ogre::Entity* entity, yafaray::material_t* mat
     yafaray::yafrayInterface_t& r = *renderer;
     subEntities = std::min(subEntities, size_t(entity->getNumSubEntities()));
     ISceneObject* object = ISceneObject::fromMovable(entity);
-    if (object && object->getObjectKind() == ISceneObject::KindProject)
+    if (object && object->getObjectKind() == ObjectKind::Project)
     {
         const auto* project = dynamic_cast<const Project*>(object);
         if (project && !project->isWallsVisible())
@@ -358,7 +362,9 @@ void CPhotoRenderer::exportEntity(Ogre::Entity* entity, yafaray::material_t* mat
         r.paramsClearAll();
         r.startGeometry();
         unsigned int id = 0;
-        r.startTriMesh(id, vertexCount, triangleCount, false, uv != nullptr, normal ? 1 : 0);
+        using Shading = yafaray::yafrayInterface_t::MeshShading;
+        r.startTriMesh(id, vertexCount, triangleCount, false, uv != nullptr,
+                       normal ? Shading::Smooth : Shading::Flat);
 
         Ogre::HardwareVertexBufferSharedPtr buffer =
             vertexData->vertexBufferBinding->getBuffer(position->getSource());
@@ -431,7 +437,7 @@ yafaray::material_t* CPhotoRenderer::exportMaterial(const Ogre::MaterialPtr& ogr
     const EngineMaterial* record = engine->findMaterial(key);
     const bool temporary = record == nullptr;
     // A copy: completing the bump texture for the export leaves the engine's record as it is.
-    EngineMaterial d = record ? *record : EngineMaterial(0, key);
+    EngineMaterial d = record ? *record : EngineMaterial(EngineMaterialKind::Default, key);
     if (temporary)
     {
         Ogre::Technique* technique =
@@ -470,7 +476,7 @@ yafaray::material_t* CPhotoRenderer::exportMaterial(const Ogre::MaterialPtr& ogr
     const float dr = c.r * colorFactor, dg = c.g * colorFactor, db = c.b * colorFactor;
     switch (d.getRenderClass())
     {
-    case EngineMaterial::Glass:
+    case EngineMaterial::RenderClass::Glass:
         r.paramsSetColor("absorption", 1.0f, 1.0f, 1.0f, 1.0f);
         setColor(r, "filter_color", c);
         r.paramsSetColor("mirror_color", 1.0f, 1.0f, 1.0f, 1.0f);
@@ -481,7 +487,7 @@ yafaray::material_t* CPhotoRenderer::exportMaterial(const Ogre::MaterialPtr& ogr
         r.paramsSetBool("fake_shadows", false);
         r.paramsSetString("type", "glass");
         break;
-    case EngineMaterial::Glossy:
+    case EngineMaterial::RenderClass::Glossy:
         setColor(r, "color", d.specularColour);
         r.paramsSetColor("diffuse_color", dr, dg, db, c.a);
         r.paramsSetFloat("diffuse_reflect", d.diffuseReflect);

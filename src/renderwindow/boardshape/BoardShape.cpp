@@ -5,6 +5,7 @@
 
 #include "codes/DimensionNames.h"
 #include "codes/KindValue.h"
+#include "codes/SlantEdge.h"
 
 #include <OgreQuaternion.h>
 
@@ -208,10 +209,12 @@ void BoardShape::restoreBeforeSlanting(const BoardSlantRecord& record)
     clearSlantState();
     // The third value moved the board along one axis chosen by orientation and edge.
     const int code = record.edge;
+    // Only the codes 0 to 7 move the board: an edge, or an edge plus 4.
+    const bool oneRound = code >= 0 && code < 8;
     int axis = -1;
-    if (code == 0 || code == 4)
+    if (oneRound && slantEdgeOf(code) == SlantEdge::WidthAtNearDepth)
         axis = m_orientation == 2 ? 1 : 2;
-    else if (code == 3 || code == 7)
+    else if (oneRound && slantEdgeOf(code) == SlantEdge::DepthAtNearWidth)
         axis = m_orientation == 1 ? 1 : 0;
     if (axis >= 0)
         m_position[std::size_t(axis)] -= record.third;
@@ -292,7 +295,7 @@ void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOppo
         applySkew(e, s);
     else if (e >= 0)
     {
-        const bool even = e % 2 == 0;
+        const bool even = runsAlongWidth(slantEdgeOf(e));
         const float L = even ? D : W;
         const float w = std::sqrt(L * L + r * r);
         const float ext = w - L;
@@ -318,9 +321,9 @@ void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOppo
             m_trimOffsets[k] = Vector2(a, 0.0f) + Vector2(-sinT, cosT) * (sinT * a);
             trimmed = true;
         };
-        switch (e)
+        switch (slantEdgeOf(e))
         {
-        case 0:
+        case SlantEdge::WidthAtNearDepth:
             if (arc)
                 rotateLocal(Vector3(0.0f, h, D), Vector3::UNIT_X, std::atan2(rho, D));
             else
@@ -331,17 +334,17 @@ void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOppo
                     evenOffset(-sgn * A);
             }
             break;
-        case 2:
+        case SlantEdge::WidthAtFarDepth:
             rotateLocal(Vector3(0.0f, h, 0.0f), Vector3::UNIT_X, std::atan2(-rho, D));
             if (!arc && trimEdges)
                 evenOffset(sgn * A);
             break;
-        case 1:
+        case SlantEdge::DepthAtFarWidth:
             rotateLocal(Vector3(0.0f, h, 0.0f), Vector3::UNIT_Z, std::atan2(rho, W));
             if (!arc && trimEdges)
                 oddOffset(sgn * A);
             break;
-        case 3:
+        case SlantEdge::DepthAtNearWidth:
             if (arc)
                 rotateLocal(Vector3(W, h, 0.0f), Vector3::UNIT_Z, std::atan2(-rho, W));
             else
@@ -420,7 +423,8 @@ void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bo
         c[f][3] = Vector3(0.0f, y, D);
     }
     auto at = [e](int i) { return (e + i) % 4; };
-    const Vector3 shear = (e % 2 == 0) ? Vector3(s, 0.0f, 0.0f) : Vector3(0.0f, 0.0f, s);
+    const bool alongWidth = runsAlongWidth(slantEdgeOf(edge));
+    const Vector3 shear = alongWidth ? Vector3(s, 0.0f, 0.0f) : Vector3(0.0f, 0.0f, s);
     for (int f = 0; f < 2; ++f)
     {
         c[f][at(0)] += shear;
@@ -428,7 +432,7 @@ void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bo
     }
     if (orientation == 1 || orientation == 2)
         r = -r;
-    const float L = (e % 2 == 0) ? D : W;
+    const float L = alongWidth ? D : W;
     const bool pos = r > 0.0f;
     float T[2], E[2];
     if (pos)

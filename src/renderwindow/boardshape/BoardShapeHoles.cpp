@@ -166,7 +166,8 @@ int BoardShape::addSurfaceRoundHole(const Vector3& position, float diameter, flo
 
 int BoardShape::addSurfaceRectHole(bool plain, const Vector3& position, const Vector3& size, float rotation)
 {
-    auto* hole = new NonRoundHole(plain ? 1 : 2, -1, position, size);
+    auto* hole =
+        new NonRoundHole(plain ? NonRoundHoleKind::Plain : NonRoundHoleKind::Alternative, -1, position, size);
     if (rotation != 0.0f)
         hole->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
     hole->setDirty();
@@ -185,8 +186,8 @@ int BoardShape::addEdgeRoundHole(int edge, const Vector2& position, float diamet
 int BoardShape::addEdgeRectHole(int edge, int directionCode, const Vector2& position, const Vector3& size)
 {
     markChanged(1);
-    return getOuterContour().addNonRoundEdgeHole(edge, 1, directionCode, position, getEdgeHoleOffset(edge),
-                                                 size, true);
+    return getOuterContour().addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, directionCode, position,
+                                                 getEdgeHoleOffset(edge), size, true);
 }
 
 Vector2 BoardShape::getEdgeHoleOffset(int edge)
@@ -463,7 +464,7 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         default:
             break;
         }
-        NonRoundHole footprint(1, P, S);
+        NonRoundHole footprint(NonRoundHoleKind::Plain, P, S);
         footprint.update();
         crosses = footprint.outlinesCross(outline);
         containment = outline.containsContour(footprint, false);

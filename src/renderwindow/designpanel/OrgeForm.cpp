@@ -589,6 +589,9 @@ void OrgeForm::buildScene(IModel* model)
     CProject* project = model->getProject();
     if (!project)
         return;
+    // A project announced again replaces the nodes shown: each identifier has one node.
+    if (!registry().isEmpty())
+        clearScene();
     suspend(true);
     updateProjectInScene(model);
     m_deferredBoards.clear();
@@ -614,7 +617,7 @@ void OrgeForm::buildScene(IModel* model)
 
 Assembly* OrgeForm::createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren)
 {
-    auto* node = new Assembly(m_project.get(), Assembly::KindAssembly);
+    auto* node = new Assembly(m_project.get(), ObjectKind::Assembly);
     registry().addObject(id, node);
     placeNode(node, entity->getDimensions(), entity->getLocation());
     node->rebuild(0xffff);
@@ -625,12 +628,12 @@ Assembly* OrgeForm::createAssembly(CAssembly* entity, const ItemIdentifier& id, 
     for (int i = 0; i < entity->CDoorMixinCollection::getCount(); ++i)
         if (CDoor* door = entity->CDoorMixinCollection::getAt(i, nullptr);
             door && door->makeIdentifier(&child))
-            createDoorOrDrawer(door, child, Assembly::KindDoor, ItemKind::BoardInDoor,
+            createDoorOrDrawer(door, child, ObjectKind::Door, ItemKind::BoardInDoor,
                                ItemKind::HardwareInDoor);
     for (int i = 0; i < entity->CDrawerMixinCollection::getCount(); ++i)
         if (CDrawer* drawer = entity->CDrawerMixinCollection::getAt(i, nullptr);
             drawer && drawer->makeIdentifier(&child))
-            createDoorOrDrawer(drawer, child, Assembly::KindDrawer, ItemKind::BoardInDrawer,
+            createDoorOrDrawer(drawer, child, ObjectKind::Drawer, ItemKind::BoardInDrawer,
                                ItemKind::HardwareInDrawer);
     return node;
 }
@@ -649,7 +652,7 @@ template <typename T> void OrgeForm::createBoardsAndHardware(T* entity)
 }
 
 template <typename T>
-Assembly* OrgeForm::createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind,
+Assembly* OrgeForm::createDoorOrDrawer(T* entity, const ItemIdentifier& id, ObjectKind objectKind, ItemKind,
                                        ItemKind)
 {
     auto* node = new Assembly(registry().findAssembly(parentOf(id)), objectKind);
@@ -705,13 +708,13 @@ void OrgeForm::removeNode(Object* node, const ItemIdentifier& id)
             removeNode(child, childId);
     }
     Object* taken = nullptr;
-    if (node->getObjectKind() == Object::KindBoard)
+    if (node->getObjectKind() == ObjectKind::Board)
     {
         forgetFaces(node, ItemKind::None);
         registry().removeObjectHoles(node);
         taken = registry().takeBoard(id);
     }
-    else if (node->getObjectKind() == Object::KindHardware)
+    else if (node->getObjectKind() == ObjectKind::Hardware)
         taken = registry().takeHardware(id);
     else
         taken = registry().takeAssembly(id);
@@ -799,10 +802,10 @@ void OrgeForm::updateDoorOrDrawerInScene(IModel* model, const ItemIdentifier& id
     steps.create = [&]() -> Object*
     {
         if (auto* d = dynamic_cast<CDoor*>(entity); d && door)
-            return createDoorOrDrawer(d, id, Assembly::KindDoor, ItemKind::BoardInDoor,
+            return createDoorOrDrawer(d, id, ObjectKind::Door, ItemKind::BoardInDoor,
                                       ItemKind::HardwareInDoor);
         if (auto* w = dynamic_cast<CDrawer*>(entity); w && !door)
-            return createDoorOrDrawer(w, id, Assembly::KindDrawer, ItemKind::BoardInDrawer,
+            return createDoorOrDrawer(w, id, ObjectKind::Drawer, ItemKind::BoardInDrawer,
                                       ItemKind::HardwareInDrawer);
         // An entity of the other kind adds nothing, but the explosion is laid out again all the same.
         m_views.reapplyExplosion();
@@ -877,50 +880,14 @@ void OrgeForm::updateCurrentFace(IModel* model, ActionDetails* details, bool edg
     m_views.requestRepaint(true);
 }
 
-int OrgeForm::itemKindOfObject(Object* object)
+ItemKind OrgeForm::itemKindOfObject(Object* object)
 {
     if (!object)
-        return -1;
-    Object* parent = object->getParent();
-    const int parentKind = parent ? parent->getObjectKind() : -1;
-    switch (object->getObjectKind())
-    {
-    case Object::KindBoard:
-        if (parentKind == Assembly::KindAssembly)
-            return int(ItemKind::BoardInAssembly);
-        if (parentKind == Assembly::KindDoor)
-            return int(ItemKind::BoardInDoor);
-        if (parentKind == Assembly::KindDrawer)
-            return int(ItemKind::BoardInDrawer);
-        if (parentKind == Object::KindHardware)
-        {
-            Object* grandparent = parent->getParent();
-            const int kind = grandparent ? grandparent->getObjectKind() : -1;
-            if (kind == Assembly::KindAssembly)
-                return int(ItemKind::BoardInHardware);
-            if (kind == Assembly::KindDoor)
-                return int(ItemKind::BoardInHardwareInDoor);
-            if (kind == Assembly::KindDrawer)
-                return int(ItemKind::BoardInHardwareInDrawer);
-        }
-        return -1;
-    case Object::KindHardware:
-        if (parentKind == Assembly::KindAssembly)
-            return int(ItemKind::HardwareInAssembly);
-        if (parentKind == Assembly::KindDoor)
-            return int(ItemKind::HardwareInDoor);
-        if (parentKind == Assembly::KindDrawer)
-            return int(ItemKind::HardwareInDrawer);
-        return -1;
-    case Assembly::KindAssembly:
-        return int(ItemKind::Assembly);
-    case Assembly::KindDoor:
-        return int(ItemKind::DoorInAssembly);
-    case Assembly::KindDrawer:
-        return int(ItemKind::DrawerInAssembly);
-    default:
-        return -1;
-    }
+        return ItemKind::None;
+    const Object* parent = object->getParent();
+    const Object* grandparent = parent ? parent->getParent() : nullptr;
+    return ::itemKindOfObject(object->getObjectKind(), parent ? parent->getObjectKind() : ObjectKind::None,
+                              grandparent ? grandparent->getObjectKind() : ObjectKind::None);
 }
 
 void OrgeForm::onSelectionChanged(const SelectionManager::ActionData& data)
@@ -985,8 +952,8 @@ void OrgeForm::onSelectionChanged(const SelectionManager::ActionData& data)
             int index = pick.index;
             if (selection && !selection->getSelectionList(0).empty())
                 index = selection->getSelectionList(0).front().index;
-            const int kind = itemKindOfObject(picked);
-            Object* board = kind < 0 ? nullptr : findCurrentObject(model, ItemKind(kind));
+            const ItemKind kind = itemKindOfObject(picked);
+            Object* board = kind == ItemKind::None ? nullptr : findCurrentObject(model, kind);
             FaceIdentifier face;
             if (board && registry().findFaceIdentifier(board, index,
                                                        pick.kind == SelectEdge ? ItemKind::Edge : ItemKind::Surface,

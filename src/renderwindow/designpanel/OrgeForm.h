@@ -73,7 +73,7 @@ class OrgeForm : public ViewPanel
     void forgetFaces(Object* board, ItemKind faceKind);
     Object* findCurrentObject(IModel* model, ItemKind kind) const;
     // The item kind (5 to 16) of a scene node from its own kind and its parents'; -1 for none.
-    static int itemKindOfObject(Object* object);
+    static ItemKind itemKindOfObject(Object* object);
     Board* currentBoardNode(IModel* model) const;
 
     // The engine material of boards without a material.
@@ -179,8 +179,8 @@ class OrgeForm : public ViewPanel
 
     Assembly* createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren);
     template <typename T>
-    Assembly* createDoorOrDrawer(T* entity, const ItemIdentifier& id, int objectKind, ItemKind boardKind,
-                                 ItemKind hardwareKind);
+    Assembly* createDoorOrDrawer(T* entity, const ItemIdentifier& id, ObjectKind objectKind,
+                                 ItemKind boardKind, ItemKind hardwareKind);
     template <typename T> void createBoardsAndHardware(T* entity);
     Hardware* createHardware(CHardware* entity, const ItemIdentifier& id, bool withChildren);
     Board* createBoard(CBoard* entity, const ItemIdentifier& id);

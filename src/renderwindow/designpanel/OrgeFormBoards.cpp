@@ -138,7 +138,8 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
             "Material \"" + material->getName() + "\" has no texture record " +
             std::to_string(material->getTextureId()) + "; it is shown in the default colour.");
         *rotation = 0;
-        engine->getColourMaterial(material->getName(), 0, Ogre::ColourValue::White, transparency);
+        engine->getColourMaterial(material->getName(), EngineMaterialKind::Default, Ogre::ColourValue::White,
+                                  transparency);
         applyTransparency(*engine, material->getName(), transparency);
         return material->getName();
     }
@@ -151,7 +152,8 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
     if (!texture->getFileName().empty())
     {
         engine->loadTexture(textureName, texture->getDisplayImage());
-        engine->getTextureMaterial(material->getName(), 0, textureName, transparency);
+        engine->getTextureMaterial(material->getName(), EngineMaterialKind::Default, textureName,
+                                   transparency);
     }
     else
     {
@@ -163,7 +165,7 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
                                        float(pixel.alphaF()));
         }
         engine->loadTexture(textureName, texture->getImage());
-        engine->getColourMaterial(material->getName(), 0, colour, transparency);
+        engine->getColourMaterial(material->getName(), EngineMaterialKind::Default, colour, transparency);
     }
     applyTransparency(*engine, material->getName(), transparency);
     return material->getName();
@@ -225,7 +227,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     if (name.empty())
     {
         if (OgreEngine* engine = OgreEngine::getInstance())
-            engine->getColourMaterial(defaultBoardMaterial(), 0, Ogre::ColourValue::White, 0);
+            engine->getColourMaterial(defaultBoardMaterial(), EngineMaterialKind::Default,
+                                      Ogre::ColourValue::White, 0);
         name = defaultBoardMaterial();
         size = -1;
         rotation = 0;

@@ -3,6 +3,8 @@
 // drawings under a name, and on closing without saving takes back what was done since the last save.
 #include "renderwindow/designpanel/OrgeForm.h"
 
+#include "codes/DimensionLineType.h"
+#include "codes/KindValue.h"
 #include "commands/CController.h"
 #include "commands/CDeleteDimLineCommand.h"
 #include "commands/CInsertDimDrawingCommand.h"
@@ -81,14 +83,14 @@ std::string nameOf(IEntity* entity)
     return std::string();
 }
 
-// Model line orientation 1 and 2 are the view's horizontal and vertical; others the aligned line.
+// The model line's stored direction as the coordinator item's orientation, and back.
 DimensionItem::LineOrientation itemOrientation(int lineOrientation)
 {
-    switch (lineOrientation)
+    switch (kindFromValue<DimensionLineType>(lineOrientation))
     {
-    case 1:
+    case DimensionLineType::Horizontal:
         return DimensionItem::Horizontal;
-    case 2:
+    case DimensionLineType::Vertical:
         return DimensionItem::Vertical;
     default:
         return DimensionItem::Aligned;
@@ -100,30 +102,30 @@ int lineOrientation(DimensionItem::LineOrientation orientation)
     switch (orientation)
     {
     case DimensionItem::Horizontal:
-        return 1;
+        return kindValue(DimensionLineType::Horizontal);
     case DimensionItem::Vertical:
-        return 2;
+        return kindValue(DimensionLineType::Vertical);
     default:
-        return 0;
+        return kindValue(DimensionLineType::Aligned);
     }
 }
 
 // The coordinator kind bit of the drawing's owner.
-int ownerKindOf(IEntity* owner)
+ObjectKind ownerKindOf(IEntity* owner)
 {
     if (dynamic_cast<CProject*>(owner))
-        return Object::KindProject;
+        return ObjectKind::Project;
     if (dynamic_cast<CAssembly*>(owner))
-        return Object::KindAssembly;
+        return ObjectKind::Assembly;
     if (dynamic_cast<CBoard*>(owner))
-        return Object::KindBoard;
+        return ObjectKind::Board;
     if (dynamic_cast<CDoor*>(owner))
-        return Object::KindDoor;
+        return ObjectKind::Door;
     if (dynamic_cast<CDrawer*>(owner))
-        return Object::KindDrawer;
+        return ObjectKind::Drawer;
     if (dynamic_cast<CHardware*>(owner))
-        return Object::KindHardware;
-    return 0;
+        return ObjectKind::Hardware;
+    return ObjectKind::None;
 }
 
 // Chooses the dimension commands of one view for the controller's undoMatching.
@@ -558,8 +560,9 @@ bool OrgeForm::lineToItem(const CDimensionLine& line, DimensionItem& item, int c
             if (hole)
             {
                 item.holes[r] = hole;
-                item.kinds[r] =
-                    hole->getContourType() == 4 ? DimensionItem::HoleCorner : DimensionItem::HoleCentre;
+                item.kinds[r] = hole->getContourType() == ContourClass::NonRoundHole
+                                    ? DimensionItem::HoleCorner
+                                    : DimensionItem::HoleCentre;
                 if (attribute->attributeKind == ItemKind::HoleInEdge &&
                     int(attribute->path.size()) > attribute->itemLevelCount)
                     item.edges[r] = attribute->path[size_t(attribute->itemLevelCount)];

@@ -48,10 +48,9 @@ int faceKeyOf(const AttributeIdentifier& id)
     return at < id.path.size() ? id.path[at] : -1;
 }
 
-// Shape 0 is the plain rectangle; the alternative shape is the scene's second rectangle kind.
-int surfaceHoleKind(const CHole& hole)
+NonRoundHoleKind surfaceHoleKind(const CHole& hole)
 {
-    return hole.isAlternativeShape() ? 2 : 1;
+    return hole.isAlternativeShape() ? NonRoundHoleKind::Alternative : NonRoundHoleKind::Plain;
 }
 
 Board::NonRoundHoleParameters surfaceHoleParameters(const CHole& hole, int id)
@@ -85,7 +84,7 @@ Ogre::Vector2 edgePosition(const CHole& hole)
 // A scene hole of the other kind (round against rectangular) cannot take the update: it is made again.
 bool sameKind(Hole* scene, const CHole& hole)
 {
-    const bool sceneRound = scene->getContourType() != 4;
+    const bool sceneRound = scene->getContourType() != ContourClass::NonRoundHole;
     return sceneRound == hole.isRound();
 }
 } // namespace
@@ -155,12 +154,11 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
     HoleSteps steps{"OrgeForm::UpdateHoleInEdge2 - NULL pointer", true, {}, {}, {}};
     steps.add = [&]()
     {
-        const int sceneId = hole->isRound() ? board->addRoundEdgeHole(edge, edgePosition(*hole),
-                                                                      float(hole->getDiameter()),
-                                                                      float(hole->getDepth()), hole->getSceneFlag())
-                                            : board->addNonRoundEdgeHole(edge, 1, edgeDirection(*hole),
-                                                                         edgePosition(*hole), size(),
-                                                                         hole->getSceneFlag());
+        const int sceneId =
+            hole->isRound() ? board->addRoundEdgeHole(edge, edgePosition(*hole), float(hole->getDiameter()),
+                                                      float(hole->getDepth()), hole->getSceneFlag())
+                            : board->addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, edgeDirection(*hole),
+                                                         edgePosition(*hole), size(), hole->getSceneFlag());
         applyHoleContouring(board, hole->getContouring(), sceneId, hole->isRound(), faceKey == 0, edge);
         return board->findEdgeHole(edge, sceneId);
     };
@@ -170,8 +168,8 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
             board->updateRoundEdgeHole(k, edge, edgePosition(*hole), float(hole->getDiameter()),
                                        float(hole->getDepth()), hole->getSceneFlag());
         else
-            board->updateNonRoundEdgeHole(k, edge, 1, edgeDirection(*hole), edgePosition(*hole), size(),
-                                          hole->getSceneFlag());
+            board->updateNonRoundEdgeHole(k, edge, NonRoundHoleKind::Plain, edgeDirection(*hole),
+                                          edgePosition(*hole), size(), hole->getSceneFlag());
         // A contouring taken away leaves no profile behind.
         applyHoleContouring(board, hole->getContouring(), k, hole->isRound(), faceKey == 0, edge);
     };

@@ -19,27 +19,31 @@ constexpr float PointTolerancePixels = 8.0f;
 constexpr float SegmentTolerancePixels = 4.0f;
 
 // The kind masks of the two tries for the drawing's owner kind.
-void pickMasks(int ownerKind, Ogre::uint32& first, Ogre::uint32& second)
+void pickMasks(ObjectKind ownerKind, Ogre::uint32& first, Ogre::uint32& second)
 {
     switch (ownerKind)
     {
-    case Object::KindProject:
-        first = 2, second = 1;
+    case ObjectKind::Project:
+        first = objectKindBits(ObjectKind::Assembly), second = objectKindBits(ObjectKind::Project);
         break;
-    case Object::KindAssembly:
-        first = 60, second = 2;
+    case ObjectKind::Assembly:
+        first =
+            objectKindMask({ObjectKind::Board, ObjectKind::Door, ObjectKind::Drawer, ObjectKind::Hardware});
+        second = objectKindBits(ObjectKind::Assembly);
         break;
-    case Object::KindBoard:
-        first = 4, second = 4;
+    case ObjectKind::Board:
+        first = second = objectKindBits(ObjectKind::Board);
         break;
-    case Object::KindDoor:
-        first = 36, second = 8;
+    case ObjectKind::Door:
+        first = objectKindMask({ObjectKind::Board, ObjectKind::Hardware});
+        second = objectKindBits(ObjectKind::Door);
         break;
-    case Object::KindDrawer:
-        first = 36, second = 16;
+    case ObjectKind::Drawer:
+        first = objectKindMask({ObjectKind::Board, ObjectKind::Hardware});
+        second = objectKindBits(ObjectKind::Drawer);
         break;
-    case Object::KindHardware:
-        first = 4, second = 32;
+    case ObjectKind::Hardware:
+        first = objectKindBits(ObjectKind::Board), second = objectKindBits(ObjectKind::Hardware);
         break;
     default:
         first = second = 0;
@@ -84,9 +88,9 @@ Object* ViewDimensioningCoordinator::pickObject(const Ogre::Ray& ray, Ogre::Vect
         Object* object = entity ? dynamic_cast<Object*>(ISceneObject::fromMovable(entity)) : nullptr;
         if (!object)
             continue;
-        if (attempt == 0 && m_ownerKind == Object::KindAssembly &&
-            object->getObjectKind() == Object::KindBoard &&
-            (!object->getParent() || object->getParent()->getObjectKind() != Object::KindAssembly))
+        if (attempt == 0 && m_ownerKind == ObjectKind::Assembly &&
+            object->getObjectKind() == ObjectKind::Board &&
+            (!object->getParent() || object->getParent()->getObjectKind() != ObjectKind::Assembly))
             return nullptr;
         m_pickedOwner = attempt == 1;
         return object;
@@ -177,7 +181,7 @@ bool ViewDimensioningCoordinator::pickPoint(const Ogre::Vector3& hitPoint, Dimen
         return false;
     auto tryHole = [&](int edge, Hole* hole)
     {
-        if (hole->getContourType() == 4)
+        if (hole->getContourType() == ContourClass::NonRoundHole)
         {
             std::vector<Ogre::Vector3> corners;
             holeCornerPoints(board, edge, hole, corners, nullptr);
@@ -252,7 +256,7 @@ bool ViewDimensioningCoordinator::pickSegment(const Ogre::Vector3& pick, Dimensi
         return false;
     auto tryHole = [&](int edge, Hole* hole)
     {
-        if (hole->getContourType() != 4 || !hole->isHoleValid())
+        if (hole->getContourType() != ContourClass::NonRoundHole || !hole->isHoleValid())
             return false;
         std::vector<Ogre::Vector3> corners;
         std::vector<std::pair<int, int>> sides;

@@ -130,7 +130,7 @@ Ogre::SceneNode* ownerNode(OgreView* view)
     Object* focused = view ? view->getFocusedObject() : nullptr;
     // A board shown alone: its points are measured in its parent's frame, where its position and its
     // outline's axes are given (the board's own node is turned to its orientation).
-    if (focused && focused->getObjectKind() == Object::KindBoard && focused->getParent())
+    if (focused && focused->getObjectKind() == ObjectKind::Board && focused->getParent())
         focused = focused->getParent();
     return focused ? focused->getSceneNode() : nullptr;
 }
@@ -443,8 +443,8 @@ void ViewDimensioningCoordinator::addDimensionLine(int lineId, DimensionItem ite
                 break;
             }
             }
-            const bool container = object->getObjectKind() == Object::KindAssembly ||
-                                   object->getObjectKind() == Object::KindHardware;
+            const bool container = object->getObjectKind() == ObjectKind::Assembly ||
+                                   object->getObjectKind() == ObjectKind::Hardware;
             const Ogre::SceneNode* node = object->getSceneNode();
             const Ogre::SceneNode* parentNode = node ? node->getParentSceneNode() : nullptr;
             if (!container || !node || !parentNode || node->getPosition() != parentNode->getPosition())

@@ -4,6 +4,7 @@
 // line be dragged to its offset and orientation, and announces every insertion, move and deletion.
 #pragma once
 
+#include "codes/ItemKind.h"
 #include "codes/ProfileType.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
@@ -45,8 +46,8 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     bool isEnabled() const { return m_enabled; }
     void setShowOnly(bool on) { m_showOnly = on; }
     bool isShowOnly() const { return m_showOnly; }
-    void setOwnerKind(int kind) { m_ownerKind = kind; }
-    int getOwnerKind() const { return m_ownerKind; }
+    void setOwnerKind(ObjectKind kind) { m_ownerKind = kind; }
+    ObjectKind getOwnerKind() const { return m_ownerKind; }
     void setToolMode(int mode);
     int getToolMode() const { return m_toolMode; }
     int getPickState() const { return m_pickState; }
@@ -139,7 +140,7 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     OgreView* m_ogreView;
     bool m_enabled = false;
     bool m_showOnly = false;
-    int m_ownerKind = 1;
+    ObjectKind m_ownerKind = ObjectKind::Project;
     int m_toolMode = Select;
     int m_pickState = WaitingForLine;
     int m_pickCount = 0;

@@ -3,12 +3,13 @@
 
 #include "renderwindow/engine/OgreEngine.h"
 
-EngineMaterial::EngineMaterial(int kind_, const std::string& name_) : kind(kind_), name(name_)
+EngineMaterial::EngineMaterial(EngineMaterialKind kind_, const std::string& name_) : kind(kind_), name(name_)
 {
     applyKindDefaults();
 }
 
-EngineMaterial::EngineMaterial(int kind_, const std::string& name_, const Ogre::ColourValue& colour_)
+EngineMaterial::EngineMaterial(EngineMaterialKind kind_, const std::string& name_,
+                               const Ogre::ColourValue& colour_)
     : kind(kind_), name(name_), colour(colour_)
 {
     applyKindDefaults();
@@ -18,31 +19,31 @@ void EngineMaterial::applyKindDefaults()
 {
     switch (kind)
     {
-    case 1:
-    case KindPlastic:
+    case EngineMaterialKind::Satin:
+    case EngineMaterialKind::Plastic:
         specularReflect = 0.3f;
         exponent = 100.0f;
         break;
-    case KindGlass:
+    case EngineMaterialKind::Glass:
         ior = 1.52f;
         transparency = 0.7f;
         break;
-    case 4:
+    case EngineMaterialKind::Metal:
         specularReflect = 0.3f;
         exponent = 750.0f;
         specularColour = colour * 1.2f;
         specularColour.saturate();
         break;
-    case 5:
+    case EngineMaterialKind::Lacquer:
         specularReflect = 0.3f;
         exponent = 750.0f;
         ior = 2.0f;
         break;
-    case KindMirror:
+    case EngineMaterialKind::Mirror:
         specularReflect = 1.0f;
         break;
-    case 9:
-    case 10:
+    case EngineMaterialKind::Sheen:
+    case EngineMaterialKind::BumpedSheen:
         specularReflect = 0.3f;
         break;
     default:
@@ -50,24 +51,24 @@ void EngineMaterial::applyKindDefaults()
     }
 }
 
-int EngineMaterial::getRenderClass() const
+EngineMaterial::RenderClass EngineMaterial::getRenderClass() const
 {
     switch (kind)
     {
-    case KindGlass:
-        return Glass;
-    case KindPlastic:
-    case 4:
-    case 5:
-        return Glossy;
+    case EngineMaterialKind::Glass:
+        return RenderClass::Glass;
+    case EngineMaterialKind::Plastic:
+    case EngineMaterialKind::Metal:
+    case EngineMaterialKind::Lacquer:
+        return RenderClass::Glossy;
     default:
-        return Diffuse;
+        return RenderClass::Diffuse;
     }
 }
 
 void EngineMaterial::prepareBump()
 {
-    if (kind != 10 && kind != 11)
+    if (kind != EngineMaterialKind::BumpedSheen && kind != EngineMaterialKind::Bumped)
         return;
     if (bumpTexture.empty() && !texture.empty())
     {

@@ -2,6 +2,8 @@
 // read field by field by photo rendering.
 #pragma once
 
+#include "codes/EngineMaterialKind.h"
+
 #include <OGRE/OgreColourValue.h>
 
 #include <string>
@@ -9,34 +11,26 @@
 class EngineMaterial
 {
   public:
-    // Material kinds 0-11; the names are those of the built-in records where one exists.
-    enum Kind
-    {
-        KindDefault = 0,
-        KindGlass = 2,
-        KindPlastic = 3,
-        KindMirror = 7
-    };
     // What photo rendering makes of a record.
-    enum RenderClass
+    enum class RenderClass : int
     {
         Diffuse = 0,
         Glossy = 1,
         Glass = 2
     };
 
-    EngineMaterial(int kind, const std::string& name);
-    EngineMaterial(int kind, const std::string& name, const Ogre::ColourValue& colour);
+    EngineMaterial(EngineMaterialKind kind, const std::string& name);
+    EngineMaterial(EngineMaterialKind kind, const std::string& name, const Ogre::ColourValue& colour);
 
     // Sets the fields that the kind gives a value of its own.
     void applyKindDefaults();
-    int getRenderClass() const;
+    RenderClass getRenderClass() const;
     // For bump-mapped kinds without a bump texture, the image texture serves as bump map.
     void prepareBump();
     // Builds or rebuilds the Ogre material through the engine (queued before the first view).
     void apply();
 
-    int kind;
+    EngineMaterialKind kind;
     std::string name;
     std::string texture;
     std::string bumpTexture;

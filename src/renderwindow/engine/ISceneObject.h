@@ -2,6 +2,8 @@
 // implement it and register themselves with the engine; the engine knows no scene class.
 #pragma once
 
+#include "codes/ItemKind.h"
+
 #include <OGRE/OgreColourValue.h>
 
 namespace Ogre
@@ -12,24 +14,14 @@ class MovableObject;
 class ISceneObject
 {
   public:
-    // Object kinds; they double as the Ogre query flags of the object's entities.
-    enum ObjectKind
-    {
-        KindProject = 1,
-        KindAssembly = 2,
-        KindBoard = 4,
-        KindDoor = 8,
-        KindDrawer = 16,
-        KindHardware = 32,
-        KindAuxiliary = 256
-    };
     // The part index of a sub-mesh that is no room part.
     static constexpr int NoPart = -6;
 
     virtual ~ISceneObject() = default;
 
     virtual int getId() const = 0;
-    virtual int getObjectKind() const = 0;
+    // Also the pick flags of the object's entities.
+    virtual ObjectKind getObjectKind() const = 0;
     virtual ISceneObject* getParent() const = 0;
     virtual void setSelected(bool selected, const Ogre::ColourValue& colour) = 0;
 

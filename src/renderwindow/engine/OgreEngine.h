@@ -106,11 +106,11 @@ class OgreEngine
     void logError(const std::string& text);
 
     // Materials, textures and lights.
-    EngineMaterial* getMaterial(const std::string& name, int kind);
-    EngineMaterial* getColourMaterial(const std::string& name, int kind, const Ogre::ColourValue& colour,
-                                      double transparency);
-    EngineMaterial* getTextureMaterial(const std::string& name, int kind, const std::string& texture,
-                                       double transparency);
+    EngineMaterial* getMaterial(const std::string& name, EngineMaterialKind kind);
+    EngineMaterial* getColourMaterial(const std::string& name, EngineMaterialKind kind,
+                                      const Ogre::ColourValue& colour, double transparency);
+    EngineMaterial* getTextureMaterial(const std::string& name, EngineMaterialKind kind,
+                                       const std::string& texture, double transparency);
     EngineMaterial* findMaterial(const std::string& name) const;
     void applyMaterial(EngineMaterial* material);
     void buildBlendedMaterial(const std::string& name, const Ogre::ColourValue& colour, bool twoSided,

@@ -65,7 +65,7 @@ const int kMaxTextureSize = 2048;
 const char* const kOverlayFont = "BlueHighway";
 } // namespace
 
-EngineMaterial* OgreEngine::getMaterial(const std::string& name, int kind)
+EngineMaterial* OgreEngine::getMaterial(const std::string& name, EngineMaterialKind kind)
 {
     if (EngineMaterial* existing = findMaterial(name))
         return existing;
@@ -75,7 +75,7 @@ EngineMaterial* OgreEngine::getMaterial(const std::string& name, int kind)
     return material;
 }
 
-EngineMaterial* OgreEngine::getColourMaterial(const std::string& name, int kind,
+EngineMaterial* OgreEngine::getColourMaterial(const std::string& name, EngineMaterialKind kind,
                                               const Ogre::ColourValue& colour, double transparency)
 {
     EngineMaterial* existing = findMaterial(name);
@@ -98,8 +98,8 @@ EngineMaterial* OgreEngine::getColourMaterial(const std::string& name, int kind,
     return material;
 }
 
-EngineMaterial* OgreEngine::getTextureMaterial(const std::string& name, int kind, const std::string& texture,
-                                               double transparency)
+EngineMaterial* OgreEngine::getTextureMaterial(const std::string& name, EngineMaterialKind kind,
+                                               const std::string& texture, double transparency)
 {
     EngineMaterial* existing = findMaterial(name);
     if (existing && existing->texture == texture)
@@ -163,7 +163,8 @@ void OgreEngine::applyMaterial(EngineMaterial* record)
     pass->setAmbient(diffuse);
     pass->setDiffuse(diffuse);
     pass->setSpecular(record->specularColour * record->specularReflect);
-    pass->setShininess(record->getRenderClass() != EngineMaterial::Diffuse ? record->exponent : 100.0f);
+    pass->setShininess(record->getRenderClass() != EngineMaterial::RenderClass::Diffuse ? record->exponent
+                                                                                        : 100.0f);
     if (!textureName.empty())
         pass->createTextureUnitState(textureName, 0);
     tintInPass(pass, diffuse);
@@ -413,10 +414,10 @@ void OgreEngine::createSystemMaterials()
         }
     }
 
-    getMaterial("Default", EngineMaterial::KindDefault);
-    getMaterial("Glass", EngineMaterial::KindGlass);
-    getMaterial("Mirror", EngineMaterial::KindMirror);
-    getMaterial("Plastic", EngineMaterial::KindPlastic);
+    getMaterial("Default", EngineMaterialKind::Default);
+    getMaterial("Glass", EngineMaterialKind::Glass);
+    getMaterial("Mirror", EngineMaterialKind::Mirror);
+    getMaterial("Plastic", EngineMaterialKind::Plastic);
 
     const auto pendingTextures = std::move(m_pendingTextures);
     m_pendingTextures.clear();

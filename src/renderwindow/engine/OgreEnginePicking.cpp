@@ -276,7 +276,7 @@ Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, 
         if (!entity->isVisible())
             continue;
         ISceneObject* object = ISceneObject::fromMovable(entity);
-        if (!object || (object->getObjectKind() & kindMask) == 0)
+        if (!object || !isObjectKindIn(object->getObjectKind(), Ogre::uint32(kindMask)))
             continue;
 
         Ogre::Vector3 position, scale;
@@ -294,7 +294,7 @@ Ogre::Entity* OgreEngine::pickNearestVertex(const Ogre::Ray& ray, int kindMask, 
         }
 
         // A slanted board's corners are where snapping is wanted, though they need not be vertices.
-        if (object->getObjectKind() == ISceneObject::KindBoard && object->isSlanted(true) && vertexCount > 0)
+        if (object->getObjectKind() == ObjectKind::Board && object->isSlanted(true) && vertexCount > 0)
         {
             Ogre::AxisAlignedBox box;
             for (size_t v = 0; v < vertexCount; ++v)

@@ -14,7 +14,7 @@ namespace
 SelectionManager* g_selectionManager = nullptr;
 
 // The object itself or its nearest ancestor of that object kind.
-ISceneObject* findUpwards(ISceneObject* object, int kind)
+ISceneObject* findUpwards(ISceneObject* object, ObjectKind kind)
 {
     for (ISceneObject* o = object; o; o = o->getParent())
         if (o->getObjectKind() == kind)
@@ -193,14 +193,14 @@ ISceneObject* SelectionManager::hitByRay(const Ogre::Ray& ray, int mode, Ogre::V
     // The scene's entities carry their object's kind as query flags.
     Ogre::uint32 mask = 255;
     if (mode == viewmode::Object || mode == viewmode::AutoFit || mode == viewmode::AutoAdjust)
-        mask &= ~Ogre::uint32(ISceneObject::KindAssembly);
+        mask &= ~objectKindBits(ObjectKind::Assembly);
     if (!isSelectable(SelectionItem::HardwareKind))
-        mask &= ~Ogre::uint32(ISceneObject::KindHardware);
+        mask &= ~objectKindBits(ObjectKind::Hardware);
     if (!isSelectable(SelectionItem::DoorKind))
-        mask &= ~Ogre::uint32(ISceneObject::KindDoor);
+        mask &= ~objectKindBits(ObjectKind::Door);
     if (!isSelectable(SelectionItem::DrawerKind))
-        mask &= ~Ogre::uint32(ISceneObject::KindDrawer);
-    mask &= ~Ogre::uint32(ISceneObject::KindProject);
+        mask &= ~objectKindBits(ObjectKind::Drawer);
+    mask &= ~objectKindBits(ObjectKind::Project);
 
     OgreEngine* engine = OgreEngine::getInstance();
     Ogre::Entity* entity =
@@ -214,7 +214,7 @@ SelectionItem SelectionManager::itemForHit(ISceneObject* hit, int triangle, int 
     SelectionItem item;
     auto pickBoardFace = [&]()
     {
-        ISceneObject* board = findUpwards(hit, ISceneObject::KindBoard);
+        ISceneObject* board = findUpwards(hit, ObjectKind::Board);
         if (!board)
             return;
         const int edge = board->getEdgeAtTriangle(triangle, subMesh);
@@ -228,7 +228,7 @@ SelectionItem SelectionManager::itemForHit(ISceneObject* hit, int triangle, int 
             item = SelectionItem(surface, board, SelectionItem::BoardSurface);
     };
     // Takes the nearest object of that kind upwards as an item of that selection bit.
-    auto tryKind = [&](int objectKind, int bit, bool allowRoot)
+    auto tryKind = [&](ObjectKind objectKind, int bit, bool allowRoot)
     {
         if (item.kind != SelectionItem::None || !isSelectable(bit))
             return;
@@ -240,7 +240,7 @@ SelectionItem SelectionManager::itemForHit(ISceneObject* hit, int triangle, int 
     switch (mode)
     {
     case viewmode::Project:
-        if (hit->getObjectKind() == ISceneObject::KindProject)
+        if (hit->getObjectKind() == ObjectKind::Project)
         {
             if (isSelectable(SelectionItem::ProjectPart))
             {
@@ -251,15 +251,15 @@ SelectionItem SelectionManager::itemForHit(ISceneObject* hit, int triangle, int 
         }
         else if (isSelectable(SelectionItem::AssemblyKind))
         {
-            if (ISceneObject* assembly = findUpwards(hit, ISceneObject::KindAssembly))
+            if (ISceneObject* assembly = findUpwards(hit, ObjectKind::Assembly))
                 item = SelectionItem(-1, assembly, SelectionItem::AssemblyKind);
         }
         break;
     case viewmode::Object:
-        tryKind(ISceneObject::KindDrawer, SelectionItem::DrawerKind, false);
-        tryKind(ISceneObject::KindDoor, SelectionItem::DoorKind, false);
-        tryKind(ISceneObject::KindHardware, SelectionItem::HardwareKind, false);
-        tryKind(ISceneObject::KindBoard, SelectionItem::BoardKind, true);
+        tryKind(ObjectKind::Drawer, SelectionItem::DrawerKind, false);
+        tryKind(ObjectKind::Door, SelectionItem::DoorKind, false);
+        tryKind(ObjectKind::Hardware, SelectionItem::HardwareKind, false);
+        tryKind(ObjectKind::Board, SelectionItem::BoardKind, true);
         break;
     case viewmode::AutoFit:
     case viewmode::AutoAdjust:
@@ -267,8 +267,8 @@ SelectionItem SelectionManager::itemForHit(ISceneObject* hit, int triangle, int 
         break;
     case viewmode::Board:
     case viewmode::OutlineEditing:
-        tryKind(64, SelectionItem::Kind64Object, false);
-        tryKind(128, SelectionItem::Kind128Object, false);
+        tryKind(ObjectKind::BoardEdge, SelectionItem::Kind64Object, false);
+        tryKind(ObjectKind::BoardSurface, SelectionItem::Kind128Object, false);
         if (item.kind == SelectionItem::None)
             pickBoardFace();
         break;
@@ -284,7 +284,7 @@ SelectionItem SelectionManager::itemAtRay(const Ogre::Ray& ray, int mode, IScene
     int triangle = 0;
     int subMesh = 0;
     ISceneObject* hit = hitByRay(ray, mode, nullptr, triangle, subMesh);
-    if (!hit || hit->getObjectKind() == 0)
+    if (!hit || hit->getObjectKind() == ObjectKind::None)
         return SelectionItem();
     return itemForHit(hit, triangle, subMesh, mode, root);
 }
@@ -304,7 +304,7 @@ bool SelectionManager::pickByRay(const Ogre::Ray& ray, int mode, ISceneObject* r
     if (!(m_multiSelection && additive && !alreadySelected))
         changed = clear(false, &change);
 
-    if (!hit || hit->getObjectKind() == 0 || alreadySelected)
+    if (!hit || hit->getObjectKind() == ObjectKind::None || alreadySelected)
     {
         if (!change.deselected.empty())
             emit selectionChanged(change);

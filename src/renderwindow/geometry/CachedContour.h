@@ -11,7 +11,7 @@ class CachedContour : public Contour
     void update() override {}
     bool isBoundary() override { return true; }
     void insertPoint(unsigned index, const Ogre::Vector2& p) override;
-    int getContourType() override { return 1; }
+    ContourClass getContourType() override { return ContourClass::Cached; }
 
     const Ogre::Vector2& getHeightRange() const { return m_heightRange; }
     void setHeightRange(const Ogre::Vector2& range) { m_heightRange = range; }

@@ -19,7 +19,7 @@ class CombinedContour : public Contour
     std::vector<Ogre::Vector2>& getPoints() override;
     // Every piece triangulated with the holes it contains strictly, indices offset to getPoints.
     const std::vector<int>& getTriangles(const std::vector<Hole*>& holes) override;
-    int getContourType() override { return 2; }
+    ContourClass getContourType() override { return ContourClass::Combined; }
 
     // Cuts other out of the first piece it crosses; other is left clipped to the overlap.
     bool cutOut(Contour& other);

@@ -99,7 +99,7 @@ void CombinedShape::dumpMeshes(const std::string& folder) const
     int n = 0;
     for (const Shape* member : m_members)
     {
-        if (member->getKind() == 3)
+        if (member->getKind() == ShapeKind::Mesh)
             static_cast<const MeshShape*>(member)->writeObj(folder + "/mesh" + std::to_string(n) + ".obj");
         ++n;
     }

@@ -20,7 +20,7 @@ class CombinedShape : public Shape
     void setTransform(const Ogre::Vector3& position, const Ogre::Quaternion& orientation) override;
     void transformByMatrix(const Ogre::Matrix4& matrix) override;
     Ogre::AxisAlignedBox getBoundingBox() const override;
-    int getKind() const override { return 4; }
+    ShapeKind getKind() const override { return ShapeKind::Combined; }
 
     // Takes ownership; a non-empty name files the shape under it (a later one replaces the entry).
     void addShape(Shape* shape, const std::string& name = std::string());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "NormalPair.h"
+#include "codes/ContourClass.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
@@ -44,7 +45,7 @@ class Contour
     // Triangles of the outline minus the holes, indexing the points followed by the holes' points;
     // cached until the outline changes (the holes are then ignored).
     virtual const std::vector<int>& getTriangles(const std::vector<Hole*>& holes);
-    virtual int getContourType() = 0;
+    virtual ContourClass getContourType() = 0;
 
     // 1 inside, 0 on the outline (within 0.001), -1 outside.
     int pointInPolygon(const Ogre::Vector2& p) const;

@@ -75,9 +75,9 @@ class EdgeProfile
                      bool valid);
     void updateRoundHole(int id, const Ogre::Vector2& position, const Ogre::Vector2& offset, float diameter,
                          float depth, bool valid);
-    int addNonRoundHole(int kind, int quadrant, const Ogre::Vector2& position, const Ogre::Vector2& offset,
-                        const Ogre::Vector3& size, bool valid);
-    void updateNonRoundHole(int id, int kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+                        const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
+    void updateNonRoundHole(int id, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
     void removeHole(int id);
     Hole* findHole(int id) const;

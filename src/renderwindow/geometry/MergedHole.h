@@ -19,7 +19,7 @@ class MergedHole : public Contour
     void getBoundingBox(Ogre::AxisAlignedBox& box) override;
     void update() override {}
     bool isBoundary() override { return false; }
-    int getContourType() override { return 5; }
+    ContourClass getContourType() override { return ContourClass::MergedHole; }
 
     // Adds the hole when it merges with a member (or is the first); true when it is a member then.
     bool tryAdd(Hole* hole);

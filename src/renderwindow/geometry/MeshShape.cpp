@@ -41,7 +41,7 @@ MeshShape::~MeshShape()
 
 bool MeshShape::intersects(const Shape& other, float tolerance) const
 {
-    if (other.getKind() != 3)
+    if (other.getKind() != ShapeKind::Mesh)
         return false;
     const auto& mesh = static_cast<const MeshShape&>(other);
     if (!getBoundingBox().intersects(mesh.getBoundingBox()))

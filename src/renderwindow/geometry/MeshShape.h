@@ -23,7 +23,7 @@ class MeshShape : public Shape
     void setTransform(const Ogre::Vector3& position, const Ogre::Quaternion& orientation) override;
     void transformByMatrix(const Ogre::Matrix4& matrix) override;
     Ogre::AxisAlignedBox getBoundingBox() const override;
-    int getKind() const override { return 3; }
+    ShapeKind getKind() const override { return ShapeKind::Mesh; }
 
     // Wavefront OBJ of the current vertices and triangles (diagnostics).
     bool writeObj(const std::string& fileName) const;

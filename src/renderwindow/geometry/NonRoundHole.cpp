@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
-NonRoundHole::NonRoundHole(int kind, const Ogre::Vector3& position, const Ogre::Vector3& size)
+NonRoundHole::NonRoundHole(NonRoundHoleKind kind, const Ogre::Vector3& position, const Ogre::Vector3& size)
     : NonRoundHole(kind, -1, position, size)
 {
 }
 
-NonRoundHole::NonRoundHole(int kind, int quadrant, const Ogre::Vector3& position, const Ogre::Vector3& size)
+NonRoundHole::NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position,
+                           const Ogre::Vector3& size)
     : m_position(position), m_size(size), m_kind(kind), m_quadrant(quadrant)
 {
     m_pointsDirty = true;
@@ -43,7 +44,8 @@ void NonRoundHole::getBoundingBox(Ogre::AxisAlignedBox& box)
 {
     update();
     const float e = rimWidth();
-    const Ogre::Vector3 v = m_kind == 1 ? Ogre::Vector3(0.0f, 0.0f, e) : Ogre::Vector3(e, 0.0f, 0.0f);
+    const Ogre::Vector3 v =
+        m_kind == NonRoundHoleKind::Plain ? Ogre::Vector3(0.0f, 0.0f, e) : Ogre::Vector3(e, 0.0f, 0.0f);
     const Ogre::Vector3 p = m_position - Ogre::Vector3(getOffset().x, 0.0f, getOffset().y);
     box.setExtents(p - v, p + m_size + v);
 }
@@ -74,7 +76,7 @@ void NonRoundHole::setSize(const Ogre::Vector3& size)
     }
 }
 
-void NonRoundHole::setKind(int kind)
+void NonRoundHole::setKind(NonRoundHoleKind kind)
 {
     m_kind = kind;
     m_pointsDirty = true;
@@ -113,7 +115,7 @@ void NonRoundHole::getWallMeshSize(int& vertices, int& indices)
     {
         if (side.getTilt() != Ogre::Math::HALF_PI)
             side.setTilt(Ogre::Math::HALF_PI);
-        side.buildCrossSection(m_kind == 1 ? m_size.z : m_size.x);
+        side.buildCrossSection(m_kind == NonRoundHoleKind::Plain ? m_size.z : m_size.x);
         int ringVertices, ringIndices, points, capIndices;
         side.getSweepSize(ringVertices, ringIndices, points, capIndices);
         if (points > 0)
@@ -145,7 +147,7 @@ bool NonRoundHole::buildWallMesh(const SweepSegmentRequest& buffers, float thick
     {
         if (side.getTilt() != Ogre::Math::HALF_PI)
             side.setTilt(Ogre::Math::HALF_PI);
-        const float length = m_kind == 1 ? m_size.z : m_size.x;
+        const float length = m_kind == NonRoundHoleKind::Plain ? m_size.z : m_size.x;
         const float width = side.getCrossSectionWidth(length);
         float shift = m_position.y;
         if (buffers.flipHeights)
@@ -158,9 +160,10 @@ bool NonRoundHole::buildWallMesh(const SweepSegmentRequest& buffers, float thick
         SweepSegmentRequest request = buffers;
         Ogre::AxisAlignedBox segmentBox;
         request.bounds = &segmentBox;
-        const Ogre::Vector2 axis = m_kind == 1 ? Ogre::Vector2::UNIT_Y : Ogre::Vector2::UNIT_X;
-        request.start = m_kind == 1 ? Ogre::Vector2(x1, z0) : Ogre::Vector2(x0, z0);
-        request.end = m_kind == 1 ? Ogre::Vector2(x0, z0) : Ogre::Vector2(x0, z1);
+        const Ogre::Vector2 axis =
+            m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2::UNIT_Y : Ogre::Vector2::UNIT_X;
+        request.start = m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2(x1, z0) : Ogre::Vector2(x0, z0);
+        request.end = m_kind == NonRoundHoleKind::Plain ? Ogre::Vector2(x0, z0) : Ogre::Vector2(x0, z1);
         request.startNormal = axis;
         request.endNormal = axis;
         request.startCut = axis;

@@ -8,13 +8,14 @@ class NonRoundHole : public Hole
 {
   public:
     // position: the corner with the smallest X and Z; size: X extent, depth, Z extent.
-    NonRoundHole(int kind, const Ogre::Vector3& position, const Ogre::Vector3& size);
-    NonRoundHole(int kind, int quadrant, const Ogre::Vector3& position, const Ogre::Vector3& size);
+    NonRoundHole(NonRoundHoleKind kind, const Ogre::Vector3& position, const Ogre::Vector3& size);
+    NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position,
+                 const Ogre::Vector3& size);
 
     Hole* clone() const override { return new NonRoundHole(*this); }
     void getBoundingBox(Ogre::AxisAlignedBox& box) override;
     void update() override;
-    int getContourType() override { return 4; }
+    ContourClass getContourType() override { return ContourClass::NonRoundHole; }
     Ogre::Vector2 getDepthRange() override;
     void getWallMeshSize(int& vertices, int& indices) override;
     bool buildWallMesh(const SweepSegmentRequest& buffers, float thickness) override;
@@ -27,8 +28,8 @@ class NonRoundHole : public Hole
     void setPosition(const Ogre::Vector3& position);
     void setSize(const Ogre::Vector3& size);
     const Ogre::Vector3& getSize() const { return m_size; }
-    void setKind(int kind);
-    int getKind() const { return m_kind; }
+    void setKind(NonRoundHoleKind kind);
+    NonRoundHoleKind getKind() const { return m_kind; }
     void setQuadrant(int quadrant) { m_quadrant = quadrant; }
     int getQuadrant() const { return m_quadrant; }
     // Profile 0 runs round the whole rectangle, profile 1 along one side.
@@ -45,7 +46,7 @@ class NonRoundHole : public Hole
 
     Ogre::Vector3 m_position;
     Ogre::Vector3 m_size;
-    int m_kind;
+    NonRoundHoleKind m_kind;
     int m_quadrant = -1;
     EdgeProfile m_profiles[2];
 };

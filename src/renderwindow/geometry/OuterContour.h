@@ -26,7 +26,7 @@ class OuterContour : public Contour
     void clear() override;
     // The base insertion, then the control points' stretches, openings and profile marks follow it.
     void insertPoint(unsigned index, const Ogre::Vector2& p) override;
-    int getContourType() override { return 6; }
+    ContourClass getContourType() override { return ContourClass::Outer; }
 
     void setThickness(float thickness) { m_thickness = thickness; }
     float getThickness() const { return m_thickness; }
@@ -90,10 +90,11 @@ class OuterContour : public Contour
                          float depth, bool valid);
     void updateRoundEdgeHole(int k, int id, const Ogre::Vector2& position, const Ogre::Vector2& offset,
                              float diameter, float depth, bool valid);
-    int addNonRoundEdgeHole(int k, int kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int k, int id, int kind, int quadrant, const Ogre::Vector2& position,
-                                const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
+    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+                                const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                                const Ogre::Vector3& size, bool valid);
     void setRoundEdgeHoleProfile(int k, int id, ProfileType type, const float* R, int countR, const float* V,
                                  int countV, const float* A, int countA, bool mirrorHorizontal,
                                  bool mirrorVertical);

@@ -6,6 +6,7 @@
 #include "GeometryHelpers.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
+#include "codes/SlantEdge.h"
 
 #include <cmath>
 
@@ -336,28 +337,29 @@ bool OuterContour::convertToInscribedOval(bool circle)
 
 namespace
 {
-// The shear of a slant on one point: s is (side + 2) modulo 4.
-Vector2 shear(int s, float amount, float w, float h, const Vector2& q)
+// The shear of a slant on one point; s is the edge opposite the slanted side.
+Vector2 shear(SlantEdge s, float amount, float w, float h, const Vector2& q)
 {
     switch (s)
     {
-    case 0:
+    case SlantEdge::WidthAtNearDepth:
         return Vector2(q.x + amount / h * q.y, q.y);
-    case 1:
+    case SlantEdge::DepthAtFarWidth:
         return Vector2(q.x, q.y + amount / w * (w - q.x));
-    case 2:
+    case SlantEdge::WidthAtFarDepth:
         return Vector2(q.x + amount / h * (h - q.y), q.y);
     default:
         return Vector2(q.x, q.y + amount / w * q.x);
     }
 }
 
-int slantCase(int side)
+// The edge opposite the slanted one, which stays in place.
+SlantEdge slantCase(int side)
 {
-    return ((side + 2) % 4 + 4) % 4;
+    return slantEdgeOf(side + 2);
 }
 
-void shearShapePoint(int s, float amount, float w, float h, ShapePoint& cp)
+void shearShapePoint(SlantEdge s, float amount, float w, float h, ShapePoint& cp)
 {
     cp.point = shear(s, amount, w, h, cp.point);
     if (cp.hasFlagBit0())
@@ -374,18 +376,18 @@ Vector2 OuterContour::slant(int side, float amount, const Vector2& size, float& 
     m_pointsDirty = true;
     m_referenceCorners = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     pivot = Vector2::ZERO;
-    const int s = slantCase(side);
+    const SlantEdge s = slantCase(side);
     switch (s)
     {
-    case 0:
+    case SlantEdge::WidthAtNearDepth:
         angle = std::atan2(amount, h);
         pivot = Vector2(0, 0);
         break;
-    case 1:
+    case SlantEdge::DepthAtFarWidth:
         angle = std::atan2(amount, w);
         pivot = Vector2(w, h);
         break;
-    case 2:
+    case SlantEdge::WidthAtFarDepth:
         angle = std::atan2(-amount, h);
         pivot = Vector2(w, h);
         break;
@@ -432,7 +434,7 @@ void slantShapePoints(int side, float amount, const Vector2& size, std::vector<S
 {
     if (amount == 0.0f)
         return;
-    const int s = slantCase(side);
+    const SlantEdge s = slantCase(side);
     for (ShapePoint& cp : points)
         shearShapePoint(s, amount, size.x, size.y, cp);
 }
@@ -451,15 +453,16 @@ void OuterContour::updateRoundEdgeHole(int k, int id, const Vector2& position, c
         edge->updateRoundHole(id, position, offset, diameter, depth, valid);
 }
 
-int OuterContour::addNonRoundEdgeHole(int k, int kind, int quadrant, const Vector2& position,
+int OuterContour::addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant, const Vector2& position,
                                       const Vector2& offset, const Ogre::Vector3& size, bool valid)
 {
     EdgeProfile* edge = getEdge(k);
     return edge ? edge->addNonRoundHole(kind, quadrant, position, offset, size, valid) : -1;
 }
 
-void OuterContour::updateNonRoundEdgeHole(int k, int id, int kind, int quadrant, const Vector2& position,
-                                          const Vector2& offset, const Ogre::Vector3& size, bool valid)
+void OuterContour::updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+                                          const Vector2& position, const Vector2& offset,
+                                          const Ogre::Vector3& size, bool valid)
 {
     if (EdgeProfile* edge = getEdge(k))
         edge->updateNonRoundHole(id, kind, quadrant, position, offset, size, valid);

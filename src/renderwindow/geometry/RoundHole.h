@@ -12,7 +12,7 @@ class RoundHole : public Hole
     Hole* clone() const override { return new RoundHole(*this); }
     void getBoundingBox(Ogre::AxisAlignedBox& box) override;
     void update() override;
-    int getContourType() override { return 3; }
+    ContourClass getContourType() override { return ContourClass::RoundHole; }
     Ogre::Vector2 getDepthRange() override;
     void getWallMeshSize(int& vertices, int& indices) override;
     bool buildWallMesh(const SweepSegmentRequest& buffers, float thickness) override;

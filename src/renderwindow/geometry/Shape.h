@@ -1,6 +1,8 @@
 // An intersection shape: a solid reduced to triangles, moved into place and tested for crossings.
 #pragma once
 
+#include "codes/ContourClass.h"
+
 #include <OgreAxisAlignedBox.h>
 #include <OgreMatrix4.h>
 #include <OgreQuaternion.h>
@@ -22,7 +24,7 @@ class Shape
     virtual void transformByMatrix(const Ogre::Matrix4& matrix) = 0;
     virtual Ogre::AxisAlignedBox getBoundingBox() const = 0;
     // 3 for a mesh, 4 for a combined shape.
-    virtual int getKind() const = 0;
+    virtual ShapeKind getKind() const = 0;
 
     // What the shape stands for (a hole); never read by the shape.
     void setOwner(void* owner) { m_owner = owner; }

@@ -13,10 +13,10 @@ void ShapePoint::setTangent1(const Ogre::Vector2* tangent)
     if (tangent)
     {
         tangent1 = *tangent;
-        flags |= 1;
+        flags |= outlinePointBit(OutlinePointFlag::Tangent1);
     }
     else
-        flags &= ~1;
+        flags &= ~outlinePointBit(OutlinePointFlag::Tangent1);
 }
 
 void ShapePoint::setTangent2(const Ogre::Vector2* tangent)
@@ -24,10 +24,10 @@ void ShapePoint::setTangent2(const Ogre::Vector2* tangent)
     if (tangent)
     {
         tangent2 = *tangent;
-        flags |= 2;
+        flags |= outlinePointBit(OutlinePointFlag::Tangent2);
     }
     else
-        flags &= ~2;
+        flags &= ~outlinePointBit(OutlinePointFlag::Tangent2);
 }
 
 bool ShapePoint::equals(const ShapePoint& other) const

@@ -2,6 +2,8 @@
 // built for the edge that starts at it.
 #pragma once
 
+#include "codes/OutlinePointFlags.h"
+
 #include <OgreVector.h>
 
 #include <vector>
@@ -21,9 +23,9 @@ class ShapePoint
     ShapePoint(const Ogre::Vector2& point, const Ogre::Vector2* tangent1, const Ogre::Vector2* tangent2);
 
     // Tangent 1 (the handle before the point) is present.
-    bool hasFlagBit0() const { return (flags & 1) != 0; }
+    bool hasFlagBit0() const { return hasOutlinePointFlag(flags, OutlinePointFlag::Tangent1); }
     // Tangent 2 (the handle after the point) is present: the edge starting here is a curve.
-    bool hasFlagBit1() const { return (flags & 2) != 0; }
+    bool hasFlagBit1() const { return hasOutlinePointFlag(flags, OutlinePointFlag::Tangent2); }
     void setTangent1(const Ogre::Vector2* tangent);
     void setTangent2(const Ogre::Vector2* tangent);
     // Same point, same flags and the same present tangents (exact comparisons).

@@ -15,9 +15,9 @@ const char* const SelectedContourMaterial = "SystemSelectedProjectContourMateria
 const char* const HiddenMaterial = "SystemProjectHiddenMaterial";
 } // namespace
 
-Assembly::Assembly(Object* parent, int kind) : Object(parent), m_kind(kind) {}
+Assembly::Assembly(Object* parent, ObjectKind kind) : Object(parent), m_kind(kind) {}
 
-Assembly::Assembly(int id, Object* parent, int kind) : Object(id, parent), m_kind(kind) {}
+Assembly::Assembly(int id, Object* parent, ObjectKind kind) : Object(id, parent), m_kind(kind) {}
 
 Assembly::~Assembly()
 {
@@ -51,7 +51,8 @@ void Assembly::rebuild(uint32_t flags)
         setBoxMaterial(0, AssemblyMaterial);
         m_boxMesh->getSubMesh(1)->setMaterialName("SystemProjectTransparentMaterial");
         if (OgreEngine* engine = OgreEngine::getInstance())
-            engine->getColourMaterial("StretchPlaneTransparentMaterial", 2, Ogre::ColourValue::Red, 0.0);
+            engine->getColourMaterial("StretchPlaneTransparentMaterial", EngineMaterialKind::Glass,
+                                      Ogre::ColourValue::Red, 0.0);
         m_boxEntity->getSubEntity(1)->setMaterialName("StretchPlaneTransparentMaterial");
         setContourMaterial(0, ContourMaterial);
         setContourMaterial(1, ContourMaterial);

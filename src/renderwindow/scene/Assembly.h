@@ -9,9 +9,9 @@ class Assembly : public Object
     Q_OBJECT
 
   public:
-    // kind: KindAssembly, KindDoor or KindDrawer.
-    explicit Assembly(Object* parent, int kind = KindAssembly);
-    Assembly(int id, Object* parent, int kind = KindAssembly);
+    // kind: ObjectKind::Assembly, ObjectKind::Door or ObjectKind::Drawer.
+    explicit Assembly(Object* parent, ObjectKind kind = ObjectKind::Assembly);
+    Assembly(int id, Object* parent, ObjectKind kind = ObjectKind::Assembly);
     ~Assembly() override;
 
     void rebuild(uint32_t flags) override;
@@ -23,7 +23,7 @@ class Assembly : public Object
     void setEditingMode(bool active, int viewMode) override;
     Ogre::Entity* getEntity() const override { return m_boxEntity; }
     const std::string& getTypeName() const override;
-    int getObjectKind() const override { return m_kind; }
+    ObjectKind getObjectKind() const override { return m_kind; }
 
     // Hidden by the user: the node and its content are not shown until unhidden.
     void setHidden(bool hidden);
@@ -58,7 +58,7 @@ class Assembly : public Object
     Ogre::MeshPtr m_contourMesh;
     bool m_contourHighlight = false;
     bool m_hidden = false;
-    int m_kind;
+    ObjectKind m_kind;
     Ogre::Vector3 m_stretchPlanePosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 m_stretchPlaneSize = Ogre::Vector3::ZERO;
 };

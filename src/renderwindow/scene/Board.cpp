@@ -148,7 +148,8 @@ bool writeMesh(const Ogre::MeshPtr& mesh, const BoardPassDrawing& drawing, const
             !Ogre::MaterialManager::getSingleton().resourceExists(sub->getMaterialName()))
         {
             if (OgreEngine* engine = OgreEngine::getInstance())
-                engine->getColourMaterial(DefaultBoardMaterial, 0, Ogre::ColourValue::White, 0.0);
+                engine->getColourMaterial(DefaultBoardMaterial, EngineMaterialKind::Default, Ogre::ColourValue::White,
+                                          0.0);
             sub->setMaterialName(DefaultBoardMaterial);
             defaulted = true;
         }
@@ -715,7 +716,7 @@ Ogre::Entity* Board::createPassEntity(const Ogre::MeshPtr& mesh)
     }
     // Named by the scene manager: several boards draw one mesh.
     Ogre::Entity* entity = scene->createEntity(mesh);
-    entity->setQueryFlags(uint32_t(getObjectKind()));
+    entity->setQueryFlags(objectKindBits(getObjectKind()));
     bindMovable(entity, this);
     m_sceneNode->attachObject(entity);
     return entity;

@@ -28,7 +28,7 @@ class Board : public Object
     struct NonRoundHoleParameters
     {
         int id = -1;
-        int kind = 0;
+        NonRoundHoleKind kind = NonRoundHoleKind::Alternative;
         Ogre::Vector3 position = Ogre::Vector3::ZERO; // model axes
         Ogre::Vector3 size = Ogre::Vector3::ZERO;     // model axes
         float angle = 0.0f;
@@ -58,7 +58,7 @@ class Board : public Object
     void setEditingMode(bool active, int viewMode) override;
     Ogre::Entity* getEntity() const override { return m_entities[1]; }
     const std::string& getTypeName() const override;
-    int getObjectKind() const override { return KindBoard; }
+    ObjectKind getObjectKind() const override { return ObjectKind::Board; }
 
     // Geometry, model axes.
     void setModelSize(const Ogre::Vector3& size, bool resetOutline);
@@ -151,10 +151,10 @@ class Board : public Object
     int addRoundEdgeHole(int edge, const Ogre::Vector2& position, float diameter, float depth, bool valid);
     void updateRoundEdgeHole(int id, int edge, const Ogre::Vector2& position, float diameter, float depth,
                              bool valid);
-    int addNonRoundEdgeHole(int edge, int kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Ogre::Vector2& position,
-                                const Ogre::Vector3& size, bool valid);
+    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant,
+                                const Ogre::Vector2& position, const Ogre::Vector3& size, bool valid);
     Hole* setRoundEdgeHoleProfile(int id, int edge, ProfileType type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,
                                   bool mirrorVertical);

@@ -173,8 +173,9 @@ void writeHoledFace(const EdgeContext& c, ShapePoint& cp, EdgeProfile& edge, con
         {
             Hole* ha = a.second;
             Hole* hb = b.second;
-            if (ha == hb || ha->getContourType() != 4 || hb->getContourType() != 4 || ha->isMerged() ||
-                hb->isMerged() || !ha->outlinesCross(*hb))
+            if (ha == hb || ha->getContourType() != ContourClass::NonRoundHole ||
+                hb->getContourType() != ContourClass::NonRoundHole || ha->isMerged() || hb->isMerged() ||
+                !ha->outlinesCross(*hb))
                 continue;
             auto group = std::make_unique<MergedHole>();
             if (group->tryAdd(ha) && group->tryAdd(hb))

@@ -122,16 +122,16 @@ void Board::updateRoundEdgeHole(int id, int edge, const Vector2& position, float
                                                   diameter, depth, valid);
 }
 
-int Board::addNonRoundEdgeHole(int edge, int kind, int quadrant, const Vector2& position, const Vector3& size,
-                               bool valid)
+int Board::addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Vector2& position,
+                               const Vector3& size, bool valid)
 {
     markChanged(GeometryChanged);
     return m_shape.getOuterContour().addNonRoundEdgeHole(edge, kind, quadrant, position,
                                                          m_shape.getEdgeHoleOffset(edge), size, valid);
 }
 
-void Board::updateNonRoundEdgeHole(int id, int edge, int kind, int quadrant, const Vector2& position,
-                                   const Vector3& size, bool valid)
+void Board::updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant,
+                                   const Vector2& position, const Vector3& size, bool valid)
 {
     markChanged(GeometryChanged);
     m_shape.getOuterContour().updateNonRoundEdgeHole(edge, id, kind, quadrant, position,

@@ -53,8 +53,9 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
         {
             Hole* a = h.first;
             Hole* b = g.first;
-            if (a == b || a->getContourType() != 4 || b->getContourType() != 4 || a->isMerged() ||
-                b->isMerged() || !a->outlinesCross(*b))
+            if (a == b || a->getContourType() != ContourClass::NonRoundHole ||
+                b->getContourType() != ContourClass::NonRoundHole || a->isMerged() || b->isMerged() ||
+                !a->outlinesCross(*b))
                 continue;
             auto group = std::make_unique<MergedHole>();
             if (group->tryAdd(a) && group->tryAdd(b))

@@ -12,6 +12,6 @@ class Hardware : public Assembly
     Hardware(int id, Object* parent) : Assembly(id, parent) {}
 
     const std::string& getTypeName() const override;
-    int getObjectKind() const override { return KindHardware; }
-    int getSelectionKind() const override { return KindAssembly; }
+    ObjectKind getObjectKind() const override { return ObjectKind::Hardware; }
+    ObjectKind getSelectionKind() const override { return ObjectKind::Assembly; }
 };

@@ -129,7 +129,7 @@ void Object::moveBy(const Ogre::Vector3& offset)
 Ogre::Vector3 Object::getAbsolutePosition() const
 {
     Ogre::Vector3 sum = getPosition();
-    for (const Object* o = m_parent; o && o->getObjectKind() != KindProject; o = o->getParent())
+    for (const Object* o = m_parent; o && o->getObjectKind() != ObjectKind::Project; o = o->getParent())
         sum += o->getPosition();
     return sum;
 }

@@ -46,7 +46,7 @@ class Object : public QObject, public ISceneObject
     // rebuild(Pending) redoes what is pending and passes Pending to the children.
     static constexpr uint32_t Pending = 0xffff;
     // Query flags of line entities and of the origin marker, outside the selection mask.
-    static constexpr uint32_t LineQueryFlags = 256;
+    static constexpr uint32_t LineQueryFlags = objectKindBits(ObjectKind::Auxiliary);
     static constexpr uint32_t MarkerQueryFlags = 1024;
 
     // Takes its number from the process-wide counter, joins the parent's children and registers
@@ -71,8 +71,8 @@ class Object : public QObject, public ISceneObject
     virtual void setEditingMode(bool active, int viewMode) = 0;
     virtual Ogre::Entity* getEntity() const = 0;
     virtual const std::string& getTypeName() const = 0;
-    int getObjectKind() const override = 0;
-    virtual int getSelectionKind() const { return getObjectKind(); }
+    ObjectKind getObjectKind() const override = 0;
+    virtual ObjectKind getSelectionKind() const { return getObjectKind(); }
     virtual const Ogre::AxisAlignedBox& getWorldBoundingBox() const;
 
     int getId() const override { return m_id; }

@@ -105,10 +105,10 @@ void Object::prepareMeshBuffers(uint16_t subMesh, uint32_t vertexCount, uint32_t
         mesh = createMesh(meshName(nameSuffix), getTypeName());
         for (int s = 0; s < subMeshCount; ++s)
             createSubMesh(mesh, operationType, positionsOnly, false);
-        entity =
-            createEntity(mesh, node, parentNode,
-                         operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST ? uint32_t(getObjectKind())
-                                                                                  : LineQueryFlags);
+        entity = createEntity(mesh, node, parentNode,
+                              operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST
+                                  ? objectKindBits(getObjectKind())
+                                  : LineQueryFlags);
     }
     Ogre::SubMesh* sub = mesh->getSubMesh(subMesh);
     vertexBuffer = vertexBufferAt(sub->vertexData, 0, vertexCount);
@@ -128,7 +128,7 @@ void Object::prepareColouredMeshBuffers(uint16_t subMesh, uint32_t vertexCount, 
         mesh = createMesh(meshName(nameSuffix), getTypeName());
         for (int s = 0; s < subMeshCount; ++s)
             createSubMesh(mesh, Ogre::RenderOperation::OT_TRIANGLE_LIST, false, true);
-        entity = createEntity(mesh, node, parentNode, uint32_t(getObjectKind()));
+        entity = createEntity(mesh, node, parentNode, objectKindBits(getObjectKind()));
     }
     prepareColouredSubMesh(subMesh, vertexCount, indexCount, mesh, vertexBuffer, colourBuffer, indexBuffer);
 }
@@ -145,7 +145,7 @@ void Object::prepareColouredMesh(Ogre::SceneNode*& node, Ogre::Entity*& entity, 
     {
         mesh = createMesh(meshName(nameSuffix), getTypeName());
         createSubMesh(mesh, Ogre::RenderOperation::OT_TRIANGLE_LIST, false, true);
-        entity = createEntity(mesh, node, parentNode, uint32_t(getObjectKind()));
+        entity = createEntity(mesh, node, parentNode, objectKindBits(getObjectKind()));
         return;
     }
     for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)

@@ -44,7 +44,7 @@ class Project : public Object
     void setEditingMode(bool active, int viewMode) override;
     Ogre::Entity* getEntity() const override { return m_outlineEntity; }
     const std::string& getTypeName() const override;
-    int getObjectKind() const override { return KindProject; }
+    ObjectKind getObjectKind() const override { return ObjectKind::Project; }
 
     // Model axes in: start (x, y, 0), size (thickness, length, height).
     void addWall(const Ogre::Vector3& start, const Ogre::Vector3& size, float angle);

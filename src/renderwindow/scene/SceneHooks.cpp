@@ -40,7 +40,8 @@ void installSceneHooks()
         [](const std::string& name, const Ogre::ColourValue& colour) -> EngineMaterial*
         {
             OgreEngine* engine = OgreEngine::getInstance();
-            return engine ? engine->getColourMaterial(name, 0, colour, 0.0) : nullptr;
+            return engine ? engine->getColourMaterial(name, EngineMaterialKind::Default, colour, 0.0)
+                          : nullptr;
         });
     sceneboard::installFinder(
         [](const CBoard& board) -> BoardShape*
@@ -62,7 +63,7 @@ void installSceneHooks()
                 {
                     const std::string textureName = materialpreview::engineTextureName(*texture);
                     engine->loadTexture(textureName, texture->getImage());
-                    engine->getTextureMaterial(material, 0, textureName, 0.0);
+                    engine->getTextureMaterial(material, EngineMaterialKind::Default, textureName, 0.0);
                 }
                 scene->overrideMaterial(material, scale, Ogre::Radian(static_cast<float>(rotation)),
                                         Ogre::Vector2::ZERO);

@@ -57,6 +57,7 @@ class SceneRegistry : public ScenePart
     void removeObjectHoles(Object* board);
     // Empties every map and deletes the registered nodes (deepest first) except the project node.
     void clear();
+    bool isEmpty() const { return m_objects.empty(); }
 
     // ScenePart: the scene goes, and the nodes with it.
     void endScene() override { clear(); }

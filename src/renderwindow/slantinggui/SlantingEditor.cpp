@@ -675,10 +675,10 @@ bool SlantingEditor::verifyAndEmitSlantingChanged()
     else
     {
         const Object* parent = m_board->getParent();
-        const int kind = parent ? parent->getObjectKind() : 0;
-        const char* word = kind == Object::KindDoor       ? "door"
-                           : kind == Object::KindDrawer   ? "drawer"
-                           : kind == Object::KindHardware ? "hardware"
+        const ObjectKind kind = parent ? parent->getObjectKind() : ObjectKind::None;
+        const char* word = kind == ObjectKind::Door       ? "door"
+                           : kind == ObjectKind::Drawer   ? "drawer"
+                           : kind == ObjectKind::Hardware ? "hardware"
                                                           : "assembly";
         message = std::string("Board goes outside the ") + word + ".";
     }

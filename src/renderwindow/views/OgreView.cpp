@@ -657,9 +657,9 @@ void OgreView::prepareFrame(bool showOverlays)
     if (m_slantingEditor && m_camera)
         m_slantingEditor->scaleHandlesToScreen(m_camera);
     // Origin markers keep one size on the screen whatever the distance.
-    const int kind = m_focusedObject ? m_focusedObject->getObjectKind() : 0;
-    if (m_camera && (kind == Object::KindProject || kind == Object::KindAssembly || kind == Object::KindDoor ||
-                     kind == Object::KindDrawer || kind == Object::KindHardware))
+    const ObjectKind kind = m_focusedObject ? m_focusedObject->getObjectKind() : ObjectKind::None;
+    if (m_camera && (kind == ObjectKind::Project || kind == ObjectKind::Assembly ||
+                     kind == ObjectKind::Door || kind == ObjectKind::Drawer || kind == ObjectKind::Hardware))
         scaleOriginMarkers(m_focusedObject, *m_camera);
 }
 

@@ -30,9 +30,11 @@ QAction* addToggle(QMenu* menu, const QString& text, bool checked, QObject* rece
     return action;
 }
 
-bool hasBits(int kind, int bits)
+// Assemblies, doors, drawers and hardware items: the objects that show a unit box.
+bool holdsItems(ObjectKind kind)
 {
-    return (kind & bits) != 0;
+    return isObjectKindIn(kind, objectKindMask({ObjectKind::Assembly, ObjectKind::Door, ObjectKind::Drawer,
+                                                ObjectKind::Hardware}));
 }
 } // namespace
 
@@ -137,7 +139,7 @@ void OgreView::toggleWireframe()
 void OgreView::toggleShowBox()
 {
     Object* target = m_focusedObject;
-    if (target && target->getObjectKind() == Object::KindProject)
+    if (target && target->getObjectKind() == ObjectKind::Project)
         target = SelectionManager::getInstance() ? Object::from(SelectionManager::getInstance()->getLastPickedObject())
                                                  : nullptr;
     if (!target || !target->getEntity())
@@ -315,7 +317,7 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
     pickBeforeContextMenu(position);
     const bool editing = m_viewMode == ModeOutlineEditing;
     const bool planeView = m_viewType >= Back && m_viewType <= Right;
-    const int selectionKind = m_focusedObject->getSelectionKind();
+    const ObjectKind selectionKind = m_focusedObject->getSelectionKind();
     SelectionManager* selection = SelectionManager::getInstance();
     Object* lastPicked = selection ? Object::from(selection->getLastPickedObject()) : nullptr;
 
@@ -340,13 +342,13 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
         menu.addAction(tr("Print View"), this, SLOT(onPrintView()));
     menu.addAction(tr("Scale to Fit"), this, SLOT(fitToObject()));
     addToggle(&menu, tr("Scale to Area"), m_scaleToAreaArmed, this, SLOT(toggleFitToArea()));
-    if ((selectionKind == Object::KindProject && lastPicked) || hasBits(selectionKind, 2 | 8 | 16 | 32))
+    if ((selectionKind == ObjectKind::Project && lastPicked) || holdsItems(selectionKind))
     {
-        Object* boxOwner = selectionKind == Object::KindProject ? lastPicked : m_focusedObject;
+        Object* boxOwner = selectionKind == ObjectKind::Project ? lastPicked : m_focusedObject;
         addToggle(&menu, tr("Show Unit Box"), boxOwner->getEntity() && boxOwner->getEntity()->getVisible(),
                   this, SLOT(toggleShowBox()));
     }
-    if (selectionKind == Object::KindAssembly && canExplode())
+    if (selectionKind == ObjectKind::Assembly && canExplode())
         addToggle(&menu, tr("Explode"), isExploded(), this, SLOT(toggleExplodeMode()));
     menu.addSeparator();
     if (Project* project = dynamic_cast<Project*>(m_focusedObject))
@@ -369,10 +371,10 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
         !m_slantingActive)
         addToggle(&menu, tr("Show Dim Lines"), m_showDimLines, this, SLOT(toggleShowDimLines()));
     menu.addSeparator();
-    const int objectKind = m_focusedObject->getObjectKind();
-    const bool drawable = (m_viewMode == ModeObject && hasBits(objectKind, 2 | 8 | 16 | 32)) ||
-                          (m_viewMode == ModeProject && objectKind == Object::KindProject) ||
-                          (m_viewMode == ModeBoard && objectKind == Object::KindBoard);
+    const ObjectKind objectKind = m_focusedObject->getObjectKind();
+    const bool drawable = (m_viewMode == ModeObject && holdsItems(objectKind)) ||
+                          (m_viewMode == ModeProject && objectKind == ObjectKind::Project) ||
+                          (m_viewMode == ModeBoard && objectKind == ObjectKind::Board);
     if (!isExploded() && planeView && !editing && !m_slantingActive && drawable)
     {
         QMenu* drawing = menu.addMenu(tr("Create Shop Drawing"));
@@ -427,16 +429,16 @@ void OgreView::fitToObject()
 {
     if (!m_focusedObject || !m_camera)
         return;
-    const int kind = m_focusedObject->getObjectKind();
+    const ObjectKind kind = m_focusedObject->getObjectKind();
     // A printed drawing shows all its lines, also those of a door, drawer, hardware item or board,
     // which the view on screen fits as an object.
-    const bool fitDrawing = kind == Object::KindProject || kind == Object::KindAssembly || m_printMode;
+    const bool fitDrawing = kind == ObjectKind::Project || kind == ObjectKind::Assembly || m_printMode;
     if (m_dimensioning && fitDrawing && m_renderWindow)
     {
         // Lines and object in the frame of the object's parent; the camera is placed in the project's.
         Ogre::AxisAlignedBox box = m_dimensioningCoordinator->fitDimensions();
-        if (m_dimensioningCoordinator->getItems().empty() && kind != Object::KindProject &&
-            kind != Object::KindAssembly)
+        if (m_dimensioningCoordinator->getItems().empty() && kind != ObjectKind::Project &&
+            kind != ObjectKind::Assembly)
             box.setNull(); // no lines: the object alone, not its parent's origin
         const Ogre::Vector3 position = m_focusedObject->getPosition();
         box.merge(position);

@@ -69,7 +69,7 @@ Ogre::Vector2 OgreViewTitle::projectToScreen(const Ogre::Vector3& point) const
 {
     Ogre::Vector3 p = point;
     Object* focused = m_view->getFocusedObject();
-    if (focused && focused->getObjectKind() == Object::KindBoard)
+    if (focused && focused->getObjectKind() == ObjectKind::Board)
         if (const auto* board = dynamic_cast<const Board*>(focused))
         {
             const Ogre::Vector3 pos = board->getPosition();

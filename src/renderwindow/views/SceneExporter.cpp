@@ -179,10 +179,10 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
         Object* object = Object::fromMovable(entity);
         if (!entity->isVisible() || !entity->isInScene() || !object)
             continue;
-        const int kind = object->getObjectKind();
-        if (kind == 0 || kind == Object::KindHardware)
+        const ObjectKind kind = object->getObjectKind();
+        if (kind == ObjectKind::None || kind == ObjectKind::Hardware)
             continue;
-        if (kind == Object::KindProject)
+        if (kind == ObjectKind::Project)
         {
             std::vector<std::pair<int, unsigned>> parts;
             for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)

@@ -84,7 +84,7 @@ bool ViewCamera::worldBox(Object* object, Ogre::Entity* entity, Ogre::AxisAligne
     {
         object->getSceneNode()->_update(true, false);
         box = object->getSceneNode()->_getWorldAABB();
-        if (object->getObjectKind() == Object::KindProject)
+        if (object->getObjectKind() == ObjectKind::Project)
         {
             // A project frames what stands in its room, not the whole room: a row of cabinets in a
             // large room would be a thin strip. An empty room frames itself.

@@ -142,7 +142,7 @@ void ViewLayout::setShrinkStretchMode(bool on)
         return;
     View* first = m_views.front();
     if (first->getViewMode() == View::ModeProject && first->getFocusedObject() &&
-        first->getFocusedObject()->getSelectionKind() == Object::KindProject)
+        first->getFocusedObject()->getSelectionKind() == ObjectKind::Project)
         first->setShrinkStretchMode(on);
 }
 
@@ -155,8 +155,8 @@ void ViewLayout::setExploded(bool on)
     const int mode = first->getViewMode();
     if (!focused || (mode != View::ModeObject && mode != View::ModeBoard))
         return;
-    const int kind = focused->getSelectionKind();
-    if (kind != Object::KindAssembly && kind != Object::KindBoard)
+    const ObjectKind kind = focused->getSelectionKind();
+    if (kind != ObjectKind::Assembly && kind != ObjectKind::Board)
         return;
     m_exploded = on;
     focused->setExploded(on);

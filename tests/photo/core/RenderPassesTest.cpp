@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace phototest;
@@ -27,6 +29,42 @@ class RecordingProgress : public yafaray::progressBar_t
     void init(int total) override { calls.push_back({'i', total}); }
     void update(int steps) override { calls.push_back({'u', steps}); }
     void done() override { calls.push_back({'d', 0}); }
+    std::vector<std::pair<char, int>> calls;
+};
+
+// Records like RecordingProgress; the first update waits until the test releases it.
+class GatedProgress : public yafaray::progressBar_t
+{
+  public:
+    void init(int total) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        calls.push_back({'i', total});
+    }
+    void update(int steps) override
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        calls.push_back({'u', steps});
+        if (!held)
+        {
+            held = true;
+            changed.notify_all();
+            changed.wait(guard, [this]() { return released; });
+        }
+    }
+    void done() override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        calls.push_back({'d', 0});
+    }
+    std::size_t updates() const
+    {
+        return std::size_t(
+            std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.first == 'u'; }));
+    }
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false, released = false;
     std::vector<std::pair<char, int>> calls;
 };
 
@@ -62,23 +100,44 @@ TEST(RenderPassesTest, ProgressStepsArriveInOrderAndEndWithDone)
 
 TEST(RenderPassesTest, AbortStopsPromptlyAndTheNextRenderCompletes)
 {
+    // Promptness in tiles, not in time: the first finished tile holds its thread until the abort is
+    // asked; after it only the tiles other threads had already finished may still be counted.
     yafaray::yafrayInterface_t r;
-    const int w = 640, h = 480;
+    const int w = 640, h = 480, threads = 4;
     boxScene(r, w, h);
-    setRenderParameters(r, w, h, 64, 3);
+    setRenderParameters(r, w, h, 64, 3, "box", threads);
     MemoryOutput out(w, h);
-    RecordingProgress progress;
-    std::thread render([&]() { r.render(out, &progress); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto asked = std::chrono::steady_clock::now();
-    r.abort();
+    GatedProgress progress;
+    bool returned = false;
+    std::thread render(
+        [&]()
+        {
+            r.render(out, &progress);
+            std::lock_guard<std::mutex> lock(progress.lock);
+            returned = true;
+            progress.changed.notify_all();
+        });
+    std::size_t updatesWhenAsked = 0;
+    bool endedFirst = false;
+    {
+        std::unique_lock<std::mutex> lock(progress.lock);
+        progress.changed.wait(lock, [&]() { return progress.held || returned; });
+        endedFirst = returned;
+        r.abort();
+        updatesWhenAsked = progress.updates();
+        progress.released = true;
+        progress.changed.notify_all();
+    }
     render.join();
-    const auto took =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
-    EXPECT_LT(took.count(), 1000);
+    ASSERT_FALSE(endedFirst) << "the render ended before its first tile";
     EXPECT_FALSE(r.lastRenderCompleted());
+    ASSERT_FALSE(progress.calls.empty());
+    EXPECT_EQ(progress.calls.front(), std::make_pair('i', 20 * 15 * 3));
     EXPECT_NE(progress.calls.back().first, 'd');
-    EXPECT_GE(out.flushes, 1) << "an aborted render still hands over the picture as it stands";
+    EXPECT_LT(progress.updates() - updatesWhenAsked, std::size_t(threads))
+        << "no tile is started after the abort";
+    EXPECT_EQ(out.flushes, 1)
+        << "no pass starts after the abort, and the picture as it stands is handed over";
 
     // The next render runs to the end.
     setRenderParameters(r, W, H, 1, 1);
@@ -180,7 +239,7 @@ TEST(RenderPassesTest, InputTheRendererCannotUseIsLeftOut)
     yafaray::material_t* red = diffuse(r, "red", 1, 0, 0);
     r.startGeometry();
     unsigned int id = 0;
-    r.startTriMesh(id, 3, 2, false, false, 0);
+    r.startTriMesh(id, 3, 2, false, false, yafaray::yafrayInterface_t::MeshShading::Flat);
     r.addVertex(-1, 2, 0);
     r.addVertex(1, 2, 0);
     r.addVertex(0, 3, 0);

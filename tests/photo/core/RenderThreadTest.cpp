@@ -166,13 +166,18 @@ TEST(RenderThreadTest, WorkerRendersIntoTheSinkWhileTheDisplayReadsAndCanBeAbort
     addFloor(r);
     setRenderParameters(r, 640, 480, 64, 3);
     output.setupImage(QSize(640, 480));
+    target.progress.clear();
     Worker worker(&r, &target, &output);
     worker.start();
-    QThread::msleep(100);
-    QElapsedTimer clock;
-    clock.start();
+    // Mid-render: once the first tile is counted (in work, not in time).
+    while (target.progress.size() < 2 && !worker.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     r.abort();
-    EXPECT_TRUE(worker.wait(5000));
-    EXPECT_LT(clock.elapsed(), 1000);
+    worker.wait();
     QCoreApplication::sendPostedEvents(&target);
+    ASSERT_GE(target.progress.size(), 2u);
+    const int total = target.progress.front()[2];
+    EXPECT_EQ(total, 20 * 15 * 3);
+    EXPECT_LT(target.progress.back()[0], total / 3) << "the first pass does not run to its end";
+    EXPECT_FALSE(r.lastRenderCompleted());
 }

@@ -82,7 +82,7 @@ void addBox(yafaray::yafrayInterface_t& r, const std::array<float, 3>& lo, const
     r.paramsClearAll();
     r.startGeometry();
     unsigned int id = 0;
-    r.startTriMesh(id, 8, 12, false, false, 0);
+    r.startTriMesh(id, 8, 12, false, false, yafaray::yafrayInterface_t::MeshShading::Flat);
     for (int i = 0; i < 8; ++i)
         r.addVertex((i & 1) ? hi[0] : lo[0], (i & 2) ? hi[1] : lo[1], (i & 4) ? hi[2] : lo[2]);
     const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
@@ -103,7 +103,7 @@ void addQuad(yafaray::yafrayInterface_t& r, const std::array<float, 3>& a, const
     r.paramsClearAll();
     r.startGeometry();
     unsigned int id = 0;
-    r.startTriMesh(id, 4, 2, false, true, 0);
+    r.startTriMesh(id, 4, 2, false, true, yafaray::yafrayInterface_t::MeshShading::Flat);
     for (const auto& p : {a, b, c, d})
         r.addVertex(p[0], p[1], p[2]);
     r.addUV(0, 0);

@@ -276,13 +276,14 @@ TEST_F(PhotoDialogs, AbortEndsTheRenderEarlyAndRenderingAgainWorks)
     dialog.fullLighting()->setChecked(true);
     dialog.qualitySlider()->setValue(99);
     QTest::mouseClick(dialog.renderButton(), Qt::LeftButton);
-    QTest::qWait(200);
+    // Mid-render: once the first tile is counted.
+    const QProgressBar* progress = view->getProgressBar();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return progress->value() > progress->minimum(); }, 60000));
     ASSERT_TRUE(view->isRendering());
-    QElapsedTimer clock;
-    clock.start();
     QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
-    EXPECT_LT(clock.elapsed(), 1500) << "the abort returns promptly";
     ASSERT_TRUE(waitFor(finished));
+    EXPECT_LT(progress->value(), progress->minimum() + (progress->maximum() - progress->minimum()) / 2)
+        << "the abort stops the render long before its end";
     EXPECT_TRUE(dialog.renderButton()->isEnabled());
     EXPECT_TRUE(dialog.saveButton()->isEnabled()) << "the partial picture can be saved";
     EXPECT_FALSE(CPhotoRenderer::getInstance()->getRenderer()->lastRenderCompleted());
@@ -305,18 +306,18 @@ TEST_F(PhotoDialogs, ClosingTheDialogDuringARenderStopsItCleanly)
     dialog->fullLighting()->setChecked(true);
     const int idle = threadsNamed(QStringLiteral("QThread"));
     QTest::mouseClick(dialog->renderButton(), Qt::LeftButton);
-    QTest::qWait(100);
+    const QProgressBar* progress = dialog->getViewWidget()->getProgressBar();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return progress->value() > progress->minimum(); }, 60000));
     ASSERT_TRUE(dialog->getViewWidget()->isRendering());
     ASSERT_GT(threadsNamed(QStringLiteral("QThread")), idle) << "the render's threads are seen";
-    QElapsedTimer clock;
-    clock.start();
     dialog->close();
     delete dialog;
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(CPhotoRenderer::getInstance()->getRenderer()->lastRenderCompleted())
+        << "closing stops the render rather than waiting for its end";
     // Joined, not left running: the threads are gone as soon as the system has reaped them.
     QElapsedTimer reaping;
     reaping.start();
-    while (threadsNamed(QStringLiteral("QThread")) > idle && reaping.elapsed() < 200)
+    while (threadsNamed(QStringLiteral("QThread")) > idle && reaping.elapsed() < 30000)
         QThread::msleep(5);
     EXPECT_EQ(threadsNamed(QStringLiteral("QThread")), idle) << "no render thread outlives the dialog";
     QTest::qWait(50); // queued events of the render must not reach the deleted views

@@ -126,13 +126,14 @@ TEST(PhotoExportTest, KitchenRendersWithSunShadowsTexturesAndEveryMaterialKind)
     CPhotoRenderer& renderer = *instance.renderer;
 
     ASSERT_TRUE(engine->loadTexture("TestWood", woodPixmap()));
-    engine->getTextureMaterial("Wood", 10, "TestWood", 0.0);
-    engine->getColourMaterial("Green glass", EngineMaterial::KindGlass, Ogre::ColourValue(0.4f, 1.0f, 0.5f),
+    engine->getTextureMaterial("Wood", EngineMaterialKind::BumpedSheen, "TestWood", 0.0);
+    engine->getColourMaterial("Green glass", EngineMaterialKind::Glass, Ogre::ColourValue(0.4f, 1.0f, 0.5f),
                               0.7);
-    engine->getColourMaterial("Red plastic", EngineMaterial::KindPlastic, Ogre::ColourValue(0.9f, 0.1f, 0.1f),
+    engine->getColourMaterial("Red plastic", EngineMaterialKind::Plastic, Ogre::ColourValue(0.9f, 0.1f, 0.1f),
                               0.0);
-    engine->getColourMaterial("Blue lacquer", 5, Ogre::ColourValue(0.1f, 0.2f, 0.9f), 0.0);
-    engine->getMaterial("Mirror", EngineMaterial::KindMirror);
+    engine->getColourMaterial("Blue lacquer", EngineMaterialKind::Lacquer,
+                              Ogre::ColourValue(0.1f, 0.2f, 0.9f), 0.0);
+    engine->getMaterial("Mirror", EngineMaterialKind::Mirror);
 
     std::unique_ptr<CProject> model = scenetest::makeKitchenModel();
     std::unique_ptr<scenetest::SceneTree> scene = scenetest::buildScene(*model);
@@ -284,8 +285,9 @@ TEST(PhotoExportTest, WoodRendersWithItsGrainAndAPlainColourStaysPlain)
     oak.seed = 23;
     ASSERT_TRUE(engine->loadTexture("Red Oak", std::make_shared<QPixmap>(QPixmap::fromImage(
                                                    TexturePainter::paint(oak)))));
-    engine->getTextureMaterial("Red Oak Plywood", 0, "Red Oak", 0.0);
-    engine->getColourMaterial("Oak Colour", 0, Ogre::ColourValue(0.79f, 0.6f, 0.43f), 0.0);
+    engine->getTextureMaterial("Red Oak Plywood", EngineMaterialKind::Default, "Red Oak", 0.0);
+    engine->getColourMaterial("Oak Colour", EngineMaterialKind::Default,
+                              Ogre::ColourValue(0.79f, 0.6f, 0.43f), 0.0);
 
     // Square on to the outer face of the cabinet's first side.
     const Ogre::AxisAlignedBox side = stage.scene->boards[0]->getEntity()->getWorldBoundingBox(true);
@@ -313,7 +315,8 @@ TEST(PhotoExportTest, WoodRendersWithItsGrainAndAPlainColourStaysPlain)
 TEST(PhotoExportTest, ACabinetInTheSunCastsItsShadowOnTheFloor)
 {
     CabinetStage stage;
-    stage.view.engine()->getColourMaterial("Red lacquer", 0, Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
+    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default,
+                                           Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
     stage.useMaterial("Red lacquer");
     Ogre::AxisAlignedBox cabinet;
     for (size_t i = 0; i < size_t(scenetest::KitchenBoardsPerAssembly); ++i)
@@ -363,7 +366,8 @@ TEST(PhotoExportTest, ACabinetInTheSunCastsItsShadowOnTheFloor)
 TEST(PhotoExportTest, AHardwareItemWithoutBoardsOfItsOwnIsRendered)
 {
     CabinetStage stage;
-    stage.view.engine()->getColourMaterial("Red lacquer", 0, Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
+    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default,
+                                           Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
     stage.useMaterial("Red lacquer");
     // A bar handle, entered by its size, on the front of the first cabinet.
     Object* cabinet = stage.scene->boards[0]->getParent();

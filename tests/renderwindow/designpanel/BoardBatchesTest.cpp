@@ -30,7 +30,7 @@
 namespace
 {
 constexpr int Cabinets = 3;
-constexpr Ogre::uint32 BoardPicks = ISceneObject::KindBoard;
+constexpr Ogre::uint32 BoardPicks = objectKindBits(ObjectKind::Board);
 
 class BoardBatchesInPanel : public ::testing::Test
 {

@@ -76,8 +76,8 @@ std::string describe(Object* node, const std::string& parent)
     const bool known = SceneRegistry::getInstance().findIdentifier(node, id);
     std::ostringstream out;
     const std::string key = known ? id.keyText() : "?";
-    out << key << " in " << parent << " kind " << node->getObjectKind() << " at " << node->getPosition()
-        << " size " << node->getSize();
+    out << key << " in " << parent << " kind " << objectKindBits(node->getObjectKind()) << " at "
+        << node->getPosition() << " size " << node->getSize();
     if (auto* board = dynamic_cast<Board*>(node))
     {
         OuterContour& outline = board->getOuterContour();

@@ -77,8 +77,8 @@ TEST(PanelSelection, AnEdgePickMakesTheFaceCurrentAndAPickElsewhereClearsIt)
     CBoard* shelf = panel.selectBoard(5);
     Board* node = panel.currentBoardNode();
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(OrgeForm::itemKindOfObject(node), int(ItemKind::BoardInAssembly));
-    EXPECT_EQ(OrgeForm::itemKindOfObject(node->getParent()), int(ItemKind::Assembly));
+    EXPECT_EQ(OrgeForm::itemKindOfObject(node), ItemKind::BoardInAssembly);
+    EXPECT_EQ(OrgeForm::itemKindOfObject(node->getParent()), ItemKind::Assembly);
 
     // A click on edge 2: the board's current edge, in one undoable step.
     const int before = undoSteps();

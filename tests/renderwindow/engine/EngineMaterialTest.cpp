@@ -5,26 +5,36 @@
 
 TEST(EngineMaterialTest, KindDefaultsAndRenderClasses)
 {
+    using K = EngineMaterialKind;
+    using R = EngineMaterial::RenderClass;
     struct Case
     {
-        int kind;
+        EngineMaterialKind kind;
         float specularReflect, exponent, ior, transparency;
-        int renderClass;
+        EngineMaterial::RenderClass renderClass;
     };
     const Case cases[] = {
-        {0, 0.0f, 0.0f, 0.0f, 0.0f, 0},   {1, 0.3f, 100.0f, 0.0f, 0.0f, 0}, {2, 0.0f, 0.0f, 1.52f, 0.7f, 2},
-        {3, 0.3f, 100.0f, 0.0f, 0.0f, 1}, {4, 0.3f, 750.0f, 0.0f, 0.0f, 1}, {5, 0.3f, 750.0f, 2.0f, 0.0f, 1},
-        {6, 0.0f, 0.0f, 0.0f, 0.0f, 0},   {7, 1.0f, 0.0f, 0.0f, 0.0f, 0},   {8, 0.0f, 0.0f, 0.0f, 0.0f, 0},
-        {9, 0.3f, 0.0f, 0.0f, 0.0f, 0},   {10, 0.3f, 0.0f, 0.0f, 0.0f, 0},  {11, 0.0f, 0.0f, 0.0f, 0.0f, 0},
+        {K::Default, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Satin, 0.3f, 100.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Glass, 0.0f, 0.0f, 1.52f, 0.7f, R::Glass},
+        {K::Plastic, 0.3f, 100.0f, 0.0f, 0.0f, R::Glossy},
+        {K::Metal, 0.3f, 750.0f, 0.0f, 0.0f, R::Glossy},
+        {K::Lacquer, 0.3f, 750.0f, 2.0f, 0.0f, R::Glossy},
+        {K::Matt, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Mirror, 1.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Flat, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Sheen, 0.3f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::BumpedSheen, 0.3f, 0.0f, 0.0f, 0.0f, R::Diffuse},
+        {K::Bumped, 0.0f, 0.0f, 0.0f, 0.0f, R::Diffuse},
     };
     for (const Case& c : cases)
     {
         EngineMaterial m(c.kind, "m");
-        EXPECT_FLOAT_EQ(m.specularReflect, c.specularReflect) << "kind " << c.kind;
-        EXPECT_FLOAT_EQ(m.exponent, c.exponent) << "kind " << c.kind;
-        EXPECT_FLOAT_EQ(m.ior, c.ior) << "kind " << c.kind;
-        EXPECT_FLOAT_EQ(m.transparency, c.transparency) << "kind " << c.kind;
-        EXPECT_EQ(m.getRenderClass(), c.renderClass) << "kind " << c.kind;
+        EXPECT_FLOAT_EQ(m.specularReflect, c.specularReflect) << "kind " << int(c.kind);
+        EXPECT_FLOAT_EQ(m.exponent, c.exponent) << "kind " << int(c.kind);
+        EXPECT_FLOAT_EQ(m.ior, c.ior) << "kind " << int(c.kind);
+        EXPECT_FLOAT_EQ(m.transparency, c.transparency) << "kind " << int(c.kind);
+        EXPECT_EQ(m.getRenderClass(), c.renderClass) << "kind " << int(c.kind);
         EXPECT_FLOAT_EQ(m.diffuseReflect, 1.0f);
         EXPECT_FLOAT_EQ(m.bumpStrength, 0.1f);
     }
@@ -32,31 +42,31 @@ TEST(EngineMaterialTest, KindDefaultsAndRenderClasses)
 
 TEST(EngineMaterialTest, MetalSpecularIsTheBrightenedColourClamped)
 {
-    EngineMaterial m(4, "metal", Ogre::ColourValue(0.5f, 0.9f, 0.2f, 1.0f));
+    EngineMaterial m(EngineMaterialKind::Metal, "metal", Ogre::ColourValue(0.5f, 0.9f, 0.2f, 1.0f));
     EXPECT_NEAR(m.specularColour.r, 0.6f, 1e-6);
     EXPECT_NEAR(m.specularColour.g, 1.0f, 1e-6);
     EXPECT_NEAR(m.specularColour.b, 0.24f, 1e-6);
     EXPECT_NEAR(m.specularColour.a, 1.0f, 1e-6);
-    EngineMaterial plain(0, "plain", Ogre::ColourValue(0.5f, 0.9f, 0.2f, 1.0f));
+    EngineMaterial plain(EngineMaterialKind::Default, "plain", Ogre::ColourValue(0.5f, 0.9f, 0.2f, 1.0f));
     EXPECT_EQ(plain.specularColour, Ogre::ColourValue::White);
 }
 
 TEST(EngineMaterialTest, PrepareBumpUsesTheImageOnlyForBumpKinds)
 {
-    EngineMaterial bump(10, "b");
+    EngineMaterial bump(EngineMaterialKind::BumpedSheen, "b");
     bump.texture = "wood";
     bump.bumpStrength = 0.0f;
     bump.prepareBump();
     EXPECT_EQ(bump.bumpTexture, "wood");
     EXPECT_FLOAT_EQ(bump.bumpStrength, 0.1f);
 
-    EngineMaterial own(11, "o");
+    EngineMaterial own(EngineMaterialKind::Bumped, "o");
     own.texture = "wood";
     own.bumpTexture = "grain";
     own.prepareBump();
     EXPECT_EQ(own.bumpTexture, "grain");
 
-    EngineMaterial other(3, "p");
+    EngineMaterial other(EngineMaterialKind::Plastic, "p");
     other.texture = "wood";
     other.prepareBump();
     EXPECT_TRUE(other.bumpTexture.empty());

@@ -67,9 +67,9 @@ TEST(OgreEngineMaterialsTest, SystemMaterialsBuiltInRecordsAndLightsExist)
     EXPECT_EQ(contour.colourArg1, Ogre::ColourValue(1, 0, 0, 1));
 
     EXPECT_EQ(recordNames(engine), (QSet<QString>{"Default", "Glass", "Mirror", "Plastic"}));
-    EXPECT_EQ(engine->findMaterial("Glass")->kind, 2);
-    EXPECT_EQ(engine->findMaterial("Mirror")->kind, 7);
-    EXPECT_EQ(engine->findMaterial("Plastic")->kind, 3);
+    EXPECT_EQ(engine->findMaterial("Glass")->kind, EngineMaterialKind::Glass);
+    EXPECT_EQ(engine->findMaterial("Mirror")->kind, EngineMaterialKind::Mirror);
+    EXPECT_EQ(engine->findMaterial("Plastic")->kind, EngineMaterialKind::Plastic);
     EXPECT_EQ(Ogre::MaterialManager::getSingleton().getDefaultAnisotropy(), 8u);
 
     Ogre::SceneManager* scene = engine->getSceneManager();
@@ -92,7 +92,7 @@ TEST(OgreEngineMaterialsTest, ColourMaterialsFollowNameColourAndTransparency)
     ASSERT_NE(engine, nullptr);
     const Ogre::ColourValue red(1, 0, 0, 1);
 
-    EngineMaterial* oak = engine->getColourMaterial("Oak", 0, red, 0.0);
+    EngineMaterial* oak = engine->getColourMaterial("Oak", EngineMaterialKind::Default, red, 0.0);
     ASSERT_NE(oak, nullptr);
     Ogre::Technique* opaque = ogreMaterial("Oak")->getTechnique(0);
     // One pass: the vertex colours stand in for ambient and diffuse, a last unit multiplies by the colour.
@@ -108,10 +108,10 @@ TEST(OgreEngineMaterialsTest, ColourMaterialsFollowNameColourAndTransparency)
     EXPECT_EQ(tint.colourArg1, red);
 
     // Same name and colour, transparency 0: the record as it was.
-    EXPECT_EQ(engine->getColourMaterial("Oak", 0, red, 0.0), oak);
+    EXPECT_EQ(engine->getColourMaterial("Oak", EngineMaterialKind::Default, red, 0.0), oak);
     EXPECT_FLOAT_EQ(oak->transparency, 0.0f);
     // Same with 0.5: stored and rebuilt blended with alpha 0.5.
-    EXPECT_EQ(engine->getColourMaterial("Oak", 0, red, 0.5), oak);
+    EXPECT_EQ(engine->getColourMaterial("Oak", EngineMaterialKind::Default, red, 0.5), oak);
     EXPECT_FLOAT_EQ(oak->transparency, 0.5f);
     // The blended pass and one tint pass: a highlight colour multiplies the image once.
     ASSERT_EQ(ogreMaterial("Oak")->getTechnique(0)->getNumPasses(), 2u);
@@ -122,18 +122,20 @@ TEST(OgreEngineMaterialsTest, ColourMaterialsFollowNameColourAndTransparency)
     EXPECT_FALSE(blended->getDepthWriteEnabled());
 
     // Another colour replaces the record; the earlier one stays valid and unchanged.
-    EngineMaterial* blue = engine->getColourMaterial("Oak", 0, Ogre::ColourValue(0, 0, 1, 1), 0.0);
+    EngineMaterial* blue =
+        engine->getColourMaterial("Oak", EngineMaterialKind::Default, Ogre::ColourValue(0, 0, 1, 1), 0.0);
     EXPECT_NE(blue, oak);
     EXPECT_EQ(engine->findMaterial("Oak"), blue);
     EXPECT_EQ(oak->colour, red);
 
-    EngineMaterial* glass = engine->getColourMaterial("Pane", 2, Ogre::ColourValue(0.2f, 0.4f, 0.6f, 1), 0.0);
+    EngineMaterial* glass = engine->getColourMaterial("Pane", EngineMaterialKind::Glass,
+                                                      Ogre::ColourValue(0.2f, 0.4f, 0.6f, 1), 0.0);
     EXPECT_FLOAT_EQ(glass->ior, 1.52f);
     EXPECT_FLOAT_EQ(glass->transparency, 0.7f);
     EXPECT_NEAR(ogreMaterial("Pane")->getTechnique(0)->getPass(0)->getDiffuse().a, 0.3f, 1e-6);
 
     // getMaterial answers an existing record whatever kind is asked.
-    EXPECT_EQ(engine->getMaterial("Pane", 0), glass);
+    EXPECT_EQ(engine->getMaterial("Pane", EngineMaterialKind::Default), glass);
 }
 
 TEST(OgreEngineMaterialsTest, ClearMaterialsLeavesTheFourBuiltInRecords)
@@ -141,10 +143,10 @@ TEST(OgreEngineMaterialsTest, ClearMaterialsLeavesTheFourBuiltInRecords)
     EngineWithView view;
     OgreEngine* engine = view.engine();
     ASSERT_NE(engine, nullptr);
-    engine->getColourMaterial("Oak", 0, Ogre::ColourValue(1, 0, 0, 1), 0.0);
-    engine->getMaterial("Brass", 4);
+    engine->getColourMaterial("Oak", EngineMaterialKind::Default, Ogre::ColourValue(1, 0, 0, 1), 0.0);
+    engine->getMaterial("Brass", EngineMaterialKind::Metal);
     ASSERT_TRUE(engine->loadTexture("Grain", pixmap(16, 16)));
-    engine->getTextureMaterial("Veneer", 0, "Grain", 0.0);
+    engine->getTextureMaterial("Veneer", EngineMaterialKind::Default, "Grain", 0.0);
     ASSERT_TRUE(ogreMaterial("Oak"));
 
     engine->clearMaterials();
@@ -185,10 +187,10 @@ TEST(OgreEngineMaterialsTest, TexturesFromImagesAreLimitedTo2048)
     EXPECT_TRUE(view.messages().empty());
 
     // A texture material gets a texture unit for a registered texture, none for an unknown one.
-    engine->getTextureMaterial("Veneer", 0, "Image3", 0.0);
+    engine->getTextureMaterial("Veneer", EngineMaterialKind::Default, "Image3", 0.0);
     EXPECT_EQ(ogreMaterial("Veneer")->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName(),
               "Image3");
-    engine->getTextureMaterial("Bare", 0, "NoSuchTexture", 0.0);
+    engine->getTextureMaterial("Bare", EngineMaterialKind::Default, "NoSuchTexture", 0.0);
     EXPECT_EQ(ogreMaterial("Bare")->getTechnique(0)->getPass(0)->getNumTextureUnitStates(), 0u);
 
     EXPECT_FALSE(engine->loadTextureFile("Missing", "no-such-file.png"));
@@ -206,7 +208,7 @@ TEST(OgreEngineMaterialsTest, ATextureNameRegisteredAgainKeepsOrReplacesItsImage
     OgreEngine* engine = view.engine();
     ASSERT_NE(engine, nullptr);
     ASSERT_TRUE(engine->loadTexture("8", pixmap(64, 32)));
-    engine->getTextureMaterial("Oak", 0, "8", 0.0);
+    engine->getTextureMaterial("Oak", EngineMaterialKind::Default, "8", 0.0);
     Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName("8");
     ASSERT_TRUE(texture);
 
@@ -244,8 +246,9 @@ TEST(OgreEngineMaterialsTest, RequestsBeforeTheFirstViewAreQueuedThenBuilt)
     EXPECT_TRUE(engine->loadTexture("Grain", first));
     EXPECT_FALSE(engine->loadTexture("Grain", pixmap(4, 4))) << "the first entry of a name is kept";
     EXPECT_TRUE(engine->loadTextureFile("Other", "no-such-file.png"));
-    EngineMaterial* veneer = engine->getTextureMaterial("Veneer", 0, "Grain", 0.0);
-    EngineMaterial* dropped = engine->getColourMaterial("Dropped", 0, Ogre::ColourValue(1, 0, 0, 1), 0.0);
+    EngineMaterial* veneer = engine->getTextureMaterial("Veneer", EngineMaterialKind::Default, "Grain", 0.0);
+    EngineMaterial* dropped =
+        engine->getColourMaterial("Dropped", EngineMaterialKind::Default, Ogre::ColourValue(1, 0, 0, 1), 0.0);
     EXPECT_EQ(engine->findMaterial("Veneer"), veneer) << "look-ups answer from the records already";
     EXPECT_FALSE(ogreMaterial("Veneer"));
     EXPECT_EQ(engine->getPendingMaterials().size(), 2u);
@@ -254,7 +257,7 @@ TEST(OgreEngineMaterialsTest, RequestsBeforeTheFirstViewAreQueuedThenBuilt)
     engine->clearMaterials();
     EXPECT_EQ(engine->getPendingMaterials().size(), 0u);
     (void)dropped;
-    veneer = engine->getTextureMaterial("Veneer", 0, "Grain", 0.0);
+    veneer = engine->getTextureMaterial("Veneer", EngineMaterialKind::Default, "Grain", 0.0);
 
     view.completeStartup();
     EXPECT_TRUE(engine->getPendingMaterials().empty());
@@ -304,7 +307,8 @@ TEST(OgreEngineMaterialsTest, OnePassMaterialsAreLitAndMultipliedByTheVertexColo
     EngineWithView view;
     OgreEngine* engine = view.engine();
     ASSERT_NE(engine, nullptr);
-    engine->getColourMaterial("Ochre", 0, Ogre::ColourValue(0.8f, 0.6f, 0.4f, 1), 0.0);
+    engine->getColourMaterial("Ochre", EngineMaterialKind::Default, Ogre::ColourValue(0.8f, 0.6f, 0.4f, 1),
+                              0.0);
 
     // Ambient 0.3 and the main light at 0.5 / |(0.65, -0.75, -0.5)| on a face towards +Z, by 0.8.
     const float light = 0.3f + 0.8f * 0.5f / Ogre::Vector3(0.65f, -0.75f, -0.5f).length();

@@ -73,7 +73,8 @@ TEST(OgreEnginePickingTest, RayFindsTheTrianglesBehindANearBoundingBox)
     EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({2, 2, 50}, kDown), 0xFFFFFFFF), wedge);
     EXPECT_EQ(engine->pickObjectByRay(Ogre::Ray({2, 2, 50}, kDown), 0xFFFFFFFF), nullptr);
     // The query mask leaves the board out; a miss finds nothing.
-    EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), Object::KindHardware), nullptr);
+    EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({8, 8, 50}, kDown), objectKindBits(ObjectKind::Hardware)),
+              nullptr);
     EXPECT_EQ(engine->pickEntityByRay(Ogre::Ray({30, 30, 50}, kDown), 0xFFFFFFFF), nullptr);
 }
 
@@ -132,16 +133,18 @@ TEST(OgreEnginePickingTest, NearestVertexHonoursKindMaskAndDistance)
     const Ogre::Ray ray({10.3f, 9.6f, 50}, kDown);
 
     Ogre::Vector3 point(-1, -1, -1);
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, 0.0f), nullptr);
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, 0.0f), nullptr);
     EXPECT_EQ(point, Ogre::Vector3(-1, -1, -1)) << "untouched when nothing qualifies";
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindHardware, point, -1.0f), nullptr);
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Hardware), point, -1.0f), nullptr);
 
     // The corner (10, 10) is 0.5 from the ray; the point is the foot on the ray.
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, -1.0f), board->getDetailedEntity());
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, -1.0f),
+              board->getDetailedEntity());
     EXPECT_NEAR(point.x, 10.3f, 1e-4f);
     EXPECT_NEAR(point.y, 9.6f, 1e-4f);
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, 0.4f), nullptr);
-    EXPECT_EQ(engine->pickNearestVertex(ray, Object::KindBoard, point, 0.6f), board->getDetailedEntity());
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, 0.4f), nullptr);
+    EXPECT_EQ(engine->pickNearestVertex(ray, objectKindBits(ObjectKind::Board), point, 0.6f),
+              board->getDetailedEntity());
 }
 
 TEST(OgreEnginePickingTest, ObjectsRegisterByIdForTheirLifetime)

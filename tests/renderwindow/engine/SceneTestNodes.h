@@ -24,7 +24,7 @@ inline Board* makeBoard(Object* parent, const Ogre::Vector3& position, const Ogr
 }
 
 inline Assembly* makeAssembly(Object* parent, const Ogre::Vector3& position, const Ogre::Vector3& size,
-                              int kind = Object::KindAssembly)
+                              ObjectKind kind = ObjectKind::Assembly)
 {
     auto* assembly = new Assembly(parent, kind);
     // As the design panel does, sizes are at least 1e-6, so that every node is built and placed.

@@ -30,7 +30,7 @@ class SelectionTest : public ::testing::Test
         assembly = scenetest::makeAssembly(project, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
         board = board_(assembly, Ogre::Vector3(0, 0, 0));
         door = scenetest::makeAssembly(assembly, Object::swapYZ(Ogre::Vector3(15, 0, 0)), Ogre::Vector3::ZERO,
-                            Object::KindDoor);
+                                       ObjectKind::Door);
         doorBoard = board_(door, Ogre::Vector3(0, 0, 0));
         QObject::connect(manager, &SelectionManager::selectionChanged,
                          [this](const SelectionManager::ActionData& data) { changes.push_back(data); });

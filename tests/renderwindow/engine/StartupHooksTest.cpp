@@ -68,7 +68,7 @@ TEST_F(StartupHooksTest, EngineHooksReachTheViewSettingsAndMaterials)
     EXPECT_EQ(project.getWallTolerance(), 7.5);
 
     // A model load clears the engine's materials.
-    engine->getColourMaterial("Probe", 0, Ogre::ColourValue::Red, 0.0);
+    engine->getColourMaterial("Probe", EngineMaterialKind::Default, Ogre::ColourValue::Red, 0.0);
     ASSERT_NE(engine->findMaterial("Probe"), nullptr);
     modelhooks::clearEngineMaterials();
     EXPECT_EQ(engine->findMaterial("Probe"), nullptr);
@@ -102,7 +102,8 @@ TEST_F(StartupHooksTest, SceneHooksMakeBoardColoursEngineMaterials)
 TEST_F(StartupHooksTest, TextureSettingsFindTheEnginesMaterials)
 {
     installSceneHooks();
-    EngineMaterial* oak = engine->getColourMaterial("Oak", 0, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0.0);
+    EngineMaterial* oak = engine->getColourMaterial("Oak", EngineMaterialKind::Default,
+                                                    Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0.0);
     ASSERT_NE(oak, nullptr);
     EXPECT_EQ(TextureSettings::findMaterial("Oak"), oak);
     EXPECT_EQ(TextureSettings::findMaterial("Unknown"), nullptr);

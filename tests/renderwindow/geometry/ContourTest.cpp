@@ -126,7 +126,7 @@ TEST(Contour, Normals)
 TEST(Contour, InsertPointOnTheClosingSideTakesItsNormal)
 {
     // The base insertion keeps normals; a non-round hole is a contour with normals.
-    NonRoundHole hole(0, Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 1, 1));
+    NonRoundHole hole(NonRoundHoleKind::Alternative, Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 1, 1));
     hole.update();
     Contour& c = hole;
     const Vector2 closing = c.getNormals()[3].leaving;
@@ -152,9 +152,9 @@ TEST(Contour, RemoveDuplicatePointsKeepsTheArrivingNormal)
 TEST(Contour, TrianglesAreCachedAndHolesOfAMergedHoleTriangulateTogether)
 {
     CachedContour board = square(0, 0, 20, 10);
-    NonRoundHole a(0, Ogre::Vector3(2, 0, 2), Ogre::Vector3(4, 1, 4));
-    NonRoundHole b(0, Ogre::Vector3(4, 0, 4), Ogre::Vector3(4, 1, 4));
-    NonRoundHole lone(0, Ogre::Vector3(14, 0, 2), Ogre::Vector3(2, 1, 2));
+    NonRoundHole a(NonRoundHoleKind::Alternative, Ogre::Vector3(2, 0, 2), Ogre::Vector3(4, 1, 4));
+    NonRoundHole b(NonRoundHoleKind::Alternative, Ogre::Vector3(4, 0, 4), Ogre::Vector3(4, 1, 4));
+    NonRoundHole lone(NonRoundHoleKind::Alternative, Ogre::Vector3(14, 0, 2), Ogre::Vector3(2, 1, 2));
     a.update();
     b.update();
     lone.update();
@@ -184,12 +184,12 @@ TEST(Contour, CombinedContourCutsOutAHoleAndTriangulatesItsPieces)
     EXPECT_EQ(box.getMaximum().y, 18.0f);
     ASSERT_EQ(combined.getPieces().size(), 1u);
 
-    NonRoundHole slot(0, Ogre::Vector3(4, 0, -1), Ogre::Vector3(2, 5, 6));
+    NonRoundHole slot(NonRoundHoleKind::Alternative, Ogre::Vector3(4, 0, -1), Ogre::Vector3(2, 5, 6));
     EXPECT_TRUE(combined.cutOut(slot));
     ASSERT_EQ(combined.getPieces().size(), 2u);
     EXPECT_EQ(combined.getPieces()[0].getHeightRange(), Vector2(0, 18));
 
-    NonRoundHole drill(0, Ogre::Vector3(1, 0, 1), Ogre::Vector3(1, 5, 1));
+    NonRoundHole drill(NonRoundHoleKind::Alternative, Ogre::Vector3(1, 0, 1), Ogre::Vector3(1, 5, 1));
     drill.update();
     const std::vector<int>& triangles = combined.getTriangles({&drill});
     const std::vector<Vector2>& points = combined.getPoints();
@@ -199,7 +199,7 @@ TEST(Contour, CombinedContourCutsOutAHoleAndTriangulatesItsPieces)
         area += geometry::signedTriangleArea(points[size_t(triangles[t])], points[size_t(triangles[t + 1])],
                                              points[size_t(triangles[t + 2])]);
     EXPECT_NEAR(area, 40.0 - 8.0 - 1.0, 1e-4);
-    NonRoundHole away(0, Ogre::Vector3(50, 0, 50), Ogre::Vector3(1, 1, 1));
+    NonRoundHole away(NonRoundHoleKind::Alternative, Ogre::Vector3(50, 0, 50), Ogre::Vector3(1, 1, 1));
     EXPECT_FALSE(combined.cutOut(away));
 }
 

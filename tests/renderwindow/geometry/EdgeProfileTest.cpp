@@ -348,7 +348,8 @@ TEST(EdgeProfile, CopiesOwnTheirHoles)
 {
     auto original = std::make_unique<EdgeProfile>();
     const int round = original->addRoundHole({10, 5}, {0, 0}, 8, 12, true);
-    const int slot = original->addNonRoundHole(2, 1, {30, 5}, {0, 0}, {10, 4, 6}, true);
+    const int slot =
+        original->addNonRoundHole(NonRoundHoleKind::Alternative, 1, {30, 5}, {0, 0}, {10, 4, 6}, true);
     EXPECT_EQ(original->getHoleCount(), 2);
 
     EdgeProfile copy(*original);
@@ -364,7 +365,7 @@ TEST(EdgeProfile, CopiesOwnTheirHoles)
     copy.removeHole(12345);
     EXPECT_EQ(copy.getHoleCount(), 2);
     copy.updateRoundHole(slot, {0, 0}, {0, 0}, 5, 5, true); // wrong kind: nothing happens
-    EXPECT_EQ(copy.findHole(slot)->getContourType(), 4);
+    EXPECT_EQ(copy.findHole(slot)->getContourType(), ContourClass::NonRoundHole);
     copy.removeHole(round);
     EXPECT_EQ(copy.findHole(round), nullptr);
     EdgeProfile moved(std::move(copy));

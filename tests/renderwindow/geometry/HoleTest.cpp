@@ -76,7 +76,7 @@ TEST(Hole, RoundHoleWithAProfileGrowsButKeepsItsPointCount)
 
 TEST(Hole, NonRoundHoleOutlineAndBox)
 {
-    NonRoundHole slot(1, Vector3(2, 1, 3), Vector3(10, 4, 6));
+    NonRoundHole slot(NonRoundHoleKind::Plain, Vector3(2, 1, 3), Vector3(10, 4, 6));
     slot.setOffset(Vector2(1, 1));
     const std::vector<Vector2> expected{{1, 2}, {11, 2}, {11, 8}, {1, 8}};
     EXPECT_EQ(pointsOf(slot), expected);
@@ -91,10 +91,10 @@ TEST(Hole, NonRoundHoleOutlineAndBox)
 
 TEST(Hole, Abutting)
 {
-    NonRoundHole a(0, Vector3(0, 0, 0), Vector3(10, 5, 10));
-    NonRoundHole side(0, Vector3(10, 0, 0), Vector3(10, 5, 10));
-    NonRoundHole shifted(0, Vector3(10, 0, 5), Vector3(10, 5, 10));
-    NonRoundHole overlapping(0, Vector3(5, 0, 5), Vector3(10, 5, 10));
+    NonRoundHole a(NonRoundHoleKind::Alternative, Vector3(0, 0, 0), Vector3(10, 5, 10));
+    NonRoundHole side(NonRoundHoleKind::Alternative, Vector3(10, 0, 0), Vector3(10, 5, 10));
+    NonRoundHole shifted(NonRoundHoleKind::Alternative, Vector3(10, 0, 5), Vector3(10, 5, 10));
+    NonRoundHole overlapping(NonRoundHoleKind::Alternative, Vector3(5, 0, 5), Vector3(10, 5, 10));
     EXPECT_TRUE(a.abutsAlong(side));
     EXPECT_TRUE(a.abutsAlong(shifted));
     EXPECT_FALSE(a.abutsAlong(overlapping));
@@ -102,8 +102,8 @@ TEST(Hole, Abutting)
 
 TEST(Hole, MergingRectanglesOfDifferentDepths)
 {
-    NonRoundHole shallow(0, Vector3(0, 0, 0), Vector3(10, 3, 10));
-    NonRoundHole deep(0, Vector3(10, 0, 0), Vector3(10, 8, 10));
+    NonRoundHole shallow(NonRoundHoleKind::Alternative, Vector3(0, 0, 0), Vector3(10, 3, 10));
+    NonRoundHole deep(NonRoundHoleKind::Alternative, Vector3(10, 0, 0), Vector3(10, 8, 10));
     MergedHole merged;
     ASSERT_TRUE(merged.tryAdd(&shallow));
     ASSERT_TRUE(merged.tryAdd(&deep));
@@ -138,8 +138,8 @@ TEST(Hole, MergingRectanglesOfDifferentDepths)
 
 TEST(Hole, MergingEqualDepthsRemovesBothWalls)
 {
-    NonRoundHole a(0, Vector3(0, 0, 0), Vector3(10, 5, 10));
-    NonRoundHole b(0, Vector3(5, 0, 5), Vector3(10, 5, 10));
+    NonRoundHole a(NonRoundHoleKind::Alternative, Vector3(0, 0, 0), Vector3(10, 5, 10));
+    NonRoundHole b(NonRoundHoleKind::Alternative, Vector3(5, 0, 5), Vector3(10, 5, 10));
     {
         MergedHole merged;
         ASSERT_TRUE(merged.tryAdd(&a));
@@ -151,7 +151,7 @@ TEST(Hole, MergingEqualDepthsRemovesBothWalls)
         for (int flag : b.getSegmentFlags())
             noWall += flag == 1 ? 1 : 0;
         EXPECT_EQ(noWall, 2); // one side of each runs inside the other
-        NonRoundHole far(0, Vector3(50, 0, 50), Vector3(1, 1, 1));
+        NonRoundHole far(NonRoundHoleKind::Alternative, Vector3(50, 0, 50), Vector3(1, 1, 1));
         EXPECT_FALSE(merged.tryAdd(&far));
     }
     EXPECT_FALSE(a.isMerged()); // the merged hole released its members
@@ -159,7 +159,7 @@ TEST(Hole, MergingEqualDepthsRemovesBothWalls)
 
 TEST(Hole, CollisionShapeSizes)
 {
-    NonRoundHole slot(0, Vector3(0, 2, 0), Vector3(10, 4, 6));
+    NonRoundHole slot(NonRoundHoleKind::Alternative, Vector3(0, 2, 0), Vector3(10, 4, 6));
     std::unique_ptr<MeshShape> body(slot.buildCollisionShape(true));
     ASSERT_TRUE(body);
     EXPECT_EQ(body->getVertexCount(), 8);
@@ -213,7 +213,7 @@ TEST(Hole, WallMeshSizesMatchWhatIsWritten)
     EXPECT_EQ(sizeV, ringV / 2 * (n + 1));
     EXPECT_EQ(sizeI, n * ringI);
 
-    NonRoundHole pocket(0, Vector3(0, 0, 0), Vector3(30, 5, 20));
+    NonRoundHole pocket(NonRoundHoleKind::Alternative, Vector3(0, 0, 0), Vector3(30, 5, 20));
     const float A[1] = {0.5f};
     pocket.setEdgeProfile(0, ProfileType::Chamfer, nullptr, 0, V, 1, A, 1, false, false);
     pocket.setEdgeProfile(1, ProfileType::Chamfer, nullptr, 0, V, 1, A, 1, false, false);
@@ -226,8 +226,8 @@ TEST(Hole, WallMeshSizesMatchWhatIsWritten)
 
 TEST(Hole, CopiesKeepTheIdAndLeaveTheMergedHole)
 {
-    NonRoundHole a(0, Vector3(0, 0, 0), Vector3(10, 5, 10));
-    NonRoundHole b(0, Vector3(10, 0, 0), Vector3(10, 5, 10));
+    NonRoundHole a(NonRoundHoleKind::Alternative, Vector3(0, 0, 0), Vector3(10, 5, 10));
+    NonRoundHole b(NonRoundHoleKind::Alternative, Vector3(10, 0, 0), Vector3(10, 5, 10));
     EXPECT_NE(a.getId(), b.getId());
     MergedHole merged;
     merged.tryAdd(&a);
@@ -236,7 +236,7 @@ TEST(Hole, CopiesKeepTheIdAndLeaveTheMergedHole)
     EXPECT_EQ(copy->getId(), a.getId());
     EXPECT_FALSE(copy->isMerged());
     {
-        NonRoundHole c(0, Vector3(20, 0, 0), Vector3(10, 5, 10));
+        NonRoundHole c(NonRoundHoleKind::Alternative, Vector3(20, 0, 0), Vector3(10, 5, 10));
         ASSERT_TRUE(merged.tryAdd(&c));
     } // c leaves the merged hole when it goes
     EXPECT_EQ(merged.getMembers().size(), 2u);
@@ -256,8 +256,8 @@ TEST(Hole, MergingRandomRectanglesBuildsTheirUnion)
                     ad = 2.0f + float(u(rng) / 2);
         const float bx = float(u(rng)), bz = float(u(rng)), bw = 2.0f + float(u(rng) / 2),
                     bd = 2.0f + float(u(rng) / 2);
-        NonRoundHole a(0, Vector3(ax, 0, az), Vector3(aw, 5, ad));
-        NonRoundHole b(0, Vector3(bx, 0, bz), Vector3(bw, 3, bd));
+        NonRoundHole a(NonRoundHoleKind::Alternative, Vector3(ax, 0, az), Vector3(aw, 5, ad));
+        NonRoundHole b(NonRoundHoleKind::Alternative, Vector3(bx, 0, bz), Vector3(bw, 3, bd));
         MergedHole merged;
         ASSERT_TRUE(merged.tryAdd(&a));
         const float ox = std::min(ax + aw, bx + bw) - std::max(ax, bx);

@@ -371,7 +371,7 @@ TEST(OuterContour, ProfileMeshSize)
 TEST(OuterContour, OpeningsOfAHoleAcrossAnEdge)
 {
     OuterContour outline = rectangle();
-    NonRoundHole notch(0, Vector3(100, 2, -10), Vector3(50, 6, 30));
+    NonRoundHole notch(NonRoundHoleKind::Alternative, Vector3(100, 2, -10), Vector3(50, 6, 30));
     outline.markOpenings(notch);
     const auto& p = points(outline);
     EXPECT_EQ(p.size(), 6u);

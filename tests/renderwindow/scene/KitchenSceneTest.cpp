@@ -262,7 +262,8 @@ TEST(KitchenSceneTest, AChangeMaterialsPlanShowsOnTheSceneBoardsAndResets)
 
     auto material = std::make_shared<CMaterial>();
     material->setName("Planned Oak");
-    view.engine()->getColourMaterial("Planned Oak", 0, Ogre::ColourValue(0.5f, 0.3f, 0.1f, 1.0f), 0.0);
+    view.engine()->getColourMaterial("Planned Oak", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.5f, 0.3f, 0.1f, 1.0f), 0.0);
     MaterialReplacement key;
     key.serial = MaterialReplacement::nextSerial();
     key.newMaterial = material;

@@ -67,12 +67,13 @@ void addDetails(Board* board)
     board->addRoundSurfaceHole(Ogre::Vector3(15, 15, 0), 3.5f, 2.0f, true);
     board->addRoundSurfaceHole(Ogre::Vector3(45, 15, 1), 3.5f, 1.0f, true);
     Board::NonRoundHoleParameters slot;
-    slot.kind = 1;
+    slot.kind = NonRoundHoleKind::Plain;
     slot.position = Ogre::Vector3(25, 22, 0);
     slot.size = Ogre::Vector3(10, 4, 2);
     board->addNonRoundSurfaceHole(slot);
     board->addRoundEdgeHole(1, Ogre::Vector2(20, 1), 0.8f, 3.0f, true);
-    board->addNonRoundEdgeHole(2, 1, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2), true);
+    board->addNonRoundEdgeHole(2, NonRoundHoleKind::Plain, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2),
+                               true);
 }
 } // namespace
 
@@ -83,7 +84,7 @@ TEST(SceneObjectTest, TreePlacementAndRegistration)
     auto* project = new Project();
     auto* assembly = scenetest::makeAssembly(project, Ogre::Vector3(1, 2, 3), Ogre::Vector3(50, 60, 70));
     auto* door =
-        scenetest::makeAssembly(assembly, Ogre::Vector3(4, 5, 6), Ogre::Vector3(10, 2, 30), Object::KindDoor);
+        scenetest::makeAssembly(assembly, Ogre::Vector3(4, 5, 6), Ogre::Vector3(10, 2, 30), ObjectKind::Door);
     auto* board = scenetest::makeBoard(door, Ogre::Vector3(10, 20, 30), Ogre::Vector3(5, 1, 7), 1);
     EXPECT_EQ(Object::swapYZ(Ogre::Vector3(1, 2, 3)), Ogre::Vector3(1, 3, 2));
     EXPECT_EQ(board->getPosition(), Ogre::Vector3(10, 20, 30));
@@ -91,9 +92,9 @@ TEST(SceneObjectTest, TreePlacementAndRegistration)
     EXPECT_EQ(door->getId() + 1, board->getId());
     EXPECT_EQ(view.engine()->findObject(board->getId()), board);
     EXPECT_EQ(board->getSize(), Ogre::Vector3(5, 1, 7));
-    EXPECT_EQ(door->getObjectKind(), Object::KindDoor);
-    EXPECT_EQ(door->getSelectionKind(), Object::KindDoor);
-    EXPECT_EQ(door->getEntity()->getQueryFlags(), Ogre::uint32(Object::KindDoor));
+    EXPECT_EQ(door->getObjectKind(), ObjectKind::Door);
+    EXPECT_EQ(door->getSelectionKind(), ObjectKind::Door);
+    EXPECT_EQ(door->getEntity()->getQueryFlags(), Ogre::uint32(ObjectKind::Door));
     EXPECT_EQ(door->getContourEntity()->getQueryFlags(), Object::LineQueryFlags);
 
     // Rebuild protocol: nothing pending re-runs only the children; placement on demand.
@@ -119,8 +120,8 @@ TEST(SceneObjectTest, AssemblyHardwareAndStretchPlane)
     auto* hardware = new Hardware(&project);
     hardware->setSize(Ogre::Vector3(4, 5, 6));
     hardware->rebuild(Object::Pending);
-    EXPECT_EQ(hardware->getObjectKind(), Object::KindHardware);
-    EXPECT_EQ(hardware->getSelectionKind(), Object::KindAssembly);
+    EXPECT_EQ(hardware->getObjectKind(), ObjectKind::Hardware);
+    EXPECT_EQ(hardware->getSelectionKind(), ObjectKind::Assembly);
     EXPECT_EQ(hardware->getBoxMesh()->getName(), "Hardware_" + std::to_string(hardware->getId()) + "_0");
     ASSERT_EQ(hardware->getBoxMesh()->getNumSubMeshes(), 2u);
     EXPECT_EQ(hardware->getBoxMesh()->getSubMesh(0)->indexData->indexCount, 36u);
@@ -266,7 +267,7 @@ TEST(SceneObjectTest, RegistryFindsTakesAndClears)
     auto* project = new Project();
     auto* assembly = scenetest::makeAssembly(project, Ogre::Vector3::ZERO, Ogre::Vector3(10, 10, 10));
     auto* door =
-        scenetest::makeAssembly(assembly, Ogre::Vector3::ZERO, Ogre::Vector3(5, 1, 5), Object::KindDoor);
+        scenetest::makeAssembly(assembly, Ogre::Vector3::ZERO, Ogre::Vector3(5, 1, 5), ObjectKind::Door);
     auto* board = scenetest::makeBoard(door, Ogre::Vector3::ZERO, Ogre::Vector3(5, 1, 5), 1);
     const ItemIdentifier projectId = ItemIdentifier::makeOneLevel(-1, ItemKind::None);
     const ItemIdentifier assemblyId = ItemIdentifier::makeOneLevel(1, ItemKind::Assembly);
@@ -321,9 +322,10 @@ TEST(SceneObjectTest, BoardMeshOfARectangleAndItsPickRanges)
     EXPECT_EQ(board->findSurfaceAt(7, 0), 1);
     EXPECT_EQ(board->findEdgeAt(6, 1), 1);
     EXPECT_EQ(board->findEdgeAt(6, 0), -1);
-    EXPECT_EQ(board->getEntity()->getQueryFlags(), Ogre::uint32(Object::KindBoard));
+    EXPECT_EQ(board->getEntity()->getQueryFlags(), Ogre::uint32(ObjectKind::Board));
 
-    view.engine()->getColourMaterial("Walnut", 0, Ogre::ColourValue(0.4f, 0.25f, 0.1f), 0.0);
+    view.engine()->getColourMaterial("Walnut", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.4f, 0.25f, 0.1f), 0.0);
     board->setSurfaceMaterial(1, "Walnut", 10.0f, Ogre::Radian(0), Ogre::Vector2::ZERO);
     board->rebuild(Object::Pending);
     const MeshCounts separate = countsOf(board->getMesh(0));
@@ -470,8 +472,10 @@ TEST(SceneObjectTest, CabinetScreenshot)
     installSceneHooks();
     auto* project = new Project();
     auto* cabinet = scenetest::makeAssembly(project, Ogre::Vector3(-30, -20, -40), Ogre::Vector3(60, 40, 80));
-    view.engine()->getColourMaterial("Oak", 0, Ogre::ColourValue(0.85f, 0.65f, 0.4f), 0.0);
-    view.engine()->getColourMaterial("Edging", 0, Ogre::ColourValue(0.3f, 0.5f, 0.8f), 0.0);
+    view.engine()->getColourMaterial("Oak", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.85f, 0.65f, 0.4f), 0.0);
+    view.engine()->getColourMaterial("Edging", EngineMaterialKind::Default,
+                                     Ogre::ColourValue(0.3f, 0.5f, 0.8f), 0.0);
     Board* left = scenetest::makeBoard(cabinet, Ogre::Vector3(0, 0, 0), Ogre::Vector3(2, 40, 78), 0);
     left->setMaterial("Oak", 50.0f, Ogre::Radian(0), Ogre::Vector2::ZERO);
     left->rebuild(Object::Pending);

@@ -479,7 +479,7 @@ Expected countShown(Ogre::SceneManager* scene)
         auto* entity = static_cast<Ogre::Entity*>(movable);
         Object* object = Object::fromMovable(entity);
         if (!object || !entity->isVisible() || !entity->isInScene() ||
-            object->getObjectKind() == Object::KindHardware || object->getObjectKind() == Object::KindProject)
+            object->getObjectKind() == ObjectKind::Hardware || object->getObjectKind() == ObjectKind::Project)
             continue;
         for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
         {

@@ -54,6 +54,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 class PictureReports : public ::testing::Test
@@ -499,6 +501,8 @@ TEST_F(PrintedDrawings, ShopDrawingsStartInTheProjectsUnitAndPrintInTheChosenOne
         reporting::images_report_dialog_drawings inches;
         for (QRadioButton* radio : inches.findChildren<QRadioButton*>())
             EXPECT_EQ(radio->isChecked(), radio->text() == "Imperial") << "an imperial project starts in inches";
+        // An unstored drawing leaves the collection's ownership when it is taken out.
+        std::unique_ptr<CDimensionDrawing> taken(assembly->CDimensionDrawingMixinCollection::getById(key));
         assembly->CDimensionDrawingMixinCollection::remove(key);
     }
     getController()->getModel()->getProject()->setUnits(0);

@@ -141,6 +141,17 @@ class ReportPaging : public ::testing::Test
     }
     static QString withPdf(const QString& name) { return name.endsWith(".pdf") ? name : name + ".pdf"; }
 
+    // The last message shown; a failure (not a read past the end) when there was none.
+    platform::MessageRequest lastBox() const
+    {
+        if (boxes.empty())
+        {
+            ADD_FAILURE() << "no message was shown";
+            return {};
+        }
+        return boxes.back();
+    }
+
     std::vector<platform::MessageRequest> boxes;
     platform::ScopedMessagePresenter presenter{[this](const platform::MessageRequest& request)
                                                {
@@ -187,7 +198,7 @@ TEST_F(ReportPaging, ALongWideCutListKeepsItsCaptionsAndPartNamesOnEveryPage)
 
         const QString pdf = save(preview, dir.filePath(QString::fromStdString(name).replace(' ', '-')));
         ASSERT_FALSE(boxes.empty());
-        ASSERT_EQ(boxes.back().title, "Save succeeded") << name;
+        ASSERT_EQ(lastBox().title, "Save succeeded") << name;
         const QStringList pages = reporttest::pdfPageTexts(pdf);
         ASSERT_GT(pages.size(), 1) << name;
         // The preview's markers split as the printed pages do.
@@ -251,7 +262,7 @@ TEST_F(ReportPaging, APurchaseListPrintsEachMaterialWithItsCostOnOneLine)
         action(&preview, QString::fromLatin1(orientation) == "Portrait" ? "A4" : "Letter")->trigger();
         action(&preview, orientation)->trigger();
         const QString pdf = save(preview, dir.filePath(QStringLiteral("purchase-%1").arg(orientation)));
-        ASSERT_EQ(boxes.back().title, "Save succeeded");
+        ASSERT_EQ(lastBox().title, "Save succeeded");
         EXPECT_EQ(reporttest::pdfPageCount(pdf), 1) << orientation;
         const QStringList lines = reporttest::pdfText(pdf).split('\n');
         auto lineWith = [&](const QString& text)
@@ -297,7 +308,7 @@ TEST_F(ReportPaging, SaveAddsThePdfExtensionOnlyWhereItIsMissing)
         reporting::ScopedReportDialogAnswers answers(
             {[&](QWidget*, reporting::SaveFileKind, const QString&) { return path; }, {}, {}});
         preview.on_save_action();
-        EXPECT_EQ(boxes.back().title, "Save succeeded");
+        EXPECT_EQ(lastBox().title, "Save succeeded");
     }
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("parts1s.pdf")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("parts1s")));
