@@ -1,6 +1,8 @@
 // The shared steps of the two board panels.
 #include "forms/BoardPanelSupport.h"
 
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/IController.h"
 #include "lengthinputs/LengthFormat.h"
@@ -22,7 +24,7 @@ void showMaterial(QLabel* label, const IModel* model, const CBoard* board)
     const CMaterial* material = board && model ? model->getMaterialById(board->getMaterialId()) : nullptr;
     if (!material)
         return;
-    const bool imperial = material->getMetrics() == 1;
+    const bool imperial = units::isImperial(kindFromValue<Units>(material->getMetrics()));
     const double* size = material->getSize();
     label->setText(QStringLiteral("%1 %2Tx%3Wx%4L")
                        .arg(QString::fromStdString(material->getName()))

@@ -4,6 +4,7 @@
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/run/ModelLookup.h"
 #include "cutting/run/PartNames.h"
+#include "codes/KindValue.h"
 #include "codes/Units.h"
 #include "lengthinputs/MixedFraction.h"
 #include "lengthinputs/TWDoubleSpinBox.h"
@@ -341,7 +342,7 @@ void CCuttingLayoutDialog::showSheet(int index)
     const ITexture* texture = nullptr;
     if (material)
     {
-        const QString sheetUnit = material->getMetrics() == 0 ? "mm" : "\"";
+        const QString sheetUnit = units::isMetric(kindFromValue<Units>(material->getMetrics())) ? "mm" : "\"";
         const double* m = material->getSize();
         caption += " - " + QString::fromStdString(material->getName()) + " " + number(m[0]) + sheetUnit + "x" +
                    number(m[2]) + sheetUnit + "x" + number(m[1]) + sheetUnit;
