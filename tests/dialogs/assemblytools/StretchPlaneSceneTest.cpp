@@ -85,8 +85,15 @@ TEST(StretchPlaneInTheViews, ThePanelsPlaneIsDrawnMovedRemovedAndFollowsAStretch
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("rightButton")), Qt::LeftButton);
     EXPECT_EQ(Ogre::Vector3(280, 0, 0), node->getStretchPlanePosition());
     EXPECT_EQ(Ogre::Vector3(40, 560, 720), node->getStretchPlaneSize());
-    QApplication::processEvents();
-    const QImage withPlane = viewstest::layoutPicture(form.getViewLayout());
+    // The plane is drawn with the next frame of the views.
+    QImage withPlane;
+    QTest::qWaitFor(
+        [&]
+        {
+            withPlane = viewstest::layoutPicture(form.getViewLayout());
+            return reddish(withPlane) > reddish(before) + 200;
+        },
+        5000);
     viewstest::saveShot(withPlane, QStringLiteral("stretch-plane.png"));
     EXPECT_GT(reddish(withPlane), reddish(before) + 200);
 
