@@ -4,14 +4,9 @@
 // depth. Also the thickness axes a board can be turned to.
 #pragma once
 
-namespace dimensionnames
-{
-enum eDimensionNames : int
+enum class ThicknessAxis : int
 {
     Horizontal = 0,
     Vertical = 1,
     Flat = 2,
 };
-} // namespace dimensionnames
-
-using dimensionnames::eDimensionNames;

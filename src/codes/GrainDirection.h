@@ -5,7 +5,7 @@
 
 namespace grain
 {
-enum BoardGrain : int
+enum class BoardGrain : int
 {
     AlongHeight = 0,
     AlongWidth = 1,
@@ -13,7 +13,7 @@ enum BoardGrain : int
     NoGrain = 3,
 };
 
-enum MaterialGrain : int
+enum class MaterialGrain : int
 {
     None = 0,
     AlongSheetWidth = 1,
@@ -21,15 +21,17 @@ enum MaterialGrain : int
 };
 
 // A board without grain, or on a material without grain, may be turned on the sheet.
-constexpr bool mayTurnOnSheet(int boardGrain, int materialGrain)
+constexpr bool mayTurnOnSheet(BoardGrain boardGrain, MaterialGrain materialGrain)
 {
-    return boardGrain == NoGrain || materialGrain == MaterialGrain::None;
+    return boardGrain == BoardGrain::NoGrain || materialGrain == MaterialGrain::None;
 }
 
 // A turn that exchanges the board's width and depth axes exchanges those two grain codes.
-constexpr int acrossWidthAndDepth(int boardGrain)
+constexpr BoardGrain acrossWidthAndDepth(BoardGrain boardGrain)
 {
-    return boardGrain == AlongWidth ? AlongDepth : boardGrain == AlongDepth ? AlongWidth : boardGrain;
+    return boardGrain == BoardGrain::AlongWidth   ? BoardGrain::AlongDepth
+           : boardGrain == BoardGrain::AlongDepth ? BoardGrain::AlongWidth
+                                                  : boardGrain;
 }
 } // namespace grain
 

@@ -40,7 +40,7 @@ class IBoard : public IEntity
     virtual void setThicknessDirection(int value) = 0;
     virtual int getGrainDirection() const = 0;
     virtual void setGrainDirection(int value) = 0;
-    eDimensionNames thicknessAxis() const { return kindFromValue<eDimensionNames>(getThicknessDirection()); }
+    ThicknessAxis thicknessAxis() const { return kindFromValue<ThicknessAxis>(getThicknessDirection()); }
     BoardGrain grain() const { return kindFromValue<BoardGrain>(getGrainDirection()); }
     virtual int getMaterialId() const = 0;
     virtual void setMaterialId(int value) = 0;

@@ -67,7 +67,7 @@ std::vector<double> numbers(const QJsonValue& value)
 void fitOutline(CBoard& board)
 {
     int xAxis = 1, yAxis = 2;
-    CBoard::getOutlineAxes(board.getThicknessDirection(), xAxis, yAxis);
+    CBoard::getOutlineAxes(board.thicknessAxis(), xAxis, yAxis);
     const double a = board.getDimensions()[xAxis];
     const double b = board.getDimensions()[yAxis];
     const double corners[4][2] = {{0.0, 0.0}, {a, 0.0}, {a, b}, {0.0, b}};
@@ -193,7 +193,7 @@ CBoard* StandardItemsSeed::makeBoard(const QJsonObject& object, const QString& p
         // Along the whole edge and across the whole thickness unless the seed says otherwise.
         const int index = item["edge"].toInt();
         int xAxis = 1, yAxis = 2;
-        CBoard::getOutlineAxes(board->getThicknessDirection(), xAxis, yAxis);
+        CBoard::getOutlineAxes(board->thicknessAxis(), xAxis, yAxis);
         joinery->setCenteredHorizontally(true);
         joinery->setCenteredVertically(true);
         joinery->setLength(item["length"].toDouble(size[index % 2 == 0 ? xAxis : yAxis]));

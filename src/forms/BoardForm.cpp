@@ -260,8 +260,10 @@ void BoardForm::updatePlainBoardState(const CBoard& board)
 void BoardForm::setSelectedOrientation()
 {
     updateMaterialLabel();
-    // The same pictures as the orientation dialog's: 0 the shelf, 1 a side, any other the back.
-    const int orientation = m_nOrientation == 0 || m_nOrientation == 1 ? m_nOrientation : 2;
+    // The same pictures as the orientation dialog's: the shelf, a side, for any other code the back.
+    const ThicknessAxis axis = kindFromValue<ThicknessAxis>(m_nOrientation);
+    const ThicknessAxis orientation =
+        axis == ThicknessAxis::Horizontal || axis == ThicknessAxis::Vertical ? axis : ThicknessAxis::Flat;
     ui.labelOrientation->setPixmap(orientationpicture::draw(orientation, true));
 }
 

@@ -7,7 +7,7 @@
 
 namespace orientationpicture
 {
-QPixmap draw(int orientation, bool active)
+QPixmap draw(ThicknessAxis orientation, bool active)
 {
     const int size = 140;
     QPixmap pixmap(size, size);
@@ -33,13 +33,13 @@ QPixmap draw(int orientation, bool active)
     painter.setBrush(highlight);
     switch (orientation)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         painter.drawRect(shelf);
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         painter.drawRect(sideLeft);
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         // The back, seen above and below the shelf.
         painter.drawRect(
             QRectF(shelf.left(), topPanel.bottom(), shelf.width(), shelf.top() - topPanel.bottom()));

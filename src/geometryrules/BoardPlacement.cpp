@@ -1,10 +1,9 @@
 // Face extents, sheet fit and axis order of a board.
 #include "geometryrules/BoardPlacement.h"
 
-#include "codes/GrainDirection.h"
 #include "dataaccess/IMaterial.h"
 #include "geometryrules/MaterialUnits.h"
-#include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 
 #include <algorithm>
 #include <array>
@@ -17,63 +16,63 @@ double getAxisComponent(int axis, const double vector[3])
     return axis >= 0 && axis < 3 ? vector[axis] : 0.0;
 }
 
-std::pair<double, double> getOrientedExtent(int thicknessAxis, int grain, const double d[3])
+std::pair<double, double> getOrientedExtent(ThicknessAxis thicknessAxis, BoardGrain grain, const double d[3])
 {
     switch (thicknessAxis)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         return grain == BoardGrain::AlongDepth ? std::make_pair(d[2], d[1]) : std::make_pair(d[1], d[2]);
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return grain == BoardGrain::AlongDepth ? std::make_pair(d[2], d[0]) : std::make_pair(d[0], d[2]);
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return grain != BoardGrain::AlongHeight ? std::make_pair(d[1], d[0]) : std::make_pair(d[0], d[1]);
     default:
         return {0.0, 0.0};
     }
 }
 
-std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, const double dimensions[3],
+std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3],
                                                  const IMaterial& material)
 {
     std::pair<double, double> extents = getOrientedExtent(thicknessAxis, grain, dimensions);
     const double* sheet = material.getSize();
-    if (grain::mayTurnOnSheet(grain, material.getGrainDirection()))
+    if (grain::mayTurnOnSheet(grain, material.grain()))
     {
         const double smaller = std::min(extents.first, extents.second);
         const double larger = std::max(extents.first, extents.second);
         const double width = sheet[1], length = sheet[2];
         extents = width >= length ? std::make_pair(smaller, larger) : std::make_pair(larger, smaller);
     }
-    else if (material.getGrainDirection() == MaterialGrain::AlongSheetWidth)
+    else if (material.grain() == MaterialGrain::AlongSheetWidth)
         std::swap(extents.first, extents.second);
     return extents;
 }
 
-bool fitsMaterialSheet(int thicknessAxis, int grain, const double dimensions[3], const IMaterial& material,
+bool fitsMaterialSheet(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3], const IMaterial& material,
                        Units units)
 {
     const std::pair<double, double> extents =
         getSheetAlignedExtents(thicknessAxis, grain, dimensions, material);
     const std::array<double, 3> sheet = materialSizeIn(material, units);
     return extents.first - sheet[2] <= 0.0001 && extents.second - sheet[1] <= 0.0001 &&
-           std::fabs(getAxisComponent(thicknessAxis, dimensions) - sheet[0]) <= 0.0001;
+           std::fabs(getAxisComponent(kindValue(thicknessAxis), dimensions) - sheet[0]) <= 0.0001;
 }
 
-void getAxisOrder(int thicknessAxis, int grain, int order[3])
+void getAxisOrder(ThicknessAxis thicknessAxis, BoardGrain grain, int order[3])
 {
     switch (thicknessAxis)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         order[0] = grain == BoardGrain::AlongWidth ? 1 : 2;
         order[1] = grain == BoardGrain::AlongWidth ? 2 : 1;
         order[2] = 0;
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         order[0] = grain == BoardGrain::AlongHeight ? 0 : 2;
         order[1] = grain == BoardGrain::AlongHeight ? 2 : 0;
         order[2] = 1;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         order[0] = grain == BoardGrain::AlongWidth ? 0 : 1;
         order[1] = grain == BoardGrain::AlongWidth ? 1 : 0;
         order[2] = 2;

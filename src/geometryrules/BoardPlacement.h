@@ -2,6 +2,8 @@
 // the sheet fit, the display order of the axes, and three-vector arithmetic.
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/GrainDirection.h"
 #include "codes/Units.h"
 
 #include <OgreVector.h>
@@ -21,16 +23,16 @@ struct Rect2
 
 double getAxisComponent(int axis, const double vector[3]);
 // The two face extents by thickness axis and grain; (0, 0) for an unknown axis.
-std::pair<double, double> getOrientedExtent(int thicknessAxis, int grain, const double dimensions[3]);
+std::pair<double, double> getOrientedExtent(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3]);
 // The face extents matched to (sheet length, sheet width).
-std::pair<double, double> getSheetAlignedExtents(int thicknessAxis, int grain, const double dimensions[3],
+std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3],
                                                  const IMaterial& material);
 // The face fits the sheet (0.0001 tolerance) and the thickness equals the sheet's; the dimensions are
 // in the given units (the project's), the sheet is converted to them.
-bool fitsMaterialSheet(int thicknessAxis, int grain, const double dimensions[3], const IMaterial& material,
+bool fitsMaterialSheet(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3], const IMaterial& material,
                        Units units);
 // The face axes in display order, then the thickness axis; order untouched for an unknown axis.
-void getAxisOrder(int thicknessAxis, int grain, int order[3]);
+void getAxisOrder(ThicknessAxis thicknessAxis, BoardGrain grain, int order[3]);
 
 double vecLength3(const double v[3]);
 // A zero vector stays unchanged.

@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-void CPoint::getFaceAxes(int thicknessAxis, int& a, int& b)
+void CPoint::getFaceAxes(ThicknessAxis thicknessAxis, int& a, int& b)
 {
     CBoard::getFaceAxesOf(thicknessAxis, a, b);
 }
 
-void CPoint::getSlantAxes(int thicknessAxis, int edgeCode, int& u, int& v, bool& flag)
+void CPoint::getSlantAxes(ThicknessAxis thicknessAxis, int edgeCode, int& u, int& v, bool& flag)
 {
     CBoard::getSlantAxes(thicknessAxis, edgeCode, u, v, flag);
 }
@@ -37,12 +37,12 @@ bool CPoint::validateResize(const CBoard& board, const double newDimensions[3], 
     const int e = data->getSlantedEdgeCode() % 4;
     const bool evenCode = e == 0 || e == 2;
     int c = 0;
-    switch (board.getThicknessDirection())
+    switch (board.thicknessAxis())
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         c = evenCode ? 1 : 2;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         c = evenCode ? 1 : 0;
         break;
     default:

@@ -155,18 +155,19 @@ QMenu* CMainWindow::buildViewsContextMenu(QMenu* menu)
         addRotationEntries(menu->addMenu(tr("Rotate board")), this, "board");
 
         QMenu* orientation = menu->addMenu(tr("Orientation"));
-        const int current = board ? board->getThicknessDirection() : -1;
+        // Without a board every orientation is offered.
+        const auto offered = [board](ThicknessAxis axis) { return !board || board->thicknessAxis() != axis; };
         QAction* vertical =
             orientation->addAction(QIcon(QStringLiteral(":/TW_V21/Resources/vert.png")), tr("Vertical"));
-        vertical->setEnabled(current != eDimensionNames::Vertical);
+        vertical->setEnabled(offered(ThicknessAxis::Vertical));
         connect(vertical, &QAction::triggered, this, &CMainWindow::onContextOrientationVertical);
         QAction* horizontal =
             orientation->addAction(QIcon(QStringLiteral(":/TW_V21/Resources/horiz.png")), tr("Horizontal"));
-        horizontal->setEnabled(current != eDimensionNames::Horizontal);
+        horizontal->setEnabled(offered(ThicknessAxis::Horizontal));
         connect(horizontal, &QAction::triggered, this, &CMainWindow::onContextOrientationHorizontal);
         QAction* flat =
             orientation->addAction(QIcon(QStringLiteral(":/TW_V21/Resources/flat.png")), tr("Flat"));
-        flat->setEnabled(current != eDimensionNames::Flat);
+        flat->setEnabled(offered(ThicknessAxis::Flat));
         connect(flat, &QAction::triggered, this, &CMainWindow::onContextOrientationFlat);
 
         QAction* hide = menu->addAction(tr("Hide selected"));
@@ -283,19 +284,19 @@ void CMainWindow::onContextRotateAction_270()
 void CMainWindow::onContextOrientationVertical()
 {
     if (ISHView* view = generalView())
-        view->onItemOrientationAction(eDimensionNames::Vertical);
+        view->onItemOrientationAction(ThicknessAxis::Vertical);
 }
 
 void CMainWindow::onContextOrientationHorizontal()
 {
     if (ISHView* view = generalView())
-        view->onItemOrientationAction(eDimensionNames::Horizontal);
+        view->onItemOrientationAction(ThicknessAxis::Horizontal);
 }
 
 void CMainWindow::onContextOrientationFlat()
 {
     if (ISHView* view = generalView())
-        view->onItemOrientationAction(eDimensionNames::Flat);
+        view->onItemOrientationAction(ThicknessAxis::Flat);
 }
 
 void CMainWindow::onContextHideAction()

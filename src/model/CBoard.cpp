@@ -116,15 +116,15 @@ void CBoard::createDefaultChildren()
         CSurfaceMixinCollection::add(new CSurface, -1);
 }
 
-void CBoard::getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis)
+void CBoard::getOutlineAxes(ThicknessAxis thicknessDirection, int& xAxis, int& yAxis)
 {
     switch (thicknessDirection)
     {
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         xAxis = 0;
         yAxis = 2;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         xAxis = 1;
         yAxis = 0;
         break;
@@ -139,7 +139,7 @@ void CBoard::createDefaultControlPoints()
 {
     int xAxis = 1;
     int yAxis = 2;
-    getOutlineAxes(getThicknessDirection(), xAxis, yAxis);
+    getOutlineAxes(thicknessAxis(), xAxis, yAxis);
     // The corners span the whole face: a truncated corner would leave a fractional board short of its
     // outline and make the plain rectangle look shaped.
     const double a = m_dimensions[xAxis];

@@ -164,7 +164,7 @@ class CBoard : public CEntityBase<IBoard>,
     // board's dimensions on the outline axes, truncated to whole numbers.
     void createDefaultControlPoints();
     // The two dimension indices that span the outline (x, y) for the thickness direction.
-    static void getOutlineAxes(int thicknessDirection, int& xAxis, int& yAxis);
+    static void getOutlineAxes(ThicknessAxis thicknessDirection, int& xAxis, int& yAxis);
     // The control points in key order.
     std::vector<CControlPoint*> getControlPoints() const;
     // Copies the i-th point of the list into the i-th control point (ids, coordinates, handles and
@@ -206,7 +206,7 @@ class CBoard : public CEntityBase<IBoard>,
     void getSlantedPlacement(const double L[3], const double D[3], double outL[3], double outD[3]);
     // The tilted face axis u, the other face axis v and whether the slant moves the location (codes 1
     // and 2), by thickness direction and slanted-edge code.
-    static void getSlantAxes(int thicknessDirection, int edgeCode, int& u, int& v, bool& flag);
+    static void getSlantAxes(ThicknessAxis thicknessDirection, int edgeCode, int& u, int& v, bool& flag);
     // Shrinks the slanted face extent by the tilt and rescales the first slant value.
     static void applySlantToPlacement(CSlantingData& data, double dimensions[3], double location[3],
                                       int thicknessDirection);
@@ -226,7 +226,7 @@ class CBoard : public CEntityBase<IBoard>,
     void resizeSlantedOutline(const double dimensions[3], int thicknessDirection, double thickness);
     // The two face axes (a, b) of a thickness direction: (2, 1) for 0, (0, 1) for 2, (2, 0) otherwise;
     // the outline's x runs along b and its y along a.
-    static void getFaceAxesOf(int thicknessDirection, int& a, int& b);
+    static void getFaceAxesOf(ThicknessAxis thicknessDirection, int& a, int& b);
     bool hasSurfaceWithHoles() const;
     bool hasEdgeWithHoles() const;
     bool hasAttributes() const { return hasSurfaceWithHoles() || hasEdgeWithHoles(); }

@@ -22,7 +22,7 @@ namespace
 // The outline axes (x, y) of a thickness direction: (1, 2) for 0, (0, 2) for 1, (1, 0) for 2.
 void faceAxes(int thickness, int& x, int& y)
 {
-    CBoard::getOutlineAxes(thickness, x, y);
+    CBoard::getOutlineAxes(kindFromValue<ThicknessAxis>(thickness), x, y);
 }
 
 // A scale factor from an old to a new extent; a degenerate old extent cannot be scaled from.
@@ -263,8 +263,8 @@ void CBoard::resizeSlantedOutline(const double dimensions[3], int thicknessDirec
     const int t0 = m_thicknessDirection;
     const int t1 = thicknessDirection == 3 ? t0 : thicknessDirection;
     int a0 = 0, b0 = 0, a1 = 0, b1 = 0;
-    getFaceAxesOf(t0, a0, b0);
-    getFaceAxesOf(t1, a1, b1);
+    getFaceAxesOf(kindFromValue<ThicknessAxis>(t0), a0, b0);
+    getFaceAxesOf(kindFromValue<ThicknessAxis>(t1), a1, b1);
     if (thickness <= 1e-6 && t1 >= 0 && t1 < 3)
         thickness = m_dimensions[t1];
     const double stored[3] = {m_slantingData->getReferenceDimension0(),
@@ -317,15 +317,15 @@ void CBoard::resizeSlantedOutline(const double dimensions[3], int thicknessDirec
     m_slantingData->setReferenceDimension2(next[2]);
 }
 
-void CBoard::getFaceAxesOf(int thicknessDirection, int& a, int& b)
+void CBoard::getFaceAxesOf(ThicknessAxis thicknessDirection, int& a, int& b)
 {
     switch (thicknessDirection)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         a = 2;
         b = 1;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         a = 0;
         b = 1;
         break;

@@ -384,23 +384,25 @@ void CBoard::turn(int quarters, bool inPlace)
         double dims[3];
         getLocationAndDimensions(nl, dims);
         std::swap(dims[1], dims[2]);
-        const int t = m_thicknessDirection;
-        int newT = t;
-        if (t == 2)
+        const ThicknessAxis t = thicknessAxis();
+        ThicknessAxis newT = t;
+        BoardGrain g = grain();
+        if (t == ThicknessAxis::Flat)
         {
-            newT = 1;
-            if (m_grainDirection == BoardGrain::AlongWidth)
-                m_grainDirection = BoardGrain::AlongDepth;
+            newT = ThicknessAxis::Vertical;
+            if (g == BoardGrain::AlongWidth)
+                g = BoardGrain::AlongDepth;
         }
-        else if (t == 1)
+        else if (t == ThicknessAxis::Vertical)
         {
-            newT = 2;
-            if (m_grainDirection == BoardGrain::AlongDepth)
-                m_grainDirection = BoardGrain::AlongWidth;
+            newT = ThicknessAxis::Flat;
+            if (g == BoardGrain::AlongDepth)
+                g = BoardGrain::AlongWidth;
         }
         else
-            m_grainDirection = grain::acrossWidthAndDepth(m_grainDirection);
-        resize(nl, dims, newT, 0.0, nullptr);
+            g = grain::acrossWidthAndDepth(g);
+        m_grainDirection = kindValue(g);
+        resize(nl, dims, kindValue(newT), 0.0, nullptr);
         return;
     }
 
@@ -409,35 +411,37 @@ void CBoard::turn(int quarters, bool inPlace)
     {
         double dims[3];
         getLocationAndDimensions(nl, dims);
-        if (m_thicknessDirection == eDimensionNames::Flat)
+        const ThicknessAxis t = thicknessAxis();
+        const BoardGrain g = grain();
+        if (t == ThicknessAxis::Flat)
         {
             const double next[3] = {dims[1], dims[2], dims[0]};
-            if (m_grainDirection == BoardGrain::AlongWidth)
-                m_grainDirection = BoardGrain::AlongDepth;
-            resize(nl, next, 1, 0.0, nullptr);
+            if (g == BoardGrain::AlongWidth)
+                m_grainDirection = kindValue(BoardGrain::AlongDepth);
+            resize(nl, next, kindValue(ThicknessAxis::Vertical), 0.0, nullptr);
         }
-        else if (m_thicknessDirection == eDimensionNames::Vertical)
+        else if (t == ThicknessAxis::Vertical)
         {
             const double next[3] = {dims[2], dims[0], dims[1]};
-            if (m_grainDirection == BoardGrain::AlongDepth)
-                m_grainDirection = BoardGrain::AlongWidth;
-            resize(nl, next, 2, 0.0, nullptr);
+            if (g == BoardGrain::AlongDepth)
+                m_grainDirection = kindValue(BoardGrain::AlongWidth);
+            resize(nl, next, kindValue(ThicknessAxis::Flat), 0.0, nullptr);
         }
         else
-            m_grainDirection = grain::acrossWidthAndDepth(m_grainDirection);
+            m_grainDirection = kindValue(grain::acrossWidthAndDepth(g));
     }
 
     // Step 4: the outline.
-    const int t = m_thicknessDirection;
+    const ThicknessAxis t = thicknessAxis();
     int X = 1, Y = 2;
-    getOutlineAxes(t, X, Y);
+    getOutlineAxes(thicknessAxis(), X, Y);
     const double DX = m_dimensions[X], DY = m_dimensions[Y];
     bool reflection = false;
     PointMap map;
     switch (kind)
     {
     case Turn::Quarter:
-        if (t == 1)
+        if (t == ThicknessAxis::Vertical)
         {
             reflection = true;
             map = [](double& x, double& y) { std::swap(x, y); };
@@ -451,13 +455,13 @@ void CBoard::turn(int quarters, bool inPlace)
             };
         break;
     case Turn::Half:
-        if (t == 0)
+        if (t == ThicknessAxis::Horizontal)
             map = [DX, DY](double& x, double& y)
             {
                 x = DX - x;
                 y = DY - y;
             };
-        else if (t == 1)
+        else if (t == ThicknessAxis::Vertical)
         {
             reflection = true;
             map = [DY](double&, double& y) { y = DY - y; };
@@ -469,7 +473,7 @@ void CBoard::turn(int quarters, bool inPlace)
         }
         break;
     case Turn::ThreeQuarters:
-        if (t == 2)
+        if (t == ThicknessAxis::Flat)
         {
             reflection = true;
             map = [](double& x, double& y) { std::swap(x, y); };
@@ -510,7 +514,7 @@ void CBoard::turn(int quarters, bool inPlace)
             for (const auto& entry : CEdgeMixinCollection::getCollection().items())
                 if (auto* edge = dynamic_cast<CEdge*>(entry.second))
                 {
-                    edge->mirrorAttributes(t);
+                    edge->mirrorAttributes(kindValue(t));
                     edge->mirrorAttributes(0);
                 }
     }
@@ -545,9 +549,9 @@ void CBoard::turn(int quarters, bool inPlace)
     switch (kind)
     {
     case Turn::Quarter:
-        if (t == 0)
+        if (t == ThicknessAxis::Horizontal)
             turnHole = quarterHole(before[2]);
-        else if (t == 2)
+        else if (t == ThicknessAxis::Flat)
             turnHole = quarterHole(after[1]);
         else
         {
@@ -556,7 +560,7 @@ void CBoard::turn(int quarters, bool inPlace)
         }
         break;
     case Turn::Half:
-        if (t == 0)
+        if (t == ThicknessAxis::Horizontal)
         {
             const double D1 = after[1], D2 = after[2];
             turnHole = [D1, D2](double p[3], double s[3], bool round)
@@ -569,9 +573,9 @@ void CBoard::turn(int quarters, bool inPlace)
             exchange = true;
         break;
     case Turn::ThreeQuarters:
-        if (t == 0)
+        if (t == ThicknessAxis::Horizontal)
             turnHole = threeQuarterHole(before[1]);
-        else if (t == 1)
+        else if (t == ThicknessAxis::Vertical)
             turnHole = threeQuarterHole(after[2]);
         else
         {
@@ -601,7 +605,7 @@ void CBoard::turnSlantingData(int quarters)
 {
     CSlantingData* data = m_slantingData;
     const int c = data->getSlantedEdgeCode();
-    const int t = m_thicknessDirection;
+    const ThicknessAxis t = thicknessAxis();
     int code = c;
     double s1 = data->getParameterA();
     double s2 = data->getParameterB();
@@ -609,7 +613,7 @@ void CBoard::turnSlantingData(int quarters)
     switch (quarters)
     {
     case 1:
-        if (t == eDimensionNames::Flat)
+        if (t == ThicknessAxis::Flat)
         {
             s1 = -s1;
             code = 3 - c;
@@ -622,7 +626,7 @@ void CBoard::turnSlantingData(int quarters)
         }
         break;
     case 2:
-        if (t == eDimensionNames::Horizontal)
+        if (t == ThicknessAxis::Horizontal)
         {
             s2 = -s2;
             code = (c + 2) % 4;
@@ -630,14 +634,14 @@ void CBoard::turnSlantingData(int quarters)
         else
         {
             s1 = -s1;
-            if ((t == eDimensionNames::Vertical && !odd) || (t == eDimensionNames::Flat && odd))
+            if ((t == ThicknessAxis::Vertical && !odd) || (t == ThicknessAxis::Flat && odd))
                 code = (c + 2) % 4;
         }
         break;
     default:
-        if (t == eDimensionNames::Horizontal)
+        if (t == ThicknessAxis::Horizontal)
             code = (c + 3) % 4;
-        else if (t == eDimensionNames::Vertical)
+        else if (t == ThicknessAxis::Vertical)
         {
             s1 = -s1;
             code = 3 - c;
@@ -662,7 +666,7 @@ void CBoard::mirror(int axis)
         return;
     const int t = m_thicknessDirection;
     int X = 1, Y = 2;
-    getOutlineAxes(t, X, Y);
+    getOutlineAxes(thicknessAxis(), X, Y);
 
     // Step 1: a shaped outline is reflected.
     if (hasShapedOutline() && axis != t)

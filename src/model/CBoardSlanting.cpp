@@ -29,7 +29,7 @@ void buildSlantedShape(const CBoard& board, const CSlantingData& data, BoardShap
 {
     const double* d = board.getDimensions();
     shape.setModelSizeAndOrientation(Ogre::Vector3(float(d[1]), float(d[2]), float(d[0])),
-                                     board.getThicknessDirection(), true);
+                                     board.thicknessAxis(), true);
     shape.setPosition(sceneLocation(board.getLocation()));
     sceneboard::slantFromRecord(data, shape);
 }
@@ -59,20 +59,20 @@ void sceneboard::slantFromRecord(const CSlantingData& data, BoardShape& shape)
                         float(data.getParameterA()), float(data.getParameterB()), 0.0f);
 }
 
-void CBoard::getSlantAxes(int thicknessDirection, int edgeCode, int& u, int& v, bool& flag)
+void CBoard::getSlantAxes(ThicknessAxis thicknessDirection, int edgeCode, int& u, int& v, bool& flag)
 {
     const bool odd = edgeCode % 2 != 0;
     switch (thicknessDirection)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         u = odd ? 1 : 2;
         v = odd ? 2 : 1;
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         u = odd ? 0 : 2;
         v = odd ? 2 : 0;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         u = odd ? 1 : 0;
         v = odd ? 0 : 1;
         break;
@@ -89,7 +89,7 @@ void CBoard::applySlantToPlacement(CSlantingData& data, double dimensions[3], do
         return;
     int u = 0, v = 0;
     bool flag = false;
-    getSlantAxes(thicknessDirection, data.getSlantedEdgeCode(), u, v, flag);
+    getSlantAxes(kindFromValue<ThicknessAxis>(thicknessDirection), data.getSlantedEdgeCode(), u, v, flag);
     const float angle = std::atan2(float(data.getParameterA()), float(dimensions[u]));
     const double s = std::sin(angle) * dimensions[thicknessDirection];
     if (flag)
@@ -113,7 +113,7 @@ void CBoard::getSlantedPlacement(const double L[3], const double D[3], double ou
     outD[t] = m_dimensions[t];
     int u = 0, v = 0;
     bool f = false;
-    getSlantAxes(t, m_slantingData->getSlantedEdgeCode(), u, v, f);
+    getSlantAxes(thicknessAxis(), m_slantingData->getSlantedEdgeCode(), u, v, f);
     const double s1 = m_slantingData->getParameterA();
     const bool extentChanged = std::fabs(float(e[u] - D[u])) > 1e-5f;
     if (!extentChanged || !(s1 > 0.0) || !m_slantingData->getFlag1())
@@ -150,16 +150,16 @@ double CBoard::getRealDimension(int index) const
     if (t < 0 || t > 2)
         return m_dimensions[index];
     double a = r[1], b = r[2];
-    if (t == 1)
+    if (thicknessAxis() == ThicknessAxis::Vertical)
         a = r[0];
-    else if (t == 2)
+    else if (thicknessAxis() == ThicknessAxis::Flat)
         b = r[0];
     const double d = r[t];
     std::vector<Ogre::Vector3> face0, face1;
     BoardShape::computeSlantedBoxCorners(data.getSlantedEdgeCode(), data.getFlag3(), !data.getFlag1(),
                                          data.getFlag2(), float(data.getParameterB()),
-                                         float(data.getParameterA()), float(a), float(d), float(b), t,
-                                         sceneLocation(m_location), face0, face1);
+                                         float(data.getParameterA()), float(a), float(d), float(b),
+                                         thicknessAxis(), sceneLocation(m_location), face0, face1);
     const double slantedThickness = face0.empty() || face1.empty() ? d : (face1[0] - face0[0]).length();
     enum Extent
     {
@@ -222,13 +222,13 @@ const double* CBoard::getSlantedDimensions()
     const bool odd = m_slantingData->getSlantedEdgeCode() % 2 != 0;
     double* c = m_slantedDimensions;
     c[t] = m_dimensions[t];
-    switch (t)
+    switch (thicknessAxis())
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         c[1] = odd ? spanU : getRealDimension(1) * s;
         c[2] = odd ? getRealDimension(2) * s : spanW;
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         c[0] = odd ? spanU : getRealDimension(0) * s;
         c[2] = odd ? getRealDimension(2) * s : spanW;
         break;

@@ -257,7 +257,7 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
     const double* l = board.getLocation();
     const Ogre::Vector3 size(float(std::max(d[1], 1e-6)), float(std::max(d[2], 1e-6)),
                              float(std::max(d[0], 1e-6)));
-    shape.setModelSizeAndOrientation(size, board.getThicknessDirection(), true);
+    shape.setModelSizeAndOrientation(size, board.thicknessAxis(), true);
     shape.setPosition(Ogre::Vector3(float(l[1]), float(l[2]), float(l[0])));
 
     OuterContour& outline = shape.getOuterContour();
@@ -316,7 +316,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
     const double* slanted = getSlantedDimensions();
     const double effective[3] = {slanted[0], slanted[1], slanted[2]};
     const int thicknessAxis = getThicknessDirection();
-    const int grain = getGrainDirection();
+    const BoardGrain boardGrain = grain();
     const std::string quotedName = "\"" + getName() + "\"";
     bool ok = true;
 
@@ -337,7 +337,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
     if (IModel* model = modelhooks::currentModel())
         if (const CMaterial* material = model->getMaterialById(getMaterialId()))
         {
-            const bool fits = helpers::fitsMaterialSheet(thicknessAxis, grain, effective, *material, model->getUnits());
+            const bool fits = helpers::fitsMaterialSheet(IBoard::thicknessAxis(), boardGrain, effective, *material, model->getUnits());
             if (!fits)
                 out.push_back("Board " + quotedName + " does not fit into the material selected.");
             ok = ok && fits;

@@ -22,19 +22,19 @@ bool isChecked(int type)
 }
 } // namespace
 
-bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float maxX, float maxY,
+bool isFootprintInsideParent(ThicknessAxis thicknessAxis, float minX, float minY, float maxX, float maxY,
                              const double l[3], const double D[3])
 {
     double sx = 0.0, sy = 0.0, limitX = 0.0, limitY = 0.0;
     switch (thicknessAxis)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         sx = l[1], sy = l[2], limitX = D[1], limitY = D[2];
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         sx = l[0], sy = l[2], limitX = D[0], limitY = D[2];
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         sx = l[1], sy = l[0], limitX = D[1], limitY = D[0];
         break;
     default:
@@ -71,7 +71,7 @@ bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoiner
     minY = std::min({minY, p1y, p2y});
     maxX = std::max({maxX, p1x, p2x});
     maxY = std::max({maxY, p1y, p2y});
-    return isFootprintInsideParent(board.getThicknessDirection(), minX, minY, maxX, maxY, board.getLocation(),
+    return isFootprintInsideParent(board.thicknessAxis(), minX, minY, maxX, maxY, board.getLocation(),
                                    containerBox + 3);
 }
 } // namespace joineryplacement

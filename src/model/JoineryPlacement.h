@@ -2,6 +2,8 @@
 // inside the box of the board's container.
 #pragma once
 
+#include "codes/DimensionNames.h"
+
 class CBoard;
 class CEdge;
 class IJoinery;
@@ -14,6 +16,6 @@ namespace joineryplacement
 bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoinery* joinery,
                            const double containerBox[6]);
 // The final test of the grown outline rectangle against the container, by thickness axis.
-bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float maxX, float maxY,
+bool isFootprintInsideParent(ThicknessAxis thicknessAxis, float minX, float minY, float maxX, float maxY,
                              const double boardLocation[3], const double containerDimensions[3]);
 } // namespace joineryplacement

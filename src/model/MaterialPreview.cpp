@@ -35,14 +35,14 @@ void reset(IBoard& board)
     resetHook()(board);
 }
 
-double textureRotation(int thicknessDirection, int grainDirection)
+double textureRotation(ThicknessAxis thicknessAxis, BoardGrain grain)
 {
     const double pi = 4.0 * std::atan(1.0);
     int factor = 0;
-    if (thicknessDirection == 2)
-        factor = grainDirection != BoardGrain::AlongHeight ? 1 : 0;
+    if (thicknessAxis == ThicknessAxis::Flat)
+        factor = grain != BoardGrain::AlongHeight ? 1 : 0;
     else
-        factor = grainDirection == BoardGrain::AlongDepth ? 0 : 1;
+        factor = grain == BoardGrain::AlongDepth ? 0 : 1;
     return pi / 2.0 * factor;
 }
 

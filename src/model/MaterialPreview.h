@@ -2,6 +2,9 @@
 // (installSceneHooks); without them (the model alone) the plan changes no look, which the log says once.
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/GrainDirection.h"
+
 #include <functional>
 #include <string>
 
@@ -22,8 +25,8 @@ void show(IBoard& board, const std::string& material, const ITexture* texture, f
 void reset(IBoard& board);
 
 // The texture's turn on a board: a quarter turn unless the grain runs along the texture already
-// (thickness direction 0 or 1 with grain 2, thickness direction 2 with grain 0).
-double textureRotation(int thicknessDirection, int grainDirection);
+// (a horizontal or vertical board with grain along its depth, a flat one with grain along its height).
+double textureRotation(ThicknessAxis thicknessAxis, BoardGrain grain);
 // The engine's name of a texture: "CustomColor" and the id for a colour, else the file's name without
 // its folders and its four-character extension, so that it never leads outside the textures folder.
 std::string engineTextureName(const ITexture& texture);

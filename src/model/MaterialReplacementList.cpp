@@ -31,7 +31,7 @@ void MaterialReplacementList::applyToBoards(const MaterialReplacementList& sourc
         {
             materialpreview::show(
                 *board, key.newMaterial->getName(), key.texture, scale,
-                materialpreview::textureRotation(board->getThicknessDirection(), board->getGrainDirection()));
+                materialpreview::textureRotation(board->thicknessAxis(), board->grain()));
         }
     }
 }

@@ -31,7 +31,7 @@ QString faceName(const AttributeIdentifier& identifier, IModel* model)
     auto* board = model ? dynamic_cast<CBoard*>(model->getEntityFromId(&boardIdentifier)) : nullptr;
     if (!board)
         return QString();
-    const int orientation = board->getThicknessDirection();
+    const ThicknessAxis orientation = board->thicknessAxis();
     const size_t faceIndex = static_cast<size_t>(std::max(0, identifier.itemLevelCount));
     const int faceKey = faceIndex < identifier.path.size() ? identifier.path[faceIndex] : -1;
     if (identifier.attributeKind == ItemKind::HoleInEdge)

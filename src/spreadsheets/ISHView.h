@@ -28,7 +28,7 @@ class ISHView
     virtual void onItemCloneAndMirrorAction() = 0;
     virtual void onItemAssemblyMergeAction() = 0;
     virtual void onItemRotateAction(eRotationAngles angle) = 0;
-    virtual void onItemOrientationAction(eDimensionNames orientation) = 0;
+    virtual void onItemOrientationAction(ThicknessAxis orientation) = 0;
     virtual void onItemShrinkStretchAssemblyAction() = 0;
     virtual void onItemHideAction() = 0;
     virtual void onItemShowOriginAction() = 0;

@@ -59,7 +59,7 @@ bool insertBoardOfKind(std::list<std::string>& messages, ItemKind kind, QWidget*
         board.setDimensions(entries.dimensions);
         // The outline: the rectangle of the face the dialog sized.
         int xAxis = 1, yAxis = 2;
-        CBoard::getOutlineAxes(entries.orientation, xAxis, yAxis);
+        CBoard::getOutlineAxes(board.thicknessAxis(), xAxis, yAxis);
         const double a = entries.dimensions[xAxis], b = entries.dimensions[yAxis];
         const double corners[4][2] = {{0.0, 0.0}, {a, 0.0}, {a, b}, {0.0, b}};
         const std::vector<CControlPoint*> points = board.getControlPoints();

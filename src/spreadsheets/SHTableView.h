@@ -31,7 +31,7 @@ class SHTableView : public SHViewBase<SHTableView, QTableView>
     void onItemsCloneAndMirror(std::vector<SHItem*> rows);
     void onItemsAssemblyMerge(std::vector<SHItem*> rows);
     void onItemsRotate(std::vector<SHItem*> rows, eRotationAngles angle);
-    void onItemsOrientation(std::vector<SHItem*> rows, eDimensionNames orientation);
+    void onItemsOrientation(std::vector<SHItem*> rows, ThicknessAxis orientation);
     void onItemsHide(std::vector<SHItem*> rows);
     void onItemsShowOriginToggled(std::vector<SHItem*> rows);
     void onItemsUnHide(std::vector<SHItem*> rows);

@@ -43,7 +43,7 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
     {
         emit view().onItemsRotate(topmostRows(), angle);
     }
-    void onItemOrientationAction(eDimensionNames orientation) override
+    void onItemOrientationAction(ThicknessAxis orientation) override
     {
         emit view().onItemsOrientation(topmostRows(), orientation);
     }
@@ -189,9 +189,9 @@ template <class Derived, class QtView> class SHViewBase : public QtView, public 
     void onItemRotate_90() { onItemRotateAction(raLeft90); }
     void onItemRotate_180() { onItemRotateAction(ra180); }
     void onItemRotate_270() { onItemRotateAction(raRight90); }
-    void onItemOrientationVertical() { onItemOrientationAction(eDimensionNames::Vertical); }
-    void onItemOrientationHorizontal() { onItemOrientationAction(eDimensionNames::Horizontal); }
-    void onItemOrientationFlat() { onItemOrientationAction(eDimensionNames::Flat); }
+    void onItemOrientationVertical() { onItemOrientationAction(ThicknessAxis::Vertical); }
+    void onItemOrientationHorizontal() { onItemOrientationAction(ThicknessAxis::Horizontal); }
+    void onItemOrientationFlat() { onItemOrientationAction(ThicknessAxis::Flat); }
     void onHighlightRow() { onHighlightRow(true); }
     void onUnhighlightRow() { onHighlightRow(false); }
     void onHighlightRow(bool highlight) { shview::highlightRows(*this, *m_model, highlight); }

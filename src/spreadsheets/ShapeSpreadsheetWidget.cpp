@@ -23,20 +23,19 @@ void ShapeSpreadsheetWidget::setHeaderLabels()
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
     QString first;
     QString second;
-    switch (board ? board->getThicknessDirection() : -1)
-    {
-    case eDimensionNames::Horizontal:
-        first = tr("Left"), second = tr("Front");
-        break;
-    case eDimensionNames::Vertical:
-        first = tr("Front"), second = tr("Bottom");
-        break;
-    case eDimensionNames::Flat:
-        first = tr("Left"), second = tr("Bottom");
-        break;
-    default:
-        break;
-    }
+    if (board)
+        switch (board->thicknessAxis())
+        {
+        case ThicknessAxis::Horizontal:
+            first = tr("Left"), second = tr("Front");
+            break;
+        case ThicknessAxis::Vertical:
+            first = tr("Front"), second = tr("Bottom");
+            break;
+        case ThicknessAxis::Flat:
+            first = tr("Left"), second = tr("Bottom");
+            break;
+        }
     setColumnCount(7);
     setHorizontalHeaderLabels({tr("Index"), tr("Point ") + first, tr("Point ") + second,
                                tr("Tangent1 ") + first, tr("Tangent1 ") + second, tr("Tangent2 ") + first,

@@ -83,7 +83,7 @@ class SpreadsheetForm : public CAbstractForm
     void onCloneAndMirrorItems(std::vector<SHItem*> rows);
     void onAssemblyMergeItems(std::vector<SHItem*> rows);
     void onRotateItems(std::vector<SHItem*> rows, eRotationAngles angle);
-    void onOrientationItems(std::vector<SHItem*> rows, eDimensionNames orientation);
+    void onOrientationItems(std::vector<SHItem*> rows, ThicknessAxis orientation);
     void onShrinkStretchAssemblyItem(SHItem* row);
     void onHideItems(std::vector<SHItem*> rows);
     void onToggleItemsOrigin(std::vector<SHItem*> rows);

@@ -165,7 +165,7 @@ void SpreadsheetForm::onRotateItems(std::vector<SHItem*> rows, eRotationAngles a
     runRowCommand(nested, rows, true);
 }
 
-void SpreadsheetForm::onOrientationItems(std::vector<SHItem*> rows, eDimensionNames orientation)
+void SpreadsheetForm::onOrientationItems(std::vector<SHItem*> rows, ThicknessAxis orientation)
 {
     if (warnIfEmpty(rows.empty(), tr("Change orientation")))
         return;
@@ -199,7 +199,7 @@ void SpreadsheetForm::onOrientationItems(std::vector<SHItem*> rows, eDimensionNa
             values = &update->values();
             command = update;
         }
-        const int target = orientation;
+        const int target = kindValue(orientation);
         const int current = board->getThicknessDirection();
         if (target != current && target >= 0 && target < 3 && current >= 0 && current < 3)
             std::swap(values->dimensions[target], values->dimensions[current]);

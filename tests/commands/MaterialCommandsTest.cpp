@@ -167,13 +167,17 @@ TEST(MaterialPreview, TextureRotationFollowsThicknessAndGrain)
     const double quarter = 2.0 * std::atan(1.0);
     struct Case
     {
-        int thickness;
-        int grain;
+        ThicknessAxis thickness;
+        BoardGrain grain;
         double rotation;
     };
-    const Case cases[] = {{2, 0, 0.0},     {2, 3, quarter}, {2, 1, quarter}, {0, 2, 0.0},
-                          {0, 1, quarter}, {0, 3, quarter}, {1, 2, 0.0},     {1, 0, quarter}};
+    using T = ThicknessAxis;
+    using G = BoardGrain;
+    const Case cases[] = {{T::Flat, G::AlongHeight, 0.0},           {T::Flat, G::NoGrain, quarter},
+                          {T::Flat, G::AlongWidth, quarter},        {T::Horizontal, G::AlongDepth, 0.0},
+                          {T::Horizontal, G::AlongWidth, quarter},  {T::Horizontal, G::NoGrain, quarter},
+                          {T::Vertical, G::AlongDepth, 0.0},        {T::Vertical, G::AlongHeight, quarter}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(materialpreview::textureRotation(c.thickness, c.grain), c.rotation)
-            << c.thickness << " " << c.grain;
+            << kindValue(c.thickness) << " " << kindValue(c.grain);
 }

@@ -211,24 +211,25 @@ TEST_F(BoardPanelTest, TheOrientationPicturePicksOutTheBoardOfItsOrientation)
 {
     struct Case
     {
-        int orientation;
+        ThicknessAxis orientation;
         QPoint shelf, side, back; // a point inside each board of the cabinet
         int highlighted;          // 0 the shelf, 1 the side, 2 the back
     };
     const QPoint shelf(70, 70), side(30, 90), back(70, 45);
-    for (const Case& c :
-         {Case{0, shelf, side, back, 0}, Case{1, shelf, side, back, 1}, Case{2, shelf, side, back, 2}})
+    for (const Case& c : {Case{ThicknessAxis::Horizontal, shelf, side, back, 0},
+                          Case{ThicknessAxis::Vertical, shelf, side, back, 1},
+                          Case{ThicknessAxis::Flat, shelf, side, back, 2}})
     {
-        board->setThicknessDirection(c.orientation);
+        board->setThicknessDirection(kindValue(c.orientation));
         BoardForm form(ItemKind::BoardInAssembly);
-        ASSERT_EQ(form.orientation(), c.orientation);
+        ASSERT_EQ(form.orientation(), kindValue(c.orientation));
         const QImage shown = form.ui.labelOrientation->pixmap().toImage();
         const QImage expected = orientationpicture::draw(c.orientation, true).toImage();
-        EXPECT_EQ(shown, expected) << "orientation " << c.orientation;
+        EXPECT_EQ(shown, expected) << "orientation " << kindValue(c.orientation);
         const QColor highlight(255, 120, 0);
         const QPoint points[3] = {c.shelf, c.side, c.back};
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(QColor(expected.pixel(points[i])) == highlight, i == c.highlighted)
-                << "orientation " << c.orientation << ", board " << i;
+                << "orientation " << kindValue(c.orientation) << ", board " << i;
     }
 }

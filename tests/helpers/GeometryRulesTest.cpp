@@ -190,8 +190,9 @@ TEST(BoardPlacement, SheetFitConvertsTheSheetToTheProjectsUnits)
         CMaterial sheet;
         sheet.setSize(c.sheet);
         sheet.setMetrics(kindValue(c.materialUnits));
-        sheet.setGrainDirection(0);
-        EXPECT_EQ(fitsMaterialSheet(1, 3, c.side, sheet, c.projectUnits), c.fits);
+        sheet.setGrainDirection(kindValue(MaterialGrain::None));
+        EXPECT_EQ(fitsMaterialSheet(ThicknessAxis::Vertical, BoardGrain::NoGrain, c.side, sheet, c.projectUnits),
+                  c.fits);
         const std::array<double, 3> inProject = materialSizeIn(sheet, c.projectUnits);
         const std::array<double, 3> back = materialSizeIn(sheet, c.materialUnits);
         EXPECT_EQ(back[0], c.sheet[0]) << "the own units leave the sheet as stored";
@@ -207,38 +208,44 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
     CMaterial sheet;
     const double sheetSize[3] = {18.0, 1220.0, 2440.0};
     sheet.setSize(sheetSize);
-    sheet.setGrainDirection(0);
+    sheet.setGrainDirection(kindValue(MaterialGrain::None));
     sheet.setMetrics(kindValue(Units::Metric));
+    using T = ThicknessAxis;
+    using G = BoardGrain;
+    using M = MaterialGrain;
     struct Case
     {
-        int thicknessAxis, grain;
+        ThicknessAxis thicknessAxis;
+        BoardGrain grain;
         double dimensions[3];
-        int materialGrain;
+        MaterialGrain materialGrain;
         bool fits;
     };
     const Case cases[] = {
-        {2, 3, {600.0, 400.0, 18.0}, 0, true},    // no grain
-        {2, 3, {600.0, 400.0, 19.0}, 0, false},   // wrong thickness
-        {0, 3, {18.0, 2440.0, 1220.0}, 0, true},  // exactly the sheet
-        {0, 3, {18.0, 1300.0, 1300.0}, 0, false}, // wider than the sheet
-        {0, 1, {18.0, 2000.0, 1000.0}, 2, true},  // grain kept: (2000, 1000) against (2440, 1220)
-        {0, 1, {18.0, 2000.0, 1000.0}, 1, false}, // sheet grain 1 swaps: 1000 x 2000 does not fit 2440 x 1220
+        {T::Flat, G::NoGrain, {600.0, 400.0, 18.0}, M::None, true},              // no grain
+        {T::Flat, G::NoGrain, {600.0, 400.0, 19.0}, M::None, false},             // wrong thickness
+        {T::Horizontal, G::NoGrain, {18.0, 2440.0, 1220.0}, M::None, true},      // exactly the sheet
+        {T::Horizontal, G::NoGrain, {18.0, 1300.0, 1300.0}, M::None, false},     // wider than the sheet
+        {T::Horizontal, G::AlongWidth, {18.0, 2000.0, 1000.0}, M::AlongSheetLength, true}, // grain kept
+        // A sheet with its grain along the width swaps: 1000 x 2000 does not fit 2440 x 1220.
+        {T::Horizontal, G::AlongWidth, {18.0, 2000.0, 1000.0}, M::AlongSheetWidth, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message()
                      << c.dimensions[0] << " " << c.dimensions[1] << " " << c.dimensions[2]);
-        sheet.setGrainDirection(c.materialGrain);
+        sheet.setGrainDirection(kindValue(c.materialGrain));
         EXPECT_EQ(fitsMaterialSheet(c.thicknessAxis, c.grain, c.dimensions, sheet, Units::Metric), c.fits);
     }
     const double d[3] = {1.0, 2.0, 3.0};
-    EXPECT_EQ(getOrientedExtent(5, 0, d), std::make_pair(0.0, 0.0));
-    EXPECT_EQ(getOrientedExtent(0, 2, d), std::make_pair(3.0, 2.0));
-    EXPECT_EQ(getOrientedExtent(2, 0, d), std::make_pair(1.0, 2.0));
+    const ThicknessAxis unknownAxis = kindFromValue<ThicknessAxis>(5);
+    EXPECT_EQ(getOrientedExtent(unknownAxis, G::AlongHeight, d), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(getOrientedExtent(T::Horizontal, G::AlongDepth, d), std::make_pair(3.0, 2.0));
+    EXPECT_EQ(getOrientedExtent(T::Flat, G::AlongHeight, d), std::make_pair(1.0, 2.0));
     int order[3] = {7, 7, 7};
-    getAxisOrder(1, 0, order);
+    getAxisOrder(T::Vertical, G::AlongHeight, order);
     EXPECT_EQ((std::vector<int>{order[0], order[1], order[2]}), (std::vector<int>{0, 2, 1}));
-    getAxisOrder(9, 0, order);
+    getAxisOrder(unknownAxis, G::AlongHeight, order);
     EXPECT_EQ(order[2], 1);
     double zeroVector[3] = {0.0, 0.0, 0.0};
     vecNormalise3(zeroVector);
@@ -247,14 +254,29 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
 
 TEST(BoardPlacement, GrainCodesThatAllowTurning)
 {
-    // board grain, material grain, may turn on the sheet
-    const int cases[][3] = {{3, 1, 1}, {3, 2, 1}, {0, 0, 1}, {2, 0, 1}, {0, 1, 0}, {1, 2, 0}, {2, 2, 0}};
+    using G = BoardGrain;
+    using M = MaterialGrain;
+    const struct
+    {
+        BoardGrain board;
+        MaterialGrain material;
+        bool mayTurn;
+    } cases[] = {{G::NoGrain, M::AlongSheetWidth, true},     {G::NoGrain, M::AlongSheetLength, true},
+                 {G::AlongHeight, M::None, true},            {G::AlongDepth, M::None, true},
+                 {G::AlongHeight, M::AlongSheetWidth, false}, {G::AlongWidth, M::AlongSheetLength, false},
+                 {G::AlongDepth, M::AlongSheetLength, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(grain::mayTurnOnSheet(c[0], c[1]), c[2] != 0) << c[0] << " on " << c[1];
-    // A turn between width and depth exchanges only those two codes.
-    const int across[][2] = {{0, 0}, {1, 2}, {2, 1}, {3, 3}, {-1, -1}};
+        EXPECT_EQ(grain::mayTurnOnSheet(c.board, c.material), c.mayTurn)
+            << kindValue(c.board) << " on " << kindValue(c.material);
+    // A turn between width and depth exchanges only those two codes; an unknown code stays.
+    const BoardGrain unknown = kindFromValue<BoardGrain>(-1);
+    const BoardGrain across[][2] = {{G::AlongHeight, G::AlongHeight},
+                                    {G::AlongWidth, G::AlongDepth},
+                                    {G::AlongDepth, G::AlongWidth},
+                                    {G::NoGrain, G::NoGrain},
+                                    {unknown, unknown}};
     for (const auto& c : across)
-        EXPECT_EQ(grain::acrossWidthAndDepth(c[0]), c[1]) << c[0];
+        EXPECT_EQ(grain::acrossWidthAndDepth(c[0]), c[1]) << kindValue(c[0]);
 }
 
 TEST(HoleContours, ContoursFromHoles)

@@ -149,14 +149,14 @@ TEST_F(SHRowActionsTest, ColourIsOneStepForTheRowsOwnBoardsAndRefusedWithoutBoar
 TEST_F(SHRowActionsTest, OrientationSwapsTheThicknessIntoItsNewComponent)
 {
     CBoard* board = assembly()->CBoardMixinCollection::getAt(1, nullptr);
-    general().onOrientationItems({rowOf(general(), *board)}, eDimensionNames::Horizontal);
+    general().onOrientationItems({rowOf(general(), *board)}, ThicknessAxis::Horizontal);
     EXPECT_EQ(board->getThicknessDirection(), 0);
     EXPECT_DOUBLE_EQ(board->getDimensions()[0], 19.0);
     EXPECT_DOUBLE_EQ(board->getDimensions()[1], 700.0);
     EXPECT_TRUE(boxes.empty());
     // A board with holes is warned about first.
     general().onOrientationItems({rowOf(general(), *assembly()->CBoardMixinCollection::getAt(0, nullptr))},
-                                 eDimensionNames::Flat);
+                                 ThicknessAxis::Flat);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.front().title, "Warning");
 }

@@ -71,7 +71,7 @@ void getCutBox(const CBoard& board, double location[3], double dimensions[3])
         return;
     }
     int xAxis = 1, yAxis = 2;
-    CBoard::getOutlineAxes(board.getThicknessDirection(), xAxis, yAxis);
+    CBoard::getOutlineAxes(board.thicknessAxis(), xAxis, yAxis);
     OutlineMap map;
     map.a = dimensions[xAxis];
     map.b = dimensions[yAxis];

@@ -26,12 +26,6 @@
 
 namespace
 {
-// Material grain codes.
-constexpr int kGrainNone = 0;
-constexpr int kGrainLength = 2;
-// A board or surfacing grain code: no grain, the part may lie either way.
-constexpr int kPieceWithoutGrain = 3;
-
 void addBoard(CuttingLayoutRun::DemandMap& demand, const CBoard* board, const CAssembly* assembly)
 {
     if (!board)
@@ -118,7 +112,7 @@ std::pair<double, double> CuttingLayoutRun::sheetSizeOf(const IMaterial& materia
 {
     const std::array<double, 3> size = helpers::materialSizeIn(material, units);
     std::pair<double, double> sheet(size[2], size[1]);
-    if (material.getGrainDirection() != kGrainLength)
+    if (material.grain() != MaterialGrain::AlongSheetLength)
         std::swap(sheet.first, sheet.second);
     return sheet;
 }
@@ -130,13 +124,14 @@ std::pair<double, double> CuttingLayoutRun::pieceSizeOf(const DemandPieceSource&
     const std::pair<double, double> sheet = sheetSizeOf(material, units);
     double location[3], cut[3];
     cutting::getCutBox(*source.board, location, cut);
-    std::pair<double, double> piece = helpers::getOrientedExtent(source.board->getThicknessDirection(),
-                                                                 source.board->getGrainDirection(), cut);
-    mayTurn = material.getGrainDirection() == kGrainNone;
+    std::pair<double, double> piece = helpers::getOrientedExtent(source.board->thicknessAxis(),
+                                                                 source.board->grain(), cut);
+    mayTurn = material.grain() == MaterialGrain::None;
     const bool tooBig = sheet.first < piece.first || sheet.second < piece.second;
-    const int grain =
-        source.surfacing ? source.surfacing->getOrientation() : source.board->getGrainDirection();
-    if (grain == kPieceWithoutGrain && tooBig)
+    // A surfacing's orientation is read as a board grain code: without grain the part may lie either way.
+    const BoardGrain grain = source.surfacing ? kindFromValue<BoardGrain>(source.surfacing->getOrientation())
+                                              : source.board->grain();
+    if (grain == BoardGrain::NoGrain && tooBig)
         std::swap(piece.first, piece.second);
     return piece;
 }

@@ -12,7 +12,7 @@ CuttingLayoutPiece::CuttingLayoutPiece(const CBoard* board, const CAssembly* ass
     double nominal[3];
     cutting::getNominalDimensions(*board, nominal);
     const std::pair<double, double> extent =
-        helpers::getOrientedExtent(board->getThicknessDirection(), board->getGrainDirection(), nominal);
+        helpers::getOrientedExtent(board->thicknessAxis(), board->grain(), nominal);
     nominalLength = extent.first;
     nominalWidth = extent.second;
 }

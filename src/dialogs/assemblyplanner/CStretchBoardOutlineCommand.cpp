@@ -33,7 +33,7 @@ ActionDetails* CStretchBoardOutlineCommand::execute(IModel* model)
             for (int i = 0; i < 3; ++i)
                 limits[i] = (*m_stretchPoint)[i] - board->getLocation()[i];
     }
-    const int thicknessBefore = board ? board->getThicknessDirection() : 0;
+    const ThicknessAxis thicknessBefore = board ? board->thicknessAxis() : ThicknessAxis::Horizontal;
     ActionDetails* details = m_update->execute(model);
     if (!board || !m_stretchPoint || board->hasNonZeroSlant())
         return details;

@@ -20,7 +20,7 @@ bool checkBoard(const CBoard& board, int axis, double amount, IModel* model, std
     if (!material)
         return true;
     const std::pair<double, double> extents = helpers::getSheetAlignedExtents(
-        board.getThicknessDirection(), board.getGrainDirection(), dimensions, *material);
+        board.thicknessAxis(), board.grain(), dimensions, *material);
     const std::array<double, 3> sheet = helpers::materialSizeIn(*material, model->getUnits());
     if (extents.first - sheet[2] > 0.0001)
     {

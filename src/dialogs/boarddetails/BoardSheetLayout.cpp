@@ -32,19 +32,19 @@ FaceSizes layFace(double first, const QString& firstLabel, double second, const 
     return f;
 }
 
-void sizeLabels(int orientation, QString& first, QString& second)
+void sizeLabels(ThicknessAxis orientation, QString& first, QString& second)
 {
     switch (orientation)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         first = QStringLiteral("Board Width = ");
         second = QStringLiteral("Board Depth = ");
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         first = QStringLiteral("Board Height = ");
         second = QStringLiteral("Board Depth = ");
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         first = QStringLiteral("Board Height = ");
         second = QStringLiteral("Board Width = ");
         break;

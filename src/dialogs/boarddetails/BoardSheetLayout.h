@@ -2,6 +2,7 @@
 // along the sheet's length (x) and which across (y), following the grain of board and material.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "codes/GrainDirection.h"
 
 #include <QString>
@@ -30,5 +31,5 @@ FaceSizes layFace(double first, const QString& firstLabel, double second, const 
                   GrainChoice grainChoice, MaterialGrain materialGrain, double sheetLength, double sheetWidth);
 
 // The labels of an orientation's two face sizes ("Board Width = " ...); empty for none.
-void sizeLabels(int orientation, QString& first, QString& second);
+void sizeLabels(ThicknessAxis orientation, QString& first, QString& second);
 } // namespace boardsheet

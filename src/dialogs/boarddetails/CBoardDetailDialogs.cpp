@@ -97,7 +97,7 @@ void install()
         {
             COrientationMaterialDialog dialog(entries.fractions, entries.slanted, nullptr);
             dialog.setOrientation(entries.orientation);
-            dialog.setGrainDirectionCode(entries.grainDirection);
+            dialog.setGrainDirectionCode(kindFromValue<BoardGrain>(entries.grainDirection));
             dialog.setMaterial(entries.materialId);
             dialog.setDimensions(entries.dimensions);
             dialog.setName(entries.name);
@@ -106,7 +106,7 @@ void install()
                 return false;
             dialog.getDimensions(entries.dimensions);
             entries.orientation = dialog.getOrientation();
-            entries.grainDirection = dialog.getGrainDirection();
+            entries.grainDirection = kindValue(dialog.getGrainDirection());
             entries.materialId = dialog.getSelectedMaterial();
             entries.name = dialog.getName();
             dialog.getLocation(entries.location);

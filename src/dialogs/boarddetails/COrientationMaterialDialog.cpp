@@ -65,7 +65,7 @@ FractionSpinBox* sizeInput(QWidget* parent, const char* name, double maximum)
 
 // The orientation pictures: a cabinet with the shelf, the side or the back picked out, bright while
 // the orientation is chosen and dark otherwise.
-QIcon orientationIcon(int orientation)
+QIcon orientationIcon(ThicknessAxis orientation)
 {
     QIcon icon;
     icon.addPixmap(orientationpicture::draw(orientation, true), QIcon::Normal, QIcon::On);
@@ -165,7 +165,7 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     p.button->setCheckable(true);
     p.button->setAutoDefault(false);
     p.button->setFixedSize(pictureButtonSize, pictureButtonSize);
-    p.button->setIcon(orientationIcon(orientation));
+    p.button->setIcon(orientationIcon(kindFromValue<ThicknessAxis>(orientation)));
     p.button->setIconSize(QSize(pictureButtonSize - 10, pictureButtonSize - 10));
     p.button->setToolTip(tooltip);
     p.button->setStyleSheet(QStringLiteral("QPushButton:checked { border: 3px solid rgb(5,37,105); }"));
@@ -310,7 +310,7 @@ void COrientationMaterialDialog::buildForm()
     grid->addWidget(m_loc, 3, 0, 1, 2);
 }
 
-void COrientationMaterialDialog::setGrainDirectionCode(int code)
+void COrientationMaterialDialog::setGrainDirectionCode(BoardGrain code)
 {
     if (code == BoardGrain::NoGrain || m_orientation < Horizontal || m_orientation > Flat)
     {
@@ -318,12 +318,12 @@ void COrientationMaterialDialog::setGrainDirectionCode(int code)
         return;
     }
     const Panel& p = m_panels[std::size_t(m_orientation)];
-    if (code == p.firstComponent)
+    if (kindValue(code) == p.firstComponent)
     {
         p.grainFirst->setChecked(true);
         m_grainChoice = boardsheet::GrainChoice::FirstSize;
     }
-    else if (code == p.secondComponent)
+    else if (kindValue(code) == p.secondComponent)
     {
         p.grainSecond->setChecked(true);
         m_grainChoice = boardsheet::GrainChoice::SecondSize;
@@ -335,12 +335,13 @@ void COrientationMaterialDialog::setGrainDirectionCode(int code)
     }
 }
 
-int COrientationMaterialDialog::getGrainDirection() const
+BoardGrain COrientationMaterialDialog::getGrainDirection() const
 {
     if (m_orientation < Horizontal || m_orientation > Flat || m_grainChoice == boardsheet::GrainChoice::None)
         return BoardGrain::NoGrain;
     const Panel& p = m_panels[std::size_t(m_orientation)];
-    return m_grainChoice == boardsheet::GrainChoice::FirstSize ? p.firstComponent : p.secondComponent;
+    return kindFromValue<BoardGrain>(m_grainChoice == boardsheet::GrainChoice::FirstSize ? p.firstComponent
+                                                                                          : p.secondComponent);
 }
 
 void COrientationMaterialDialog::setMaterial(int materialId)
@@ -562,7 +563,7 @@ void COrientationMaterialDialog::DrawPreview()
     if (!m_material)
         return;
     QString firstLabel, secondLabel;
-    boardsheet::sizeLabels(m_orientation, firstLabel, secondLabel);
+    boardsheet::sizeLabels(kindFromValue<ThicknessAxis>(m_orientation), firstLabel, secondLabel);
     // The board's sizes are in the project's units: the sheet is laid out in them too, and each text
     // names the unit its number is in.
     const Units units = projectUnits();
@@ -601,7 +602,7 @@ void COrientationMaterialDialog::DrawPreview()
     if (L > 0.0 && W > 0.0)
     {
         QGraphicsRectItem* sheet = nullptr;
-        if (G == 1)
+        if (G == MaterialGrain::AlongSheetWidth)
             sheet = m_scene->addRect(0, 0, L, W, sheetPen, sheetBrush);
         else
         {

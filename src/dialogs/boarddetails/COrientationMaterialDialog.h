@@ -53,9 +53,9 @@ class COrientationMaterialDialog : public CHelpDialog
 
     void setOrientation(int code) { m_orientation = code; }
     int getOrientation() const { return m_orientation; }
-    void setGrainDirectionCode(int code);
-    // The board's grain direction code: 0-2 the component along the grain, 3 none.
-    int getGrainDirection() const;
+    void setGrainDirectionCode(BoardGrain code);
+    // The board's grain: along the component the grain choice names, or no grain.
+    BoardGrain getGrainDirection() const;
     void setMaterial(int materialId);
     int getSelectedMaterial() const;
     void setDimensions(const double dimensions[3]);

@@ -142,7 +142,7 @@ void HolePreview::updateMirroring()
         m_mirrorY = false;
         return;
     }
-    if (m_board->thicknessAxis() == eDimensionNames::Horizontal)
+    if (m_board->thicknessAxis() == ThicknessAxis::Horizontal)
         m_mirrorY = m_faceIndex == 0;
     else
         m_mirrorX = m_faceIndex == 1;

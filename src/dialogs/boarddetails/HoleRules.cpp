@@ -41,15 +41,15 @@ bool isComplete(bool round, const QString& name, double height, double width, do
     return height > 0.0 && width > 0.0 && depth > 0.0;
 }
 
-void surfaceExtents(const double d[3], int thicknessDirection, double& E1, double& E2)
+void surfaceExtents(const double d[3], ThicknessAxis thicknessAxis, double& E1, double& E2)
 {
-    switch (thicknessDirection)
+    switch (thicknessAxis)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         E1 = d[1];
         E2 = d[2];
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         E1 = d[2];
         E2 = d[0];
         break;

@@ -3,6 +3,7 @@
 // how large the face preview is.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "codes/Units.h"
 
 #include <QSize>
@@ -31,7 +32,7 @@ std::string refusalText(const std::list<std::string>& messages, const char* fall
 
 // The two extents of a surface (E1 along its left-to-right axis, E2 bottom to top) by the board's
 // thickness direction.
-void surfaceExtents(const double dimensions[3], int thicknessDirection, double& E1, double& E2);
+void surfaceExtents(const double dimensions[3], ThicknessAxis thicknessAxis, double& E1, double& E2);
 
 // The first rule for a hole in a surface that fires, as its message; empty when none fires. A and B
 // place the hole from the bottom and the left (the centre of a round hole), W and H its size, C its

@@ -268,7 +268,7 @@ void HoleSetupForm::addOtherHoles(CBoard& theBoard)
 
 void HoleSetupForm::setViewHints(CBoard& theBoard)
 {
-    const int axis = theBoard.getThicknessDirection();
+    const ThicknessAxis axis = theBoard.thicknessAxis();
     std::pair<std::string, const ViewTypeInfo*> view;
     QString suffix;
     if (m_onEdge)
@@ -339,7 +339,7 @@ void HoleSetupForm::setupPreview()
     const int d = theBoard->getThicknessDirection();
     double faceWidth = 0.0, faceHeight = 0.0;
     if (!m_onEdge)
-        holerules::surfaceExtents(c, d, faceWidth, faceHeight);
+        holerules::surfaceExtents(c, theBoard->thicknessAxis(), faceWidth, faceHeight);
     else
     {
         faceHeight = d >= 0 && d < 3 ? c[d] : 0.0;
@@ -543,7 +543,7 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
     const double* d = theBoard->getDimensions();
     const double T = axis >= 0 && axis < 3 ? d[axis] : 0.0;
     double E1 = 0.0, E2 = 0.0;
-    holerules::surfaceExtents(d, axis, E1, E2);
+    holerules::surfaceExtents(d, theBoard->thicknessAxis(), E1, E2);
     const holefaceview::FaceView view = holefaceview::toFaceView(*theBoard, *trial, false, faceKey());
     const QString refusal =
         holerules::surfaceRuleMessage(m_round, view.x, view.y, view.h, view.w, view.depth, T, E1, E2);

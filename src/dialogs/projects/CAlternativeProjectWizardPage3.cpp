@@ -41,7 +41,7 @@ namespace
 constexpr double kMaterialSheetSize = 9000.0;
 constexpr int kSwatchSize = 64;
 
-QPushButton* orientationButton(QWidget* parent, const char* name, int orientation)
+QPushButton* orientationButton(QWidget* parent, const char* name, ThicknessAxis orientation)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -63,10 +63,10 @@ CAlternativeProjectWizardPage3::CAlternativeProjectWizardPage3(QWidget* parent) 
     m_sliders[HeightControl]->setValue(10);
     m_sliders[WidthControl]->setValue(1);
     m_sliders[DepthControl]->setValue(10);
-    board->setThicknessDirection(LeftRight);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     const double location[3] = {0, 0, 0};
     const double dimensions[3] = {10, 1, 10};
-    objectgeometry::setBoardBox(*board, location, dimensions, 3, dimensions[LeftRight], nullptr);
+    objectgeometry::setBoardBox(*board, location, dimensions, 3, dimensions[kindValue(ThicknessAxis::Vertical)], nullptr);
     board->setMaterialId(1);
     m_board = board.get();
     m_assembly->CBoardMixinCollection::add(board.release(), -1);
@@ -161,11 +161,11 @@ void CAlternativeProjectWizardPage3::setupUi()
     auto* orientation = new QHBoxLayout();
     orientation->setObjectName(QStringLiteral("horizontalLayout_7"));
     m_pushButtonLR =
-        orientationButton(gridWidget, "pushButtonLR", 1);
+        orientationButton(gridWidget, "pushButtonLR", ThicknessAxis::Vertical);
     m_pushButtonTB =
-        orientationButton(gridWidget, "pushButtonTB", 0);
+        orientationButton(gridWidget, "pushButtonTB", ThicknessAxis::Horizontal);
     m_pushButtonBF =
-        orientationButton(gridWidget, "pushButtonBF", 2);
+        orientationButton(gridWidget, "pushButtonBF", ThicknessAxis::Flat);
     m_pushButtonLR->setText(tr("LR"));
     m_pushButtonTB->setText(tr("TB"));
     m_pushButtonBF->setText(tr("BF"));
@@ -363,29 +363,29 @@ void CAlternativeProjectWizardPage3::restoreControls(const double location[3], c
     }
 }
 
-void CAlternativeProjectWizardPage3::setOrientation(Orientation orientation)
+void CAlternativeProjectWizardPage3::setOrientation(ThicknessAxis orientation)
 {
     m_orientation = orientation;
-    m_pushButtonTB->setChecked(orientation == TopBottom);
-    m_pushButtonLR->setChecked(orientation == LeftRight);
-    m_pushButtonBF->setChecked(orientation == BackFront);
+    m_pushButtonTB->setChecked(orientation == ThicknessAxis::Horizontal);
+    m_pushButtonLR->setChecked(orientation == ThicknessAxis::Vertical);
+    m_pushButtonBF->setChecked(orientation == ThicknessAxis::Flat);
 }
 
 void CAlternativeProjectWizardPage3::onTBbutton()
 {
-    setOrientation(TopBottom);
+    setOrientation(ThicknessAxis::Horizontal);
     applyOrientation();
 }
 
 void CAlternativeProjectWizardPage3::onLRbutton()
 {
-    setOrientation(LeftRight);
+    setOrientation(ThicknessAxis::Vertical);
     applyOrientation();
 }
 
 void CAlternativeProjectWizardPage3::onBFbutton()
 {
-    setOrientation(BackFront);
+    setOrientation(ThicknessAxis::Flat);
     applyOrientation();
 }
 
@@ -394,7 +394,7 @@ void CAlternativeProjectWizardPage3::applyOrientation()
     CUpdateBoardCommand command(*m_board, m_assembly->getCollectionKey(), m_board->getCollectionKey());
     command.setItemKind(ItemKind::BoardInAssembly);
     BoardValues& values = command.values();
-    const int wanted = m_orientation;
+    const int wanted = kindValue(m_orientation);
     const int present = m_board->getThicknessDirection();
     values.thicknessDirection = wanted;
     if (wanted != present)
@@ -415,19 +415,19 @@ void CAlternativeProjectWizardPage3::onAddBoardButton()
         return;
     auto board = std::make_unique<CBoard>();
     board->setMaterialId(m_board->getMaterialId());
-    board->setThicknessDirection(LeftRight);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     const double location[3] = {m_spinBoxes[BottomControl]->value(), m_spinBoxes[LeftControl]->value(),
                                 m_spinBoxes[FrontControl]->value()};
     const double dimensions[3] = {m_spinBoxes[HeightControl]->value(), m_spinBoxes[WidthControl]->value(),
                                   m_spinBoxes[DepthControl]->value()};
-    objectgeometry::setBoardBox(*board, location, dimensions, 3, dimensions[LeftRight], nullptr);
+    objectgeometry::setBoardBox(*board, location, dimensions, 3, dimensions[kindValue(ThicknessAxis::Vertical)], nullptr);
     auto chosen = m_chosenTextures.find(m_board);
     if (chosen != m_chosenTextures.end())
         m_chosenTextures[board.get()] = chosen->second;
     m_board = board.get();
     m_assembly->CBoardMixinCollection::add(board.release(), -1);
     // The new board lies left to right; the buttons say so.
-    setOrientation(LeftRight);
+    setOrientation(ThicknessAxis::Vertical);
     m_preview->refresh();
 }
 

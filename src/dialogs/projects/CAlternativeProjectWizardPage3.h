@@ -2,6 +2,8 @@
 // placed one after the other; Finish stores the project with its tree and the chosen materials.
 #pragma once
 
+#include "codes/DimensionNames.h"
+
 #include <QWizardPage>
 
 #include <map>
@@ -32,13 +34,6 @@ class CAlternativeProjectWizardPage3 : public QWizardPage
         BottomControl,
         FrontControl,
         ControlCount
-    };
-    // The board's thickness direction that each orientation button asks for.
-    enum Orientation
-    {
-        TopBottom = 0,
-        LeftRight = 1,
-        BackFront = 2
     };
 
     explicit CAlternativeProjectWizardPage3(QWidget* parent = nullptr);
@@ -80,7 +75,8 @@ class CAlternativeProjectWizardPage3 : public QWizardPage
     void sliderChanged(Control control, int value);
     void updateBoardPreview();
     void applyOrientation();
-    void setOrientation(Orientation orientation);
+    // The board's thickness axis that the orientation buttons ask for.
+    void setOrientation(ThicknessAxis orientation);
     // Puts the location and dimensions into the twelve controls without running their slots.
     void restoreControls(const double location[3], const double dimensions[3]);
     bool verifyCurrentBoard();
@@ -92,7 +88,7 @@ class CAlternativeProjectWizardPage3 : public QWizardPage
     std::unique_ptr<CAssembly> m_ownedAssembly;
     CAssembly* m_assembly = nullptr;
     CBoard* m_board = nullptr;
-    Orientation m_orientation = LeftRight;
+    ThicknessAxis m_orientation = ThicknessAxis::Vertical;
     // The texture id chosen for each board; its material is made when Finish stores the project.
     std::map<const CBoard*, int> m_chosenTextures;
 

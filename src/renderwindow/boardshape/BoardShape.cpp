@@ -20,26 +20,26 @@ float slantLift(float a, float b, float c)
     return c + b * std::sqrt(a * a + c * c) / a - b;
 }
 
-Vector3 BoardShape::localFromModel(const Vector3& v, int orientation)
+Vector3 BoardShape::localFromModel(const Vector3& v, ThicknessAxis orientation)
 {
-    switch (kindFromValue<eDimensionNames>(orientation))
+    switch (orientation)
     {
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return Vector3(v.z, v.x, v.y);
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return Vector3(v.x, v.y, v.z);
     default:
         return Vector3(v.x, v.z, v.y);
     }
 }
 
-Vector3 BoardShape::modelFromLocal(const Vector3& l, int orientation)
+Vector3 BoardShape::modelFromLocal(const Vector3& l, ThicknessAxis orientation)
 {
-    switch (kindFromValue<eDimensionNames>(orientation))
+    switch (orientation)
     {
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return Vector3(l.y, l.z, l.x);
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return Vector3(l.x, l.y, l.z);
     default:
         return Vector3(l.x, l.z, l.y);
@@ -59,7 +59,7 @@ void BoardShape::setModelSize(const Vector3& size, bool resetOutline)
     m_slantRecord.pointsAfter.clear();
 }
 
-void BoardShape::setModelSizeAndOrientation(const Vector3& size, int orientation, bool resetOutline)
+void BoardShape::setModelSizeAndOrientation(const Vector3& size, ThicknessAxis orientation, bool resetOutline)
 {
     markChanged(3);
     m_orientation = orientation;
@@ -71,7 +71,7 @@ void BoardShape::setModelSizeAndOrientation(const Vector3& size, int orientation
         m_outline.setThickness(m_localSize.y);
 }
 
-void BoardShape::setOrientation(int orientation, bool resetOutline)
+void BoardShape::setOrientation(ThicknessAxis orientation, bool resetOutline)
 {
     if (orientation == m_orientation)
         return;
@@ -213,9 +213,9 @@ void BoardShape::restoreBeforeSlanting(const BoardSlantRecord& record)
     const bool oneRound = code >= 0 && code < 8;
     int axis = -1;
     if (oneRound && slantEdgeOf(code) == SlantEdge::WidthAtNearDepth)
-        axis = m_orientation == 2 ? 1 : 2;
+        axis = m_orientation == ThicknessAxis::Flat ? 1 : 2;
     else if (oneRound && slantEdgeOf(code) == SlantEdge::DepthAtNearWidth)
-        axis = m_orientation == 1 ? 1 : 0;
+        axis = m_orientation == ThicknessAxis::Vertical ? 1 : 0;
     if (axis >= 0)
         m_position[std::size_t(axis)] -= record.third;
     m_slantRecord.pointsBefore.clear();
@@ -288,8 +288,8 @@ void BoardShape::applySlanting(int edge, bool arc, bool trimEdges, bool trimOppo
     const bool pos = r >= 0.0f;
     const float sgn = pos ? 1.0f : -1.0f;
     const int k = pos ? 1 : 0;
-    const float rho = m_orientation == 0 ? r : -r;
-    const float h = m_orientation == 0 ? (pos ? 0.0f : t) : (pos ? t : 0.0f);
+    const float rho = m_orientation == ThicknessAxis::Horizontal ? r : -r;
+    const float h = m_orientation == ThicknessAxis::Horizontal ? (pos ? 0.0f : t) : (pos ? t : 0.0f);
 
     if (r == 0.0f)
         applySkew(e, s);
@@ -408,7 +408,7 @@ void BoardShape::previewSlantedBoxCorners(std::vector<Vector3>& face0, std::vect
 }
 
 void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float s,
-                                          float r, float W, float t, float D, int orientation,
+                                          float r, float W, float t, float D, ThicknessAxis orientation,
                                           const Vector3& position, std::vector<Vector3>& face0,
                                           std::vector<Vector3>& face1)
 {
@@ -430,7 +430,7 @@ void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bo
         c[f][at(0)] += shear;
         c[f][at(1)] += shear;
     }
-    if (orientation == 1 || orientation == 2)
+    if (orientation == ThicknessAxis::Vertical || orientation == ThicknessAxis::Flat)
         r = -r;
     const float L = alongWidth ? D : W;
     const bool pos = r > 0.0f;
@@ -508,13 +508,13 @@ void BoardShape::computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bo
         for (const Vector3& p : c[f])
         {
             Vector3 q = p;
-            if (orientation == 1)
+            if (orientation == ThicknessAxis::Vertical)
                 q = Vector3(t - p.y, p.x, p.z);
-            else if (orientation == 2)
+            else if (orientation == ThicknessAxis::Flat)
                 q = Vector3(p.x, p.z, t - p.y);
             out.push_back(q + offset);
         }
     }
-    if (orientation == 1 || orientation == 2)
+    if (orientation == ThicknessAxis::Vertical || orientation == ThicknessAxis::Flat)
         std::swap(face0, face1);
 }

@@ -3,6 +3,7 @@
 // to compute slanted outlines and boxes.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "OuterContour.h"
 #include "ShapePoint.h"
 
@@ -65,15 +66,15 @@ class BoardShape
 
     // Local size (x width, y thickness, z depth) from a model-axes size (x width, y depth, z height)
     // and back, by orientation.
-    static Ogre::Vector3 localFromModel(const Ogre::Vector3& size, int orientation);
-    static Ogre::Vector3 modelFromLocal(const Ogre::Vector3& local, int orientation);
+    static Ogre::Vector3 localFromModel(const Ogre::Vector3& size, ThicknessAxis orientation);
+    static Ogre::Vector3 modelFromLocal(const Ogre::Vector3& local, ThicknessAxis orientation);
 
     // Model-axes size; with resetOutline the outline becomes the face rectangle.
     void setModelSize(const Ogre::Vector3& size, bool resetOutline);
-    void setModelSizeAndOrientation(const Ogre::Vector3& size, int orientation, bool resetOutline);
+    void setModelSizeAndOrientation(const Ogre::Vector3& size, ThicknessAxis orientation, bool resetOutline);
     // Keeps the model size when the geometry was set (the local size is permuted).
-    void setOrientation(int orientation, bool resetOutline);
-    int getOrientation() const { return m_orientation; }
+    void setOrientation(ThicknessAxis orientation, bool resetOutline);
+    ThicknessAxis getOrientation() const { return m_orientation; }
     bool isGeometrySet() const { return m_geometrySet; }
     Ogre::Vector3 getModelSize() const { return modelFromLocal(m_localSize, m_orientation); }
     const Ogre::Vector3& getLocalSize() const { return m_localSize; }
@@ -108,7 +109,7 @@ class BoardShape
     // The corner computation for given inputs; position in model axes; results in scene axes.
     static void computeSlantedBoxCorners(int edge, bool arc, bool trimEdges, bool trimOpposite, float skew,
                                          float rise, float width, float thickness, float depth,
-                                         int orientation, const Ogre::Vector3& position,
+                                         ThicknessAxis orientation, const Ogre::Vector3& position,
                                          std::vector<Ogre::Vector3>& face0,
                                          std::vector<Ogre::Vector3>& face1);
     void scaleOutlineTo(const Ogre::Vector3& modelSize);
@@ -238,7 +239,7 @@ class BoardShape
     OuterContour m_outline;
     Ogre::Vector3 m_localSize = Ogre::Vector3::ZERO;
     Ogre::Vector3 m_position = Ogre::Vector3::ZERO;
-    int m_orientation = 0;
+    ThicknessAxis m_orientation = ThicknessAxis::Horizontal;
     bool m_geometrySet = false;
     int m_changeFlags = 0;
     Ogre::Vector2 m_trimOffsets[2] = {Ogre::Vector2::ZERO, Ogre::Vector2::ZERO};

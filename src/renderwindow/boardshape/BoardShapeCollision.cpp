@@ -216,7 +216,7 @@ CombinedShape* BoardShape::buildCollisionShapes()
     const int edgeCount = outline.getControlPointCount();
     for (int k = 0; k < edgeCount; ++k)
         groups[outline.getEdge(k)->getTextureMapping().getMaterialName()].push_back(k);
-    const bool flipHeights = getOrientation() != 0;
+    const bool flipHeights = getOrientation() != ThicknessAxis::Horizontal;
     int ordinal = 0;
     for (const auto& group : groups)
     {

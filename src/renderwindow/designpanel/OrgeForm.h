@@ -3,6 +3,8 @@
 // turns picks in the views into commands. Model to scene runs one way: nothing here changes an entity.
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/GrainDirection.h"
 #include "commands/BoardActionData.h"
 #include "commands/SlantingActionData.h"
 #include "dataaccess/AttributeIdentifier.h"
@@ -66,7 +68,7 @@ class OrgeForm : public ViewPanel
     // The board's contents from its model board: box, orientation, outline, profiles, holes, materials.
     void buildBoard(CBoard* model, Board* board, bool repaintNow);
     // The engine material for a model material; empty when there is no such material.
-    std::string prepareMaterial(int materialId, int thicknessAxis, int grainDirection, double* textureSize,
+    std::string prepareMaterial(int materialId, ThicknessAxis thicknessAxis, BoardGrain grain, double* textureSize,
                                 double* rotation);
     void initEdges(CBoard* model, Board* board);
     void initSurfaces(CBoard* model, Board* board);

@@ -42,24 +42,24 @@ namespace
 const double QuarterTurn = 2.0 * std::atan2(1.0, 1.0);
 
 // Surface numbers follow the board's orientation: lying boards exchange their two faces.
-int surfaceNumber(int position, int orientation)
+int surfaceNumber(int position, ThicknessAxis orientation)
 {
-    return orientation == 0 ? position : 1 - position;
+    return orientation == ThicknessAxis::Horizontal ? position : 1 - position;
 }
 
 // A material with a grain turns its texture a quarter when the board's grain runs the other way.
-double grainRotation(int materialGrain, int thicknessAxis, int boardGrain)
+double grainRotation(MaterialGrain materialGrain, ThicknessAxis thicknessAxis, BoardGrain boardGrain)
 {
     if (materialGrain == MaterialGrain::None)
         return 0.0;
     int factor = 0;
     switch (thicknessAxis)
     {
-    case eDimensionNames::Horizontal:
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Horizontal:
+    case ThicknessAxis::Vertical:
         factor = boardGrain == BoardGrain::AlongDepth ? 0 : 1;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         factor = boardGrain == BoardGrain::AlongHeight ? 0 : 1;
         break;
     default:
@@ -118,7 +118,7 @@ const std::string& OrgeForm::defaultBoardMaterial()
     return name;
 }
 
-std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int grainDirection,
+std::string OrgeForm::prepareMaterial(int materialId, ThicknessAxis thicknessAxis, BoardGrain grain,
                                       double* textureSize, double* rotation)
 {
     *textureSize = -1;
@@ -128,7 +128,7 @@ std::string OrgeForm::prepareMaterial(int materialId, int thicknessAxis, int gra
     OgreEngine* engine = OgreEngine::getInstance();
     if (!material || !engine)
         return std::string();
-    *rotation = grainRotation(material->getGrainDirection(), thicknessAxis, grainDirection);
+    *rotation = grainRotation(material->grain(), thicknessAxis, grain);
     const double transparency = material->getTransparency() / 100.0;
     const CTexture* texture = model->getTextureById(material->getTextureId());
     if (!texture)
@@ -205,7 +205,7 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     registry.removeObjectHoles(board);
 
     // Box, orientation and outline with its edge profiles; the holes follow the materials.
-    const int oldOrientation = board->getOrientation();
+    const ThicknessAxis oldOrientation = board->getOrientation();
     sceneboard::buildShape(*model, board->getShape(), false);
     BoardShape& shape = board->getShape();
     if (model->hasNonZeroSlant())
@@ -222,8 +222,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     // The board's material, then each surface's own surfacing.
     double size = -1;
     double rotation = 0;
-    std::string name = prepareMaterial(model->getMaterialId(), model->getThicknessDirection(),
-                                       model->getGrainDirection(), &size, &rotation);
+    std::string name = prepareMaterial(model->getMaterialId(), model->thicknessAxis(),
+                                       model->grain(), &size, &rotation);
     if (name.empty())
     {
         if (OgreEngine* engine = OgreEngine::getInstance())
@@ -248,8 +248,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
         double surfaceRotation = rotation;
         if (const CSurfacing* surfacing = surface->getSurfacing())
         {
-            surfaceName = prepareMaterial(surfacing->getMaterialId(), model->getThicknessDirection(),
-                                          model->getGrainDirection(), &surfaceSize, &surfaceRotation);
+            surfaceName = prepareMaterial(surfacing->getMaterialId(), model->thicknessAxis(),
+                                          model->grain(), &surfaceSize, &surfaceRotation);
             if (surfacing->getOrientation() == 1)
                 surfaceRotation += QuarterTurn;
         }
@@ -269,8 +269,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
             continue;
         double edgingSize = -1;
         double edgingRotation = 0;
-        const std::string edgingName = prepareMaterial(edging->getMaterialId(), model->getThicknessDirection(),
-                                                       model->getGrainDirection(), &edgingSize, &edgingRotation);
+        const std::string edgingName = prepareMaterial(edging->getMaterialId(), model->thicknessAxis(),
+                                                       model->grain(), &edgingSize, &edgingRotation);
         if (!edgingName.empty())
             profile->setTextureMapping(edgingName, float(edgingSize), Ogre::Radian(0.0f), Ogre::Vector2::ZERO);
     }

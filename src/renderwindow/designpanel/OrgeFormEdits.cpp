@@ -122,25 +122,17 @@ void OrgeForm::applySlantingEditMode(IModel* model)
     const CMaterial* material = model->getMaterialById(board->getMaterialId());
     if (!material)
         return;
-    int grain = 0;
-    switch (board->getGrainDirection())
-    {
-    case BoardGrain::AlongHeight:
-        grain = 1;
-        break;
-    case BoardGrain::AlongWidth:
-        grain = 3;
-        break;
-    case BoardGrain::AlongDepth:
-        grain = 2;
-        break;
-    default:
-        break;
-    }
-    const int materialGrain = material->getGrainDirection() == MaterialGrain::AlongSheetWidth ||
-                                      material->getGrainDirection() == MaterialGrain::AlongSheetLength
-                                  ? material->getGrainDirection()
-                                  : MaterialGrain::None;
+    // A code outside the board's axes counts as no grain, one outside the sheet's sides as none.
+    const BoardGrain boardGrain = board->grain();
+    const BoardGrain grain = boardGrain == BoardGrain::AlongHeight || boardGrain == BoardGrain::AlongWidth ||
+                                     boardGrain == BoardGrain::AlongDepth
+                                 ? boardGrain
+                                 : BoardGrain::NoGrain;
+    const MaterialGrain sheetGrain = material->grain();
+    const MaterialGrain materialGrain =
+        sheetGrain == MaterialGrain::AlongSheetWidth || sheetGrain == MaterialGrain::AlongSheetLength
+            ? sheetGrain
+            : MaterialGrain::None;
     // The slanted board is measured in the project's units: so is the sheet it must fit.
     const std::array<double, 3> size = helpers::materialSizeIn(*material, project->unitSystem());
     editor->setMaterialFit(grain, materialGrain,

@@ -18,13 +18,13 @@ namespace
 constexpr float NoPick = 10000.0f;
 
 // The board-orientation remap of hole points.
-Ogre::Vector3 remap(const Ogre::Vector3& p, int orientation)
+Ogre::Vector3 remap(const Ogre::Vector3& p, ThicknessAxis orientation)
 {
     switch (orientation)
     {
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return Ogre::Vector3(p.z, p.y, p.x);
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return Ogre::Vector3(p.x, p.z, p.y);
     default:
         return p;
@@ -131,7 +131,7 @@ void ViewDimensioningCoordinator::holeCornerPoints(Board* board, int edge, Hole*
         return;
     const Ogre::Vector3 p = hole->getPosition();
     const Ogre::Vector3 s = box->getSize();
-    const int orientation = board->getOrientation();
+    const ThicknessAxis orientation = board->getOrientation();
     if (edge < 0)
     {
         // A surface hole's place and size are kept in the scene's axes (outline x, thickness, outline y).
@@ -169,7 +169,7 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
     if (!dynamic_cast<RoundHole*>(hole) || !hole->isHoleValid())
         return false;
     const Ogre::Vector3 p = hole->getPosition();
-    const int orientation = board->getOrientation();
+    const ThicknessAxis orientation = board->getOrientation();
     if (edge < 0)
     {
         // In model axes the depth runs along z: the centre on either face the hole reaches.
@@ -228,11 +228,11 @@ bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
 {
     switch (board->getOrientation())
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         return viewType == View::Top || viewType == View::Bottom;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return viewType == View::Left || viewType == View::Right;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return viewType == View::Back || viewType == View::Front;
     default:
         return false;

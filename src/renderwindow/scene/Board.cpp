@@ -222,7 +222,7 @@ void Board::setModelSize(const Ogre::Vector3& size, bool resetOutline)
     markChanged(GeometryChanged);
 }
 
-void Board::setModelSizeAndOrientation(const Ogre::Vector3& size, int orientation, bool resetOutline)
+void Board::setModelSizeAndOrientation(const Ogre::Vector3& size, ThicknessAxis orientation, bool resetOutline)
 {
     m_shape.setModelSizeAndOrientation(size, orientation, resetOutline);
     m_size = m_shape.getLocalSize();
@@ -230,7 +230,7 @@ void Board::setModelSizeAndOrientation(const Ogre::Vector3& size, int orientatio
     markChanged(GeometryChanged | PlacementChanged);
 }
 
-void Board::setOrientation(int orientation, bool resetOutline)
+void Board::setOrientation(ThicknessAxis orientation, bool resetOutline)
 {
     if (orientation == m_shape.getOrientation())
         return;
@@ -591,15 +591,15 @@ void Board::rebuild(uint32_t flags, BoardDrawing& drawing)
         m_shape.setPosition(getPosition());
         if (m_sceneNode)
         {
-            const int orientation = m_shape.getOrientation();
+            const ThicknessAxis orientation = m_shape.getOrientation();
             m_sceneNode->setPosition(m_position);
             m_sceneNode->resetOrientation();
             m_sceneNode->yaw(Ogre::Radian(m_rotation.x), Ogre::Node::TS_LOCAL);
-            m_sceneNode->pitch(Ogre::Radian(m_rotation.y - (orientation == 2 ? Ogre::Math::HALF_PI : 0.0f)),
+            m_sceneNode->pitch(Ogre::Radian(m_rotation.y - (orientation == ThicknessAxis::Flat ? Ogre::Math::HALF_PI : 0.0f)),
                                Ogre::Node::TS_LOCAL);
-            m_sceneNode->roll(Ogre::Radian(m_rotation.z + (orientation == 1 ? Ogre::Math::HALF_PI : 0.0f)),
+            m_sceneNode->roll(Ogre::Radian(m_rotation.z + (orientation == ThicknessAxis::Vertical ? Ogre::Math::HALF_PI : 0.0f)),
                               Ogre::Node::TS_LOCAL);
-            if (orientation != 0)
+            if (orientation != ThicknessAxis::Horizontal)
                 m_sceneNode->translate(Ogre::Vector3(0.0f, -m_shape.getThickness(), 0.0f),
                                        Ogre::Node::TS_LOCAL);
         }
@@ -631,7 +631,7 @@ void Board::buildPass(int pass, const std::map<Hole*, int>& holeFlags, BoardDraw
     buildSurfaces(out, holeFlags);
 
     TrimSide trim = m_shape.getTrimSide();
-    const bool flipped = m_shape.getOrientation() != 0;
+    const bool flipped = m_shape.getOrientation() != ThicknessAxis::Horizontal;
     Ogre::Vector2 first = m_shape.getTrimOffset(0), second = m_shape.getTrimOffset(1);
     if (flipped)
     {

@@ -62,9 +62,9 @@ class Board : public Object
 
     // Geometry, model axes.
     void setModelSize(const Ogre::Vector3& size, bool resetOutline);
-    void setModelSizeAndOrientation(const Ogre::Vector3& size, int orientation, bool resetOutline);
-    void setOrientation(int orientation, bool resetOutline);
-    int getOrientation() const { return m_shape.getOrientation(); }
+    void setModelSizeAndOrientation(const Ogre::Vector3& size, ThicknessAxis orientation, bool resetOutline);
+    void setOrientation(ThicknessAxis orientation, bool resetOutline);
+    ThicknessAxis getOrientation() const { return m_shape.getOrientation(); }
     bool isGeometrySet() const { return m_shape.isGeometrySet(); }
     void resetGeometry();
     // resetGeometry and every surface hole deleted.

@@ -294,7 +294,7 @@ void Board::showHoleSelection(bool show, const std::vector<int>& ids)
 {
     if (show && m_solid)
     {
-        buildHoleContourLines(getOrientation() != 0, ids);
+        buildHoleContourLines(getOrientation() != ThicknessAxis::Horizontal, ids);
         if (m_selectedHoleOutlineEntity)
             m_selectedHoleOutlineEntity->setVisible(true);
     }

@@ -38,7 +38,7 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
     Ogre::AxisAlignedBox& box = pass.box;
     OuterContour& outline = m_shape.getOuterContour();
     const float T = m_shape.getThickness();
-    const int orientation = m_shape.getOrientation();
+    const ThicknessAxis orientation = m_shape.getOrientation();
     const uint32_t white = packColour(Ogre::ColourValue::White);
     TextureSettings m[2] = {getSurfaceMapping(0, true), getSurfaceMapping(1, true)};
 
@@ -83,7 +83,7 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
     }
 
     int a = 0, b = 1;
-    if (orientation != 0)
+    if (orientation != ThicknessAxis::Horizontal)
     {
         std::swap(a, b);
         std::swap(m[0], m[1]);
@@ -176,7 +176,7 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
                 Vector2 r = range;
                 if (!hole->getWallRange(i, r))
                     continue;
-                if (orientation != 0)
+                if (orientation != ThicknessAxis::Horizontal)
                     r = Vector2(T - r.y, T - r.x);
                 const int j = (i + 1) % n;
                 const Vector2 nl = N[size_t(i)].leaving, na = N[size_t(j)].arriving;
@@ -192,7 +192,7 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
                 walls.addTriangle(base, base + 2, base + 1);
                 walls.addTriangle(base, base + 3, base + 2);
             }
-            if (orientation != 0)
+            if (orientation != ThicknessAxis::Horizontal)
             {
                 const float t0 = T - d1, t1 = T - d0;
                 d0 = t0;
@@ -217,9 +217,9 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
                     walls.addVertex(position, Vector3(0, up ? 1.0f : -1.0f, 0), L.mapPoint(p));
                 }
             };
-            if ((onlySurface0 && orientation == 0) || (onlySurface1 && orientation != 0))
+            if ((onlySurface0 && orientation == ThicknessAxis::Horizontal) || (onlySurface1 && orientation != ThicknessAxis::Horizontal))
                 cap(d1, false);
-            if ((onlySurface1 && orientation == 0) || (onlySurface0 && orientation != 0))
+            if ((onlySurface1 && orientation == ThicknessAxis::Horizontal) || (onlySurface0 && orientation != ThicknessAxis::Horizontal))
                 cap(d0, true);
             int wallVertices = 0, wallIndices = 0;
             hole->getWallMeshSize(wallVertices, wallIndices);
@@ -231,7 +231,7 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
                               {
                                   r.mapping = &L;
                                   r.bounds = &wallBox;
-                                  r.flipHeights = orientation != 0 ? 1 : 0;
+                                  r.flipHeights = orientation != ThicknessAxis::Horizontal ? 1 : 0;
                                   r.yUp = 1;
                                   r.translation = &zero;
                                   r.orientation = &identity;

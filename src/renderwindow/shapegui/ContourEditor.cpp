@@ -99,7 +99,7 @@ bool ContourEditor::isSnapToGrid() const
 
 bool ContourEditor::isSwapped() const
 {
-    return m_board && m_board->getOrientation() == 1;
+    return m_board && m_board->getOrientation() == ThicknessAxis::Vertical;
 }
 
 Ogre::Vector2 ContourEditor::toOutline(const Ogre::Vector3& world) const

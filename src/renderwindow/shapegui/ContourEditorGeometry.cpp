@@ -192,7 +192,7 @@ void ContourEditor::prepareLinesMesh(size_t vertexCount, size_t indexCount)
         m_linesEntity->setRenderQueueGroup(RenderQueue);
         m_linesEntity->setQueryFlags(SceneFlags);
         m_sceneNode->attachObject(m_linesEntity);
-        if (m_board->getOrientation() == 1)
+        if (m_board->getOrientation() == ThicknessAxis::Vertical)
         {
             // The outline of a board standing left-right is drawn turned and mirrored, the board too.
             for (Ogre::SceneNode* node : {m_sceneNode, m_board->getSceneNode()})

@@ -102,19 +102,19 @@ ShapeToolBar::ShapeToolBar(ContourEditor* editor) : QDockWidget(nullptr), m_edit
     connect(m_ui.mBtnUpdatePoint, &B::clicked, this, &ShapeToolBar::onPointUpdate);
 }
 
-void ShapeToolBar::axisNames(int orientation, QString& first, QString& second)
+void ShapeToolBar::axisNames(ThicknessAxis orientation, QString& first, QString& second)
 {
     switch (orientation)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         first = tr("Left");
         second = tr("Front");
         break;
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         first = tr("Front");
         second = tr("Bottom");
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         first = tr("Left");
         second = tr("Bottom");
         break;
@@ -127,7 +127,7 @@ void ShapeToolBar::axisNames(int orientation, QString& first, QString& second)
 
 bool ShapeToolBar::swapped() const
 {
-    return m_editor && m_editor->getBoard() && m_editor->getBoard()->getOrientation() == 1;
+    return m_editor && m_editor->getBoard() && m_editor->getBoard()->getOrientation() == ThicknessAxis::Vertical;
 }
 
 Ogre::Vector2 ShapeToolBar::shown(const Ogre::Vector2& v) const
@@ -138,7 +138,8 @@ Ogre::Vector2 ShapeToolBar::shown(const Ogre::Vector2& v) const
 void ShapeToolBar::setLabels()
 {
     QString first, second;
-    axisNames(m_editor && m_editor->getBoard() ? m_editor->getBoard()->getOrientation() : -1, first, second);
+    if (m_editor && m_editor->getBoard())
+        axisNames(m_editor->getBoard()->getOrientation(), first, second);
     m_ui.mLabelPointX->setText(tr("Point ") + first);
     m_ui.mLabelPointY->setText(tr("Point ") + second);
     m_ui.mLabelTangent1X->setText(tr("Tangent1 ") + first);

@@ -3,6 +3,7 @@
 // model data: it sets the editor's tool and calls the editor's operations.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "renderwindow/shapegui/LineProperties.h"
 #include "renderwindow/shapegui/PointProperties.h"
 #include "renderwindow/shapegui/ShapeToolBarUI.h"
@@ -42,7 +43,7 @@ class ShapeToolBar : public QDockWidget
     void switchToSelect();
 
     // Axis names of the two outline coordinates for a board orientation.
-    static void axisNames(int orientation, QString& first, QString& second);
+    static void axisNames(ThicknessAxis orientation, QString& first, QString& second);
 
     const ShapeToolBarUI& ui() const { return m_ui; }
     int getSelectionKind() const { return m_selectionKind; }

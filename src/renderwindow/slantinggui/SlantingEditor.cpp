@@ -1,6 +1,8 @@
 // The slanting editor: edge handles, corner frame, angle triangles, the edge pick and the checked slant.
 #include "renderwindow/slantinggui/SlantingEditor.h"
 
+#include "codes/KindValue.h"
+
 #include "platform/UserMessages.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/geometry/LengthTolerance.h"
@@ -142,19 +144,19 @@ Ogre::MaterialPtr handleMaterial(const std::string& name)
 }
 
 // The unit outward axis of an edge in scene axes, and the thickness axis, by orientation.
-Ogre::Vector3 outwardAxis(int orientation, int edge)
+Ogre::Vector3 outwardAxis(ThicknessAxis orientation, int edge)
 {
     static const Ogre::Vector3 axes[3][4] = {
         {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}},
         {{0, 0, -1}, {0, 1, 0}, {0, 0, 1}, {0, -1, 0}},
         {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}},
     };
-    return axes[std::max(0, std::min(2, orientation))][edge & 3];
+    return axes[std::max(0, std::min(2, kindValue(orientation)))][edge & 3];
 }
 
-int thicknessAxis(int orientation)
+int thicknessAxis(ThicknessAxis orientation)
 {
-    return orientation == 0 ? 1 : (orientation == 1 ? 0 : 2);
+    return orientation == ThicknessAxis::Horizontal ? 1 : (orientation == ThicknessAxis::Vertical ? 0 : 2);
 }
 } // namespace
 
@@ -234,9 +236,9 @@ void SlantingEditor::refreshPanel()
     }
 }
 
-void SlantingEditor::setMaterialFit(int grainCode, int materialGrain, const Ogre::Vector3& sheetSize)
+void SlantingEditor::setMaterialFit(BoardGrain grain, MaterialGrain materialGrain, const Ogre::Vector3& sheetSize)
 {
-    m_materialFit.grainCode = grainCode;
+    m_materialFit.grain = grain;
     m_materialFit.materialGrain = materialGrain;
     m_materialFit.sheetSize = sheetSize;
 }
@@ -549,7 +551,7 @@ void SlantingEditor::buildAnglePlanes()
     const std::vector<Ogre::Vector3>& f = m_shownVertical >= 0.0f ? m_rings[0] : m_rings[1];
     const Ogre::Vector3 P = (f[e] + f[(e + 1) % n]) * 0.5f;
     const Ogre::Vector3 Q = (f[o] + f[(o + 1) % n]) * 0.5f;
-    const int orientation = m_board->getOrientation();
+    const ThicknessAxis orientation = m_board->getOrientation();
     const Ogre::Vector3 normal = outwardAxis(orientation, e);
     Ogre::Vector3 R = P;
     const int t = thicknessAxis(orientation);

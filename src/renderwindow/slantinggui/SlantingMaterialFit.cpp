@@ -1,22 +1,24 @@
 // The material-fit test of a slanted board.
 #include "renderwindow/slantinggui/SlantingMaterialFit.h"
 
-#include "codes/GrainDirection.h"
-
 #include <algorithm>
 #include <utility>
 
-bool SlantingMaterialFit::fits(int orientation, const Ogre::Vector3& size) const
+bool SlantingMaterialFit::fits(ThicknessAxis orientation, const Ogre::Vector3& size) const
 {
     if (sheetSize == Ogre::Vector3::ZERO)
         return true;
-    // The two extents besides the thickness, in the order the grain code and orientation give.
+    // The two extents besides the thickness: local depth and width, exchanged where the grain runs
+    // along the local width.
     float first = size.z, second = size.x;
-    if ((orientation == 0 && grainCode == 3) || (orientation == 1 && grainCode == 1) ||
-        (orientation == 2 && grainCode == 3))
+    const bool grainAcross =
+        ((orientation == ThicknessAxis::Horizontal || orientation == ThicknessAxis::Flat) &&
+         grain == BoardGrain::AlongWidth) ||
+        (orientation == ThicknessAxis::Vertical && grain == BoardGrain::AlongHeight);
+    if (grainAcross)
         std::swap(first, second);
     const float width = sheetSize.y, length = sheetSize.z;
-    if (grainCode == 0 || materialGrain == MaterialGrain::None)
+    if (grain::mayTurnOnSheet(grain, materialGrain))
     {
         // The board may be turned on the sheet.
         const float larger = std::max(first, second), smaller = std::min(first, second);

@@ -2,17 +2,20 @@
 // sheet's size.
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/GrainDirection.h"
+
 #include <OGRE/OgreVector.h>
 
 struct SlantingMaterialFit
 {
-    // The board's grain setting as the design panel maps it: 1, 2 or 3; 0 when there is none.
-    int grainCode = 0;
-    // 0 none, 1 along the width, 2 along the length.
-    int materialGrain = 0;
+    // The board's grain; no grain for a code outside the board's axes.
+    BoardGrain grain = BoardGrain::NoGrain;
+    // The grain of the sheet.
+    MaterialGrain materialGrain = MaterialGrain::None;
     // Thickness, width and length; all zero when unknown.
     Ogre::Vector3 sheetSize = Ogre::Vector3::ZERO;
 
     // Whether a board of these two in-plane extents (orientation, size in local axes) fits the sheet.
-    bool fits(int orientation, const Ogre::Vector3& localSize) const;
+    bool fits(ThicknessAxis orientation, const Ogre::Vector3& localSize) const;
 };

@@ -38,15 +38,15 @@ double degrees(double radians)
 
 // Model-axis indices (x 0, y 1, z 2) of the axis across the selected edge (R), along it (E) and of the
 // thickness (T).
-void edgeAxes(int orientation, int edge, int& r, int& e, int& t)
+void edgeAxes(ThicknessAxis orientation, int edge, int& r, int& e, int& t)
 {
     const bool even = edge % 2 == 0;
     switch (orientation)
     {
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         r = even ? 1 : 2, e = even ? 2 : 1, t = 0;
         break;
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         r = even ? 2 : 0, e = even ? 0 : 2, t = 1;
         break;
     default:
@@ -296,7 +296,7 @@ void SlantingWidget::anglesToOffsets(float& horizontal, float& vertical) const
 {
     const Ogre::Vector3 d = edgeDirection(m_reference);
     int r, e, t;
-    edgeAxes(m_editor && m_editor->getBoard() ? m_editor->getBoard()->getOrientation() : 0,
+    edgeAxes(m_editor && m_editor->getBoard() ? m_editor->getBoard()->getOrientation() : ThicknessAxis::Horizontal,
              m_editor ? m_editor->getEdge() % 4 : 0, r, e, t);
     const double length = std::fabs(double(d[size_t(r)]));
     horizontal = float(length * std::tan(mSpinBoxHorAngle->value() * M_PI / 180.0));
@@ -318,7 +318,7 @@ void SlantingWidget::buildReferenceCorners()
                                          m_reference[0], m_reference[1]);
 }
 
-void SlantingWidget::angleLabels(int orientation, int edge, QString& horizontal, QString& vertical)
+void SlantingWidget::angleLabels(ThicknessAxis orientation, int edge, QString& horizontal, QString& vertical)
 {
     int r, e, t;
     edgeAxes(orientation, edge % 4, r, e, t);

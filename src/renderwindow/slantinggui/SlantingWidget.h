@@ -3,6 +3,7 @@
 // slant and asks to leave slanting mode.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "renderwindow/slantinggui/SlantingPanelState.h"
 
 #include <OGRE/OgreVector.h>
@@ -41,7 +42,7 @@ class SlantingWidget : public QWidget
     SlantingPanelState currentState() const;
     const SlantingPanelState& appliedState() const { return m_applied; }
     // The axis names shown for the horizontal and vertical angle of an edge.
-    static void angleLabels(int orientation, int edge, QString& horizontal, QString& vertical);
+    static void angleLabels(ThicknessAxis orientation, int edge, QString& horizontal, QString& vertical);
 
     QCheckBox* mCheckBoxArcSlanting = nullptr;
     QCheckBox* mCheckBoxTrimEdges = nullptr;

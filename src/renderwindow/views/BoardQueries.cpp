@@ -15,10 +15,12 @@ bool isBoard(const Object* object)
     return dynamic_cast<const Board*>(object) != nullptr;
 }
 
-int orientation(const Object* object)
+std::optional<ThicknessAxis> orientation(const Object* object)
 {
     const Board* board = dynamic_cast<const Board*>(object);
-    return board ? board->getOrientation() : -1;
+    if (!board)
+        return std::nullopt;
+    return board->getOrientation();
 }
 
 bool isCurvedEdge(const Object* object, int edge)

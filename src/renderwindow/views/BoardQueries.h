@@ -2,11 +2,13 @@
 // meet the board's headers.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "renderwindow/engine/SelectionItem.h"
 
 #include <OGRE/OgrePlane.h>
 #include <OGRE/OgreVector.h>
 
+#include <optional>
 #include <vector>
 
 class Object;
@@ -15,8 +17,8 @@ struct AutoFitAdjustActionData;
 namespace boardqueries
 {
 bool isBoard(const Object* object);
-// The board's orientation 0-2, or -1 when the object is not a board.
-int orientation(const Object* object);
+// The board's orientation (its thickness axis), or none when the object is not a board.
+std::optional<ThicknessAxis> orientation(const Object* object);
 // Whether the outline edge of a board is a curve; false for anything else.
 bool isCurvedEdge(const Object* object, int edge);
 // The world planes of boundary items in selection order: a board edge gives its edge's plane, a

@@ -2,6 +2,7 @@
 // the engine the maker (OgreEngine::slantingEditors).
 #pragma once
 
+#include "codes/GrainDirection.h"
 #include "commands/SlantingActionData.h"
 
 #include <OGRE/OgreRay.h>
@@ -38,7 +39,7 @@ class OgreSlantingEditor : public QObject
     virtual void rebuildGeometry(int parts, void* data) = 0;
     // What the board's material allows: grain code (0, 1, 2 or 3), material grain (0 none, 1 width,
     // 2 length) and sheet size (thickness, width, length).
-    virtual void setMaterialFit(int, int, const Ogre::Vector3&) {}
+    virtual void setMaterialFit(BoardGrain, MaterialGrain, const Ogre::Vector3&) {}
     // Reloads the panel after a slant command was executed, undone or redone.
     virtual void refreshPanel() {}
 

@@ -5,6 +5,7 @@
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
@@ -341,8 +342,8 @@ void OgreView::setContourEditMode(bool on)
         m_viewMode = ModeBoard;
         if (m_focusedObject)
             m_focusedObject->setEditingMode(true, ModeBoard);
-        // The outline editor mirrors a board of orientation 1; undo it.
-        if (boardqueries::orientation(board) == 1 && board->getSceneNode() && m_outlineEditingActive)
+        // The outline editor mirrors a vertical board; undo it.
+        if (boardqueries::orientation(board) == ThicknessAxis::Vertical && board->getSceneNode() && m_outlineEditingActive)
             board->getSceneNode()->scale(-1.0f, 1.0f, 1.0f);
         if (m_camera)
         {
@@ -498,17 +499,17 @@ std::string OgreView::getViewName() const
 {
     if (m_viewMode == ModeOutlineEditing)
     {
-        switch (boardqueries::orientation(m_focusedObject))
-        {
-        case eDimensionNames::Horizontal:
-            return viewtypes::name(Top);
-        case eDimensionNames::Vertical:
-            return viewtypes::name(Right);
-        case eDimensionNames::Flat:
-            return viewtypes::name(Front);
-        default:
-            return viewtypes::name(None);
-        }
+        if (const std::optional<ThicknessAxis> orientation = boardqueries::orientation(m_focusedObject))
+            switch (*orientation)
+            {
+            case ThicknessAxis::Horizontal:
+                return viewtypes::name(Top);
+            case ThicknessAxis::Vertical:
+                return viewtypes::name(Right);
+            case ThicknessAxis::Flat:
+                return viewtypes::name(Front);
+            }
+        return viewtypes::name(None);
     }
     return View::getViewName();
 }
@@ -518,8 +519,9 @@ const ViewTypeInfo& OgreView::getCurrentViewTypeInfo() const
     if (m_viewMode == ModeOutlineEditing)
     {
         static const ViewType byOrientation[3] = {Top, Right, Front};
-        const int orientation = boardqueries::orientation(m_focusedObject);
-        return viewtypes::info(orientation >= 0 && orientation < 3 ? byOrientation[orientation] : None);
+        const std::optional<ThicknessAxis> orientation = boardqueries::orientation(m_focusedObject);
+        const int axis = orientation ? kindValue(*orientation) : -1;
+        return viewtypes::info(axis >= 0 && axis < 3 ? byOrientation[axis] : None);
     }
     return View::getCurrentViewTypeInfo();
 }

@@ -433,12 +433,12 @@ void OgreView::getHints(std::vector<std::string>& labels, std::vector<std::strin
     const ViewSettings* settings = ViewSettings::getInstance();
     const Ogre::Vector3 origin = rayAt(m_mouseX, m_mouseY).getOrigin();
     Ogre::Vector3 point = settings ? settings->snapPoint(origin, m_gridScale) : origin;
-    const int orientation = boardqueries::orientation(m_focusedObject);
+    const std::optional<ThicknessAxis> orientation = boardqueries::orientation(m_focusedObject);
     if (haveMeasured)
     {
         point.x = measured.x;
         point.z = measured.y;
-        if (orientation == 1)
+        if (orientation == ThicknessAxis::Vertical)
         {
             const float u = point.x;
             point.x = m_focusedObject->getSize().y - point.z;
@@ -452,23 +452,22 @@ void OgreView::getHints(std::vector<std::string>& labels, std::vector<std::strin
     };
     if (m_viewMode == ModeOutlineEditing)
     {
-        switch (orientation)
-        {
-        case eDimensionNames::Flat:
-            line("Left", point.x);
-            line("Bottom", point.z);
-            break;
-        case eDimensionNames::Horizontal:
-            line("Left", point.x);
-            line("Front", point.z);
-            break;
-        case eDimensionNames::Vertical:
-            line("Front", point.x);
-            line("Bottom", point.z);
-            break;
-        default:
-            break;
-        }
+        if (orientation)
+            switch (*orientation)
+            {
+            case ThicknessAxis::Flat:
+                line("Left", point.x);
+                line("Bottom", point.z);
+                break;
+            case ThicknessAxis::Horizontal:
+                line("Left", point.x);
+                line("Front", point.z);
+                break;
+            case ThicknessAxis::Vertical:
+                line("Front", point.x);
+                line("Bottom", point.z);
+                break;
+            }
         return;
     }
     switch (m_viewType)

@@ -1,5 +1,6 @@
 // The dimension lines of a shop drawing laid out on the shared dimension overlay, with their hit bands.
 #include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/OgreDimensionOverlayElement.h"
@@ -73,13 +74,13 @@ Ogre::Vector2 OgreViewTitle::projectToScreen(const Ogre::Vector3& point) const
         if (const auto* board = dynamic_cast<const Board*>(focused))
         {
             const Ogre::Vector3 pos = board->getPosition();
-            const float t = board->getSize()[size_t(std::clamp(board->getOrientation(), 0, 2))];
+            const float t = board->getSize()[size_t(std::clamp(kindValue(board->getOrientation()), 0, 2))];
             switch (board->getOrientation())
             {
-            case eDimensionNames::Vertical:
+            case ThicknessAxis::Vertical:
                 p = {point.y - pos.z, -(point.x - (pos.x + t)), point.z - pos.y};
                 break;
-            case eDimensionNames::Flat:
+            case ThicknessAxis::Flat:
                 p = {point.x - pos.x, -(point.z - (pos.y + t)), point.y - pos.z};
                 break;
             default:

@@ -48,23 +48,23 @@ const ViewTypeInfo& info(int type)
 }
 } // namespace viewtypes
 
-std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(int orientation, int surface)
+std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(ThicknessAxis orientation, int surface)
 {
     const bool first = surface == 0;
     switch (orientation)
     {
-    case eDimensionNames::Horizontal:
+    case ThicknessAxis::Horizontal:
         return entry(first ? View::Bottom : View::Top);
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return entry(first ? View::Left : View::Right);
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return entry(first ? View::Front : View::Back);
     default:
         return entry(View::None);
     }
 }
 
-std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(int orientation, Ogre::Vector2 direction)
+std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(ThicknessAxis orientation, Ogre::Vector2 direction)
 {
     if (direction.x != 0.0f || direction.y != 0.0f)
         direction.normalise();
@@ -81,9 +81,9 @@ std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(int orientation
     static const View::ViewType byOther[4] = {View::Front, View::Right, View::Back, View::Left};
     switch (orientation)
     {
-    case eDimensionNames::Vertical:
+    case ThicknessAxis::Vertical:
         return entry(byOrientation1[band]);
-    case eDimensionNames::Flat:
+    case ThicknessAxis::Flat:
         return entry(byOrientation2[band]);
     default:
         return entry(byOther[band]);

@@ -2,6 +2,8 @@
 // a plane view for a board face.
 #pragma once
 
+#include "codes/DimensionNames.h"
+
 #include <OGRE/OgreVector.h>
 
 #include <string>
@@ -26,6 +28,6 @@ const ViewTypeInfo& info(int type);
 } // namespace viewtypes
 
 // The plane view that shows a board surface (0 or 1) head-on, by the board's orientation.
-std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(int orientation, int surface);
+std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(ThicknessAxis orientation, int surface);
 // The plane view that faces a board edge running along direction, by the board's orientation.
-std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(int orientation, Ogre::Vector2 direction);
+std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(ThicknessAxis orientation, Ogre::Vector2 direction);

@@ -41,7 +41,7 @@ CBoard* makeBoard(const std::string& name, int materialId, double length, double
     const double dimensions[3] = {width, thickness, length};
     board->setDimensions(dimensions);
     int xAxis = 0, yAxis = 2;
-    CBoard::getOutlineAxes(1, xAxis, yAxis);
+    CBoard::getOutlineAxes(ThicknessAxis::Vertical, xAxis, yAxis);
     const double a = dimensions[xAxis], b = dimensions[yAxis];
     const double corners[4][2] = {{0, 0}, {a, 0}, {a, b}, {0, b}};
     const std::vector<CControlPoint*> points = board->getControlPoints();

@@ -14,7 +14,7 @@ void placeBoard(CBoard& board, const std::string& name, Triple location, Triple 
     board.setDimensions(size.data());
     int xAxis = 1;
     int yAxis = 2;
-    CBoard::getOutlineAxes(thicknessAxis, xAxis, yAxis);
+    CBoard::getOutlineAxes(board.thicknessAxis(), xAxis, yAxis);
     const double a = size[static_cast<size_t>(xAxis)];
     const double b = size[static_cast<size_t>(yAxis)];
     const double corners[4][2] = {{0, 0}, {a, 0}, {a, b}, {0, b}};

@@ -64,7 +64,7 @@ TEST(HoleRules, SurfaceRules)
             << c.A << " " << c.B << " " << c.W;
     double e1 = 0, e2 = 0;
     const double dimensions[3] = {700, 18, 500};
-    surfaceExtents(dimensions, 1, e1, e2);
+    surfaceExtents(dimensions, ThicknessAxis::Vertical, e1, e2);
     EXPECT_EQ(e1, 500.0);
     EXPECT_EQ(e2, 700.0);
 }

@@ -77,7 +77,7 @@ TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizonta
 {
     COrientationMaterialDialog dialog(false, false);
     dialog.setOrientation(0);
-    dialog.setGrainDirectionCode(3);
+    dialog.setGrainDirectionCode(BoardGrain::NoGrain);
     dialog.setMaterial(-1);
     const double ones[3] = {1.0, 1.0, 1.0};
     dialog.setDimensions(ones);
@@ -105,7 +105,7 @@ TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizonta
     EXPECT_NE(dialog.notification()->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(Qt::red));
     EXPECT_FALSE(panel(dialog, 0).grainFirst->isEnabled());
-    EXPECT_EQ(dialog.getGrainDirection(), 3);
+    EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::NoGrain);
 
     // Expand shows only the table, Shrink brings the rest back.
     dialog.expandButton()->click();
@@ -126,7 +126,7 @@ TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
 {
     COrientationMaterialDialog dialog(false, false);
     dialog.setOrientation(0);
-    dialog.setGrainDirectionCode(3);
+    dialog.setGrainDirectionCode(BoardGrain::NoGrain);
     dialog.setMaterial(material("Hard Maple Melamine 18 mm 2800 x 2070")->getDatabaseId());
     const double size[3] = {18.0, 600.0, 300.0};
     dialog.setDimensions(size);
@@ -149,12 +149,12 @@ TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
     EXPECT_EQ(dimensions[2], 18.0) << "flat: the thickness is the depth";
 
     // The maple has grain along its length: code 0 (height) on the flat panel.
-    dialog.setGrainDirectionCode(0);
+    dialog.setGrainDirectionCode(BoardGrain::AlongHeight);
     EXPECT_TRUE(panel(dialog, 2).grainFirst->isChecked());
-    EXPECT_EQ(dialog.getGrainDirection(), 0);
+    EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::AlongHeight);
     dialog.setOrientation(0);
-    dialog.setGrainDirectionCode(0);
-    EXPECT_EQ(dialog.getGrainDirection(), 3) << "height is the thickness axis of a horizontal board";
+    dialog.setGrainDirectionCode(BoardGrain::AlongHeight);
+    EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::NoGrain) << "height is the thickness axis of a horizontal board";
 }
 
 TEST_F(OrientationDialogTest, ASlantedBoardKeepsItsSizesAndTurnsCyclically)
@@ -211,7 +211,7 @@ TEST_F(OrientationDialogTest, TheDrawingLaysTheBoardOnTheSheet)
 {
     COrientationMaterialDialog dialog(false, false);
     dialog.setOrientation(0);
-    dialog.setGrainDirectionCode(3);
+    dialog.setGrainDirectionCode(BoardGrain::NoGrain);
     dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
     const double size[3] = {18.0, 600.0, 400.0};
     dialog.setDimensions(size);
@@ -244,7 +244,7 @@ TEST_F(OrientationDialogTest, TheDialogLaysOutWithoutClippingAtItsDefaultSizeAnd
         SCOPED_TRACE(size.isValid() ? "1024 x 700" : "default size");
         COrientationMaterialDialog dialog(false, false);
         dialog.setOrientation(0);
-        dialog.setGrainDirectionCode(3);
+        dialog.setGrainDirectionCode(BoardGrain::NoGrain);
         dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
         const double dimensions[3] = {18.0, 600.0, 400.0};
         dialog.setDimensions(dimensions);

@@ -101,7 +101,7 @@ TEST(PhotoExportTest, SceneScaleAndCameraFollowTheView)
     assembly->setSize(Ogre::Vector3(500, 500, 500));
     assembly->rebuild(Object::Pending);
     auto* board = new Board(assembly);
-    board->setModelSizeAndOrientation(Ogre::Vector3(2000, 400, 20), 0, true);
+    board->setModelSizeAndOrientation(Ogre::Vector3(2000, 400, 20), ThicknessAxis::Horizontal, true);
     board->rebuild(Object::Pending);
     renderer.prepareScene();
     EXPECT_NEAR(renderer.getSceneScale(), 10.0f / 2000.0f, 1e-5f) << "the largest extent becomes 10 units";

@@ -81,7 +81,7 @@ std::string describe(Object* node, const std::string& parent)
     if (auto* board = dynamic_cast<Board*>(node))
     {
         OuterContour& outline = board->getOuterContour();
-        out << " orientation " << board->getOrientation() << " vertices " << scenetest::vertexCount(*board)
+        out << " orientation " << kindValue(board->getOrientation()) << " vertices " << scenetest::vertexCount(*board)
             << " edges " << outline.getControlPointCount() << " holes " << board->getSurfaceHoleCount()
             << " slanted " << board->isSlanted(true) << " box " << board->getShape().getBoundingBox(true)
             << " outline" << std::fixed << std::setprecision(2);
@@ -248,7 +248,7 @@ TEST_F(DesignPanel, TheKitchenLoadsAsOneNodePerItemWithTheModelsBoxes)
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->getParent(), node);
     EXPECT_EQ(board->getPosition(), Ogre::Vector3(18, 0, 200));
-    EXPECT_EQ(board->getOrientation(), 0);
+    EXPECT_EQ(board->getOrientation(), ThicknessAxis::Horizontal);
     EXPECT_GT(scenetest::vertexCount(*board), 0u);
     // Boards without a material show the default white.
     EXPECT_EQ(board->getEntity()->getSubEntity(0)->getMaterialName(), OrgeForm::defaultBoardMaterial());

@@ -2,6 +2,7 @@
 // parent, sized, placed and rebuilt. Nodes never delete their children; deleteTree does.
 #pragma once
 
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
@@ -17,7 +18,7 @@ inline Board* makeBoard(Object* parent, const Ogre::Vector3& position, const Ogr
 {
     auto* board = new Board(parent);
     const int orientation = thicknessAxis == 2 ? 0 : (thicknessAxis == 0 ? 1 : 2);
-    board->setModelSizeAndOrientation(size, orientation, true);
+    board->setModelSizeAndOrientation(size, kindFromValue<ThicknessAxis>(orientation), true);
     board->setPosition(position);
     board->rebuild(Object::Pending);
     return board;

@@ -19,8 +19,8 @@ using Ogre::Vector3;
 
 namespace
 {
-// 600 wide, 18 thick, 400 deep, orientation 0.
-void makeShelf(BoardShape& shape, int orientation = 0)
+// 600 wide, 18 thick, 400 deep, horizontal.
+void makeShelf(BoardShape& shape, ThicknessAxis orientation = ThicknessAxis::Horizontal)
 {
     shape.setModelSizeAndOrientation(BoardShape::modelFromLocal(Vector3(600.0f, 18.0f, 400.0f), orientation),
                                      orientation, true);
@@ -42,16 +42,16 @@ void expectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 TEST(BoardShape, OrientationKeepsTheModelSize)
 {
     BoardShape shape;
-    EXPECT_EQ(shape.getOrientation(), 0);
+    EXPECT_EQ(shape.getOrientation(), ThicknessAxis::Horizontal);
     EXPECT_FALSE(shape.isGeometrySet());
     EXPECT_EQ(shape.getTrimSide().side, -1);
-    shape.setOrientation(1, false); // nothing set yet: only the orientation changes
+    shape.setOrientation(ThicknessAxis::Vertical, false); // nothing set yet: only the orientation changes
     EXPECT_EQ(shape.getLocalSize(), Vector3::ZERO);
 
     BoardShape board;
     board.setModelSize(Vector3(10.0f, 20.0f, 30.0f), true); // (w, h, d) as model x, y, z
     EXPECT_EQ(board.getLocalSize(), Vector3(10.0f, 30.0f, 20.0f));
-    board.setOrientation(1, true);
+    board.setOrientation(ThicknessAxis::Vertical, true);
     EXPECT_EQ(board.getModelSize(), Vector3(10.0f, 20.0f, 30.0f));
     EXPECT_EQ(board.getLocalSize(), Vector3(30.0f, 10.0f, 20.0f));
 }
@@ -102,7 +102,7 @@ TEST(BoardShape, ArcKeepsTheLengthAndTrimEdgesWriteAnOffset)
 TEST(BoardShape, OrientationTwoTurnsTheOtherWay)
 {
     BoardShape shape;
-    makeShelf(shape, 2);
+    makeShelf(shape, ThicknessAxis::Flat);
     shape.applySlanting(0, true, false, false, 100.0f, 0.0f, 0.0f);
     // The local y is the thickness; in orientation 2 the rise turns towards negative local y, which the
     // node turn maps onto the positive thickness axis.
@@ -134,7 +134,7 @@ TEST(BoardShape, SlantingTwiceEqualsOnceAndThirdIsOnlyCounted)
 TEST(BoardShape, UnslantedBoxesInTheirTwoAxisOrders)
 {
     BoardShape shape;
-    shape.setModelSizeAndOrientation(Vector3(600.0f, 400.0f, 18.0f), 0, true);
+    shape.setModelSizeAndOrientation(Vector3(600.0f, 400.0f, 18.0f), ThicknessAxis::Horizontal, true);
     shape.setPosition(Vector3(1.0f, 2.0f, 3.0f));
     const Ogre::AxisAlignedBox model = shape.getBoundingBox(false);
     EXPECT_EQ(model.getMinimum(), Vector3(1.0f, 2.0f, 3.0f));

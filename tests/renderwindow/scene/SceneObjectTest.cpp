@@ -56,7 +56,7 @@ MeshCounts countsOf(const Ogre::MeshPtr& mesh)
 Board* shelf(Object* parent)
 {
     auto* board = new Board(parent);
-    board->setModelSizeAndOrientation(Ogre::Vector3(60, 80, 2), 0, true);
+    board->setModelSizeAndOrientation(Ogre::Vector3(60, 80, 2), ThicknessAxis::Horizontal, true);
     return board;
 }
 
@@ -191,10 +191,10 @@ TEST(SceneObjectTest, BoardOrientationKeepsTheModelSize)
     enginetest::EngineWithView view;
     ASSERT_NE(view.engine(), nullptr);
     Board board(nullptr);
-    EXPECT_EQ(board.getOrientation(), 0);
+    EXPECT_EQ(board.getOrientation(), ThicknessAxis::Horizontal);
     EXPECT_FALSE(board.isGeometrySet());
     board.setModelSize(Ogre::Vector3(30, 20, 2), true);
-    board.setOrientation(1, true);
+    board.setOrientation(ThicknessAxis::Vertical, true);
     EXPECT_EQ(board.getSize(), Ogre::Vector3(30, 20, 2));
     EXPECT_EQ(board.getShape().getLocalSize(), Ogre::Vector3(2, 30, 20));
     board.setPosition(5, 6, 7);
@@ -370,7 +370,7 @@ TEST(SceneObjectTest, RebuildsAfterEachKindOfChangeEqualAFreshBuild)
             board->addRoundSurfaceHole(Ogre::Vector3(float(10 + std::rand() % 30), 30, 0), 2.0f, 2.0f, true);
             break;
         default:
-            board->setOrientation(std::rand() % 3, false);
+            board->setOrientation(kindFromValue<ThicknessAxis>(std::rand() % 3), false);
             break;
         }
         board->rebuild(Object::Pending);

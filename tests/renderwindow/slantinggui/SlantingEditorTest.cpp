@@ -1,6 +1,7 @@
 // The slanting editor and its panel on the bottom board of a cabinet.
 #include "ViewsTestSupport.h"
 
+#include "codes/KindValue.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
@@ -28,7 +29,7 @@ class Slanting : public ::testing::Test
         // The cabinet's bottom: 76 wide, 56 deep, 2 thick, lying flat at x = 2.
         m_board = dynamic_cast<Board*>(*std::next(m_cabinet->getChildren().begin(), 2));
         ASSERT_NE(m_board, nullptr);
-        ASSERT_EQ(m_board->getOrientation(), 0);
+        ASSERT_EQ(m_board->getOrientation(), ThicknessAxis::Horizontal);
         m_editor = std::make_unique<SlantingEditor>(m_board);
         m_editor->showPanel();
         m_panel.reset(m_editor->getSlantingPanel());
@@ -85,10 +86,10 @@ TEST_F(Slanting, AnUnslantedBoardLoadsZeroAnglesOnEveryEdgeWithTheEdgesLabels)
         EXPECT_FALSE(m_panel->mBtnApply->isEnabled());
     }
     QString h, v;
-    SlantingWidget::angleLabels(2, 1, h, v);
+    SlantingWidget::angleLabels(ThicknessAxis::Flat, 1, h, v);
     EXPECT_EQ(h, "Bottom-Top Slant");
     EXPECT_EQ(v, "Front-Back Slant");
-    SlantingWidget::angleLabels(1, 0, h, v);
+    SlantingWidget::angleLabels(ThicknessAxis::Vertical, 0, h, v);
     EXPECT_EQ(h, "Bottom-Top Slant");
     EXPECT_EQ(v, "Left-Right Slant");
 }
@@ -201,26 +202,33 @@ TEST_F(Slanting, TheParentsBoxIsCheckedWithinATolerance)
 
 TEST_F(Slanting, ABoardThatDoesNotFitTheSheetIsRefusedUnlessItLeavesItsParent)
 {
-    m_editor->setMaterialFit(0, 0, Ogre::Vector3(2, 50, 60));
+    m_editor->setMaterialFit(BoardGrain::NoGrain, MaterialGrain::None, Ogre::Vector3(2, 50, 60));
     EXPECT_FALSE(m_editor->applyAndVerify(1, false, false, false, 5.0f, 0.0f, 0.0f));
     EXPECT_EQ(lastWarning(), "Board does not fit into the material selected.");
     EXPECT_EQ(m_board->getShape().getLocalSize(), Ogre::Vector3(76, 2, 56))
         << "the refused slant is taken back";
-    m_editor->setMaterialFit(0, 0, Ogre::Vector3(2, 2000, 3000));
+    m_editor->setMaterialFit(BoardGrain::NoGrain, MaterialGrain::None, Ogre::Vector3(2, 2000, 3000));
     EXPECT_TRUE(m_editor->applyAndVerify(1, false, false, false, 5.0f, 0.0f, 0.0f));
 
+    using G = BoardGrain;
+    using M = MaterialGrain;
     const struct
     {
-        int grain, materialGrain;
+        BoardGrain grain;
+        MaterialGrain materialGrain;
         Ogre::Vector3 local, sheet;
         bool fits;
-    } cases[] = {{0, 0, {76, 2, 56}, {2, 60, 80}, true},  {0, 0, {76, 2, 56}, {2, 80, 60}, true},
-                 {3, 2, {76, 2, 56}, {2, 60, 80}, true},  {3, 1, {76, 2, 56}, {2, 60, 80}, false},
-                 {1, 2, {76, 2, 56}, {2, 60, 80}, false}, {2, 2, {76, 2, 56}, {0, 0, 0}, true}};
+    } cases[] = {{G::NoGrain, M::None, {76, 2, 56}, {2, 60, 80}, true},
+                 {G::NoGrain, M::None, {76, 2, 56}, {2, 80, 60}, true},
+                 {G::AlongWidth, M::AlongSheetLength, {76, 2, 56}, {2, 60, 80}, true},
+                 {G::AlongWidth, M::AlongSheetWidth, {76, 2, 56}, {2, 60, 80}, false},
+                 {G::AlongHeight, M::AlongSheetLength, {76, 2, 56}, {2, 60, 80}, false},
+                 {G::AlongDepth, M::AlongSheetLength, {76, 2, 56}, {0, 0, 0}, true}};
     for (const auto& c : cases)
     {
         SlantingMaterialFit fit{c.grain, c.materialGrain, c.sheet};
-        EXPECT_EQ(fit.fits(0, c.local), c.fits) << c.grain << " " << c.materialGrain << " " << c.sheet;
+        EXPECT_EQ(fit.fits(ThicknessAxis::Horizontal, c.local), c.fits)
+            << kindValue(c.grain) << " " << kindValue(c.materialGrain) << " " << c.sheet;
     }
 }
 

@@ -2,6 +2,7 @@
 // headers, which do not meet the board's.
 #include "ViewsTestSupport.h"
 
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
@@ -18,7 +19,7 @@ Board* newBoard(Object* parent, const Ogre::Vector3& position, const Ogre::Vecto
                 const Ogre::ColourValue& colour = Ogre::ColourValue(0.85f, 0.7f, 0.5f))
 {
     auto* board = new Board(parent);
-    board->setModelSizeAndOrientation(size, orientation, true);
+    board->setModelSizeAndOrientation(size, kindFromValue<ThicknessAxis>(orientation), true);
     board->setPosition(position);
     board->setColour(QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a));
     board->rebuild(Object::Pending);

@@ -1,4 +1,5 @@
 // View kinds: names, side labels and the plane view chosen for a board face.
+#include "codes/KindValue.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 #include "renderwindow/views/View.h"
 
@@ -20,25 +21,28 @@ TEST(ViewTypeInfoTest, KindsHaveNamesAndSideLabels)
 
 TEST(ViewTypeInfoTest, SurfacesAndEdgesChooseTheirPlaneView)
 {
-    EXPECT_EQ(viewTypeForOrientation(0, 0).first, "Bottom");
-    EXPECT_EQ(viewTypeForOrientation(0, 1).first, "Top");
-    EXPECT_EQ(viewTypeForOrientation(1, 1).first, "Right");
-    EXPECT_EQ(viewTypeForOrientation(2, 0).first, "Front");
-    const auto none = viewTypeForOrientation(5, 0);
+    using T = ThicknessAxis;
+    EXPECT_EQ(viewTypeForOrientation(T::Horizontal, 0).first, "Bottom");
+    EXPECT_EQ(viewTypeForOrientation(T::Horizontal, 1).first, "Top");
+    EXPECT_EQ(viewTypeForOrientation(T::Vertical, 1).first, "Right");
+    EXPECT_EQ(viewTypeForOrientation(T::Flat, 0).first, "Front");
+    const auto none = viewTypeForOrientation(kindFromValue<ThicknessAxis>(5), 0);
     EXPECT_EQ(none.first, "None");
     EXPECT_EQ(none.second->left, "None");
 
     struct Case
     {
-        int orientation;
+        ThicknessAxis orientation;
         float degrees;
         const char* expected;
     };
     const Case cases[] = {
-        {0, 0, "Front"},     {0, 90, "Right"},    {0, 180, "Back"},    {0, -90, "Left"},
-        {1, 0, "Front"},     {1, 90, "Top"},      {1, 180, "Back"},    {1, -90, "Bottom"},
-        {2, 0, "Bottom"},    {2, 90, "Right"},    {2, 180, "Top"},     {2, -90, "Left"},
-        {0, 44.9f, "Front"}, {0, 45.0f, "Right"}, {0, -0.5f, "Front"}, {0, 314.9f, "Left"},
+        {T::Horizontal, 0, "Front"},     {T::Horizontal, 90, "Right"},    {T::Horizontal, 180, "Back"},
+        {T::Horizontal, -90, "Left"},    {T::Vertical, 0, "Front"},       {T::Vertical, 90, "Top"},
+        {T::Vertical, 180, "Back"},      {T::Vertical, -90, "Bottom"},    {T::Flat, 0, "Bottom"},
+        {T::Flat, 90, "Right"},          {T::Flat, 180, "Top"},           {T::Flat, -90, "Left"},
+        {T::Horizontal, 44.9f, "Front"}, {T::Horizontal, 45.0f, "Right"}, {T::Horizontal, -0.5f, "Front"},
+        {T::Horizontal, 314.9f, "Left"},
     };
     for (const Case& c : cases)
     {
@@ -46,7 +50,8 @@ TEST(ViewTypeInfoTest, SurfacesAndEdgesChooseTheirPlaneView)
         EXPECT_EQ(
             viewTypeForDirection(c.orientation, Ogre::Vector2(std::cos(radians), std::sin(radians))).first,
             c.expected)
-            << c.orientation << " at " << c.degrees;
+            << kindValue(c.orientation) << " at " << c.degrees;
     }
-    EXPECT_EQ(viewTypeForDirection(0, Ogre::Vector2::ZERO).first, "Front") << "a zero direction has angle 0";
+    EXPECT_EQ(viewTypeForDirection(T::Horizontal, Ogre::Vector2::ZERO).first, "Front")
+        << "a zero direction has angle 0";
 }
