@@ -107,7 +107,7 @@ void moveTo(IEntity* entity, const double location[3])
         double oldLocation[3];
         double dimensions[3];
         getBoardBox(*board, oldLocation, dimensions);
-        setBoardBox(*board, location, dimensions, 3, 0.0, nullptr);
+        setBoardBox(*board, location, dimensions, CBoard::kKeepThicknessDirection, 0.0, nullptr);
     }
     else if (auto* assembly = dynamic_cast<CAssembly*>(entity))
         assembly->setLocation(location);

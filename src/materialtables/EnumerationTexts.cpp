@@ -1,6 +1,9 @@
 // Texts of the stored codes of materials and projects.
 #include "EnumerationTexts.h"
 
+#include "codes/GrainDirection.h"
+#include "codes/KindValue.h"
+
 #include <QComboBox>
 
 #include <stdexcept>
@@ -56,13 +59,13 @@ QString materialTypeText(int code)
 
 QString grainDirectionText(int code)
 {
-    switch (code)
+    switch (kindFromValue<MaterialGrain>(code))
     {
-    case GrainNone:
+    case MaterialGrain::None:
         return QStringLiteral("None");
-    case GrainWidth:
+    case MaterialGrain::AlongSheetWidth:
         return QStringLiteral("Width");
-    case GrainLength:
+    case MaterialGrain::AlongSheetLength:
         return QStringLiteral("Length");
     default:
         outOfRange();
@@ -153,7 +156,7 @@ void fillMaterialTypeCombo(QComboBox* combo)
 
 void fillGrainDirectionCombo(QComboBox* combo)
 {
-    fillCombo(combo, grainDirectionText, GrainLength);
+    fillCombo(combo, grainDirectionText, kindValue(MaterialGrain::AlongSheetLength));
 }
 
 void fillUnitsCombo(QComboBox* combo)

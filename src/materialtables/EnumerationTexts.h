@@ -36,13 +36,6 @@ enum MaterialTypeCode
     TypeMiscellaneous = 3
 };
 
-enum MaterialGrainCode
-{
-    GrainNone = 0,
-    GrainWidth = 1,
-    GrainLength = 2
-};
-
 enum SaleUnitCode
 {
     SalePieces = 0,
@@ -63,6 +56,7 @@ enum CurrencyCode
 // codes included; a caller showing stored or imported data catches it (see codeTextOrNotice).
 QString materialGroupText(int code);
 QString materialTypeText(int code);
+// A material's grain direction (MaterialGrain).
 QString grainDirectionText(int code);
 // "Metric" (0) or "Imperial" (1).
 QString unitsText(int units);

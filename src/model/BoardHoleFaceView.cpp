@@ -54,7 +54,7 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
     const double w = rect ? v.w : 0.0;
     const double h = rect ? v.h : 0.0;
     const double* D = board.getDimensions();
-    const int axis = board.getThicknessDirection();
+    const ThicknessAxis axis = board.thicknessAxis();
     const double T = thicknessOf(board);
 
     if (onEdge)
@@ -66,7 +66,7 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
             std::swap(v.x, v.y);
             std::swap(v.w, v.h);
         };
-        if (axis == 1)
+        if (axis == ThicknessAxis::Vertical)
         {
             if (edge.code == EdgeDirection::PlusX || edge.code == EdgeDirection::PlusY ||
                 edge.code == EdgeDirection::MinusY)
@@ -78,7 +78,7 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
                 v.y = T - v.y - (rect ? v.h : 0.0);
             }
         }
-        else if (axis == 2)
+        else if (axis == ThicknessAxis::Flat)
         {
             switch (edge.code)
             {
@@ -103,12 +103,12 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
         return v;
     }
 
-    if (axis == 0)
+    if (axis == ThicknessAxis::Horizontal)
     {
         if (faceNumber == 0)
             v.x = D[2] - v.x - w;
     }
-    else if (axis == 2)
+    else if (axis == ThicknessAxis::Flat)
     {
         if (faceNumber == 1)
             v.y = D[1] - v.y - h;
@@ -145,7 +145,7 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
     const double depth = size[2];
     const bool rect = !isRound;
     const double* D = board.getDimensions();
-    const int axis = board.getThicknessDirection();
+    const ThicknessAxis axis = board.thicknessAxis();
     const double T = thicknessOf(board);
 
     if (onEdge)
@@ -162,7 +162,7 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
             y = L - y - (rect ? h : 0.0);
             x = T - x - (rect ? w : 0.0);
         };
-        if (axis == 1)
+        if (axis == ThicknessAxis::Vertical)
         {
             if (edge.code == EdgeDirection::PlusX || edge.code == EdgeDirection::PlusY ||
                 edge.code == EdgeDirection::MinusY)
@@ -173,7 +173,7 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
                 flipBoth();
             }
         }
-        else if (axis == 2)
+        else if (axis == ThicknessAxis::Flat)
         {
             switch (edge.code)
             {
@@ -208,7 +208,7 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
 
     double e0 = D[0];
     double e1 = D[1];
-    if (axis == 0)
+    if (axis == ThicknessAxis::Horizontal)
     {
         e0 = D[2];
         if (faceNumber == 0)
@@ -219,7 +219,7 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
         else
             z = T - depth;
     }
-    else if (axis == 2)
+    else if (axis == ThicknessAxis::Flat)
     {
         if (faceNumber == 1)
         {

@@ -215,13 +215,15 @@ class CBoard : public CEntityBase<IBoard>,
     double getRealDimension(int index) const;
     // Rebuilds the outline from the slanting data's non-slanted points and stores the slanted box.
     void updateSlantedOutline();
-    // Sets location, dimensions and thickness direction (3 keeps it) and keeps the outline in step;
+    // The thickness direction argument of the resizes that keeps the board's own.
+    static constexpr int kKeepThicknessDirection = 3;
+    // Sets location, dimensions and thickness direction (or keeps it) and keeps the outline in step;
     // thickness matters only for a slanted board; limits (or null) keep points below them unscaled.
     void resize(const double location[3], const double dimensions[3], int thicknessDirection,
                 double thickness, const double* limits);
     void resizeToBox(const Ogre::AxisAlignedBox& box, int thicknessDirection, double thickness);
     // Re-orients and rescales the slanting data's non-slanted outline and reference dimensions for
-    // new dimensions and thickness direction (3 keeps it); a thickness at most 1e-6 takes the
+    // new dimensions and thickness direction (or the board's own kept); a thickness at most 1e-6 takes the
     // board's dimension on the new thickness axis.
     void resizeSlantedOutline(const double dimensions[3], int thicknessDirection, double thickness);
     // The two face axes (a, b) of a thickness direction: (2, 1) for 0, (0, 1) for 2, (2, 0) otherwise;

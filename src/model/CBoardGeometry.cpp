@@ -164,7 +164,7 @@ void CBoard::resize(const double location[3], const double dimensions[3], int th
                     double thickness, const double* limits)
 {
     const int oldThickness = m_thicknessDirection;
-    const int newThickness = thicknessDirection == 3 ? oldThickness : thicknessDirection;
+    const int newThickness = thicknessDirection == kKeepThicknessDirection ? oldThickness : thicknessDirection;
     double oldLocation[3], oldDimensions[3];
     getLocationAndDimensions(oldLocation, oldDimensions);
     bool changed = newThickness != oldThickness;
@@ -261,7 +261,7 @@ void CBoard::resizeSlantedOutline(const double dimensions[3], int thicknessDirec
     if (!m_slantingData)
         return;
     const int t0 = m_thicknessDirection;
-    const int t1 = thicknessDirection == 3 ? t0 : thicknessDirection;
+    const int t1 = thicknessDirection == kKeepThicknessDirection ? t0 : thicknessDirection;
     int a0 = 0, b0 = 0, a1 = 0, b1 = 0;
     getFaceAxesOf(kindFromValue<ThicknessAxis>(t0), a0, b0);
     getFaceAxesOf(kindFromValue<ThicknessAxis>(t1), a1, b1);

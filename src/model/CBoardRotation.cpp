@@ -371,7 +371,7 @@ void CBoard::turn(int quarters, bool inPlace)
             break;
         }
     }
-    resize(nl, d, 3, 0.0, nullptr);
+    resize(nl, d, kKeepThicknessDirection, 0.0, nullptr);
     m_quarterTurns = (((m_quarterTurns + quarters) % 4) + 4) % 4;
 
     // Step 2: a slanted board turns its slanting data and is rebuilt from it.
@@ -741,7 +741,7 @@ void CBoard::mirror(int axis)
         double l[3], d[3];
         getLocationAndDimensions(l, d);
         l[axis] = parent[axis] - (l[axis] + d[axis]);
-        resize(l, d, 3, 0.0, nullptr);
+        resize(l, d, kKeepThicknessDirection, 0.0, nullptr);
         if (moveSlantBox)
         {
             origin[axis] = parent[axis] - (origin[axis] + extent[axis]);

@@ -191,7 +191,7 @@ void CSurface::mirrorHoles(int axis)
     else if (axis == 0)
         c = 0;
     else
-        c = thicknessAxis != 1 ? 1 : 0;
+        c = board->thicknessAxis() != ThicknessAxis::Vertical ? 1 : 0;
     for (const auto& entry : CHoleMixinCollection::getCollection().items())
     {
         IHole* hole = entry.second;

@@ -235,10 +235,10 @@ QMenu* buildContextMenu(QAbstractItemView& view, SHModel& model, const QPoint& p
                                                s.receiver, s.flat);
         if (CBoard* board = designModel->getCurrentBoard())
         {
-            const int axis = board->getThicknessDirection();
-            horizontal->setEnabled(axis != 0);
-            vertical->setEnabled(axis != 1);
-            flat->setEnabled(axis != 2);
+            const ThicknessAxis axis = board->thicknessAxis();
+            horizontal->setEnabled(axis != ThicknessAxis::Horizontal);
+            vertical->setEnabled(axis != ThicknessAxis::Vertical);
+            flat->setEnabled(axis != ThicknessAxis::Flat);
         }
     }
     if (!(model.getMode() == shmode::ObjectDependent && !designModel->getCurrentAssembly()))

@@ -51,7 +51,7 @@ void ShapeSpreadsheetForm::fillFromBoard(IModel* model)
     if (!board)
         return;
     const double a = board->getDimensions()[0];
-    const bool turned = board->getThicknessDirection() == 1;
+    const bool turned = board->thicknessAxis() == ThicknessAxis::Vertical;
     // Face coordinates of a vertical board: (x, y) shown as (a - y, x).
     const auto toFace = [a, turned](double& x, double& y)
     {

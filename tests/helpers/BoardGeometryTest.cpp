@@ -129,12 +129,12 @@ TEST(BoardGeometry, ResizeScalesTheOutlineOnlyWhenTheSizeChanges)
     board->getControlPoints()[1]->setTangent1X(80.0);
     const double location[3] = {0.0, 0.0, 0.0};
     const double same[3] = {18.0, 100.0005, 50.0};
-    board->resize(location, same, 3, 0.0, nullptr);
+    board->resize(location, same, CBoard::kKeepThicknessDirection, 0.0, nullptr);
     EXPECT_EQ(board->getControlPoints()[1]->getX(), 100.0);
     EXPECT_EQ(board->getDimensions()[1], 100.0005);
 
     const double wider[3] = {18.0, 200.0, 50.0};
-    board->resize(location, wider, 3, 0.0, nullptr);
+    board->resize(location, wider, CBoard::kKeepThicknessDirection, 0.0, nullptr);
     EXPECT_DOUBLE_EQ(board->getControlPoints()[1]->getX(), 200.0 * 100.0 / 100.0005);
     EXPECT_DOUBLE_EQ(board->getControlPoints()[1]->getTangent1X(), 160.0 * 100.0 / 100.0005);
 
@@ -142,13 +142,13 @@ TEST(BoardGeometry, ResizeScalesTheOutlineOnlyWhenTheSizeChanges)
     std::unique_ptr<CBoard> limited = shelf(100.0, 50.0);
     limited->getControlPoints()[0]->setX(30.0);
     const double limits[3] = {0.0, 40.0, 0.0};
-    limited->resize(location, wider, 3, 0.0, limits);
+    limited->resize(location, wider, CBoard::kKeepThicknessDirection, 0.0, limits);
     EXPECT_EQ(limited->getControlPoints()[0]->getX(), 30.0);
     EXPECT_EQ(limited->getControlPoints()[1]->getX(), 200.0);
 
     // Regression: a board of zero width resized to a real one keeps finite coordinates.
     std::unique_ptr<CBoard> flat = shelf(0.0, 50.0);
-    flat->resize(location, wider, 3, 0.0, nullptr);
+    flat->resize(location, wider, CBoard::kKeepThicknessDirection, 0.0, nullptr);
     EXPECT_TRUE(std::isfinite(flat->getControlPoints()[1]->getX()));
 }
 

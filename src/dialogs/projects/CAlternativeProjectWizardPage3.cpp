@@ -66,7 +66,8 @@ CAlternativeProjectWizardPage3::CAlternativeProjectWizardPage3(QWidget* parent) 
     board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     const double location[3] = {0, 0, 0};
     const double dimensions[3] = {10, 1, 10};
-    objectgeometry::setBoardBox(*board, location, dimensions, 3, dimensions[kindValue(ThicknessAxis::Vertical)], nullptr);
+    objectgeometry::setBoardBox(*board, location, dimensions, CBoard::kKeepThicknessDirection,
+                                dimensions[kindValue(ThicknessAxis::Vertical)], nullptr);
     board->setMaterialId(1);
     m_board = board.get();
     m_assembly->CBoardMixinCollection::add(board.release(), -1);
@@ -338,12 +339,12 @@ void CAlternativeProjectWizardPage3::updateBoardPreview()
                                 m_spinBoxes[FrontControl]->value()};
     const double dimensions[3] = {m_spinBoxes[HeightControl]->value(), m_spinBoxes[WidthControl]->value(),
                                   m_spinBoxes[DepthControl]->value()};
-    objectgeometry::setBoardBox(*m_board, location, dimensions, 3,
+    objectgeometry::setBoardBox(*m_board, location, dimensions, CBoard::kKeepThicknessDirection,
                                 dimensions[m_board->getThicknessDirection()], nullptr);
     m_board->setName(m_lineEditBoardName->text().toStdString());
     if (!verifyCurrentBoard())
     {
-        objectgeometry::setBoardBox(*m_board, keptLocation, keptDimensions, 3,
+        objectgeometry::setBoardBox(*m_board, keptLocation, keptDimensions, CBoard::kKeepThicknessDirection,
                                     keptDimensions[m_board->getThicknessDirection()], nullptr);
         restoreControls(keptLocation, keptDimensions);
     }
@@ -420,7 +421,8 @@ void CAlternativeProjectWizardPage3::onAddBoardButton()
                                 m_spinBoxes[FrontControl]->value()};
     const double dimensions[3] = {m_spinBoxes[HeightControl]->value(), m_spinBoxes[WidthControl]->value(),
                                   m_spinBoxes[DepthControl]->value()};
-    objectgeometry::setBoardBox(*board, location, dimensions, 3, dimensions[kindValue(ThicknessAxis::Vertical)], nullptr);
+    objectgeometry::setBoardBox(*board, location, dimensions, CBoard::kKeepThicknessDirection,
+                                dimensions[kindValue(ThicknessAxis::Vertical)], nullptr);
     auto chosen = m_chosenTextures.find(m_board);
     if (chosen != m_chosenTextures.end())
         m_chosenTextures[board.get()] = chosen->second;

@@ -3,6 +3,9 @@
 // the purchase-list source (the purchase_list scratch table joined with the material table).
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/GrainDirection.h"
+
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
@@ -63,7 +66,7 @@ class CReportTableProvider : public QObject
 };
 
 // " WHEN <thickness direction> = <direction> THEN <value> "
-QString thicknessCaseBranch(int direction, const QString& value);
+QString thicknessCaseBranch(ThicknessAxis direction, const QString& value);
 // " WHEN <thickness direction> = <direction> AND <grain direction> <op> <grain> THEN <value> "
-QString grainCaseBranch(int direction, const QString& op, int grain, const QString& value);
+QString grainCaseBranch(ThicknessAxis direction, const QString& op, BoardGrain grain, const QString& value);
 } // namespace reporting

@@ -3,9 +3,12 @@
 // hardware item. Every row carries its project's id for the current-project condition.
 #include "reporting/data/CReportTableProvider.h"
 
+#include "codes/KindValue.h"
+
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace reporting
 {
@@ -29,31 +32,35 @@ QString edgeValues(int first, int second)
 // Which board extent is the part's width and length, by thickness direction and grain.
 struct SizeBranch
 {
-    int direction;
+    ThicknessAxis direction;
     const char* op;
-    int grain;
+    BoardGrain grain;
     const char* width;
     const char* length;
     bool widthAlongEdges1And3; // the cut width adds edges 1 and 3 (else 2 and 4), the length the others
 };
 
 const std::array<SizeBranch, 6> kSizeBranches = {{
-    {0, "=", 1, "board_depth", "board_width", false},
-    {0, "<>", 1, "board_width", "board_depth", false},
-    {1, "=", 0, "board_depth", "board_height", false},
-    {1, "<>", 0, "board_height", "board_depth", false},
-    {2, "=", 1, "board_height", "board_width", true},
-    {2, "<>", 1, "board_width", "board_height", false},
+    {ThicknessAxis::Horizontal, "=", BoardGrain::AlongWidth, "board_depth", "board_width", false},
+    {ThicknessAxis::Horizontal, "<>", BoardGrain::AlongWidth, "board_width", "board_depth", false},
+    {ThicknessAxis::Vertical, "=", BoardGrain::AlongHeight, "board_depth", "board_height", false},
+    {ThicknessAxis::Vertical, "<>", BoardGrain::AlongHeight, "board_height", "board_depth", false},
+    {ThicknessAxis::Flat, "=", BoardGrain::AlongWidth, "board_height", "board_width", true},
+    {ThicknessAxis::Flat, "<>", BoardGrain::AlongWidth, "board_width", "board_height", false},
 }};
 
-// The extent that is the thickness, by thickness direction 0, 1, 2.
-const std::array<const char*, 3> kThicknessExtent = {"board_height", "board_width", "board_depth"};
+// The extent that is the thickness, by thickness direction.
+const std::array<std::pair<ThicknessAxis, const char*>, 3> kThicknessExtent = {{
+    {ThicknessAxis::Horizontal, "board_height"},
+    {ThicknessAxis::Vertical, "board_width"},
+    {ThicknessAxis::Flat, "board_depth"},
+}};
 
 QString thicknessCase(const char* alias)
 {
     QString sql = QStringLiteral("CASE");
-    for (int direction = 0; direction < static_cast<int>(kThicknessExtent.size()); ++direction)
-        sql += thicknessCaseBranch(direction, boardColumn(kThicknessExtent[static_cast<size_t>(direction)]));
+    for (const auto& [direction, extent] : kThicknessExtent)
+        sql += thicknessCaseBranch(direction, boardColumn(extent));
     return sql + QStringLiteral("END AS ") + QLatin1String(alias);
 }
 
@@ -172,8 +179,11 @@ QString boardBranch()
     columns << sizeCase(SizeColumn::CutLength, "cut_length");
     // A board's grain runs along one of its axes (0-2) or it has none (3); the part's length is taken
     // along the grain, so a grain on any axis but the thickness's runs along the part's length.
-    columns << QStringLiteral("CASE WHEN ") + kGrainDirection + QStringLiteral(" = 3 THEN \"None\" WHEN ") +
-                   kGrainDirection + QStringLiteral(" IN (0, 1, 2) AND ") + kGrainDirection +
+    const auto code = [](auto value) { return QString::number(kindValue(value)); };
+    columns << QStringLiteral("CASE WHEN ") + kGrainDirection + QStringLiteral(" = ") + code(BoardGrain::NoGrain) +
+                   QStringLiteral(" THEN \"None\" WHEN ") + kGrainDirection + QStringLiteral(" IN (") +
+                   code(BoardGrain::AlongHeight) + QStringLiteral(", ") + code(BoardGrain::AlongWidth) +
+                   QStringLiteral(", ") + code(BoardGrain::AlongDepth) + QStringLiteral(") AND ") + kGrainDirection +
                    QStringLiteral(" <> ") + kThicknessDirection +
                    QStringLiteral(" THEN \"L\" END AS board_board_grain_direction");
     columns << QStringLiteral(
@@ -289,17 +299,17 @@ QString containerBranch(const char* assemblyName, const char* container1, const 
 }
 } // namespace
 
-QString thicknessCaseBranch(int direction, const QString& value)
+QString thicknessCaseBranch(ThicknessAxis direction, const QString& value)
 {
     return QStringLiteral(" WHEN ") + kThicknessDirection + QStringLiteral(" = ") +
-           QString::number(direction) + QStringLiteral(" THEN ") + value + QLatin1Char(' ');
+           QString::number(kindValue(direction)) + QStringLiteral(" THEN ") + value + QLatin1Char(' ');
 }
 
-QString grainCaseBranch(int direction, const QString& op, int grain, const QString& value)
+QString grainCaseBranch(ThicknessAxis direction, const QString& op, BoardGrain grain, const QString& value)
 {
     return QStringLiteral(" WHEN ") + kThicknessDirection + QStringLiteral(" = ") +
-           QString::number(direction) + QStringLiteral(" AND ") + kGrainDirection + QLatin1Char(' ') + op +
-           QLatin1Char(' ') + QString::number(grain) + QStringLiteral(" THEN ") + value + QLatin1Char(' ');
+           QString::number(kindValue(direction)) + QStringLiteral(" AND ") + kGrainDirection + QLatin1Char(' ') +
+           op + QLatin1Char(' ') + QString::number(kindValue(grain)) + QStringLiteral(" THEN ") + value + QLatin1Char(' ');
 }
 
 QString CReportTableProvider::buildPartsListSource()
