@@ -109,7 +109,8 @@ ActionDetails* CUpdateBoardDetailsCommand::apply(IModel* model, bool undone)
         objectgeometry::getBoardBox(*board, location, dimensions);
         swap.markChanged(!vectorsNearlyEqual(dimensions, m_dimensions));
         swap.markChanged(!vectorsNearlyEqual(location, m_location));
-        objectgeometry::setBoardBox(*board, m_location, m_dimensions, CBoard::kKeepThicknessDirection, 0.0, nullptr);
+        objectgeometry::setBoardBox(*board, m_location, m_dimensions, CBoard::kKeepThicknessDirection, 0.0,
+                                    nullptr);
         setLocation(location);
         setDimensions(dimensions);
     }

@@ -38,10 +38,9 @@ std::pair<double, double> slantedExtents(const IModel* model, const CBoard& boar
     const double trueDimensions[3] = {board.getRealDimension(0), board.getRealDimension(1),
                                       board.getRealDimension(2)};
     const CMaterial* material = model ? model->getMaterialById(board.getMaterialId()) : nullptr;
-    return material ? helpers::getSheetAlignedExtents(board.thicknessAxis(),
-                                                      board.grain(), trueDimensions, *material)
-                    : helpers::getOrientedExtent(board.thicknessAxis(), board.grain(),
-                                                 trueDimensions);
+    return material ? helpers::getSheetAlignedExtents(board.thicknessAxis(), board.grain(), trueDimensions,
+                                                      *material)
+                    : helpers::getOrientedExtent(board.thicknessAxis(), board.grain(), trueDimensions);
 }
 
 bool hasAttributes(const CBoard& board)

@@ -31,8 +31,8 @@ std::pair<double, double> getOrientedExtent(ThicknessAxis thicknessAxis, BoardGr
     }
 }
 
-std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3],
-                                                 const IMaterial& material)
+std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, BoardGrain grain,
+                                                 const double dimensions[3], const IMaterial& material)
 {
     std::pair<double, double> extents = getOrientedExtent(thicknessAxis, grain, dimensions);
     const double* sheet = material.getSize();
@@ -48,8 +48,8 @@ std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, Bo
     return extents;
 }
 
-bool fitsMaterialSheet(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3], const IMaterial& material,
-                       Units units)
+bool fitsMaterialSheet(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3],
+                       const IMaterial& material, Units units)
 {
     const std::pair<double, double> extents =
         getSheetAlignedExtents(thicknessAxis, grain, dimensions, material);

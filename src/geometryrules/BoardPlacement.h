@@ -23,14 +23,15 @@ struct Rect2
 
 double getAxisComponent(int axis, const double vector[3]);
 // The two face extents by thickness axis and grain; (0, 0) for an unknown axis.
-std::pair<double, double> getOrientedExtent(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3]);
+std::pair<double, double> getOrientedExtent(ThicknessAxis thicknessAxis, BoardGrain grain,
+                                            const double dimensions[3]);
 // The face extents matched to (sheet length, sheet width).
-std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3],
-                                                 const IMaterial& material);
+std::pair<double, double> getSheetAlignedExtents(ThicknessAxis thicknessAxis, BoardGrain grain,
+                                                 const double dimensions[3], const IMaterial& material);
 // The face fits the sheet (0.0001 tolerance) and the thickness equals the sheet's; the dimensions are
 // in the given units (the project's), the sheet is converted to them.
-bool fitsMaterialSheet(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3], const IMaterial& material,
-                       Units units);
+bool fitsMaterialSheet(ThicknessAxis thicknessAxis, BoardGrain grain, const double dimensions[3],
+                       const IMaterial& material, Units units);
 // The face axes in display order, then the thickness axis; order untouched for an unknown axis.
 void getAxisOrder(ThicknessAxis thicknessAxis, BoardGrain grain, int order[3]);
 

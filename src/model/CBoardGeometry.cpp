@@ -164,7 +164,8 @@ void CBoard::resize(const double location[3], const double dimensions[3], int th
                     double thickness, const double* limits)
 {
     const int oldThickness = m_thicknessDirection;
-    const int newThickness = thicknessDirection == kKeepThicknessDirection ? oldThickness : thicknessDirection;
+    const int newThickness =
+        thicknessDirection == kKeepThicknessDirection ? oldThickness : thicknessDirection;
     double oldLocation[3], oldDimensions[3];
     getLocationAndDimensions(oldLocation, oldDimensions);
     bool changed = newThickness != oldThickness;

@@ -337,7 +337,8 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
     if (IModel* model = modelhooks::currentModel())
         if (const CMaterial* material = model->getMaterialById(getMaterialId()))
         {
-            const bool fits = helpers::fitsMaterialSheet(IBoard::thicknessAxis(), boardGrain, effective, *material, model->getUnits());
+            const bool fits = helpers::fitsMaterialSheet(IBoard::thicknessAxis(), boardGrain, effective,
+                                                         *material, model->getUnits());
             if (!fits)
                 out.push_back("Board " + quotedName + " does not fit into the material selected.");
             ok = ok && fits;

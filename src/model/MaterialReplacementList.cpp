@@ -29,9 +29,8 @@ void MaterialReplacementList::applyToBoards(const MaterialReplacementList& sourc
         const float scale = static_cast<float>(factor > 0.0 ? factor : 1.0);
         for (IBoard* board : boards)
         {
-            materialpreview::show(
-                *board, key.newMaterial->getName(), key.texture, scale,
-                materialpreview::textureRotation(board->thicknessAxis(), board->grain()));
+            materialpreview::show(*board, key.newMaterial->getName(), key.texture, scale,
+                                  materialpreview::textureRotation(board->thicknessAxis(), board->grain()));
         }
     }
 }

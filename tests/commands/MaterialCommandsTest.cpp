@@ -173,10 +173,10 @@ TEST(MaterialPreview, TextureRotationFollowsThicknessAndGrain)
     };
     using T = ThicknessAxis;
     using G = BoardGrain;
-    const Case cases[] = {{T::Flat, G::AlongHeight, 0.0},           {T::Flat, G::NoGrain, quarter},
-                          {T::Flat, G::AlongWidth, quarter},        {T::Horizontal, G::AlongDepth, 0.0},
-                          {T::Horizontal, G::AlongWidth, quarter},  {T::Horizontal, G::NoGrain, quarter},
-                          {T::Vertical, G::AlongDepth, 0.0},        {T::Vertical, G::AlongHeight, quarter}};
+    const Case cases[] = {{T::Flat, G::AlongHeight, 0.0},          {T::Flat, G::NoGrain, quarter},
+                          {T::Flat, G::AlongWidth, quarter},       {T::Horizontal, G::AlongDepth, 0.0},
+                          {T::Horizontal, G::AlongWidth, quarter}, {T::Horizontal, G::NoGrain, quarter},
+                          {T::Vertical, G::AlongDepth, 0.0},       {T::Vertical, G::AlongHeight, quarter}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(materialpreview::textureRotation(c.thickness, c.grain), c.rotation)
             << kindValue(c.thickness) << " " << kindValue(c.grain);

@@ -191,8 +191,9 @@ TEST(BoardPlacement, SheetFitConvertsTheSheetToTheProjectsUnits)
         sheet.setSize(c.sheet);
         sheet.setMetrics(kindValue(c.materialUnits));
         sheet.setGrainDirection(kindValue(MaterialGrain::None));
-        EXPECT_EQ(fitsMaterialSheet(ThicknessAxis::Vertical, BoardGrain::NoGrain, c.side, sheet, c.projectUnits),
-                  c.fits);
+        EXPECT_EQ(
+            fitsMaterialSheet(ThicknessAxis::Vertical, BoardGrain::NoGrain, c.side, sheet, c.projectUnits),
+            c.fits);
         const std::array<double, 3> inProject = materialSizeIn(sheet, c.projectUnits);
         const std::array<double, 3> back = materialSizeIn(sheet, c.materialUnits);
         EXPECT_EQ(back[0], c.sheet[0]) << "the own units leave the sheet as stored";
@@ -222,10 +223,10 @@ TEST(BoardPlacement, SheetFitAndOrientedExtents)
         bool fits;
     };
     const Case cases[] = {
-        {T::Flat, G::NoGrain, {600.0, 400.0, 18.0}, M::None, true},              // no grain
-        {T::Flat, G::NoGrain, {600.0, 400.0, 19.0}, M::None, false},             // wrong thickness
-        {T::Horizontal, G::NoGrain, {18.0, 2440.0, 1220.0}, M::None, true},      // exactly the sheet
-        {T::Horizontal, G::NoGrain, {18.0, 1300.0, 1300.0}, M::None, false},     // wider than the sheet
+        {T::Flat, G::NoGrain, {600.0, 400.0, 18.0}, M::None, true},          // no grain
+        {T::Flat, G::NoGrain, {600.0, 400.0, 19.0}, M::None, false},         // wrong thickness
+        {T::Horizontal, G::NoGrain, {18.0, 2440.0, 1220.0}, M::None, true},  // exactly the sheet
+        {T::Horizontal, G::NoGrain, {18.0, 1300.0, 1300.0}, M::None, false}, // wider than the sheet
         {T::Horizontal, G::AlongWidth, {18.0, 2000.0, 1000.0}, M::AlongSheetLength, true}, // grain kept
         // A sheet with its grain along the width swaps: 1000 x 2000 does not fit 2440 x 1220.
         {T::Horizontal, G::AlongWidth, {18.0, 2000.0, 1000.0}, M::AlongSheetWidth, false},
@@ -261,9 +262,12 @@ TEST(BoardPlacement, GrainCodesThatAllowTurning)
         BoardGrain board;
         MaterialGrain material;
         bool mayTurn;
-    } cases[] = {{G::NoGrain, M::AlongSheetWidth, true},     {G::NoGrain, M::AlongSheetLength, true},
-                 {G::AlongHeight, M::None, true},            {G::AlongDepth, M::None, true},
-                 {G::AlongHeight, M::AlongSheetWidth, false}, {G::AlongWidth, M::AlongSheetLength, false},
+    } cases[] = {{G::NoGrain, M::AlongSheetWidth, true},
+                 {G::NoGrain, M::AlongSheetLength, true},
+                 {G::AlongHeight, M::None, true},
+                 {G::AlongDepth, M::None, true},
+                 {G::AlongHeight, M::AlongSheetWidth, false},
+                 {G::AlongWidth, M::AlongSheetLength, false},
                  {G::AlongDepth, M::AlongSheetLength, false}};
     for (const auto& c : cases)
         EXPECT_EQ(grain::mayTurnOnSheet(c.board, c.material), c.mayTurn)

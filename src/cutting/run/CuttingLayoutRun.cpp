@@ -124,8 +124,8 @@ std::pair<double, double> CuttingLayoutRun::pieceSizeOf(const DemandPieceSource&
     const std::pair<double, double> sheet = sheetSizeOf(material, units);
     double location[3], cut[3];
     cutting::getCutBox(*source.board, location, cut);
-    std::pair<double, double> piece = helpers::getOrientedExtent(source.board->thicknessAxis(),
-                                                                 source.board->grain(), cut);
+    std::pair<double, double> piece =
+        helpers::getOrientedExtent(source.board->thicknessAxis(), source.board->grain(), cut);
     mayTurn = material.grain() == MaterialGrain::None;
     const bool tooBig = sheet.first < piece.first || sheet.second < piece.second;
     // A surfacing's orientation is read as a board grain code: without grain the part may lie either way.

@@ -19,8 +19,8 @@ bool checkBoard(const CBoard& board, int axis, double amount, IModel* model, std
     const CMaterial* material = model ? model->getMaterialById(board.getMaterialId()) : nullptr;
     if (!material)
         return true;
-    const std::pair<double, double> extents = helpers::getSheetAlignedExtents(
-        board.thicknessAxis(), board.grain(), dimensions, *material);
+    const std::pair<double, double> extents =
+        helpers::getSheetAlignedExtents(board.thicknessAxis(), board.grain(), dimensions, *material);
     const std::array<double, 3> sheet = helpers::materialSizeIn(*material, model->getUnits());
     if (extents.first - sheet[2] > 0.0001)
     {

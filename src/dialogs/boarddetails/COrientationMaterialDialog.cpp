@@ -341,7 +341,7 @@ BoardGrain COrientationMaterialDialog::getGrainDirection() const
         return BoardGrain::NoGrain;
     const Panel& p = m_panels[std::size_t(m_orientation)];
     return kindFromValue<BoardGrain>(m_grainChoice == boardsheet::GrainChoice::FirstSize ? p.firstComponent
-                                                                                          : p.secondComponent);
+                                                                                         : p.secondComponent);
 }
 
 void COrientationMaterialDialog::setMaterial(int materialId)

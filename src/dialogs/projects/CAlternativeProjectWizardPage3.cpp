@@ -161,12 +161,9 @@ void CAlternativeProjectWizardPage3::setupUi()
 
     auto* orientation = new QHBoxLayout();
     orientation->setObjectName(QStringLiteral("horizontalLayout_7"));
-    m_pushButtonLR =
-        orientationButton(gridWidget, "pushButtonLR", ThicknessAxis::Vertical);
-    m_pushButtonTB =
-        orientationButton(gridWidget, "pushButtonTB", ThicknessAxis::Horizontal);
-    m_pushButtonBF =
-        orientationButton(gridWidget, "pushButtonBF", ThicknessAxis::Flat);
+    m_pushButtonLR = orientationButton(gridWidget, "pushButtonLR", ThicknessAxis::Vertical);
+    m_pushButtonTB = orientationButton(gridWidget, "pushButtonTB", ThicknessAxis::Horizontal);
+    m_pushButtonBF = orientationButton(gridWidget, "pushButtonBF", ThicknessAxis::Flat);
     m_pushButtonLR->setText(tr("LR"));
     m_pushButtonTB->setText(tr("TB"));
     m_pushButtonBF->setText(tr("BF"));

@@ -43,7 +43,9 @@ Ogre::Matrix4 BoardShape::getFullTransform() const
     else if (m_orientation == ThicknessAxis::Flat)
         turn = Ogre::Quaternion(Ogre::Radian(-Ogre::Math::HALF_PI), Vector3::UNIT_X);
     // After the turn the node moves by (0, -thickness, 0) in its own space.
-    const Vector3 shift = m_orientation == ThicknessAxis::Horizontal ? Vector3::ZERO : turn * Vector3(0.0f, -getThickness(), 0.0f);
+    const Vector3 shift = m_orientation == ThicknessAxis::Horizontal
+                              ? Vector3::ZERO
+                              : turn * Vector3(0.0f, -getThickness(), 0.0f);
     Ogre::Matrix4 full;
     full.makeTransform(scenePosition + shift, Vector3::UNIT_SCALE, turn);
     return full;

@@ -68,8 +68,8 @@ class OrgeForm : public ViewPanel
     // The board's contents from its model board: box, orientation, outline, profiles, holes, materials.
     void buildBoard(CBoard* model, Board* board, bool repaintNow);
     // The engine material for a model material; empty when there is no such material.
-    std::string prepareMaterial(int materialId, ThicknessAxis thicknessAxis, BoardGrain grain, double* textureSize,
-                                double* rotation);
+    std::string prepareMaterial(int materialId, ThicknessAxis thicknessAxis, BoardGrain grain,
+                                double* textureSize, double* rotation);
     void initEdges(CBoard* model, Board* board);
     void initSurfaces(CBoard* model, Board* board);
     void forgetFaces(Object* board, ItemKind faceKind);

@@ -222,8 +222,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
     // The board's material, then each surface's own surfacing.
     double size = -1;
     double rotation = 0;
-    std::string name = prepareMaterial(model->getMaterialId(), model->thicknessAxis(),
-                                       model->grain(), &size, &rotation);
+    std::string name =
+        prepareMaterial(model->getMaterialId(), model->thicknessAxis(), model->grain(), &size, &rotation);
     if (name.empty())
     {
         if (OgreEngine* engine = OgreEngine::getInstance())
@@ -248,8 +248,8 @@ void OrgeForm::buildBoard(CBoard* model, Board* board, bool repaintNow)
         double surfaceRotation = rotation;
         if (const CSurfacing* surfacing = surface->getSurfacing())
         {
-            surfaceName = prepareMaterial(surfacing->getMaterialId(), model->thicknessAxis(),
-                                          model->grain(), &surfaceSize, &surfaceRotation);
+            surfaceName = prepareMaterial(surfacing->getMaterialId(), model->thicknessAxis(), model->grain(),
+                                          &surfaceSize, &surfaceRotation);
             if (surfacing->getOrientation() == 1)
                 surfaceRotation += QuarterTurn;
         }

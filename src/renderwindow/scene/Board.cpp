@@ -222,7 +222,8 @@ void Board::setModelSize(const Ogre::Vector3& size, bool resetOutline)
     markChanged(GeometryChanged);
 }
 
-void Board::setModelSizeAndOrientation(const Ogre::Vector3& size, ThicknessAxis orientation, bool resetOutline)
+void Board::setModelSizeAndOrientation(const Ogre::Vector3& size, ThicknessAxis orientation,
+                                       bool resetOutline)
 {
     m_shape.setModelSizeAndOrientation(size, orientation, resetOutline);
     m_size = m_shape.getLocalSize();
@@ -595,10 +596,14 @@ void Board::rebuild(uint32_t flags, BoardDrawing& drawing)
             m_sceneNode->setPosition(m_position);
             m_sceneNode->resetOrientation();
             m_sceneNode->yaw(Ogre::Radian(m_rotation.x), Ogre::Node::TS_LOCAL);
-            m_sceneNode->pitch(Ogre::Radian(m_rotation.y - (orientation == ThicknessAxis::Flat ? Ogre::Math::HALF_PI : 0.0f)),
-                               Ogre::Node::TS_LOCAL);
-            m_sceneNode->roll(Ogre::Radian(m_rotation.z + (orientation == ThicknessAxis::Vertical ? Ogre::Math::HALF_PI : 0.0f)),
-                              Ogre::Node::TS_LOCAL);
+            m_sceneNode->pitch(
+                Ogre::Radian(m_rotation.y -
+                             (orientation == ThicknessAxis::Flat ? Ogre::Math::HALF_PI : 0.0f)),
+                Ogre::Node::TS_LOCAL);
+            m_sceneNode->roll(
+                Ogre::Radian(m_rotation.z +
+                             (orientation == ThicknessAxis::Vertical ? Ogre::Math::HALF_PI : 0.0f)),
+                Ogre::Node::TS_LOCAL);
             if (orientation != ThicknessAxis::Horizontal)
                 m_sceneNode->translate(Ogre::Vector3(0.0f, -m_shape.getThickness(), 0.0f),
                                        Ogre::Node::TS_LOCAL);

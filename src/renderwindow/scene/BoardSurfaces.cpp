@@ -217,9 +217,11 @@ int Board::buildSurfaces(BoardPassDrawing& pass, const std::map<Hole*, int>& hol
                     walls.addVertex(position, Vector3(0, up ? 1.0f : -1.0f, 0), L.mapPoint(p));
                 }
             };
-            if ((onlySurface0 && orientation == ThicknessAxis::Horizontal) || (onlySurface1 && orientation != ThicknessAxis::Horizontal))
+            if ((onlySurface0 && orientation == ThicknessAxis::Horizontal) ||
+                (onlySurface1 && orientation != ThicknessAxis::Horizontal))
                 cap(d1, false);
-            if ((onlySurface1 && orientation == ThicknessAxis::Horizontal) || (onlySurface0 && orientation != ThicknessAxis::Horizontal))
+            if ((onlySurface1 && orientation == ThicknessAxis::Horizontal) ||
+                (onlySurface0 && orientation != ThicknessAxis::Horizontal))
                 cap(d0, true);
             int wallVertices = 0, wallIndices = 0;
             hole->getWallMeshSize(wallVertices, wallIndices);

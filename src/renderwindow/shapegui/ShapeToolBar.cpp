@@ -127,7 +127,8 @@ void ShapeToolBar::axisNames(ThicknessAxis orientation, QString& first, QString&
 
 bool ShapeToolBar::swapped() const
 {
-    return m_editor && m_editor->getBoard() && m_editor->getBoard()->getOrientation() == ThicknessAxis::Vertical;
+    return m_editor && m_editor->getBoard() &&
+           m_editor->getBoard()->getOrientation() == ThicknessAxis::Vertical;
 }
 
 Ogre::Vector2 ShapeToolBar::shown(const Ogre::Vector2& v) const

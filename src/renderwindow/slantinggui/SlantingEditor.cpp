@@ -236,7 +236,8 @@ void SlantingEditor::refreshPanel()
     }
 }
 
-void SlantingEditor::setMaterialFit(BoardGrain grain, MaterialGrain materialGrain, const Ogre::Vector3& sheetSize)
+void SlantingEditor::setMaterialFit(BoardGrain grain, MaterialGrain materialGrain,
+                                    const Ogre::Vector3& sheetSize)
 {
     m_materialFit.grain = grain;
     m_materialFit.materialGrain = materialGrain;

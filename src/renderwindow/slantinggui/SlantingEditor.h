@@ -49,7 +49,8 @@ class SlantingEditor : public OgreSlantingEditor
     // of the board's own slant when offsets is null; zero: the board's own slant when its box changed.
     void rebuildGeometry(int preview, void* offsets) override;
     void rebuildGeometry(bool preview, const Ogre::Vector3* offsets);
-    void setMaterialFit(BoardGrain grain, MaterialGrain materialGrain, const Ogre::Vector3& sheetSize) override;
+    void setMaterialFit(BoardGrain grain, MaterialGrain materialGrain,
+                        const Ogre::Vector3& sheetSize) override;
     const SlantingMaterialFit& getMaterialFit() const { return m_materialFit; }
     void refreshPanel() override;
 

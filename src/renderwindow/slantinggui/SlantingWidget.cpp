@@ -296,7 +296,8 @@ void SlantingWidget::anglesToOffsets(float& horizontal, float& vertical) const
 {
     const Ogre::Vector3 d = edgeDirection(m_reference);
     int r, e, t;
-    edgeAxes(m_editor && m_editor->getBoard() ? m_editor->getBoard()->getOrientation() : ThicknessAxis::Horizontal,
+    edgeAxes(m_editor && m_editor->getBoard() ? m_editor->getBoard()->getOrientation()
+                                              : ThicknessAxis::Horizontal,
              m_editor ? m_editor->getEdge() % 4 : 0, r, e, t);
     const double length = std::fabs(double(d[size_t(r)]));
     horizontal = float(length * std::tan(mSpinBoxHorAngle->value() * M_PI / 180.0));

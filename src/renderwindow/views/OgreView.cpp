@@ -343,7 +343,8 @@ void OgreView::setContourEditMode(bool on)
         if (m_focusedObject)
             m_focusedObject->setEditingMode(true, ModeBoard);
         // The outline editor mirrors a vertical board; undo it.
-        if (boardqueries::orientation(board) == ThicknessAxis::Vertical && board->getSceneNode() && m_outlineEditingActive)
+        if (boardqueries::orientation(board) == ThicknessAxis::Vertical && board->getSceneNode() &&
+            m_outlineEditingActive)
             board->getSceneNode()->scale(-1.0f, 1.0f, 1.0f);
         if (m_camera)
         {

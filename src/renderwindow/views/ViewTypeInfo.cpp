@@ -64,7 +64,8 @@ std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(ThicknessAxis
     }
 }
 
-std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(ThicknessAxis orientation, Ogre::Vector2 direction)
+std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(ThicknessAxis orientation,
+                                                                 Ogre::Vector2 direction)
 {
     if (direction.x != 0.0f || direction.y != 0.0f)
         direction.normalise();

@@ -30,4 +30,5 @@ const ViewTypeInfo& info(int type);
 // The plane view that shows a board surface (0 or 1) head-on, by the board's orientation.
 std::pair<std::string, const ViewTypeInfo*> viewTypeForOrientation(ThicknessAxis orientation, int surface);
 // The plane view that faces a board edge running along direction, by the board's orientation.
-std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(ThicknessAxis orientation, Ogre::Vector2 direction);
+std::pair<std::string, const ViewTypeInfo*> viewTypeForDirection(ThicknessAxis orientation,
+                                                                 Ogre::Vector2 direction);

@@ -180,11 +180,11 @@ QString boardBranch()
     // A board's grain runs along one of its axes (0-2) or it has none (3); the part's length is taken
     // along the grain, so a grain on any axis but the thickness's runs along the part's length.
     const auto code = [](auto value) { return QString::number(kindValue(value)); };
-    columns << QStringLiteral("CASE WHEN ") + kGrainDirection + QStringLiteral(" = ") + code(BoardGrain::NoGrain) +
-                   QStringLiteral(" THEN \"None\" WHEN ") + kGrainDirection + QStringLiteral(" IN (") +
-                   code(BoardGrain::AlongHeight) + QStringLiteral(", ") + code(BoardGrain::AlongWidth) +
-                   QStringLiteral(", ") + code(BoardGrain::AlongDepth) + QStringLiteral(") AND ") + kGrainDirection +
-                   QStringLiteral(" <> ") + kThicknessDirection +
+    columns << QStringLiteral("CASE WHEN ") + kGrainDirection + QStringLiteral(" = ") +
+                   code(BoardGrain::NoGrain) + QStringLiteral(" THEN \"None\" WHEN ") + kGrainDirection +
+                   QStringLiteral(" IN (") + code(BoardGrain::AlongHeight) + QStringLiteral(", ") +
+                   code(BoardGrain::AlongWidth) + QStringLiteral(", ") + code(BoardGrain::AlongDepth) +
+                   QStringLiteral(") AND ") + kGrainDirection + QStringLiteral(" <> ") + kThicknessDirection +
                    QStringLiteral(" THEN \"L\" END AS board_board_grain_direction");
     columns << QStringLiteral(
         "CASE material_material_type WHEN 0 THEN \"Dimensioned Lumber\" WHEN 1 THEN "
@@ -308,8 +308,9 @@ QString thicknessCaseBranch(ThicknessAxis direction, const QString& value)
 QString grainCaseBranch(ThicknessAxis direction, const QString& op, BoardGrain grain, const QString& value)
 {
     return QStringLiteral(" WHEN ") + kThicknessDirection + QStringLiteral(" = ") +
-           QString::number(kindValue(direction)) + QStringLiteral(" AND ") + kGrainDirection + QLatin1Char(' ') +
-           op + QLatin1Char(' ') + QString::number(kindValue(grain)) + QStringLiteral(" THEN ") + value + QLatin1Char(' ');
+           QString::number(kindValue(direction)) + QStringLiteral(" AND ") + kGrainDirection +
+           QLatin1Char(' ') + op + QLatin1Char(' ') + QString::number(kindValue(grain)) +
+           QStringLiteral(" THEN ") + value + QLatin1Char(' ');
 }
 
 QString CReportTableProvider::buildPartsListSource()

@@ -154,7 +154,8 @@ TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
     EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::AlongHeight);
     dialog.setOrientation(0);
     dialog.setGrainDirectionCode(BoardGrain::AlongHeight);
-    EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::NoGrain) << "height is the thickness axis of a horizontal board";
+    EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::NoGrain)
+        << "height is the thickness axis of a horizontal board";
 }
 
 TEST_F(OrientationDialogTest, ASlantedBoardKeepsItsSizesAndTurnsCyclically)

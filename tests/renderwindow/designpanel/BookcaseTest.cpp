@@ -68,9 +68,8 @@ CBoard* addBoard(CAssembly* bookcase, const char* name, std::array<double, 3> at
     board->setLocation(at.data());
     board->setDimensions(size.data());
     board->setThicknessDirection(t);
-    const Ogre::Vector3 local =
-        BoardShape::localFromModel(Ogre::Vector3(float(size[1]), float(size[2]), float(size[0])),
-                                   board->thicknessAxis());
+    const Ogre::Vector3 local = BoardShape::localFromModel(
+        Ogre::Vector3(float(size[1]), float(size[2]), float(size[0])), board->thicknessAxis());
     const double corners[4][2] = {{0, 0}, {local.x, 0}, {local.x, local.z}, {0, local.z}};
     const std::vector<CControlPoint*> points = board->getControlPoints();
     for (size_t k = 0; k < points.size() && k < 4; ++k)

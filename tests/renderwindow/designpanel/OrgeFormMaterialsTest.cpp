@@ -110,7 +110,8 @@ class DesignPanelMaterials : public ::testing::Test
         m_board->setDimensions(board);
         // A side: thickness across the width, its outline spanning the face.
         m_board->setThicknessDirection(1);
-        const Ogre::Vector3 local = BoardShape::localFromModel(Ogre::Vector3(18, 500, 700), ThicknessAxis::Vertical);
+        const Ogre::Vector3 local =
+            BoardShape::localFromModel(Ogre::Vector3(18, 500, 700), ThicknessAxis::Vertical);
         const double corners[4][2] = {{0, 0}, {local.x, 0}, {local.x, local.z}, {0, local.z}};
         const std::vector<CControlPoint*> points = m_board->getControlPoints();
         for (size_t k = 0; k < points.size() && k < 4; ++k)
@@ -256,7 +257,8 @@ TEST_F(DesignPanelMaterials, TheSlantingEditorGetsTheSheetInTheProjectsUnits)
     EXPECT_NEAR(sheet.x, 19.05f, 1e-3f);
     EXPECT_NEAR(sheet.y, 1244.6f, 1e-2f);
     EXPECT_NEAR(sheet.z, 2463.8f, 1e-2f);
-    EXPECT_TRUE(editor->getMaterialFit().fits(ThicknessAxis::Vertical, Ogre::Vector3(19.05f, 700.0f, 500.0f)));
+    EXPECT_TRUE(
+        editor->getMaterialFit().fits(ThicknessAxis::Vertical, Ogre::Vector3(19.05f, 700.0f, 500.0f)));
     QWidget* panel = layout->getSlantingPanel();
     ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(false), nullptr));
     delete panel;

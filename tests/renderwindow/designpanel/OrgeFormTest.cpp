@@ -81,10 +81,10 @@ std::string describe(Object* node, const std::string& parent)
     if (auto* board = dynamic_cast<Board*>(node))
     {
         OuterContour& outline = board->getOuterContour();
-        out << " orientation " << kindValue(board->getOrientation()) << " vertices " << scenetest::vertexCount(*board)
-            << " edges " << outline.getControlPointCount() << " holes " << board->getSurfaceHoleCount()
-            << " slanted " << board->isSlanted(true) << " box " << board->getShape().getBoundingBox(true)
-            << " outline" << std::fixed << std::setprecision(2);
+        out << " orientation " << kindValue(board->getOrientation()) << " vertices "
+            << scenetest::vertexCount(*board) << " edges " << outline.getControlPointCount() << " holes "
+            << board->getSurfaceHoleCount() << " slanted " << board->isSlanted(true) << " box "
+            << board->getShape().getBoundingBox(true) << " outline" << std::fixed << std::setprecision(2);
         for (int k = 0; k < outline.getControlPointCount(); ++k)
             out << " (" << outline.getControlPoint(k)->point.x << "," << outline.getControlPoint(k)->point.y
                 << ") holes " << (outline.getEdge(k) ? outline.getEdge(k)->getHoleCount() : -1);

@@ -70,7 +70,8 @@ std::unique_ptr<CProject> makeKitchenModel(int assemblies)
             board->setDimensions(kind == 1 ? sides : (kind == 0 ? shelf : back));
             board->setThicknessDirection(kind);
             // The outline's corners span the board's face.
-            const Ogre::Vector3 local = BoardShape::localFromModel(modelBox(board->getDimensions()), board->thicknessAxis());
+            const Ogre::Vector3 local =
+                BoardShape::localFromModel(modelBox(board->getDimensions()), board->thicknessAxis());
             const double corners[4][2] = {{0, 0}, {local.x, 0}, {local.x, local.z}, {0, local.z}};
             const std::vector<CControlPoint*> points = board->getControlPoints();
             for (size_t k = 0; k < points.size() && k < 4; ++k)
