@@ -224,7 +224,7 @@ TEST_F(DesignPanelMaterials, AMaterialWithoutItsTextureRecordShowsTheDefaultLook
 
 // The slanting editor checks the slanted board against its sheet in the board's units: a 3/4" sheet in a
 // metric project is handed over in millimetres (97" x 49" was compared with a 560 mm deep side and
-// refused it).
+// refused it). The board's grain reaches the editor as the board stores it.
 TEST_F(DesignPanelMaterials, TheSlantingEditorGetsTheSheetInTheProjectsUnits)
 {
     OrgeForm::install();
@@ -236,7 +236,8 @@ TEST_F(DesignPanelMaterials, TheSlantingEditorGetsTheSheetInTheProjectsUnits)
     ASSERT_NE(inchStock, nullptr);
     model->getProject()->setUnits(0);
     m_board->setMaterialId(inchStock->getDatabaseId());
-    m_board->setThicknessDirection(1);
+    m_board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
+    m_board->setGrainDirection(kindValue(BoardGrain::AlongWidth));
     const double side[3] = {700, 19.05, 500};
     m_board->setDimensions(side);
     announceBoardUpdate();
@@ -253,6 +254,8 @@ TEST_F(DesignPanelMaterials, TheSlantingEditorGetsTheSheetInTheProjectsUnits)
     ASSERT_NE(layout, nullptr);
     auto* editor = dynamic_cast<SlantingEditor*>(layout->getSlantingEditor());
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getMaterialFit().grain, BoardGrain::AlongWidth) << "the board's grain as it is stored";
+    EXPECT_EQ(editor->getMaterialFit().materialGrain, MaterialGrain::None);
     const Ogre::Vector3 sheet = editor->getMaterialFit().sheetSize;
     EXPECT_NEAR(sheet.x, 19.05f, 1e-3f);
     EXPECT_NEAR(sheet.y, 1244.6f, 1e-2f);
