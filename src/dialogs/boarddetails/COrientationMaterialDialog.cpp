@@ -137,7 +137,7 @@ COrientationMaterialDialog::COrientationMaterialDialog(bool imperial, bool slant
 
 COrientationMaterialDialog::~COrientationMaterialDialog() = default;
 
-QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, const QString& caption,
+QWidget* COrientationMaterialDialog::buildOrientationGroup(ThicknessAxis orientation, const QString& caption,
                                                            const QString& tooltip,
                                                            const QString& firstCaption,
                                                            const QString& secondCaption)
@@ -151,9 +151,10 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     static const char* const thicknessNames[3] = {"doubleSpinBoxThickness_2", "doubleSpinBoxThickness_1",
                                                   "doubleSpinBoxThickness_3"};
     static const int components[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-    Panel& p = m_panels[std::size_t(orientation)];
-    p.firstComponent = components[orientation][0];
-    p.secondComponent = components[orientation][1];
+    const std::size_t index = std::size_t(kindValue(orientation));
+    Panel& p = m_panels[index];
+    p.firstComponent = components[index][0];
+    p.secondComponent = components[index][1];
 
     auto* group = new QGroupBox(m_content);
     auto* layout = new QVBoxLayout(group);
@@ -161,26 +162,26 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     layout->setSpacing(4);
     layout->addWidget(sectionCaption(caption, group, false));
     p.button = new QPushButton(group);
-    p.button->setObjectName(QLatin1String(buttonNames[orientation]));
+    p.button->setObjectName(QLatin1String(buttonNames[index]));
     p.button->setCheckable(true);
     p.button->setAutoDefault(false);
     p.button->setFixedSize(pictureButtonSize, pictureButtonSize);
-    p.button->setIcon(orientationIcon(kindFromValue<ThicknessAxis>(orientation)));
+    p.button->setIcon(orientationIcon(orientation));
     p.button->setIconSize(QSize(pictureButtonSize - 10, pictureButtonSize - 10));
     p.button->setToolTip(tooltip);
     p.button->setStyleSheet(QStringLiteral("QPushButton:checked { border: 3px solid rgb(5,37,105); }"));
     layout->addWidget(p.button, 0, Qt::AlignHCenter);
 
     p.widget = new QWidget(group);
-    p.widget->setObjectName(QLatin1String(panelNames[orientation]));
+    p.widget->setObjectName(QLatin1String(panelNames[index]));
     auto* grid = new QGridLayout(p.widget);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
     grid->addWidget(sectionCaption(QStringLiteral("Size"), p.widget, true), 0, 0, 1, 2);
-    p.first = sizeInput(p.widget, firstNames[orientation], 1000000000.0);
-    p.second = sizeInput(p.widget, secondNames[orientation], 1000000000.0);
-    p.thickness = sizeInput(p.widget, thicknessNames[orientation], 1000000.0);
+    p.first = sizeInput(p.widget, firstNames[index], 1000000000.0);
+    p.second = sizeInput(p.widget, secondNames[index], 1000000000.0);
+    p.thickness = sizeInput(p.widget, thicknessNames[index], 1000000.0);
     p.thickness->setEnabled(false);
     grid->addWidget(new QLabel(firstCaption, p.widget), 1, 0);
     grid->addWidget(p.first, 1, 1);
@@ -195,9 +196,9 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
     p.grainSecond = new QRadioButton(secondCaption, p.widget);
     static const char* const radioPrefix[3] = {"radioButton_Width_", "radioButton_Height_",
                                                "radioButton_Depth_"};
-    p.grainNone->setObjectName(QLatin1String(radioPrefix[orientation]) + QStringLiteral("None"));
-    p.grainFirst->setObjectName(QLatin1String(radioPrefix[orientation]) + firstCaption);
-    p.grainSecond->setObjectName(QLatin1String(radioPrefix[orientation]) + secondCaption);
+    p.grainNone->setObjectName(QLatin1String(radioPrefix[index]) + QStringLiteral("None"));
+    p.grainFirst->setObjectName(QLatin1String(radioPrefix[index]) + firstCaption);
+    p.grainSecond->setObjectName(QLatin1String(radioPrefix[index]) + secondCaption);
     p.grainNone->setChecked(true);
     int row = 6;
     for (QRadioButton* radio : {p.grainNone, p.grainFirst, p.grainSecond})
@@ -206,7 +207,7 @@ QWidget* COrientationMaterialDialog::buildOrientationGroup(int orientation, cons
         grid->addWidget(radio, row++, 0, 1, 2);
     }
     layout->addWidget(p.widget);
-    m_buttons->addButton(p.button, orientation);
+    m_buttons->addButton(p.button, kindValue(orientation));
     return group;
 }
 
@@ -250,15 +251,15 @@ void COrientationMaterialDialog::buildForm()
     m_buttons = new QButtonGroup(this);
     m_buttons->setExclusive(true);
     QWidget* vertical = buildOrientationGroup(
-        Vertical, QStringLiteral("Vertical:"),
+        ThicknessAxis::Vertical, QStringLiteral("Vertical:"),
         QStringLiteral("Board surfaces face left and right. Thickness is Width. Use this for sides."),
         QStringLiteral("Height"), QStringLiteral("Depth"));
     QWidget* horizontal = buildOrientationGroup(
-        Horizontal, QStringLiteral("Horizontal:"),
+        ThicknessAxis::Horizontal, QStringLiteral("Horizontal:"),
         QStringLiteral("Board surfaces face up and down. Thickness is Height. Use this for shelves."),
         QStringLiteral("Width"), QStringLiteral("Depth"));
     QWidget* flat = buildOrientationGroup(
-        Flat, QStringLiteral("Flat:"),
+        ThicknessAxis::Flat, QStringLiteral("Flat:"),
         QStringLiteral(
             "Board surfaces face front and back. Thickness is Depth. Use this for rails and stiles."),
         QStringLiteral("Height"), QStringLiteral("Width"));
@@ -312,12 +313,12 @@ void COrientationMaterialDialog::buildForm()
 
 void COrientationMaterialDialog::setGrainDirectionCode(BoardGrain code)
 {
-    if (code == BoardGrain::NoGrain || m_orientation < Horizontal || m_orientation > Flat)
+    if (code == BoardGrain::NoGrain || !isOriented())
     {
         m_grainChoice = boardsheet::GrainChoice::None;
         return;
     }
-    const Panel& p = m_panels[std::size_t(m_orientation)];
+    const Panel& p = panel(axis());
     if (kindValue(code) == p.firstComponent)
     {
         p.grainFirst->setChecked(true);
@@ -337,9 +338,9 @@ void COrientationMaterialDialog::setGrainDirectionCode(BoardGrain code)
 
 BoardGrain COrientationMaterialDialog::getGrainDirection() const
 {
-    if (m_orientation < Horizontal || m_orientation > Flat || m_grainChoice == boardsheet::GrainChoice::None)
+    if (!isOriented() || m_grainChoice == boardsheet::GrainChoice::None)
         return BoardGrain::NoGrain;
-    const Panel& p = m_panels[std::size_t(m_orientation)];
+    const Panel& p = panel(axis());
     return kindFromValue<BoardGrain>(m_grainChoice == boardsheet::GrainChoice::FirstSize ? p.firstComponent
                                                                                          : p.secondComponent);
 }
@@ -368,18 +369,18 @@ int COrientationMaterialDialog::getSelectedMaterial() const
 
 void COrientationMaterialDialog::setDimensions(const double dimensions[3])
 {
-    if (m_orientation < Horizontal || m_orientation > Flat)
+    if (!isOriented())
         return;
-    const Panel& p = m_panels[std::size_t(m_orientation)];
+    const Panel& p = panel(axis());
     p.first->setExactValue(dimensions[p.firstComponent]);
     p.second->setExactValue(dimensions[p.secondComponent]);
 }
 
 void COrientationMaterialDialog::getDimensions(double dimensions[3]) const
 {
-    if (m_orientation < Horizontal || m_orientation > Flat)
+    if (!isOriented())
         return;
-    const Panel& p = m_panels[std::size_t(m_orientation)];
+    const Panel& p = panel(axis());
     dimensions[m_orientation] = p.thickness->value();
     dimensions[p.firstComponent] = p.first->value();
     dimensions[p.secondComponent] = p.second->value();
@@ -405,18 +406,17 @@ std::string COrientationMaterialDialog::getName() const
     return m_name->text().toStdString();
 }
 
-void COrientationMaterialDialog::carrySizesOver(int from, int to)
+void COrientationMaterialDialog::carrySizesOver(ThicknessAxis from, ThicknessAxis to)
 {
-    if (from < Horizontal || from > Flat)
-        return;
-    const Panel& old = m_panels[std::size_t(from)];
-    const Panel& now = m_panels[std::size_t(to)];
+    using T = ThicknessAxis;
+    const Panel& old = panel(from);
+    const Panel& now = panel(to);
     double first = old.first->value();
     double second = old.second->value();
     double* L = m_location;
-    if (from == Horizontal && to == Vertical)
+    if (from == T::Horizontal && to == T::Vertical)
         std::swap(L[0], L[1]);
-    else if (from == Flat && to == Vertical)
+    else if (from == T::Flat && to == T::Vertical)
     {
         if (m_slanted)
         {
@@ -427,14 +427,14 @@ void COrientationMaterialDialog::carrySizesOver(int from, int to)
         else
             std::swap(L[1], L[2]);
     }
-    else if (from == Vertical && to == Horizontal)
+    else if (from == T::Vertical && to == T::Horizontal)
         std::swap(L[0], L[1]);
-    else if (from == Flat && to == Horizontal)
+    else if (from == T::Flat && to == T::Horizontal)
     {
         std::swap(first, second);
         std::swap(L[0], L[2]);
     }
-    else if (from == Vertical && to == Flat)
+    else if (from == T::Vertical && to == T::Flat)
     {
         if (m_slanted)
         {
@@ -445,7 +445,7 @@ void COrientationMaterialDialog::carrySizesOver(int from, int to)
         else
             std::swap(L[1], L[2]);
     }
-    else if (from == Horizontal && to == Flat)
+    else if (from == T::Horizontal && to == T::Flat)
     {
         std::swap(first, second);
         std::swap(L[0], L[2]);
@@ -456,23 +456,21 @@ void COrientationMaterialDialog::carrySizesOver(int from, int to)
 
 void COrientationMaterialDialog::setIconStatus()
 {
-    int target = -1;
-    if (m_panels[Vertical].button->isChecked() && m_orientation != Vertical)
-        target = Vertical;
-    else if (m_panels[Horizontal].button->isChecked() && m_orientation != Horizontal)
-        target = Horizontal;
-    else if (m_panels[Flat].button->isChecked() && m_orientation != Flat)
-        target = Flat;
-    if (target >= 0)
-    {
-        carrySizesOver(m_orientation, target);
-        m_orientation = target;
-    }
-    if (m_orientation >= Horizontal && m_orientation <= Flat)
-        for (int o = Horizontal; o <= Flat; ++o)
+    // The newly checked orientation, in the order the groups are offered; the sizes carry over from
+    // a chosen one.
+    for (ThicknessAxis o : {ThicknessAxis::Vertical, ThicknessAxis::Horizontal, ThicknessAxis::Flat})
+        if (panel(o).button->isChecked() && !(isOriented() && axis() == o))
         {
-            const Panel& p = m_panels[std::size_t(o)];
-            const bool active = o == m_orientation;
+            if (isOriented())
+                carrySizesOver(axis(), o);
+            m_orientation = kindValue(o);
+            break;
+        }
+    if (isOriented())
+        for (ThicknessAxis o : {ThicknessAxis::Horizontal, ThicknessAxis::Vertical, ThicknessAxis::Flat})
+        {
+            const Panel& p = panel(o);
+            const bool active = o == axis();
             {
                 const QSignalBlocker blocker(p.button);
                 p.button->setChecked(active);
@@ -502,9 +500,9 @@ void COrientationMaterialDialog::setIconStatus()
 
 void COrientationMaterialDialog::setGrainDirection()
 {
-    if (m_orientation >= Horizontal && m_orientation <= Flat)
+    if (isOriented())
     {
-        const Panel& p = m_panels[std::size_t(m_orientation)];
+        const Panel& p = panel(axis());
         m_grainChoice = p.grainNone->isChecked()    ? boardsheet::GrainChoice::None
                         : p.grainFirst->isChecked() ? boardsheet::GrainChoice::FirstSize
                                                     : boardsheet::GrainChoice::SecondSize;
@@ -514,9 +512,9 @@ void COrientationMaterialDialog::setGrainDirection()
 
 void COrientationMaterialDialog::setupLengthWidthBoard()
 {
-    if (m_orientation >= Horizontal && m_orientation <= Flat)
+    if (isOriented())
     {
-        const Panel& p = m_panels[std::size_t(m_orientation)];
+        const Panel& p = panel(axis());
         m_firstSize = p.first->value();
         m_secondSize = p.second->value();
     }
@@ -532,8 +530,8 @@ void COrientationMaterialDialog::setupLengthWidthBoard()
 void COrientationMaterialDialog::chooseMaterial(IMaterial* material)
 {
     const double thickness = helpers::materialThicknessIn(*material, projectUnits());
-    const double delta = thickness - m_panels[Horizontal].thickness->value();
-    if (m_orientation >= Horizontal && m_orientation <= Flat)
+    const double delta = thickness - panel(ThicknessAxis::Horizontal).thickness->value();
+    if (isOriented())
         m_location[m_orientation] += delta;
     m_material = material;
     for (const Panel& p : m_panels)
@@ -563,7 +561,7 @@ void COrientationMaterialDialog::DrawPreview()
     if (!m_material)
         return;
     QString firstLabel, secondLabel;
-    boardsheet::sizeLabels(kindFromValue<ThicknessAxis>(m_orientation), firstLabel, secondLabel);
+    boardsheet::sizeLabels(axis(), firstLabel, secondLabel);
     // The board's sizes are in the project's units: the sheet is laid out in them too, and each text
     // names the unit its number is in.
     const Units units = projectUnits();
@@ -620,7 +618,7 @@ void COrientationMaterialDialog::DrawPreview()
     const bool converted =
         (units::isMetric(units) || units::isImperial(units)) && units != materialUnits;
     const Units boardUnits = converted ? units : materialUnits;
-    FractionSpinBox* numbers = m_panels[Vertical].first;
+    FractionSpinBox* numbers = panel(ThicknessAxis::Vertical).first;
     auto boardNumber = [&](double scaled)
     { return numbers->textFromValue(scaled / scale) + unitOf(boardUnits); };
     // The sheet's own numbers, as the material database holds them.

@@ -4,6 +4,8 @@
 // reads the values back after an accepted run and applies them with its own commands.
 #pragma once
 
+#include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "dialogs/boarddetails/BoardSheetLayout.h"
 #include "help/CHelpDialog.h"
 
@@ -26,13 +28,8 @@ class COrientationMaterialDialog : public CHelpDialog
     Q_OBJECT
 
   public:
-    enum Orientation
-    {
-        Horizontal = 0,
-        Vertical = 1,
-        Flat = 2,
-        NoOrientation = 3,
-    };
+    // The orientation code of no thickness axis chosen (the codes 0 to 2 are the thickness axes).
+    static constexpr int NoOrientation = 3;
     // The controls of one orientation.
     struct Panel
     {
@@ -65,7 +62,7 @@ class COrientationMaterialDialog : public CHelpDialog
     void setName(const std::string& name);
     std::string getName() const;
 
-    const Panel& panel(int orientation) const { return m_panels[std::size_t(orientation)]; }
+    const Panel& panel(ThicknessAxis orientation) const { return m_panels[std::size_t(kindValue(orientation))]; }
     MaterialTableWidget* materialTable() const { return m_table; }
     QPushButton* expandButton() const { return m_expand; }
     QPushButton* okButton() const { return m_ok; }
@@ -88,9 +85,12 @@ class COrientationMaterialDialog : public CHelpDialog
 
   private:
     void buildForm();
-    QWidget* buildOrientationGroup(int orientation, const QString& caption, const QString& tooltip,
+    QWidget* buildOrientationGroup(ThicknessAxis orientation, const QString& caption, const QString& tooltip,
                                    const QString& firstCaption, const QString& secondCaption);
-    void carrySizesOver(int from, int to);
+    void carrySizesOver(ThicknessAxis from, ThicknessAxis to);
+    // Whether the orientation code names a thickness axis, and that axis.
+    bool isOriented() const { return m_orientation >= 0 && m_orientation <= 2; }
+    ThicknessAxis axis() const { return kindFromValue<ThicknessAxis>(m_orientation); }
     void chooseMaterial(IMaterial* material);
 
     int m_orientation = NoOrientation;

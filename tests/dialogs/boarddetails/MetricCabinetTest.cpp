@@ -148,7 +148,7 @@ class MetricCabinetTest : public BoardDetailsFixture
     }
 
     // Inserts a board through the orientation dialog as the user fills it in.
-    void insertBoard(const char* name, const char* stock, int orientation, double first, double second)
+    void insertBoard(const char* name, const char* stock, ThicknessAxis orientation, double first, double second)
     {
         model()->setCurrentItem(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
         const CMaterial* chosen = material(stock);
@@ -193,9 +193,9 @@ TEST_F(MetricCabinetTest, AMetricCabinetIsKeptAsEnteredThroughSaveReopenUndoAndR
     ASSERT_NE(cabinet(), nullptr);
 
     // Two sides, 720 x 560: one of 16 mm stock, one of 3/4" stock; a shelf of 16 mm between them.
-    insertBoard("Side L", "White Melamine 16 mm 2800 x 2070", COrientationMaterialDialog::Vertical, 720, 560);
-    insertBoard("Side R", "White Melamine 3/4\" 49 x 97", COrientationMaterialDialog::Vertical, 720, 560);
-    insertBoard("Shelf", "White Melamine 16 mm 2800 x 2070", COrientationMaterialDialog::Horizontal, 564.95, 540);
+    insertBoard("Side L", "White Melamine 16 mm 2800 x 2070", ThicknessAxis::Vertical, 720, 560);
+    insertBoard("Side R", "White Melamine 3/4\" 49 x 97", ThicknessAxis::Vertical, 720, 560);
+    insertBoard("Shelf", "White Melamine 16 mm 2800 x 2070", ThicknessAxis::Horizontal, 564.95, 540);
     CBoard* left = boardNamed("Side L");
     CBoard* right = boardNamed("Side R");
     CBoard* shelf = boardNamed("Shelf");

@@ -67,7 +67,7 @@ class OrientationDialogTest : public BoardDetailsFixture
         table->selectRow(row);
         emit table->clicked(table->model()->index(row, 0));
     }
-    const COrientationMaterialDialog::Panel& panel(COrientationMaterialDialog& d, int o)
+    const COrientationMaterialDialog::Panel& panel(COrientationMaterialDialog& d, ThicknessAxis o)
     {
         return d.panel(o);
     }
@@ -76,7 +76,7 @@ class OrientationDialogTest : public BoardDetailsFixture
 TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizontalPanel)
 {
     COrientationMaterialDialog dialog(false, false);
-    dialog.setOrientation(0);
+    dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
     dialog.setGrainDirectionCode(BoardGrain::NoGrain);
     dialog.setMaterial(-1);
     const double ones[3] = {1.0, 1.0, 1.0};
@@ -84,17 +84,17 @@ TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizonta
     dialog.show();
     EXPECT_FALSE(dialog.content()->isEnabled());
     EXPECT_FALSE(dialog.okButton()->isEnabled());
-    EXPECT_FALSE(panel(dialog, 0).button->isChecked());
+    EXPECT_FALSE(panel(dialog, ThicknessAxis::Horizontal).button->isChecked());
     EXPECT_TRUE(dialog.scene()->items().isEmpty());
 
     const CMaterial* melamine = material("White Melamine 18 mm 2440 x 1220");
     pick(dialog, melamine);
     EXPECT_EQ(dialog.getSelectedMaterial(), melamine->getDatabaseId());
-    EXPECT_TRUE(panel(dialog, 0).button->isChecked());
-    EXPECT_TRUE(panel(dialog, 0).widget->isEnabled());
-    EXPECT_FALSE(panel(dialog, 1).widget->isEnabled());
-    EXPECT_EQ(panel(dialog, 0).first->value(), 1.0);
-    EXPECT_EQ(panel(dialog, 0).thickness->value(), 18.0);
+    EXPECT_TRUE(panel(dialog, ThicknessAxis::Horizontal).button->isChecked());
+    EXPECT_TRUE(panel(dialog, ThicknessAxis::Horizontal).widget->isEnabled());
+    EXPECT_FALSE(panel(dialog, ThicknessAxis::Vertical).widget->isEnabled());
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Horizontal).first->value(), 1.0);
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Horizontal).thickness->value(), 18.0);
     EXPECT_FALSE(dialog.scene()->items().isEmpty());
     EXPECT_TRUE(dialog.notification()->isVisible()) << "the melamine has no grain";
     EXPECT_EQ(dialog.notification()->text(),
@@ -104,7 +104,7 @@ TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizonta
               dialog.palette().color(QPalette::Active, QPalette::WindowText));
     EXPECT_NE(dialog.notification()->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(Qt::red));
-    EXPECT_FALSE(panel(dialog, 0).grainFirst->isEnabled());
+    EXPECT_FALSE(panel(dialog, ThicknessAxis::Horizontal).grainFirst->isEnabled());
     EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::NoGrain);
 
     // Expand shows only the table, Shrink brings the rest back.
@@ -117,28 +117,28 @@ TEST_F(OrientationDialogTest, AFreshDialogWaitsForAMaterialThenShowsTheHorizonta
     EXPECT_TRUE(dialog.okButton()->isVisible());
 
     // Clicking the checked picture again changes nothing.
-    panel(dialog, 0).button->click();
-    EXPECT_TRUE(panel(dialog, 0).button->isChecked());
-    EXPECT_EQ(dialog.getOrientation(), 0);
+    panel(dialog, ThicknessAxis::Horizontal).button->click();
+    EXPECT_TRUE(panel(dialog, ThicknessAxis::Horizontal).button->isChecked());
+    EXPECT_EQ(dialog.getOrientation(), kindValue(ThicknessAxis::Horizontal));
 }
 
 TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
 {
     COrientationMaterialDialog dialog(false, false);
-    dialog.setOrientation(0);
+    dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
     dialog.setGrainDirectionCode(BoardGrain::NoGrain);
     dialog.setMaterial(material("Hard Maple Melamine 18 mm 2800 x 2070")->getDatabaseId());
     const double size[3] = {18.0, 600.0, 300.0};
     dialog.setDimensions(size);
     const double location[3] = {1.0, 2.0, 3.0};
     dialog.setLocation(location);
-    panel(dialog, 1).button->click();
-    EXPECT_EQ(dialog.getOrientation(), 1);
-    EXPECT_EQ(panel(dialog, 1).first->value(), 600.0);
-    EXPECT_EQ(panel(dialog, 1).second->value(), 300.0);
-    panel(dialog, 2).button->click();
-    EXPECT_EQ(panel(dialog, 2).first->value(), 600.0);
-    EXPECT_EQ(panel(dialog, 2).second->value(), 300.0);
+    panel(dialog, ThicknessAxis::Vertical).button->click();
+    EXPECT_EQ(dialog.getOrientation(), kindValue(ThicknessAxis::Vertical));
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Vertical).first->value(), 600.0);
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Vertical).second->value(), 300.0);
+    panel(dialog, ThicknessAxis::Flat).button->click();
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Flat).first->value(), 600.0);
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Flat).second->value(), 300.0);
     double turned[3];
     dialog.getLocation(turned);
     EXPECT_EQ(turned[0], 2.0);
@@ -150,9 +150,9 @@ TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
 
     // The maple has grain along its length: code 0 (height) on the flat panel.
     dialog.setGrainDirectionCode(BoardGrain::AlongHeight);
-    EXPECT_TRUE(panel(dialog, 2).grainFirst->isChecked());
+    EXPECT_TRUE(panel(dialog, ThicknessAxis::Flat).grainFirst->isChecked());
     EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::AlongHeight);
-    dialog.setOrientation(0);
+    dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
     dialog.setGrainDirectionCode(BoardGrain::AlongHeight);
     EXPECT_EQ(dialog.getGrainDirection(), BoardGrain::NoGrain)
         << "height is the thickness axis of a horizontal board";
@@ -161,16 +161,16 @@ TEST_F(OrientationDialogTest, SizesAndLocationTurnWithTheOrientation)
 TEST_F(OrientationDialogTest, ASlantedBoardKeepsItsSizesAndTurnsCyclically)
 {
     COrientationMaterialDialog dialog(false, true);
-    dialog.setOrientation(1);
+    dialog.setOrientation(kindValue(ThicknessAxis::Vertical));
     dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
     const double size[3] = {600.0, 18.0, 300.0};
     dialog.setDimensions(size);
     const double location[3] = {1.0, 2.0, 3.0};
     dialog.setLocation(location);
-    EXPECT_FALSE(panel(dialog, 1).first->isEnabled());
-    panel(dialog, 2).button->click();
-    EXPECT_EQ(panel(dialog, 2).first->value(), 300.0);
-    EXPECT_EQ(panel(dialog, 2).second->value(), 600.0);
+    EXPECT_FALSE(panel(dialog, ThicknessAxis::Vertical).first->isEnabled());
+    panel(dialog, ThicknessAxis::Flat).button->click();
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Flat).first->value(), 300.0);
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Flat).second->value(), 600.0);
     double turned[3];
     dialog.getLocation(turned);
     EXPECT_EQ(turned[0], 3.0);
@@ -181,7 +181,7 @@ TEST_F(OrientationDialogTest, ASlantedBoardKeepsItsSizesAndTurnsCyclically)
 TEST_F(OrientationDialogTest, PickingAThickerMaterialMovesTheThicknessExtentAndOkRecordsTheChoice)
 {
     COrientationMaterialDialog dialog(false, false);
-    dialog.setOrientation(1);
+    dialog.setOrientation(kindValue(ThicknessAxis::Vertical));
     dialog.setMaterial(material("White Melamine 16 mm 2800 x 2070")->getDatabaseId());
     const double size[3] = {600.0, 16.0, 0.0};
     dialog.setDimensions(size);
@@ -200,9 +200,9 @@ TEST_F(OrientationDialogTest, PickingAThickerMaterialMovesTheThicknessExtentAndO
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     pick(dialog, imperial);
-    EXPECT_FALSE(panel(dialog, 1).first->isFractionLocked()) << "millimetres are never inch fractions";
-    EXPECT_EQ(panel(dialog, 1).thickness->value(), 19.05) << "3/4\" in the project's millimetres";
-    panel(dialog, 1).second->setExactValue(12.0);
+    EXPECT_FALSE(panel(dialog, ThicknessAxis::Vertical).first->isFractionLocked()) << "millimetres are never inch fractions";
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Vertical).thickness->value(), 19.05) << "3/4\" in the project's millimetres";
+    panel(dialog, ThicknessAxis::Vertical).second->setExactValue(12.0);
     dialog.onOK();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(model()->getProject()->getMaterialLastUsed(imperial->getDatabaseId()).isValid());
@@ -211,7 +211,7 @@ TEST_F(OrientationDialogTest, PickingAThickerMaterialMovesTheThicknessExtentAndO
 TEST_F(OrientationDialogTest, TheDrawingLaysTheBoardOnTheSheet)
 {
     COrientationMaterialDialog dialog(false, false);
-    dialog.setOrientation(0);
+    dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
     dialog.setGrainDirectionCode(BoardGrain::NoGrain);
     dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
     const double size[3] = {18.0, 600.0, 400.0};
@@ -244,7 +244,7 @@ TEST_F(OrientationDialogTest, TheDialogLaysOutWithoutClippingAtItsDefaultSizeAnd
     {
         SCOPED_TRACE(size.isValid() ? "1024 x 700" : "default size");
         COrientationMaterialDialog dialog(false, false);
-        dialog.setOrientation(0);
+        dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
         dialog.setGrainDirectionCode(BoardGrain::NoGrain);
         dialog.setMaterial(material("White Melamine 18 mm 2440 x 1220")->getDatabaseId());
         const double dimensions[3] = {18.0, 600.0, 400.0};
@@ -256,7 +256,7 @@ TEST_F(OrientationDialogTest, TheDialogLaysOutWithoutClippingAtItsDefaultSizeAnd
         dialog.layout()->activate();
         dialog.DrawPreview();
         EXPECT_GE(dialog.content()->height(), dialog.content()->minimumSizeHint().height());
-        for (int o = 0; o < 3; ++o)
+        for (ThicknessAxis o : {ThicknessAxis::Horizontal, ThicknessAxis::Vertical, ThicknessAxis::Flat})
         {
             const COrientationMaterialDialog::Panel& p = panel(dialog, o);
             auto* group = p.widget->parentWidget();
@@ -311,7 +311,7 @@ TEST_F(OrientationDialogTest, TheBoardPanelRunsTheInstalledDialog)
     entries.dimensions[2] = 500.0;
     entries.name = "Side";
     answerNextDialog(true, [](QWidget* dialog)
-                     { static_cast<COrientationMaterialDialog*>(dialog)->panel(0).button->click(); });
+                     { static_cast<COrientationMaterialDialog*>(dialog)->panel(ThicknessAxis::Horizontal).button->click(); });
     ASSERT_TRUE(panelhooks::runOrientationDialog(nullptr, entries));
     EXPECT_EQ(entries.orientation, 0);
     EXPECT_EQ(entries.dimensions[0], 18.0);
@@ -335,9 +335,9 @@ TEST_F(OrientationDialogTest, ANewBoardIsSetUpInTheDialogBeforeItIsInserted)
                      {
                          auto* dialog = static_cast<COrientationMaterialDialog*>(widget);
                          dialog->setMaterial(melamine->getDatabaseId());
-                         dialog->panel(1).button->click();
-                         dialog->panel(1).first->setExactValue(700.0);
-                         dialog->panel(1).second->setExactValue(500.0);
+                         dialog->panel(ThicknessAxis::Vertical).button->click();
+                         dialog->panel(ThicknessAxis::Vertical).first->setExactValue(700.0);
+                         dialog->panel(ThicknessAxis::Vertical).second->setExactValue(500.0);
                          dialog->setName("Side");
                      });
     EXPECT_TRUE(insertItemOfKind(ItemKind::BoardInAssembly, nullptr))
@@ -407,17 +407,17 @@ TEST_F(OrientationDialogTest, ASideOfAnyStockGoesIntoAProjectOfEitherUnits)
                              const int row = table->rowOfMaterial(stock->getDatabaseId());
                              dialog->materialTable()->selectRow(row);
                              emit dialog->materialTable()->clicked(table->model()->index(row, 0));
-                             dialog->panel(1).button->click();
-                             dialog->panel(1).first->setExactValue(c.height);
-                             dialog->panel(1).second->setExactValue(c.depth);
+                             dialog->panel(ThicknessAxis::Vertical).button->click();
+                             dialog->panel(ThicknessAxis::Vertical).first->setExactValue(c.height);
+                             dialog->panel(ThicknessAxis::Vertical).second->setExactValue(c.depth);
                              dialog->setName("Side");
                              dialog->DrawPreview();
                              for (QGraphicsItem* item : dialog->scene()->items())
                                  if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
                                      texts << text->text();
-                             locked = dialog->panel(1).first->isFractionLocked();
-                             shownThickness = dialog->panel(1).thickness->value();
-                             thicknessText = dialog->panel(1).thickness->text();
+                             locked = dialog->panel(ThicknessAxis::Vertical).first->isFractionLocked();
+                             shownThickness = dialog->panel(ThicknessAxis::Vertical).thickness->value();
+                             thicknessText = dialog->panel(ThicknessAxis::Vertical).thickness->text();
                          });
         shown.clear();
         ASSERT_TRUE(insertItemOfKind(ItemKind::BoardInAssembly, nullptr))
@@ -473,7 +473,7 @@ TEST_F(OrientationDialogTest, TheMaterialListKeepsOneOrderAndShowsTheChosenMater
     ASSERT_NE(chosen, nullptr);
     {
         COrientationMaterialDialog dialog(false, false);
-        dialog.setOrientation(0);
+        dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
         dialog.setMaterial(chosen->getDatabaseId());
         const double size[3] = {16.0, 500.0, 400.0};
         dialog.setDimensions(size);
@@ -493,7 +493,7 @@ TEST_F(OrientationDialogTest, TheMaterialListKeepsOneOrderAndShowsTheChosenMater
     ASSERT_TRUE(model()->getProject()->getMaterialLastUsed(chosen->getDatabaseId()).isValid());
     // A new board: the order is the one seen before, and the material chosen last is in view.
     COrientationMaterialDialog dialog(false, false);
-    dialog.setOrientation(0);
+    dialog.setOrientation(kindValue(ThicknessAxis::Horizontal));
     dialog.setMaterial(-1);
     MaterialTableWidget& table = *dialog.materialTable();
     EXPECT_EQ(names(table), order);
