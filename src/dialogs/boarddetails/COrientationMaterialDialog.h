@@ -62,7 +62,10 @@ class COrientationMaterialDialog : public CHelpDialog
     void setName(const std::string& name);
     std::string getName() const;
 
-    const Panel& panel(ThicknessAxis orientation) const { return m_panels[std::size_t(kindValue(orientation))]; }
+    const Panel& panel(ThicknessAxis orientation) const
+    {
+        return m_panels[std::size_t(kindValue(orientation))];
+    }
     MaterialTableWidget* materialTable() const { return m_table; }
     QPushButton* expandButton() const { return m_expand; }
     QPushButton* okButton() const { return m_ok; }

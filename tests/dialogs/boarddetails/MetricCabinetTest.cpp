@@ -148,7 +148,8 @@ class MetricCabinetTest : public BoardDetailsFixture
     }
 
     // Inserts a board through the orientation dialog as the user fills it in.
-    void insertBoard(const char* name, const char* stock, ThicknessAxis orientation, double first, double second)
+    void insertBoard(const char* name, const char* stock, ThicknessAxis orientation, double first,
+                     double second)
     {
         model()->setCurrentItem(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly));
         const CMaterial* chosen = material(stock);

@@ -200,8 +200,10 @@ TEST_F(OrientationDialogTest, PickingAThickerMaterialMovesTheThicknessExtentAndO
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     pick(dialog, imperial);
-    EXPECT_FALSE(panel(dialog, ThicknessAxis::Vertical).first->isFractionLocked()) << "millimetres are never inch fractions";
-    EXPECT_EQ(panel(dialog, ThicknessAxis::Vertical).thickness->value(), 19.05) << "3/4\" in the project's millimetres";
+    EXPECT_FALSE(panel(dialog, ThicknessAxis::Vertical).first->isFractionLocked())
+        << "millimetres are never inch fractions";
+    EXPECT_EQ(panel(dialog, ThicknessAxis::Vertical).thickness->value(), 19.05)
+        << "3/4\" in the project's millimetres";
     panel(dialog, ThicknessAxis::Vertical).second->setExactValue(12.0);
     dialog.onOK();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -310,8 +312,12 @@ TEST_F(OrientationDialogTest, TheBoardPanelRunsTheInstalledDialog)
     entries.dimensions[1] = 18.0;
     entries.dimensions[2] = 500.0;
     entries.name = "Side";
-    answerNextDialog(true, [](QWidget* dialog)
-                     { static_cast<COrientationMaterialDialog*>(dialog)->panel(ThicknessAxis::Horizontal).button->click(); });
+    answerNextDialog(true,
+                     [](QWidget* dialog)
+                     {
+                         auto* orientationDialog = static_cast<COrientationMaterialDialog*>(dialog);
+                         orientationDialog->panel(ThicknessAxis::Horizontal).button->click();
+                     });
     ASSERT_TRUE(panelhooks::runOrientationDialog(nullptr, entries));
     EXPECT_EQ(entries.orientation, 0);
     EXPECT_EQ(entries.dimensions[0], 18.0);
