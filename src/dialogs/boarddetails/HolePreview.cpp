@@ -166,6 +166,7 @@ void HolePreview::layoutPreview()
     updateMirroring();
     const double* d = m_board->getDimensions();
     const int axis = m_board->getThicknessDirection();
+    const ThicknessAxis orientation = m_board->thicknessAxis();
     std::unique_ptr<BoardShape> own;
     BoardShape* shape = shapeOf(*m_board, own);
     if (m_onEdge)
@@ -188,19 +189,19 @@ void HolePreview::layoutPreview()
         Ogre::Vector2 s = shape ? shape->getEdgeHoleOffset(i) : Ogre::Vector2::ZERO;
         Ogre::Vector2 e = shape ? shape->getEdgeHoleEndOffset(i) : Ogre::Vector2::ZERO;
         const int q = edgeDirectionQuadrant(vx, vy);
-        if (axis == 0)
+        if (orientation == ThicknessAxis::Horizontal)
         {
             vx = std::fabs(vx);
             vy = std::fabs(vy);
         }
-        else if (axis == 1)
+        else if (orientation == ThicknessAxis::Vertical)
         {
             std::swap(len, t);
             std::swap(s.x, s.y);
             std::swap(e.x, e.y);
             vy = std::fabs(vy);
         }
-        else if (axis == 2)
+        else if (orientation == ThicknessAxis::Flat)
         {
             if (q == 1 || q == 3)
             {
@@ -223,12 +224,12 @@ void HolePreview::layoutPreview()
         return;
     }
     double faceWidth = d[1], faceHeight = d[2];
-    if (axis == 1)
+    if (orientation == ThicknessAxis::Vertical)
     {
         faceWidth = d[2];
         faceHeight = d[0];
     }
-    else if (axis == 2)
+    else if (orientation == ThicknessAxis::Flat)
     {
         faceWidth = d[1];
         faceHeight = d[0];
@@ -239,7 +240,7 @@ void HolePreview::layoutPreview()
     for (const Ogre::Vector2& point : shape->getOuterContour().getPoints())
     {
         double x = point.x, y = point.y;
-        if (axis == 1)
+        if (orientation == ThicknessAxis::Vertical)
         {
             const double turned = faceWidth - y;
             y = x;

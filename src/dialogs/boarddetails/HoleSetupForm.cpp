@@ -348,7 +348,9 @@ void HoleSetupForm::setupPreview()
         const CControlPoint* b = n > 0 ? theBoard->getEdgeStartPoint((m_faceIndex + 1) % n) : nullptr;
         if (a && b)
             faceWidth = std::hypot(b->getX() - a->getX(), b->getY() - a->getY());
-        if (d == 1 || (d == 2 && (m_faceIndex == 1 || m_faceIndex == 3)))
+        const ThicknessAxis orientation = theBoard->thicknessAxis();
+        if (orientation == ThicknessAxis::Vertical ||
+            (orientation == ThicknessAxis::Flat && (m_faceIndex == 1 || m_faceIndex == 3)))
             std::swap(faceWidth, faceHeight);
     }
     const QSize size = holerules::preferredPreviewSize(faceWidth, faceHeight, Widgets::HolePreview::margin());
