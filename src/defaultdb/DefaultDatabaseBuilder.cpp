@@ -1,6 +1,9 @@
 // The default database from the schema script and the seed files in resources/seed.
 #include "defaultdb/DefaultDatabaseBuilder.h"
 
+#include "codes/GrainDirection.h"
+#include "codes/KindValue.h"
+
 #include "appcore/CApplicationSettings.h"
 #include "defaultdb/StandardItemsSeed.h"
 #include "defaultdb/TexturePainter.h"
@@ -28,7 +31,9 @@ const char* const kConnection = "DEFAULT_DATABASE_BUILDER";
 const QHash<QString, int> kGroups = {{"board", 0}, {"edging", 1}, {"surface", 2}, {"miscellaneous", 3}};
 const QHash<QString, int> kTypes = {
     {"dimensioned lumber", 0}, {"sheet goods", 1}, {"boards", 2}, {"miscellaneous", 3}};
-const QHash<QString, int> kGrains = {{"none", 0}, {"width", 1}, {"length", 2}};
+const QHash<QString, int> kGrains = {{"none", kindValue(MaterialGrain::None)},
+                                     {"width", kindValue(MaterialGrain::AlongSheetWidth)},
+                                     {"length", kindValue(MaterialGrain::AlongSheetLength)}};
 const QHash<QString, int> kMetrics = {{"metric", 0}, {"imperial", 1}};
 const QHash<QString, int> kUnits = {{"pieces", 0}, {"boards", 1}, {"sheets", 2}};
 const QHash<QString, int> kCurrencies = {{"USD", 0}, {"AUD", 1}, {"CAD", 2}, {"EUR", 3}, {"GBP", 4}};

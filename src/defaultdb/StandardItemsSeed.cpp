@@ -53,7 +53,8 @@ class BuilderConnection : public IDatabase
     QSqlDatabase& m_db;
 };
 
-const QHash<QString, int> kThicknessAxes = {{"height", 0}, {"width", 1}, {"depth", 2}};
+const QHash<QString, ThicknessAxis> kThicknessAxes = {
+    {"height", ThicknessAxis::Horizontal}, {"width", ThicknessAxis::Vertical}, {"depth", ThicknessAxis::Flat}};
 
 std::vector<double> numbers(const QJsonValue& value)
 {
@@ -157,8 +158,8 @@ CBoard* StandardItemsSeed::makeBoard(const QJsonObject& object, const QString& p
         return nullptr;
     board->setName(object["name"].toString().toStdString());
     board->setNotes(object["notes"].toString().toStdString());
-    board->setThicknessDirection(kThicknessAxes.value(axis));
-    board->setGrainDirection(object["grain"].toInt(3));
+    board->setThicknessDirection(kindValue(kThicknessAxes.value(axis)));
+    board->setGrainDirection(object["grain"].toInt(kindValue(BoardGrain::NoGrain)));
     board->setMaterialId(materialId);
     board->setDimensions(size);
     board->setLocation(location);
@@ -215,7 +216,7 @@ CBoard* StandardItemsSeed::makeBoard(const QJsonObject& object, const QString& p
     }
     // Round holes in a face: the position's first value runs along the face's first extent, the
     // second along its other; surface 1 is drilled from the far face of the thickness.
-    const double thickness = size[kThicknessAxes.value(axis)];
+    const double thickness = size[kindValue(kThicknessAxes.value(axis))];
     for (const QJsonValue& value : object["holes"].toArray())
     {
         const QJsonObject item = value.toObject();
