@@ -53,8 +53,9 @@ class BuilderConnection : public IDatabase
     QSqlDatabase& m_db;
 };
 
-const QHash<QString, ThicknessAxis> kThicknessAxes = {
-    {"height", ThicknessAxis::Horizontal}, {"width", ThicknessAxis::Vertical}, {"depth", ThicknessAxis::Flat}};
+const QHash<QString, ThicknessAxis> kThicknessAxes = {{"height", ThicknessAxis::Horizontal},
+                                                      {"width", ThicknessAxis::Vertical},
+                                                      {"depth", ThicknessAxis::Flat}};
 
 std::vector<double> numbers(const QJsonValue& value)
 {
