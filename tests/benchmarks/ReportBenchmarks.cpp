@@ -60,7 +60,7 @@ CProject* makeKitchen(int materialId)
             board->setDefaultName(b);
             const double dimensions[3] = {720.0, 18.0, 560.0};
             board->setDimensions(dimensions);
-            board->setThicknessDirection(1);
+            board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
             board->setMaterialId(materialId);
             board->CEdgeMixinCollection::getEdgeAt(0, nullptr)
                 ->CHoleMixinCollection::add(makeHole("dowel", 37.0), -1);

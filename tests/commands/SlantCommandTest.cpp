@@ -86,7 +86,7 @@ class SlantCommandTest : public ::testing::Test
                     ->getProject()
                     ->CAssemblyMixinCollection::getById(0)
                     ->CBoardMixinCollection::getById(0);
-        board->setThicknessDirection(2);
+        board->setThicknessDirection(kindValue(ThicknessAxis::Flat));
         controller->getModel()->setLevel(EditingLevel::BoardInAssembly);
         controller->getModel()->setCurrentItem(
             ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));

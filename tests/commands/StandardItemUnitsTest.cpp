@@ -26,7 +26,7 @@ namespace
 CBoard* makeBoard(const double location[3], const double size[3])
 {
     auto* board = new CBoard;
-    board->setThicknessDirection(1);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     board->setLocation(location);
     board->setDimensions(size);
     return board;

@@ -73,7 +73,7 @@ class BoardDetailsFormTest : public PanelFixture
     {
         PanelFixture::SetUp();
         board = assembly()->CBoardMixinCollection::getById(0);
-        board->setThicknessDirection(1);
+        board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
         // Inside its cabinet with room around it for the joinery.
         const double location[3] = {50.0, 50.0, 50.0};
         board->setLocation(location);

@@ -30,7 +30,7 @@ class BoardPanelTest : public PanelFixture
         board = assembly()->CBoardMixinCollection::getById(0);
         board->setRotationAngle(-30.0);
         board->setCostEnabled(true);
-        board->setThicknessDirection(1);
+        board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
         setOutline(*board, 700.0, 500.0);
         makeCurrent(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     }
@@ -56,7 +56,7 @@ TEST_F(BoardPanelTest, TypedHeightIsOneUndoableCommandKeepingTheOtherValues)
     EXPECT_EQ(board->getDimensions()[0], 650.0);
     EXPECT_EQ(board->getRotationAngle(), -30.0) << "the angle keeps its sign through the panel";
     EXPECT_TRUE(board->isCostEnabled());
-    EXPECT_EQ(board->getThicknessDirection(), 1);
+    EXPECT_EQ(board->thicknessAxis(), ThicknessAxis::Vertical);
     EXPECT_TRUE(board->isDisplayUnitsChosen());
 
     controller->Undo();
@@ -118,7 +118,7 @@ TEST_F(BoardPanelTest, WithoutABoardThePanelIsDisabledAndThePictureEmpty)
 TEST_F(BoardPanelTest, BoardInADoorUsesTheInObjectCommand)
 {
     auto* doorBoard = addBox<CBoard>("Panel", {0.0, 0.0, 0.0}, {600.0, 400.0, 19.0});
-    doorBoard->setThicknessDirection(2);
+    doorBoard->setThicknessDirection(kindValue(ThicknessAxis::Flat));
     door->CBoardMixinCollection::add(doorBoard);
     makeCurrent(ItemIdentifier::makeThreeLevels(0, 0, 0, ItemKind::BoardInDoor));
     BoardForm form(ItemKind::BoardInAssembly);

@@ -156,7 +156,7 @@ TEST(BoardGeometry, EdgeHoleFaceViewAndSnapping)
 {
     // A front board (thickness axis 2) 18 thick; edge 0 runs along +x (direction code 0).
     CBoard board;
-    board.setThicknessDirection(2);
+    board.setThicknessDirection(kindValue(ThicknessAxis::Flat));
     const double dimensions[3] = {300.0, 500.0, 18.0};
     board.setDimensions(dimensions);
     const std::vector<CControlPoint*> points = board.getControlPoints();

@@ -144,7 +144,7 @@ TEST_F(BoardTurnsTest, QuarterTurnMakesAFrontBoardASideBoardWithReflectedOutline
     const double location[3] = {0.0, 100.0, 0.0};
     const double dimensions[3] = {700.0, 500.0, 18.0};
     CBoard* board = addBoard(2, location, dimensions);
-    board->setGrainDirection(1);
+    board->setGrainDirection(kindValue(BoardGrain::AlongWidth));
     auto* profile = new CContouring;
     profile->setContourType(kindValue(eContouringType::Cove));
     board->getEdgeInOrder(1)->setContouring(profile);
@@ -153,8 +153,8 @@ TEST_F(BoardTurnsTest, QuarterTurnMakesAFrontBoardASideBoardWithReflectedOutline
 
     board->rotateQuarterTurn(false);
 
-    EXPECT_EQ(board->getThicknessDirection(), 1);
-    EXPECT_EQ(board->getGrainDirection(), 2);
+    EXPECT_EQ(board->thicknessAxis(), ThicknessAxis::Vertical);
+    EXPECT_EQ(board->grain(), BoardGrain::AlongDepth);
     EXPECT_DOUBLE_EQ(board->getDimensions()[0], 700.0);
     EXPECT_DOUBLE_EQ(board->getDimensions()[1], 18.0);
     EXPECT_DOUBLE_EQ(board->getDimensions()[2], 500.0);
@@ -187,7 +187,7 @@ TEST_F(BoardTurnsTest, HalfTurnOfAShelfTurnsItsOutlineAndHolesInPlace)
 
     board->rotateHalfTurn(false);
 
-    EXPECT_EQ(board->getThicknessDirection(), 0);
+    EXPECT_EQ(board->thicknessAxis(), ThicknessAxis::Horizontal);
     EXPECT_DOUBLE_EQ(board->getDimensions()[1], 564.0);
     EXPECT_DOUBLE_EQ(board->getDimensions()[2], 500.0);
     EXPECT_DOUBLE_EQ(board->getLocation()[1], 600.0 - 18.0 - 564.0);
@@ -237,7 +237,7 @@ TEST_F(BoardTurnsTest, HalfTurnOfASlantedBoardChangesOnlySlantAndPosition)
 
     board->rotateHalfTurn(false);
 
-    EXPECT_EQ(board->getThicknessDirection(), 0);
+    EXPECT_EQ(board->thicknessAxis(), ThicknessAxis::Horizontal);
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(board->getDimensions()[i], dimensions[i]);
     EXPECT_EQ(slanting->getSlantedEdgeCode(), 3);

@@ -150,8 +150,8 @@ CBoard* makeFurnishedBoard()
     board->setNotes("left side");
     board->setAuxiliaryId(3);
     board->setAuxiliaryValue(0.5);
-    board->setThicknessDirection(1);
-    board->setGrainDirection(2);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
+    board->setGrainDirection(kindValue(BoardGrain::AlongDepth));
     board->setMaterialId(44);
     const double location[3] = {10.0, 20.0, 30.0};
     const double dimensions[3] = {720.0, 18.0, 560.0};

@@ -234,7 +234,7 @@ TEST_F(RecordEntitiesTest, MaterialRoundTrip)
     material.setMaterialGroup(1);
     material.setMaterialType(2);
     material.setName("Walnut banding 22mm");
-    material.setGrainDirection(2);
+    material.setGrainDirection(kindValue(MaterialGrain::AlongSheetLength));
     material.setTextureId(7);
     material.setTransparency(35);
     material.setMetrics(0);

@@ -62,7 +62,7 @@ inline CBoard* makeBoard(const std::string& name, double height, double width, d
 {
     auto* board = new CBoard(false);
     board->setName(name);
-    board->setThicknessDirection(1);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     place(*board, 0.0, 0.0, 0.0, height, width, depth);
     addOutline(board);
     return board;

@@ -150,7 +150,7 @@ TEST_F(SHRowActionsTest, OrientationSwapsTheThicknessIntoItsNewComponent)
 {
     CBoard* board = assembly()->CBoardMixinCollection::getAt(1, nullptr);
     general().onOrientationItems({rowOf(general(), *board)}, ThicknessAxis::Horizontal);
-    EXPECT_EQ(board->getThicknessDirection(), 0);
+    EXPECT_EQ(board->thicknessAxis(), ThicknessAxis::Horizontal);
     EXPECT_DOUBLE_EQ(board->getDimensions()[0], 19.0);
     EXPECT_DOUBLE_EQ(board->getDimensions()[1], 700.0);
     EXPECT_TRUE(boxes.empty());

@@ -35,7 +35,7 @@ CBoard* makeBoard(const std::string& name, int materialId, double length, double
     auto* board = new CBoard;
     board->setName(name);
     board->setMaterialId(materialId);
-    board->setThicknessDirection(1);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     board->setGrainDirection(grain);
     // Thickness direction 1: the face spans dimensions 0 and 2; grain 2 reads (2, 0) as (length, width).
     const double dimensions[3] = {width, thickness, length};

@@ -37,7 +37,7 @@ class MaterialCheckDialogTest : public PlannerTest
         for (CBoard* board : {c.bottom, c.top, c.shelf})
         {
             board->setMaterialId(sheet.getDatabaseId());
-            board->setGrainDirection(3);
+            board->setGrainDirection(kindValue(BoardGrain::NoGrain));
         }
     }
     void TearDown() override

@@ -56,7 +56,7 @@ TEST_F(ShrinkStretchCommandsTest, SizesNeverFallBelowATenthAndEverythingElseIsKe
 
     // A board keeps material, grain, orientation, colour and hidden state; undo restores it exactly.
     c.bottom->setMaterialId(42);
-    c.bottom->setGrainDirection(1);
+    c.bottom->setGrainDirection(kindValue(BoardGrain::AlongWidth));
     c.bottom->setColor(QColor(10, 20, 30));
     const Triple location = triple(c.bottom->getLocation());
     const Triple dimensions = triple(c.bottom->getDimensions());
@@ -64,8 +64,8 @@ TEST_F(ShrinkStretchCommandsTest, SizesNeverFallBelowATenthAndEverythingElseIsKe
         makeShrinkStretchCommand(ItemKind::BoardInAssembly, c.bottom, 1, 0, -33.3, nullptr), nullptr));
     EXPECT_DOUBLE_EQ(530.7, c.bottom->getDimensions()[1]);
     EXPECT_EQ(42, c.bottom->getMaterialId());
-    EXPECT_EQ(1, c.bottom->getGrainDirection());
-    EXPECT_EQ(0, c.bottom->getThicknessDirection());
+    EXPECT_EQ(BoardGrain::AlongWidth, c.bottom->grain());
+    EXPECT_EQ(ThicknessAxis::Horizontal, c.bottom->thicknessAxis());
     EXPECT_EQ(QColor(10, 20, 30), c.bottom->getColor());
     controller->Undo();
     EXPECT_EQ(location, triple(c.bottom->getLocation()));

@@ -337,9 +337,9 @@ class MaterialCheckTest : public PlannerTest
         ASSERT_TRUE(CDatabaseServiceManager::MaterialService()->save(&database, sheet));
         controller->getModel()->loadMaterials(&database);
         c.bottom->setMaterialId(sheet.getDatabaseId());
-        c.bottom->setGrainDirection(3);
+        c.bottom->setGrainDirection(kindValue(BoardGrain::NoGrain));
         c.top->setMaterialId(sheet.getDatabaseId());
-        c.top->setGrainDirection(3);
+        c.top->setGrainDirection(kindValue(BoardGrain::NoGrain));
         c.top->setMaterialId(sheet.getDatabaseId() + 100); // a material the model does not hold
         auto* profile = new CContouring;
         profile->setContourType(kindValue(eContouringType::RoundOver));

@@ -51,7 +51,7 @@ void BoardDetailsFixture::SetUp()
     assembly->setDimensions(assemblySize);
 
     board = assembly->CBoardMixinCollection::getById(0);
-    board->setThicknessDirection(1);
+    board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     const double dimensions[3] = {700.0, 18.0, 500.0};
     board->setDimensions(dimensions);
     const double location[3] = {50.0, 50.0, 50.0};

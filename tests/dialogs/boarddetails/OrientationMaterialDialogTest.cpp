@@ -355,7 +355,7 @@ TEST_F(OrientationDialogTest, ANewBoardIsSetUpInTheDialogBeforeItIsInserted)
             b && b->getName() == "Side")
             side = b;
     ASSERT_NE(side, nullptr);
-    EXPECT_EQ(side->getThicknessDirection(), 1);
+    EXPECT_EQ(side->thicknessAxis(), ThicknessAxis::Vertical);
     EXPECT_EQ(side->getMaterialId(), melamine->getDatabaseId());
     EXPECT_EQ(side->getDimensions()[0], 700.0);
     EXPECT_EQ(side->getDimensions()[1], 18.0);

@@ -134,10 +134,10 @@ TEST_F(NewProjectWizardTest, OrientationSurvivesLaterEditsAndRefusedEditsRollBac
             Page3* page = boardsPage(wizard);
             ASSERT_NE(page, nullptr);
             page->findChild<QPushButton*>(QStringLiteral("pushButtonTB"))->click();
-            EXPECT_EQ(page->currentBoard()->getThicknessDirection(), 0);
+            EXPECT_EQ(page->currentBoard()->thicknessAxis(), ThicknessAxis::Horizontal);
             EXPECT_EQ(dimensionsOf(page->currentBoard()), (std::array<double, 3>{1, 10, 10}));
             page->spinBox(Page3::LeftControl)->setValue(5);
-            EXPECT_EQ(page->currentBoard()->getThicknessDirection(), 0);
+            EXPECT_EQ(page->currentBoard()->thicknessAxis(), ThicknessAxis::Horizontal);
             EXPECT_EQ(dimensionsOf(page->currentBoard()), (std::array<double, 3>{1, 10, 10}));
             EXPECT_EQ(page->currentBoard()->getLocation()[1], 5);
 

@@ -109,7 +109,7 @@ class DesignPanelMaterials : public ::testing::Test
         const double board[3] = {700, 18, 500};
         m_board->setDimensions(board);
         // A side: thickness across the width, its outline spanning the face.
-        m_board->setThicknessDirection(1);
+        m_board->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
         const Ogre::Vector3 local =
             BoardShape::localFromModel(Ogre::Vector3(18, 500, 700), ThicknessAxis::Vertical);
         const double corners[4][2] = {{0, 0}, {local.x, 0}, {local.x, local.z}, {0, local.z}};
@@ -355,7 +355,7 @@ TEST_F(DesignPanelMaterials, EditsAndClonesAfterTheLibraryIsReadAgainShowNoTextu
         const double at[3] = {100.0 + 200 * i, 18, 0};
         shelf->setDimensions(size);
         shelf->setLocation(at);
-        shelf->setThicknessDirection(0);
+        shelf->setThicknessDirection(kindValue(ThicknessAxis::Horizontal));
         shelf->setMaterialId(white->getDatabaseId());
         cabinet->CBoardMixinCollection::add(shelf);
     }

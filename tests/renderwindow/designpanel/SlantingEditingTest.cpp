@@ -96,7 +96,7 @@ TEST(SlantingSession, ASmallSlantKeepsTheShelfsHeightAndDepth)
     designtest::EditingPanel panel;
     CBoard* shelf = panel.selectBoard(5);
     ASSERT_NE(shelf, nullptr);
-    ASSERT_EQ(shelf->getThicknessDirection(), 0) << "a shelf";
+    ASSERT_EQ(shelf->thicknessAxis(), ThicknessAxis::Horizontal) << "a shelf";
     double location[3], before[3];
     shelf->getEffectiveLocationAndDimensions(location, before);
     IController* controller = getController();
@@ -138,7 +138,7 @@ TEST(SlantingSession, AFullHeightSideSlantedWithTrimKeepsItsSizesInTheirPlaces)
 {
     designtest::EditingPanel panel;
     CBoard* side = panel.selectBoard(0);
-    ASSERT_EQ(side->getThicknessDirection(), 1);
+    ASSERT_EQ(side->thicknessAxis(), ThicknessAxis::Vertical);
     IController* controller = getController();
     ASSERT_TRUE(controller->executeCommand(createSwitchEditSlantingCommand(true), nullptr));
     QApplication::processEvents();

@@ -310,7 +310,7 @@ TEST_F(SavedProjectPartsListTest, BoardsOfASavedProjectWithTheirHolders)
     assembly->setName("Base");
     auto* side = new CBoard;
     side->setName("Side");
-    side->setThicknessDirection(1);
+    side->setThicknessDirection(kindValue(ThicknessAxis::Vertical));
     const double sideSize[3] = {720.0, 18.0, 560.0};
     side->setDimensions(sideSize);
     assembly->CBoardMixinCollection::add(side);
