@@ -48,7 +48,7 @@ void applyContouringToHoleContour(Hole* contour, const IContouring* contouring, 
     if (!contour || !contouring || contouring->contouringType() == eContouringType::None)
         return;
     ProfileArrays arrays;
-    if (!getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+    if (!getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                    contouring->isFlippedX(), contouring->isFlippedY()))
         return;
     const int countR = int(arrays.first.size()), countV = int(arrays.second.size()),
@@ -70,7 +70,7 @@ double getHoleContourWidth(const IContouring* contouring)
     if (!contouring)
         return 0.0;
     ProfileArrays arrays;
-    if (!getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+    if (!getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                    contouring->isFlippedX(), contouring->isFlippedY()) ||
         arrays.first.empty())
         return 0.0;

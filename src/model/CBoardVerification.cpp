@@ -82,7 +82,7 @@ Container containerOf(IEntity* parent, ItemKind kind)
     return c;
 }
 
-const char* contouringMessage(int type)
+const char* contouringMessage(eContouringType type)
 {
     switch (type)
     {
@@ -114,7 +114,7 @@ double edgeLength(const CEdge& edge)
     return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
 }
 
-bool exemptFromJoineryLength(int type)
+bool exemptFromJoineryLength(JoineryType type)
 {
     return type == JoineryType::TongueAndGroove || type == JoineryType::Dado || type == JoineryType::Groove ||
            type == JoineryType::Rabbet || type == JoineryType::RabbetFlipped ||
@@ -154,11 +154,11 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
     const CJoinery* joinery = edge.getJoinery();
     if (contouring && contouring->contouringType() != eContouringType::None)
     {
-        helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+        helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                            contouring->isFlippedX(), contouring->isFlippedY());
         return true;
     }
-    if (joinery && joinery::isProfiled(joinery->getJoineryType()))
+    if (joinery && joinery::isProfiled(joinery->joineryType()))
     {
         bool flipped = false, second = false;
         helpers::verifyContourParameters(*joinery, arrays, flipped, second, -1.0, nullptr);
@@ -172,11 +172,11 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 {
     const CJoinery* joinery = edge.getJoinery();
-    if (!joinery || joinery->getJoineryType() == JoineryType::None ||
-        joinery::isProfiled(joinery->getJoineryType()))
+    if (!joinery || joinery->joineryType() == JoineryType::None ||
+        joinery::isProfiled(joinery->joineryType()))
         return;
     helpers::JoineryCut cut;
-    helpers::getJoineryCutArrays(joinery->getJoineryType(), joinery->getDimensions(), cut);
+    helpers::getJoineryCutArrays(joinery->joineryType(), joinery->getDimensions(), cut);
     double edgeLength = 0.0;
     if (const CControlPoint* start = edge.getStartPoint(); start && edge.getEndPoint())
         edgeLength = std::hypot(edge.getEndPoint()->getX() - start->getX(), edge.getEndPoint()->getY() - start->getY());
@@ -187,7 +187,8 @@ void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
     const float first[1] = {cut.depth};
     const float second[2] = {float(joinery->getHeight()), verticalPosition};
     const float angles[1] = {cut.angle};
-    outline.setEdgeJoinery(number, cut.meshCode, first, 1, second, 2, angles, 1);
+    // The mesh code of every type drawn as a block is its own joinery type.
+    outline.setEdgeJoinery(number, kindFromValue<JoineryType>(cut.meshCode), first, 1, second, 2, angles, 1);
 }
 
 // Stored where its checked contour lies (createHoleContour's axes), so that later holes meet it there.
@@ -362,11 +363,11 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
         const double length = edgeLength(*edge);
         if (const CContouring* contouring = edge->getContouring())
         {
-            if (!helpers::isContouringProfileValid(contouring->getContourType(), contouring->getParameters(),
+            if (!helpers::isContouringProfileValid(contouring->contouringType(), contouring->getParameters(),
                                                    thicknessAxis, effective, contouring->isFlippedX(),
                                                    contouring->isFlippedY()))
             {
-                out.push_back(contouringMessage(contouring->getContourType()));
+                out.push_back(contouringMessage(contouring->contouringType()));
                 ok = false;
             }
             else if (contouring->getHorizontalOffset() + contouring->getLength() - length > 0.0001)
@@ -379,7 +380,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
         const CJoinery* joinery = edge->getJoinery();
         if (joinery && joinery->joineryType() != JoineryType::None)
         {
-            const int type = joinery->getJoineryType();
+            const JoineryType type = joinery->joineryType();
             if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis,
                                                 joinery->getHeight(), joinery->getLength(), effective))
             {
@@ -422,12 +423,12 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
             if (contouring && contouring->contouringType() != eContouringType::None)
             {
                 helpers::ProfileArrays arrays;
-                helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
+                helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(),
                                                    arrays, contouring->isFlippedX(),
                                                    contouring->isFlippedY());
                 setProfile(profile, arrays, false, false);
             }
-            else if (joinery && joinery::isProfiled(joinery->getJoineryType()))
+            else if (joinery && joinery::isProfiled(joinery->joineryType()))
             {
                 helpers::ProfileArrays arrays;
                 bool flipped = false, second = false;

@@ -155,7 +155,7 @@ void edgeEditsAfterLibraryReload(benchmark::State& state)
         command->setIdentifier(id);
         command->setName(side->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(JoineryType::Rabbet);
+        rabbet.setJoineryType(kindValue(JoineryType::Rabbet));
         rabbet.setLength(300);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + (edit++ % 2), 6.0, 0.0, 0.0});

@@ -345,7 +345,7 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
 
     // A chamfer-like profile (type 2): its height must not exceed the depth.
     auto* profile = new CContouring;
-    profile->setContourType(2);
+    profile->setContourType(kindValue(eContouringType::Cove));
     profile->setParameters({0.0, 5.0, 3.0});
     hole.setContouring(profile);
     EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages));
@@ -361,10 +361,10 @@ TEST(BoardTreeTest, TakingAnAttributeHandsItOver)
 {
     CEdge edge;
     auto* profile = new CContouring;
-    profile->setContourType(0);
+    profile->setContourType(kindValue(eContouringType::None));
     edge.setContouring(profile);
     EXPECT_FALSE(edge.hasContouring()) << "type 0 is no profile";
-    profile->setContourType(4);
+    profile->setContourType(kindValue(eContouringType::VGroove));
     EXPECT_TRUE(edge.hasContouring());
 
     std::unique_ptr<CContouring> taken(edge.getContouring(true));

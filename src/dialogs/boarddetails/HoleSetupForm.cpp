@@ -528,7 +528,7 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
             contouring && contouring->contouringType() != eContouringType::None)
         {
             helpers::ProfileArrays arrays;
-            ok = helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
+            ok = helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(),
                                                     arrays, contouring->isFlippedX(),
                                                     contouring->isFlippedY()) &&
                  helpers::isProfileValid(float(ui.spinDepth->value()), arrays.meshKind, arrays);
@@ -668,9 +668,8 @@ bool HoleSetupForm::onContourAccepted()
 {
     const IContouring* contouring = getOwnedObject();
     const bool profiled = contouring && contouring->contouringType() != eContouringType::None;
-    ui.editContouring->setText(
-        profiled ? ContourEdgingDialog::getNameFromType(eContouringType(contouring->getContourType()))
-                 : QString());
+    ui.editContouring->setText(profiled ? ContourEdgingDialog::getNameFromType(contouring->contouringType())
+                                        : QString());
     ui.spinDepth->setEnabled(!profiled);
     onHole2DPositionDimensionsChanged();
     return true;

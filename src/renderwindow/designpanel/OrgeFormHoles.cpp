@@ -103,7 +103,7 @@ void OrgeForm::applyHoleContouring(Board* board, const CContouring* contouring, 
         return;
     helpers::ProfileArrays arrays;
     if (contouring &&
-        !helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+        !helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                             contouring->isFlippedX() != firstFace, contouring->isFlippedY()))
         arrays = helpers::ProfileArrays();
     const ProfileType type = contouring ? arrays.meshKind : ProfileType::None;

@@ -187,7 +187,7 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
     return true;
 }
 
-bool ViewDimensioningCoordinator::isSnappableEdgeProfile(ProfileType profileCode, int joineryType)
+bool ViewDimensioningCoordinator::isSnappableEdgeProfile(ProfileType profileCode, JoineryType joineryType)
 {
     return profileCode == ProfileType::Tongue || profileCode == ProfileType::Channel ||
            (profileCode == ProfileType::JoineryBlock &&

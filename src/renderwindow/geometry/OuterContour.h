@@ -105,8 +105,8 @@ class OuterContour : public Contour
     Hole* findEdgeHole(int k, int id);
     void setEdgeContouring(int k, ProfileType type, const float* R, int countR, const float* V, int countV,
                            const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
-    void setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V, int countV,
-                        const float* A, int countA);
+    void setEdgeJoinery(int k, JoineryType joineryType, const float* R, int countR, const float* V,
+                        int countV, const float* A, int countA);
     void setEdgeProfileRange(int k, float offset, float length);
     // Vertex and index counts of the profile sweep of edge k.
     void getProfileMeshSize(int k, int& vertexCount, int& indexCount);

@@ -514,7 +514,7 @@ void OuterContour::setEdgeContouring(int k, ProfileType type, const float* R, in
     edge->setParameters(R, countR, V, countV, A, countA, mirrorHorizontal, mirrorVertical);
 }
 
-void OuterContour::setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V,
+void OuterContour::setEdgeJoinery(int k, JoineryType joineryType, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA)
 {
     EdgeProfile* edge = getEdge(k);

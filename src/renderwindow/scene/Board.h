@@ -4,6 +4,7 @@
 // the index ranges kept per pass.
 #pragma once
 
+#include "codes/JoineryType.h"
 #include "renderwindow/scene/BoardDrawing.h"
 #include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/scene/BoardNodeShape.h"
@@ -110,7 +111,7 @@ class Board : public Object
     struct JoineryRecord
     {
         int32_t edge = 0;
-        int32_t joineryType = 0;
+        JoineryType joineryType = JoineryType::None;
         float verticalPosition = -1.0f; // negative: centred
         float depth = 0.0f;
         float height = 0.0f;

@@ -68,7 +68,7 @@ CHole* roundHole(const std::string& name, double x, double y, bool valid = true)
 CContouring* chamfer(bool flippedX)
 {
     auto* contouring = new CContouring;
-    contouring->setContourType(3);
+    contouring->setContourType(kindValue(eContouringType::Chamfer));
     contouring->setParameters({0.0, 3.0, 45.0});
     contouring->setFlippedX(flippedX);
     return contouring;

@@ -372,7 +372,7 @@ TEST_F(DesignPanelMaterials, EditsAndClonesAfterTheLibraryIsReadAgainShowNoTextu
         command->setIdentifier(m_id);
         command->setName(m_board->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(JoineryType::Rabbet);
+        rabbet.setJoineryType(kindValue(JoineryType::Rabbet));
         rabbet.setLength(500);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + edit, 6.0, 0.0, 0.0});
