@@ -20,6 +20,7 @@
 #include "geometryrules/HoleContours.h"
 
 #include "codes/ContouringType.h"
+#include "codes/EdgeDirection.h"
 #include "codes/JoineryType.h"
 #include "platform/Hook.h"
 #include "renderwindow/boardshape/BoardShape.h"
@@ -203,7 +204,7 @@ int addSurfaceHole(BoardShape& shape, const CHole& hole)
                                     float(hole.getRotationAngle()));
 }
 
-int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
+int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, EdgeDirection code)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
@@ -213,8 +214,10 @@ int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
     return shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
 }
 
-// Every hole of the board in order: the surfaces' (edge -1), then each edge's; stops when visit says so.
-void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int edge, int code)>& visit)
+// Every hole of the board in order: the surfaces' (edge -1, no direction), then each edge's with the
+// edge's direction; stops when visit says so.
+void forEachHole(const CBoard& board,
+                 const std::function<bool(const CHole&, int edge, HoleQuadrant direction)>& visit)
 {
     for (int f = 0; f < board.CSurfaceMixinCollection::getCount(); ++f)
     {
@@ -223,7 +226,7 @@ void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int
             continue;
         for (const auto& entry : surface->getCollection().items())
             if (const auto* hole = dynamic_cast<const CHole*>(entry.second))
-                if (!visit(*hole, -1, -1))
+                if (!visit(*hole, -1, edgedirection::OnSurface))
                     return;
     }
     for (int e = 0; e < board.CEdgeMixinCollection::getCount(); ++e)
@@ -231,7 +234,7 @@ void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int
         const CEdge* edge = board.getEdgeAt(e);
         if (!edge)
             continue;
-        const int code = edge->getDirectionCode();
+        const EdgeDirection code = edge->getDirectionCode();
         for (const auto& entry : edge->getCollection().items())
             if (const auto* hole = dynamic_cast<const CHole*>(entry.second))
                 if (!visit(*hole, e, code))
@@ -291,12 +294,12 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
     outline.update();
     if (withHoles)
         forEachHole(board,
-                    [&](const CHole& hole, int edge, int code)
+                    [&](const CHole& hole, int edge, HoleQuadrant direction)
                     {
                         if (&hole == except)
                             return true;
-                        const int key =
-                            edge < 0 ? addSurfaceHole(shape, hole) : addEdgeHole(shape, hole, edge, code);
+                        const int key = direction ? addEdgeHole(shape, hole, edge, *direction)
+                                                  : addSurfaceHole(shape, hole);
                         if (keys)
                             (*keys)[&hole] = ShapeHoleKey{edge, key};
                         return true;
@@ -494,9 +497,9 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
     sceneboard::buildShape(*this, shape, false);
     bool valid = true;
     forEachHole(*this,
-                [&](const CHole& hole, int edge, int code)
+                [&](const CHole& hole, int edge, HoleQuadrant direction)
                 {
-                    std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, edge >= 0, code));
+                    std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, edge >= 0, direction));
                     std::string reason;
                     if (!shape.validateHole(contour.get(), nullptr, edge, &reason))
                     {
@@ -504,10 +507,10 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
                         valid = false;
                         return false;
                     }
-                    if (edge < 0)
-                        addSurfaceHole(shape, hole);
+                    if (direction)
+                        addEdgeHole(shape, hole, edge, *direction);
                     else
-                        addEdgeHole(shape, hole, edge, code);
+                        addSurfaceHole(shape, hole);
                     return true;
                 });
     return valid;

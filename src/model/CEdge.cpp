@@ -192,7 +192,7 @@ Ogre::Vector2 CEdge::getVector() const
                          static_cast<float>(m_endPoint->getY() - m_startPoint->getY()));
 }
 
-int CEdge::getDirectionCode() const
+EdgeDirection CEdge::getDirectionCode() const
 {
     const Ogre::Vector2 vector = getVector();
     const double degrees = std::atan2(vector.y, vector.x) * 180.0 / M_PI;

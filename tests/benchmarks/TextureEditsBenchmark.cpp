@@ -14,6 +14,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
 #include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -141,7 +142,7 @@ void edgeEditsAfterLibraryReload(benchmark::State& state)
     ItemIdentifier id;
     side->makeIdentifier(&id);
     const int edgeKey = side->getEdgeAt(1)->getCollectionKey();
-    OgreView* view = g_form->getViewLayout()->getView(View::Perspective);
+    OgreView* view = g_form->getViewLayout()->getView(kindValue(View::Perspective));
     const size_t warningsBefore = textureWarnings();
     int edit = 0;
     double slowestMs = 0.0;

@@ -164,7 +164,7 @@ TEST(BoardGeometry, EdgeHoleFaceViewAndSnapping)
     points[2]->setX(500.0);
     points[2]->setY(300.0);
     points[3]->setY(300.0);
-    ASSERT_EQ(board.getEdgeInOrder(0)->getDirectionCode(), 0);
+    ASSERT_EQ(board.getEdgeInOrder(0)->getDirectionCode(), EdgeDirection::PlusX);
 
     CHole slot;
     const double position[3] = {5.0, 40.0, 0.0};

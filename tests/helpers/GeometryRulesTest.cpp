@@ -298,8 +298,8 @@ TEST(HoleContours, ContoursFromHoles)
     hole.setRound(true);
     hole.setDiameter(8.0);
     hole.setDepth(10.0);
-    std::unique_ptr<Hole> onEdge(createHoleContour(hole, true, 0));
-    std::unique_ptr<Hole> onSurface(createHoleContour(hole, false, -1));
+    std::unique_ptr<Hole> onEdge(createHoleContour(hole, true, EdgeDirection::PlusX));
+    std::unique_ptr<Hole> onSurface(createHoleContour(hole, false, edgedirection::OnSurface));
     EXPECT_FLOAT_EQ(onEdge->getDepth(), 10.001f);
     EXPECT_FLOAT_EQ(onSurface->getDepth(), 10.0f);
     EXPECT_EQ(onEdge->getContourType(), ContourClass::RoundHole);
@@ -307,10 +307,10 @@ TEST(HoleContours, ContoursFromHoles)
     hole.setRound(false);
     const double size[3] = {20.0, 10.0, 5.0};
     hole.setSize(size);
-    std::unique_ptr<Hole> plain(createHoleContour(hole, false, -1));
+    std::unique_ptr<Hole> plain(createHoleContour(hole, false, edgedirection::OnSurface));
     EXPECT_EQ(dynamic_cast<NonRoundHole*>(plain.get())->getProfile(0).getProfileType(), ProfileType::None);
     hole.setRotationAngle(0.3);
-    std::unique_ptr<Hole> turned(createHoleContour(hole, false, -1));
+    std::unique_ptr<Hole> turned(createHoleContour(hole, false, edgedirection::OnSurface));
     EXPECT_EQ(dynamic_cast<NonRoundHole*>(turned.get())->getProfile(0).getProfileType(), ProfileType::SlantedWall);
 
     EXPECT_EQ(getHoleContourWidth(nullptr), 0.0);

@@ -284,13 +284,15 @@ TEST(BoardTreeTest, EdgeDirectionCodes)
     struct Case
     {
         double x, y;
-        int code;
+        EdgeDirection code;
     };
     const double d449 = 44.9 * M_PI / 180.0;
     const double d45 = 45.0 * M_PI / 180.0;
     for (const Case& c :
-         {Case{1, 0, 0}, Case{0, 1, 1}, Case{-1, 0, 2}, Case{0, -1, 3}, Case{cos(d449), sin(d449), 0},
-          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, 1}, Case{1, -0.01, 0}})
+         {Case{1, 0, EdgeDirection::PlusX}, Case{0, 1, EdgeDirection::PlusY}, Case{-1, 0, EdgeDirection::MinusX},
+          Case{0, -1, EdgeDirection::MinusY}, Case{cos(d449), sin(d449), EdgeDirection::PlusX},
+          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, EdgeDirection::PlusY},
+          Case{1, -0.01, EdgeDirection::PlusX}})
     {
         CControlPoint start;
         CControlPoint end;

@@ -508,10 +508,10 @@ bool HoleSetupForm::placementAccepted(const CHole& hole, bool replacesEdited, st
         trial.setSize(size);
         const auto* edge = dynamic_cast<const CEdge*>(currentModel()->getEntityFromId(&m_faceId));
         edgeIndex = theBoard->getEdgeIndex(edge);
-        contour.reset(helpers::createHoleContour(trial, true, edge ? edge->getDirectionCode() : -1));
+        contour.reset(helpers::createHoleContour(trial, true, edge ? HoleQuadrant(edge->getDirectionCode()) : edgedirection::OnSurface));
     }
     else
-        contour.reset(helpers::createHoleContour(hole, false, -1));
+        contour.reset(helpers::createHoleContour(hole, false, edgedirection::OnSurface));
     helpers::applyContouringToHoleContour(contour.get(), hole.getContouring(), hole.isRound());
     return contour && shape.validateHole(contour.get(), nullptr, edgeIndex, &message);
 }

@@ -224,7 +224,7 @@ void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,
     }
 }
 
-bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
+bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, ViewType viewType)
 {
     switch (board->getOrientation())
     {

@@ -86,7 +86,7 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     static void holeCornerPoints(Board* board, int edge, Hole* hole, std::vector<Ogre::Vector3>& points,
                                  std::vector<std::pair<int, int>>* segments);
     static bool holeCentre(Board* board, int edge, Hole* hole, Ogre::Vector3& first, Ogre::Vector3* second);
-    static bool isBoardFaceOn(Board* board, int viewType);
+    static bool isBoardFaceOn(Board* board, ViewType viewType);
     // The corners of a profiled edge's cross-section at both ends of its profile; empty for profiles
     // that offer none.
     static void edgeProfilePoints(Board* board, int edge, std::vector<Ogre::Vector3>& points);

@@ -6,6 +6,7 @@
 #include "NormalPair.h"
 #include "SweepSegmentRequest.h"
 #include "TextureSettings.h"
+#include "codes/EdgeDirection.h"
 #include "codes/JoineryType.h"
 #include "codes/ProfileType.h"
 
@@ -75,9 +76,9 @@ class EdgeProfile
                      bool valid);
     void updateRoundHole(int id, const Ogre::Vector2& position, const Ogre::Vector2& offset, float diameter,
                          float depth, bool valid);
-    int addNonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundHole(NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                         const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void updateNonRoundHole(int id, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    void updateNonRoundHole(int id, NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
     void removeHole(int id);
     Hole* findHole(int id) const;

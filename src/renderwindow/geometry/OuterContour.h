@@ -90,9 +90,9 @@ class OuterContour : public Contour
                          float depth, bool valid);
     void updateRoundEdgeHole(int k, int id, const Ogre::Vector2& position, const Ogre::Vector2& offset,
                              float diameter, float depth, bool valid);
-    int addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int k, NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, EdgeDirection quadrant,
                                 const Ogre::Vector2& position, const Ogre::Vector2& offset,
                                 const Ogre::Vector3& size, bool valid);
     void setRoundEdgeHoleProfile(int k, int id, ProfileType type, const float* R, int countR, const float* V,

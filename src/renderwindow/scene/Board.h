@@ -152,9 +152,9 @@ class Board : public Object
     int addRoundEdgeHole(int edge, const Ogre::Vector2& position, float diameter, float depth, bool valid);
     void updateRoundEdgeHole(int id, int edge, const Ogre::Vector2& position, float diameter, float depth,
                              bool valid);
-    int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant,
+    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, EdgeDirection quadrant,
                                 const Ogre::Vector2& position, const Ogre::Vector3& size, bool valid);
     Hole* setRoundEdgeHoleProfile(int id, int edge, ProfileType type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,

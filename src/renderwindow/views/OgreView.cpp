@@ -171,7 +171,7 @@ void OgreView::setViewType(ViewType type, bool notify)
         return;
     ViewActionData data;
     data.kind = ViewActionData::ViewKindChanged;
-    data.oldViewType = m_viewType;
+    data.oldViewType = kindValue(m_viewType);
     m_viewType = type;
     if (!m_camera)
         return;
@@ -185,11 +185,11 @@ void OgreView::setViewType(ViewType type, bool notify)
     data.oldPosition = m_camera->getParentSceneNode()->getPosition();
     data.oldAngles = m_currentController->getAngles();
     data.oldZoom = m_currentController->getZoom();
-    m_currentController->setPlane(int(type) - 1);
+    m_currentController->setPlane(kindValue(type) - 1);
     m_currentController->activate();
     fitToObject();
     requestRedraw();
-    data.newViewType = type;
+    data.newViewType = kindValue(type);
     finishAction(data);
     if (notify)
         emit viewChanged(data);

@@ -296,7 +296,7 @@ TEST(HolesInPanel, ADimensionLineToAHoleSurvivesSaveAndReopen)
     EXPECT_EQ(*stored, holeId);
     // Saved under a name, as the toolbar's OK does: only named drawings are stored.
     form->setNameAsker(
-        [](int, const QString& base, const QString&, QString& name)
+        [](ViewType, const QString& base, const QString&, QString& name)
         {
             name = base + "_Front_1";
             return true;
@@ -365,7 +365,7 @@ TEST(HolesInPanel, TheViewFacingAHoleSnapsADimensionToItsCentreAndTheBoardsCorne
     Hole* hole = registry().findHole(holeId);
     ASSERT_NE(hole, nullptr);
 
-    constexpr int RightView = 7;
+    constexpr ViewType RightView = View::Right;
     OgreView* view = nullptr;
     for (int number = 1; number <= OgreViewLayout::ViewNumberCount && !view; ++number)
         if (OgreView* candidate = form->getViewLayout()->getView(number);

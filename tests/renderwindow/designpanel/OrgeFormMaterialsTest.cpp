@@ -24,6 +24,7 @@
 #include "model/CEntityFactory.h"
 #include "model/CJoinery.h"
 #include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/EditingLevel.h"
@@ -156,7 +157,7 @@ class DesignPanelMaterials : public ::testing::Test
     // The board as the perspective view shows it, fitted.
     QImage boardPicture()
     {
-        OgreView* view = m_form->getViewLayout()->getView(View::Perspective);
+        OgreView* view = m_form->getViewLayout()->getView(kindValue(View::Perspective));
         if (!view)
             return QImage();
         // Inside the cabinet, where its boards are drawn.
