@@ -423,8 +423,7 @@ void BoardBatches::queueGroup(const Group& group, const Search& search) const
     for (int index = 0; index < LayerCount; ++index)
     {
         Ogre::Entity* entity = group.layers[index].entity;
-        if (!entity || !entity->getVisible() || (index == FacesLayer && far) ||
-            (index == PlainFacesLayer && !far))
+        if (!entity || !entity->getVisible() || !drawsLayer(index, far))
             continue;
         search.queue->processVisibleObject(entity, search.camera, search.onlyShadowCasters, search.bounds);
     }
@@ -574,7 +573,7 @@ void BoardBatches::update(const Ogre::Camera* camera)
         const bool far = camera && isFar(*camera, reference->_getWorldAABB());
         for (int index = 0; index < LayerCount; ++index)
         {
-            if (camera && ((index == FacesLayer && far) || (index == PlainFacesLayer && !far)))
+            if (camera && !drawsLayer(index, far))
                 continue;
             const auto first = group.wanted[index].begin();
             const auto last = first + std::ptrdiff_t(group.wantedCount);

@@ -317,12 +317,16 @@ TEST_F(BoardBatchesInPanel, FromAfarThePlainMeshesAreDrawnAndLookTheSame)
         if (shown->getCamera() == ortho)
             view = shown;
     const auto triangles = [view] { return long(view->getRenderWindow()->getStatistics().triangleCount); };
+    const auto batches = [view] { return long(view->getRenderWindow()->getStatistics().batchCount); };
     drawViews();
     const long near = triangles();
+    const long nearBatches = batches();
     ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 1.5f);
     drawViews();
     const long far = triangles();
     EXPECT_LT(far * 2, near) << "the plain meshes have no hole walls";
+    // The hole outlines' batches are left out too: a hole is smaller than a pixel there.
+    EXPECT_LT(batches(), nearBatches);
     const auto expectSameAsAlone = [this](const std::string& step)
     {
         const QImage batched = picture();
