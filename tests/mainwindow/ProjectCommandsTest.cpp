@@ -4,6 +4,8 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectCustomService.h"
 #include "dialogs/projects/SaveChangesPrompt.h"
+#include "forms/ContainerForm.h"
+#include "forms/HierarchicalLevelsForm.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CModel.h"
@@ -11,8 +13,6 @@
 #include "platform/BusyStep.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/SceneRegistry.h"
-#include "forms/ContainerForm.h"
-#include "forms/HierarchicalLevelsForm.h"
 #include "spreadsheets/SHCell.h"
 #include "spreadsheets/SHItem.h"
 #include "spreadsheets/SHModel.h"
@@ -322,8 +322,8 @@ void describeBoards(std::ostringstream& out, const CBoardMixinCollection& boards
             for (int h = 0; h < face->CHoleMixinCollection::getCount(); ++h)
             {
                 const CHole* hole = face->CHoleMixinCollection::getAt(h, nullptr);
-                out << " hole " << hole->getName() << ' ' << hole->getDiameter() << '@' << hole->getPosition()[0]
-                    << ',' << hole->getPosition()[1];
+                out << " hole " << hole->getName() << ' ' << hole->getDiameter() << '@'
+                    << hole->getPosition()[0] << ',' << hole->getPosition()[1];
             }
         }
     }
@@ -367,7 +367,8 @@ std::string describeScene(const CProject& project)
             if (!node)
                 out << "missing\n";
             else
-                out << node->getWorldBoundingBox().getMinimum() << node->getWorldBoundingBox().getMaximum() << '\n';
+                out << node->getWorldBoundingBox().getMinimum() << node->getWorldBoundingBox().getMaximum()
+                    << '\n';
         }
     }
     return out.str();

@@ -372,7 +372,8 @@ void OrgeForm::rebuildBoard(Board* board, uint32_t flags)
     {
         // Pending stands for every pending change; explicit flags add to each other.
         uint32_t& keptFlags = m_batchBoards[place->second].second;
-        keptFlags = keptFlags == Object::Pending || flags == Object::Pending ? Object::Pending : keptFlags | flags;
+        keptFlags =
+            keptFlags == Object::Pending || flags == Object::Pending ? Object::Pending : keptFlags | flags;
     }
     else
     {

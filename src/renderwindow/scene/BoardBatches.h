@@ -110,6 +110,9 @@ class BoardBatches : public Ogre::SceneManager::Listener,
         Ogre::SceneNode* node = nullptr;
         int builds = 0;
         bool seen = false;
+        // The camera of the last update and whether it sees the group from afar.
+        const Ogre::Camera* farFor = nullptr;
+        bool far = false;
     };
 
     void attach(Ogre::SceneManager* scene);
