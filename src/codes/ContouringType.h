@@ -1,9 +1,7 @@
 // The edge profile type codes that IContouring::getContourType stores.
 #pragma once
 
-namespace contouringtype
-{
-enum eContouringType : int
+enum class eContouringType : int
 {
     None = 0,
     RoundOver = 1,
@@ -13,6 +11,12 @@ enum eContouringType : int
     BullNose = 5,
     Roman = 6,
 };
-} // namespace contouringtype
 
-using contouringtype::eContouringType;
+namespace contouringtype
+{
+// The stored codes run from None to Roman without a gap.
+constexpr bool isKnown(eContouringType type)
+{
+    return type >= eContouringType::None && type <= eContouringType::Roman;
+}
+} // namespace contouringtype

@@ -2,9 +2,7 @@
 // dialogs ask of them.
 #pragma once
 
-namespace joinery
-{
-enum JoineryType : int
+enum class JoineryType : int
 {
     None = 0,
     Butt = 1,
@@ -22,30 +20,37 @@ enum JoineryType : int
     GrooveFlipped = 13,
 };
 
-// Miter, flipped miter, dado and the groove and rabbet family: cut as a profile of the edge.
-constexpr bool isProfiled(int type)
+namespace joinery
 {
-    return type == Miter || type == MiterFlipped || type == Dado || type == Groove || type == Rabbet ||
-           type == RabbetFlipped || type == GrooveFlipped;
+// Miter, flipped miter, dado and the groove and rabbet family: cut as a profile of the edge.
+constexpr bool isProfiled(JoineryType type)
+{
+    return type == JoineryType::Miter || type == JoineryType::MiterFlipped || type == JoineryType::Dado ||
+           type == JoineryType::Groove || type == JoineryType::Rabbet || type == JoineryType::RabbetFlipped ||
+           type == JoineryType::GrooveFlipped;
 }
 
 // No joinery, biscuits and the profiled types: the cut stays inside the board's face box.
-constexpr bool staysInsideFaceBox(int type)
+constexpr bool staysInsideFaceBox(JoineryType type)
 {
-    return type == None || type == Biscuit || isProfiled(type);
+    return type == JoineryType::None || type == JoineryType::Biscuit || isProfiled(type);
 }
 
-constexpr bool isDovetail(int type)
+constexpr bool isDovetail(JoineryType type)
 {
-    return type == ThroughDovetail || type == BlindDovetail;
+    return type == JoineryType::ThroughDovetail || type == JoineryType::BlindDovetail;
 }
 
 // Tenon, both mitres, both dovetails and both grooves: a segment along the edge, placed from its start.
-constexpr bool isSegment(int type)
+constexpr bool isSegment(JoineryType type)
 {
-    return type == Tenon || type == Miter || type == MiterFlipped || isDovetail(type) || type == Groove ||
-           type == GrooveFlipped;
+    return type == JoineryType::Tenon || type == JoineryType::Miter || type == JoineryType::MiterFlipped ||
+           isDovetail(type) || type == JoineryType::Groove || type == JoineryType::GrooveFlipped;
+}
+
+// The stored codes run from None to GrooveFlipped without a gap.
+constexpr bool isKnown(JoineryType type)
+{
+    return type >= JoineryType::None && type <= JoineryType::GrooveFlipped;
 }
 } // namespace joinery
-
-using joinery::JoineryType;

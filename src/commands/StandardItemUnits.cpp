@@ -34,12 +34,12 @@ bool isUnitsCode(int value)
 }
 
 // The position in a profile's parameter list that holds an angle in degrees, -1 for none.
-int contouringAnglePosition(int type)
+int contouringAnglePosition(eContouringType type)
 {
     return type == eContouringType::Chamfer || type == eContouringType::VGroove ? 2 : -1;
 }
 
-int joineryAnglePosition(int type)
+int joineryAnglePosition(JoineryType type)
 {
     return type == JoineryType::Miter || type == JoineryType::MiterFlipped || joinery::isDovetail(type) ? 1
                                                                                                         : -1;
@@ -116,14 +116,13 @@ class Converter : public IItemDelegate
         else if (auto* profile = dynamic_cast<IContouring*>(&entity))
         {
             profile->setParameters(
-                lengths(profile->getParameters(), contouringAnglePosition(profile->getContourType())));
+                lengths(profile->getParameters(), contouringAnglePosition(profile->contouringType())));
             profile->setHorizontalOffset(length(profile->getHorizontalOffset()));
             profile->setLength(length(profile->getLength()));
         }
         else if (auto* joint = dynamic_cast<IJoinery*>(&entity))
         {
-            joint->setDimensions(
-                lengths(joint->getDimensions(), joineryAnglePosition(joint->getJoineryType())));
+            joint->setDimensions(lengths(joint->getDimensions(), joineryAnglePosition(joint->joineryType())));
             joint->setHorizontalOffset(length(joint->getHorizontalOffset()));
             joint->setVerticalOffset(length(joint->getVerticalOffset()));
             joint->setLength(length(joint->getLength()));

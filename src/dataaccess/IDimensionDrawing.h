@@ -1,6 +1,8 @@
 // The data-access interface of a named set of dimension lines drawn on one element in one view.
 #pragma once
 
+#include "codes/KindValue.h"
+#include "codes/ViewType.h"
 #include "dataaccess/IEntity.h"
 
 #include <QByteArray>
@@ -31,6 +33,9 @@ class IDimensionDrawing : public IEntity
     virtual void setOwnerPath(const std::vector<int>& value) = 0;
     virtual int getOwnerKind() const = 0;
     virtual void setOwnerKind(int value) = 0;
+
+    // The stored view type as the view kind.
+    ViewType viewType() const { return kindFromValue<ViewType>(getViewType()); }
 
     // The picture as stored: encoded image bytes (PNG), empty for none.
     virtual QByteArray getPreviewImageData() const = 0;

@@ -4,6 +4,7 @@
 #include "codes/GrainDirection.h"
 #include "codes/KindValue.h"
 #include "codes/MaterialGroup.h"
+#include "codes/Units.h"
 #include "dataaccess/IEntity.h"
 
 #include <QDate>
@@ -34,6 +35,8 @@ class IMaterial : public IEntity
     virtual void setTransparency(int value) = 0;
     virtual int getMetrics() const = 0;
     virtual void setMetrics(int value) = 0;
+    // The measurement system the material's sizes are entered in.
+    Units unitSystem() const { return kindFromValue<Units>(getMetrics()); }
     // thickness, width, length
     virtual const double* getSize() const = 0;
     virtual void setSize(const double* values) = 0;

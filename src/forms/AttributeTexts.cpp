@@ -6,26 +6,26 @@
 
 #include <sstream>
 
-std::string getEdgeProfileTypeName(int type)
+std::string getEdgeProfileTypeName(eContouringType type)
 {
     static const char* const names[] = {"None",   "RoundOver",     "Cove", "Chamfer",
                                         "VGrove", "RoundOverWitt", "Roman"};
-    return type >= eContouringType::None && type <= eContouringType::Roman ? names[type] : "Unknown";
+    return contouringtype::isKnown(type) ? names[kindValue(type)] : "Unknown";
 }
 
-std::string getJoineryTypeName(int type)
+std::string getJoineryTypeName(JoineryType type)
 {
     static const char* const names[] = {
         "None",   "Butt",         "Biscuit",       "Tenon",           "Tongue&Groove",
         "Miter",  "MiterFlipped", "Dado",          "ThroughDovetail", "BlindDovetail",
         "Groove", "Rabbet",       "RabbetFlipped", "GrooveFlipped"};
-    return type >= JoineryType::None && type <= JoineryType::GrooveFlipped ? names[type] : "Unknown";
+    return joinery::isKnown(type) ? names[kindValue(type)] : "Unknown";
 }
 
 std::string joineryText(const IJoinery& joinery)
 {
     std::ostringstream text;
-    text << getJoineryTypeName(joinery.getJoineryType());
+    text << getJoineryTypeName(joinery.joineryType());
     for (double value : joinery.getDimensions())
         text << "_" << value;
     if (joinery.isCenteredVertically())
@@ -39,7 +39,7 @@ std::string joineryText(const IJoinery& joinery)
 std::string contouringText(const IContouring& contouring, bool flippedX, bool flippedY)
 {
     std::ostringstream text;
-    text << getEdgeProfileTypeName(contouring.getContourType());
+    text << getEdgeProfileTypeName(contouring.contouringType());
     for (double value : contouring.getParameters())
         text << "_" << value;
     text << "_" << contouring.getHorizontalOffset() << "_" << contouring.getLength();

@@ -11,6 +11,7 @@
 #include <OgreMath.h>
 
 #include <cmath>
+#include <utility>
 
 namespace helpers
 {
@@ -96,6 +97,12 @@ bool getContourParameterArrays(int kind, std::vector<double> p, ProfileArrays& a
     return true;
 }
 
+bool getContourParameterArrays(eContouringType type, std::vector<double> parameters, ProfileArrays& arrays,
+                               bool flippedX, bool flippedY)
+{
+    return getContourParameterArrays(kindValue(type), std::move(parameters), arrays, flippedX, flippedY);
+}
+
 bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, bool& flipped, bool& secondFlag,
                              double edgeHeight, std::list<std::string>* messages)
 {
@@ -150,12 +157,12 @@ bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, boo
     return ok;
 }
 
-bool isProfiledJoineryType(int joineryType)
+bool isProfiledJoineryType(JoineryType joineryType)
 {
     return joinery::isProfiled(joineryType);
 }
 
-bool getJoineryCutArrays(int joineryType, const std::vector<double>& p, JoineryCut& cut)
+bool getJoineryCutArrays(JoineryType joineryType, const std::vector<double>& p, JoineryCut& cut)
 {
     const float depth = at(p, 0);
     switch (joineryType)
@@ -185,7 +192,7 @@ bool getJoineryCutArrays(int joineryType, const std::vector<double>& p, JoineryC
         return true;
     case JoineryType::ThroughDovetail:
     case JoineryType::BlindDovetail:
-        cut = {joineryType, depth, 0.0f, radians(at(p, 1))};
+        cut = {kindValue(joineryType), depth, 0.0f, radians(at(p, 1))};
         return true;
     case JoineryType::Groove:
     case JoineryType::GrooveFlipped:
@@ -200,7 +207,7 @@ bool getJoineryCutArrays(int joineryType, const std::vector<double>& p, JoineryC
     }
 }
 
-bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameters, int thicknessAxis,
+bool isJoineryProfileValid(JoineryType joineryType, const std::vector<double>& parameters, int thicknessAxis,
                            double joineryHeight, double joineryLength, const double boardDimensions[3])
 {
     JoineryCut cut;
@@ -216,8 +223,9 @@ bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameter
     return isProfileValid(thickness, ProfileType::JoineryBlock, arrays);
 }
 
-bool isContouringProfileValid(int contourType, const std::vector<double>& parameters, int thicknessAxis,
-                              const double boardDimensions[3], bool flippedX, bool flippedY)
+bool isContouringProfileValid(eContouringType contourType, const std::vector<double>& parameters,
+                              int thicknessAxis, const double boardDimensions[3], bool flippedX,
+                              bool flippedY)
 {
     ProfileArrays arrays;
     getContourParameterArrays(contourType, parameters, arrays, flippedX, flippedY);

@@ -46,19 +46,23 @@ enum JoineryContourKind : int
 // over flipped X. False (arrays untouched) for a kind outside 0-8.
 bool getContourParameterArrays(int kind, std::vector<double> parameters, ProfileArrays& arrays, bool flippedX,
                                bool flippedY);
+// The same for a contouring's own profile type.
+bool getContourParameterArrays(eContouringType type, std::vector<double> parameters, ProfileArrays& arrays,
+                               bool flippedX, bool flippedY);
 // A profiled joinery (miter, groove family, dado) as a contour, checked against the edge height
 // (-1: unknown, height checks skipped). Every failing check appends its message (when messages is
 // given); the arrays are produced in any case.
 bool verifyContourParameters(const IJoinery& joinery, ProfileArrays& arrays, bool& flipped, bool& secondFlag,
                              double edgeHeight, std::list<std::string>* messages);
 // Miter, MiterFlipped, Dado and the groove family.
-bool isProfiledJoineryType(int joineryType);
+bool isProfiledJoineryType(JoineryType joineryType);
 // False (cut untouched) for a type without a cut profile.
-bool getJoineryCutArrays(int joineryType, const std::vector<double>& parameters, JoineryCut& cut);
-bool isJoineryProfileValid(int joineryType, const std::vector<double>& parameters, int thicknessAxis,
+bool getJoineryCutArrays(JoineryType joineryType, const std::vector<double>& parameters, JoineryCut& cut);
+bool isJoineryProfileValid(JoineryType joineryType, const std::vector<double>& parameters, int thicknessAxis,
                            double joineryHeight, double joineryLength, const double boardDimensions[3]);
-bool isContouringProfileValid(int contourType, const std::vector<double>& parameters, int thicknessAxis,
-                              const double boardDimensions[3], bool flippedX, bool flippedY);
+bool isContouringProfileValid(eContouringType contourType, const std::vector<double>& parameters,
+                              int thicknessAxis, const double boardDimensions[3], bool flippedX,
+                              bool flippedY);
 // Whether the profile of a mesh kind fits an edge of the given height.
 bool isProfileValid(float height, ProfileType meshKind, const ProfileArrays& arrays);
 // offset[i] >= 0 and offset[i] + size[i] <= limit[i] on every axis, exactly.

@@ -20,7 +20,7 @@ const float* groupData(const std::vector<float>& group)
 }
 } // namespace
 
-Hole* createHoleContour(const IHole& hole, bool onEdge, int edgeDirectionCode)
+Hole* createHoleContour(const IHole& hole, bool onEdge, HoleQuadrant edgeDirection)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
@@ -31,13 +31,12 @@ Hole* createHoleContour(const IHole& hole, bool onEdge, int edgeDirectionCode)
         if (hole.isRound())
             return new RoundHole(Ogre::Vector3(p1, 0.0f, p0), float(hole.getDiameter()),
                                  float(hole.getDepth()) + geometry::LengthTolerance);
-        return new NonRoundHole(NonRoundHoleKind::Plain, edgeDirectionCode, Ogre::Vector3(p1, 0.0f, p0),
+        return new NonRoundHole(NonRoundHoleKind::Plain, edgeDirection, Ogre::Vector3(p1, 0.0f, p0),
                                 Ogre::Vector3(s1, s2, s0));
     }
     if (hole.isRound())
         return new RoundHole(Ogre::Vector3(p1, p2, p0), float(hole.getDiameter()), float(hole.getDepth()));
-    auto* contour =
-        new NonRoundHole(NonRoundHoleKind::Plain, -1, Ogre::Vector3(p1, p2, p0), Ogre::Vector3(s1, s2, s0));
+    auto* contour = new NonRoundHole(NonRoundHoleKind::Plain, Ogre::Vector3(p1, p2, p0), Ogre::Vector3(s1, s2, s0));
     const float angle = float(hole.getRotationAngle());
     if (angle != 0.0f)
         contour->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &angle, 1, false, false);
@@ -49,7 +48,7 @@ void applyContouringToHoleContour(Hole* contour, const IContouring* contouring, 
     if (!contour || !contouring || contouring->contouringType() == eContouringType::None)
         return;
     ProfileArrays arrays;
-    if (!getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+    if (!getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                    contouring->isFlippedX(), contouring->isFlippedY()))
         return;
     const int countR = int(arrays.first.size()), countV = int(arrays.second.size()),
@@ -71,7 +70,7 @@ double getHoleContourWidth(const IContouring* contouring)
     if (!contouring)
         return 0.0;
     ProfileArrays arrays;
-    if (!getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+    if (!getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                    contouring->isFlippedX(), contouring->isFlippedY()) ||
         arrays.first.empty())
         return 0.0;

@@ -2,14 +2,17 @@
 // built from the hole's stored position and size.
 #pragma once
 
+#include "codes/EdgeDirection.h"
+
 class Hole;
 class IContouring;
 class IHole;
 
 namespace helpers
 {
-// A new RoundHole or NonRoundHole owned by the caller. For a surface hole pass onEdge false and -1.
-Hole* createHoleContour(const IHole& hole, bool onEdge, int edgeDirectionCode);
+// A new RoundHole or NonRoundHole owned by the caller; on an edge, a rectangle takes the edge's
+// direction as its quadrant. For a surface hole pass onEdge false and OnSurface.
+Hole* createHoleContour(const IHole& hole, bool onEdge, HoleQuadrant edgeDirection);
 // Puts the contouring's profile (none, or type 0: nothing) on the contour.
 void applyContouringToHoleContour(Hole* contour, const IContouring* contouring, bool isRound);
 // Twice the first radius-type value of the contouring's profile; 0 without a contouring or when its

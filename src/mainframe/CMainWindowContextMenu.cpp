@@ -89,9 +89,9 @@ void addRotationEntries(QMenu* submenu, CMainWindow* window, const char* iconPre
 void CMainWindow::connectViewSignals()
 {
     OgreViewLayout* layout = m_centralFrame->getOrgeForm()->getViewLayout();
-    for (int type = View::Perspective; type <= View::Right; ++type)
+    for (const ViewType type : viewtypes::ModelViews)
     {
-        OgreView* view = layout->findViewByType(static_cast<View::ViewType>(type), false, false);
+        OgreView* view = layout->findViewByType(type, false, false);
         if (!view)
             continue;
         connect(view, &OgreView::viewContextMenuCall, this, &CMainWindow::initViewsContextMenu);

@@ -118,8 +118,8 @@ void CMainWindow::checkMenuAvailablility(eElementChangeSource p_eChangeSource)
         if (on)
             statusBar()->showMessage(tr("Change Materials Mode"));
         OgreViewLayout* layout = m_centralFrame->getOrgeForm()->getViewLayout();
-        for (int type = View::Perspective; type <= View::Right; ++type)
-            if (OgreView* view = layout->findViewByType(static_cast<View::ViewType>(type), false, false))
+        for (const ViewType type : viewtypes::ModelViews)
+            if (OgreView* view = layout->findViewByType(type, false, false))
                 view->setChangeMaterialsMode(on);
         if (on)
         {

@@ -1,6 +1,8 @@
 // Texts of the stored codes of materials and projects.
 #include "EnumerationTexts.h"
 
+#include "codes/KindValue.h"
+
 #include <QComboBox>
 
 #include <stdexcept>
@@ -22,15 +24,15 @@ void fillCombo(QComboBox* combo, QString (*text)(int), int lastCode)
 
 QString materialGroupText(int code)
 {
-    switch (code)
+    switch (kindFromValue<eMaterialGroup>(code))
     {
-    case GroupBoard:
+    case eMaterialGroup::Board:
         return QStringLiteral("Board Material");
-    case GroupEdging:
+    case eMaterialGroup::Edging:
         return QStringLiteral("Edging Material");
-    case GroupSurface:
+    case eMaterialGroup::Surface:
         return QStringLiteral("Surface Material");
-    case GroupMiscellaneous:
+    case eMaterialGroup::Miscellaneous:
         return QStringLiteral("Miscellaneous Material");
     default:
         outOfRange();
@@ -39,15 +41,15 @@ QString materialGroupText(int code)
 
 QString materialTypeText(int code)
 {
-    switch (code)
+    switch (kindFromValue<MaterialType>(code))
     {
-    case TypeDimensionedLumber:
+    case MaterialType::DimensionedLumber:
         return QStringLiteral("Dimensioned Lumber");
-    case TypeSheetGoods:
+    case MaterialType::SheetGoods:
         return QStringLiteral("Sheet Goods");
-    case TypeBoards:
+    case MaterialType::Boards:
         return QStringLiteral("Boards");
-    case TypeMiscellaneous:
+    case MaterialType::Miscellaneous:
         return QStringLiteral("Miscellaneous Type");
     default:
         outOfRange();
@@ -71,11 +73,11 @@ QString grainDirectionText(int code)
 
 QString unitsText(int units)
 {
-    switch (units)
+    switch (kindFromValue<Units>(units))
     {
-    case UnitsMetric:
+    case Units::Metric:
         return QStringLiteral("Metric");
-    case UnitsImperial:
+    case Units::Imperial:
         return QStringLiteral("Imperial");
     default:
         outOfRange();
@@ -143,12 +145,12 @@ QString codeTextOrNotice(QString (*text)(int), int code)
 
 void fillMaterialGroupCombo(QComboBox* combo)
 {
-    fillCombo(combo, materialGroupText, GroupMiscellaneous);
+    fillCombo(combo, materialGroupText, kindValue(eMaterialGroup::Miscellaneous));
 }
 
 void fillMaterialTypeCombo(QComboBox* combo)
 {
-    fillCombo(combo, materialTypeText, TypeMiscellaneous);
+    fillCombo(combo, materialTypeText, kindValue(MaterialType::Miscellaneous));
 }
 
 void fillGrainDirectionCombo(QComboBox* combo)
@@ -158,7 +160,7 @@ void fillGrainDirectionCombo(QComboBox* combo)
 
 void fillUnitsCombo(QComboBox* combo)
 {
-    fillCombo(combo, unitsText, UnitsImperial);
+    fillCombo(combo, unitsText, kindValue(Units::Imperial));
 }
 
 void fillSaleUnitCombo(QComboBox* combo)

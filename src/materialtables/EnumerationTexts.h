@@ -2,38 +2,19 @@
 // them. The texts are for display only and never parsed back.
 #pragma once
 
+#include "codes/MaterialGroup.h"
+#include "codes/MaterialType.h"
+#include "codes/Units.h"
+
 #include <QString>
 
 class QComboBox;
-
-// A project's units code as stored; also a material's measurement system.
-enum ProjectUnits
-{
-    UnitsMetric = 0,
-    UnitsImperial = 1
-};
 
 // A project's acceptance status as stored.
 enum ProjectStatus
 {
     StatusProposed = 0,
     StatusAccepted = 1
-};
-
-enum MaterialGroupCode
-{
-    GroupBoard = 0,
-    GroupEdging = 1,
-    GroupSurface = 2,
-    GroupMiscellaneous = 3
-};
-
-enum MaterialTypeCode
-{
-    TypeDimensionedLumber = 0,
-    TypeSheetGoods = 1,
-    TypeBoards = 2,
-    TypeMiscellaneous = 3
 };
 
 enum MaterialGrainCode
@@ -60,7 +41,8 @@ enum CurrencyCode
 };
 
 // Each text function throws std::out_of_range("Out of range.") for a code outside its range, negative
-// codes included; a caller showing stored or imported data catches it (see codeTextOrNotice).
+// codes included; a caller showing stored or imported data catches it (see codeTextOrNotice). Material
+// groups, material types and units are numbered by their codes (eMaterialGroup, MaterialType, Units).
 QString materialGroupText(int code);
 QString materialTypeText(int code);
 QString grainDirectionText(int code);

@@ -9,6 +9,7 @@
 #include "dataaccess/IHole.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace holefaceview
@@ -17,7 +18,7 @@ namespace
 {
 struct EdgeFrame
 {
-    int code = -1;
+    std::optional<EdgeDirection> code;
     double length = 0.0;
 };
 
@@ -80,25 +81,26 @@ FaceView toFaceView(const CBoard& board, const IHole& hole, bool onEdge, int fac
         }
         else if (axis == 2)
         {
-            switch (edge.code)
-            {
-            case EdgeDirection::PlusX:
-                v.x = T - v.x - w;
-                break;
-            case EdgeDirection::PlusY:
-                swapAll();
-                break;
-            case EdgeDirection::MinusX:
-                v.y = L - v.y - h;
-                break;
-            case EdgeDirection::MinusY:
-                swapAll();
-                v.x = L - v.x - (rect ? v.w : 0.0);
-                v.y = T - v.y - (rect ? v.h : 0.0);
-                break;
-            default:
-                break;
-            }
+            if (edge.code)
+                switch (*edge.code)
+                {
+                case EdgeDirection::PlusX:
+                    v.x = T - v.x - w;
+                    break;
+                case EdgeDirection::PlusY:
+                    swapAll();
+                    break;
+                case EdgeDirection::MinusX:
+                    v.y = L - v.y - h;
+                    break;
+                case EdgeDirection::MinusY:
+                    swapAll();
+                    v.x = L - v.x - (rect ? v.w : 0.0);
+                    v.y = T - v.y - (rect ? v.h : 0.0);
+                    break;
+                default:
+                    break;
+                }
         }
         return v;
     }
@@ -175,24 +177,25 @@ void toStoredValues(const CBoard& board, double position[3], double size[3], int
         }
         else if (axis == 2)
         {
-            switch (edge.code)
-            {
-            case EdgeDirection::PlusX:
-                x = T - x - (rect ? w : 0.0);
-                break;
-            case EdgeDirection::PlusY:
-                swapAll();
-                break;
-            case EdgeDirection::MinusX:
-                y = L - y - (rect ? h : 0.0);
-                break;
-            case EdgeDirection::MinusY:
-                swapAll();
-                flipBoth();
-                break;
-            default:
-                break;
-            }
+            if (edge.code)
+                switch (*edge.code)
+                {
+                case EdgeDirection::PlusX:
+                    x = T - x - (rect ? w : 0.0);
+                    break;
+                case EdgeDirection::PlusY:
+                    swapAll();
+                    break;
+                case EdgeDirection::MinusX:
+                    y = L - y - (rect ? h : 0.0);
+                    break;
+                case EdgeDirection::MinusY:
+                    swapAll();
+                    flipBoth();
+                    break;
+                default:
+                    break;
+                }
         }
         const double tolerance = 0.001;
         if (std::fabs(x + w - T) <= tolerance)

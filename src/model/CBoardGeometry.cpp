@@ -74,7 +74,7 @@ void CBoard::getBoundingBoxWithJoinery(double location[3], double dimensions[3])
         const double ex = edge->getEndPoint()->getX(), ey = edge->getEndPoint()->getY();
         double ox = 0.0, oy = 0.0;
         const CJoinery* joinery = edge->getJoinery();
-        if (joinery && !joinery::staysInsideFaceBox(joinery->getJoineryType()) &&
+        if (joinery && !joinery::staysInsideFaceBox(joinery->joineryType()) &&
             !joinery->getDimensions().empty())
         {
             const double d = joinery->getDimensions().front();

@@ -20,6 +20,7 @@
 #include "geometryrules/HoleContours.h"
 
 #include "codes/ContouringType.h"
+#include "codes/EdgeDirection.h"
 #include "codes/JoineryType.h"
 #include "platform/Hook.h"
 #include "renderwindow/boardshape/BoardShape.h"
@@ -81,7 +82,7 @@ Container containerOf(IEntity* parent, ItemKind kind)
     return c;
 }
 
-const char* contouringMessage(int type)
+const char* contouringMessage(eContouringType type)
 {
     switch (type)
     {
@@ -113,7 +114,7 @@ double edgeLength(const CEdge& edge)
     return std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
 }
 
-bool exemptFromJoineryLength(int type)
+bool exemptFromJoineryLength(JoineryType type)
 {
     return type == JoineryType::TongueAndGroove || type == JoineryType::Dado || type == JoineryType::Groove ||
            type == JoineryType::Rabbet || type == JoineryType::RabbetFlipped ||
@@ -153,11 +154,11 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
     const CJoinery* joinery = edge.getJoinery();
     if (contouring && contouring->contouringType() != eContouringType::None)
     {
-        helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+        helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                            contouring->isFlippedX(), contouring->isFlippedY());
         return true;
     }
-    if (joinery && joinery::isProfiled(joinery->getJoineryType()))
+    if (joinery && joinery::isProfiled(joinery->joineryType()))
     {
         bool flipped = false, second = false;
         helpers::verifyContourParameters(*joinery, arrays, flipped, second, -1.0, nullptr);
@@ -171,11 +172,11 @@ bool edgeProfileArrays(const CEdge& edge, helpers::ProfileArrays& arrays)
 void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
 {
     const CJoinery* joinery = edge.getJoinery();
-    if (!joinery || joinery->getJoineryType() == JoineryType::None ||
-        joinery::isProfiled(joinery->getJoineryType()))
+    if (!joinery || joinery->joineryType() == JoineryType::None ||
+        joinery::isProfiled(joinery->joineryType()))
         return;
     helpers::JoineryCut cut;
-    helpers::getJoineryCutArrays(joinery->getJoineryType(), joinery->getDimensions(), cut);
+    helpers::getJoineryCutArrays(joinery->joineryType(), joinery->getDimensions(), cut);
     double edgeLength = 0.0;
     if (const CControlPoint* start = edge.getStartPoint(); start && edge.getEndPoint())
         edgeLength = std::hypot(edge.getEndPoint()->getX() - start->getX(), edge.getEndPoint()->getY() - start->getY());
@@ -186,7 +187,8 @@ void applyEdgeBlockJoinery(const CEdge& edge, int number, OuterContour& outline)
     const float first[1] = {cut.depth};
     const float second[2] = {float(joinery->getHeight()), verticalPosition};
     const float angles[1] = {cut.angle};
-    outline.setEdgeJoinery(number, cut.meshCode, first, 1, second, 2, angles, 1);
+    // The mesh code of every type drawn as a block is its own joinery type.
+    outline.setEdgeJoinery(number, kindFromValue<JoineryType>(cut.meshCode), first, 1, second, 2, angles, 1);
 }
 
 // Stored where its checked contour lies (createHoleContour's axes), so that later holes meet it there.
@@ -202,7 +204,7 @@ int addSurfaceHole(BoardShape& shape, const CHole& hole)
                                     float(hole.getRotationAngle()));
 }
 
-int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
+int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, EdgeDirection code)
 {
     const double* p = hole.getPosition();
     const double* s = hole.getSize();
@@ -212,8 +214,10 @@ int addEdgeHole(BoardShape& shape, const CHole& hole, int edge, int code)
     return shape.addEdgeRectHole(edge, code, position, Ogre::Vector3(float(s[1]), float(s[0]), float(s[2])));
 }
 
-// Every hole of the board in order: the surfaces' (edge -1), then each edge's; stops when visit says so.
-void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int edge, int code)>& visit)
+// Every hole of the board in order: the surfaces' (edge -1, no direction), then each edge's with the
+// edge's direction; stops when visit says so.
+void forEachHole(const CBoard& board,
+                 const std::function<bool(const CHole&, int edge, HoleQuadrant direction)>& visit)
 {
     for (int f = 0; f < board.CSurfaceMixinCollection::getCount(); ++f)
     {
@@ -222,7 +226,7 @@ void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int
             continue;
         for (const auto& entry : surface->getCollection().items())
             if (const auto* hole = dynamic_cast<const CHole*>(entry.second))
-                if (!visit(*hole, -1, -1))
+                if (!visit(*hole, -1, edgedirection::OnSurface))
                     return;
     }
     for (int e = 0; e < board.CEdgeMixinCollection::getCount(); ++e)
@@ -230,7 +234,7 @@ void forEachHole(const CBoard& board, const std::function<bool(const CHole&, int
         const CEdge* edge = board.getEdgeAt(e);
         if (!edge)
             continue;
-        const int code = edge->getDirectionCode();
+        const EdgeDirection code = edge->getDirectionCode();
         for (const auto& entry : edge->getCollection().items())
             if (const auto* hole = dynamic_cast<const CHole*>(entry.second))
                 if (!visit(*hole, e, code))
@@ -290,12 +294,12 @@ void sceneboard::buildShape(const CBoard& board, BoardShape& shape, bool withHol
     outline.update();
     if (withHoles)
         forEachHole(board,
-                    [&](const CHole& hole, int edge, int code)
+                    [&](const CHole& hole, int edge, HoleQuadrant direction)
                     {
                         if (&hole == except)
                             return true;
-                        const int key =
-                            edge < 0 ? addSurfaceHole(shape, hole) : addEdgeHole(shape, hole, edge, code);
+                        const int key = direction ? addEdgeHole(shape, hole, edge, *direction)
+                                                  : addSurfaceHole(shape, hole);
                         if (keys)
                             (*keys)[&hole] = ShapeHoleKey{edge, key};
                         return true;
@@ -359,11 +363,11 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
         const double length = edgeLength(*edge);
         if (const CContouring* contouring = edge->getContouring())
         {
-            if (!helpers::isContouringProfileValid(contouring->getContourType(), contouring->getParameters(),
+            if (!helpers::isContouringProfileValid(contouring->contouringType(), contouring->getParameters(),
                                                    thicknessAxis, effective, contouring->isFlippedX(),
                                                    contouring->isFlippedY()))
             {
-                out.push_back(contouringMessage(contouring->getContourType()));
+                out.push_back(contouringMessage(contouring->contouringType()));
                 ok = false;
             }
             else if (contouring->getHorizontalOffset() + contouring->getLength() - length > 0.0001)
@@ -376,7 +380,7 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
         const CJoinery* joinery = edge->getJoinery();
         if (joinery && joinery->joineryType() != JoineryType::None)
         {
-            const int type = joinery->getJoineryType();
+            const JoineryType type = joinery->joineryType();
             if (!helpers::isJoineryProfileValid(type, joinery->getDimensions(), thicknessAxis,
                                                 joinery->getHeight(), joinery->getLength(), effective))
             {
@@ -419,12 +423,12 @@ bool CBoard::verify(IEntity* parent, ICommand* command, ItemKind kind, std::list
             if (contouring && contouring->contouringType() != eContouringType::None)
             {
                 helpers::ProfileArrays arrays;
-                helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
+                helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(),
                                                    arrays, contouring->isFlippedX(),
                                                    contouring->isFlippedY());
                 setProfile(profile, arrays, false, false);
             }
-            else if (joinery && joinery::isProfiled(joinery->getJoineryType()))
+            else if (joinery && joinery::isProfiled(joinery->joineryType()))
             {
                 helpers::ProfileArrays arrays;
                 bool flipped = false, second = false;
@@ -492,9 +496,9 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
     sceneboard::buildShape(*this, shape, false);
     bool valid = true;
     forEachHole(*this,
-                [&](const CHole& hole, int edge, int code)
+                [&](const CHole& hole, int edge, HoleQuadrant direction)
                 {
-                    std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, edge >= 0, code));
+                    std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, edge >= 0, direction));
                     std::string reason;
                     if (!shape.validateHole(contour.get(), nullptr, edge, &reason))
                     {
@@ -502,10 +506,10 @@ bool CBoard::verifyBoardShapeInScene(std::string& text) const
                         valid = false;
                         return false;
                     }
-                    if (edge < 0)
-                        addSurfaceHole(shape, hole);
+                    if (direction)
+                        addEdgeHole(shape, hole, edge, *direction);
                     else
-                        addEdgeHole(shape, hole, edge, code);
+                        addSurfaceHole(shape, hole);
                     return true;
                 });
     return valid;

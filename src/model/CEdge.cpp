@@ -176,7 +176,7 @@ bool CEdge::hasContouring() const
 
 bool CEdge::hasJoinery() const
 {
-    return m_joinery && m_joinery->getJoineryType() != JoineryType::None;
+    return m_joinery && m_joinery->joineryType() != JoineryType::None;
 }
 
 bool CEdge::isCurved() const
@@ -192,7 +192,7 @@ Ogre::Vector2 CEdge::getVector() const
                          static_cast<float>(m_endPoint->getY() - m_startPoint->getY()));
 }
 
-int CEdge::getDirectionCode() const
+EdgeDirection CEdge::getDirectionCode() const
 {
     const Ogre::Vector2 vector = getVector();
     const double degrees = std::atan2(vector.y, vector.x) * 180.0 / M_PI;
@@ -289,7 +289,7 @@ void CEdge::mirrorAttributes(int axis)
         if (hasJoinery() && m_joinery->getLength() > 0.0001 && m_joinery->getLength() < length &&
             !m_joinery->isCenteredHorizontally())
         {
-            if (joinery::isSegment(m_joinery->getJoineryType()))
+            if (joinery::isSegment(m_joinery->joineryType()))
                 m_joinery->setHorizontalOffset(length - m_joinery->getHorizontalOffset() -
                                                m_joinery->getLength());
         }
@@ -307,14 +307,14 @@ void CEdge::mirrorAttributes(int axis)
     std::vector<double> dimensions = m_joinery->getDimensions();
     if (dimensions.size() < 2)
         dimensions.resize(2, 0.0);
-    const int type = m_joinery->getJoineryType();
+    const JoineryType type = m_joinery->joineryType();
     switch (type)
     {
     case JoineryType::Miter:
-        m_joinery->setJoineryType(JoineryType::MiterFlipped);
+        m_joinery->setJoineryType(kindValue(JoineryType::MiterFlipped));
         break;
     case JoineryType::MiterFlipped:
-        m_joinery->setJoineryType(JoineryType::Miter);
+        m_joinery->setJoineryType(kindValue(JoineryType::Miter));
         break;
     case JoineryType::Dado:
         std::swap(dimensions[0], dimensions[1]);
@@ -324,10 +324,10 @@ void CEdge::mirrorAttributes(int axis)
     case JoineryType::GrooveFlipped:
     case JoineryType::Rabbet:
     case JoineryType::RabbetFlipped:
-        m_joinery->setJoineryType(type == JoineryType::Groove          ? JoineryType::GrooveFlipped
-                                  : type == JoineryType::GrooveFlipped ? JoineryType::Groove
-                                  : type == JoineryType::Rabbet        ? JoineryType::RabbetFlipped
-                                                                       : JoineryType::Rabbet);
+        m_joinery->setJoineryType(kindValue(type == JoineryType::Groove          ? JoineryType::GrooveFlipped
+                                            : type == JoineryType::GrooveFlipped ? JoineryType::Groove
+                                            : type == JoineryType::Rabbet        ? JoineryType::RabbetFlipped
+                                                                                 : JoineryType::Rabbet));
         dimensions[0] = thickness - dimensions[0];
         m_joinery->setDimensions(dimensions);
         break;

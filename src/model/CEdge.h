@@ -2,6 +2,7 @@
 // edge banding, profile, joinery and the holes drilled into it.
 #pragma once
 
+#include "codes/EdgeDirection.h"
 #include "dataaccess/IEdge.h"
 #include "model/CDetachedRecords.h"
 #include "model/CEntityBase.h"
@@ -106,7 +107,7 @@ class CEdge : public CEntityBase<IEdge>,
     Ogre::Vector2 getVector() const;
     // The edge's direction in quarters: 0 along +x (angles below 45 or from 315 degrees), 1 along +y
     // (45-134), 2 along -x (135-224), 3 along -y (225-314); whole degrees truncated toward zero.
-    int getDirectionCode() const;
+    EdgeDirection getDirectionCode() const;
     // Whether one side of a rectangular hole of the board's surfaces lies on the edge's line.
     bool touchesRectangularSurfaceHole() const;
     // Mirrors what is applied to the edge when the board is mirrored or turned about the board axis

@@ -200,7 +200,7 @@ bool CHole::verify(IEntity*, ICommand*, ItemKind, std::list<std::string>* messag
     if (!m_contouring || m_contouring->contouringType() == eContouringType::None)
         return true;
     helpers::ProfileArrays arrays;
-    helpers::getContourParameterArrays(m_contouring->getContourType(), m_contouring->getParameters(), arrays,
+    helpers::getContourParameterArrays(m_contouring->contouringType(), m_contouring->getParameters(), arrays,
                                        m_contouring->isFlippedX(), m_contouring->isFlippedY());
     // The rim profile has to fit the hole's depth as an edge profile fits its edge.
     if (helpers::isProfileValid(static_cast<float>(getDepth()), arrays.meshKind, arrays))

@@ -16,7 +16,7 @@ namespace joineryplacement
 {
 namespace
 {
-bool isChecked(int type)
+bool isChecked(JoineryType type)
 {
     return type != JoineryType::None && !joinery::isProfiled(type);
 }
@@ -46,7 +46,7 @@ bool isFootprintInsideParent(int thicknessAxis, float minX, float minY, float ma
 bool checkJoineryPlacement(const CBoard& board, const CEdge& edge, const IJoinery* joinery,
                            const double containerBox[6])
 {
-    if (!joinery || !isChecked(joinery->getJoineryType()))
+    if (!joinery || !isChecked(joinery->joineryType()))
         return true;
     const std::pair<Ogre::Vector2, Ogre::Vector2> extent = board.getOutlineExtent();
     float minX = extent.first.x, minY = extent.first.y, maxX = extent.second.x, maxY = extent.second.y;

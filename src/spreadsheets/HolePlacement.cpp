@@ -18,11 +18,11 @@
 
 namespace
 {
-// The board that holds the hole, with the hole's edge index (-1 on a surface) and edge code.
-CBoard* boardOf(const CHole& hole, int& edgeIndex, int& code)
+// The board that holds the hole, with the hole's edge index (-1 on a surface) and edge direction.
+CBoard* boardOf(const CHole& hole, int& edgeIndex, HoleQuadrant& code)
 {
     edgeIndex = -1;
-    code = -1;
+    code = edgedirection::OnSurface;
     const IEntity* face = hole.getParent();
     auto* board = face ? dynamic_cast<CBoard*>(const_cast<IEntity*>(face->getParent())) : nullptr;
     if (!board)
@@ -41,7 +41,7 @@ CHole* holeOf(const AttributeIdentifier& identifier, IModel* model)
     return model ? dynamic_cast<CHole*>(model->getEntityFromId(&identifier)) : nullptr;
 }
 
-bool isLegalOn(BoardShape& shape, const CHole& hole, int edgeIndex, int code, Hole* self)
+bool isLegalOn(BoardShape& shape, const CHole& hole, int edgeIndex, HoleQuadrant code, Hole* self)
 {
     std::unique_ptr<Hole> contour(helpers::createHoleContour(hole, edgeIndex >= 0, code));
     return !contour || shape.validateHole(contour.get(), self, edgeIndex, nullptr);
@@ -56,7 +56,7 @@ bool isHolePlacementLegal(const AttributeIdentifier& identifier, IModel* model)
     if (!hole)
         return true;
     int edgeIndex = -1;
-    int code = -1;
+    HoleQuadrant code;
     CBoard* board = boardOf(*hole, edgeIndex, code);
     if (!board)
         return true;
@@ -76,14 +76,14 @@ std::vector<bool> areHolePlacementsLegal(const std::vector<AttributeIdentifier>&
         std::size_t index;
         CHole* hole;
         int edgeIndex;
-        int code;
+        HoleQuadrant code;
     };
     std::map<CBoard*, std::vector<Listed>> byBoard;
     for (std::size_t i = 0; i < holes.size(); ++i)
         if (CHole* hole = holeOf(holes[i], model))
         {
             int edgeIndex = -1;
-            int code = -1;
+            HoleQuadrant code;
             if (CBoard* board = boardOf(*hole, edgeIndex, code))
                 byBoard[board].push_back({i, hole, edgeIndex, code});
         }

@@ -419,8 +419,10 @@ TEST_P(StandardLibraryTest, EveryItemOfBothSetsGoesInWholeMeasuresTheSameAndIsCu
                           {
                               const CEdge* edge = board.getEdgeAt(e, nullptr);
                               banded += edge->getEdging() != nullptr;
-                              joined += edge->getJoinery() && edge->getJoinery()->getJoineryType() != 0;
-                              profiled += edge->getContouring() && edge->getContouring()->getContourType() != 0;
+                              joined += edge->getJoinery() &&
+                                        edge->getJoinery()->joineryType() != JoineryType::None;
+                              profiled += edge->getContouring() &&
+                                          edge->getContouring()->contouringType() != eContouringType::None;
                           }
                           for (int f = 0; f < board.CSurfaceMixinCollection::getCount(); ++f)
                               holes += board.CSurfaceMixinCollection::getAt(f, nullptr)->CHoleMixinCollection::getCount();

@@ -14,6 +14,7 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
 #include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -141,7 +142,7 @@ void edgeEditsAfterLibraryReload(benchmark::State& state)
     ItemIdentifier id;
     side->makeIdentifier(&id);
     const int edgeKey = side->getEdgeAt(1)->getCollectionKey();
-    OgreView* view = g_form->getViewLayout()->getView(View::Perspective);
+    OgreView* view = g_form->getViewLayout()->getView(kindValue(View::Perspective));
     const size_t warningsBefore = textureWarnings();
     int edit = 0;
     double slowestMs = 0.0;
@@ -154,7 +155,7 @@ void edgeEditsAfterLibraryReload(benchmark::State& state)
         command->setIdentifier(id);
         command->setName(side->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(JoineryType::Rabbet);
+        rabbet.setJoineryType(kindValue(JoineryType::Rabbet));
         rabbet.setLength(300);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + (edit++ % 2), 6.0, 0.0, 0.0});

@@ -113,7 +113,7 @@ TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWi
     // Attributes below the board: a profile on its first edge and a hole in a surface.
     CBoard* side = f.cabinet->CBoardMixinCollection::getById(0);
     auto* profile = new CContouring;
-    profile->setContourType(2);
+    profile->setContourType(kindValue(eContouringType::Cove));
     side->CEdgeMixinCollection::getEdgeInOrder(0)->setContouring(profile);
     auto* hole = new CHole;
     hole->setName("Dowel");
@@ -141,7 +141,7 @@ TEST_F(ObjectCommandsDatabaseTest, DeletedBoardRestoredAfterASaveIsWrittenBackWi
     EXPECT_EQ(restored->CControlPointMixinCollection::getCount(), 4);
     const CContouring* restoredProfile = restored->CEdgeMixinCollection::getEdgeInOrder(0)->getContouring();
     ASSERT_NE(restoredProfile, nullptr);
-    EXPECT_EQ(restoredProfile->getContourType(), 2);
+    EXPECT_EQ(restoredProfile->contouringType(), eContouringType::Cove);
     CHole* restoredHole =
         restored->CSurfaceMixinCollection::getAt(0, nullptr)->CHoleMixinCollection::getAt(0, nullptr);
     ASSERT_NE(restoredHole, nullptr);

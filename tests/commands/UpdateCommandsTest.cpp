@@ -352,9 +352,9 @@ TEST_F(UpdateCommandsTest, BoardDetailsKeepTheEdgeTheyFirstUsedAndCanLeaveTheSiz
     CUpdateBoardDetailsCommand details(false, -1);
     details.setIdentifier(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
     details.setName("");
-    details.contouring().setContourType(2);
+    details.contouring().setContourType(kindValue(eContouringType::Cove));
     details.contouring().setParameters({3.0, 4.0});
-    details.joinery().setJoineryType(1);
+    details.joinery().setJoineryType(kindValue(JoineryType::Butt));
     const Triple location = triple(side->getLocation());
     const Triple dimensions = triple(side->getDimensions());
     const int thickness = side->getThicknessDirection();
@@ -366,15 +366,16 @@ TEST_F(UpdateCommandsTest, BoardDetailsKeepTheEdgeTheyFirstUsedAndCanLeaveTheSiz
     EXPECT_EQ(side->getThicknessDirection(), thickness);
     CEdge* edge = side->CEdgeMixinCollection::getById(firstEdgeKey);
     ASSERT_NE(edge->getContouring(false), nullptr);
-    EXPECT_EQ(edge->getContouring(false)->getContourType(), 2);
-    EXPECT_EQ(edge->getJoinery(false)->getJoineryType(), 1);
+    EXPECT_EQ(edge->getContouring(false)->contouringType(), eContouringType::Cove);
+    EXPECT_EQ(edge->getJoinery(false)->joineryType(), JoineryType::Butt);
 
     // Another edge becomes current; undo still goes back to the first one.
     const int secondEdgeKey = side->CEdgeMixinCollection::getKeyAt(1);
     side->CEdgeMixinCollection::setCurrentId(secondEdgeKey);
     details.undo(model);
     EXPECT_EQ(side->getName(), "Side");
-    EXPECT_EQ(edge->getContouring(false)->getContourType(), 0) << "the attached record stays, emptied";
+    EXPECT_EQ(edge->getContouring(false)->contouringType(), eContouringType::None)
+        << "the attached record stays, emptied";
     EXPECT_TRUE(edge->getContouring(false)->getParameters() == CContouring().getParameters());
     EXPECT_EQ(side->CEdgeMixinCollection::getById(secondEdgeKey)->getContouring(false), nullptr);
 }

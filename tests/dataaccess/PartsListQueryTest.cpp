@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -39,8 +40,8 @@ QString partsListSource()
 struct EdgeSpec
 {
     int edgingMaterial = 0;
-    int contourType = 0;
-    int joineryType = -1; // -1: no joinery record
+    eContouringType contourType = eContouringType::None;
+    std::optional<JoineryType> joineryType; // none: no joinery record
     double joineryDimension = 0;
 };
 } // namespace
@@ -92,17 +93,17 @@ class PartsListQueryTest : public DataAccessFixture
                 EXPECT_TRUE(CDatabaseServiceManager::EdgingService()->save(db(), edging));
                 edge.setEdgingId(edging.getDatabaseId());
             }
-            if (edgeSetups[i].contourType)
+            if (edgeSetups[i].contourType != eContouringType::None)
             {
                 TContouring contouring;
-                contouring.setContourType(edgeSetups[i].contourType);
+                contouring.setContourType(kindValue(edgeSetups[i].contourType));
                 EXPECT_TRUE(CDatabaseServiceManager::ContouringService()->save(db(), contouring));
                 edge.setContouringId(contouring.getDatabaseId());
             }
-            if (edgeSetups[i].joineryType >= 0)
+            if (edgeSetups[i].joineryType)
             {
                 TJoinery joinery;
-                joinery.setJoineryType(edgeSetups[i].joineryType);
+                joinery.setJoineryType(kindValue(*edgeSetups[i].joineryType));
                 joinery.setDimensions({edgeSetups[i].joineryDimension, 7.0, 9.0});
                 EXPECT_TRUE(CDatabaseServiceManager::JoineryService()->save(db(), joinery));
                 edge.setJoineryId(joinery.getDatabaseId());
@@ -140,7 +141,10 @@ TEST_F(PartsListQueryTest, OneRowPerBoardAndContainerOfTheProject)
     // A side (thickness along the width, no grain): an edge with edging and contouring shows the
     // edging's material, a joinery of type 0 counts as none.
     const int side = board("Side", base.getDatabaseId(), 0, 0, 1, 0, 700, 18, 500, birch);
-    edges(side, {{oak, 1, -1, 0}, {0, 0, 0, 5}, {0, 4, -1, 0}, {}});
+    edges(side, {{oak, eContouringType::RoundOver, std::nullopt, 0},
+                 {0, eContouringType::None, JoineryType::None, 5},
+                 {0, eContouringType::VGroove, std::nullopt, 0},
+                 {}});
     TSurfacing veneer;
     veneer.setMaterialId(walnut);
     ASSERT_TRUE(CDatabaseServiceManager::SurfacingService()->save(db(), veneer));
@@ -153,7 +157,9 @@ TEST_F(PartsListQueryTest, OneRowPerBoardAndContainerOfTheProject)
     // A door panel (thickness along the depth, grain 1) with joinery values 2 on edges 1 and 3 and 1
     // on edges 2 and 4.
     const int panel = board("Panel", 0, front.getDatabaseId(), 0, 2, 1, 400, 600, 18, birch);
-    edges(panel, {{0, 0, 2, 2}, {0, 0, 1, 1}, {0, 0, 2, 2}, {0, 0, 1, 1}});
+    const EdgeSpec biscuit{0, eContouringType::None, JoineryType::Biscuit, 2};
+    const EdgeSpec butt{0, eContouringType::None, JoineryType::Butt, 1};
+    edges(panel, {biscuit, butt, biscuit, butt});
     const int pin = board("Pin", 0, 0, hinge.getDatabaseId(), 0, 3, 10, 8, 8, 0);
     board("Elsewhere", elsewhere.getDatabaseId(), 0, 0, 0, 0, 1, 1, 1, birch);
 

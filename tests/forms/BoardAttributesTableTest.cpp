@@ -3,6 +3,7 @@
 #include "PanelFixture.h"
 
 #include "commands/CDeleteObjectCommand.h"
+#include "forms/AttributeTexts.h"
 #include "forms/BDCell.h"
 #include "forms/BDItem.h"
 #include "forms/BDModel.h"
@@ -38,7 +39,7 @@ class BoardAttributesTableTest : public PanelFixture
             edge->add(hole, -1);
         }
         auto* joinery = new CJoinery;
-        joinery->setJoineryType(5);
+        joinery->setJoineryType(kindValue(JoineryType::Miter));
         joinery->setDimensions({6.0, 9.0});
         joinery->setLength(100.0);
         board->getEdgeInOrder(1)->setJoinery(joinery);
@@ -60,6 +61,20 @@ class BoardAttributesTableTest : public PanelFixture
     ItemIdentifier identifier;
 };
 } // namespace
+
+// The names by stored code: both ends of each table, and "Unknown" on either side of it.
+TEST(AttributeTexts, TypeNamesByCodeAndUnknownOutsideTheTables)
+{
+    const std::pair<int, const char*> joineries[] = {
+        {-1, "Unknown"}, {0, "None"},           {4, "Tongue&Groove"}, {6, "MiterFlipped"},
+        {11, "Rabbet"},  {13, "GrooveFlipped"}, {14, "Unknown"}};
+    for (const auto& [code, name] : joineries)
+        EXPECT_EQ(getJoineryTypeName(kindFromValue<JoineryType>(code)), name) << code;
+    const std::pair<int, const char*> profiles[] = {{-1, "Unknown"},      {0, "None"},  {4, "VGrove"},
+                                                    {5, "RoundOverWitt"}, {6, "Roman"}, {7, "Unknown"}};
+    for (const auto& [code, name] : profiles)
+        EXPECT_EQ(getEdgeProfileTypeName(kindFromValue<eContouringType>(code)), name) << code;
+}
 
 TEST_F(BoardAttributesTableTest, RowsCellsAndColoursOfABoard)
 {

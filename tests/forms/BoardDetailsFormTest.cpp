@@ -79,13 +79,13 @@ class BoardDetailsFormTest : public PanelFixture
         board->setLocation(location);
         setOutline(*board, 700.0, 500.0);
         auto* contouring = new CContouring;
-        contouring->setContourType(1);
+        contouring->setContourType(kindValue(eContouringType::RoundOver));
         contouring->setParameters({0.0, 8.0, 11.0});
         contouring->setHorizontalOffset(10.0);
         contouring->setLength(90.0);
         board->getEdgeInOrder(1)->setContouring(contouring);
         auto* joinery = new CJoinery;
-        joinery->setJoineryType(1);
+        joinery->setJoineryType(kindValue(JoineryType::Butt));
         board->getEdgeInOrder(2)->setJoinery(joinery);
         boardId = ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly);
         makeCurrent(boardId);
@@ -192,7 +192,7 @@ TEST_F(BoardDetailsFormTest, JoineryDialogExchangesItsJoineryThroughThePanel)
     EXPECT_TRUE(dialogs.accepted);
     EXPECT_EQ(controller->getHistorySize(), history + 1);
     ASSERT_NE(board->getEdgeInOrder(3)->getJoinery(), nullptr);
-    EXPECT_EQ(board->getEdgeInOrder(3)->getJoinery()->getJoineryType(), 2);
+    EXPECT_EQ(board->getEdgeInOrder(3)->getJoinery()->joineryType(), JoineryType::Biscuit);
 
     ParentAdaptor<BoardDetailsForm> adaptor(&form);
     EXPECT_TRUE(adaptor.hasParent());

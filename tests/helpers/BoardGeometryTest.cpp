@@ -35,10 +35,10 @@ std::unique_ptr<CBoard> shelf(double width = 10.0, double depth = 20.0)
     return board;
 }
 
-CJoinery* makeJoinery(int type, std::vector<double> dimensions)
+CJoinery* makeJoinery(JoineryType type, std::vector<double> dimensions)
 {
     auto* result = new CJoinery;
-    result->setJoineryType(type);
+    result->setJoineryType(kindValue(type));
     result->setDimensions(dimensions);
     return result;
 }
@@ -89,8 +89,8 @@ TEST(BoardGeometry, JoineryThatStandsOutGrowsTheBox)
         board->getEdgeInOrder(0)->setJoinery(makeJoinery(type, {2.0}));
         double location[3], dimensions[3];
         board->getBoundingBoxWithJoinery(location, dimensions);
-        EXPECT_EQ(location[2], 0.0) << type;
-        EXPECT_EQ(dimensions[2], 20.0) << type;
+        EXPECT_EQ(location[2], 0.0) << kindValue(type);
+        EXPECT_EQ(dimensions[2], 20.0) << kindValue(type);
     }
     std::unique_ptr<CBoard> empty = shelf();
     empty->getEdgeInOrder(0)->setJoinery(makeJoinery(JoineryType::Tenon, {}));
@@ -164,7 +164,7 @@ TEST(BoardGeometry, EdgeHoleFaceViewAndSnapping)
     points[2]->setX(500.0);
     points[2]->setY(300.0);
     points[3]->setY(300.0);
-    ASSERT_EQ(board.getEdgeInOrder(0)->getDirectionCode(), 0);
+    ASSERT_EQ(board.getEdgeInOrder(0)->getDirectionCode(), EdgeDirection::PlusX);
 
     CHole slot;
     const double position[3] = {5.0, 40.0, 0.0};

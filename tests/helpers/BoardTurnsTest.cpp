@@ -106,7 +106,7 @@ TEST_F(BoardTurnsTest, FourQuarterTurnsGiveTheOriginalBoardInEveryOrientation)
             slot->setAuxiliaryIndex(3);
             addHole(board->getEdgeInOrder(1), true, 9.0, 100.0, 0.0, 0.0);
             auto* profile = new CContouring;
-            profile->setContourType(1);
+            profile->setContourType(kindValue(eContouringType::RoundOver));
             board->getEdgeInOrder(1)->setContouring(profile);
             const std::vector<PointValues> before = outlinePoints(*board);
 
@@ -146,7 +146,7 @@ TEST_F(BoardTurnsTest, QuarterTurnMakesAFrontBoardASideBoardWithReflectedOutline
     CBoard* board = addBoard(2, location, dimensions);
     board->setGrainDirection(1);
     auto* profile = new CContouring;
-    profile->setContourType(2);
+    profile->setContourType(kindValue(eContouringType::Cove));
     board->getEdgeInOrder(1)->setContouring(profile);
     const CControlPoint* firstStart = board->getEdgeInOrder(0)->getStartPoint();
     const CControlPoint* firstEnd = board->getEdgeInOrder(0)->getEndPoint();
@@ -174,7 +174,7 @@ TEST_F(BoardTurnsTest, QuarterTurnMakesAFrontBoardASideBoardWithReflectedOutline
     EXPECT_EQ(board->getEdgeInOrder(0)->getEndPoint(), firstStart);
     EXPECT_EQ(board->getEdgeInOrder(1)->getContouring(), nullptr);
     ASSERT_NE(board->getEdgeInOrder(3)->getContouring(), nullptr);
-    EXPECT_EQ(board->getEdgeInOrder(3)->getContouring()->getContourType(), 2);
+    EXPECT_EQ(board->getEdgeInOrder(3)->getContouring()->contouringType(), eContouringType::Cove);
 }
 
 TEST_F(BoardTurnsTest, HalfTurnOfAShelfTurnsItsOutlineAndHolesInPlace)

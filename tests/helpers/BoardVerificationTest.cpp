@@ -57,10 +57,10 @@ class BoardVerificationTest : public ::testing::Test
         return messages;
     }
 
-    CJoinery* addJoinery(int edge, int type, std::vector<double> dimensions, double length)
+    CJoinery* addJoinery(int edge, JoineryType type, std::vector<double> dimensions, double length)
     {
         auto* joinery = new CJoinery;
-        joinery->setJoineryType(type);
+        joinery->setJoineryType(kindValue(type));
         joinery->setDimensions(dimensions);
         joinery->setHeight(8.0);
         joinery->setLength(length);
@@ -68,10 +68,10 @@ class BoardVerificationTest : public ::testing::Test
         return joinery;
     }
 
-    CContouring* addContouring(int edge, int type, std::vector<double> parameters)
+    CContouring* addContouring(int edge, eContouringType type, std::vector<double> parameters)
     {
         auto* contouring = new CContouring;
-        contouring->setContourType(type);
+        contouring->setContourType(kindValue(type));
         contouring->setParameters(parameters);
         board->getEdgeInOrder(edge)->setContouring(contouring);
         return contouring;
@@ -122,38 +122,38 @@ TEST_F(BoardVerificationTest, ContouringMessagesByTypeAndTheLengthRule)
 {
     struct Case
     {
-        int type;
+        eContouringType type;
         std::vector<double> parameters;
         const char* message;
     };
     const Case cases[] = {
-        {1,
+        {eContouringType::RoundOver,
          {0.0, 18.0, 0.0},
          "Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in this case."},
-        {3,
+        {eContouringType::Chamfer,
          {0.0, 18.0, 45.0},
          "Angle parameter A is incorrectly set-up or V1 is set-up for V (depth of Contouring is equal to "
          "zero in this "
          "case."},
-        {4,
+        {eContouringType::VGroove,
          {0.0, 10.0, 0.0, 8.0},
          "Angle parameter A is incorrectly set-up or V1 + V2 is set-up for V (depth of Contouring is equal "
          "to zero in "
          "this case."},
-        {6,
+        {eContouringType::Roman,
          {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
          "Parameters R1, R2 and H2 are incorrectly set-up for zero (depth of Contouring is equal to zero in "
          "this case."},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(kindValue(c.type));
         addContouring(0, c.type, c.parameters);
         EXPECT_EQ(verify(), Messages{c.message});
     }
 
     // Offset 10 + length 90 against edges of 100.00005 (passes) and 99.9 (fails).
-    CContouring* fitting = addContouring(0, 1, {0.0, 8.0, 10.0});
+    CContouring* fitting = addContouring(0, eContouringType::RoundOver, {0.0, 8.0, 10.0});
     fitting->setHorizontalOffset(10.0);
     fitting->setLength(90.0);
     setFace(100.00005, 300.0);
@@ -166,8 +166,9 @@ TEST_F(BoardVerificationTest, ContouringMessagesByTypeAndTheLengthRule)
 
 TEST_F(BoardVerificationTest, ABadContouringAndAJoineryOutsideGiveBothMessages)
 {
-    addContouring(0, 2, {0.0, 5.0, 0.0});
-    addJoinery(1, 3, {20.0}, 100.0); // a tenon standing 20 out of the right edge, past the assembly
+    addContouring(0, eContouringType::Cove, {0.0, 5.0, 0.0});
+    // A tenon standing 20 out of the right edge, past the assembly.
+    addJoinery(1, JoineryType::Tenon, {20.0}, 100.0);
     EXPECT_EQ(verify(),
               (Messages{"Parameter R is incorrectly set-up for zero (depth of Contouring is equal to zero in "
                         "this case.",
@@ -177,7 +178,7 @@ TEST_F(BoardVerificationTest, ABadContouringAndAJoineryOutsideGiveBothMessages)
 TEST_F(BoardVerificationTest, JoineryChecks)
 {
     // A zero depth is refused.
-    addJoinery(0, 3, {0.0}, 100.0);
+    addJoinery(0, JoineryType::Tenon, {0.0}, 100.0);
     EXPECT_EQ(verify(),
               Messages{"Joinery Parameters are incorrectly set-up. Please, check parameters Depth/Lengthen "
                        "By (or Angle A) to be different from zero."});
@@ -187,16 +188,16 @@ TEST_F(BoardVerificationTest, JoineryChecks)
     assembly.setDimensions(wider);
     const double location[3] = {0.0, 0.0, 20.0};
     board->setLocation(location);
-    addJoinery(0, 2, {10.0}, 60.0);
+    addJoinery(0, JoineryType::Biscuit, {10.0}, 60.0);
     EXPECT_TRUE(verify().empty());
 
     // A tenon longer than its edge (but inside the assembly) gets the length message; a groove is
     // exempt.
-    addJoinery(0, 3, {10.0}, 600.0);
+    addJoinery(0, JoineryType::Tenon, {10.0}, 600.0);
     EXPECT_EQ(verify(),
               Messages{"Horizontal offset or length of joinery (or their sum) are bigger than length of "
                        "the selected edge."});
-    addJoinery(0, 10, {6.0, 4.0}, 600.0);
+    addJoinery(0, JoineryType::Groove, {6.0, 4.0}, 600.0);
     EXPECT_TRUE(verify().empty());
 }
 
@@ -207,7 +208,7 @@ TEST_F(BoardVerificationTest, AnOutlineThatCannotTakeItsProfilesGivesThreeLines)
     board->setDimensions(size);
     setFace(15.0, 15.0);
     for (int e = 0; e < 4; ++e)
-        addContouring(e, 2, {0.0, 4.0, 10.0});
+        addContouring(e, eContouringType::Cove, {0.0, 4.0, 10.0});
     EXPECT_EQ(
         verify(),
         (Messages{"Can't apply contouring (or joinery). Possible reasons:",
@@ -305,7 +306,7 @@ class BoardVerificationWithSceneTest : public BoardVerificationTest
     // A cove of radius 10 on the front edge, made the current edge.
     void coveTheFrontEdge()
     {
-        addContouring(0, 2, {0.0, 4.0, 10.0});
+        addContouring(0, eContouringType::Cove, {0.0, 4.0, 10.0});
         int key = -1;
         board->getEdgeInOrderWithKey(0, key);
         board->CEdgeMixinCollection::setCurrentId(key);
@@ -353,13 +354,13 @@ TEST_F(BoardVerificationWithSceneTest, SurfaceHolesAfterTheChange)
 // thickness, or where its offsets put it.
 TEST_F(BoardVerificationWithSceneTest, BlockJoineryReachesTheSceneBoardsOutline)
 {
-    CJoinery* tenon = addJoinery(1, 3, {12.0, 0.0, 0.0}, 100.0);
+    CJoinery* tenon = addJoinery(1, JoineryType::Tenon, {12.0, 0.0, 0.0}, 100.0);
     tenon->setCenteredHorizontally(true);
     tenon->setCenteredVertically(true);
-    CJoinery* dovetail = addJoinery(3, 8, {10.0, 14.0, 0.0}, 60.0);
+    CJoinery* dovetail = addJoinery(3, JoineryType::ThroughDovetail, {10.0, 14.0, 0.0}, 60.0);
     dovetail->setHorizontalOffset(25.0);
     dovetail->setVerticalOffset(4.0);
-    addJoinery(2, 7, {5.0, 6.0, 0.0}, 0.0); // a groove: a cross-section, not a block
+    addJoinery(2, JoineryType::Dado, {5.0, 6.0, 0.0}, 0.0); // a dado: a cross-section, not a block
     showInScene();
 
     const OuterContour& outline = scene.getOuterContour();
@@ -370,11 +371,11 @@ TEST_F(BoardVerificationWithSceneTest, BlockJoineryReachesTheSceneBoardsOutline)
     {
         const EdgeProfile* edge = const_cast<OuterContour&>(outline).getEdge(e);
         ASSERT_NE(edge, nullptr);
-        if (edge->getJoineryType() == 3)
+        if (edge->getJoineryType() == JoineryType::Tenon)
             tenonEdge = edge;
-        if (edge->getJoineryType() == 8)
+        if (edge->getJoineryType() == JoineryType::ThroughDovetail)
             dovetailEdge = edge;
-        blocks += edge->getJoineryType() != 0 ? 1 : 0;
+        blocks += edge->getJoineryType() != JoineryType::None ? 1 : 0;
     }
     EXPECT_EQ(blocks, 2);
     ASSERT_NE(tenonEdge, nullptr);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -68,7 +69,7 @@ TEST(ContourParameters, MeshKindsAndGroupsByKindAndFlags)
         EXPECT_EQ(arrays.second, c.second);
     }
     ProfileArrays chamfer;
-    getContourParameterArrays(kindValue(eContouringType::Chamfer), p, chamfer, false, false);
+    getContourParameterArrays(eContouringType::Chamfer, p, chamfer, false, false);
     ASSERT_EQ(chamfer.angles.size(), 1u);
     EXPECT_FLOAT_EQ(chamfer.angles[0], degrees(3.0f));
     ProfileArrays untouched;
@@ -80,7 +81,7 @@ TEST(ContourParameters, MeshKindsAndGroupsByKindAndFlags)
 TEST(ContourParameters, MiterGrooveAndDadoChecks)
 {
     CJoinery miter;
-    miter.setJoineryType(5);
+    miter.setJoineryType(kindValue(JoineryType::Miter));
     miter.setDimensions({10.0, 45.0});
     miter.setHeight(7.0);
     ProfileArrays arrays;
@@ -105,7 +106,7 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
                                       "Angle A parameter cannot be setup for zero."}));
 
     CJoinery groove;
-    groove.setJoineryType(13);
+    groove.setJoineryType(kindValue(JoineryType::GrooveFlipped));
     groove.setDimensions({6.0, 0.0});
     messages.clear();
     EXPECT_FALSE(verifyContourParameters(groove, arrays, flipped, second, 18.0, &messages));
@@ -115,7 +116,7 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
     EXPECT_TRUE(flipped);
 
     CJoinery dado;
-    dado.setJoineryType(7);
+    dado.setJoineryType(kindValue(JoineryType::Dado));
     dado.setDimensions({6.0, 0.0, 0.0});
     messages.clear();
     EXPECT_TRUE(verifyContourParameters(dado, arrays, flipped, second, 18.0, nullptr));
@@ -126,27 +127,35 @@ TEST(ContourParameters, MiterGrooveAndDadoChecks)
 
     // A list shorter than the rule reads counts as zeros instead of reading past its end.
     CJoinery shortGroove;
-    shortGroove.setJoineryType(10);
+    shortGroove.setJoineryType(kindValue(JoineryType::Groove));
     shortGroove.setDimensions({});
     EXPECT_FALSE(verifyContourParameters(shortGroove, arrays, flipped, second, 18.0, nullptr));
 }
 
 TEST(ContourParameters, JoineryTypesAndCuts)
 {
-    for (int type = 0; type < 16; ++type)
+    const JoineryType profiled[] = {
+        JoineryType::Miter,  JoineryType::MiterFlipped,  JoineryType::Dado,         JoineryType::Groove,
+        JoineryType::Rabbet, JoineryType::RabbetFlipped, JoineryType::GrooveFlipped};
+    for (int code = 0; code < 16; ++code)
+    {
+        const JoineryType type = kindFromValue<JoineryType>(code);
         EXPECT_EQ(isProfiledJoineryType(type),
-                  type == 5 || type == 6 || type == 7 || (type >= 10 && type <= 13))
-            << type;
+                  std::find(std::begin(profiled), std::end(profiled), type) != std::end(profiled))
+            << code;
+    }
     const double board[3] = {18.0, 500.0, 300.0};
     // Regression: a biscuit cut has no angle, so a biscuit that fits is valid.
     JoineryCut cut;
-    ASSERT_TRUE(getJoineryCutArrays(2, {10.0}, cut));
+    ASSERT_TRUE(getJoineryCutArrays(JoineryType::Biscuit, {10.0}, cut));
     EXPECT_FLOAT_EQ(cut.angle, -1.0f);
-    EXPECT_TRUE(isJoineryProfileValid(2, {10.0}, 0, 8.0, 60.0, board));
-    EXPECT_FALSE(isJoineryProfileValid(3, {10.0}, 0, 20.0, 60.0, board)); // higher than the board
-    EXPECT_FALSE(isJoineryProfileValid(8, {10.0, 0.0}, 0, 8.0, 60.0, board));
-    EXPECT_TRUE(isJoineryProfileValid(8, {10.0, 10.0}, 0, 8.0, 60.0, board));
-    EXPECT_TRUE(isJoineryProfileValid(5, {}, 0, 0.0, 0.0, board)); // a miter has no cut to check
+    EXPECT_TRUE(isJoineryProfileValid(JoineryType::Biscuit, {10.0}, 0, 8.0, 60.0, board));
+    // Higher than the board.
+    EXPECT_FALSE(isJoineryProfileValid(JoineryType::Tenon, {10.0}, 0, 20.0, 60.0, board));
+    EXPECT_FALSE(isJoineryProfileValid(JoineryType::ThroughDovetail, {10.0, 0.0}, 0, 8.0, 60.0, board));
+    EXPECT_TRUE(isJoineryProfileValid(JoineryType::ThroughDovetail, {10.0, 10.0}, 0, 8.0, 60.0, board));
+    // A miter has no cut to check.
+    EXPECT_TRUE(isJoineryProfileValid(JoineryType::Miter, {}, 0, 0.0, 0.0, board));
 }
 
 TEST(ContourParameters, OffsetsInsideAreExact)
@@ -263,8 +272,8 @@ TEST(HoleContours, ContoursFromHoles)
     hole.setRound(true);
     hole.setDiameter(8.0);
     hole.setDepth(10.0);
-    std::unique_ptr<Hole> onEdge(createHoleContour(hole, true, 0));
-    std::unique_ptr<Hole> onSurface(createHoleContour(hole, false, -1));
+    std::unique_ptr<Hole> onEdge(createHoleContour(hole, true, EdgeDirection::PlusX));
+    std::unique_ptr<Hole> onSurface(createHoleContour(hole, false, edgedirection::OnSurface));
     EXPECT_FLOAT_EQ(onEdge->getDepth(), 10.001f);
     EXPECT_FLOAT_EQ(onSurface->getDepth(), 10.0f);
     EXPECT_EQ(onEdge->getContourType(), ContourClass::RoundHole);
@@ -272,20 +281,20 @@ TEST(HoleContours, ContoursFromHoles)
     hole.setRound(false);
     const double size[3] = {20.0, 10.0, 5.0};
     hole.setSize(size);
-    std::unique_ptr<Hole> plain(createHoleContour(hole, false, -1));
+    std::unique_ptr<Hole> plain(createHoleContour(hole, false, edgedirection::OnSurface));
     EXPECT_EQ(dynamic_cast<NonRoundHole*>(plain.get())->getProfile(0).getProfileType(), ProfileType::None);
     hole.setRotationAngle(0.3);
-    std::unique_ptr<Hole> turned(createHoleContour(hole, false, -1));
+    std::unique_ptr<Hole> turned(createHoleContour(hole, false, edgedirection::OnSurface));
     EXPECT_EQ(dynamic_cast<NonRoundHole*>(turned.get())->getProfile(0).getProfileType(), ProfileType::SlantedWall);
 
     EXPECT_EQ(getHoleContourWidth(nullptr), 0.0);
     CContouring cove;
-    cove.setContourType(2);
+    cove.setContourType(kindValue(eContouringType::Cove));
     cove.setParameters({0.0, 3.0, 4.0});
     EXPECT_EQ(getHoleContourWidth(&cove), 8.0);
     // A chamfer has no radius value: its width is 0 instead of a read of an empty group.
     CContouring chamfer;
-    chamfer.setContourType(3);
+    chamfer.setContourType(kindValue(eContouringType::Chamfer));
     chamfer.setParameters({0.0, 3.0, 45.0});
     EXPECT_EQ(getHoleContourWidth(&chamfer), 0.0);
 }

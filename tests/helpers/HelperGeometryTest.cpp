@@ -94,7 +94,7 @@ TEST_F(HelperGeometryTest, JoineryOutsideTheAssemblyShowsTheBox)
             return platform::Ok;
         });
     CJoinery tenon;
-    tenon.setJoineryType(3);
+    tenon.setJoineryType(kindValue(JoineryType::Tenon));
     tenon.setDimensions({20.0});
     tenon.setLength(100.0);
     EXPECT_FALSE(helpers::joineryOutsideMessage(&tenon, &model));

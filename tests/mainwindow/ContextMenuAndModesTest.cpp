@@ -259,13 +259,13 @@ TEST_F(ContextMenu, EveryViewKindHandsItsMenuToTheWindow)
 {
     openKitchen();
     OgreViewLayout* layout = window->centralFrame()->getOrgeForm()->getViewLayout();
-    for (int type = View::Perspective; type <= View::Right; ++type)
+    for (const ViewType type : viewtypes::ModelViews)
     {
-        OgreView* view = layout->findViewByType(static_cast<View::ViewType>(type), false, false);
-        ASSERT_NE(view, nullptr) << type;
+        OgreView* view = layout->findViewByType(type, false, false);
+        ASSERT_NE(view, nullptr) << viewtypes::name(type);
         QMenu viewMenu;
         emit view->viewContextMenuCall(view, &viewMenu);
-        EXPECT_EQ(entries(viewMenu), QStringList{"Insert"}) << type;
+        EXPECT_EQ(entries(viewMenu), QStringList{"Insert"}) << viewtypes::name(type);
     }
 }
 

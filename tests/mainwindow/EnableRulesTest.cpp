@@ -187,7 +187,7 @@ TEST_F(EnableRules, BoardAttributeEntriesFollowTheEdgeAndTheBoard)
     EXPECT_FALSE(ui.actionFace_Frame->isVisible());
 
     auto* joinery = new CJoinery;
-    joinery->setJoineryType(1);
+    joinery->setJoineryType(kindValue(JoineryType::Butt));
     edge->setJoinery(joinery);
     ASSERT_TRUE(edge->hasJoinery());
     window->onInsertMenuOpened();

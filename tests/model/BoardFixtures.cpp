@@ -184,7 +184,7 @@ CBoard* makeFurnishedBoard()
     first->setEdging(edging);
     first->setContouring(makeProfile(3, 10.0));
     auto* joinery = new CJoinery;
-    joinery->setJoineryType(5);
+    joinery->setJoineryType(kindValue(JoineryType::Miter));
     joinery->setDimensions({6.0, 9.0, 45.0});
     joinery->setLength(100.0);
     joinery->setMachine(1);

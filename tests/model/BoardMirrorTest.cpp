@@ -55,7 +55,7 @@ TEST_F(BoardMirrorTest, AlongTheEdgeHolesAndProfileMoveToTheOtherEnd)
     CHole* round = addHole(edge, true, 5.0, 30.0, 0.0, 0.0);
     CHole* slot = addHole(edge, false, 5.0, 30.0, 6.0, 10.0);
     auto* profile = new CContouring;
-    profile->setContourType(3);
+    profile->setContourType(kindValue(eContouringType::Chamfer));
     profile->setLength(20.0);
     profile->setHorizontalOffset(10.0);
     edge->setContouring(profile);
@@ -77,25 +77,25 @@ TEST_F(BoardMirrorTest, AcrossTheThicknessJoineryTypesSwapAndComeBack)
 {
     CHole* round = addHole(edge, true, 5.0, 30.0, 0.0, 0.0);
     auto* joinery = new CJoinery;
-    joinery->setJoineryType(10);
+    joinery->setJoineryType(kindValue(JoineryType::Groove));
     joinery->setDimensions({5.0, 2.0, 0.0});
     edge->setJoinery(joinery);
 
     edge->mirrorAttributes(0);
     EXPECT_DOUBLE_EQ(round->getPosition()[0], 13.0);
-    EXPECT_EQ(joinery->getJoineryType(), 13);
+    EXPECT_EQ(joinery->joineryType(), JoineryType::GrooveFlipped);
     EXPECT_DOUBLE_EQ(joinery->getDimensions()[0], 13.0);
     edge->mirrorAttributes(0);
-    EXPECT_EQ(joinery->getJoineryType(), 10);
+    EXPECT_EQ(joinery->joineryType(), JoineryType::Groove);
     EXPECT_DOUBLE_EQ(joinery->getDimensions()[0], 5.0);
 
     // A profile takes precedence: it is flipped, the joinery left alone.
     auto* profile = new CContouring;
-    profile->setContourType(1);
+    profile->setContourType(kindValue(eContouringType::RoundOver));
     edge->setContouring(profile);
     edge->mirrorAttributes(0);
     EXPECT_TRUE(profile->isFlippedX());
-    EXPECT_EQ(joinery->getJoineryType(), 10);
+    EXPECT_EQ(joinery->joineryType(), JoineryType::Groove);
 }
 
 TEST_F(BoardMirrorTest, SurfaceHolesMirrorOnTheChosenCoordinate)

@@ -284,13 +284,15 @@ TEST(BoardTreeTest, EdgeDirectionCodes)
     struct Case
     {
         double x, y;
-        int code;
+        EdgeDirection code;
     };
     const double d449 = 44.9 * M_PI / 180.0;
     const double d45 = 45.0 * M_PI / 180.0;
     for (const Case& c :
-         {Case{1, 0, 0}, Case{0, 1, 1}, Case{-1, 0, 2}, Case{0, -1, 3}, Case{cos(d449), sin(d449), 0},
-          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, 1}, Case{1, -0.01, 0}})
+         {Case{1, 0, EdgeDirection::PlusX}, Case{0, 1, EdgeDirection::PlusY}, Case{-1, 0, EdgeDirection::MinusX},
+          Case{0, -1, EdgeDirection::MinusY}, Case{cos(d449), sin(d449), EdgeDirection::PlusX},
+          Case{cos(d45) * 1.0001, sin(d45) * 1.0001, EdgeDirection::PlusY},
+          Case{1, -0.01, EdgeDirection::PlusX}})
     {
         CControlPoint start;
         CControlPoint end;
@@ -343,7 +345,7 @@ TEST(BoardTreeTest, HoleProfileMustFitTheHoleDepth)
 
     // A chamfer-like profile (type 2): its height must not exceed the depth.
     auto* profile = new CContouring;
-    profile->setContourType(2);
+    profile->setContourType(kindValue(eContouringType::Cove));
     profile->setParameters({0.0, 5.0, 3.0});
     hole.setContouring(profile);
     EXPECT_TRUE(hole.verify(nullptr, nullptr, ItemKind::HoleInEdge, &messages));
@@ -359,10 +361,10 @@ TEST(BoardTreeTest, TakingAnAttributeHandsItOver)
 {
     CEdge edge;
     auto* profile = new CContouring;
-    profile->setContourType(0);
+    profile->setContourType(kindValue(eContouringType::None));
     edge.setContouring(profile);
     EXPECT_FALSE(edge.hasContouring()) << "type 0 is no profile";
-    profile->setContourType(4);
+    profile->setContourType(kindValue(eContouringType::VGroove));
     EXPECT_TRUE(edge.hasContouring());
 
     std::unique_ptr<CContouring> taken(edge.getContouring(true));

@@ -153,7 +153,7 @@ TEST_F(RecordEntitiesTest, EdgingAndContouringRoundTripIgnoringTheParent)
     contouring.setNotes("Cove on the front rim");
     contouring.setParameters({6.35, 3.175, 45.0, 0.5});
     contouring.setMachine(1);
-    contouring.setContourType(4);
+    contouring.setContourType(kindValue(eContouringType::VGroove));
     contouring.setHorizontalOffset(10.0);
     contouring.setLength(20.0);
     contouring.setFlippedX(true);
@@ -288,7 +288,7 @@ TEST_F(RecordEntitiesTest, JoineryRoundTrip)
     joinery.setVerticalOffset(4.0);
     joinery.setHeight(8.0);
     joinery.setMachine(1);
-    joinery.setJoineryType(5);
+    joinery.setJoineryType(kindValue(JoineryType::Miter));
     joinery.setDimensions({9.5, 6.0, 90.0, 1.5});
     roundTrip<CJoinery>(
         joinery, CDatabaseServiceManager::JoineryService(), 0,
@@ -453,14 +453,14 @@ TEST(RecordEntityRulesTest, NewRecordsHaveTheirDefaults)
     EXPECT_TRUE(material.getCostUpdateDate().isNull());
 
     CContouring contouring;
-    EXPECT_EQ(contouring.getContourType(), 0);
+    EXPECT_EQ(contouring.contouringType(), eContouringType::None);
     EXPECT_EQ(contouring.getParameters(), (std::vector<double>{0.0, 0.0, 0.0}));
     EXPECT_EQ(contouring.getMachine(), 0);
     EXPECT_FALSE(contouring.isFlippedX() || contouring.isFlippedY());
 
     CJoinery joinery;
     EXPECT_EQ(joinery.getDimensions(), (std::vector<double>{0.0, 0.0, 0.0}));
-    EXPECT_EQ(joinery.getJoineryType(), 0);
+    EXPECT_EQ(joinery.joineryType(), JoineryType::None);
 
     CControlPoint point;
     EXPECT_FALSE(point.hasTangent1() || point.hasTangent2());

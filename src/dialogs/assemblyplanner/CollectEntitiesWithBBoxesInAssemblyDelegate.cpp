@@ -18,7 +18,7 @@ namespace
 bool isCollectedEdge(const CEdge& edge)
 {
     if (edge.hasJoinery())
-        return joinery::isSegment(edge.getJoinery()->getJoineryType());
+        return joinery::isSegment(edge.getJoinery()->joineryType());
     return edge.hasContouring();
 }
 

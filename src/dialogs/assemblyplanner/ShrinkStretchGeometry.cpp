@@ -89,7 +89,7 @@ void startPoint(const CEdge& edge, double& x0, double& y0)
 
 // The face-first box of a hole in an edge of the given direction class; p and s as holeBox prepared
 // them (a round hole's position at its corner).
-void edgeHoleFaceBox(int directionClass, double x0, double y0, const double p[3], const double s[3],
+void edgeHoleFaceBox(EdgeDirection directionClass, double x0, double y0, const double p[3], const double s[3],
                      double c[3], double z[3])
 {
     switch (directionClass)
@@ -169,7 +169,7 @@ bool isReversedEdge(const CEdge* edge)
 {
     if (!edge)
         return false;
-    const int directionClass = edge->getDirectionCode();
+    const EdgeDirection directionClass = edge->getDirectionCode();
     return directionClass == EdgeDirection::MinusX || directionClass == EdgeDirection::MinusY;
 }
 
@@ -280,7 +280,7 @@ bool holeFromBox(const CHole* hole, double corner[3], double size[3])
         double x0 = 0.0;
         double y0 = 0.0;
         startPoint(*edge, x0, y0);
-        const int directionClass = edge->getDirectionCode();
+        const EdgeDirection directionClass = edge->getDirectionCode();
         if (edgedirection::isAlongY(directionClass))
         {
             std::swap(c[1], c[2]);

@@ -82,10 +82,20 @@ double defaultThird(double height)
     return isMetricProject() && third >= 1.0 ? std::round(third) : third;
 }
 
-// The type codes in list order: None, then 3 to 13.
-int typeAtPosition(int position)
+// The types in list order: None, then Tenon to GrooveFlipped.
+JoineryType typeAtPosition(int position)
 {
-    return position <= 0 ? None : position + 2;
+    return position <= 0 ? JoineryType::None
+                         : kindFromValue<JoineryType>(kindValue(JoineryType::Tenon) + position - 1);
+}
+
+// Tenon to GrooveFlipped, the types with a page of their own.
+std::vector<JoineryType> typesWithPages()
+{
+    std::vector<JoineryType> types;
+    for (int code = kindValue(JoineryType::Tenon); code <= kindValue(JoineryType::GrooveFlipped); ++code)
+        types.push_back(kindFromValue<JoineryType>(code));
+    return types;
 }
 } // namespace
 
@@ -123,9 +133,9 @@ void CJoineryEdgingDialog::buildForm()
     m_typeList->setMaxVisibleItems(std::max(1, std::min(4, ((desktopHeight - 130) / 2) / 130)));
     m_typeList->view()->setAutoScroll(false);
     m_typeList->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_typeList->addItem(QIcon(edgingpictures::noneIcon()), QString(), int(None));
-    for (int type = Tenon; type <= GrooveFlipped; ++type)
-        m_typeList->addItem(QIcon(edgingpictures::joineryPicture(type)), QString(), type);
+    m_typeList->addItem(QIcon(edgingpictures::noneIcon()), QString(), kindValue(JoineryType::None));
+    for (JoineryType type : typesWithPages())
+        m_typeList->addItem(QIcon(edgingpictures::joineryPicture(type)), QString(), kindValue(type));
     typeColumn->addWidget(m_typeList);
     typeColumn->addStretch();
     columns->addLayout(typeColumn);
@@ -133,9 +143,9 @@ void CJoineryEdgingDialog::buildForm()
     auto* dimensionColumn = new QVBoxLayout;
     dimensionColumn->addWidget(columnCaption(QStringLiteral("Dimensions"), this));
     m_pages = new QStackedWidget(this);
-    m_dimensionBoxes.resize(GrooveFlipped + 1);
+    m_dimensionBoxes.resize(std::size_t(kindValue(JoineryType::GrooveFlipped)) + 1);
     m_pages->addWidget(new QWidget(m_pages));
-    for (int type = Tenon; type <= GrooveFlipped; ++type)
+    for (JoineryType type : typesWithPages())
     {
         auto* page = new QWidget(m_pages);
         auto* grid = new QGridLayout(page);
@@ -143,14 +153,14 @@ void CJoineryEdgingDialog::buildForm()
         for (int i = 0; i < captions.size(); ++i)
         {
             const bool angle = captions[i] == QLatin1String("A");
-            const bool dovetailAngle = angle && isDovetail(type);
+            const bool dovetailAngle = angle && joinery::isDovetail(type);
             // The tongue's "Lengthen By" keeps the input's own maximum.
-            const double maximum = type == TongueAndGroove ? 0.0 : 1000000000.0;
+            const double maximum = type == JoineryType::TongueAndGroove ? 0.0 : 1000000000.0;
             FractionSpinBox* box = lengthBox(page, dovetailAngle ? 0 : 4, maximum);
             box->setMaximumWidth(65);
             grid->addWidget(new QLabel(captions[i], page), i, 0);
             grid->addWidget(box, i, 1);
-            m_dimensionBoxes[std::size_t(type)].push_back(box);
+            m_dimensionBoxes[std::size_t(kindValue(type))].push_back(box);
         }
         grid->setRowStretch(int(captions.size()), 1);
         m_pages->addWidget(page);
@@ -224,10 +234,11 @@ void CJoineryEdgingDialog::buildForm()
     setMinimumWidth(539);
 }
 
-const std::vector<FractionSpinBox*>& CJoineryEdgingDialog::dimensionBoxes(int type) const
+const std::vector<FractionSpinBox*>& CJoineryEdgingDialog::dimensionBoxes(JoineryType type) const
 {
     static const std::vector<FractionSpinBox*> none;
-    return type >= JoineryType::None && type < int(m_dimensionBoxes.size()) ? m_dimensionBoxes[std::size_t(type)] : none;
+    const int code = kindValue(type);
+    return code >= 0 && code < int(m_dimensionBoxes.size()) ? m_dimensionBoxes[std::size_t(code)] : none;
 }
 
 void CJoineryEdgingDialog::applyUnits(bool lock, bool fractions)
@@ -264,20 +275,20 @@ void CJoineryEdgingDialog::defaultToEdgeHeight(double& value) const
         value = edgeHeight();
 }
 
-int CJoineryEdgingDialog::selectedType() const
+JoineryType CJoineryEdgingDialog::selectedType() const
 {
     const QVariant data = m_typeList->currentData();
-    return data.isValid() ? data.toInt() : None;
+    return data.isValid() ? kindFromValue<JoineryType>(data.toInt()) : JoineryType::None;
 }
 
-void CJoineryEdgingDialog::setDimension(int type, int index, double value)
+void CJoineryEdgingDialog::setDimension(JoineryType type, int index, double value)
 {
     const auto& boxes = dimensionBoxes(type);
     if (index < int(boxes.size()))
         boxes[std::size_t(index)]->setExactValue(value);
 }
 
-std::vector<double> CJoineryEdgingDialog::readDimensions(int type) const
+std::vector<double> CJoineryEdgingDialog::readDimensions(JoineryType type) const
 {
     std::vector<double> values;
     for (FractionSpinBox* box : dimensionBoxes(type))
@@ -299,8 +310,8 @@ void CJoineryEdgingDialog::loadFromEdge(const IJoinery* joinery)
     working->setHeight(height);
     m_joinery = std::move(working);
 
-    const int type = m_joinery->getJoineryType();
-    m_typeList->setCurrentIndex(m_typeList->findData(type));
+    const JoineryType type = m_joinery->joineryType();
+    m_typeList->setCurrentIndex(m_typeList->findData(kindValue(type)));
     m_machine->setCurrentIndex(m_joinery->getMachine());
     m_verticalOffset->setExactValue(m_joinery->getVerticalOffset());
     m_length->setExactValue(m_joinery->getLength());
@@ -333,15 +344,15 @@ void CJoineryEdgingDialog::setPositionControls(int mask)
 void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
 {
     m_pages->setCurrentIndex(std::max(0, index));
-    const int stored = m_joinery->getJoineryType();
+    const JoineryType stored = m_joinery->joineryType();
     const double L = edgeLength();
     const double H = edgeHeight();
-    const int type = index < 0 ? None : typeAtPosition(index);
+    const JoineryType type = index < 0 ? JoineryType::None : typeAtPosition(index);
     const bool fresh = type != stored;
     setPositionControls(positionMask(type));
     switch (type)
     {
-    case Tenon:
+    case JoineryType::Tenon:
         if (fresh)
         {
             setDimension(type, 0, H / 3.0);
@@ -349,7 +360,7 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
             m_length->setExactValue(L);
         }
         break;
-    case TongueAndGroove:
+    case JoineryType::TongueAndGroove:
         m_length->setExactValue(L);
         m_horizontalOffset->setExactValue(0.0);
         if (fresh)
@@ -358,14 +369,14 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
             setDimension(type, 0, H / 3.0);
         }
         break;
-    case Miter:
-    case MiterFlipped:
-    case Dado:
+    case JoineryType::Miter:
+    case JoineryType::MiterFlipped:
+    case JoineryType::Dado:
         m_length->setExactValue(L);
         m_height->setExactValue(H);
         m_horizontalOffset->setExactValue(0.0);
         m_verticalOffset->setExactValue(0.0);
-        if (fresh && type == Dado)
+        if (fresh && type == JoineryType::Dado)
         {
             setDimension(type, 0, defaultDepthOfCut());
             setDimension(type, 1, defaultThird(H));
@@ -377,18 +388,18 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
             setDimension(type, 1, 45.0);
         }
         break;
-    case ThroughDovetail:
-    case BlindDovetail:
+    case JoineryType::ThroughDovetail:
+    case JoineryType::BlindDovetail:
         if (fresh)
         {
-            setDimension(type, 0, type == ThroughDovetail ? 0.9 * H : H);
+            setDimension(type, 0, type == JoineryType::ThroughDovetail ? 0.9 * H : H);
             setDimension(type, 1, 10.0);
             m_horizontalOffset->setExactValue(0.0);
             m_length->setExactValue(L);
         }
         break;
-    case Groove:
-    case GrooveFlipped:
+    case JoineryType::Groove:
+    case JoineryType::GrooveFlipped:
         m_height->setExactValue(H - m_verticalOffset->value());
         if (fresh)
         {
@@ -398,8 +409,8 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
             m_length->setExactValue(L);
         }
         break;
-    case Rabbet:
-    case RabbetFlipped:
+    case JoineryType::Rabbet:
+    case JoineryType::RabbetFlipped:
         m_length->setExactValue(L);
         m_horizontalOffset->setExactValue(0.0);
         if (fresh)
@@ -415,30 +426,30 @@ void CJoineryEdgingDialog::cbEdgingType_textChanged(int index)
 
 void CJoineryEdgingDialog::heightChangedTypeGroove(double value)
 {
-    const int type = selectedType();
-    if (type == Groove || type == GrooveFlipped)
+    const JoineryType type = selectedType();
+    if (type == JoineryType::Groove || type == JoineryType::GrooveFlipped)
         m_height->setExactValue(edgeHeight() - value);
 }
 
 void CJoineryEdgingDialog::btnOk_Click()
 {
-    const int type = selectedType();
+    const JoineryType type = selectedType();
     m_joinery->setMachine(m_machine->currentIndex());
-    m_joinery->setJoineryType(type);
+    m_joinery->setJoineryType(kindValue(type));
     const double L = edgeLength();
     const double H = edgeHeight();
 
     std::vector<double> dimensions;
-    if (type >= Tenon && type <= GrooveFlipped)
+    if (type >= JoineryType::Tenon && type <= JoineryType::GrooveFlipped)
     {
         CJoinery scratch;
         scratch.setHeight(m_height->value());
         scratch.setLength(m_length->value());
         scratch.setHorizontalOffset(m_horizontalOffset->value());
         scratch.setVerticalOffset(m_verticalOffset->value());
-        scratch.setJoineryType(type);
+        scratch.setJoineryType(kindValue(type));
         std::vector<double> checked = readDimensions(type);
-        if (isDovetail(type))
+        if (joinery::isDovetail(type))
             checked.resize(1);
         scratch.setDimensions(checked);
         if (!helpers::joineryOutsideMessage(&scratch))

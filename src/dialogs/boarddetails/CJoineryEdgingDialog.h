@@ -4,6 +4,7 @@
 // only when the apply went through.
 #pragma once
 
+#include "codes/JoineryType.h"
 #include "help/CHelpDialog.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ class CJoineryEdgingDialog : public CHelpDialog
     QComboBox* typeList() const { return m_typeList; }
     QStackedWidget* pages() const { return m_pages; }
     // The boxes of the type's page in stored order.
-    const std::vector<FractionSpinBox*>& dimensionBoxes(int type) const;
+    const std::vector<FractionSpinBox*>& dimensionBoxes(JoineryType type) const;
     FractionSpinBox* verticalOffset() const { return m_verticalOffset; }
     FractionSpinBox* height() const { return m_height; }
     FractionSpinBox* horizontalOffset() const { return m_horizontalOffset; }
@@ -64,9 +65,9 @@ class CJoineryEdgingDialog : public CHelpDialog
     double edgeHeight() const;
     void defaultToEdgeLength(double& value) const;
     void defaultToEdgeHeight(double& value) const;
-    int selectedType() const;
-    void setDimension(int type, int index, double value);
-    std::vector<double> readDimensions(int type) const;
+    JoineryType selectedType() const;
+    void setDimension(JoineryType type, int index, double value);
+    std::vector<double> readDimensions(JoineryType type) const;
 
     std::unique_ptr<IJoinery> m_joinery;
     BoardDetailsForm* m_form;

@@ -61,8 +61,8 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringVerifier* verifier, QWidget* 
     connect(m_btnOk, &QPushButton::clicked, this, &ContourEdgingDialog::btnOk_Click);
     connect(m_btnCancel, &QPushButton::clicked, this, &ContourEdgingDialog::btnCancel_Click);
     connect(this, &QDialog::rejected, this, &ContourEdgingDialog::btnCancel_Click);
-    auto connectAll =
-        [this](int type, std::initializer_list<const char*> letters, void (ContourEdgingDialog::*slot)())
+    auto connectAll = [this](eContouringType type, std::initializer_list<const char*> letters,
+                             void (ContourEdgingDialog::*slot)())
     {
         for (const char* letter : letters)
             connect(input(type, letter), qOverload<double>(&QDoubleSpinBox::valueChanged), this, slot);
@@ -105,7 +105,7 @@ void ContourEdgingDialog::buildForm()
     m_typeList->view()->setAutoScroll(false);
     m_typeList->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_typeList->addItem(QIcon(edgingpictures::noneIcon()), QString());
-    for (int type = 1; type < contouring::typeCount; ++type)
+    for (eContouringType type : contouring::profileTypes)
         m_typeList->addItem(QIcon(edgingpictures::contourPicture(type)), contouring::getNameFromType(type));
     typeColumn->addWidget(m_typeList);
     typeColumn->addStretch();
@@ -115,7 +115,8 @@ void ContourEdgingDialog::buildForm()
     dimensionColumn->addWidget(columnCaption(QStringLiteral("Dimensions"), this));
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("stackedWidget"));
-    for (int type = 0; type < contouring::typeCount; ++type)
+    buildPage(eContouringType::None);
+    for (eContouringType type : contouring::profileTypes)
         buildPage(type);
     dimensionColumn->addWidget(m_pages);
     columns->addLayout(dimensionColumn);
@@ -195,9 +196,9 @@ FractionSpinBox* ContourEdgingDialog::addInput(Page& page, QGridLayout* grid, in
     return box;
 }
 
-void ContourEdgingDialog::buildPage(int type)
+void ContourEdgingDialog::buildPage(eContouringType type)
 {
-    Page& page = m_pageData[std::size_t(type)];
+    Page& page = m_pageData[std::size_t(kindValue(type))];
     page.widget = new QWidget(m_pages);
     auto* grid = new QGridLayout(page.widget);
     auto addCaption = [&](const char* text, int row, int column, int span)
@@ -258,20 +259,20 @@ void ContourEdgingDialog::buildPage(int type)
     m_pages->addWidget(page.widget);
 }
 
-FractionSpinBox* ContourEdgingDialog::input(int type, const char* letter) const
+FractionSpinBox* ContourEdgingDialog::input(eContouringType type, const char* letter) const
 {
-    if (type < eContouringType::None || type >= contouring::typeCount)
+    if (!contouringtype::isKnown(type))
         return nullptr;
-    const auto& inputs = m_pageData[std::size_t(type)].inputs;
+    const auto& inputs = m_pageData[std::size_t(kindValue(type))].inputs;
     const auto found = inputs.find(letter);
     return found == inputs.end() ? nullptr : found->second;
 }
 
-QLabel* ContourEdgingDialog::caption(int type, const char* text) const
+QLabel* ContourEdgingDialog::caption(eContouringType type, const char* text) const
 {
-    if (type < eContouringType::None || type >= contouring::typeCount)
+    if (!contouringtype::isKnown(type))
         return nullptr;
-    const auto& captions = m_pageData[std::size_t(type)].captions;
+    const auto& captions = m_pageData[std::size_t(kindValue(type))].captions;
     const auto found = captions.find(text);
     return found == captions.end() ? nullptr : found->second;
 }
@@ -307,13 +308,13 @@ double ContourEdgingDialog::edgeHeight() const
     return m_adaptor ? m_adaptor->getThickness() : 0.0;
 }
 
-void ContourEdgingDialog::setValue(int type, const char* letter, double value)
+void ContourEdgingDialog::setValue(eContouringType type, const char* letter, double value)
 {
     if (FractionSpinBox* box = input(type, letter))
         box->setExactValue(value);
 }
 
-ProfileValues ContourEdgingDialog::pageValues(int type) const
+ProfileValues ContourEdgingDialog::pageValues(eContouringType type) const
 {
     ProfileValues v;
     auto read = [&](const char* letter, double& target)
@@ -333,7 +334,7 @@ ProfileValues ContourEdgingDialog::pageValues(int type) const
     return v;
 }
 
-void ContourEdgingDialog::showPageValues(int type, const ProfileValues& v)
+void ContourEdgingDialog::showPageValues(eContouringType type, const ProfileValues& v)
 {
     // Each page's letters in their row order, so that each typed value runs the page's check once.
     switch (type)
@@ -388,7 +389,7 @@ void ContourEdgingDialog::loadFromEdge(const IContouring* contouring)
     fresh->setLength(contouring::shownLength(fresh->getLength(), edgeLength()));
     m_record = std::move(fresh);
 
-    const int type = m_record->getContourType();
+    const eContouringType type = m_record->contouringType();
     const int index =
         m_typeList->findText(contouring::getNameFromType(type), Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_typeList->setCurrentIndex(std::max(0, index));
@@ -396,7 +397,7 @@ void ContourEdgingDialog::loadFromEdge(const IContouring* contouring)
     m_offset->setExactValue(m_record->getHorizontalOffset());
     m_length->setExactValue(m_record->getLength());
     m_notes->setPlainText(QString::fromStdString(m_record->getNotes()));
-    if (type > eContouringType::None && type < contouring::typeCount)
+    if (contouring::isProfile(type))
     {
         const ProfileValues loaded = contouring::fromParameters(type, m_record->getParameters());
         setValue(type, "V", loaded.V);
@@ -406,7 +407,7 @@ void ContourEdgingDialog::loadFromEdge(const IContouring* contouring)
 
 void ContourEdgingDialog::setEdgeHeight(double height)
 {
-    for (int type = 1; type < contouring::typeCount; ++type)
+    for (eContouringType type : contouring::profileTypes)
         if (FractionSpinBox* box = input(type, "V"))
         {
             const QSignalBlocker blocker(box);
@@ -416,8 +417,8 @@ void ContourEdgingDialog::setEdgeHeight(double height)
 
 void ContourEdgingDialog::cbEdgingType_indexChanged(int)
 {
-    const int type = contouring::getTypeFromName(m_typeList->currentText());
-    const int held = m_record->getContourType();
+    const eContouringType type = contouring::getTypeFromName(m_typeList->currentText());
+    const eContouringType held = m_record->contouringType();
     if (type != held)
         showPageValues(type, contouring::proposal(type, edgeHeight(), pageValues(type)));
     switch (type)
@@ -454,10 +455,10 @@ void ContourEdgingDialog::cbEdgingType_indexChanged(int)
         m_offset->setExactValue(0.0);
         m_length->setExactValue(edgeLength());
     }
-    m_pages->setCurrentIndex(type);
+    m_pages->setCurrentIndex(kindValue(type));
 }
 
-void ContourEdgingDialog::colour(int type, std::initializer_list<const char*> letters,
+void ContourEdgingDialog::colour(eContouringType type, std::initializer_list<const char*> letters,
                                  std::initializer_list<const char*> captionTexts, const QColor& colour)
 {
     for (const char* letter : letters)
@@ -476,7 +477,7 @@ void ContourEdgingDialog::colour(int type, std::initializer_list<const char*> le
         }
 }
 
-void ContourEdgingDialog::checkVerticalSum(int type, Blinker blinker,
+void ContourEdgingDialog::checkVerticalSum(eContouringType type, Blinker blinker,
                                            std::initializer_list<const char*> letters,
                                            const char* captionText)
 {
@@ -599,10 +600,10 @@ void ContourEdgingDialog::blinkRomanHV(QColor* c)
 
 void ContourEdgingDialog::btnOk_Click()
 {
-    const int type = contouring::getTypeFromName(m_typeList->currentText());
+    const eContouringType type = contouring::getTypeFromName(m_typeList->currentText());
     const double L = edgeLength();
     m_record->setMachine(m_machine->currentIndex());
-    m_record->setContourType(type);
+    m_record->setContourType(kindValue(type));
     m_record->setParameters(contouring::toParameters(type, pageValues(type)));
     m_record->setNotes(m_notes->toPlainText().toStdString());
     m_record->setHorizontalOffset(m_offset->value());

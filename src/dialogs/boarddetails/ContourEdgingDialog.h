@@ -48,8 +48,8 @@ class ContourEdgingDialog : public CHelpDialog
 
     // The inputs by letter for the page of a type ("V", "Vcalc", "Hcalc", "V1", "R", "A", "V2", "D",
     // "R1", "R2", "H1"); null when the page has none.
-    FractionSpinBox* input(int type, const char* letter) const;
-    QLabel* caption(int type, const char* text) const;
+    FractionSpinBox* input(eContouringType type, const char* letter) const;
+    QLabel* caption(eContouringType type, const char* text) const;
     QComboBox* typeList() const { return m_typeList; }
     QStackedWidget* pages() const { return m_pages; }
     FractionSpinBox* offsetInput() const { return m_offset; }
@@ -104,20 +104,20 @@ class ContourEdgingDialog : public CHelpDialog
     };
 
     void buildForm();
-    void buildPage(int type);
+    void buildPage(eContouringType type);
     FractionSpinBox* addInput(Page& page, class QGridLayout* grid, int row, int column, const char* letter,
                               bool enabled, bool defaultMaximum);
-    contouring::ProfileValues pageValues(int type) const;
-    void showPageValues(int type, const contouring::ProfileValues& values);
-    void setValue(int type, const char* letter, double value);
+    contouring::ProfileValues pageValues(eContouringType type) const;
+    void showPageValues(eContouringType type, const contouring::ProfileValues& values);
+    void setValue(eContouringType type, const char* letter, double value);
     double edgeLength() const;
     double edgeHeight() const;
     // The page's typed inputs and rule caption drawn in a colour (Text for inputs, WindowText for
     // captions).
-    void colour(int type, std::initializer_list<const char*> letters,
+    void colour(eContouringType type, std::initializer_list<const char*> letters,
                 std::initializer_list<const char*> captionTexts, const QColor& colour);
     // Round over, cove and bull nose: Vcalc against V.
-    void checkVerticalSum(int type, Blinker blinker, std::initializer_list<const char*> letters,
+    void checkVerticalSum(eContouringType type, Blinker blinker, std::initializer_list<const char*> letters,
                           const char* captionText);
 
     ContouringVerifier* m_verifier;

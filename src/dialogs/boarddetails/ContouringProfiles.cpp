@@ -28,18 +28,18 @@ double shown(double value)
 
 eContouringType getTypeFromName(const QString& name)
 {
-    for (int type = eContouringType::RoundOver; type < typeCount; ++type)
-        if (name == QLatin1String(names[type]))
-            return eContouringType(type);
+    for (eContouringType type : profileTypes)
+        if (name == QLatin1String(names[kindValue(type)]))
+            return type;
     return eContouringType::None;
 }
 
-QString getNameFromType(int type)
+QString getNameFromType(eContouringType type)
 {
-    return type > eContouringType::None && type < typeCount ? QString::fromLatin1(names[type]) : QString();
+    return isProfile(type) ? QString::fromLatin1(names[kindValue(type)]) : QString();
 }
 
-std::vector<double> toParameters(int type, const ProfileValues& v)
+std::vector<double> toParameters(eContouringType type, const ProfileValues& v)
 {
     switch (type)
     {
@@ -59,10 +59,10 @@ std::vector<double> toParameters(int type, const ProfileValues& v)
     }
 }
 
-ProfileValues fromParameters(int type, const std::vector<double>& p)
+ProfileValues fromParameters(eContouringType type, const std::vector<double>& p)
 {
     ProfileValues v;
-    if (type <= eContouringType::None || type >= typeCount)
+    if (!isProfile(type))
         return v;
     v.V = at(p, 0);
     switch (type)
@@ -99,7 +99,7 @@ ProfileValues fromParameters(int type, const std::vector<double>& p)
     return v;
 }
 
-double verticalSum(int type, const ProfileValues& v)
+double verticalSum(eContouringType type, const ProfileValues& v)
 {
     switch (type)
     {
@@ -115,7 +115,7 @@ double verticalSum(int type, const ProfileValues& v)
     }
 }
 
-double horizontalDepth(int type, const ProfileValues& v)
+double horizontalDepth(eContouringType type, const ProfileValues& v)
 {
     switch (type)
     {
@@ -140,7 +140,7 @@ bool romanHeightWithoutV2(const ProfileValues& v)
     return std::fabs(v.V2) < tolerance && std::fabs(v.H1) > tolerance;
 }
 
-bool ruleHolds(int type, const ProfileValues& v)
+bool ruleHolds(eContouringType type, const ProfileValues& v)
 {
     switch (type)
     {
@@ -155,7 +155,7 @@ bool ruleHolds(int type, const ProfileValues& v)
     }
 }
 
-ProfileValues proposal(int type, double H, const ProfileValues& current)
+ProfileValues proposal(eContouringType type, double H, const ProfileValues& current)
 {
     ProfileValues v = current;
     switch (type)

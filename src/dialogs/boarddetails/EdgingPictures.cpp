@@ -107,7 +107,7 @@ QPixmap noneIcon()
     return pixmap;
 }
 
-QPixmap joineryPicture(int type)
+QPixmap joineryPicture(JoineryType type)
 {
     if (type < JoineryType::Tenon || type > JoineryType::GrooveFlipped)
         return QPixmap();
@@ -241,7 +241,7 @@ QPixmap joineryPicture(int type)
     return pixmap;
 }
 
-QPixmap contourPicture(int type)
+QPixmap contourPicture(eContouringType type)
 {
     if (type < eContouringType::RoundOver || type > eContouringType::Roman)
         return QPixmap();

@@ -1,6 +1,7 @@
 // Layout and painting of the hole preview.
 #include "dialogs/boarddetails/HolePreview.h"
 
+#include "codes/EdgeDirection.h"
 #include "commands/IController.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -22,19 +23,19 @@ namespace Widgets
 {
 namespace
 {
-// The edge's direction quadrant: 0 right, 1 up, 2 left, 3 down.
-int edgeDirectionQuadrant(float x, float y)
+// The edge's direction quadrant: right, up, left or down.
+EdgeDirection edgeDirectionQuadrant(float x, float y)
 {
     int angle = int(std::atan2(double(y), double(x)) * 180.0 / M_PI) % 360;
     if (angle < 0)
         angle += 360;
     if (angle < 45 || angle > 314)
-        return 0;
+        return EdgeDirection::PlusX;
     if (angle <= 134)
-        return 1;
+        return EdgeDirection::PlusY;
     if (angle <= 224)
-        return 2;
-    return 3;
+        return EdgeDirection::MinusX;
+    return EdgeDirection::MinusY;
 }
 
 // Arrowheads with their tip on the given point.
@@ -187,7 +188,7 @@ void HolePreview::layoutPreview()
         }
         Ogre::Vector2 s = shape ? shape->getEdgeHoleOffset(i) : Ogre::Vector2::ZERO;
         Ogre::Vector2 e = shape ? shape->getEdgeHoleEndOffset(i) : Ogre::Vector2::ZERO;
-        const int q = edgeDirectionQuadrant(vx, vy);
+        const EdgeDirection q = edgeDirectionQuadrant(vx, vy);
         if (axis == 0)
         {
             vx = std::fabs(vx);
@@ -202,14 +203,14 @@ void HolePreview::layoutPreview()
         }
         else if (axis == 2)
         {
-            if (q == 1 || q == 3)
+            if (edgedirection::isAlongY(q))
             {
                 std::swap(len, t);
                 std::swap(s.x, s.y);
                 std::swap(e.x, e.y);
                 std::swap(vx, vy);
             }
-            else if (q == 2)
+            else if (q == EdgeDirection::MinusX)
                 std::swap(vx, vy);
         }
         computeScale(len, t);

@@ -506,10 +506,10 @@ bool HoleSetupForm::placementAccepted(const CHole& hole, bool replacesEdited, st
         trial.setSize(size);
         const auto* edge = dynamic_cast<const CEdge*>(currentModel()->getEntityFromId(&m_faceId));
         edgeIndex = theBoard->getEdgeIndex(edge);
-        contour.reset(helpers::createHoleContour(trial, true, edge ? edge->getDirectionCode() : -1));
+        contour.reset(helpers::createHoleContour(trial, true, edge ? HoleQuadrant(edge->getDirectionCode()) : edgedirection::OnSurface));
     }
     else
-        contour.reset(helpers::createHoleContour(hole, false, -1));
+        contour.reset(helpers::createHoleContour(hole, false, edgedirection::OnSurface));
     helpers::applyContouringToHoleContour(contour.get(), hole.getContouring(), hole.isRound());
     return contour && shape.validateHole(contour.get(), nullptr, edgeIndex, &message);
 }
@@ -528,7 +528,7 @@ bool HoleSetupForm::validateHolePosition(double location[3], double dimensions[3
             contouring && contouring->contouringType() != eContouringType::None)
         {
             helpers::ProfileArrays arrays;
-            ok = helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(),
+            ok = helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(),
                                                     arrays, contouring->isFlippedX(),
                                                     contouring->isFlippedY()) &&
                  helpers::isProfileValid(float(ui.spinDepth->value()), arrays.meshKind, arrays);
@@ -668,9 +668,8 @@ bool HoleSetupForm::onContourAccepted()
 {
     const IContouring* contouring = getOwnedObject();
     const bool profiled = contouring && contouring->contouringType() != eContouringType::None;
-    ui.editContouring->setText(
-        profiled ? ContourEdgingDialog::getNameFromType(eContouringType(contouring->getContourType()))
-                 : QString());
+    ui.editContouring->setText(profiled ? ContourEdgingDialog::getNameFromType(contouring->contouringType())
+                                        : QString());
     ui.spinDepth->setEnabled(!profiled);
     onHole2DPositionDimensionsChanged();
     return true;

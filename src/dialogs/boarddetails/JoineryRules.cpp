@@ -5,57 +5,59 @@
 
 namespace joineryrules
 {
-int positionMask(int type)
+int positionMask(JoineryType type)
 {
     switch (type)
     {
-    case Tenon:
-    case ThroughDovetail:
-    case BlindDovetail:
+    case JoineryType::Tenon:
+    case JoineryType::ThroughDovetail:
+    case JoineryType::BlindDovetail:
         return 0xff;
-    case TongueAndGroove:
+    case JoineryType::TongueAndGroove:
         return 0xe6;
-    case Miter:
-    case MiterFlipped:
-    case Groove:
-    case GrooveFlipped:
+    case JoineryType::Miter:
+    case JoineryType::MiterFlipped:
+    case JoineryType::Groove:
+    case JoineryType::GrooveFlipped:
         return 0x2d;
     default:
         return 0x24;
     }
 }
 
-QStringList dimensionCaptions(int type)
+QStringList dimensionCaptions(JoineryType type)
 {
     switch (type)
     {
-    case Tenon:
-    case TongueAndGroove:
+    case JoineryType::Tenon:
+    case JoineryType::TongueAndGroove:
         return {QStringLiteral("Lengthen By")};
-    case Miter:
-    case MiterFlipped:
+    case JoineryType::Miter:
+    case JoineryType::MiterFlipped:
         return {QStringLiteral("V1"), QStringLiteral("A")};
-    case Dado:
+    case JoineryType::Dado:
         return {QStringLiteral("Depth of Cut"), QStringLiteral("v1"), QStringLiteral("v2")};
-    case ThroughDovetail:
-    case BlindDovetail:
+    case JoineryType::ThroughDovetail:
+    case JoineryType::BlindDovetail:
         return {QStringLiteral("Lengthen By"), QStringLiteral("A")};
-    case Groove:
-    case Rabbet:
-    case RabbetFlipped:
-    case GrooveFlipped:
+    case JoineryType::Groove:
+    case JoineryType::Rabbet:
+    case JoineryType::RabbetFlipped:
+    case JoineryType::GrooveFlipped:
         return {QStringLiteral("Depth of Cut"), QStringLiteral("v1")};
     default:
         return {};
     }
 }
 
-QString positionRefusal(int type, const Placement& p, double L, double H)
+QString positionRefusal(JoineryType type, const Placement& p, double L, double H)
 {
-    const bool horizontal = type == None || type == Tenon || type == Miter || type == MiterFlipped ||
-                            type == ThroughDovetail || type == BlindDovetail;
-    const bool vertical = type == None || type == Tenon || type == TongueAndGroove ||
-                          type == ThroughDovetail || type == BlindDovetail;
+    const bool horizontal = type == JoineryType::None || type == JoineryType::Tenon ||
+                            type == JoineryType::Miter || type == JoineryType::MiterFlipped ||
+                            type == JoineryType::ThroughDovetail || type == JoineryType::BlindDovetail;
+    const bool vertical = type == JoineryType::None || type == JoineryType::Tenon ||
+                          type == JoineryType::TongueAndGroove || type == JoineryType::ThroughDovetail ||
+                          type == JoineryType::BlindDovetail;
     QString message;
     if (horizontal && p.length < 0.0001)
         message = QStringLiteral("Joinery lenght cannot be setup to zero.");

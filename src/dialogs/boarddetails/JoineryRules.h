@@ -8,9 +8,6 @@
 
 namespace joineryrules
 {
-// The stored joinery types (None, Butt, ... GrooveFlipped).
-using namespace joinery;
-
 // Bits of the position-control mask.
 enum PositionControl : int
 {
@@ -25,9 +22,9 @@ enum PositionControl : int
 };
 
 // The mask of a type; a type the list does not offer counts as None.
-int positionMask(int type);
+int positionMask(JoineryType type);
 // The captions of the type's dimension boxes in stored order (empty for None and unknown types).
-QStringList dimensionCaptions(int type);
+QStringList dimensionCaptions(JoineryType type);
 
 struct Placement
 {
@@ -40,5 +37,5 @@ struct Placement
 
 // The message of the last refusal of the position checks on an edge L long and H high; empty when
 // the joinery may be placed.
-QString positionRefusal(int type, const Placement& placement, double L, double H);
+QString positionRefusal(JoineryType type, const Placement& placement, double L, double H);
 } // namespace joineryrules

@@ -3,6 +3,7 @@
 
 #include "CollectUsedMaterialsDelegate.h"
 #include "RowDelegate.h"
+#include "codes/KindValue.h"
 #include "materialtables/EnumerationTexts.h"
 #include "materialtables/TableItems.h"
 #include "materialtables/TextureSwatch.h"
@@ -279,7 +280,7 @@ QDateTime MaterialTableWidget::choiceTime(int id) const
 void MaterialTableWidget::buildRow(int row, const IMaterial& record)
 {
     const int id = record.getDatabaseId();
-    const bool imperial = record.getMetrics() == UnitsImperial;
+    const bool imperial = units::isImperial(record.unitSystem());
     const QString name = QString::fromStdString(record.getName());
     const double* size = record.getSize();
     setCell(row, ColGroup, codeTextOrNotice(materialGroupText, record.getMaterialGroup()),
@@ -331,7 +332,8 @@ void MaterialTableWidget::addNewRow()
     CMaterial fresh;
     // Numbers typed into the new row are read in the open project's units.
     CProject* project = currentProject();
-    fresh.setMetrics(project && units::isMetric(project->unitSystem()) ? UnitsMetric : UnitsImperial);
+    fresh.setMetrics(
+        kindValue(project && units::isMetric(project->unitSystem()) ? Units::Metric : Units::Imperial));
     const int row = appendEmptyRow();
     buildRow(row, fresh);
     selectRow(row);

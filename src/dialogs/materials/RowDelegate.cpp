@@ -203,7 +203,7 @@ void RowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
             const int column = index.column();
             const bool length = column == MaterialTableWidget::ColThickness ||
                                 column == MaterialTableWidget::ColWidth || column == MaterialTableWidget::ColLength;
-            const bool fractions = length && record.getMetrics() == UnitsImperial &&
+            const bool fractions = length && units::isImperial(record.unitSystem()) &&
                                    MaterialTableWidget::isWholeSixtyFourths(value.toDouble());
             spin->lockFractionMode(fractions);
             spin->setFractionMode(fractions);
@@ -268,7 +268,7 @@ void RowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
             {
                 CMaterial record;
                 m_table->readRowRecord(index.row(), record);
-                text = MaterialTableWidget::lengthText(value, record.getMetrics() == UnitsImperial);
+                text = MaterialTableWidget::lengthText(value, units::isImperial(record.unitSystem()));
             }
             if (column == MaterialTableWidget::ColCost)
                 text = QString::number(value, 'f', 2);

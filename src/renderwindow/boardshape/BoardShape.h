@@ -142,7 +142,7 @@ class BoardShape
     int addSurfaceRectHole(bool plain, const Ogre::Vector3& position, const Ogre::Vector3& size,
                            float rotation);
     int addEdgeRoundHole(int edge, const Ogre::Vector2& position, float diameter, float depth);
-    int addEdgeRectHole(int edge, int directionCode, const Ogre::Vector2& position,
+    int addEdgeRectHole(int edge, EdgeDirection directionCode, const Ogre::Vector2& position,
                         const Ogre::Vector3& size);
     void clearHoles();
     // Takes ownership of a surface hole, filed under its id; returns the id.

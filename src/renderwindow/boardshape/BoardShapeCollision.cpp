@@ -86,8 +86,8 @@ void sweepEdgeProfile(OuterContour& outline, int k, bool flipHeights, TriangleLi
     const ShapePoint& nextCp = *outline.getControlPoint(nextIndex);
     const int first = cp.firstIndex;
     const int end = cp.endIndex;
-    const int from = cp.profileStart < 0 ? first : first + cp.profileStart;
-    const int to = cp.profileEnd < 0 ? end : first + cp.profileEnd;
+    const int from = cp.hasProfileStart() ? first + cp.profileStart : first;
+    const int to = cp.hasProfileEnd() ? first + cp.profileEnd : end;
     const float width = edge.getCrossSectionWidth(T);
     const float depth = edge.getDepth(T);
 

@@ -9,7 +9,6 @@
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 #include "codes/EdgeDirection.h"
-#include "codes/KindValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +166,7 @@ int BoardShape::addSurfaceRoundHole(const Vector3& position, float diameter, flo
 int BoardShape::addSurfaceRectHole(bool plain, const Vector3& position, const Vector3& size, float rotation)
 {
     auto* hole =
-        new NonRoundHole(plain ? NonRoundHoleKind::Plain : NonRoundHoleKind::Alternative, -1, position, size);
+        new NonRoundHole(plain ? NonRoundHoleKind::Plain : NonRoundHoleKind::Alternative, position, size);
     if (rotation != 0.0f)
         hole->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &rotation, 1, false, false);
     hole->setDirty();
@@ -183,7 +182,7 @@ int BoardShape::addEdgeRoundHole(int edge, const Vector2& position, float diamet
     return getOuterContour().addRoundEdgeHole(edge, position, getEdgeHoleOffset(edge), diameter, depth, true);
 }
 
-int BoardShape::addEdgeRectHole(int edge, int directionCode, const Vector2& position, const Vector3& size)
+int BoardShape::addEdgeRectHole(int edge, EdgeDirection directionCode, const Vector2& position, const Vector3& size)
 {
     markChanged(1);
     return getOuterContour().addNonRoundEdgeHole(edge, NonRoundHoleKind::Plain, directionCode, position,
@@ -449,20 +448,18 @@ bool BoardShape::validateHole(Hole* hole, Hole* self, int edgeIndex, std::string
         Vector3 P = rectangle->getPosition();
         Vector3 S = rectangle->getSize();
         P.y += 0.01f;
-        switch (kindFromValue<EdgeDirection>(rectangle->getQuadrant()))
+        if (const HoleQuadrant quadrant = rectangle->getQuadrant())
         {
-        case EdgeDirection::PlusX:
-        case EdgeDirection::MinusX:
-            P = Vector3(P.x, P.z, P.y);
-            S = Vector3(S.x, S.z, S.y);
-            break;
-        case EdgeDirection::PlusY:
-        case EdgeDirection::MinusY:
-            P = Vector3(P.y, P.z, P.x);
-            S = Vector3(S.y, S.z, S.x);
-            break;
-        default:
-            break;
+            if (edgedirection::isAlongY(*quadrant))
+            {
+                P = Vector3(P.y, P.z, P.x);
+                S = Vector3(S.y, S.z, S.x);
+            }
+            else
+            {
+                P = Vector3(P.x, P.z, P.y);
+                S = Vector3(S.x, S.z, S.y);
+            }
         }
         NonRoundHole footprint(NonRoundHoleKind::Plain, P, S);
         footprint.update();

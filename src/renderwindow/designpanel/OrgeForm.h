@@ -124,12 +124,12 @@ class OrgeForm : public ViewPanel
     DimensioningToolbar* getDimensioningToolbar(int view) const;
     ViewDimensioningCoordinator* getDimensioningCoordinator(int view) const;
     // The name dialog's command for a drawing saved for the first time; null when it is cancelled.
-    ICommand* askDrawingName(int drawing, int viewType, int view, const QString& defaultName);
+    ICommand* askDrawingName(int drawing, ViewType viewType, int view, const QString& defaultName);
     // The names of the hidden boards of the current level's element, and their number.
     int describeHiddenBoards(QString& text) const;
     // Asks for a drawing's name; tests answer it.
     using NameAsker =
-        std::function<bool(int viewType, const QString& base, const QString& suffix, QString& name)>;
+        std::function<bool(ViewType viewType, const QString& base, const QString& suffix, QString& name)>;
     void setNameAsker(NameAsker asker) { m_nameAsker = std::move(asker); }
 
   protected:

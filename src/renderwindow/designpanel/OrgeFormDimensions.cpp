@@ -238,7 +238,7 @@ void OrgeForm::onOpenDimMode(int view, int drawing, bool showOnly)
     command->setViewFlag(showOnly);
     OgreViewLayout* layout = getViewLayout();
     if (OgreView* ogreView = layout ? layout->getView(view) : nullptr)
-        command->setExtra(ogreView->getViewType());
+        command->setExtra(kindValue(ogreView->getViewType()));
     getController()->executeCommand(command, nullptr);
 }
 
@@ -253,7 +253,7 @@ void OrgeForm::onInsertDimDrawing(int view)
         drawing->setViewNumber(view);
         OgreViewLayout* layout = getViewLayout();
         if (OgreView* ogreView = layout ? layout->getView(view) : nullptr)
-            drawing->setViewType(ogreView->getViewType());
+            drawing->setViewType(kindValue(ogreView->getViewType()));
     }
     getController()->executeCommand(command, nullptr);
     CDimensionDrawingMixinCollection* drawings = levelDrawings(currentModel());
@@ -270,7 +270,8 @@ void OrgeForm::onSelectDimDrawing(int view, bool showOnly)
 {
     OgreViewLayout* layout = getViewLayout();
     OgreView* ogreView = layout ? layout->getView(view) : nullptr;
-    CSelectDimensionDrawingDialog dialog(this, ogreView ? ogreView->getViewType() : -1, false);
+    const ViewKindFilter kind = ogreView ? ViewKindFilter(ogreView->getViewType()) : viewtypes::AnyKind;
+    CSelectDimensionDrawingDialog dialog(this, kind, false);
     if (dialog.exec() == QDialog::Accepted)
         onOpenDimMode(view, dialog.getSelectedKey(), showOnly);
 }
@@ -322,8 +323,7 @@ void OrgeForm::onNotifySaveDimension(int view)
         const QString base = QString::fromStdString(nameOf(drawings->getOwner()));
         for (;;)
         {
-            if (ICommand* command =
-                    askDrawingName(drawings->getIdAt(view), drawing->getViewType(), view, base))
+            if (ICommand* command = askDrawingName(drawings->getIdAt(view), drawing->viewType(), view, base))
             {
                 getController()->executeCommand(command, nullptr);
                 break;
@@ -348,7 +348,7 @@ void OrgeForm::onNotifySaveDimension(int view)
     drawing->refreshPreview();
 }
 
-ICommand* OrgeForm::askDrawingName(int drawing, int viewType, int view, const QString& defaultName)
+ICommand* OrgeForm::askDrawingName(int drawing, ViewType viewType, int view, const QString& defaultName)
 {
     QString hidden;
     describeHiddenBoards(hidden);

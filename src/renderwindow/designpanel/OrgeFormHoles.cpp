@@ -68,10 +68,10 @@ Board::NonRoundHoleParameters surfaceHoleParameters(const CHole& hole, int id)
     return parameters;
 }
 
-int edgeDirection(const CHole& hole)
+EdgeDirection edgeDirection(const CHole& hole)
 {
     const auto* edge = dynamic_cast<const CEdge*>(hole.getParent());
-    return edge ? edge->getDirectionCode() : 0;
+    return edge ? edge->getDirectionCode() : EdgeDirection::PlusX;
 }
 
 // Along the edge, then across the thickness.
@@ -103,7 +103,7 @@ void OrgeForm::applyHoleContouring(Board* board, const CContouring* contouring, 
         return;
     helpers::ProfileArrays arrays;
     if (contouring &&
-        !helpers::getContourParameterArrays(contouring->getContourType(), contouring->getParameters(), arrays,
+        !helpers::getContourParameterArrays(contouring->contouringType(), contouring->getParameters(), arrays,
                                             contouring->isFlippedX() != firstFace, contouring->isFlippedY()))
         arrays = helpers::ProfileArrays();
     const ProfileType type = contouring ? arrays.meshKind : ProfileType::None;

@@ -24,7 +24,8 @@
 
 #include <set>
 
-CSelectDimensionDrawingDialog::CSelectDimensionDrawingDialog(QWidget* parent, int viewKind, bool hideButtons)
+CSelectDimensionDrawingDialog::CSelectDimensionDrawingDialog(QWidget* parent, ViewKindFilter viewKind,
+                                                             bool hideButtons)
     : QDialog(parent)
 {
     IController* controller = getController();
@@ -36,7 +37,7 @@ CSelectDimensionDrawingDialog::CSelectDimensionDrawingDialog(QWidget* parent, in
 
 CSelectDimensionDrawingDialog::CSelectDimensionDrawingDialog(QWidget* parent,
                                                              CDimensionDrawingMixinCollection* drawings,
-                                                             int viewKind, bool embedded)
+                                                             ViewKindFilter viewKind, bool embedded)
     : QDialog(parent), m_drawings(drawings), m_viewKind(viewKind)
 {
     init(embedded, embedded);
@@ -103,7 +104,7 @@ void CSelectDimensionDrawingDialog::init(bool hideButtons, bool multiple)
     connect(pushButtonDelete, &QPushButton::clicked, this, &CSelectDimensionDrawingDialog::onDelete);
 }
 
-void CSelectDimensionDrawingDialog::fillList(CDimensionDrawingMixinCollection* drawings, int viewKind)
+void CSelectDimensionDrawingDialog::fillList(CDimensionDrawingMixinCollection* drawings, ViewKindFilter viewKind)
 {
     m_drawings = drawings;
     m_viewKind = viewKind;
@@ -115,7 +116,7 @@ void CSelectDimensionDrawingDialog::fillList(CDimensionDrawingMixinCollection* d
     {
         int key = -1;
         CDimensionDrawing* drawing = drawings->getAt(i, &key);
-        if (!drawing || (viewKind >= 0 && drawing->getViewType() != viewKind))
+        if (!drawing || !viewtypes::passes(viewKind, drawing->viewType()))
             continue;
         const int row = tableWidgetDrawings->rowCount();
         tableWidgetDrawings->setRowCount(row + 1);

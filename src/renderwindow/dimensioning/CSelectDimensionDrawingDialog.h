@@ -2,6 +2,8 @@
 // the selected drawings in one undoable step and gives the key of the drawing to open.
 #pragma once
 
+#include "codes/ViewType.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -17,12 +19,12 @@ class CSelectDimensionDrawingDialog : public QDialog
 
   public:
     // The drawings of the current editing level's owner.
-    CSelectDimensionDrawingDialog(QWidget* parent, int viewKind, bool hideButtons);
+    CSelectDimensionDrawingDialog(QWidget* parent, ViewKindFilter viewKind, bool hideButtons);
     // The given drawings; embedded: no OK and Cancel, several rows can be selected.
-    CSelectDimensionDrawingDialog(QWidget* parent, CDimensionDrawingMixinCollection* drawings, int viewKind,
-                                  bool embedded);
+    CSelectDimensionDrawingDialog(QWidget* parent, CDimensionDrawingMixinCollection* drawings,
+                                  ViewKindFilter viewKind, bool embedded);
 
-    void fillList(CDimensionDrawingMixinCollection* drawings, int viewKind);
+    void fillList(CDimensionDrawingMixinCollection* drawings, ViewKindFilter viewKind);
     int getSelectedKey() const;
     std::vector<int> getSelectedDrawings() const;
 
@@ -45,6 +47,6 @@ class CSelectDimensionDrawingDialog : public QDialog
     void init(bool hideButtons, bool multiple);
 
     CDimensionDrawingMixinCollection* m_drawings = nullptr;
-    int m_viewKind = -1;
+    ViewKindFilter m_viewKind = viewtypes::AnyKind;
     std::vector<int> m_rowKeys;
 };

@@ -187,7 +187,7 @@ bool ViewDimensioningCoordinator::holeCentre(Board* board, int edge, Hole* hole,
     return true;
 }
 
-bool ViewDimensioningCoordinator::isSnappableEdgeProfile(ProfileType profileCode, int joineryType)
+bool ViewDimensioningCoordinator::isSnappableEdgeProfile(ProfileType profileCode, JoineryType joineryType)
 {
     return profileCode == ProfileType::Tongue || profileCode == ProfileType::Channel ||
            (profileCode == ProfileType::JoineryBlock &&
@@ -224,7 +224,7 @@ void ViewDimensioningCoordinator::edgeProfilePoints(Board* board, int edge,
     }
 }
 
-bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, int viewType)
+bool ViewDimensioningCoordinator::isBoardFaceOn(Board* board, ViewType viewType)
 {
     switch (board->getOrientation())
     {

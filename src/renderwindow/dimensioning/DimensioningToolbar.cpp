@@ -204,7 +204,7 @@ void DimensioningToolbar::onSave()
 void DimensioningToolbar::onPrint()
 {
     if (m_coordinator)
-        emit notifyPrintDim(View::ViewType(m_coordinator->getViewType()), m_coordinator->getViewNumber());
+        emit notifyPrintDim(m_coordinator->getViewType(), m_coordinator->getViewNumber());
 }
 
 void DimensioningToolbar::uncheckAll()

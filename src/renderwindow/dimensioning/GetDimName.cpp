@@ -16,7 +16,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-GetDimName::GetDimName(int viewKind, const QString& base, const QString& suffix, QWidget* parent)
+GetDimName::GetDimName(ViewKindFilter viewKind, const QString& base, const QString& suffix, QWidget* parent)
     : QDialog(parent), m_viewKind(viewKind)
 {
     setWindowTitle(tr("Enter Dimension Drawing Name"));
@@ -52,9 +52,9 @@ GetDimName::GetDimName(int viewKind, const QString& base, const QString& suffix,
     onTextChanged();
 }
 
-QString GetDimName::viewKindName(int viewKind)
+QString GetDimName::viewKindName(ViewKindFilter viewKind)
 {
-    switch (viewKind)
+    switch (viewKind.value_or(ViewType::None))
     {
     case View::Back:
         return "Back";
@@ -85,7 +85,7 @@ void GetDimName::collectExistingNames()
     {
         int key = -1;
         const CDimensionDrawing* drawing = drawings->getAt(i, &key);
-        if (drawing && (m_viewKind < 0 || drawing->getViewType() == m_viewKind))
+        if (drawing && viewtypes::passes(m_viewKind, drawing->viewType()))
             m_names.append(QString::fromUtf8(drawing->getName().c_str()));
     }
 }

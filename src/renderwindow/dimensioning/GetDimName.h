@@ -2,6 +2,8 @@
 // proposal; empty and existing names are refused.
 #pragma once
 
+#include "codes/ViewType.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -14,10 +16,10 @@ class GetDimName : public QDialog
     Q_OBJECT
 
   public:
-    GetDimName(int viewKind, const QString& base, const QString& suffix, QWidget* parent = nullptr);
+    GetDimName(ViewKindFilter viewKind, const QString& base, const QString& suffix, QWidget* parent = nullptr);
 
-    // The name of a view kind in default names; empty for kinds without one.
-    static QString viewKindName(int viewKind);
+    // The name of a view kind in default names; empty for kinds without one and for every kind.
+    static QString viewKindName(ViewKindFilter viewKind);
     void collectExistingNames();
     void makeDefaultName(const QString& base, const QString& suffix);
     const QStringList& existingNames() const { return m_names; }
@@ -31,6 +33,6 @@ class GetDimName : public QDialog
     QString getName() const;
 
   private:
-    int m_viewKind;
+    ViewKindFilter m_viewKind;
     QStringList m_names;
 };

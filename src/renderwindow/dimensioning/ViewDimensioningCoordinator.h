@@ -5,6 +5,7 @@
 #pragma once
 
 #include "codes/ItemKind.h"
+#include "codes/JoineryType.h"
 #include "codes/ProfileType.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
@@ -85,11 +86,11 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     static void holeCornerPoints(Board* board, int edge, Hole* hole, std::vector<Ogre::Vector3>& points,
                                  std::vector<std::pair<int, int>>* segments);
     static bool holeCentre(Board* board, int edge, Hole* hole, Ogre::Vector3& first, Ogre::Vector3* second);
-    static bool isBoardFaceOn(Board* board, int viewType);
+    static bool isBoardFaceOn(Board* board, ViewType viewType);
     // The corners of a profiled edge's cross-section at both ends of its profile; empty for profiles
     // that offer none.
     static void edgeProfilePoints(Board* board, int edge, std::vector<Ogre::Vector3>& points);
-    static bool isSnappableEdgeProfile(ProfileType profileCode, int joineryType);
+    static bool isSnappableEdgeProfile(ProfileType profileCode, JoineryType joineryType);
     // The nearest candidate within the tolerance; the later of equally near ones wins.
     static int nearestPoint(const Ogre::Vector3& pick, const std::vector<Ogre::Vector3>& points,
                             float tolerance);

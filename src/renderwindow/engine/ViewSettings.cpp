@@ -64,6 +64,7 @@ Ogre::Vector3 ViewSettings::snapPoint(const Ogre::Vector3& point, float scale) c
 const std::string& ViewSettings::getFilterTypeName() const
 {
     static const std::array<std::string, 3> names = {"box", "gauss", "mitchell"};
-    const int index = filterType >= 0 && filterType < 3 ? filterType : 0;
-    return names[static_cast<size_t>(index)];
+    // A filter index outside the table (negative ones wrap round to large) reads as the first filter.
+    const auto index = static_cast<std::size_t>(filterType);
+    return names[index < names.size() ? index : 0];
 }

@@ -216,7 +216,7 @@ void EdgeProfile::updateRoundHole(int id, const Ogre::Vector2& position, const O
     hole->update();
 }
 
-int EdgeProfile::addNonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+int EdgeProfile::addNonRoundHole(NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                                  const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid)
 {
     auto* hole = new NonRoundHole(kind, Ogre::Vector3(position.x, 0.0f, position.y),
@@ -230,7 +230,7 @@ int EdgeProfile::addNonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre
     return hole->getId();
 }
 
-void EdgeProfile::updateNonRoundHole(int id, NonRoundHoleKind kind, int quadrant,
+void EdgeProfile::updateNonRoundHole(int id, NonRoundHoleKind kind, EdgeDirection quadrant,
                                      const Ogre::Vector2& position, const Ogre::Vector2& offset,
                                      const Ogre::Vector3& size, bool valid)
 {

@@ -6,6 +6,7 @@
 #include "NormalPair.h"
 #include "SweepSegmentRequest.h"
 #include "TextureSettings.h"
+#include "codes/EdgeDirection.h"
 #include "codes/JoineryType.h"
 #include "codes/ProfileType.h"
 
@@ -51,8 +52,8 @@ class EdgeProfile
     float getVerticalShift() const { return m_verticalShift; }
     void setEdgeLength(float length) { m_edgeLength = length; }
     float getEdgeLength() const { return m_edgeLength; }
-    void setJoineryType(int type) { m_joineryType = type; }
-    int getJoineryType() const { return m_joineryType; }
+    void setJoineryType(JoineryType type) { m_joineryType = type; }
+    JoineryType getJoineryType() const { return m_joineryType; }
     void setValid(bool valid) { m_valid = valid; }
     bool isValid() const { return m_valid; }
     bool hasProfileType() const { return m_profileType != ProfileType::None; }
@@ -75,9 +76,9 @@ class EdgeProfile
                      bool valid);
     void updateRoundHole(int id, const Ogre::Vector2& position, const Ogre::Vector2& offset, float diameter,
                          float depth, bool valid);
-    int addNonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundHole(NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                         const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void updateNonRoundHole(int id, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    void updateNonRoundHole(int id, NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
     void removeHole(int id);
     Hole* findHole(int id) const;
@@ -124,7 +125,7 @@ class EdgeProfile
     float m_tilt = 0.0f;
     float m_edgeLength = 0.0f;
     TextureSettings m_textureMapping;
-    int m_joineryType = JoineryType::None;
+    JoineryType m_joineryType = JoineryType::None;
     ProfileType m_profileType = ProfileType::None;
     float m_R[3] = {0, 0, 0};
     float m_V[3] = {0, 0, 0};

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 NonRoundHole::NonRoundHole(NonRoundHoleKind kind, const Ogre::Vector3& position, const Ogre::Vector3& size)
-    : NonRoundHole(kind, -1, position, size)
+    : NonRoundHole(kind, edgedirection::OnSurface, position, size)
 {
 }
 
-NonRoundHole::NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position,
+NonRoundHole::NonRoundHole(NonRoundHoleKind kind, HoleQuadrant quadrant, const Ogre::Vector3& position,
                            const Ogre::Vector3& size)
     : m_position(position), m_size(size), m_kind(kind), m_quadrant(quadrant)
 {

@@ -3,13 +3,14 @@
 
 #include "EdgeProfile.h"
 #include "Hole.h"
+#include "codes/EdgeDirection.h"
 
 class NonRoundHole : public Hole
 {
   public:
     // position: the corner with the smallest X and Z; size: X extent, depth, Z extent.
     NonRoundHole(NonRoundHoleKind kind, const Ogre::Vector3& position, const Ogre::Vector3& size);
-    NonRoundHole(NonRoundHoleKind kind, int quadrant, const Ogre::Vector3& position,
+    NonRoundHole(NonRoundHoleKind kind, HoleQuadrant quadrant, const Ogre::Vector3& position,
                  const Ogre::Vector3& size);
 
     Hole* clone() const override { return new NonRoundHole(*this); }
@@ -30,8 +31,9 @@ class NonRoundHole : public Hole
     const Ogre::Vector3& getSize() const { return m_size; }
     void setKind(NonRoundHoleKind kind);
     NonRoundHoleKind getKind() const { return m_kind; }
-    void setQuadrant(int quadrant) { m_quadrant = quadrant; }
-    int getQuadrant() const { return m_quadrant; }
+    // The direction of the edge that holds the hole; none for a hole on a surface.
+    void setQuadrant(EdgeDirection quadrant) { m_quadrant = quadrant; }
+    HoleQuadrant getQuadrant() const { return m_quadrant; }
     // Profile 0 runs round the whole rectangle, profile 1 along one side.
     EdgeProfile& getProfile(int index) { return m_profiles[index == 1 ? 1 : 0]; }
     // Resets that profile to a new record (dropping its texture mapping), then sets type and parameters.
@@ -47,6 +49,6 @@ class NonRoundHole : public Hole
     Ogre::Vector3 m_position;
     Ogre::Vector3 m_size;
     NonRoundHoleKind m_kind;
-    int m_quadrant = -1;
+    HoleQuadrant m_quadrant;
     EdgeProfile m_profiles[2];
 };

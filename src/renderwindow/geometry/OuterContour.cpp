@@ -162,8 +162,8 @@ void OuterContour::update()
     {
         ShapePoint& cp = *m_controlPoints[size_t(k)];
         cp.openings.clear();
-        cp.profileStart = -1;
-        cp.profileEnd = -1;
+        cp.profileStart = ShapePoint::NoProfileMark;
+        cp.profileEnd = ShapePoint::NoProfileMark;
         if (cp.hasFlagBit1())
         {
             const ShapePoint& next = *m_controlPoints[size_t(nextEdgeIndex(k))];
@@ -311,9 +311,9 @@ void OuterContour::insertPoint(unsigned index, const Ogre::Vector2& p)
                 else if (opening.lastIndex >= a)
                     opening.lastIndex += 1;
             }
-            if (cp->profileStart >= 0 && cp->profileStart >= relative)
+            if (cp->hasProfileStart() && cp->profileStart >= relative)
                 cp->profileStart += 1;
-            if (cp->profileEnd >= 0 && cp->profileEnd >= relative)
+            if (cp->hasProfileEnd() && cp->profileEnd >= relative)
                 cp->profileEnd += 1;
         }
         else if (cp->firstIndex >= a)
@@ -334,8 +334,7 @@ void OuterContour::insertPointAt(int index, const Ogre::Vector2& p, const Normal
     // Profile marks are relative to the stretch start: keep them on the same points.
     std::vector<std::pair<int, int>> marks;
     for (const ShapePoint* cp : m_controlPoints)
-        marks.emplace_back(cp->profileStart >= 0 ? cp->firstIndex + cp->profileStart : -1,
-                           cp->profileEnd >= 0 ? cp->firstIndex + cp->profileEnd : -1);
+        marks.emplace_back(cp->profileStartPoint(), cp->profileEndPoint());
     m_points.insert(m_points.begin() + index, p);
     m_normals.insert(m_normals.begin() + index, pair);
     for (size_t k = 0; k < m_controlPoints.size(); ++k)
@@ -355,8 +354,8 @@ void OuterContour::insertPointAt(int index, const Ogre::Vector2& p, const Normal
             mark.first += 1;
         if (mark.second >= index)
             mark.second += 1;
-        cp.profileStart = mark.first >= 0 ? mark.first - cp.firstIndex : -1;
-        cp.profileEnd = mark.second >= 0 ? mark.second - cp.firstIndex : -1;
+        cp.profileStart = mark.first >= 0 ? mark.first - cp.firstIndex : ShapePoint::NoProfileMark;
+        cp.profileEnd = mark.second >= 0 ? mark.second - cp.firstIndex : ShapePoint::NoProfileMark;
     }
 }
 
@@ -364,8 +363,7 @@ void OuterContour::erasePointAt(int index)
 {
     std::vector<std::pair<int, int>> marks;
     for (const ShapePoint* cp : m_controlPoints)
-        marks.emplace_back(cp->profileStart >= 0 ? cp->firstIndex + cp->profileStart : -1,
-                           cp->profileEnd >= 0 ? cp->firstIndex + cp->profileEnd : -1);
+        marks.emplace_back(cp->profileStartPoint(), cp->profileEndPoint());
     m_points.erase(m_points.begin() + index);
     if (index < int(m_normals.size()))
         m_normals.erase(m_normals.begin() + index);
@@ -381,8 +379,8 @@ void OuterContour::erasePointAt(int index)
             mark.first -= 1;
         if (mark.second > index)
             mark.second -= 1;
-        cp.profileStart = mark.first >= 0 ? mark.first - cp.firstIndex : -1;
-        cp.profileEnd = mark.second >= 0 ? mark.second - cp.firstIndex : -1;
+        cp.profileStart = mark.first >= 0 ? mark.first - cp.firstIndex : ShapePoint::NoProfileMark;
+        cp.profileEnd = mark.second >= 0 ? mark.second - cp.firstIndex : ShapePoint::NoProfileMark;
     }
 }
 

@@ -90,9 +90,9 @@ class OuterContour : public Contour
                          float depth, bool valid);
     void updateRoundEdgeHole(int k, int id, const Ogre::Vector2& position, const Ogre::Vector2& offset,
                              float diameter, float depth, bool valid);
-    int addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int k, NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector2& offset, const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+    void updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, EdgeDirection quadrant,
                                 const Ogre::Vector2& position, const Ogre::Vector2& offset,
                                 const Ogre::Vector3& size, bool valid);
     void setRoundEdgeHoleProfile(int k, int id, ProfileType type, const float* R, int countR, const float* V,
@@ -105,8 +105,8 @@ class OuterContour : public Contour
     Hole* findEdgeHole(int k, int id);
     void setEdgeContouring(int k, ProfileType type, const float* R, int countR, const float* V, int countV,
                            const float* A, int countA, bool mirrorHorizontal, bool mirrorVertical);
-    void setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V, int countV,
-                        const float* A, int countA);
+    void setEdgeJoinery(int k, JoineryType joineryType, const float* R, int countR, const float* V,
+                        int countV, const float* A, int countA);
     void setEdgeProfileRange(int k, float offset, float length);
     // Vertex and index counts of the profile sweep of edge k.
     void getProfileMeshSize(int k, int& vertexCount, int& indexCount);

@@ -453,14 +453,14 @@ void OuterContour::updateRoundEdgeHole(int k, int id, const Vector2& position, c
         edge->updateRoundHole(id, position, offset, diameter, depth, valid);
 }
 
-int OuterContour::addNonRoundEdgeHole(int k, NonRoundHoleKind kind, int quadrant, const Vector2& position,
+int OuterContour::addNonRoundEdgeHole(int k, NonRoundHoleKind kind, EdgeDirection quadrant, const Vector2& position,
                                       const Vector2& offset, const Ogre::Vector3& size, bool valid)
 {
     EdgeProfile* edge = getEdge(k);
     return edge ? edge->addNonRoundHole(kind, quadrant, position, offset, size, valid) : -1;
 }
 
-void OuterContour::updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, int quadrant,
+void OuterContour::updateNonRoundEdgeHole(int k, int id, NonRoundHoleKind kind, EdgeDirection quadrant,
                                           const Vector2& position, const Vector2& offset,
                                           const Ogre::Vector3& size, bool valid)
 {
@@ -514,7 +514,7 @@ void OuterContour::setEdgeContouring(int k, ProfileType type, const float* R, in
     edge->setParameters(R, countR, V, countV, A, countA, mirrorHorizontal, mirrorVertical);
 }
 
-void OuterContour::setEdgeJoinery(int k, int joineryType, const float* R, int countR, const float* V,
+void OuterContour::setEdgeJoinery(int k, JoineryType joineryType, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA)
 {
     EdgeProfile* edge = getEdge(k);

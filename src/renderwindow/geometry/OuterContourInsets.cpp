@@ -238,8 +238,8 @@ bool OuterContour::insetEdge(int k, const std::vector<bool>& smoothEnd, std::vec
         walked += N;
         ++i;
     }
-    cp.profileStart = startIndex >= 0 ? startIndex - cp.firstIndex : -1;
-    cp.profileEnd = endIndex >= 0 ? endIndex - cp.firstIndex : -1;
+    cp.profileStart = startIndex >= 0 ? startIndex - cp.firstIndex : ShapePoint::NoProfileMark;
+    cp.profileEnd = endIndex >= 0 ? endIndex - cp.firstIndex : ShapePoint::NoProfileMark;
     if (depth == 0.0f)
         return true;
 

@@ -31,14 +31,22 @@ class ShapePoint
     // Same point, same flags and the same present tangents (exact comparisons).
     bool equals(const ShapePoint& other) const;
 
+    // The profile marks' value while the edge's profile has no start or end point.
+    static constexpr int NoProfileMark = -1;
+    bool hasProfileStart() const { return profileStart > NoProfileMark; }
+    bool hasProfileEnd() const { return profileEnd > NoProfileMark; }
+    // The marks as indices of the outline's points; NoProfileMark where unset.
+    int profileStartPoint() const { return hasProfileStart() ? firstIndex + profileStart : NoProfileMark; }
+    int profileEndPoint() const { return hasProfileEnd() ? firstIndex + profileEnd : NoProfileMark; }
+
     Ogre::Vector2 point = Ogre::Vector2::ZERO;
     Ogre::Vector2 tangent1 = Ogre::Vector2::ZERO;
     Ogre::Vector2 tangent2 = Ogre::Vector2::ZERO;
     int flags = 0;
     int firstIndex = 0; // [firstIndex, endIndex) of the outline's points built for this edge
     int endIndex = 0;
-    int profileStart = -1; // relative to firstIndex, -1 when unset
-    int profileEnd = -1;
+    int profileStart = NoProfileMark; // relative to firstIndex
+    int profileEnd = NoProfileMark;
     int reserved = 0; // copied, not read by the outline
     std::vector<Opening> openings;
 };

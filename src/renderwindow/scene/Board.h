@@ -4,6 +4,7 @@
 // the index ranges kept per pass.
 #pragma once
 
+#include "codes/JoineryType.h"
 #include "renderwindow/scene/BoardDrawing.h"
 #include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/scene/BoardNodeShape.h"
@@ -110,7 +111,7 @@ class Board : public Object
     struct JoineryRecord
     {
         int32_t edge = 0;
-        int32_t joineryType = 0;
+        JoineryType joineryType = JoineryType::None;
         float verticalPosition = -1.0f; // negative: centred
         float depth = 0.0f;
         float height = 0.0f;
@@ -151,9 +152,9 @@ class Board : public Object
     int addRoundEdgeHole(int edge, const Ogre::Vector2& position, float diameter, float depth, bool valid);
     void updateRoundEdgeHole(int id, int edge, const Ogre::Vector2& position, float diameter, float depth,
                              bool valid);
-    int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Ogre::Vector2& position,
+    int addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, EdgeDirection quadrant, const Ogre::Vector2& position,
                             const Ogre::Vector3& size, bool valid);
-    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant,
+    void updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, EdgeDirection quadrant,
                                 const Ogre::Vector2& position, const Ogre::Vector3& size, bool valid);
     Hole* setRoundEdgeHoleProfile(int id, int edge, ProfileType type, const float* R, int countR, const float* V,
                                   int countV, const float* A, int countA, bool mirrorHorizontal,

@@ -309,8 +309,8 @@ void writeProfileSweep(const EdgeContext& c, int k, const TextureSettings& mappi
     const ShapePoint& previousCp = *outline.getControlPoint(previousIndex);
     const ShapePoint& nextCp = *outline.getControlPoint(nextIndex);
     const int first = cp.firstIndex, end = cp.endIndex;
-    const int from = cp.profileStart < 0 ? first : first + cp.profileStart;
-    const int to = cp.profileEnd < 0 ? end : first + cp.profileEnd;
+    const int from = cp.hasProfileStart() ? first + cp.profileStart : first;
+    const int to = cp.hasProfileEnd() ? first + cp.profileEnd : end;
     const float width = edge.getCrossSectionWidth(c.T);
     const float depth = edge.getDepth(c.T);
     edge.buildCrossSection(c.T);

@@ -39,7 +39,7 @@ void Board::updateRoundSurfaceHole(int id, const Vector3& position, float diamet
 int Board::addNonRoundSurfaceHole(const NonRoundHoleParameters& p)
 {
     markChanged(GeometryChanged);
-    auto* hole = new NonRoundHole(p.kind, -1, swapYZ(p.position), swapYZ(p.size));
+    auto* hole = new NonRoundHole(p.kind, swapYZ(p.position), swapYZ(p.size));
     if (p.angle != 0.0f)
         hole->setEdgeProfile(0, ProfileType::SlantedWall, nullptr, 0, nullptr, 0, &p.angle, 1, p.profileFlag,
                              false);
@@ -122,7 +122,7 @@ void Board::updateRoundEdgeHole(int id, int edge, const Vector2& position, float
                                                   diameter, depth, valid);
 }
 
-int Board::addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, const Vector2& position,
+int Board::addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, EdgeDirection quadrant, const Vector2& position,
                                const Vector3& size, bool valid)
 {
     markChanged(GeometryChanged);
@@ -130,7 +130,7 @@ int Board::addNonRoundEdgeHole(int edge, NonRoundHoleKind kind, int quadrant, co
                                                          m_shape.getEdgeHoleOffset(edge), size, valid);
 }
 
-void Board::updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, int quadrant,
+void Board::updateNonRoundEdgeHole(int id, int edge, NonRoundHoleKind kind, EdgeDirection quadrant,
                                    const Vector2& position, const Vector3& size, bool valid)
 {
     markChanged(GeometryChanged);

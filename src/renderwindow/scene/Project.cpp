@@ -193,31 +193,31 @@ void Project::rebuildRoom()
         const float pi = Ogre::Math::PI;
         switch (k)
         {
-        case 0:
+        case FloorPart:
         {
             const Ogre::Vector3 o(p.x + s.x / 2, p.y - h, p.z - t);
             appendSlab(o, Ogre::Vector3(s.x + 2 * t, h, s.z + 2 * t), o, 0.0f, false, v, i, m_roomBox);
             break;
         }
-        case 1:
+        case NearZWallPart:
         {
             const Ogre::Vector3 o(p.x - t, p.y, p.z - t), e(s.x + 2 * t, s.y, t);
             appendSlab(o, e, o + e / 2, pi, true, v, i, m_roomBox);
             break;
         }
-        case 2:
+        case LowXWallPart:
         {
             const Ogre::Vector3 o(p.x, p.y, p.z - t);
             appendSlab(o, Ogre::Vector3(s.z + 2 * t, s.y, t), o, pi / 2, true, v, i, m_roomBox);
             break;
         }
-        case 3:
+        case FarZWallPart:
         {
             const Ogre::Vector3 o(p.x - t, p.y, p.z + s.z);
             appendSlab(o, Ogre::Vector3(s.x + 2 * t, s.y, t), o, 0.0f, true, v, i, m_roomBox);
             break;
         }
-        case 4:
+        case HighXWallPart:
             appendSlab(Ogre::Vector3(p.x + s.x - s.z - t, p.y, p.z - 2 * t),
                        Ogre::Vector3(s.z + 2 * t, s.y, t), Ogre::Vector3(p.x + s.x + t, p.y, p.z - t),
                        -pi / 2, true, v, i, m_roomBox);

@@ -30,7 +30,13 @@ class Project : public Object
         Ogre::SubEntity* subEntity;
         Ogre::Vector3 normal;
     };
-    // Sub-meshes before the first model wall: the floor and the four room walls.
+    // The room's sub-mesh indices: the floor, the four room walls (scene axes, by the side of the room
+    // they stand on), then the model walls from FixedParts on.
+    static constexpr int FloorPart = 0;
+    static constexpr int NearZWallPart = 1;
+    static constexpr int LowXWallPart = 2;
+    static constexpr int FarZWallPart = 3;
+    static constexpr int HighXWallPart = 4;
     static constexpr int FixedParts = 5;
 
     Project();

@@ -75,13 +75,17 @@ QPixmap trimPicture(const char* resource, bool trapezoid)
     return picture;
 }
 
+// The model axis a slant runs along: an index into the board's size and offsets.
+constexpr int AxisX = 0;
+constexpr int AxisY = 1;
+
 QString axisSlant(int axis)
 {
     switch (axis)
     {
-    case 0:
+    case AxisX:
         return QObject::tr("Left-Right Slant");
-    case 1:
+    case AxisY:
         return QObject::tr("Front-Back Slant");
     default:
         return QObject::tr("Bottom-Top Slant");

@@ -2,6 +2,7 @@
 // kind and handles no input; the dimensioning library installs a maker for its own coordinator.
 #pragma once
 
+#include "codes/ViewType.h"
 #include "renderwindow/views/DimensionItem.h"
 
 #include <OGRE/OgreAxisAlignedBox.h>
@@ -36,8 +37,8 @@ class DimensioningCoordinator : public QObject
     void setViewNumber(int number) { m_viewNumber = number; }
     int getViewNumber() const { return m_viewNumber; }
     virtual void setCamera(Ogre::Camera* camera) { m_camera = camera; }
-    virtual void setViewType(int type) { m_viewType = type; }
-    int getViewType() const { return m_viewType; }
+    virtual void setViewType(ViewType type) { m_viewType = type; }
+    ViewType getViewType() const { return m_viewType; }
     // Stores the view's overlay and hands it the items and the pending line.
     virtual void setView(OgreViewTitle* title);
     OgreViewTitle* getView() const { return m_title; }
@@ -54,7 +55,7 @@ class DimensioningCoordinator : public QObject
 
   protected:
     int m_viewNumber = -1;
-    int m_viewType = 0;
+    ViewType m_viewType = ViewType::None;
     Ogre::Camera* m_camera = nullptr;
     OgreViewTitle* m_title = nullptr;
     std::vector<DimensionItem> m_items;

@@ -140,8 +140,8 @@ MainViewProject::MainViewProject(QWidget* parent) : QWidget(parent)
     vertical->addWidget(m_framePic);
 
     OgreViewLayout* layout = m_panel->getViewLayout();
-    for (int kind = View::Perspective; kind <= View::Right; ++kind)
-        if (OgreView* view = layout->findViewByType(static_cast<View::ViewType>(kind), false, false))
+    for (const ViewType kind : viewtypes::ModelViews)
+        if (OgreView* view = layout->findViewByType(kind, false, false))
             connect(view, &OgreView::photorealisticRenderSignal, this, &MainViewProject::showPhotoRender);
     connect(m_comboViewNum, qOverload<int>(&QComboBox::currentIndexChanged), m_panel, &ViewPanel::setViewNum);
     // The number of views the user picked is kept for the next session; the program's own changes

@@ -1,6 +1,7 @@
 // Orbit, fly, zoom towards the pointer, fit and zoom to a rectangle for the perspective view.
 #include "renderwindow/views/ModelViewCamera.h"
 
+#include "codes/ItemKind.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/Object.h"
 
@@ -18,7 +19,9 @@ namespace
 float g_lastZoomFactor = 1.0f;
 // Iterative placements stop here whatever happens, so a degenerate scene cannot hang the view.
 constexpr int MaxSteps = 20000;
-constexpr Ogre::uint32 BoardMask = 4;
+constexpr Ogre::uint32 BoardMask = objectKindBits(ObjectKind::Board);
+// The type flags of a movable object factory that scene queries do not reach.
+constexpr Ogre::uint32 NoTypeFlags = 0;
 
 void projectedExtent(const Ogre::Matrix4& matrix, const std::vector<Ogre::Vector3>& points, float limit,
                      float& width, float& height)
@@ -194,7 +197,7 @@ void ModelViewCamera::gatherBoardBoxes()
         {
             const Ogre::MovableObject* movable = entry.second;
             // Scene queries reach no object of a factory without type flags.
-            if (movable->getTypeFlags() == 0)
+            if (movable->getTypeFlags() == NoTypeFlags)
                 break;
             if (!(movable->getQueryFlags() & BoardMask) || !movable->isInScene() || !movable->isVisible())
                 continue;

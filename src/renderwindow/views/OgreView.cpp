@@ -5,6 +5,7 @@
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
@@ -170,7 +171,7 @@ void OgreView::setViewType(ViewType type, bool notify)
         return;
     ViewActionData data;
     data.kind = ViewActionData::ViewKindChanged;
-    data.oldViewType = m_viewType;
+    data.oldViewType = kindValue(m_viewType);
     m_viewType = type;
     if (!m_camera)
         return;
@@ -184,11 +185,11 @@ void OgreView::setViewType(ViewType type, bool notify)
     data.oldPosition = m_camera->getParentSceneNode()->getPosition();
     data.oldAngles = m_currentController->getAngles();
     data.oldZoom = m_currentController->getZoom();
-    m_currentController->setPlane(int(type) - 1);
+    m_currentController->setPlane(kindValue(type) - 1);
     m_currentController->activate();
     fitToObject();
     requestRedraw();
-    data.newViewType = type;
+    data.newViewType = kindValue(type);
     finishAction(data);
     if (notify)
         emit viewChanged(data);

@@ -6,6 +6,7 @@
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
 #include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
@@ -73,7 +74,7 @@ ViewActionData OgreView::startAction(int kind) const
 {
     ViewActionData data;
     data.kind = kind;
-    data.oldViewType = data.newViewType = m_viewType;
+    data.oldViewType = data.newViewType = kindValue(m_viewType);
     if (m_camera && m_currentController)
     {
         data.oldPosition = m_camera->getParentSceneNode()->getPosition();

@@ -1,6 +1,7 @@
 // Creation and arrangement of the eight views, lookups, explode and the repaint throttle.
 #include "renderwindow/views/OgreViewLayout.h"
 
+#include "codes/KindValue.h"
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/IController.h"
 #include "platform/DeferredUpdates.h"
@@ -83,7 +84,8 @@ void OgreViewLayout::createViews()
         frame->setFrameShape(QFrame::Panel);
         frame->setFrameShadow(QFrame::Sunken);
         frame->setPalette(palette);
-        auto* view = new OgreView(frame, this, static_cast<View::ViewType>(number));
+        // View number n shows kind n.
+        auto* view = new OgreView(frame, this, kindFromValue<ViewType>(number));
         view->setViewNumber(number);
         view->getDimensioningCoordinator()->setViewNumber(number);
         m_coordinators.push_back(view->getDimensioningCoordinator());

@@ -1,6 +1,8 @@
 // OgreView slots, the view menu, the outline editor's point and edge menus, and scale-to-fit.
 #include "renderwindow/views/OgreView.h"
 
+#include "codes/KindValue.h"
+
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/views/BoardQueries.h"
@@ -157,7 +159,7 @@ void OgreView::configure()
 void OgreView::selectView()
 {
     if (QAction* action = qobject_cast<QAction*>(sender()))
-        setViewType(static_cast<ViewType>(action->data().toInt()), true);
+        setViewType(kindFromValue<ViewType>(action->data().toInt()), true);
 }
 
 bool OgreView::canExplode() const
@@ -325,11 +327,11 @@ void OgreView::openViewMenu(const QPoint& position, const QPoint& globalPosition
     if (!editing)
     {
         QMenu* views = menu.addMenu(tr("Views"));
-        for (int kind = Perspective; kind <= Right; ++kind)
+        for (const ViewType kind : viewtypes::ModelViews)
         {
             QAction* action = addToggle(views, tr(viewtypes::name(kind).c_str()), kind == m_viewType, this,
                                         SLOT(selectView()));
-            action->setData(kind);
+            action->setData(kindValue(kind));
         }
         menu.addSeparator();
         QAction* maximise = addToggle(&menu, tr("Maximize"), m_maximised, this, SLOT(toggleMaximize()));

@@ -326,14 +326,14 @@ void OgreViewTitle::preRenderTargetUpdate(const Ogre::RenderTargetEvent& event)
     // Highlight while the pointer is over the button of the view under the mouse.
     int px = 0, py = 0;
     m_view->getPreviousPointerPosition(px, py);
-    if (m_recordedViewType >= View::Perspective && m_recordedViewType <= View::Right && px <= w + 12.0f &&
+    if (m_recordedViewType && viewtypes::isModelView(*m_recordedViewType) && px <= w + 12.0f &&
         py <= 19 && m_view->isUnderMouse())
         m_titlePanel->setMaterialName(kPanelSelected);
 
-    const int kind = m_view->getViewType();
+    const ViewType kind = m_view->getViewType();
     const ViewSettings* settings = ViewSettings::getInstance();
     const float spacing = settings ? settings->snapStepFactor : 0.0f;
-    auto planeFor = [](int type)
+    auto planeFor = [](std::optional<ViewType> type)
     {
         if (type == View::Top || type == View::Bottom)
             return int(PlaneXZ);
@@ -375,7 +375,7 @@ void OgreViewTitle::preRenderTargetUpdate(const Ogre::RenderTargetEvent& event)
     drawBoardDimensions();
     showDimensionDrawing();
 
-    if (kind < View::Perspective || kind > View::Right)
+    if (!viewtypes::isModelView(kind))
     {
         for (Ogre::OverlayContainer* panel : m_sidePanels)
             panel->hide();
@@ -417,7 +417,7 @@ void OgreViewTitle::postRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 
 void OgreViewTitle::layoutSideNames()
 {
-    const int kind = m_view->getViewType();
+    const ViewType kind = m_view->getViewType();
     std::string texts[4];
     if (kind != View::Perspective)
     {
@@ -441,7 +441,7 @@ void OgreViewTitle::layoutSideNames()
             if (corner.dotProduct(d) <= 0.0f)
                 sum += corner;
         }
-        int chosen = View::None;
+        ViewType chosen = View::None;
         if (sum.x > 0)
             chosen = View::Right;
         else if (sum.x < 0)
@@ -476,7 +476,7 @@ void OgreViewTitle::layoutSideNames()
         default:
             turns = 0;
         }
-        const ViewTypeInfo& info = m_view->getViewTypeInfo(View::ViewType(chosen));
+        const ViewTypeInfo& info = m_view->getViewTypeInfo(chosen);
         for (int k = 0; k < 4; ++k)
             texts[k] = sideName(info, ((k - turns) % 4 + 8) % 4);
     }

@@ -5,6 +5,7 @@
 // its own view renders and hides them right after.
 #pragma once
 
+#include "codes/ViewType.h"
 #include "renderwindow/views/DimensionItem.h"
 
 #include <OGRE/OgreMatrix4.h>
@@ -13,6 +14,7 @@
 #include <OGRE/OgreVector.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,7 +136,7 @@ class OgreViewTitle : public Ogre::RenderTargetListener
     float m_recordedContourSpacing = 0.0f;
     int m_hintWidth = 10;
     int m_hintHeight = 60;
-    int m_recordedViewType = -1;
+    std::optional<ViewType> m_recordedViewType; // none before the first grid check
     float m_recordedGridSpacing = 0.0f;
     Ogre::Matrix4 m_projection = Ogre::Matrix4::IDENTITY;
     int m_viewportWidth = 1;

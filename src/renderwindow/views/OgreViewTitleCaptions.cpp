@@ -202,9 +202,9 @@ void OgreViewTitle::drawBoardDimensions()
     m_lineCount = m_arrowCount = m_pointCount = m_labelCount = 0;
     ensureDimensionMaterials();
 
-    const int kind = m_view->getViewType();
+    const ViewType kind = m_view->getViewType();
     const int mode = m_view->getViewMode();
-    if (!m_view->isShowDimLines() || kind < View::Back || kind > View::Right ||
+    if (!m_view->isShowDimLines() || !viewtypes::isPlaneView(kind) ||
         !(mode == View::ModeProject || mode == View::ModeObject || mode == View::ModeBoard) ||
         m_view->isExploded())
         return;

@@ -28,8 +28,7 @@ void OgreViewTitle::showDimensionDrawing()
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     for (unsigned n = 0; n < m_pointCount; ++n)
         overlays.getOverlayElement("Circle2d_" + std::to_string(n))->hide();
-    const int kind = m_view->getViewType();
-    if (!m_view->getFocusedObject() || kind < View::Back || kind > View::Right)
+    if (!m_view->getFocusedObject() || !viewtypes::isPlaneView(m_view->getViewType()))
         return;
     prepareDimensionDisplay();
     m_dimensionOverlay->clear();

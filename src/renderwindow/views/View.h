@@ -2,6 +2,7 @@
 // layouts drive every view through.
 #pragma once
 
+#include "codes/ViewType.h"
 #include "renderwindow/engine/ViewMode.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 
@@ -19,19 +20,18 @@ class View : public QWidget
     Q_OBJECT
 
   public:
-    enum ViewType
-    {
-        None = 0,
-        Perspective = 1,
-        Back = 2,
-        Front = 3,
-        Top = 4,
-        Bottom = 5,
-        Left = 6,
-        Right = 7,
-        Image = 8,
-        YafaRay = 9
-    };
+    using ViewType = ::ViewType;
+    // The kinds by their short names in and around the views (View::Top).
+    static constexpr ViewType None = ViewType::None;
+    static constexpr ViewType Perspective = ViewType::Perspective;
+    static constexpr ViewType Back = ViewType::Back;
+    static constexpr ViewType Front = ViewType::Front;
+    static constexpr ViewType Top = ViewType::Top;
+    static constexpr ViewType Bottom = ViewType::Bottom;
+    static constexpr ViewType Left = ViewType::Left;
+    static constexpr ViewType Right = ViewType::Right;
+    static constexpr ViewType Image = ViewType::Image;
+    static constexpr ViewType YafaRay = ViewType::YafaRay;
 
     // What a view is doing.
     enum ViewMode

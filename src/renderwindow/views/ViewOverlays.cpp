@@ -64,7 +64,7 @@ bool renderDimensionDrawingPreview(CDimensionDrawing& drawing, int width, int he
     const bool borrowed = view == pictureView;
     if (borrowed)
     {
-        view->setViewType(View::ViewType(drawing.getViewType()), true);
+        view->setViewType(drawing.viewType(), true);
         showObjectInView(view, object);
         view->setShowGrid(false);
         view->setShowHints(false);

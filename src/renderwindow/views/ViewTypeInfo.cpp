@@ -2,6 +2,7 @@
 #include "renderwindow/views/ViewTypeInfo.h"
 
 #include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/views/View.h"
 
 #include <array>
@@ -9,6 +10,8 @@
 
 namespace
 {
+static_assert(viewtypes::Count == kindValue(ViewType::YafaRay) + 1, "one name and one record a kind");
+
 const std::array<std::string, viewtypes::Count> g_names = {
     "None", "Perspective", "Back", "Front", "Top", "Bottom", "Left", "Right", "Image", "YafaRay"};
 
@@ -25,9 +28,14 @@ const std::array<ViewTypeInfo, viewtypes::Count> g_infos = {{
     {"None", "None", "None", "None"},
 }};
 
-bool inRange(int type)
+bool inRange(ViewType type)
 {
-    return type >= 0 && type < viewtypes::Count;
+    return type >= ViewType::None && type <= ViewType::YafaRay;
+}
+
+std::size_t position(ViewType type)
+{
+    return std::size_t(kindValue(inRange(type) ? type : ViewType::None));
 }
 
 std::pair<std::string, const ViewTypeInfo*> entry(View::ViewType type)
@@ -38,13 +46,13 @@ std::pair<std::string, const ViewTypeInfo*> entry(View::ViewType type)
 
 namespace viewtypes
 {
-const std::string& name(int type)
+const std::string& name(ViewType type)
 {
-    return g_names[inRange(type) ? type : 0];
+    return g_names[position(type)];
 }
-const ViewTypeInfo& info(int type)
+const ViewTypeInfo& info(ViewType type)
 {
-    return g_infos[inRange(type) ? type : 0];
+    return g_infos[position(type)];
 }
 } // namespace viewtypes
 

@@ -2,6 +2,8 @@
 // a plane view for a board face.
 #pragma once
 
+#include "codes/ViewType.h"
+
 #include <OGRE/OgreVector.h>
 
 #include <string>
@@ -19,10 +21,10 @@ struct ViewTypeInfo
 namespace viewtypes
 {
 constexpr int Count = 10;
-// The name of a view kind 0-9; "None" outside that range.
-const std::string& name(int type);
-// The side labels of a view kind 0-9; those of "None" outside that range.
-const ViewTypeInfo& info(int type);
+// The name of a view kind; "None" for a value outside the kinds.
+const std::string& name(ViewType type);
+// The side labels of a view kind; those of "None" for a value outside the kinds.
+const ViewTypeInfo& info(ViewType type);
 } // namespace viewtypes
 
 // The plane view that shows a board surface (0 or 1) head-on, by the board's orientation.

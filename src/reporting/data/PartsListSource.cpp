@@ -3,6 +3,10 @@
 // hardware item. Every row carries its project's id for the current-project condition.
 #include "reporting/data/CReportTableProvider.h"
 
+#include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
+
 #include <QStringList>
 
 #include <array>
@@ -81,22 +85,48 @@ QString sizeCase(SizeColumn column, const char* alias)
     return sql + QStringLiteral("END AS ") + QLatin1String(alias);
 }
 
-// A CASE over a type column giving the texts of the codes from 1 on, and "" for any other code.
-template <std::size_t N>
-QString typeText(const QString& column, const std::array<const char*, N>& texts)
+// The text a report gives one stored type code.
+template <class Code> struct CodeText
+{
+    Code code;
+    const char* text;
+};
+
+// A CASE over a type column giving the texts of the listed codes, and "" for any other code.
+template <class Code, std::size_t N>
+QString typeText(const QString& column, const std::array<CodeText<Code>, N>& texts)
 {
     QString sql = QStringLiteral("(CASE ") + column;
-    for (size_t i = 0; i < texts.size(); ++i)
-        sql += QStringLiteral(" WHEN %1 THEN \"%2\"").arg(i + 1).arg(QLatin1String(texts[i]));
+    for (const CodeText<Code>& entry : texts)
+        sql +=
+            QStringLiteral(" WHEN %1 THEN \"%2\"").arg(kindValue(entry.code)).arg(QLatin1String(entry.text));
     return sql + QStringLiteral(" ELSE \"\" END)");
 }
 
-// The edge treatments by the codes the boards store (eContouringType and joinery::Type, from 1).
-const std::array<const char*, 6> kContouringTypes = {"Round Over", "Cove",      "Chamfer",
-                                                     "V Groove",   "Bull Nose", "Roman"};
-const std::array<const char*, 13> kJoineryTypes = {
-    "Butt", "Biscuit",          "Mortise Tenon",  "Tongue and Groove", "Miter",         "Miter Flipped", "Dado",
-    "Through Dovetail", "Blind Dovetail", "Groove",   "Rabbet",        "Rabbet Flipped", "Groove Flipped"};
+// The edge treatments by the codes the boards store.
+const std::array<CodeText<eContouringType>, 6> kContouringTypes = {{
+    {eContouringType::RoundOver, "Round Over"},
+    {eContouringType::Cove, "Cove"},
+    {eContouringType::Chamfer, "Chamfer"},
+    {eContouringType::VGroove, "V Groove"},
+    {eContouringType::BullNose, "Bull Nose"},
+    {eContouringType::Roman, "Roman"},
+}};
+const std::array<CodeText<JoineryType>, 13> kJoineryTypes = {{
+    {JoineryType::Butt, "Butt"},
+    {JoineryType::Biscuit, "Biscuit"},
+    {JoineryType::Tenon, "Mortise Tenon"},
+    {JoineryType::TongueAndGroove, "Tongue and Groove"},
+    {JoineryType::Miter, "Miter"},
+    {JoineryType::MiterFlipped, "Miter Flipped"},
+    {JoineryType::Dado, "Dado"},
+    {JoineryType::ThroughDovetail, "Through Dovetail"},
+    {JoineryType::BlindDovetail, "Blind Dovetail"},
+    {JoineryType::Groove, "Groove"},
+    {JoineryType::Rabbet, "Rabbet"},
+    {JoineryType::RabbetFlipped, "Rabbet Flipped"},
+    {JoineryType::GrooveFlipped, "Groove Flipped"},
+}};
 
 // The holder tests of a board row, in order; each names what is read from the holder's row.
 QString holderCase(const char* assemblyValue, const char* doorValue, const char* drawerValue,
@@ -236,7 +266,7 @@ QString edgeAttributes()
            QStringLiteral("\n      WHEN ") + joinery + QStringLiteral(" <> \"\" THEN ") + joinery +
            QStringLiteral(
                "\n      ELSE \"\" END AS attribute_text,"
-               "\n    CASE WHEN [\"joinery\"].joinery_joinery_type <> 0 THEN "
+               "\n    CASE WHEN [\"joinery\"].joinery_joinery_type <> %1 THEN "
                "[\"joinery\"].joinery_dimension_0 ELSE 0 END AS attribute_value"
                "\n   FROM \"edge\" AS [\"edge\"]"
                "\n   LEFT JOIN \"edging\" AS [\"edging\"] ON [\"edging\"].edging_id = [\"edge\"].edging_id"
@@ -245,9 +275,10 @@ QString edgeAttributes()
                "\n   LEFT JOIN \"contouring\" AS [\"contouring\"] ON [\"contouring\"].contouring_id = "
                "[\"edge\"].contouring_id"
                "\n   LEFT JOIN \"joinery\" AS [\"joinery\"] ON [\"joinery\"].joinery_id = "
-               "[\"edge\"].joinery_id AND [\"joinery\"].joinery_joinery_type <> 0) AS e"
+               "[\"edge\"].joinery_id AND [\"joinery\"].joinery_joinery_type <> %1) AS e"
                "\n  GROUP BY e.board_id) AS [\"edge_attributes\"] ON [\"edge_attributes\"].board_id = "
-               "[\"board\"].board_id");
+               "[\"board\"].board_id")
+               .arg(kindValue(JoineryType::None));
 }
 
 // The surfaced surfaces with their surfacing's material name, and per board its two names.

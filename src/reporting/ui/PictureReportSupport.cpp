@@ -92,7 +92,7 @@ QStringList containerLocationPath(const IEntity* entity)
     return path;
 }
 
-QString reportViewSideName(int viewKind)
+QString reportViewSideName(ViewType viewKind)
 {
     switch (viewKind)
     {
@@ -113,7 +113,7 @@ QString reportViewSideName(int viewKind)
     }
 }
 
-QString drawingCaption(const CDimensionDrawing* drawing, int viewKind)
+QString drawingCaption(const CDimensionDrawing* drawing, ViewType viewKind)
 {
     const QString name = drawing ? QString::fromStdString(drawing->getName()).trimmed() : QString();
     return name.isEmpty() ? reportViewSideName(viewKind) : name;
@@ -163,12 +163,12 @@ IEntity* currentLevelEntity()
     return nullptr;
 }
 
-RenderViewLoan::RenderViewLoan(OgreView* renderView, int viewKind, Object* object)
+RenderViewLoan::RenderViewLoan(OgreView* renderView, ViewType viewKind, Object* object)
     : m_view(renderView), m_previous(renderView ? renderView->getFocusedObject() : nullptr)
 {
     if (!m_view)
         return;
-    m_view->setViewType(View::ViewType(viewKind), true);
+    m_view->setViewType(viewKind, true);
     showObjectInView(m_view, object);
     m_view->setShowGrid(false);
     m_view->setShowHints(false);

@@ -3,6 +3,7 @@
 // layout's off-screen render view that gives it back as it was.
 #pragma once
 
+#include "codes/ViewType.h"
 #include "model/IItemDelegate.h"
 #include "renderwindow/views/DrawingBinding.h"
 
@@ -36,9 +37,9 @@ QString containerDisplayName(const IEntity* entity);
 // The names of the entity's parents, nearest first.
 QStringList containerLocationPath(const IEntity* entity);
 // The caption of a picture of a view kind: "back", "front", ...; empty for other kinds.
-QString reportViewSideName(int viewKind);
+QString reportViewSideName(ViewType viewKind);
 // The caption of a shop drawing's picture: the drawing's name; the view's side name when it has none.
-QString drawingCaption(const CDimensionDrawing* drawing, int viewKind);
+QString drawingCaption(const CDimensionDrawing* drawing, ViewType viewKind);
 // The drawing open in the dimension mode of the view (a view number), from the owner of the current
 // editing level; null when none is open there.
 const CDimensionDrawing* drawingOpenInView(int viewNumber);
@@ -52,7 +53,7 @@ IEntity* currentLevelEntity();
 class RenderViewLoan
 {
   public:
-    RenderViewLoan(OgreView* renderView, int viewKind, Object* object);
+    RenderViewLoan(OgreView* renderView, ViewType viewKind, Object* object);
     ~RenderViewLoan();
     RenderViewLoan(const RenderViewLoan&) = delete;
     RenderViewLoan& operator=(const RenderViewLoan&) = delete;

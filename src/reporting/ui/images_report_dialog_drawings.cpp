@@ -59,7 +59,7 @@ images_report_dialog_drawings::images_report_dialog_drawings(QWidget* parent)
 
 void images_report_dialog_drawings::createWidgets()
 {
-    m_picker = new CSelectDimensionDrawingDialog(nullptr, nullptr, -1, true);
+    m_picker = new CSelectDimensionDrawingDialog(nullptr, nullptr, viewtypes::AnyKind, true);
     // Shown inside the report, not as a window of its own.
     m_picker->setParent(this, Qt::Widget);
     m_picker->setMinimumSize(320, 180);
@@ -133,7 +133,7 @@ bool images_report_dialog_drawings::isContainerExcluded(IEntity* entity) const
 void images_report_dialog_drawings::on_combo_change(int index)
 {
     CDimensionDrawingMixinCollection* owner = drawingOwner(entities.value(index, nullptr));
-    m_picker->fillList(owner, -1);
+    m_picker->fillList(owner, viewtypes::AnyKind);
 }
 
 void images_report_dialog_drawings::collectImages(QList<int>& images, int* count, int* columns, int* rows)
@@ -163,7 +163,7 @@ void images_report_dialog_drawings::paintCell(QPainter* painter, Object* object,
         return;
     }
     const QString name = QString::fromStdString(drawing->getName());
-    const int kind = drawing->getViewType();
+    const ViewType kind = drawing->viewType();
     const CellFrame frame =
         paintCellFrame(painter, drawingCaption(drawing, kind), column, row, cellWidth, cellHeight, area);
     OgreViewLayout* layout = OgreViewLayout::getInstance();

@@ -57,7 +57,7 @@ void images_report_dialog_print::paintCell(QPainter* painter, Object* object, co
         notePictureMissing(index, QStringLiteral("there is no view %1").arg(m_viewNumber));
         return;
     }
-    const int kind = source->getViewType();
+    const ViewType kind = source->getViewType();
     const QString name = drawingCaption(drawingOpenInView(m_viewNumber), kind);
     const CellFrame frame = paintCellFrame(painter, name, column, row, cellWidth, cellHeight, area);
     OgreView* renderView = layout->findViewByType(View::Image, false, false);

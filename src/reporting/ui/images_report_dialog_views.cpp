@@ -8,6 +8,7 @@
 
 #include "dataaccess/IEntity.h"
 #include "codes/ItemKind.h"
+#include "codes/KindValue.h"
 #include "help/CHelpFilter.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/views/OgreView.h"
@@ -159,7 +160,7 @@ QList<int> images_report_dialog_views::checkedViewKinds() const
     QList<int> kinds;
     for (const auto& [box, kind] : order)
         if (box->isChecked())
-            kinds << kind;
+            kinds << kindValue(kind);
     return kinds;
 }
 
@@ -178,7 +179,7 @@ void images_report_dialog_views::paintCell(QPainter* painter, Object* object, co
                                            int index, int column, int row, int cellWidth, int cellHeight,
                                            const QRectF& area)
 {
-    const int kind = images.value(index);
+    const ViewType kind = kindFromValue<ViewType>(images.value(index));
     const QString name = reportViewSideName(kind);
     const CellFrame frame = paintCellFrame(painter, name, column, row, cellWidth, cellHeight, area);
     OgreViewLayout* layout = OgreViewLayout::getInstance();
@@ -188,7 +189,7 @@ void images_report_dialog_views::paintCell(QPainter* painter, Object* object, co
         notePictureMissing(index, name);
         return;
     }
-    OgreView* source = layout->findViewByType(View::ViewType(kind), true, false);
+    OgreView* source = layout->findViewByType(kind, true, false);
     QPixmap picture;
     bool rendered = false;
     {

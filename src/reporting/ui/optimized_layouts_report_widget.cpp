@@ -290,7 +290,7 @@ ReportRows optimized_layouts_report_widget::buildHeaderTable() const
         // Written as the project's lengths are, so converted to them.
         const std::array<double, 3> size = helpers::materialSizeIn(*material, model->getUnits());
         const int type = material->getMaterialType();
-        values << (type >= TypeDimensionedLumber && type <= TypeMiscellaneous ? materialTypeText(type) : QString())
+        values << (materialtype::isKnown(type) ? materialTypeText(type) : QString())
                << QString::fromStdString(material->getName())
                << QString::fromStdString(material->getSupplier())
                << QStringLiteral("%1 x %2 x %3")

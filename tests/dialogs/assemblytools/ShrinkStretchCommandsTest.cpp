@@ -109,7 +109,7 @@ TEST_F(ShrinkStretchCommandsTest, EdgeSegmentsMoveNotBeforeTheStartAndKeepTheOth
     // The shelf's back edge, inside the cabinet: a tenon there stays within it.
     CEdge* edge = c.shelf->CEdgeMixinCollection::getEdgeAt(2, nullptr);
     auto* joinery = new CJoinery;
-    joinery->setJoineryType(3);
+    joinery->setJoineryType(kindValue(JoineryType::Tenon));
     joinery->setHorizontalOffset(20);
     joinery->setLength(40);
     joinery->setDimensions({10.0});
@@ -126,11 +126,11 @@ TEST_F(ShrinkStretchCommandsTest, EdgeSegmentsMoveNotBeforeTheStartAndKeepTheOth
     ASSERT_TRUE(controller->executeCommand(makeEdgeChange(edge, -100, -100), nullptr));
     EXPECT_DOUBLE_EQ(0, edge->getJoinery()->getHorizontalOffset());
     EXPECT_DOUBLE_EQ(0.2, edge->getJoinery()->getLength());
-    EXPECT_EQ(3, edge->getJoinery()->getJoineryType());
+    EXPECT_EQ(JoineryType::Tenon, edge->getJoinery()->joineryType());
 
     // With a profile too, the profile moves and the joinery stays as it was.
     auto* contouring = new CContouring;
-    contouring->setContourType(2);
+    contouring->setContourType(kindValue(eContouringType::Cove));
     contouring->setParameters({0.0, 8.0, 10.0});
     contouring->setHorizontalOffset(10);
     contouring->setLength(50);
@@ -138,7 +138,7 @@ TEST_F(ShrinkStretchCommandsTest, EdgeSegmentsMoveNotBeforeTheStartAndKeepTheOth
     ASSERT_TRUE(controller->executeCommand(makeEdgeChange(edge, 5, 5), nullptr));
     EXPECT_DOUBLE_EQ(15, edge->getContouring()->getHorizontalOffset());
     EXPECT_DOUBLE_EQ(55, edge->getContouring()->getLength());
-    EXPECT_EQ(3, edge->getJoinery()->getJoineryType());
+    EXPECT_EQ(JoineryType::Tenon, edge->getJoinery()->joineryType());
     EXPECT_DOUBLE_EQ(0.2, edge->getJoinery()->getLength());
 }
 

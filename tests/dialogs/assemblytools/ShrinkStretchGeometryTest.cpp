@@ -86,7 +86,7 @@ TEST(ShrinkStretchGeometry, WholeEdgeAndFeatureSegmentBoxes)
     EXPECT_EQ((Triple{18, 600, 0}), triple(size));
 
     auto* joinery = new CJoinery;
-    joinery->setJoineryType(3);
+    joinery->setJoineryType(kindValue(JoineryType::Tenon));
     joinery->setHorizontalOffset(100);
     joinery->setLength(50);
     edge->setJoinery(joinery);
@@ -95,7 +95,7 @@ TEST(ShrinkStretchGeometry, WholeEdgeAndFeatureSegmentBoxes)
     EXPECT_EQ((Triple{18, 50, 0}), triple(size));
     // A profile takes precedence over the joinery.
     auto* contouring = new CContouring;
-    contouring->setContourType(1);
+    contouring->setContourType(kindValue(eContouringType::RoundOver));
     contouring->setHorizontalOffset(10);
     contouring->setLength(20);
     edge->setContouring(contouring);
@@ -187,15 +187,15 @@ TEST(ShrinkStretchCollector, GathersContainersBoardsProfiledEdgesAndHolesInAssem
     for (CEdge* edge : {dado, tenon})
     {
         auto* profile = new CContouring;
-        profile->setContourType(1);
+        profile->setContourType(kindValue(eContouringType::RoundOver));
         profile->setLength(30);
         edge->setContouring(profile);
     }
     auto* dadoJoinery = new CJoinery;
-    dadoJoinery->setJoineryType(7);
+    dadoJoinery->setJoineryType(kindValue(JoineryType::Dado));
     dado->setJoinery(dadoJoinery);
     auto* tenonJoinery = new CJoinery;
-    tenonJoinery->setJoineryType(3);
+    tenonJoinery->setJoineryType(kindValue(JoineryType::Tenon));
     tenon->setJoinery(tenonJoinery);
     CHole* inPlainEdge = addHole(*plain, 5, 30, {8, 20, 12});
     auto* inSurface = new CHole;

@@ -260,7 +260,7 @@ TEST_F(PlannerTest, ProfiledEdgesAndHolesFollowTheirBoard)
     CEdge* front = c.top->CEdgeMixinCollection::getEdgeAt(0, nullptr);
     CEdge* back = c.top->CEdgeMixinCollection::getEdgeAt(2, nullptr);
     auto* contouring = new CContouring;
-    contouring->setContourType(1);
+    contouring->setContourType(kindValue(eContouringType::RoundOver));
     contouring->setParameters({0.0, 8.0, 10.0});
     contouring->setLength(564);
     front->setContouring(contouring);
@@ -342,7 +342,7 @@ class MaterialCheckTest : public PlannerTest
         c.top->setGrainDirection(3);
         c.top->setMaterialId(sheet.getDatabaseId() + 100); // a material the model does not hold
         auto* profile = new CContouring;
-        profile->setContourType(1);
+        profile->setContourType(kindValue(eContouringType::RoundOver));
         profile->setParameters({0.0, 8.0, 10.0});
         profile->setLength(564);
         c.bottom->CEdgeMixinCollection::getEdgeAt(0, nullptr)->setContouring(profile);

@@ -87,7 +87,7 @@ TEST(StretchPlaneInTheViews, ThePanelsPlaneIsDrawnMovedRemovedAndFollowsAStretch
     EXPECT_EQ(Ogre::Vector3(40, 560, 720), node->getStretchPlaneSize());
     // The plane is drawn with the next frame of the views.
     QImage withPlane;
-    QTest::qWaitFor(
+    const bool drawn = QTest::qWaitFor(
         [&]
         {
             withPlane = viewstest::layoutPicture(form.getViewLayout());
@@ -95,6 +95,7 @@ TEST(StretchPlaneInTheViews, ThePanelsPlaneIsDrawnMovedRemovedAndFollowsAStretch
         },
         5000);
     viewstest::saveShot(withPlane, QStringLiteral("stretch-plane.png"));
+    EXPECT_TRUE(drawn);
     EXPECT_GT(reddish(withPlane), reddish(before) + 200);
 
     // A stretch reaches the scene: the cabinet's node is 50 wider and keeps the plane.

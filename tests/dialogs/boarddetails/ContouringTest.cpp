@@ -41,7 +41,7 @@ TEST(ContouringProfiles, NamesAndStoredListsRoundTrip)
     EXPECT_EQ(getTypeFromName("Round over with edges"), eContouringType::BullNose);
     for (const char* unknown : {"round over", "", "Ogee"})
         EXPECT_EQ(getTypeFromName(unknown), eContouringType::None) << unknown;
-    EXPECT_EQ(getNameFromType(7), QString());
+    EXPECT_EQ(getNameFromType(kindFromValue<eContouringType>(7)), QString());
     EXPECT_EQ(getNameFromType(eContouringType::VGroove), "V Groove");
 
     ProfileValues bull;
@@ -127,7 +127,7 @@ struct StubPanel : ContouringVerifier
 CContouring* roundOver(double V, double V1, double R)
 {
     auto* record = new CContouring;
-    record->setContourType(eContouringType::RoundOver);
+    record->setContourType(kindValue(eContouringType::RoundOver));
     record->setParameters({V, V1, R});
     return record;
 }
@@ -159,7 +159,7 @@ TEST_F(ContourDialogTest, LoadedProfileKeepsItsValuesAndItsRuleFollowsTheInputs)
     std::unique_ptr<CContouring> record(roundOver(18, 6, 12));
     open(record.get());
     EXPECT_EQ(dialog->typeList()->currentText(), "Round over");
-    EXPECT_EQ(dialog->pages()->currentIndex(), eContouringType::RoundOver);
+    EXPECT_EQ(dialog->pages()->currentIndex(), kindValue(eContouringType::RoundOver));
     EXPECT_EQ(dialog->input(eContouringType::RoundOver, "V1")->value(), 6.0)
         << "no proposal replaces loaded values";
     EXPECT_EQ(dialog->input(eContouringType::RoundOver, "Vcalc")->value(), 18.0);
@@ -326,11 +326,11 @@ TEST_F(ContourThroughPanelTest, AProfileIsAppliedToTheEdgeAsOneUndoableStep)
     EXPECT_EQ(controller->getHistorySize(), history + 1);
     const CContouring* applied = board->getEdgeInOrder(0)->getContouring();
     ASSERT_NE(applied, nullptr);
-    EXPECT_EQ(applied->getContourType(), eContouringType::RoundOver);
+    EXPECT_EQ(applied->contouringType(), eContouringType::RoundOver);
     EXPECT_EQ(applied->getLength(), 0.0);
     controller->Undo();
     const CContouring* undone = board->getEdgeInOrder(0)->getContouring();
-    EXPECT_TRUE(!undone || undone->getContourType() == eContouringType::None);
+    EXPECT_TRUE(!undone || undone->contouringType() == eContouringType::None);
 }
 
 // The drawn pictures of both type lists, sized as their lists expect, saved side by side for a look.
@@ -340,14 +340,19 @@ TEST(EdgingPictures, EveryTypeHasItsPicture)
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     int row = 0;
-    for (int type = 3; type <= 13; ++type, ++row)
+    for (int code = kindValue(JoineryType::Tenon); code <= kindValue(JoineryType::GrooveFlipped);
+         ++code, ++row)
     {
+        const JoineryType type = kindFromValue<JoineryType>(code);
         const QPixmap picture = edgingpictures::joineryPicture(type);
-        EXPECT_EQ(picture.height(), 130) << type;
-        EXPECT_EQ(picture.width(), type == 3 ? 252 : type == 12 ? 279 : 251) << type;
+        EXPECT_EQ(picture.height(), 130) << code;
+        EXPECT_EQ(picture.width(), type == JoineryType::Tenon           ? 252
+                                   : type == JoineryType::RabbetFlipped ? 279
+                                                                        : 251)
+            << code;
         painter.drawPixmap((row % 2) * 280, (row / 2) * 130, picture);
     }
-    EXPECT_TRUE(edgingpictures::joineryPicture(2).isNull());
+    EXPECT_TRUE(edgingpictures::joineryPicture(JoineryType::Biscuit).isNull());
     const QString folder = QStringLiteral("/tmp/boarddetails-shots");
     QDir().mkpath(folder);
     sheet.save(folder + QStringLiteral("/joinery-pictures.png"));
@@ -356,11 +361,12 @@ TEST(EdgingPictures, EveryTypeHasItsPicture)
     profiles.fill(Qt::white);
     QPainter profilePainter(&profiles);
     profilePainter.drawPixmap(0, 0, edgingpictures::noneIcon());
-    for (int type = 1; type <= 6; ++type)
+    for (eContouringType type : contouring::profileTypes)
     {
+        const int code = kindValue(type);
         const QPixmap picture = edgingpictures::contourPicture(type);
-        EXPECT_EQ(picture.size(), QSize(251, 130)) << type;
-        profilePainter.drawPixmap((type % 2) * 280, (type / 2) * 130, picture);
+        EXPECT_EQ(picture.size(), QSize(251, 130)) << code;
+        profilePainter.drawPixmap((code % 2) * 280, (code / 2) * 130, picture);
     }
     profiles.save(folder + QStringLiteral("/contour-pictures.png"));
 }
@@ -379,7 +385,7 @@ TEST_F(ContourThroughPanelTest, APanelThatAppliesNothingKeepsTheDialogOpen)
     form.ui.DimLocWidget->m_dHeight = 0.0;
     dialog.btnOk_Click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.workingRecord().getContourType(), eContouringType::Chamfer);
+    EXPECT_EQ(dialog.workingRecord().contouringType(), eContouringType::Chamfer);
     const CContouring* onEdge = board->getEdgeInOrder(0)->getContouring();
-    EXPECT_TRUE(!onEdge || onEdge->getContourType() == eContouringType::None);
+    EXPECT_TRUE(!onEdge || onEdge->contouringType() == eContouringType::None);
 }

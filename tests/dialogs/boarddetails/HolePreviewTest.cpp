@@ -60,7 +60,7 @@ TEST_F(HolePreviewTest, AnEdgeStripIsShortenedWhereTheNeighbourIsContoured)
     const double plainStart = preview.outline()[0].first;
 
     auto* profile = new CContouring;
-    profile->setContourType(1);
+    profile->setContourType(kindValue(eContouringType::RoundOver));
     profile->setParameters({18.0, 0.0, 18.0});
     board->getEdgeInOrder(3)->setContouring(profile);
     preview.setBoard(board);

@@ -30,7 +30,7 @@ TEST(JoineryRules, PositionChecksReportTheLastRefusal)
     const double L = 700.0, H = 18.0;
     struct Case
     {
-        int type;
+        JoineryType type;
         Placement placement;
         const char* message;
     };
@@ -42,24 +42,24 @@ TEST(JoineryRules, PositionChecksReportTheLastRefusal)
     const char* const tooHigh =
         "Vertical offset or height of joinery (or their sum) are bigger than height of the selected edge.";
     const Case cases[] = {
-        {Tenon, {0, 0, 0, 0, false}, zeroHeight},
-        {Tenon, {0, 0, L, 0, false}, offsetIsLength},
-        {Tenon, {10, 6, 0, 0, false}, ""},
-        {Groove, {10, 6, L, 0, false}, ""}, // the horizontal checks do not cover grooves
-        {Tenon, {600, 6, 100.0002, 0, false}, tooLong},
-        {Tenon, {600, 6, 100.00005, 0, false}, ""},
-        {Tenon, {600, 6, 0, 12, false}, ""}, // a vertical end equal to H passes
-        {Tenon, {600, 6, 0, 12.5, false}, tooHigh},
-        {Tenon, {600, 12, 0, 12.5, true}, ""},      // centred: only the height counts
-        {TongueAndGroove, {0, 6, L, 0, false}, ""}, // never refused along the edge
-        {Miter, {600, 0, 0, H, false}, ""},         // never refused across it
-        {Dado, {0, 0, L, H, false}, ""},
-        {None, {L, H, 0, 0, false}, ""},
+        {JoineryType::Tenon, {0, 0, 0, 0, false}, zeroHeight},
+        {JoineryType::Tenon, {0, 0, L, 0, false}, offsetIsLength},
+        {JoineryType::Tenon, {10, 6, 0, 0, false}, ""},
+        {JoineryType::Groove, {10, 6, L, 0, false}, ""}, // the horizontal checks do not cover grooves
+        {JoineryType::Tenon, {600, 6, 100.0002, 0, false}, tooLong},
+        {JoineryType::Tenon, {600, 6, 100.00005, 0, false}, ""},
+        {JoineryType::Tenon, {600, 6, 0, 12, false}, ""}, // a vertical end equal to H passes
+        {JoineryType::Tenon, {600, 6, 0, 12.5, false}, tooHigh},
+        {JoineryType::Tenon, {600, 12, 0, 12.5, true}, ""},      // centred: only the height counts
+        {JoineryType::TongueAndGroove, {0, 6, L, 0, false}, ""}, // never refused along the edge
+        {JoineryType::Miter, {600, 0, 0, H, false}, ""},         // never refused across it
+        {JoineryType::Dado, {0, 0, L, H, false}, ""},
+        {JoineryType::None, {L, H, 0, 0, false}, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(positionRefusal(c.type, c.placement, L, H), QString::fromLatin1(c.message))
-            << "type " << c.type << " offset " << c.placement.horizontalOffset;
-    EXPECT_EQ(positionMask(Butt), 0x24) << "a type the list does not offer counts as None";
+            << "type " << kindValue(c.type) << " offset " << c.placement.horizontalOffset;
+    EXPECT_EQ(positionMask(JoineryType::Butt), 0x24) << "a type the list does not offer counts as None";
 }
 
 class JoineryDialogTest : public BoardDetailsFixture
@@ -79,8 +79,11 @@ class JoineryDialogTest : public BoardDetailsFixture
         panel.reset();
         BoardDetailsFixture::TearDown();
     }
-    void choose(int type) { dialog->typeList()->setCurrentIndex(dialog->typeList()->findData(type)); }
-    double dimension(int type, int index)
+    void choose(JoineryType type)
+    {
+        dialog->typeList()->setCurrentIndex(dialog->typeList()->findData(kindValue(type)));
+    }
+    double dimension(JoineryType type, int index)
     {
         return dialog->dimensionBoxes(type)[std::size_t(index)]->value();
     }
@@ -105,53 +108,53 @@ TEST_F(JoineryDialogTest, AnEdgeWithoutJoineryOpensOnNoneWithTheWholeEdge)
 
 TEST_F(JoineryDialogTest, EachTypeSetsItsDefaultsAndPositionControls)
 {
-    choose(Tenon);
-    EXPECT_EQ(dimension(Tenon, 0), 6.0);
+    choose(JoineryType::Tenon);
+    EXPECT_EQ(dimension(JoineryType::Tenon, 0), 6.0);
     EXPECT_EQ(dialog->length()->value(), 700.0);
     EXPECT_TRUE(dialog->horizontalCenter()->isEnabled());
     EXPECT_TRUE(dialog->verticalOffset()->isEnabled());
-    choose(ThroughDovetail);
-    EXPECT_NEAR(dimension(ThroughDovetail, 0), 16.2, 1e-9);
-    EXPECT_EQ(dimension(ThroughDovetail, 1), 10.0);
-    EXPECT_EQ(dialog->dimensionBoxes(ThroughDovetail)[1]->decimals(), 0);
-    choose(BlindDovetail);
-    EXPECT_EQ(dimension(BlindDovetail, 0), 18.0);
-    choose(Miter);
-    EXPECT_EQ(dimension(Miter, 1), 45.0);
+    choose(JoineryType::ThroughDovetail);
+    EXPECT_NEAR(dimension(JoineryType::ThroughDovetail, 0), 16.2, 1e-9);
+    EXPECT_EQ(dimension(JoineryType::ThroughDovetail, 1), 10.0);
+    EXPECT_EQ(dialog->dimensionBoxes(JoineryType::ThroughDovetail)[1]->decimals(), 0);
+    choose(JoineryType::BlindDovetail);
+    EXPECT_EQ(dimension(JoineryType::BlindDovetail, 0), 18.0);
+    choose(JoineryType::Miter);
+    EXPECT_EQ(dimension(JoineryType::Miter, 1), 45.0);
     EXPECT_FALSE(dialog->height()->isEnabled());
     EXPECT_TRUE(dialog->length()->isEnabled());
-    choose(Dado);
-    EXPECT_EQ(dimension(Dado, 0), 10.0) << "10 mm in the metric project, not half an inch";
-    EXPECT_EQ(dimension(Dado, 2), 6.0);
-    choose(Groove);
+    choose(JoineryType::Dado);
+    EXPECT_EQ(dimension(JoineryType::Dado, 0), 10.0) << "10 mm in the metric project, not half an inch";
+    EXPECT_EQ(dimension(JoineryType::Dado, 2), 6.0);
+    choose(JoineryType::Groove);
     dialog->verticalOffset()->setExactValue(5.0);
     EXPECT_EQ(dialog->height()->value(), 13.0) << "a groove runs from its offset to the top";
     EXPECT_EQ(dialog->pages()->currentIndex(), dialog->typeList()->currentIndex());
-    choose(TongueAndGroove);
-    EXPECT_EQ(dialog->dimensionBoxes(TongueAndGroove)[0]->maximum(), 99.99);
+    choose(JoineryType::TongueAndGroove);
+    EXPECT_EQ(dialog->dimensionBoxes(JoineryType::TongueAndGroove)[0]->maximum(), 99.99);
     shoot(*dialog, "joinery-dialog");
 }
 
 TEST_F(JoineryDialogTest, ARabbetIsAppliedThroughThePanelAsOneUndoableStep)
 {
-    choose(Rabbet);
+    choose(JoineryType::Rabbet);
     const int history = controller->getHistorySize();
     dialog->btnOk_Click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted) << (shown.empty() ? "" : shown.back().text.toStdString());
     EXPECT_EQ(controller->getHistorySize(), history + 1);
     const CJoinery* joinery = board->getEdgeInOrder(0)->getJoinery();
     ASSERT_NE(joinery, nullptr);
-    EXPECT_EQ(joinery->getJoineryType(), Rabbet);
+    EXPECT_EQ(joinery->joineryType(), JoineryType::Rabbet);
     EXPECT_EQ(joinery->getDimensions(), (std::vector<double>{10.0, 6.0}));
     EXPECT_EQ(joinery->getLength(), 0.0) << "the whole edge is stored as 0";
     controller->Undo();
     const CJoinery* undone = board->getEdgeInOrder(0)->getJoinery();
-    EXPECT_TRUE(!undone || undone->getJoineryType() == None);
+    EXPECT_TRUE(!undone || undone->joineryType() == JoineryType::None);
 }
 
 TEST_F(JoineryDialogTest, APositionRefusalKeepsTheDialogOpenAndThePanelUntouched)
 {
-    choose(Tenon);
+    choose(JoineryType::Tenon);
     dialog->height()->setExactValue(0.0);
     dialog->btnOk_Click();
     ASSERT_FALSE(shown.empty());
@@ -165,16 +168,17 @@ TEST_F(JoineryDialogTest, APositionRefusalKeepsTheDialogOpenAndThePanelUntouched
 // dialog stays open and the panel keeps what it held.
 TEST_F(JoineryDialogTest, APanelThatAppliesNothingIsNotReportedAsApplied)
 {
-    choose(Rabbet);
+    choose(JoineryType::Rabbet);
     panel->ui.DimLocWidget->m_dHeight = 0.0;
     const int history = controller->getHistorySize();
     dialog->btnOk_Click();
     EXPECT_EQ(controller->getHistorySize(), history);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(panel->getJoinery(false), nullptr);
-    EXPECT_EQ(dialog->workingJoinery().getJoineryType(), Rabbet) << "the edited joinery stays in the dialog";
+    EXPECT_EQ(dialog->workingJoinery().joineryType(), JoineryType::Rabbet)
+        << "the edited joinery stays in the dialog";
     const CJoinery* onEdge = board->getEdgeInOrder(0)->getJoinery();
-    EXPECT_TRUE(!onEdge || onEdge->getJoineryType() == None);
+    EXPECT_TRUE(!onEdge || onEdge->joineryType() == JoineryType::None);
 }
 
 // The dado's suggestions on a side of metric or inch stock in a metric or an imperial project are in the
@@ -207,8 +211,8 @@ TEST_F(JoineryDialogTest, TheDadoSuggestsItsSizesInTheProjectsUnits)
         ASSERT_TRUE(run(createChangeCurrentFaceCommand(edgeFace(1))));
         CJoineryEdgingDialog joinery(&form);
         joinery.loadFromEdge(form.getJoinery(false));
-        joinery.typeList()->setCurrentIndex(joinery.typeList()->findData(Dado));
-        const auto& boxes = joinery.dimensionBoxes(Dado);
+        joinery.typeList()->setCurrentIndex(joinery.typeList()->findData(kindValue(JoineryType::Dado)));
+        const auto& boxes = joinery.dimensionBoxes(JoineryType::Dado);
         EXPECT_NEAR(boxes[0]->value(), c.depthOfCut, 1e-9);
         EXPECT_NEAR(boxes[1]->value(), c.third, 1e-6);
         EXPECT_NEAR(boxes[2]->value(), c.third, 1e-6);

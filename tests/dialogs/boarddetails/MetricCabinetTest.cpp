@@ -246,15 +246,15 @@ TEST_F(MetricCabinetTest, AMetricCabinetIsKeptAsEnteredThroughSaveReopenUndoAndR
         ASSERT_TRUE(run(createChangeCurrentFaceCommand(edge)));
         CJoineryEdgingDialog dialog(&panel);
         dialog.loadFromEdge(panel.getJoinery(false));
-        dialog.typeList()->setCurrentIndex(dialog.typeList()->findData(joineryrules::Dado));
-        EXPECT_NEAR(dialog.dimensionBoxes(joineryrules::Dado)[0]->value(), 10.0, 1e-9);
-        EXPECT_NEAR(dialog.dimensionBoxes(joineryrules::Dado)[1]->value(), 5.0, 1e-6);
-        dialog.dimensionBoxes(joineryrules::Dado)[0]->setExactValue(8.0);
+        dialog.typeList()->setCurrentIndex(dialog.typeList()->findData(kindValue(JoineryType::Dado)));
+        EXPECT_NEAR(dialog.dimensionBoxes(JoineryType::Dado)[0]->value(), 10.0, 1e-9);
+        EXPECT_NEAR(dialog.dimensionBoxes(JoineryType::Dado)[1]->value(), 5.0, 1e-6);
+        dialog.dimensionBoxes(JoineryType::Dado)[0]->setExactValue(8.0);
         dialog.btnOk_Click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted) << (shown.empty() ? "" : shown.back().text.toStdString());
     }
     ASSERT_NE(left->getEdgeInOrder(1)->getJoinery(), nullptr);
-    EXPECT_EQ(left->getEdgeInOrder(1)->getJoinery()->getJoineryType(), joineryrules::Dado);
+    EXPECT_EQ(left->getEdgeInOrder(1)->getJoinery()->joineryType(), JoineryType::Dado);
 
     // A slant on the right side's edge, as the slanting editor hands it to the command.
     makeCurrent(*right);

@@ -1,5 +1,6 @@
 // The cell builders of the standard-item tables, the keyed cells of plain tables and the sortable table.
 #include "materialtables/EnumerationTexts.h"
+#include "codes/KindValue.h"
 #include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/TableCellHelpers.h"
 #include "dialogs/projects/TableItemBuilders.h"
@@ -66,8 +67,8 @@ TEST(TableCellHelpersTest, KeysBesideTheText)
 
 TEST(EnumerationTextsTest, UnitsAndStatus)
 {
-    EXPECT_EQ(unitsText(UnitsMetric), QStringLiteral("Metric"));
-    EXPECT_EQ(unitsText(UnitsImperial), QStringLiteral("Imperial"));
+    EXPECT_EQ(unitsText(kindValue(Units::Metric)), QStringLiteral("Metric"));
+    EXPECT_EQ(unitsText(kindValue(Units::Imperial)), QStringLiteral("Imperial"));
     EXPECT_EQ(projectStatusText(StatusProposed), QStringLiteral("Proposed"));
     EXPECT_EQ(projectStatusText(StatusAccepted), QStringLiteral("Accepted"));
     EXPECT_THROW(unitsText(2), std::out_of_range);

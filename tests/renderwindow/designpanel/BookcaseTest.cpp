@@ -134,7 +134,7 @@ class BookcaseTest : public ::testing::Test
         command->setName(board->getName());
         command->setNotes(board->getNotes());
         CJoinery& joinery = command->joinery();
-        joinery.setJoineryType(JoineryType::Rabbet);
+        joinery.setJoineryType(kindValue(JoineryType::Rabbet));
         joinery.setLength(0.0); // the whole edge
         joinery.setHeight(18.0);
         joinery.setDimensions({depth, width});

@@ -108,7 +108,7 @@ TEST(DimensioningSession, ALinePlacedInTheViewIsACommandThatUndoesRedoesAndIsSav
     EXPECT_NEAR(coordinator->getItems().front().length, item.length, 1e-3f) << "rebuilt from the model";
 
     form->setNameAsker(
-        [](int, const QString& base, const QString&, QString& name)
+        [](ViewType, const QString& base, const QString&, QString& name)
         {
             name = base + "_Front_1";
             return true;

@@ -68,7 +68,7 @@ CHole* roundHole(const std::string& name, double x, double y, bool valid = true)
 CContouring* chamfer(bool flippedX)
 {
     auto* contouring = new CContouring;
-    contouring->setContourType(3);
+    contouring->setContourType(kindValue(eContouringType::Chamfer));
     contouring->setParameters({0.0, 3.0, 45.0});
     contouring->setFlippedX(flippedX);
     return contouring;
@@ -296,7 +296,7 @@ TEST(HolesInPanel, ADimensionLineToAHoleSurvivesSaveAndReopen)
     EXPECT_EQ(*stored, holeId);
     // Saved under a name, as the toolbar's OK does: only named drawings are stored.
     form->setNameAsker(
-        [](int, const QString& base, const QString&, QString& name)
+        [](ViewType, const QString& base, const QString&, QString& name)
         {
             name = base + "_Front_1";
             return true;
@@ -365,7 +365,7 @@ TEST(HolesInPanel, TheViewFacingAHoleSnapsADimensionToItsCentreAndTheBoardsCorne
     Hole* hole = registry().findHole(holeId);
     ASSERT_NE(hole, nullptr);
 
-    constexpr int RightView = 7;
+    constexpr ViewType RightView = View::Right;
     OgreView* view = nullptr;
     for (int number = 1; number <= OgreViewLayout::ViewNumberCount && !view; ++number)
         if (OgreView* candidate = form->getViewLayout()->getView(number);

@@ -24,6 +24,7 @@
 #include "model/CEntityFactory.h"
 #include "model/CJoinery.h"
 #include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/EditingLevel.h"
@@ -155,7 +156,7 @@ class DesignPanelMaterials : public ::testing::Test
     // The board as the perspective view shows it, fitted.
     QImage boardPicture()
     {
-        OgreView* view = m_form->getViewLayout()->getView(View::Perspective);
+        OgreView* view = m_form->getViewLayout()->getView(kindValue(View::Perspective));
         if (!view)
             return QImage();
         // Inside the cabinet, where its boards are drawn.
@@ -371,7 +372,7 @@ TEST_F(DesignPanelMaterials, EditsAndClonesAfterTheLibraryIsReadAgainShowNoTextu
         command->setIdentifier(m_id);
         command->setName(m_board->getName());
         CJoinery& rabbet = command->joinery();
-        rabbet.setJoineryType(JoineryType::Rabbet);
+        rabbet.setJoineryType(kindValue(JoineryType::Rabbet));
         rabbet.setLength(500);
         rabbet.setHeight(18);
         rabbet.setDimensions({8.0 + edit, 6.0, 0.0, 0.0});

@@ -606,7 +606,7 @@ TEST_F(DesignPanel, ATenonOnAnEdgeStandsOutOfTheBoard)
     const Ogre::Vector3 before = node->getDetailedEntity()->getWorldBoundingBox(true).getSize();
 
     auto* tenon = new CJoinery;
-    tenon->setJoineryType(3);
+    tenon->setJoineryType(kindValue(JoineryType::Tenon));
     tenon->setDimensions({12.0, 0.0, 0.0});
     tenon->setHeight(8.0);
     tenon->setLength(100.0);

@@ -172,7 +172,7 @@ TEST_F(Coordinator, OnlyProfilesAndTwoJoineriesOfferEdgeProfilePoints)
                  {ProfileType::None, JoineryType::None, false}};
     for (const auto& c : cases)
         EXPECT_EQ(ViewDimensioningCoordinator::isSnappableEdgeProfile(c.code, c.joinery), c.snappable)
-            << kindValue(c.code) << " " << c.joinery;
+            << kindValue(c.code) << " " << kindValue(c.joinery);
 }
 
 TEST_F(Coordinator, TheToolbarChoosesToolsAndAsksBeforeClosingWithChanges)

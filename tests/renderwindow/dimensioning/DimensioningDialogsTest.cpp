@@ -1,6 +1,7 @@
 // The drawing name dialog and the drawing list on a project that owns drawings.
 #include "ViewsTestSupport.h"
 
+#include "codes/KindValue.h"
 #include "commands/IController.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CProject.h"
@@ -35,11 +36,11 @@ class Drawings : public ::testing::Test
     }
     void TearDown() override { getController()->newModel(); }
 
-    int add(const std::string& name, int viewType)
+    int add(const std::string& name, ViewType viewType)
     {
         auto* drawing = new CDimensionDrawing();
         drawing->setName(name);
-        drawing->setViewType(viewType);
+        drawing->setViewType(kindValue(viewType));
         return m_project->CDimensionDrawingMixinCollection::add(drawing);
     }
 
@@ -77,7 +78,7 @@ TEST_F(Drawings, TheListFiltersByViewKindAndDeletesTheSelectionInOneStep)
     EXPECT_TRUE(front.pushButtonOk->isEnabled());
     EXPECT_EQ(front.getSelectedKey(), 0);
 
-    CSelectDimensionDrawingDialog all(nullptr, m_project, -1, true);
+    CSelectDimensionDrawingDialog all(nullptr, m_project, viewtypes::AnyKind, true);
     EXPECT_EQ(all.tableWidgetDrawings->rowCount(), 3);
     EXPECT_TRUE(all.pushButtonOk->isHidden());
     all.tableWidgetDrawings->selectRow(1);

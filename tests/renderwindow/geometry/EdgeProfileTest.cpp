@@ -349,7 +349,7 @@ TEST(EdgeProfile, CopiesOwnTheirHoles)
     auto original = std::make_unique<EdgeProfile>();
     const int round = original->addRoundHole({10, 5}, {0, 0}, 8, 12, true);
     const int slot =
-        original->addNonRoundHole(NonRoundHoleKind::Alternative, 1, {30, 5}, {0, 0}, {10, 4, 6}, true);
+        original->addNonRoundHole(NonRoundHoleKind::Alternative, EdgeDirection::PlusY, {30, 5}, {0, 0}, {10, 4, 6}, true);
     EXPECT_EQ(original->getHoleCount(), 2);
 
     EdgeProfile copy(*original);

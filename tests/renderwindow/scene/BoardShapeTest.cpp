@@ -150,7 +150,7 @@ TEST(BoardShape, SurfaceHoleMessages)
     makeShelf(shape);
     std::string text;
     // Through the whole thickness and touching the outline: the board would fall apart.
-    NonRoundHole through(NonRoundHoleKind::Plain, -1, Vector3(0.0f, 0.0f, 200.0f),
+    NonRoundHole through(NonRoundHoleKind::Plain, Vector3(0.0f, 0.0f, 200.0f),
                          Vector3(20.0f, 18.0f, 20.0f));
     EXPECT_FALSE(shape.validateHole(&through, nullptr, -1, &text));
     EXPECT_EQ(text, "Board is cut in two");
@@ -175,10 +175,10 @@ TEST(BoardShape, RectangularHolesMayShareASideButNotOverlap)
     makeShelf(shape);
     shape.addSurfaceRectHole(true, Vector3(100.0f, 0.0f, 100.0f), Vector3(50.0f, 10.0f, 50.0f), 0.0f);
     std::string text;
-    NonRoundHole beside(NonRoundHoleKind::Plain, -1, Vector3(150.0f, 0.0f, 100.0f),
+    NonRoundHole beside(NonRoundHoleKind::Plain, Vector3(150.0f, 0.0f, 100.0f),
                         Vector3(50.0f, 10.0f, 50.0f));
     EXPECT_TRUE(shape.validateHole(&beside, nullptr, -1, &text)) << text;
-    NonRoundHole overlapping(NonRoundHoleKind::Plain, -1, Vector3(140.0f, 0.0f, 100.0f),
+    NonRoundHole overlapping(NonRoundHoleKind::Plain, Vector3(140.0f, 0.0f, 100.0f),
                              Vector3(50.0f, 10.0f, 50.0f));
     EXPECT_FALSE(shape.validateHole(&overlapping, nullptr, -1, &text));
     EXPECT_EQ(text, "Hole intersects another hole");
@@ -209,10 +209,10 @@ TEST(BoardShape, AHoleAmongManyMeetsOnlyTheOnesItTouches)
     cases[2] = {"in a gap", std::make_unique<RoundHole>(Vector3(250.0f, 0.0f, 90.0f), 8.0f, 10.0f), ""};
     cases[3] = {"below the grid", std::make_unique<RoundHole>(Vector3(300.0f, 0.0f, 250.0f), 8.0f, 10.0f), ""};
     cases[4] = {"beside the pocket",
-                std::make_unique<NonRoundHole>(NonRoundHoleKind::Plain, -1, Vector3(580.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                std::make_unique<NonRoundHole>(NonRoundHoleKind::Plain, Vector3(580.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
                 ""};
     cases[5] = {"into the pocket",
-                std::make_unique<NonRoundHole>(NonRoundHoleKind::Plain, -1, Vector3(570.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
+                std::make_unique<NonRoundHole>(NonRoundHoleKind::Plain, Vector3(570.0f, 0.0f, 300.0f), Vector3(10.0f, 10.0f, 40.0f)),
                 "Hole intersects another hole"};
     cases[6] = {"across the grid and the edge",
                 std::make_unique<RoundHole>(Vector3(-2.0f, 0.0f, 20.0f), 30.0f, 10.0f),

@@ -89,7 +89,7 @@ std::unique_ptr<CProject> makeKitchenModel(int assemblies)
                 ->CHoleMixinCollection::add(makeHole("hinge", 60.0, 100.0, 8.0, 8.0), -1);
             // A 3 mm round-over reaching the top face: its flat part V and radius R make the thickness.
             auto* contouring = new CContouring;
-            contouring->setContourType(1);
+            contouring->setContourType(kindValue(eContouringType::RoundOver));
             contouring->setParameters({0.0, thickness - 3.0, 3.0});
             board->CEdgeMixinCollection::getEdgeAt(2, nullptr)->setContouring(contouring);
             assembly->CBoardMixinCollection::add(board);

@@ -72,7 +72,7 @@ void addDetails(Board* board)
     slot.size = Ogre::Vector3(10, 4, 2);
     board->addNonRoundSurfaceHole(slot);
     board->addRoundEdgeHole(1, Ogre::Vector2(20, 1), 0.8f, 3.0f, true);
-    board->addNonRoundEdgeHole(2, NonRoundHoleKind::Plain, 0, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2),
+    board->addNonRoundEdgeHole(2, NonRoundHoleKind::Plain, EdgeDirection::PlusX, Ogre::Vector2(20, 0.5f), Ogre::Vector3(3, 1, 2),
                                true);
 }
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
         {"joinery at the end",
          [&]
          {
-             edge(0)->setJoineryType(3);
+             edge(0)->setJoineryType(JoineryType::Tenon);
              selectPoint(100, 0);
          },
          [&](std::string& m) { return m_editor->canDeletePoint(m); },
@@ -148,7 +148,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
          },
          [&](std::string& m) { return m_editor->canConvertToInscribedOval(m); },
          "Cannot convert to inscribed oval because edge's number is not 4."},
-        {"circle with joinery", [&] { edge(2)->setJoineryType(1); },
+        {"circle with joinery", [&] { edge(2)->setJoineryType(JoineryType::Butt); },
          [&](std::string& m) { return m_editor->canConvertToInscribedCircle(m); },
          "Cannot convert to inscribed circle because there is at least one edge with joinery."},
         {"fillet on a curved point",
@@ -171,7 +171,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
         {"fillet beside joinery",
          [&]
          {
-             edge(3)->setJoineryType(2);
+             edge(3)->setJoineryType(JoineryType::Biscuit);
              selectPoint(0, 0);
          },
          [&](std::string& m) { return m_editor->canApplyPointFillet(m); },
@@ -187,7 +187,7 @@ TEST_F(OutlineEditor, ChecksRefuseWithTheirTextsAndLeaveTheOutline)
         {"curve on joinery",
          [&]
          {
-             edge(0)->setJoineryType(2);
+             edge(0)->setJoineryType(JoineryType::Biscuit);
              selectEdge(0, 50, 0);
          },
          [&](std::string& m) { return m_editor->canReshapeEdge(m); },

@@ -2,6 +2,7 @@
 // redraws coalesce into frames, the view count keeps the cameras, and the view menu.
 #include "ViewsTestSupport.h"
 
+#include "codes/KindValue.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/views/MainViewProject.h"
 #include "renderwindow/views/ModelViewCamera.h"
@@ -127,7 +128,7 @@ TEST_F(LiveViews, EveryLayoutShowsTheSceneInEachOfItsViews)
         for (View::ViewType type : c.shown)
         {
             OgreView* shown = view(type);
-            ASSERT_TRUE(shown->isActive() && shown->isVisible()) << type;
+            ASSERT_TRUE(shown->isActive() && shown->isVisible()) << viewtypes::name(type);
             EXPECT_GT(viewstest::drawnShare(viewstest::viewPicture(shown)), 0.05)
                 << "view " << viewtypes::name(type) << " of " << c.shown.size() << " shows the cabinets";
         }
@@ -506,8 +507,8 @@ TEST_F(LiveViews, ViewKindChangesAreAnnouncedAndPicturesComeFromTheRenderWindow)
     ASSERT_EQ(changes.size(), 1);
     const ViewActionData data = changes.first().at(0).value<ViewActionData>();
     EXPECT_EQ(data.kind, ViewActionData::ViewKindChanged);
-    EXPECT_EQ(data.oldViewType, View::Right);
-    EXPECT_EQ(data.newViewType, View::Bottom);
+    EXPECT_EQ(data.oldViewType, kindValue(View::Right));
+    EXPECT_EQ(data.newViewType, kindValue(View::Bottom));
     EXPECT_EQ(right->getViewName(), "Bottom");
 
     QPixmap picture;

@@ -1,5 +1,6 @@
 // View kinds: names, side labels and the plane view chosen for a board face.
 #include "renderwindow/views/ViewTypeInfo.h"
+#include "codes/KindValue.h"
 #include "renderwindow/views/View.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,13 @@ TEST(ViewTypeInfoTest, KindsHaveNamesAndSideLabels)
     EXPECT_EQ(viewtypes::name(View::YafaRay), "YafaRay");
     const ViewTypeInfo& top = viewtypes::info(View::Top);
     EXPECT_EQ(top.top + top.right + top.bottom + top.left, "BackRightFrontLeft");
-    for (int type : {int(View::Perspective), int(View::Image)})
+    for (ViewType type : {View::Perspective, View::Image})
     {
         const ViewTypeInfo& info = viewtypes::info(type);
         EXPECT_EQ(info.top + info.right + info.bottom + info.left, "NoneNoneNoneNone");
     }
-    EXPECT_EQ(viewtypes::name(42), "None") << "out of range reads as None";
+    EXPECT_EQ(viewtypes::name(kindFromValue<ViewType>(42)), "None") << "out of range reads as None";
+    EXPECT_EQ(viewtypes::name(kindFromValue<ViewType>(-1)), "None");
 }
 
 TEST(ViewTypeInfoTest, SurfacesAndEdgesChooseTheirPlaneView)
