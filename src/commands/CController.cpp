@@ -394,9 +394,18 @@ bool CController::loadModel(int unused, int projectId)
     return loaded;
 }
 
-bool CController::openStoredCopy(CProject* copy)
+bool CController::openStoredCopy(CProject* copy, bool keepShown)
 {
     OperationScope scope(*this);
+    if (keepShown && m_model->getProject())
+    {
+        // A freshly opened copy has no history; the forms and sheets read the copy's values.
+        clearHistory();
+        const bool adopted = m_model->adoptStoredCopy(copy);
+        emit ModelChanged(eElementChangeSource::ecsGeneralRefresh, nullptr);
+        emit ModelChanged(eElementChangeSource::ecsRepaint, nullptr);
+        return adopted;
+    }
     platform::BusyStep busy(tr("Opening the project..."));
     replaceModel();
     const bool opened = m_model->openStoredCopy(copy);

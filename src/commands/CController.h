@@ -30,8 +30,9 @@ class CController : public IController
     bool canRedo() override;
     void newModel() override;
     bool loadModel(int unused, int projectId) override;
-    // Save As: a fresh model opens the copy just stored, as loadModel opens a project, from memory.
-    bool openStoredCopy(CProject* copy) override;
+    // Save As: a fresh model opens the copy just stored, as loadModel opens a project, from memory;
+    // with keepShown the model keeps its scene-facing state and only the project is exchanged.
+    bool openStoredCopy(CProject* copy, bool keepShown) override;
     void notifyModelChanged(eElementChangeSource source, ActionDetails* details) override;
     bool isModified() override;
     bool isRedoing() override;

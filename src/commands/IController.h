@@ -33,7 +33,9 @@ class IController : public QObject
     // False when the project could not be loaded; the model is then empty.
     virtual bool loadModel(int unused, int projectId) = 0;
     // Save As: opens the copy just stored from memory, as loadModel opens a project; takes ownership.
-    virtual bool openStoredCopy(CProject* copy) = 0;
+    // With keepShown the copy is the open design as shown: it takes the open project's place and
+    // the views, sheets and forms keep what they show (they name its items by the keys it keeps).
+    virtual bool openStoredCopy(CProject* copy, bool keepShown) = 0;
     virtual bool saveModel() = 0;
     // Emits ModelChanged with both arguments; the record stays the caller's.
     virtual void notifyModelChanged(eElementChangeSource source, ActionDetails* details) = 0;

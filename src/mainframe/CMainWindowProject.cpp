@@ -257,10 +257,15 @@ void CMainWindow::onSaveModelAs()
     if (changeMaterials)
         m_controller->executeCommand(new CInsertMaterialsModeCommand(false, true), nullptr);
 
+    // Outside the edit modes the copy is the design as shown: it takes the open project's place in
+    // the views, sheets and forms, which name its items by the keys the clone keeps.
+    const bool keepShown = !(project->isEditSurfaceMode() || project->isEditSlantingMode() ||
+                             project->isShrinkStretchMode() || project->isBatchMoveMode());
     std::unique_ptr<IProject> copy(project->clone(true, false));
     copy->setName(name.toStdString());
     copy->setPreviewImage(nullptr);
-    resetViews();
+    if (!keepShown)
+        resetViews();
 
     CConnectionScope scope(CDatabaseServiceManager::getDatabase());
     IDatabase* database = scope.database();
@@ -288,7 +293,7 @@ void CMainWindow::onSaveModelAs()
         return;
     }
     copy.release();
-    if (!m_controller->openStoredCopy(stored))
+    if (!m_controller->openStoredCopy(stored, keepShown))
         platform::warning(this, QStringLiteral("Warning"), tr("The selected project could not be loaded."));
     SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
     onAssemblyBoardInsertionAvailable();

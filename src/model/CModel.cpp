@@ -493,6 +493,20 @@ bool CModel::openStoredCopy(CProject* copy)
     return true;
 }
 
+bool CModel::adoptStoredCopy(CProject* copy)
+{
+    std::unique_ptr<CProject> taken(copy);
+    if (!m_project || !taken)
+        return false;
+    const ItemIdentifier current = m_currentIdentifier;
+    setProject(taken.release());
+    m_refusedValues.clear();
+    if (current.getDepth() > 0)
+        setCurrentItem(current);
+    getTimeManager().setElapsed(m_project->getTimeSpent());
+    return true;
+}
+
 bool CModel::loadProjectForCopy(IDatabase* source, int customerId, int projectId)
 {
     m_loading = true;

@@ -80,6 +80,10 @@ class CModel : public IModel
     // project, the way load opens it, without reading it back; takes ownership. False, and nothing
     // open, when the database cannot be opened.
     bool openStoredCopy(CProject* copy);
+    // Save As of the open design: the copy just stored (its clone, every element carrying its new
+    // record) takes the open project's place; the current item, the library, the filters and the
+    // options stay. Takes ownership; false, with nothing changed, without an open project.
+    bool adoptStoredCopy(CProject* copy);
     // Writes the project as a new one into the target in one transaction: the tree is prepared for
     // the import with the name map (ids 0, materials re-mapped, standard names made unique); when
     // the project has a customer its name becomes uniqueProjectName(name) (the name map's

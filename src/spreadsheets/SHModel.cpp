@@ -56,15 +56,25 @@ SHItem* SHModel::childRow(QStandardItem* parent, int key, ItemKind kind) const
         return nullptr;
     // Column 0 holds row items only; their Qt type is their kind, so the kind is tested first.
     const int type = kindValue(kind);
-    for (int i = 0; i < parent->rowCount(); ++i)
+    const auto rowAt = [parent, type, key](int i) -> SHItem*
     {
         QStandardItem* item = parent->child(i, 0);
         if (!item || item->type() != type)
-            continue;
+            return nullptr;
         auto* row = static_cast<SHItem*>(item);
-        if (row->getElementKey() == key)
+        return row->getElementKey() == key ? row : nullptr;
+    };
+    const bool top = parent == invisibleRootItem();
+    if (top && m_topRowHint >= 0 && m_topRowHint < parent->rowCount())
+        if (SHItem* row = rowAt(m_topRowHint))
             return row;
-    }
+    for (int i = 0; i < parent->rowCount(); ++i)
+        if (SHItem* row = rowAt(i))
+        {
+            if (top)
+                m_topRowHint = i;
+            return row;
+        }
     return nullptr;
 }
 

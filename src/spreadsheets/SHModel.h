@@ -53,4 +53,7 @@ class SHModel : public QStandardItemModel
     bool m_rebuilding = false;
     bool m_inserting = false;
     bool m_wasBlocked = false;
+    // Where childRow last found a top-level row: looked at first, as runs of look-ups name the rows of
+    // one assembly (a hint only; the row there is checked).
+    mutable int m_topRowHint = -1;
 };

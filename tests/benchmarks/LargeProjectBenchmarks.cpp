@@ -98,6 +98,26 @@ bool waitForFrames(const std::vector<std::pair<OgreView*, long>>& counts)
     return drawn();
 }
 
+// Runs the event loop until every shown view has drawn a frame of at least minTriangles triangles
+// (a frame drawn before the scene is built does not show the design); false after a minute.
+bool waitForDrawing(double minTriangles)
+{
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired())
+    {
+        const auto counts = shownFrameCounts();
+        bool drawn = true;
+        for (const auto& entry : counts)
+            if (Ogre::RenderWindow* window = entry.first->getRenderWindow())
+                drawn = drawn && double(window->getStatistics().triangleCount) >= minTriangles;
+        if (drawn)
+            return true;
+        if (!waitForFrames(counts))
+            return false;
+    }
+    return false;
+}
+
 // Opens the stored project in the main window and waits for its frames.
 bool openAndShow(int projectId)
 {
@@ -121,7 +141,9 @@ void openToFirstFrames(benchmark::State& state)
         const auto counts = shownFrameCounts();
         state.ResumeTiming();
         g_window->openProject(projectId);
-        if (!getController()->getModel()->getProject() || !waitForFrames(counts))
+        // Every view sees the whole kitchen: a drawing of it has at least a triangle a board.
+        if (!getController()->getModel()->getProject() || !waitForFrames(counts) ||
+            !waitForDrawing(double(state.range(0) * scenetest::KitchenBoardsPerAssembly)))
             state.SkipWithError("the kitchen was not shown");
     }
     state.counters["boards"] = double(state.range(0) * scenetest::KitchenBoardsPerAssembly);

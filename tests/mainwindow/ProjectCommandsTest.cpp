@@ -4,13 +4,15 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectCustomService.h"
 #include "dialogs/projects/SaveChangesPrompt.h"
+#include "forms/ContainerForm.h"
+#include "forms/HierarchicalLevelsForm.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CModel.h"
 #include "model/CProject.h"
 #include "platform/BusyStep.h"
-#include "forms/ContainerForm.h"
-#include "forms/HierarchicalLevelsForm.h"
+#include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/SceneRegistry.h"
 #include "spreadsheets/SHCell.h"
 #include "spreadsheets/SHItem.h"
 #include "spreadsheets/SHModel.h"
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <sstream>
 
 class ProjectCommands : public MainWindowTest
 {
@@ -298,6 +301,123 @@ TEST_F(ProjectCommands, SaveAsStoresANamedCopyAndOpensIt)
     ASSERT_TRUE(second.loadProjectForCopy(&database, 0, project()->getDatabaseId()));
     EXPECT_EQ(second.getProject()->CAssemblyMixinCollection::getCount(), 4);
     // The scene registry outlives the window: emptied while the panel can still clear it.
+    controller->newModel();
+}
+
+namespace
+{
+void describeBoards(std::ostringstream& out, const CBoardMixinCollection& boards)
+{
+    for (int b = 0; b < boards.getCount(); ++b)
+    {
+        const CBoard* board = boards.getAt(b, nullptr);
+        const double* d = board->getDimensions();
+        const double* l = board->getLocation();
+        out << " board " << board->getCollectionKey() << ' ' << board->getName() << ' ' << d[0] << 'x' << d[1]
+            << 'x' << d[2] << '@' << l[0] << ',' << l[1] << ',' << l[2] << " m" << board->getMaterialId()
+            << " g" << board->getGrainDirection() << " p" << board->getControlPoints().size();
+        for (int f = 0; f < board->CSurfaceMixinCollection::getCount(); ++f)
+        {
+            const CSurface* face = board->CSurfaceMixinCollection::getAt(f, nullptr);
+            for (int h = 0; h < face->CHoleMixinCollection::getCount(); ++h)
+            {
+                const CHole* hole = face->CHoleMixinCollection::getAt(h, nullptr);
+                out << " hole " << hole->getName() << ' ' << hole->getDiameter() << '@'
+                    << hole->getPosition()[0] << ',' << hole->getPosition()[1];
+            }
+        }
+    }
+}
+
+// The design as text: assemblies with their doors, drawers and boards, the boards' holes.
+std::string describeDesign(const CProject& project)
+{
+    std::ostringstream out;
+    for (int a = 0; a < project.CAssemblyMixinCollection::getCount(); ++a)
+    {
+        const CAssembly* assembly = project.CAssemblyMixinCollection::getAt(a, nullptr);
+        const double* d = assembly->getDimensions();
+        out << "assembly " << assembly->getCollectionKey() << ' ' << assembly->getName() << ' ' << d[0] << 'x'
+            << d[1] << 'x' << d[2] << " doors " << assembly->CDoorMixinCollection::getCount() << " drawers "
+            << assembly->CDrawerMixinCollection::getCount() << " hardware "
+            << assembly->CHardwareMixinCollection::getCount();
+        describeBoards(out, *assembly);
+        for (int i = 0; i < assembly->CDoorMixinCollection::getCount(); ++i)
+            describeBoards(out, *assembly->CDoorMixinCollection::getAt(i, nullptr));
+        for (int i = 0; i < assembly->CDrawerMixinCollection::getCount(); ++i)
+            describeBoards(out, *assembly->CDrawerMixinCollection::getAt(i, nullptr));
+        out << '\n';
+    }
+    return out.str();
+}
+
+// What the views show of the design's assembly boards: every board's node and its world box.
+std::string describeScene(const CProject& project)
+{
+    std::ostringstream out;
+    for (int a = 0; a < project.CAssemblyMixinCollection::getCount(); ++a)
+    {
+        const CAssembly* assembly = project.CAssemblyMixinCollection::getAt(a, nullptr);
+        for (int b = 0; b < assembly->CBoardMixinCollection::getCount(); ++b)
+        {
+            ItemIdentifier id;
+            assembly->CBoardMixinCollection::getAt(b, nullptr)->makeIdentifier(&id);
+            Board* node = SceneRegistry::getInstance().findBoard(id);
+            out << id.keyText() << ' ';
+            if (!node)
+                out << "missing\n";
+            else
+                out << node->getWorldBoundingBox().getMinimum() << node->getWorldBoundingBox().getMaximum()
+                    << '\n';
+        }
+    }
+    return out.str();
+}
+} // namespace
+
+// The copy takes the open project's place as shown; what is stored of it is the original's design,
+// and opening either from the project manager shows the same.
+TEST_F(ProjectCommands, SaveAsShowsTheCopyAsTheOpenDesignAndStoresTheSameDesign)
+{
+    openEditedKitchen();
+    const int original = project()->getDatabaseId();
+    const std::string design = describeDesign(*project());
+    const std::string scene = describeScene(*project());
+    ASSERT_EQ(scene.find("missing"), std::string::npos);
+    const CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
+        [](QWidget*, QString& name, const QString&, const QString&)
+        {
+            name = QStringLiteral("Kitchen B");
+            return true;
+        });
+    window->onSaveModelAs();
+    CMainWindow::setSaveAsPrompt(previous);
+    ASSERT_EQ(project()->getName(), "Kitchen B");
+    const int copy = project()->getDatabaseId();
+    EXPECT_EQ(describeDesign(*project()), design);
+    EXPECT_EQ(describeScene(*project()), scene);
+    EXPECT_EQ(window->windowTitle(), "Tarnwick 3D Pro - Kitchen B");
+
+    // Edits of the copy reach the views and undo.
+    window->AddAssembly();
+    const int assemblies = project()->CAssemblyMixinCollection::getCount();
+    ItemIdentifier added;
+    project()->CAssemblyMixinCollection::getAt(assemblies - 1, nullptr)->makeIdentifier(&added);
+    EXPECT_NE(SceneRegistry::getInstance().findAssembly(added), nullptr);
+    ASSERT_TRUE(controller->canUndo());
+    controller->Undo();
+    EXPECT_EQ(SceneRegistry::getInstance().findAssembly(added), nullptr);
+    EXPECT_EQ(describeScene(*project()), scene);
+
+    for (const int stored : {copy, original})
+    {
+        SCOPED_TRACE(stored);
+        window->openProject(stored);
+        ASSERT_NE(project(), nullptr);
+        EXPECT_EQ(project()->getDatabaseId(), stored);
+        EXPECT_EQ(describeDesign(*project()), design);
+        EXPECT_EQ(describeScene(*project()), scene);
+    }
     controller->newModel();
 }
 

@@ -367,17 +367,19 @@ void OrgeForm::rebuildBoard(Board* board, uint32_t flags)
         board->rebuild(flags);
         return;
     }
-    bool listed = false;
-    for (auto& [kept, keptFlags] : m_batchBoards)
-        if (kept == board)
-        {
-            // Pending stands for every pending change; explicit flags add to each other.
-            keptFlags = keptFlags == Object::Pending || flags == Object::Pending ? Object::Pending
-                                                                                  : keptFlags | flags;
-            listed = true;
-        }
-    if (!listed)
+    const auto place = m_batchBoardPlaces.find(board);
+    if (place != m_batchBoardPlaces.end() && m_batchBoards[place->second].first == board)
+    {
+        // Pending stands for every pending change; explicit flags add to each other.
+        uint32_t& keptFlags = m_batchBoards[place->second].second;
+        keptFlags =
+            keptFlags == Object::Pending || flags == Object::Pending ? Object::Pending : keptFlags | flags;
+    }
+    else
+    {
+        m_batchBoardPlaces[board] = m_batchBoards.size();
         m_batchBoards.emplace_back(board, flags);
+    }
     QPointer<OrgeForm> self(this);
     platform::DeferredUpdates::run(&m_batchBoards,
                                    [self]
@@ -391,6 +393,7 @@ void OrgeForm::rebuildBatchBoards()
 {
     std::vector<std::pair<QPointer<Board>, uint32_t>> taken;
     taken.swap(m_batchBoards);
+    m_batchBoardPlaces.clear();
     // The boards with nothing but pending work are built together, on all cores.
     std::vector<Board*> pending;
     suspend(true);

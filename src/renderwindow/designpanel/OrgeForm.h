@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class Assembly;
 class Board;
@@ -220,6 +221,8 @@ class OrgeForm : public ViewPanel
     std::vector<Board*> m_deferredBoards;
     // The boards rebuildBoard keeps for the end of a run of announcements, with their rebuild flags.
     std::vector<std::pair<QPointer<Board>, uint32_t>> m_batchBoards;
+    // The place of each board in m_batchBoards (an entry whose board went is found no more).
+    std::unordered_map<const Board*, size_t> m_batchBoardPlaces;
     // A new board node is being built: its meshes may wait for the end of the run of announcements.
     bool m_creatingBoard = false;
     // The key of the focus that a run of hole announcements leaves for its end.

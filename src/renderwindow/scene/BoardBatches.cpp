@@ -419,12 +419,13 @@ bool BoardBatches::isFar(const Ogre::Camera& camera, const Ogre::AxisAlignedBox&
 
 void BoardBatches::queueGroup(const Group& group, const Search& search) const
 {
-    const bool far = isFar(*search.camera, group.node->_getWorldAABB());
+    // The camera draws the kind of faces its update built for it.
+    const bool far =
+        group.farFor == search.camera ? group.far : isFar(*search.camera, group.node->_getWorldAABB());
     for (int index = 0; index < LayerCount; ++index)
     {
         Ogre::Entity* entity = group.layers[index].entity;
-        if (!entity || !entity->getVisible() || (index == FacesLayer && far) ||
-            (index == PlainFacesLayer && !far))
+        if (!entity || !entity->getVisible() || !drawsLayer(index, far))
             continue;
         search.queue->processVisibleObject(entity, search.camera, search.onlyShadowCasters, search.bounds);
     }
@@ -571,10 +572,16 @@ void BoardBatches::update(const Ogre::Camera* camera)
         }
         bool built = false; // the faces' batches
         // The faces this camera draws; the other kind waits for a camera that draws it.
+        // A node placed since the last frame (a cabinet brought back) has its bounds from the scene's
+        // update, which follows this one: they are worked out here for the choice.
+        if (camera && reference->_getWorldAABB().isNull())
+            reference->_update(true, false);
         const bool far = camera && isFar(*camera, reference->_getWorldAABB());
+        group.farFor = camera;
+        group.far = far;
         for (int index = 0; index < LayerCount; ++index)
         {
-            if (camera && ((index == FacesLayer && far) || (index == PlainFacesLayer && !far)))
+            if (camera && !drawsLayer(index, far))
                 continue;
             const auto first = group.wanted[index].begin();
             const auto last = first + std::ptrdiff_t(group.wantedCount);

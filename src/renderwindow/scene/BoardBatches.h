@@ -87,10 +87,11 @@ class BoardBatches : public Ogre::SceneManager::Listener,
     };
     // Layer 0 draws the boards' faces, layer 1 their hole outlines, which the views show or hide;
     // layer 2 the faces of the plain meshes (no holes, no edge profiles), which a camera draws in place
-    // of layer 0 where a pixel is wider than any hole or profile (see FarPixelSize).
+    // of layers 0 and 1 where a pixel is wider than any hole or profile (see FarPixelSize).
     static constexpr int LayerCount = 3;
     static constexpr int FacesLayer = 0;
     static constexpr int PlainFacesLayer = 2;
+    static constexpr bool drawsLayer(int layer, bool far) { return far == (layer == PlainFacesLayer); }
     struct Layer
     {
         std::vector<MemberState> members;
@@ -109,6 +110,9 @@ class BoardBatches : public Ogre::SceneManager::Listener,
         Ogre::SceneNode* node = nullptr;
         int builds = 0;
         bool seen = false;
+        // The camera of the last update and whether it sees the group from afar.
+        const Ogre::Camera* farFor = nullptr;
+        bool far = false;
     };
 
     void attach(Ogre::SceneManager* scene);

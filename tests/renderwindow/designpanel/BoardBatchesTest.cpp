@@ -4,6 +4,7 @@
 #include "KitchenScene.h"
 #include "ViewsTestSupport.h"
 
+#include "commands/CDeleteObjectCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
@@ -317,12 +318,26 @@ TEST_F(BoardBatchesInPanel, FromAfarThePlainMeshesAreDrawnAndLookTheSame)
         if (shown->getCamera() == ortho)
             view = shown;
     const auto triangles = [view] { return long(view->getRenderWindow()->getStatistics().triangleCount); };
+    const auto batches = [view] { return long(view->getRenderWindow()->getStatistics().batchCount); };
     drawViews();
     const long near = triangles();
+    const long nearBatches = batches();
     ortho->setOrthoWindowHeight(pixels * BoardBatches::FarPixelSize * 1.5f);
     drawViews();
     const long far = triangles();
     EXPECT_LT(far * 2, near) << "the plain meshes have no hole walls";
+    // The hole outlines' batches are left out too: a hole is smaller than a pixel there.
+    EXPECT_LT(batches(), nearBatches);
+    // A cabinet brought back by an undo is drawn in the first frame after it, the first of all views
+    // (before the scene's update has given its node bounds).
+    ItemIdentifier cabinet;
+    ASSERT_TRUE(m_project->CAssemblyMixinCollection::getAt(1, nullptr)->makeIdentifier(&cabinet));
+    ASSERT_TRUE(getController()->executeCommand(createDeleteObjectCommand(cabinet), nullptr));
+    drawViews();
+    EXPECT_LT(triangles(), far);
+    getController()->Undo();
+    view->getRenderWindow()->update(true);
+    EXPECT_EQ(triangles(), far) << "the cabinet brought back, from afar";
     const auto expectSameAsAlone = [this](const std::string& step)
     {
         const QImage batched = picture();
