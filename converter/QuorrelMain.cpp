@@ -16,8 +16,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {

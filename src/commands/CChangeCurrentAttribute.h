@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // assembly of the selected board). The element is chosen on the first execute and kept for redo.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

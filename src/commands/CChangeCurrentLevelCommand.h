@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "model/EditingLevel.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

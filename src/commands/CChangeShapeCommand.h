@@ -5,9 +5,9 @@
 #pragma once
 
 #include "commands/BoardActionDataDoUndo.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "model/ElementChangeSource.h"
 
 #include <map>
 #include <memory>

@@ -4,8 +4,8 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/CCommand.h"
-#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "model/ElementChangeSource.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/DimLineActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "commands/AttributeActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "model/CHole.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // the wrapped command again.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 class CNegateWrapperCommand : public ICommand
 {

@@ -3,8 +3,8 @@
 // Execute, undo and the change source are the worker's.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "dataaccess/RotationAngles.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

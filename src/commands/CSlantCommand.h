@@ -3,10 +3,10 @@
 // board's control points. Undo gives the board back exactly as it was, slanting data included.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/SlantingActionDataDoUndo.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 #include <utility>

@@ -2,8 +2,8 @@
 // value with the project's, so undo restores the previous mode.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 class CSwitchOnOffEditSurfaceCommand : public ICommand
 {

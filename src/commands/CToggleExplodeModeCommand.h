@@ -1,8 +1,8 @@
 // Switches the explode mode of the current assembly and tells the status bar.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 class CToggleExplodeModeCommand : public ICommand
 {

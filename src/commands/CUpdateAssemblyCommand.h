@@ -4,8 +4,8 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/ContainerValues.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

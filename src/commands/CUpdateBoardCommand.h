@@ -4,8 +4,8 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/BoardValues.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <memory>
 

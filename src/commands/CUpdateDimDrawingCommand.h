@@ -4,9 +4,9 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/DimensionDrawingOwner.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
 #include "commands/IDimensionCommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <string>
 

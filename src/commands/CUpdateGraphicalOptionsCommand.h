@@ -2,8 +2,8 @@
 // views' settings through an installed sink. Announced with change source 2 and no record.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 #include "model/FloatSetting.h"
 
 #include <functional>

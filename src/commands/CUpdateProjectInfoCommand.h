@@ -3,8 +3,8 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "commands/ICommand.h"
+#include "model/ElementChangeSource.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "model/ElementChangeSource.h"
 
 class DimLineActionDetails : public ActionDetails
 {

@@ -1,8 +1,10 @@
 // Unit conversion of standard items: one pass over the subtree with the entity classes' own setters.
 #include "commands/StandardItemUnits.h"
 
-#include "codes/KindValue.h"
 #include "codes/ContouringType.h"
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IBoard.h"
 #include "dataaccess/IContouring.h"
@@ -14,8 +16,6 @@
 #include "dataaccess/IHole.h"
 #include "dataaccess/IJoinery.h"
 #include "dataaccess/ISlantingData.h"
-#include "codes/JoineryType.h"
-#include "codes/Units.h"
 #include "geometryrules/MaterialUnits.h"
 #include "model/IItemDelegate.h"
 

@@ -2,8 +2,8 @@
 // element's children are not loaded (standard items, projects and customers chosen in a list).
 #pragma once
 
-#include "dataaccess/CServiceBase.h"
 #include "codes/EntityTypes.h"
+#include "dataaccess/CServiceBase.h"
 
 class CCascadeDelete : public CServiceBase
 {

@@ -2,8 +2,8 @@
 // material.
 #pragma once
 
-#include "dataaccess/CMaterialService.h"
 #include "codes/MaterialGroup.h"
+#include "dataaccess/CMaterialService.h"
 
 #include <map>
 #include <set>

@@ -4,15 +4,15 @@
 // are (height, width, depth) and locations (bottom, left, back) in the parent.
 #include "defaultdb/StandardItemsSeed.h"
 
-#include "codes/KindValue.h"
 #include "appcore/IDatabase.h"
-#include "defaultdb/StandardItemPreview.h"
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "dataaccess/CAssemblyCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDoorCustomService.h"
 #include "dataaccess/CDrawerCustomService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "codes/Units.h"
+#include "defaultdb/StandardItemPreview.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"

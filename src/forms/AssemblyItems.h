@@ -3,10 +3,10 @@
 // changes that concern a container.
 #pragma once
 
-#include "model/ElementChangeSource.h"
-#include "dataaccess/ItemIdentifier.h"
 #include "codes/ItemKind.h"
+#include "dataaccess/ItemIdentifier.h"
 #include "model/CAssembly.h"
+#include "model/ElementChangeSource.h"
 
 class ContainerValues;
 class ICommand;

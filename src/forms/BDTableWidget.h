@@ -3,8 +3,8 @@
 // never read through a stale pointer.
 #pragma once
 
-#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "model/ElementChangeSource.h"
 #include "renderwindow/engine/SelectionManager.h"
 
 #include <QWidget>

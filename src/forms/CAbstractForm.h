@@ -4,8 +4,8 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "forms/CBlinker.h"
+#include "model/ElementChangeSource.h"
 
 #include <QWidget>
 

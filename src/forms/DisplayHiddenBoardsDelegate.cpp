@@ -4,9 +4,9 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/CUpdateBoardInObjectCmd.h"
-#include "model/ElementChangeSource.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"
+#include "model/ElementChangeSource.h"
 
 bool DisplayHiddenBoardsDelegate::visit(IEntity* entity)
 {

@@ -2,8 +2,8 @@
 #include "forms/MakeStandard.h"
 
 #include "codes/KindValue.h"
-#include "commands/IController.h"
 #include "codes/Units.h"
+#include "commands/IController.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 

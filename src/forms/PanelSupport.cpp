@@ -1,6 +1,7 @@
 // Shared steps of the element panels.
 #include "forms/PanelSupport.h"
 
+#include "codes/Units.h"
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CCloneObjectCommand.h"
@@ -9,7 +10,6 @@
 #include "commands/DimLineActionDetails.h"
 #include "commands/IController.h"
 #include "dataaccess/FaceIdentifier.h"
-#include "codes/Units.h"
 #include "formwidgets/GeneralDimLocWidget.h"
 #include "formwidgets/GeneralRotationWidget.h"
 #include "helpers/showErrorList.h"

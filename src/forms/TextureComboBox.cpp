@@ -3,8 +3,8 @@
 
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CTextureService.h"
-#include "forms/PanelHooks.h"
 #include "dialogs/materials/TextureIconCache.h"
+#include "forms/PanelHooks.h"
 #include "model/CTexture.h"
 #include "platform/UserMessages.h"
 

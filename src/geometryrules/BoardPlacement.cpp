@@ -1,9 +1,9 @@
 // Face extents, sheet fit and axis order of a board.
 #include "geometryrules/BoardPlacement.h"
 
+#include "codes/KindValue.h"
 #include "dataaccess/IMaterial.h"
 #include "geometryrules/MaterialUnits.h"
-#include "codes/KindValue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // Face axes, slant axes and the resize rules of slanted boards.
 #include "helpers/CPoint.h"
 
+#include "codes/DimensionNames.h"
 #include "model/CBoard.h"
 #include "model/CSlantingData.h"
-#include "codes/DimensionNames.h"
 
 #include <cmath>
 

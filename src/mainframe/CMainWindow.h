@@ -4,12 +4,12 @@
 // turns the 3D views' context menu into spreadsheet operations.
 #pragma once
 
-#include "platform/Hook.h"
 #include "commands/ActionDetails.h"
-#include "mainframe/MainWindowClass.h"
 #include "dataaccess/ItemIdentifier.h"
+#include "mainframe/MainWindowClass.h"
 #include "model/EditingLevel.h"
 #include "model/ElementChangeSource.h"
+#include "platform/Hook.h"
 #include "renderwindow/engine/SelectionManager.h"
 
 #include <QMainWindow>

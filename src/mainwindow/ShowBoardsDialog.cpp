@@ -4,7 +4,6 @@
 
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/CUpdateBoardInObjectCmd.h"
-#include "model/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -12,6 +11,7 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CProject.h"
+#include "model/ElementChangeSource.h"
 #include "model/IModel.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 // the edge's direction.
 #include "model/BoardHoleFaceView.h"
 
+#include "codes/EdgeDirection.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
-#include "codes/EdgeDirection.h"
 
 #include "dataaccess/IHole.h"
 

@@ -1,7 +1,8 @@
 // A cabinet of a project.
 #include "model/CAssembly.h"
 
-#include "dataaccess/RotationAngles.h"
+#include "codes/EntityTypes.h"
+#include "codes/Units.h"
 #include "dataaccess/CAssemblyService.h"
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -9,10 +10,9 @@
 #include "dataaccess/CDoorCustomService.h"
 #include "dataaccess/CDrawerCustomService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/IProject.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/Units.h"
+#include "dataaccess/RotationAngles.h"
 #include "model/CAssemblyMixinCollection.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"

@@ -3,6 +3,8 @@
 #include "codes/KindValue.h"
 #include "codes/Units.h"
 
+#include "codes/DimensionNames.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/CBoardService.h"
 #include "dataaccess/CControlPointService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -11,7 +13,6 @@
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CSlantingDataService.h"
 #include "dataaccess/CSurfaceService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoardMixinCollection.h"
 #include "model/CControlPoint.h"
@@ -28,7 +29,6 @@
 #include "model/SaveWithChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
 #include "platform/Hook.h"
-#include "codes/DimensionNames.h"
 
 #include <QPixmap>
 

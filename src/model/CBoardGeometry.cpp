@@ -3,6 +3,7 @@
 // child queries asked many times by commands, panels and the scene.
 #include "model/CBoard.h"
 
+#include "codes/DimensionNames.h"
 #include "codes/JoineryType.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
@@ -11,7 +12,6 @@
 #include "model/CSlantingData.h"
 #include "model/CSurface.h"
 #include "model/ContainerSupport.h"
-#include "codes/DimensionNames.h"
 
 #include <algorithm>
 #include <cmath>

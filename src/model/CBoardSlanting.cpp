@@ -2,11 +2,11 @@
 // outline rebuilt from the slanting data, all through a board shape that needs no display.
 #include "model/CBoard.h"
 
+#include "codes/DimensionNames.h"
 #include "model/CControlPoint.h"
 #include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 #include "model/SceneBoardLookup.h"
-#include "codes/DimensionNames.h"
 
 #include "renderwindow/boardshape/BoardShape.h"
 

@@ -1,9 +1,9 @@
 // The profile record of a board edge or a hole rim.
 #include "model/CContouring.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "codes/EntityTypes.h"
 
 CContouring::CContouring(const CContouring& other) : CEntityBase<IContouring>(), IClonable<IContouring>()
 {

@@ -1,9 +1,9 @@
 // One vertex of a board's outline.
 #include "model/CControlPoint.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CControlPointService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "codes/EntityTypes.h"
 
 CControlPoint::CControlPoint(const CControlPoint& other)
     : CEntityBase<IControlPoint>(), IClonable<IControlPoint>()

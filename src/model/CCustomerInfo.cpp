@@ -1,9 +1,9 @@
 // The customer record of a project.
 #include "model/CCustomerInfo.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CCustomerInfoService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "codes/EntityTypes.h"
 
 EntityType CCustomerInfo::getEntityType() const
 {

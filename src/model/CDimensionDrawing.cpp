@@ -1,11 +1,11 @@
 // A dimension drawing with its lines and preview picture.
 #include "model/CDimensionDrawing.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionDrawingService.h"
 #include "dataaccess/CDimensionLineService.h"
 #include "dataaccess/CollectIdentifier.h"
-#include "codes/EntityTypes.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"

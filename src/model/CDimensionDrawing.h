@@ -2,9 +2,9 @@
 // drawer, hardware item or board) in one view, with a rendered preview picture.
 #pragma once
 
+#include "codes/KindValue.h"
 #include "dataaccess/IDimensionDrawing.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/KindValue.h"
 #include "model/CDimensionLineMixinCollection.h"
 #include "model/CEntityBase.h"
 #include "model/CStoredPicture.h"

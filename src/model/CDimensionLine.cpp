@@ -1,9 +1,9 @@
 // A dimension line of a dimension drawing.
 #include "model/CDimensionLine.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionLineService.h"
-#include "codes/EntityTypes.h"
 
 CDimensionLine::CDimensionLine(const CDimensionLine& other)
     : CEntityBase<IDimensionLine>(other), IClonable<IDimensionLine>(), m_drawingId(other.m_drawingId),

@@ -2,9 +2,9 @@
 // kept in its widest (attribute) form together with the class it was given as.
 #pragma once
 
+#include "codes/KindValue.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/IDimensionLine.h"
-#include "codes/KindValue.h"
 #include "model/CEntityBase.h"
 #include "model/IClonable.h"
 

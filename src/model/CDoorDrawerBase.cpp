@@ -1,13 +1,13 @@
 // The shared door and drawer behaviour, instantiated for CDoor and CDrawer.
 #include "model/CDoorDrawerBase.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionDrawingCustomService.h"
 #include "dataaccess/CDoorService.h"
 #include "dataaccess/CDrawerService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"

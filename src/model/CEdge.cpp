@@ -4,13 +4,14 @@
 #include "codes/KindValue.h"
 #include "model/ContainerSupport.h"
 
+#include "codes/EdgeDirection.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CEdgeService.h"
 #include "dataaccess/CEdgingService.h"
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CJoineryService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
@@ -22,7 +23,6 @@
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"
 #include "model/TreeItemDelegate.h"
-#include "codes/EdgeDirection.h"
 
 #include <cmath>
 #include <utility>

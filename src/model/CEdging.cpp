@@ -1,9 +1,9 @@
 // The edge banding record of a board edge.
 #include "model/CEdging.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CEdgingService.h"
-#include "codes/EntityTypes.h"
 #include "model/ImportNameMapHooks.h"
 
 CEdging::CEdging(const CEdging& other) : CEntityBase<IEdging>(), IClonable<IEdging>()

@@ -1,11 +1,11 @@
 // A hardware item of an assembly, door or drawer.
 #include "model/CHardware.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDimensionDrawingCustomService.h"
 #include "dataaccess/CHardwareService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CHardwareMixinCollection.h"

@@ -2,11 +2,11 @@
 #include "model/CHole.h"
 #include "codes/KindValue.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CContouringService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
-#include "codes/EntityTypes.h"
 #include "geometryrules/ContourParameters.h"
 #include "model/CContouring.h"
 #include "model/IItemDelegate.h"

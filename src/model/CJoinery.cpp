@@ -1,9 +1,9 @@
 // The joinery record of a board edge.
 #include "model/CJoinery.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CJoineryService.h"
-#include "codes/EntityTypes.h"
 
 CJoinery::CJoinery(const CJoinery& other) : CEntityBase<IJoinery>(other), IClonable<IJoinery>()
 {

@@ -1,9 +1,9 @@
 // One entry of the shop's machine table.
 #include "model/CMachines.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMachinesService.h"
-#include "codes/EntityTypes.h"
 
 EntityType CMachines::getEntityType() const
 {

@@ -1,9 +1,9 @@
 // One entry of the material list, with its code limits.
 #include "model/CMaterial.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"
-#include "codes/EntityTypes.h"
 
 #include <QtGlobal>
 

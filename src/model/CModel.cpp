@@ -5,6 +5,7 @@
 
 #include "appcore/CCommandDB.h"
 #include "appcore/TimeManager.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CCustomerInfoService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -12,7 +13,6 @@
 #include "dataaccess/CProjectService.h"
 #include "dataaccess/CTextureService.h"
 #include "dataaccess/CWallService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CAssembly.h"
 #include "model/CAssemblyMixinCollection.h"

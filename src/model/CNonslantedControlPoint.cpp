@@ -2,10 +2,10 @@
 #include "model/CNonslantedControlPoint.h"
 #include "codes/KindValue.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CControlPointService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CNonslantedControlPointService.h"
-#include "codes/EntityTypes.h"
 #include "model/CControlPoint.h"
 #include "model/IItemDelegate.h"
 

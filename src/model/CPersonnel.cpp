@@ -1,9 +1,9 @@
 // One entry of the shop's personnel table.
 #include "model/CPersonnel.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CPersonnelService.h"
-#include "codes/EntityTypes.h"
 
 EntityType CPersonnel::getEntityType() const
 {

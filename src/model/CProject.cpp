@@ -1,6 +1,8 @@
 // A customer's design job with its assemblies, walls and dimension drawings.
 #include "model/CProject.h"
 
+#include "codes/EntityTypes.h"
+#include "codes/Units.h"
 #include "dataaccess/CAssemblyCustomService.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -8,9 +10,7 @@
 #include "dataaccess/CMaterialService.h"
 #include "dataaccess/CProjectService.h"
 #include "dataaccess/CWallService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/Units.h"
 #include "model/AppendStandardChildrenDelegate.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"

@@ -1,10 +1,10 @@
 // The slant of one board with its non-slanted outline points.
 #include "model/CSlantingData.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CNonslantedControlPointService.h"
 #include "dataaccess/CSlantingDataService.h"
-#include "codes/EntityTypes.h"
 #include "model/CNonslantedControlPoint.h"
 #include "model/ChildCollectionOperations.h"
 #include "model/LoadChildrenDelegate.h"

@@ -1,9 +1,9 @@
 // The shop's own general information record.
 #include "model/CSoftwareUser.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CSoftwareUserService.h"
-#include "codes/EntityTypes.h"
 
 EntityType CSoftwareUser::getEntityType() const
 {

@@ -3,11 +3,11 @@
 #include "codes/KindValue.h"
 #include "model/ContainerSupport.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CHoleService.h"
 #include "dataaccess/CSurfaceService.h"
 #include "dataaccess/CSurfacingService.h"
-#include "codes/EntityTypes.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CHole.h"

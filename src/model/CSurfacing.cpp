@@ -1,9 +1,9 @@
 // The surfacing record of a board face.
 #include "model/CSurfacing.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CSurfacingService.h"
-#include "codes/EntityTypes.h"
 #include "model/ImportNameMapHooks.h"
 
 CSurfacing::CSurfacing(const CSurfacing& other) : CEntityBase<ISurfacing>(), IClonable<ISurfacing>()

@@ -1,9 +1,9 @@
 // One wall of a project's room.
 #include "model/CWall.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CWallService.h"
-#include "codes/EntityTypes.h"
 
 CWall::CWall(const CWall& other) : CEntityBase<IWall>(other), IClonable<IWall>()
 {

@@ -1,8 +1,8 @@
 // Steps shared by the container entities.
 #include "model/ContainerSupport.h"
 
-#include "dataaccess/FaceIdentifier.h"
 #include "codes/Units.h"
+#include "dataaccess/FaceIdentifier.h"
 
 #include "dataaccess/IAssembly.h"
 #include "dataaccess/IDoor.h"

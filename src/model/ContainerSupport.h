@@ -3,9 +3,9 @@
 // the walks over one kind of child.
 #pragma once
 
+#include "codes/KindValue.h"
 #include "dataaccess/IEntity.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/KindValue.h"
 #include "model/EntityCollectionBase.h"
 #include "model/ModelHooks.h"
 

@@ -1,11 +1,11 @@
 // The joinery footprint test against the container box.
 #include "model/JoineryPlacement.h"
 
+#include "codes/DimensionNames.h"
 #include "codes/JoineryType.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
-#include "codes/DimensionNames.h"
 
 #include "dataaccess/IJoinery.h"
 

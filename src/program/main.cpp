@@ -1,15 +1,11 @@
 // Entry point of the desktop program TW_V21.
 #include "CPhotoRenderer.h"
+#include "app/SingleApplication.h"
 #include "appcore/CApplicationSettings.h"
 #include "appcore/CCommandDB.h"
 #include "appcore/DatabaseFunctions.h"
 #include "appcore/Log.h"
-#include "program/ProgramSeams.h"
-#include "app/SingleApplication.h"
 #include "appcore/WorkFiles.h"
-#include "storage/CBackupManager.h"
-#include "storage/OldInstallationBackups.h"
-#include "storage/StartupDatabase.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
 #include "dataaccess/SchemaScript.h"
@@ -18,7 +14,11 @@
 #include "model/CEntityFactory.h"
 #include "platform/CrashReporter.h"
 #include "platform/UserMessages.h"
+#include "program/ProgramSeams.h"
 #include "renderwindow/engine/OgreEngine.h"
+#include "storage/CBackupManager.h"
+#include "storage/OldInstallationBackups.h"
+#include "storage/StartupDatabase.h"
 
 #include <QScreen>
 #include <QStatusBar>

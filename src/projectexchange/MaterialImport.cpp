@@ -2,8 +2,6 @@
 #include "projectexchange/MaterialImport.h"
 
 #include "appcore/IDatabase.h"
-#include "projectexchange/ImportNameMap.h"
-#include "storage/SchemaConversion.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CMaterialService.h"
@@ -11,6 +9,8 @@
 #include "dataaccess/SchemaRegistry.h"
 #include "model/CMaterial.h"
 #include "model/CTexture.h"
+#include "projectexchange/ImportNameMap.h"
+#include "storage/SchemaConversion.h"
 
 #include <QDebug>
 #include <QSqlError>

@@ -5,11 +5,6 @@
 #include "appcore/CCommandDB.h"
 #include "appcore/DatabaseCopy.h"
 #include "appcore/DatabaseFunctions.h"
-#include "storage/FileReplacement.h"
-#include "storage/ImportFileCheck.h"
-#include "projectexchange/ImportNameMap.h"
-#include "projectexchange/MaterialImport.h"
-#include "storage/SchemaConversion.h"
 #include "appcore/WorkFiles.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CStatementCache.h"
@@ -17,6 +12,11 @@
 #include "model/CProject.h"
 #include "model/ImportNameMapHooks.h"
 #include "platform/UserMessages.h"
+#include "projectexchange/ImportNameMap.h"
+#include "projectexchange/MaterialImport.h"
+#include "storage/FileReplacement.h"
+#include "storage/ImportFileCheck.h"
+#include "storage/SchemaConversion.h"
 
 #include <QDebug>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "appcore/CApplicationSettings.h"
 #include "appcore/CCommandDB.h"
-#include "storage/ImportFileCheck.h"
-#include "projectexchange/ProjectExchange.h"
 #include "platform/UserMessages.h"
+#include "projectexchange/ProjectExchange.h"
+#include "storage/ImportFileCheck.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 #include "projectexchange/TableNameRegistry.h"
 
 #include "appcore/IDatabase.h"
-#include "storage/SchemaConversion.h"
 #include "codes/EntityTypes.h"
 #include "codes/KindValue.h"
 #include "dataaccess/SchemaRegistry.h"
+#include "storage/SchemaConversion.h"
 
 #include <QDebug>
 #include <QSqlError>

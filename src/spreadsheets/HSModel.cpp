@@ -1,11 +1,11 @@
 // The hole spreadsheet model.
 #include "spreadsheets/HSModel.h"
 
+#include "codes/Units.h"
 #include "commands/IController.h"
 #include "dataaccess/IHole.h"
-#include "codes/Units.h"
-#include "lengthinputs/LengthFormat.h"
 #include "helpers/HolePositions.h"
+#include "lengthinputs/LengthFormat.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
 #include "model/IModel.h"

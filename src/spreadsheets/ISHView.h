@@ -2,9 +2,9 @@
 // selection counts, silent selection and the model-signal hook.
 #pragma once
 
+#include "codes/DimensionNames.h"
 #include "commands/CRotateItemCommand.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/DimensionNames.h"
 
 #include <QColor>
 #include <QList>

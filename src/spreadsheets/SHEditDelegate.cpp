@@ -1,8 +1,8 @@
 // Cell editors.
 #include "spreadsheets/SHEditDelegate.h"
 
-#include "commands/IController.h"
 #include "codes/Units.h"
+#include "commands/IController.h"
 #include "lengthinputs/CalculatorSpinBox.h"
 #include "model/CProject.h"
 #include "model/IModel.h"

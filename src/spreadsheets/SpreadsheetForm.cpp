@@ -17,6 +17,8 @@
 #include "model/CHardware.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
+#include "platform/BusyStep.h"
+#include "platform/DeferredUpdates.h"
 #include "spreadsheets/SHCheckCells.h"
 #include "spreadsheets/SHFilter.h"
 #include "spreadsheets/SHItem.h"
@@ -24,8 +26,6 @@
 #include "spreadsheets/SHModel.h"
 #include "spreadsheets/SHTableView.h"
 #include "spreadsheets/SHTreeView.h"
-#include "platform/BusyStep.h"
-#include "platform/DeferredUpdates.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -4,10 +4,10 @@
 #include "appcore/CApplicationSettings.h"
 #include "appcore/DatabaseCopy.h"
 #include "appcore/DatabaseFunctions.h"
-#include "storage/FileReplacement.h"
-#include "storage/StorageDialogs.h"
 #include "appcore/WorkFiles.h"
 #include "platform/UserMessages.h"
+#include "storage/FileReplacement.h"
+#include "storage/StorageDialogs.h"
 
 #include <QDebug>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "appcore/DatabaseCopy.h"
 #include "appcore/DatabaseFunctions.h"
 #include "appcore/IDatabase.h"
+#include "appcore/WorkFiles.h"
 #include "storage/FileReplacement.h"
 #include "storage/SchemaConversion.h"
 #include "storage/StorageDialogs.h"
-#include "appcore/WorkFiles.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

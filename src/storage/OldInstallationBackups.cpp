@@ -2,10 +2,10 @@
 #include "storage/OldInstallationBackups.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "platform/UserMessages.h"
 #include "storage/FileReplacement.h"
 #include "storage/ImportFileCheck.h"
 #include "storage/StorageDialogs.h"
-#include "platform/UserMessages.h"
 
 #include <QDebug>
 #include <QDir>

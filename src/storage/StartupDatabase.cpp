@@ -3,10 +3,10 @@
 
 #include "appcore/CApplicationSettings.h"
 #include "appcore/DatabaseFunctions.h"
-#include "storage/CBackupManager.h"
-#include "storage/FileReplacement.h"
 #include "appcore/WorkFiles.h"
 #include "platform/UserMessages.h"
+#include "storage/CBackupManager.h"
+#include "storage/FileReplacement.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,8 +1,8 @@
 // The build-time generator of the default database: seed data goes in as given, textures are
 // real pictures, and a broken seed fails the build instead of shipping half a database.
 #include "defaultdb/DefaultDatabaseBuilder.h"
-#include "defaultdb/TexturePainter.h"
 #include "common/TestSupport.h"
+#include "defaultdb/TexturePainter.h"
 
 #include <QDir>
 #include <QFileInfo>

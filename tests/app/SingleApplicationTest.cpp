@@ -1,7 +1,7 @@
 // The guard's protocol, seen from a writer that attaches to the first instance's segment the way a
 // later start does.
-#include "app/InstanceSegment.h"
 #include "app/SingleApplication.h"
+#include "app/InstanceSegment.h"
 #include "common/TestSupport.h"
 
 #include <QFileInfo>

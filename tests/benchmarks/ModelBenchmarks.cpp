@@ -1,7 +1,7 @@
 // Save, load and deep clone of a kitchen-sized project: 60 assemblies of 20 boards, every board with
 // its edges, surfaces and control points and two holes.
-#include "common/TestSupport.h"
 #include "TestDatabase.h"
+#include "common/TestSupport.h"
 
 #include "appcore/TimeManager.h"
 #include "model/CAssembly.h"

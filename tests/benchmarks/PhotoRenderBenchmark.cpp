@@ -9,11 +9,11 @@
 #include "CPhotoRenderer.h"
 #include "EngineTestSupport.h"
 #include "KitchenScene.h"
-#include "colorOutput_t.h"
-#include "common/TestSupport.h"
 #include "RayTracer.h"
 #include "RenderScene.h"
 #include "RenderSettings.h"
+#include "colorOutput_t.h"
+#include "common/TestSupport.h"
 #include "yafrayInterface_t.h"
 
 #include "model/CProject.h"

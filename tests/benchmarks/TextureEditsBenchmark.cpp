@@ -2,19 +2,19 @@
 // database's save does): 20 joinery edits of one side in a row, each timed from the command to the
 // rendered frame, with the texture warnings the engine raised. Run by hand:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/benchmarks/tw_texture_edits_benchmarks
-#include "common/DefaultDatabaseCopy.h"
 #include "ViewsTestSupport.h"
+#include "common/DefaultDatabaseCopy.h"
 #include "common/TestSupport.h"
 
 #include "appcore/CCommandDB.h"
 #include "appcore/IDatabase.h"
+#include "codes/JoineryType.h"
+#include "codes/KindValue.h"
 #include "commands/CUpdateBoardDetailsCommand.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
-#include "codes/JoineryType.h"
-#include "codes/KindValue.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
@@ -24,8 +24,8 @@
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
-#include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/boardshape/BoardShape.h"
+#include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"

@@ -1,9 +1,9 @@
 // Change records: effective actions, defaults and copies.
 #include "commands/ActionDetails.h"
 #include "commands/DimLineActionDetails.h"
-#include "model/ElementChangeSource.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "model/EditingLevel.h"
+#include "model/ElementChangeSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Item, face and attribute identifiers: defaults, parts, moving to the parent and key-text ordering.
 #include "dataaccess/ItemIdentifier.h"
-#include "dataaccess/AttributeIdentifier.h"
 #include "codes/EntityTypes.h"
-#include "dataaccess/FaceIdentifier.h"
 #include "codes/KindValue.h"
+#include "dataaccess/AttributeIdentifier.h"
+#include "dataaccess/FaceIdentifier.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

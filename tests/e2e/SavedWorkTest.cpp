@@ -11,9 +11,9 @@
 #include "model/CBoard.h"
 #include "model/CControlPoint.h"
 #include "model/CEdge.h"
-#include "model/CSurface.h"
 #include "model/CEntityFactory.h"
 #include "model/CProject.h"
+#include "model/CSurface.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -8,10 +8,11 @@
 #include "dataaccess/FaceIdentifier.h"
 #include "forms/BoardDetailDialogs.h"
 #include "forms/BoardDetailsForm.h"
-#include "lengthinputs/FractionSpinBox.h"
-#include "formwidgets/GeneralDimLocWidget.h"
 #include "forms/HSDialog.h"
 #include "forms/IParentAdaptor.h"
+#include "formwidgets/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
+#include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
 #include "model/CControlPoint.h"
@@ -20,7 +21,6 @@
 #include "model/CJoinery.h"
 #include "model/CSurface.h"
 #include "model/CSurfacing.h"
-#include "model/CAssembly.h"
 #include "model/ModelHooks.h"
 
 #include <QCheckBox>

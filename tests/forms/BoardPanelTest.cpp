@@ -5,9 +5,9 @@
 #include "SpinBoxTyping.h"
 
 #include "forms/BoardForm.h"
-#include "lengthinputs/FractionSpinBox.h"
 #include "formwidgets/GeneralDimLocWidget.h"
 #include "formwidgets/OrientationPicture.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CBoard.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"

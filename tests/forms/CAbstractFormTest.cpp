@@ -8,8 +8,8 @@
 #include "commands/CController.h"
 #include "commands/CUpdateAssemblyCommand.h"
 #include "forms/CAbstractForm.h"
-#include "lengthinputs/FractionSpinBox.h"
 #include "formwidgets/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -8,9 +8,9 @@
 #include "forms/AssemblyForm.h"
 #include "forms/DoorForm.h"
 #include "forms/DrawerForm.h"
-#include "lengthinputs/FractionSpinBox.h"
-#include "formwidgets/GeneralDimLocWidget.h"
 #include "forms/HardwareForm.h"
+#include "formwidgets/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CProject.h"
 
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 #include "SpinBoxTyping.h"
 
 #include "commands/CController.h"
-#include "lengthinputs/FractionSpinBox.h"
 #include "formwidgets/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "platform/UserMessages.h"
 
 #include <QGroupBox>

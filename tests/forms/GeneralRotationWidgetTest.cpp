@@ -1,9 +1,9 @@
 // The rotation block: reading the controls into the fields, refresh, reset and the focus chain.
 #include "SpinBoxTyping.h"
 
-#include "lengthinputs/FractionSpinBox.h"
 #include "formwidgets/GeneralDimLocWidget.h"
 #include "formwidgets/GeneralRotationWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // last picker goes.
 #include "PanelFixture.h"
 
-#include "forms/TextureComboBox.h"
 #include "dialogs/materials/TextureIconCache.h"
+#include "forms/TextureComboBox.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>

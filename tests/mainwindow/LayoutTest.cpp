@@ -14,8 +14,6 @@
 #include "PhotoRendering.h"
 #include "appcore/CCommandDB.h"
 #include "appcore/IDatabase.h"
-#include "storagewidgets/CWidgetStorageDialogs.h"
-#include "projectexchange/ProjectExchange.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
@@ -24,13 +22,14 @@
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dialogs/assemblytools/AssemblyToolsHooks.h"
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
-#include "mainframe/CMainWindow.h"
 #include "help/HelpViewer.h"
+#include "mainframe/CMainWindow.h"
 #include "model/CEntityFactory.h"
 #include "model/IModel.h"
 #include "platformwidgets/WidgetMessagePresenter.h"
-#include "renderwindow/designpanel/OrgeForm.h"
 #include "program/EngineHooks.h"
+#include "projectexchange/ProjectExchange.h"
+#include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
@@ -41,6 +40,7 @@
 #include "spreadsheets/SHModel.h"
 #include "spreadsheets/SpreadsheetForm.h"
 #include "spreadsheets/SpreadsheetSetup.h"
+#include "storagewidgets/CWidgetStorageDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "TestDatabase.h"
 #include "ViewsTestSupport.h"
 
-#include "program/ProgramSeams.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
@@ -14,6 +13,7 @@
 #include "mainframe/CMainWindow.h"
 #include "model/CModel.h"
 #include "platform/UserMessages.h"
+#include "program/ProgramSeams.h"
 #include "spreadsheets/SpreadsheetSetup.h"
 
 #include <QAction>

@@ -5,7 +5,6 @@
 #include "CPhotoRenderer.h"
 #include "appcore/CCommandDB.h"
 #include "appcore/IDatabase.h"
-#include "program/ProgramSeams.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
@@ -13,6 +12,7 @@
 #include "help/HelpViewer.h"
 #include "model/CBoard.h"
 #include "model/IModel.h"
+#include "program/ProgramSeams.h"
 
 #include <QApplication>
 #include <QDesktopServices>

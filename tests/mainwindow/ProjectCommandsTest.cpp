@@ -18,17 +18,17 @@
 #include "spreadsheets/SHModel.h"
 #include "spreadsheets/SpreadsheetForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTest>
-#include <QTreeWidget>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <deque>

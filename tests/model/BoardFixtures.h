@@ -3,8 +3,8 @@
 // of two board trees and a parent double that gives boards an item kind and an identifier.
 #pragma once
 
-#include "dataaccess/ItemIdentifier.h"
 #include "codes/KindValue.h"
+#include "dataaccess/ItemIdentifier.h"
 #include "model/CBoard.h"
 #include "model/CBoardMixinCollection.h"
 #include "model/CEntityBase.h"

@@ -7,9 +7,9 @@
 #include "codes/KindValue.h"
 
 #include "appcore/IDatabase.h"
+#include "codes/EntityTypes.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "codes/EntityTypes.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"

@@ -1,7 +1,7 @@
 // The widget side of long steps: the wait cursor from the start, a progress window once a step has
 // run for a second, and both gone when it ends.
-#include "platform/BusyStep.h"
 #include "platformwidgets/WidgetBusyPresenter.h"
+#include "platform/BusyStep.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -1,11 +1,11 @@
 #include "cutting/layouts/CCuttingLayoutDialog.h"
 
+#include "codes/KindValue.h"
+#include "codes/Units.h"
 #include "cutting/layouts/CostSpinBox.h"
 #include "cutting/layouts/CuttingLayoutDrawingControl.h"
 #include "cutting/run/ModelLookup.h"
 #include "cutting/run/PartNames.h"
-#include "codes/KindValue.h"
-#include "codes/Units.h"
 #include "lengthinputs/MixedFraction.h"
 #include "lengthinputs/TWDoubleSpinBox.h"
 #include "model/CMaterial.h"

@@ -1,10 +1,10 @@
 #include "cutting/run/CuttingLayoutRun.h"
 
-#include "cutting/run/BoardCutGeometry.h"
+#include "codes/Units.h"
 #include "cutting/optimiser/CutScale.h"
 #include "cutting/optimiser/ICut2DX.h"
+#include "cutting/run/BoardCutGeometry.h"
 #include "geometryrules/BoardPlacement.h"
-#include "codes/Units.h"
 #include "geometryrules/MaterialUnits.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "codes/Units.h"
+#include "cutting/optimiser/ICut2DX.h"
 #include "cutting/run/CuttingLayoutResult.h"
 #include "cutting/run/LayoutParts.h"
-#include "cutting/optimiser/ICut2DX.h"
 
 #include <cstdint>
 #include <map>

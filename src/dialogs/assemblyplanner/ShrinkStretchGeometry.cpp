@@ -1,6 +1,7 @@
 // Boxes and frames of shrinking and stretching.
 #include "dialogs/assemblyplanner/ShrinkStretchGeometry.h"
 
+#include "codes/EdgeDirection.h"
 #include "codes/ItemKind.h"
 #include "model/CBoard.h"
 #include "model/CContouring.h"
@@ -11,7 +12,6 @@
 #include "model/CHardware.h"
 #include "model/CHole.h"
 #include "model/CJoinery.h"
-#include "codes/EdgeDirection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 // The joinery edging dialog: type pages, position controls, checks and the exchange with the panel.
 #include "dialogs/boarddetails/CJoineryEdgingDialog.h"
 
-#include "commands/IController.h"
 #include "codes/Units.h"
+#include "commands/IController.h"
 #include "dialogs/boarddetails/AppliedChange.h"
 #include "dialogs/boarddetails/EdgingPictures.h"
 #include "dialogs/boarddetails/JoineryRules.h"
 #include "forms/BoardDetailsForm.h"
-#include "lengthinputs/FractionSpinBox.h"
 #include "geometryrules/MaterialUnits.h"
 #include "helpers/joineryOutsideMessage.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CJoinery.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"

@@ -1,8 +1,8 @@
 // Hole set-up arithmetic.
 #include "dialogs/boarddetails/HoleRules.h"
 
-#include "geometryrules/MaterialUnits.h"
 #include "codes/DimensionNames.h"
+#include "geometryrules/MaterialUnits.h"
 
 #include <cmath>
 

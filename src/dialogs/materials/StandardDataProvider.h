@@ -2,8 +2,8 @@
 // kind's custom service (load and delete) and its table service (save).
 #pragma once
 
-#include "codes/KindValue.h"
 #include "IStandardDataProvider.h"
+#include "codes/KindValue.h"
 
 #include "codes/Units.h"
 #include "commands/StandardItemUnits.h"

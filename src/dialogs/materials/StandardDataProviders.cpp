@@ -1,13 +1,13 @@
 // The five standard-item providers and their factory.
 #include "StandardDataProvider.h"
 
+#include "codes/EntityTypes.h"
 #include "dataaccess/CAssemblyCustomService.h"
 #include "dataaccess/CBoardCustomService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CDoorCustomService.h"
 #include "dataaccess/CDrawerCustomService.h"
 #include "dataaccess/CHardwareCustomService.h"
-#include "codes/EntityTypes.h"
 
 using StandardAssemblyDataProvider =
     StandardDataProvider<IAssembly, CAssemblyCustomService, CAssemblyService>;

@@ -5,11 +5,11 @@
 #include "NameValidators.h"
 
 #include "appcore/CCommandDB.h"
+#include "codes/ItemKind.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CCustomerInfoService.h"
 #include "dataaccess/CDatabaseServiceManager.h"
-#include "codes/ItemKind.h"
 #include "model/CCustomerInfo.h"
 #include "model/CModel.h"
 #include "model/CProject.h"

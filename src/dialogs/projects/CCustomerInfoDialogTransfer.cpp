@@ -5,8 +5,6 @@
 
 #include "appcore/CApplicationSettings.h"
 #include "appcore/CCommandDB.h"
-#include "storage/CBackupManager.h"
-#include "projectexchange/ProjectTransferCommands.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
@@ -15,6 +13,8 @@
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
+#include "projectexchange/ProjectTransferCommands.h"
+#include "storage/CBackupManager.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,11 +2,11 @@
 #include "dialogs/projects/CInsertWallsDialog.h"
 
 #include "dataaccess/IWall.h"
-#include "materialtables/TableItems.h"
 #include "dialogs/projects/CInsertWallsDialogDelegate.h"
 #include "dialogs/projects/TableCellHelpers.h"
 #include "dialogs/projects/WallPointText.h"
 #include "dialogs/projects/WallTableEditWidget.h"
+#include "materialtables/TableItems.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

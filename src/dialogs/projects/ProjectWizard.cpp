@@ -6,9 +6,9 @@
 #include "CAlternativeProjectWizardPage3.h"
 #include "SaveChangesPrompt.h"
 
-#include "model/ElementChangeSource.h"
 #include "commands/IController.h"
 #include "model/CProject.h"
+#include "model/ElementChangeSource.h"
 #include "platform/UserMessages.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 
 #include "appcore/CApplicationSettings.h"
 #include "appcore/CDatabase.h"
-#include "storage/SaveFailure.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "platform/Hook.h"
+#include "storage/SaveFailure.h"
 
 #include <QWidget>
 

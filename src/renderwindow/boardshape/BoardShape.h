@@ -3,9 +3,9 @@
 // to compute slanted outlines and boxes.
 #pragma once
 
-#include "codes/DimensionNames.h"
 #include "OuterContour.h"
 #include "ShapePoint.h"
+#include "codes/DimensionNames.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreMatrix4.h>

@@ -5,11 +5,11 @@
 
 #include "codes/DimensionNames.h"
 #include "codes/GrainDirection.h"
+#include "codes/ItemKind.h"
 #include "commands/BoardActionData.h"
 #include "commands/SlantingActionData.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/ItemKind.h"
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/views/DimensionItem.h"

@@ -2,12 +2,12 @@
 // from the editors, and the replay of their undo and redo on the scene board.
 #include "renderwindow/designpanel/OrgeForm.h"
 
+#include "codes/GrainDirection.h"
+#include "codes/Units.h"
 #include "commands/BoardActionDataDoUndo.h"
 #include "commands/CChangeShapeCommand.h"
 #include "commands/CSlantCommand.h"
 #include "commands/IController.h"
-#include "codes/GrainDirection.h"
-#include "codes/Units.h"
 #include "commands/SlantingActionDataDoUndo.h"
 #include "geometryrules/MaterialUnits.h"
 #include "model/CBoard.h"
@@ -20,7 +20,6 @@
 #include "renderwindow/views/OgreSlantingEditor.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
-
 
 void OrgeForm::onShapeChanged(const std::vector<BoardActionData>& changes)
 {

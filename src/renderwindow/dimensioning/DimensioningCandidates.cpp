@@ -1,7 +1,7 @@
 // The snap candidates of the dimensioning coordinator: corners of boxes, board outlines, slanted boards
 // and holes, in the object's own frame, model axes. The order of every list is stored with the lines.
-#include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
 #include "codes/DimensionNames.h"
+#include "renderwindow/dimensioning/ViewDimensioningCoordinator.h"
 #include "renderwindow/geometry/LengthTolerance.h"
 
 #include "codes/JoineryType.h"

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "codes/JoineryType.h"
-#include "renderwindow/scene/BoardDrawing.h"
 #include "renderwindow/boardshape/BoardMaterials.h"
+#include "renderwindow/boardshape/BoardShape.h"
+#include "renderwindow/scene/BoardDrawing.h"
 #include "renderwindow/scene/BoardNodeShape.h"
 #include "renderwindow/scene/BoardOutlineEdits.h"
-#include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Object.h"
 
 #include <QColor>

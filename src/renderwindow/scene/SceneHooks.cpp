@@ -8,10 +8,10 @@
 #include "model/MaterialPreview.h"
 #include "model/ModelHooks.h"
 #include "model/SceneBoardLookup.h"
+#include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
-#include "renderwindow/boardshape/BoardMaterials.h"
 #include "renderwindow/scene/SceneBoardEnvironment.h"
 #include "renderwindow/scene/SceneRegistry.h"
 

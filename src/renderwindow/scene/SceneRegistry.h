@@ -6,10 +6,10 @@
 
 #include "renderwindow/engine/ScenePart.h"
 
+#include "codes/ItemKind.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dataaccess/FaceIdentifier.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/ItemKind.h"
 
 #include <map>
 #include <set>

@@ -1,8 +1,8 @@
 // The slanting panel: angles from and to the editor's corners, preview, Apply, Reset and Exit.
 #include "renderwindow/slantinggui/SlantingWidget.h"
 
-#include "platform/UserMessages.h"
 #include "codes/DimensionNames.h"
+#include "platform/UserMessages.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/slantinggui/SlantingEditor.h"
 #include "renderwindow/views/OgreView.h"

@@ -1,11 +1,11 @@
 // OgreView: construction, the render timer, frames, view kinds, view modes and the grid options.
 #include "renderwindow/views/OgreView.h"
 
+#include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
-#include "codes/DimensionNames.h"
-#include "codes/KindValue.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"

@@ -2,11 +2,11 @@
 // editors, dimensioning, the boundary fit and adjust of board edges, and the pointer hints.
 #include "renderwindow/views/OgreView.h"
 
+#include "codes/DimensionNames.h"
+#include "codes/KindValue.h"
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/engine/ViewSettings.h"
-#include "codes/DimensionNames.h"
-#include "codes/KindValue.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/views/BoardQueries.h"
 #include "renderwindow/views/DimensioningCoordinator.h"

@@ -1,6 +1,6 @@
 // Board dimension captions of the selected objects and the pooled 2D primitives they draw with.
-#include "commands/IController.h"
 #include "codes/Units.h"
+#include "commands/IController.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/engine/ScenePart.h"

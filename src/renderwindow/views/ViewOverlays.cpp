@@ -1,7 +1,7 @@
 #include "renderwindow/views/ViewOverlays.h"
 
-#include "dataaccess/ItemIdentifier.h"
 #include "codes/ItemKind.h"
+#include "dataaccess/ItemIdentifier.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
 #include "model/ModelHooks.h"

@@ -1,9 +1,9 @@
 // Picture report helpers.
 #include "reporting/ui/PictureReportSupport.h"
 
+#include "codes/ItemKind.h"
 #include "commands/IController.h"
 #include "dataaccess/ItemIdentifier.h"
-#include "codes/ItemKind.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDimensionDrawing.h"

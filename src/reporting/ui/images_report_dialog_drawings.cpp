@@ -4,15 +4,15 @@
 
 #include "reporting/ui/PictureReportSupport.h"
 
+#include "codes/Units.h"
 #include "commands/IController.h"
 #include "dataaccess/IEntity.h"
-#include "codes/Units.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "help/CHelpFilter.h"
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionDrawingMixinCollection.h"
-#include "model/ElementChangeSource.h"
 #include "model/CProject.h"
+#include "model/ElementChangeSource.h"
 #include "model/IModel.h"
 #include "renderwindow/dimensioning/CSelectDimensionDrawingDialog.h"
 #include "renderwindow/views/DrawingBinding.h"

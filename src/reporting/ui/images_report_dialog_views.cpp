@@ -6,9 +6,9 @@
 #include "reporting/data/CReportViewSelection.h"
 #include "reporting/ui/PictureReportSupport.h"
 
-#include "dataaccess/IEntity.h"
 #include "codes/ItemKind.h"
 #include "codes/KindValue.h"
+#include "dataaccess/IEntity.h"
 #include "help/CHelpFilter.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/views/OgreView.h"

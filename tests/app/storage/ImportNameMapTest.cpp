@@ -4,12 +4,12 @@
 #include "StorageTestSupport.h"
 #include "codes/KindValue.h"
 
-#include "projectexchange/ImportNameMap.h"
-#include "projectexchange/MaterialImport.h"
-#include "projectexchange/ProjectExchange.h"
 #include "codes/EntityTypes.h"
 #include "model/CMaterial.h"
 #include "model/ImportNameMapHooks.h"
+#include "projectexchange/ImportNameMap.h"
+#include "projectexchange/MaterialImport.h"
+#include "projectexchange/ProjectExchange.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -6,9 +6,6 @@
 #include "common/WriteInProgress.h"
 
 #include "appcore/CDatabase.h"
-#include "storage/ImportFileCheck.h"
-#include "projectexchange/ProjectExchange.h"
-#include "projectexchange/ProjectTransferCommands.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CEdge.h"
@@ -18,6 +15,9 @@
 #include "model/CSurfacing.h"
 #include "model/CWall.h"
 #include "platform/UserMessages.h"
+#include "projectexchange/ProjectExchange.h"
+#include "projectexchange/ProjectTransferCommands.h"
+#include "storage/ImportFileCheck.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,11 +2,11 @@
 #include "StorageDialogsFake.h"
 #include "StorageTestSupport.h"
 #include "appcore/CDatabase.h"
+#include "common/TestSupport.h"
+#include "dataaccess/SchemaScript.h"
 #include "storage/ImportFileCheck.h"
 #include "storage/OldInstallationBackups.h"
 #include "storage/SchemaConversion.h"
-#include "common/TestSupport.h"
-#include "dataaccess/SchemaScript.h"
 
 #include <QDir>
 #include <QFile>

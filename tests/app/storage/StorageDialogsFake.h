@@ -1,8 +1,8 @@
 // Scripted answers for the storage list boxes, recording what each box showed.
 #pragma once
 
-#include "storage/StorageDialogs.h"
 #include "platform/UserMessages.h"
+#include "storage/StorageDialogs.h"
 
 #include <QList>
 

@@ -3,9 +3,9 @@
 // parts, the priced and searched patterns are valid layouts never above the best, the search finds it, and a
 // pricer used before prices as a fresh one. Farley's bound of the column generation never exceeds a known
 // optimum.
-#include "cutting/optimiser/ColumnGeneration.h"
 #include "cutting/optimiser/PatternPricer.h"
 #include "LayoutValidator.h"
+#include "cutting/optimiser/ColumnGeneration.h"
 
 #include <gtest/gtest.h>
 

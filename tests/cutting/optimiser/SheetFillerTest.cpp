@@ -1,9 +1,9 @@
 // One sheet filled by the strip and stack knapsacks: the layouts pass the validator in both strip
 // directions, with kerf, trim and turns, also when set for repeated parts or planned strips, and a sheet that
 // three-stage cuts tile exactly is filled whole.
-#include "cutting/optimiser/OptimiserClock.h"
 #include "cutting/optimiser/SheetFiller.h"
 #include "LayoutValidator.h"
+#include "cutting/optimiser/OptimiserClock.h"
 
 #include <gtest/gtest.h>
 

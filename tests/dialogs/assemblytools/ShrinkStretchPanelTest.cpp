@@ -10,19 +10,19 @@
 
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "forms/AssemblyForm.h"
-#include "lengthinputs/FractionSpinBox.h"
 #include "formwidgets/GeneralDimLocWidget.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CDoor.h"
 #include "model/CHardware.h"
 #include "platform/UserMessages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
 #include <QTest>
 
 namespace

@@ -3,20 +3,20 @@
 // board on the sheet; and the board panel's button through the installed dialog.
 #include "BoardDetailsFixture.h"
 
+#include "commands/CDeleteObjectCommand.h"
 #include "dialogs/boarddetails/BoardSheetLayout.h"
 #include "dialogs/boarddetails/CBoardDetailDialogs.h"
 #include "dialogs/boarddetails/COrientationMaterialDialog.h"
 #include "dialogs/materials/MaterialTableWidget.h"
 #include "forms/BoardDetailDialogs.h"
-#include "lengthinputs/FractionSpinBox.h"
 #include "forms/PanelHooks.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "spreadsheets/InsertObjectOfKind.h"
-#include "commands/CDeleteObjectCommand.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>

@@ -7,11 +7,11 @@
 #include "appcore/CCommandDB.h"
 #include "commands/IController.h"
 #include "dataaccess/CConnectionScope.h"
+#include "lengthinputs/FractionSpinBox.h"
 #include "lengthinputs/LengthFormat.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
-#include "lengthinputs/FractionSpinBox.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

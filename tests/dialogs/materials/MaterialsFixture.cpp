@@ -1,10 +1,10 @@
 #include "MaterialsFixture.h"
 
-#include "common/DefaultDatabaseCopy.h"
 #include "appcore/CApplicationSettings.h"
 #include "appcore/CCommandDB.h"
 #include "appcore/IDatabase.h"
 #include "commands/IController.h"
+#include "common/DefaultDatabaseCopy.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
 #include "dialogs/materials/TextureIconCache.h"

@@ -3,12 +3,12 @@
 
 #include "appcore/CApplicationSettings.h"
 #include "commands/IController.h"
-#include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/CApplicationConfigurationWizard.h"
 #include "dialogs/projects/CConfigurationWizard.h"
 #include "dialogs/projects/CCustomerInfoDialog.h"
 #include "dialogs/projects/CProjectDialog.h"
 #include "dialogs/projects/StartupDialogs.h"
+#include "materialtables/TWTableWidget.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 

@@ -2,15 +2,15 @@
 #include "ProjectDialogsFixture.h"
 
 #include "appcore/CApplicationSettings.h"
-#include "storage/CBackupManager.h"
-#include "projectexchange/ProjectExchange.h"
-#include "storage/StorageDialogs.h"
 #include "commands/IController.h"
 #include "common/TestSupport.h"
-#include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/CConfigurationWizard.h"
 #include "dialogs/projects/CCustomerInfoDialog.h"
+#include "materialtables/TWTableWidget.h"
 #include "model/IModel.h"
+#include "projectexchange/ProjectExchange.h"
+#include "storage/CBackupManager.h"
+#include "storage/StorageDialogs.h"
 
 #include <QComboBox>
 #include <QFileDialog>

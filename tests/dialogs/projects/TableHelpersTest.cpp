@@ -1,9 +1,9 @@
 // The cell builders of the standard-item tables, the keyed cells of plain tables and the sortable table.
-#include "materialtables/EnumerationTexts.h"
 #include "codes/KindValue.h"
-#include "materialtables/TWTableWidget.h"
 #include "dialogs/projects/TableCellHelpers.h"
 #include "dialogs/projects/TableItemBuilders.h"
+#include "materialtables/EnumerationTexts.h"
+#include "materialtables/TWTableWidget.h"
 
 #include <QStandardItem>
 #include <QStandardItemModel>

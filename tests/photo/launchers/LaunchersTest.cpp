@@ -9,8 +9,8 @@
 #include "mainframe/CMainWindow.h"
 #include "model/CModel.h"
 #include "platform/UserMessages.h"
-#include "renderwindow/scene/SceneRegistry.h"
 #include "program/ProgramSeams.h"
+#include "renderwindow/scene/SceneRegistry.h"
 
 #include "CPhotoRender.h"
 #include "CPhotoRenderer.h"

@@ -2,9 +2,9 @@
 // turning the perspective view to its face and outlined there, contouring profiles on the right side,
 // a refocus after an insert at the assembly level, and a dimension line to a hole that survives a save
 // and a reopening of the project.
-#include "codes/KindValue.h"
 #include "DesignPanelEditingSupport.h"
 #include "TestDatabase.h"
+#include "codes/KindValue.h"
 
 #include "commands/CChangeCurrentHole.h"
 #include "commands/CInsertHole.h"

@@ -27,15 +27,15 @@
 #include <QLineF>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QPushButton>
 
-#include "platform/UserMessages.h"
 #include "model/CSlantingData.h"
-#include <QCheckBox>
+#include "platform/UserMessages.h"
 #include "renderwindow/boardshape/BoardShape.h"
 #include "renderwindow/scene/Board.h"
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 

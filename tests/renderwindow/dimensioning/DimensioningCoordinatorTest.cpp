@@ -1,7 +1,7 @@
 // The dimensioning coordinator's geometry and bookkeeping, and the toolbar.
+#include "ViewsTestSupport.h"
 #include "codes/JoineryType.h"
 #include "codes/KindValue.h"
-#include "ViewsTestSupport.h"
 
 #include "platform/UserMessages.h"
 #include "renderwindow/dimensioning/DimensioningToolbar.h"

@@ -2,8 +2,8 @@
 // runs without a display.
 #include "EngineTestSupport.h"
 
-#include "renderwindow/engine/SelectionManager.h"
 #include "SceneTestNodes.h"
+#include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
 

@@ -2,8 +2,8 @@
 // checks a few pixels: the background, a highlighted board and a caption in the overlay font.
 #include "EngineTestSupport.h"
 
-#include "renderwindow/engine/SelectionManager.h"
 #include "SceneTestNodes.h"
+#include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"

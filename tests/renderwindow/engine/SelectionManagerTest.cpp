@@ -2,8 +2,8 @@
 // picked by rays along the scene's axes.
 #include "EngineTestSupport.h"
 
-#include "renderwindow/engine/SelectionManager.h"
 #include "SceneTestNodes.h"
+#include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"

@@ -5,8 +5,8 @@
 
 #include "GeometryHelpers.h"
 #include "GeometrySettings.h"
-#include "codes/ProfileType.h"
 #include "RoundHole.h"
+#include "codes/ProfileType.h"
 
 #include <gtest/gtest.h>
 

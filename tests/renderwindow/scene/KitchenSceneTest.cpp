@@ -10,9 +10,9 @@
 #include "model/CProject.h"
 #include "model/MaterialReplacementList.h"
 #include "model/SceneBoardLookup.h"
-#include "renderwindow/scene/Board.h"
 #include "renderwindow/geometry/Hole.h"
 #include "renderwindow/geometry/OuterContour.h"
+#include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Project.h"
 #include "renderwindow/scene/SceneHooks.h"
 

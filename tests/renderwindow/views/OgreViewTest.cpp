@@ -14,16 +14,16 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>
-#include <OGRE/OgreSceneQuery.h>
 #include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreSceneQuery.h>
 #include <OGRE/OgreViewport.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineF>
-#include <QRectF>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRectF>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>

@@ -1,5 +1,4 @@
 // View kinds: names, side labels and the plane view chosen for a board face.
-#include "codes/KindValue.h"
 #include "renderwindow/views/ViewTypeInfo.h"
 #include "codes/KindValue.h"
 #include "renderwindow/views/View.h"

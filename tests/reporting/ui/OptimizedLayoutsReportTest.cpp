@@ -24,10 +24,10 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -27,12 +27,12 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/scene/Object.h"
 #include "renderwindow/scene/SceneHooks.h"
-#include "reporting/ui/PictureReportSupport.h"
-#include "renderwindow/views/OgreViewLayout.h"
-#include "renderwindow/views/OgreView.h"
-#include "renderwindow/views/ViewOverlays.h"
-#include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/scene/SceneRegistry.h"
+#include "renderwindow/views/DimensioningCoordinator.h"
+#include "renderwindow/views/OgreView.h"
+#include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/ViewOverlays.h"
+#include "reporting/ui/PictureReportSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

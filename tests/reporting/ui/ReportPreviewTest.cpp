@@ -17,12 +17,12 @@
 #include "appcore/CApplicationSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
-#include <QApplication>
-#include <QDir>
 #include <QPageSize>
 #include <QPushButton>
 #include <QSqlDatabase>
