@@ -87,13 +87,13 @@ QString unitsText(int units)
 
 QString saleUnitText(int code)
 {
-    switch (code)
+    switch (kindFromValue<SaleUnit>(code))
     {
-    case SalePieces:
+    case SaleUnit::Pieces:
         return QStringLiteral("Pieces");
-    case SaleBoards:
+    case SaleUnit::Boards:
         return QStringLiteral("Boards");
-    case SaleSheets:
+    case SaleUnit::Sheets:
         return QStringLiteral("Sheets");
     default:
         outOfRange();
@@ -102,17 +102,17 @@ QString saleUnitText(int code)
 
 QString currencyText(int code)
 {
-    switch (code)
+    switch (kindFromValue<Currency>(code))
     {
-    case CurrencyUsDollar:
+    case Currency::UsDollar:
         return QStringLiteral("US$");
-    case CurrencyAuDollar:
+    case Currency::AuDollar:
         return QStringLiteral("AU$");
-    case CurrencyCaDollar:
+    case Currency::CaDollar:
         return QStringLiteral("C$");
-    case CurrencyEuro:
+    case Currency::Euro:
         return QString(QChar(0x20AC));
-    case CurrencyPound:
+    case Currency::Pound:
         return QString(QChar(0x00A3));
     default:
         outOfRange();
@@ -121,11 +121,11 @@ QString currencyText(int code)
 
 QString projectStatusText(int status)
 {
-    switch (status)
+    switch (kindFromValue<ProjectStatus>(status))
     {
-    case StatusProposed:
+    case ProjectStatus::Proposed:
         return QStringLiteral("Proposed");
-    case StatusAccepted:
+    case ProjectStatus::Accepted:
         return QStringLiteral("Accepted");
     default:
         outOfRange();
@@ -166,10 +166,10 @@ void fillUnitsCombo(QComboBox* combo)
 
 void fillSaleUnitCombo(QComboBox* combo)
 {
-    fillCombo(combo, saleUnitText, SaleSheets);
+    fillCombo(combo, saleUnitText, kindValue(SaleUnit::Sheets));
 }
 
 void fillCurrencyCombo(QComboBox* combo)
 {
-    fillCombo(combo, currencyText, CurrencyPound);
+    fillCombo(combo, currencyText, kindValue(Currency::Pound));
 }

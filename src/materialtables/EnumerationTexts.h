@@ -4,34 +4,13 @@
 
 #include "codes/MaterialGroup.h"
 #include "codes/MaterialType.h"
+#include "codes/ProjectStatus.h"
+#include "codes/SaleUnit.h"
 #include "codes/Units.h"
 
 #include <QString>
 
 class QComboBox;
-
-// A project's acceptance status as stored.
-enum ProjectStatus
-{
-    StatusProposed = 0,
-    StatusAccepted = 1
-};
-
-enum SaleUnitCode
-{
-    SalePieces = 0,
-    SaleBoards = 1,
-    SaleSheets = 2
-};
-
-enum CurrencyCode
-{
-    CurrencyUsDollar = 0,
-    CurrencyAuDollar = 1,
-    CurrencyCaDollar = 2,
-    CurrencyEuro = 3,
-    CurrencyPound = 4
-};
 
 // Each text function throws std::out_of_range("Out of range.") for a code outside its range, negative
 // codes included; a caller showing stored or imported data catches it (see codeTextOrNotice). Material

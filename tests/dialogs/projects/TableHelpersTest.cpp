@@ -69,8 +69,8 @@ TEST(EnumerationTextsTest, UnitsAndStatus)
 {
     EXPECT_EQ(unitsText(kindValue(Units::Metric)), QStringLiteral("Metric"));
     EXPECT_EQ(unitsText(kindValue(Units::Imperial)), QStringLiteral("Imperial"));
-    EXPECT_EQ(projectStatusText(StatusProposed), QStringLiteral("Proposed"));
-    EXPECT_EQ(projectStatusText(StatusAccepted), QStringLiteral("Accepted"));
+    EXPECT_EQ(projectStatusText(kindValue(ProjectStatus::Proposed)), QStringLiteral("Proposed"));
+    EXPECT_EQ(projectStatusText(kindValue(ProjectStatus::Accepted)), QStringLiteral("Accepted"));
     EXPECT_THROW(unitsText(2), std::out_of_range);
     EXPECT_THROW(projectStatusText(-1), std::out_of_range);
 }
