@@ -20,6 +20,21 @@ namespace edgedirection
 // The quadrant of a hole on a surface.
 constexpr HoleQuadrant OnSurface = std::nullopt;
 
+// The band of an angle in whole degrees, any sign or turn.
+constexpr EdgeDirection ofAngle(int degrees)
+{
+    int angle = degrees % 360;
+    if (angle < 0)
+        angle += 360;
+    if (angle < 45 || angle >= 315)
+        return EdgeDirection::PlusX;
+    if (angle < 135)
+        return EdgeDirection::PlusY;
+    if (angle < 225)
+        return EdgeDirection::MinusX;
+    return EdgeDirection::MinusY;
+}
+
 // Runs along the outline's y axis.
 constexpr bool isAlongY(EdgeDirection code)
 {

@@ -196,16 +196,7 @@ EdgeDirection CEdge::getDirectionCode() const
 {
     const Ogre::Vector2 vector = getVector();
     const double degrees = std::atan2(vector.y, vector.x) * 180.0 / M_PI;
-    int angle = static_cast<int>(degrees) % 360;
-    if (angle < 0)
-        angle += 360;
-    if (angle < 45 || angle >= 315)
-        return EdgeDirection::PlusX;
-    if (angle < 135)
-        return EdgeDirection::PlusY;
-    if (angle < 225)
-        return EdgeDirection::MinusX;
-    return EdgeDirection::MinusY;
+    return edgedirection::ofAngle(static_cast<int>(degrees));
 }
 
 bool CEdge::touchesRectangularSurfaceHole() const

@@ -26,16 +26,7 @@ namespace
 // The edge's direction quadrant: right, up, left or down.
 EdgeDirection edgeDirectionQuadrant(float x, float y)
 {
-    int angle = int(std::atan2(double(y), double(x)) * 180.0 / M_PI) % 360;
-    if (angle < 0)
-        angle += 360;
-    if (angle < 45 || angle > 314)
-        return EdgeDirection::PlusX;
-    if (angle <= 134)
-        return EdgeDirection::PlusY;
-    if (angle <= 224)
-        return EdgeDirection::MinusX;
-    return EdgeDirection::MinusY;
+    return edgedirection::ofAngle(int(std::atan2(double(y), double(x)) * 180.0 / M_PI));
 }
 
 // Arrowheads with their tip on the given point.
