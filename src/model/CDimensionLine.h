@@ -79,6 +79,10 @@ class CDimensionLine : public CEntityBase<IDimensionLine>, public IClonable<IDim
     std::unique_ptr<ItemIdentifier> getFirstReference(int& point) const;
     std::unique_ptr<ItemIdentifier> getSecondReference(int& point) const;
 
+    // The references as held, in their widest form.
+    const AttributeIdentifier& firstStoredReference() const { return m_first; }
+    const AttributeIdentifier& secondStoredReference() const { return m_second; }
+
     IDimensionLine* clone(bool deep, bool keepDatabaseIds) const override;
     IDimensionLine* cloneShallow() const override { return clone(false, false); }
 

@@ -46,6 +46,7 @@
 #include "model/IHoldsDetachedRecords.h"
 #include "model/IItemDelegate.h"
 #include "model/ModelHooks.h"
+#include "model/ProjectReferences.h"
 #include "model/RefusedValues.h"
 #include "platform/Hook.h"
 
@@ -867,85 +868,15 @@ IEntity* CModel::getEntityFromId(const ItemIdentifier* identifier) const
 
 IEntity* CModel::getItemEntityFromId(const ItemIdentifier& identifier) const
 {
-    const ItemKind kind = identifier.itemKind;
-    if (!m_project || (kind != ItemKind::Project && !isObjectKind(kind)))
-        return nullptr;
-    if (kind == ItemKind::Project)
-        return m_project.get();
-    CAssembly* assembly = m_project->CAssemblyMixinCollection::getById(pathAt(identifier, 0));
-    if (kind == ItemKind::Assembly || !assembly)
-        return assembly;
-    switch (kind)
-    {
-    case ItemKind::BoardInAssembly:
-        return assembly->CBoardMixinCollection::getById(pathAt(identifier, 1));
-    case ItemKind::HardwareInAssembly:
-        return assembly->CHardwareMixinCollection::getById(pathAt(identifier, 1));
-    case ItemKind::DoorInAssembly:
-        return assembly->CDoorMixinCollection::getById(pathAt(identifier, 1));
-    case ItemKind::DrawerInAssembly:
-        return assembly->CDrawerMixinCollection::getById(pathAt(identifier, 1));
-    default:
-        break;
-    }
-    ItemIdentifier parentIdentifier = ItemIdentifier::fromItemPart(identifier);
-    parentIdentifier.moveToParent();
-    IEntity* parent = getItemEntityFromId(parentIdentifier);
-    if (!parent)
-        return nullptr;
-    const int key = pathAt(identifier, itemLevelCountOf(kind) - 1);
-    switch (kind)
-    {
-    case ItemKind::BoardInDoor:
-        return static_cast<CDoor*>(parent)->CBoardMixinCollection::getById(key);
-    case ItemKind::HardwareInDoor:
-        return static_cast<CDoor*>(parent)->CHardwareMixinCollection::getById(key);
-    case ItemKind::BoardInDrawer:
-        return static_cast<CDrawer*>(parent)->CBoardMixinCollection::getById(key);
-    case ItemKind::HardwareInDrawer:
-        return static_cast<CDrawer*>(parent)->CHardwareMixinCollection::getById(key);
-    default:
-        return static_cast<CHardware*>(parent)->CBoardMixinCollection::getById(key);
-    }
+    return projectreferences::itemEntity(m_project.get(), identifier);
 }
 
 IEntity* CModel::getFaceEntityFromId(const ItemIdentifier& identifier) const
 {
-    auto* board = dynamic_cast<CBoard*>(getItemEntityFromId(ItemIdentifier::fromItemPart(identifier)));
-    if (!board)
-    {
-        qDebug("Error: In function getFaceEntityFromId, call getItemEntityFromId() returned NULL.");
-        return nullptr;
-    }
-    const auto* face = dynamic_cast<const FaceIdentifier*>(&identifier);
-    if (!face)
-        return nullptr;
-    const int key = pathAt(identifier, identifier.itemLevelCount);
-    switch (face->faceKind)
-    {
-    case ItemKind::Edge:
-        return board->CEdgeMixinCollection::getCollection().getById(key);
-    case ItemKind::Surface:
-        return board->CSurfaceMixinCollection::getCollection().getById(key);
-    default:
-        return nullptr;
-    }
+    return projectreferences::faceEntity(m_project.get(), identifier);
 }
 
 IEntity* CModel::getAttributeEntityFromId(const ItemIdentifier& identifier) const
 {
-    IEntity* face = getFaceEntityFromId(FaceIdentifier::fromFacePart(identifier));
-    if (!face)
-    {
-        qDebug("Error: In function getAttributeEntityFromId, call getFaceEntityFromId() returned NULL.");
-        return nullptr;
-    }
-    const auto* attribute = dynamic_cast<const AttributeIdentifier*>(&identifier);
-    if (!attribute || !isHoleKind(attribute->attributeKind))
-        return nullptr;
-    auto* holes = dynamic_cast<CHoleMixinCollection*>(face);
-    if (!holes)
-        return nullptr;
-    return holes->getCollection().getById(
-        pathAt(identifier, identifier.itemLevelCount + attribute->faceLevelCount));
+    return projectreferences::attributeEntity(m_project.get(), identifier);
 }

@@ -15,6 +15,7 @@
 #include "model/ChildCollectionOperations.h"
 #include "model/ContainerSupport.h"
 #include "model/ModelHooks.h"
+#include "model/ProjectReferences.h"
 #include "model/StandardItemCollections.h"
 
 #include <QPixmap>
@@ -154,7 +155,10 @@ bool CProject::save(IDatabase* database, int, EntityType)
         return false;
     if (!CDatabaseServiceManager::ProjectService()->save(database, *this))
         return false;
-    return childops::saveChildCollections(m_childCollections, database, getDatabaseId(), EntityType::Project);
+    if (!childops::saveChildCollections(m_childCollections, database, getDatabaseId(), EntityType::Project))
+        return false;
+    // Every element now has its database id, so the lines can name elements as a load will.
+    return projectreferences::storeLoadedReferences(*this, database);
 }
 
 bool CProject::deleteChildren(IDatabase*)

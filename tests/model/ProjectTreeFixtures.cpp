@@ -13,6 +13,7 @@
 #include "model/CHardware.h"
 #include "model/CProject.h"
 #include "model/CWall.h"
+#include "model/ProjectReferences.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,10 @@ void expectSameLine(const CDimensionLine& expected, const CDimensionLine& actual
         EXPECT_EQ(expected.getDatabaseId(), actual.getDatabaseId());
         EXPECT_EQ(expected.getDimensionDrawingId(), actual.getDimensionDrawingId());
     }
+    // A stored tree names its elements by the keys a load gives them (the in-memory keys may have gaps).
+    const CProject* project = nullptr;
+    for (const IEntity* up = expected.getParent(); up && !project; up = up->getParent())
+        project = dynamic_cast<const CProject*>(up);
     for (int which = 0; which < 2; ++which)
     {
         int expectedPoint = -1;
@@ -168,7 +173,13 @@ void expectSameLine(const CDimensionLine& expected, const CDimensionLine& actual
         ASSERT_EQ(a->getIdentifierClass(), b->getIdentifierClass());
         const AttributeIdentifier left = AttributeIdentifier::fromAttributePart(*a);
         const AttributeIdentifier right = AttributeIdentifier::fromAttributePart(*b);
-        EXPECT_EQ(a->path, b->path);
+        AttributeIdentifier loaded;
+        if (project && projectreferences::toLoadedForm(
+                           *project, which == 0 ? expected.firstStoredReference() : expected.secondStoredReference(),
+                           which == 0 ? expected.getFirstClass() : expected.getSecondClass(), loaded))
+            EXPECT_EQ(loaded.path, b->path);
+        else
+            EXPECT_EQ(a->path, b->path);
         EXPECT_EQ(a->itemKind, b->itemKind);
         EXPECT_EQ(a->itemLevelCount, b->itemLevelCount);
         EXPECT_EQ(left.faceKind, right.faceKind);
