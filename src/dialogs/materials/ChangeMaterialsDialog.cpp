@@ -329,13 +329,14 @@ void ChangeMaterialsDialog::OnCellChanged(int row, int column)
     QTableWidgetItem* edited = m_table->item(row, column);
     const QString text = edited ? edited->text() : QString();
     disconnect(m_table, &QTableWidget::cellChanged, this, &ChangeMaterialsDialog::OnCellChanged);
+    // A name typed here is the name typed into every row: rows that replace the same material then
+    // share one new material, as when the name is typed row by row.
     for (int i = 1; i < m_table->rowCount(); ++i)
     {
-        const QString value = column == ColNewName ? text + QStringLiteral("_") + QString::number(i) : text;
         if (QTableWidgetItem* item = m_table->item(i, column))
-            item->setText(value);
+            item->setText(text);
         else
-            m_table->setItem(i, column, new QTableWidgetItem(value));
+            m_table->setItem(i, column, new QTableWidgetItem(text));
     }
     connect(m_table, &QTableWidget::cellChanged, this, &ChangeMaterialsDialog::OnCellChanged);
 }

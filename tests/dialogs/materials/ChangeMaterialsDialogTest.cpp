@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <set>
+
 namespace
 {
 using Dialog = ChangeMaterialsDialog;
@@ -99,8 +101,8 @@ TEST_F(ChangeMaterialsDialogTest, GroupsByContainerAndMaterialWithABulkRow)
 
     setCell(dialog, 0, Dialog::ColNewName, QStringLiteral("Oak"));
     setCell(dialog, 0, Dialog::ColPrice, QStringLiteral("12.5"));
-    EXPECT_EQ(table->item(1, Dialog::ColNewName)->text(), QStringLiteral("Oak_1"));
-    EXPECT_EQ(table->item(3, Dialog::ColNewName)->text(), QStringLiteral("Oak_3"));
+    EXPECT_EQ(table->item(1, Dialog::ColNewName)->text(), QStringLiteral("Oak"));
+    EXPECT_EQ(table->item(3, Dialog::ColNewName)->text(), QStringLiteral("Oak"));
     EXPECT_EQ(table->item(2, Dialog::ColPrice)->text(), QStringLiteral("12.5"));
     setCell(dialog, 2, Dialog::ColPrice, QStringLiteral("3"));
     EXPECT_EQ(table->item(1, Dialog::ColPrice)->text(), QStringLiteral("12.5"));
@@ -210,5 +212,65 @@ TEST_F(ChangeMaterialsDialogTest, RowsGivenTheSameNewNameShareOneMaterial)
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 1);
     EXPECT_EQ(oldIds.size(), 2u) << "the back and the door panel both point at it";
+}
+
+// A name typed into the bulk row is what typing it into every row does: one new material for each
+// old material it replaces, shared by every cabinet's boards that had it.
+TEST_F(ChangeMaterialsDialogTest, BulkRowNameMakesOneNewMaterialPerReplacedMaterial)
+{
+    auto* cabinet = new CAssembly;
+    cabinet->setName("Cabinet 2");
+    project->CAssemblyMixinCollection::add(cabinet);
+    addBoard(cabinet, "Side", first);
+    addBoard(cabinet, "Back", second);
+    int texture = 0;
+    for (int i = 0; i < model->getTextures().getCount() && texture == 0; ++i)
+    {
+        const int id = model->getTextures().getAt(i, nullptr)->getDatabaseId();
+        if (id != first->getTextureId() && id != second->getTextureId())
+            texture = id;
+    }
+    ASSERT_NE(texture, 0);
+
+    Dialog dialog;
+    ASSERT_EQ(dialog.table()->rowCount(), 6); // bulk, Cabinet x 2, Cabinet 2 x 2, Cabinet::Door
+    std::map<const IBoard*, const IMaterial*> oldMaterial;
+    for (const auto& [name, group] : dialog.groups())
+        for (const auto& [material, boards] : group)
+            for (const IBoard* board : boards)
+                oldMaterial[board] = material;
+    choose(dialog, 0, texture);
+    setCell(dialog, 0, Dialog::ColNewName, QStringLiteral("Oak Kitchen"));
+    setCell(dialog, 0, Dialog::ColPrice, QStringLiteral("40"));
+    dialog.OnApplyMaterialChanges();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    const MaterialReplacementList& plan = project->getMaterialReplacements();
+    ASSERT_EQ(plan.size(), 5u) << "one entry a group and material";
+    std::map<const IMaterial*, std::set<std::string>> namesByOld;
+    for (const auto& [key, boards] : plan)
+    {
+        ASSERT_FALSE(boards.empty());
+        const IMaterial* old = oldMaterial.at(boards.front());
+        namesByOld[old].insert(key.newMaterial->getName());
+        EXPECT_EQ(key.newMaterial->getTextureId(), texture);
+        EXPECT_EQ(key.newMaterial->getCostPerUnits(), 40.0);
+    }
+    ASSERT_EQ(namesByOld.size(), 2u);
+    EXPECT_EQ(namesByOld[first], std::set<std::string>{"Oak Kitchen"});
+    EXPECT_EQ(namesByOld[second], std::set<std::string>{"Oak Kitchen_1"});
+
+    MaterialReplacementList stored = plan;
+    std::map<IBoard*, int> oldIds;
+    ASSERT_TRUE(stored.insertNewMaterials(currentDatabase(), oldIds));
+    EXPECT_EQ(oldIds.size(), 6u) << "every board of the project";
+    CConnectionScope scope(currentDatabase());
+    QSqlQuery query = scope.database()->newQuery();
+    ASSERT_TRUE(query.exec("select material_material_name from material where material_material_name like "
+                           "'Oak Kitchen%' order by material_material_name"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    EXPECT_EQ(names, (QStringList{"Oak Kitchen", "Oak Kitchen_1"}));
 }
 } // namespace
