@@ -2,10 +2,12 @@
 // editing level and the current element, the title and the status bar.
 #include "MainWindowFixture.h"
 
+#include "commands/ProjectSelection.h"
 #include "forms/BoardDetailsForm.h"
 #include "forms/BoardDetailsSpreadsheetForm.h"
 #include "forms/BoardForm.h"
 #include "forms/HardwareForm.h"
+#include "forms/HierarchicalLevelsForm.h"
 #include "renderwindow/views/MainViewProject.h"
 
 #include "spreadsheets/SpreadsheetForm.h"
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -257,6 +260,59 @@ TEST_F(MainWindowTest, BreadcrumbFollowsAnInsertedDoor)
         QStringLiteral("Door '%1'").arg(QString::fromStdString(inserted->getName()))))
         << breadcrumb->text().toStdString();
     EXPECT_FALSE(breadcrumb->text().contains(QStringLiteral("Board '"))) << breadcrumb->text().toStdString();
+}
+
+// The breadcrumb follows the selection: it ends with the element the panel edits, from an insert at
+// the door level and through clicks in the level selector; never the board that was current before.
+TEST_F(MainWindowTest, BreadcrumbEndsWithTheElementThePanelEdits)
+{
+    openKitchen();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const CBoard* panelBoard = door()->CBoardMixinCollection::getAt(0, nullptr);
+    goTo(*panelBoard, EditingLevel::Door);
+    const QLabel* breadcrumb = window->centralFrame()->getBreadcrumbLabel();
+    const auto lastEntry = [&] { return breadcrumb->text().section(QStringLiteral(" > "), -1); };
+    const auto panelName = [&]
+    {
+        auto* name = window->currentLevelPanel()->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+        return name ? name->text() : QString();
+    };
+    EXPECT_TRUE(lastEntry().startsWith(QStringLiteral("Board '%1' ").arg(QString::fromStdString(panelBoard->getName()))))
+        << breadcrumb->text().toStdString();
+
+    const int hardware = door()->CHardwareMixinCollection::getCount();
+    window->AddLevelDependentHardware();
+    ASSERT_EQ(door()->CHardwareMixinCollection::getCount(), hardware + 1);
+    const CHardware* inserted = door()->CHardwareMixinCollection::getAt(hardware, nullptr);
+    const QString hinge = QString::fromStdString(inserted->getName());
+    const QString doorEntry = QStringLiteral("Door '%1' ").arg(QString::fromStdString(door()->getName()));
+    ASSERT_EQ(panelName(), hinge) << "the panel edits the new hardware item";
+    EXPECT_TRUE(lastEntry().startsWith(QStringLiteral("Hardware '%1' ").arg(hinge))) << breadcrumb->text().toStdString();
+    EXPECT_TRUE(breadcrumb->text().contains(doorEntry)) << breadcrumb->text().toStdString();
+    EXPECT_FALSE(breadcrumb->text().contains(QStringLiteral("Board '"))) << breadcrumb->text().toStdString();
+
+    // Clicks in the level selector, as the user makes them.
+    auto* tree = window->levelsForm()->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    const auto click = [&](EditingLevel level)
+    {
+        QTreeWidgetItem* item = window->levelsForm()->itemForLevel(level);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        ASSERT_EQ(model()->getLevel(), level);
+    };
+    click(EditingLevel::Assembly);
+    ASSERT_EQ(panelName().toStdString(), door()->getName()) << "the assembly level edits the door";
+    EXPECT_TRUE(lastEntry().startsWith(doorEntry)) << breadcrumb->text().toStdString();
+    click(EditingLevel::Door);
+    EXPECT_TRUE(lastEntry().startsWith(QStringLiteral("Hardware '%1' ").arg(panelName())))
+        << breadcrumb->text().toStdString() << " / panel " << panelName().toStdString();
+    EXPECT_FALSE(breadcrumb->text().contains(QStringLiteral("Board '"))) << breadcrumb->text().toStdString();
+    click(EditingLevel::Project);
+    EXPECT_TRUE(lastEntry().startsWith(QStringLiteral("Assembly '%1' ").arg(panelName())))
+        << breadcrumb->text().toStdString() << " / panel " << panelName().toStdString();
 }
 
 // File > Close project leaves an empty, disabled panel.

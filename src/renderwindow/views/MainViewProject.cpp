@@ -31,16 +31,6 @@ const char* const ComboStyle =
     "QComboBox::drop-down\n{\n\tborder: none;\n\tbackground-color: transparent;\n}\n\n"
     "QComboBox::down-arrow\n{\n\timage: url(:/TW_V21/Resources/combobox-arrow.png);\n}";
 
-// Editing levels whose door or drawer is the parent of the current hardware item.
-bool hardwareInDoorLevel(EditingLevel level)
-{
-    return level == EditingLevel::HardwareInDoor || level == EditingLevel::BoardInHardwareInDoor;
-}
-bool hardwareInDrawerLevel(EditingLevel level)
-{
-    return level == EditingLevel::HardwareInDrawer || level == EditingLevel::BoardInHardwareInDrawer;
-}
-
 QString shortName(const std::string& name)
 {
     const QString text = QString::fromStdString(name);
@@ -207,44 +197,38 @@ void MainViewProject::onModelChanged(eElementChangeSource source)
 
 QString MainViewProject::breadcrumb(IModel* model)
 {
-    QStringList entries;
     if (!model)
         return QString();
-    const EditingLevel level = model->getLevel();
-    CHardware* hardware = model->getCurrentHardware();
-    if (CProject* project = model->getProject())
-        entries << entry("Project '%1' %2", project->getName(), project->getSize());
-    CAssembly* assembly = model->getCurrentAssembly();
-    if (assembly)
-        entries << entry("Assembly '%1' %2", assembly->getName(), assembly->getDimensions());
-    CDoor* door = hardwareInDoorLevel(level) && hardware ? dynamic_cast<CDoor*>(hardware->getParent())
-                                                         : model->getCurrentDoor();
-    CBoard* board = model->getCurrentBoard();
-    if (level == EditingLevel::Assembly)
+    CProject* project = model->getProject();
+    if (!project)
+        return QString();
+    // The chain down to the selection's current item as the level shows it (the item the panel
+    // edits: the item itself, or its container that the level lists); without one the current
+    // assembly.
+    const ItemIdentifier current = ProjectSelection::instance() ? ProjectSelection::instance()->current()
+                                                                : model->getCurrentIdentifier();
+    IEntity* shown = nullptr;
+    if (!current.path.empty())
     {
-        // At the assembly level the current element is one of the assembly's own: its board, door,
-        // drawer or hardware item; the board that was current before another element stays out.
-        IEntity* current = model->getCurrentEntity();
-        const bool own = current && assembly && current->getParent() == assembly;
-        board = own ? dynamic_cast<CBoard*>(current) : nullptr;
-        if (own && !door)
-            door = dynamic_cast<CDoor*>(current);
-        if (own && !hardware)
-            hardware = dynamic_cast<CHardware*>(current);
+        const ItemIdentifier listed = ProjectSelection::atLevel(current, model->getLevel());
+        shown = model->getEntityFromId(listed.path.empty() ? &current : &listed);
     }
-    if (door)
-        entries << entry("Door '%1' %2", door->getName(), door->getDimensions());
-    CDrawer* drawer = hardwareInDrawerLevel(level) && hardware ? dynamic_cast<CDrawer*>(hardware->getParent())
-                                                               : model->getCurrentDrawer();
-    if (level == EditingLevel::Assembly && !drawer)
-        if (IEntity* current = model->getCurrentEntity();
-            current && assembly && current->getParent() == assembly)
-            drawer = dynamic_cast<CDrawer*>(current);
-    if (drawer)
-        entries << entry("Drawer '%1' %2", drawer->getName(), drawer->getDimensions());
-    if (hardware)
-        entries << entry("Hardware '%1' %2", hardware->getName(), hardware->getDimensions());
-    if (board)
-        entries << entry("Board '%1' %2", board->getName(), board->getDimensions());
+    if (!shown)
+        shown = model->getCurrentAssembly();
+    QStringList entries;
+    for (IEntity* element = shown; element && element != project; element = element->getParent())
+    {
+        if (auto* board = dynamic_cast<CBoard*>(element))
+            entries.prepend(entry("Board '%1' %2", board->getName(), board->getDimensions()));
+        else if (auto* hardware = dynamic_cast<CHardware*>(element))
+            entries.prepend(entry("Hardware '%1' %2", hardware->getName(), hardware->getDimensions()));
+        else if (auto* drawer = dynamic_cast<CDrawer*>(element))
+            entries.prepend(entry("Drawer '%1' %2", drawer->getName(), drawer->getDimensions()));
+        else if (auto* door = dynamic_cast<CDoor*>(element))
+            entries.prepend(entry("Door '%1' %2", door->getName(), door->getDimensions()));
+        else if (auto* assembly = dynamic_cast<CAssembly*>(element))
+            entries.prepend(entry("Assembly '%1' %2", assembly->getName(), assembly->getDimensions()));
+    }
+    entries.prepend(entry("Project '%1' %2", project->getName(), project->getSize()));
     return entries.join(QStringLiteral(" > "));
 }
