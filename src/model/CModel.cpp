@@ -500,6 +500,14 @@ bool CModel::adoptStoredCopy(CProject* copy)
     if (!m_project || !taken)
         return false;
     const ItemIdentifier current = m_currentIdentifier;
+    // The copy may use records stored since the library was read (the new materials of Change
+    // Materials): a reopened copy reads them, so the adopted one must hold them too.
+    {
+        IDatabase* database = getDatabase();
+        OpenScope scope(database);
+        if (scope.isOpen())
+            readNewLibraryRecords(database);
+    }
     setProject(taken.release());
     m_refusedValues.clear();
     if (current.getDepth() > 0)
@@ -628,6 +636,43 @@ void CModel::loadMaterials(IDatabase* database)
     for (const auto& entry : m_materials.items())
         if (entry.second)
             m_materialIds[entry.second->getDatabaseId()] = entry.first;
+}
+
+namespace
+{
+// Takes the loaded records that the collection does not hold yet; the others are dropped.
+template <class T> class NewRecordsSink : public IEntitySink<T>
+{
+  public:
+    NewRecordsSink(EntityCollection<T>& collection, std::map<int, int>& keysById)
+        : m_collection(collection), m_keysById(keysById)
+    {
+    }
+    int appendLoaded(T* entity) override
+    {
+        if (!entity || m_keysById.count(entity->getDatabaseId()) > 0)
+        {
+            delete entity;
+            return -1;
+        }
+        const int key = m_collection.add(entity, -1);
+        m_keysById[entity->getDatabaseId()] = key;
+        return key;
+    }
+
+  private:
+    EntityCollection<T>& m_collection;
+    std::map<int, int>& m_keysById;
+};
+} // namespace
+
+void CModel::readNewLibraryRecords(IDatabase* database)
+{
+    // Added, never replaced: what the open design and the plans point at stays valid.
+    NewRecordsSink<ITexture> textures(m_textures, m_textureIds);
+    CDatabaseServiceManager::TextureService()->getAll(database, textures);
+    NewRecordsSink<IMaterial> materials(m_materials, m_materialIds);
+    CDatabaseServiceManager::MaterialService()->getAll(database, materials);
 }
 
 CMaterial* CModel::getMaterialById(int databaseId) const

@@ -81,8 +81,8 @@ class CModel : public IModel
     // open, when the database cannot be opened.
     bool openStoredCopy(CProject* copy);
     // Save As of the open design: the copy just stored (its clone, every element carrying its new
-    // record) takes the open project's place; the current item, the library, the filters and the
-    // options stay. Takes ownership; false, with nothing changed, without an open project.
+    // record) takes the open project's place; the current item, the filters and the options stay,
+    // and the library keeps what it holds and gains the records stored since it was read. Takes ownership; false, with nothing changed, without an open project.
     bool adoptStoredCopy(CProject* copy);
     // Writes the project as a new one into the target in one transaction: the tree is prepared for
     // the import with the name map (ids 0, materials re-mapped, standard names made unique); when
@@ -100,6 +100,7 @@ class CModel : public IModel
     void startEmptyProject();
     void beginLoad();
     void readLibrary(IDatabase* database);
+    void readNewLibraryRecords(IDatabase* database);
     // Drops the project and customer of a failed load, so that no save can store them.
     void abandonLoad();
     // Reads the project, its walls, its tree and its customer; false when the project is not

@@ -1,8 +1,13 @@
 // Saving, closing and copying the open project from the main window, the save prompt, and the autosave.
 #include "MainWindowFixture.h"
 
+#include "cutting/run/CuttingLayoutResult.h"
+#include "cutting/run/CuttingLayoutRun.h"
+#include "dataaccess/CConnectionScope.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CProjectCustomService.h"
+#include "dialogs/materials/ChangeMaterialsDialog.h"
+#include "dialogs/materials/TextureIconCache.h"
 #include "dialogs/projects/SaveChangesPrompt.h"
 #include "forms/ContainerForm.h"
 #include "forms/HierarchicalLevelsForm.h"
@@ -11,6 +16,7 @@
 #include "model/CModel.h"
 #include "model/CProject.h"
 #include "platform/BusyStep.h"
+#include "reporting/data/PurchaseListData.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/SceneRegistry.h"
 #include "spreadsheets/SHCell.h"
@@ -21,15 +27,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -418,6 +429,132 @@ TEST_F(ProjectCommands, SaveAsShowsTheCopyAsTheOpenDesignAndStoresTheSameDesign)
         EXPECT_EQ(describeDesign(*project()), design);
         EXPECT_EQ(describeScene(*project()), scene);
     }
+    controller->newModel();
+}
+
+namespace
+{
+// What the shop papers make of the open project: the cutting layout's sheets (material, size, used
+// area, parts) and the purchase list's rows.
+struct Papers
+{
+    std::vector<int> materials;
+    std::vector<std::pair<double, double>> sizes;
+    std::vector<double> usedAreas;
+    std::vector<std::size_t> parts;
+    QStringList purchaseList;
+};
+
+Papers papersOf(IModel& model, TestDatabase& database)
+{
+    Papers papers;
+    CuttingLayoutRun run;
+    run.run(model, model.getProject()->getBladeWidth(), model.getProject()->getTrimWidth());
+    const CuttingLayoutResult& result = run.result();
+    papers.materials = result.materialIds;
+    papers.sizes = result.sheetSizes;
+    papers.usedAreas = result.usedAreas;
+    for (const auto& sheet : result.sheets)
+        papers.parts.push_back(sheet.size());
+    // The purchase list's rows as its report reads them, written into the test's database.
+    QString error;
+    EXPECT_TRUE(writePurchaseListTables(&database, model, purchaseListSheets(result), &error))
+        << error.toStdString();
+    QSqlQuery rows = database.newQuery();
+    EXPECT_TRUE(rows.exec(QStringLiteral("SELECT * FROM purchase_list")));
+    while (rows.next())
+    {
+        QStringList fields;
+        for (int i = 0; i < rows.record().count(); ++i)
+            fields << rows.value(i).toString();
+        papers.purchaseList << fields.join(QLatin1Char('|'));
+    }
+    papers.purchaseList.sort();
+    return papers;
+}
+
+void expectSamePapers(const Papers& actual, const Papers& expected)
+{
+    EXPECT_EQ(actual.materials, expected.materials);
+    EXPECT_EQ(actual.sizes, expected.sizes);
+    EXPECT_EQ(actual.usedAreas, expected.usedAreas);
+    EXPECT_EQ(actual.parts, expected.parts);
+    EXPECT_EQ(actual.purchaseList, expected.purchaseList);
+}
+} // namespace
+
+// Change Materials, then the mode's exit button (Save As): the open copy is the copy with its new
+// material for the cutting layout and the purchase list, exactly as the copy reopened.
+TEST_F(ProjectCommands, TheChangeMaterialsCopyReportsItsNewMaterialsAsWhenReopened)
+{
+    for (const char* sql :
+         {"INSERT INTO texture (texture_id, texture_name) VALUES (1, 'Birch'), (2, 'White'), (3, 'Maple')",
+          "INSERT INTO material (material_id, material_material_type, material_material_name, texture_id, "
+          "material_thickness, material_width, material_length, material_cost_per_units) VALUES "
+          "(1, 1, 'Birch Ply 19', 1, 19, 1220, 2440, 50), (2, 1, 'White Melamine 19', 2, 19, 1220, 2440, 30)"})
+        ASSERT_TRUE(database.exec(QString::fromLatin1(sql)));
+    TextureIconCache::instance().invalidate();
+    openKitchen(3);
+    {
+        CConnectionScope scope(&database);
+        model()->loadTextures(scope.database());
+        model()->loadMaterials(scope.database());
+    }
+    // Carcass boards of birch, everything else of melamine.
+    for (int a = 0; a < project()->CAssemblyMixinCollection::getCount(); ++a)
+    {
+        CAssembly* cabinet = assembly(a);
+        for (int b = 0; b < cabinet->CBoardMixinCollection::getCount(); ++b)
+            cabinet->CBoardMixinCollection::getAt(b, nullptr)->setMaterialId(1);
+        for (int d = 0; d < cabinet->CDoorMixinCollection::getCount(); ++d)
+            for (int b = 0; b < cabinet->CDoorMixinCollection::getAt(d, nullptr)->CBoardMixinCollection::getCount(); ++b)
+                cabinet->CDoorMixinCollection::getAt(d, nullptr)->CBoardMixinCollection::getAt(b, nullptr)->setMaterialId(2);
+    }
+    ASSERT_TRUE(controller->saveModel());
+
+    {
+        ChangeMaterialsDialog dialog(window.get());
+        QTableWidget* table = dialog.table();
+        for (int row = 1; row < table->rowCount(); ++row)
+        {
+            if (!table->item(row, ChangeMaterialsDialog::ColName)->text().endsWith(QStringLiteral("Birch Ply 19")))
+                continue;
+            QComboBox* box = dialog.textureBox(row);
+            box->setCurrentIndex(box->findData(3));
+            table->item(row, ChangeMaterialsDialog::ColNewName)->setText(QStringLiteral("Maple Ply 19"));
+            table->item(row, ChangeMaterialsDialog::ColPrice)->setText(QStringLiteral("72.9"));
+        }
+        dialog.OnApplyMaterialChanges();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_TRUE(project()->isInsertMaterialsMode());
+    const CMainWindow::SaveAsPrompt previous = CMainWindow::setSaveAsPrompt(
+        [](QWidget*, QString& name, const QString&, const QString&)
+        {
+            name = QStringLiteral("Kitchen in maple");
+            return true;
+        });
+    window->onSaveModelAs();
+    CMainWindow::setSaveAsPrompt(previous);
+    ASSERT_EQ(project()->getName(), "Kitchen in maple");
+    ASSERT_FALSE(project()->isInsertMaterialsMode());
+    const int copy = project()->getDatabaseId();
+
+    QSqlQuery stored = database.newQuery();
+    ASSERT_TRUE(stored.exec(
+        QStringLiteral("SELECT material_id FROM material WHERE material_material_name = 'Maple Ply 19'")));
+    const int maple = stored.next() ? stored.value(0).toInt() : 0;
+    EXPECT_FALSE(stored.next());
+    ASSERT_GT(maple, 0) << "the new material is stored once";
+    EXPECT_EQ(assembly()->CBoardMixinCollection::getAt(0, nullptr)->getMaterialId(), maple);
+    ASSERT_NE(model()->getMaterialById(maple), nullptr) << "the open copy knows its new material";
+
+    const Papers open = papersOf(*model(), database);
+    EXPECT_NE(std::find(open.materials.begin(), open.materials.end(), maple), open.materials.end())
+        << "the carcasses are cut from the new material";
+    window->openProject(copy);
+    ASSERT_EQ(project()->getDatabaseId(), copy);
+    expectSamePapers(open, papersOf(*model(), database));
     controller->newModel();
 }
 
