@@ -896,19 +896,7 @@ void CModel::makePathCurrent(const ItemIdentifier& identifier)
 
 IEntity* CModel::getEntityFromId(const ItemIdentifier* identifier) const
 {
-    if (!identifier)
-        return nullptr;
-    switch (identifier->getIdentifierClass())
-    {
-    case ItemIdentifier::ItemClass:
-        return getItemEntityFromId(*identifier);
-    case ItemIdentifier::FaceClass:
-        return getFaceEntityFromId(*identifier);
-    case ItemIdentifier::AttributeClass:
-        return getAttributeEntityFromId(*identifier);
-    default:
-        return nullptr;
-    }
+    return identifier ? projectreferences::entity(m_project.get(), *identifier) : nullptr;
 }
 
 IEntity* CModel::getItemEntityFromId(const ItemIdentifier& identifier) const
