@@ -487,9 +487,9 @@ TEST_P(StandardLibraryTest, EveryBoardHasOneCutSizeOnThePartsListAndTheLayout)
     };
     insertEvery(kAssemblies, ItemKind::Assembly);
     // Doors, drawers and hardware in a pantry of their own each.
-    for (const auto& [kind, itemKind] : {std::pair{kDoors, ItemKind::DoorInAssembly},
-                                         std::pair{kDrawers, ItemKind::DrawerInAssembly},
-                                         std::pair{kHardware, ItemKind::HardwareInAssembly}})
+    for (const auto& [kind, itemKind] :
+         {std::pair{kDoors, ItemKind::DoorInAssembly}, std::pair{kDrawers, ItemKind::DrawerInAssembly},
+          std::pair{kHardware, ItemKind::HardwareInAssembly}})
     {
         CSelectStandardDialog pantries(kAssemblies, QStringLiteral("Standards"));
         pantries.fillTable(false);
@@ -553,7 +553,8 @@ TEST_P(StandardLibraryTest, EveryBoardHasOneCutSizeOnThePartsListAndTheLayout)
     // Boards with a tenon on edge 1 and a tongue on edge 2 in every orientation the parts list tells
     // apart, of the mirrored cabinet's first material.
     const double tenon = imperial ? 0.5 : 10.0, tongue = imperial ? 0.25 : 5.0;
-    const double thick = imperial ? 0.75 : 18.0, faceA = imperial ? 12.0 : 300.0, faceB = imperial ? 20.0 : 500.0;
+    const double thick = imperial ? 0.75 : 18.0, faceA = imperial ? 12.0 : 300.0,
+                 faceB = imperial ? 20.0 : 500.0;
     const int materialId = mirrored->CBoardMixinCollection::getAt(0, nullptr)->getMaterialId();
     struct Orientation
     {
@@ -561,9 +562,12 @@ TEST_P(StandardLibraryTest, EveryBoardHasOneCutSizeOnThePartsListAndTheLayout)
         BoardGrain grain;
     };
     const Orientation orientations[] = {
-        {ThicknessAxis::Horizontal, BoardGrain::AlongWidth}, {ThicknessAxis::Horizontal, BoardGrain::AlongDepth},
-        {ThicknessAxis::Vertical, BoardGrain::AlongHeight},  {ThicknessAxis::Vertical, BoardGrain::AlongDepth},
-        {ThicknessAxis::Flat, BoardGrain::AlongWidth},       {ThicknessAxis::Flat, BoardGrain::AlongHeight},
+        {ThicknessAxis::Horizontal, BoardGrain::AlongWidth},
+        {ThicknessAxis::Horizontal, BoardGrain::AlongDepth},
+        {ThicknessAxis::Vertical, BoardGrain::AlongHeight},
+        {ThicknessAxis::Vertical, BoardGrain::AlongDepth},
+        {ThicknessAxis::Flat, BoardGrain::AlongWidth},
+        {ThicknessAxis::Flat, BoardGrain::AlongHeight},
     };
     // By board name: the part's face and what the blank adds along the outline's x and y axes.
     std::map<std::string, std::pair<std::pair<double, double>, std::pair<double, double>>> jointed;
@@ -614,9 +618,12 @@ TEST_P(StandardLibraryTest, EveryBoardHasOneCutSizeOnThePartsListAndTheLayout)
     };
     std::map<int, Sizes> listed;
     while (rows.next())
-        listed[rows.value(0).toInt()] = {rows.value(1).toString().toStdString(), rows.value(2).toDouble(),
-                                         rows.value(3).toDouble(),  rows.value(4).toDouble(),
-                                         rows.value(5).toDouble(),  rows.value(6).toDouble(),
+        listed[rows.value(0).toInt()] = {rows.value(1).toString().toStdString(),
+                                         rows.value(2).toDouble(),
+                                         rows.value(3).toDouble(),
+                                         rows.value(4).toDouble(),
+                                         rows.value(5).toDouble(),
+                                         rows.value(6).toDouble(),
                                          rows.value(7).toDouble()};
     ASSERT_GT(listed.size(), 500u);
 
@@ -645,10 +652,9 @@ TEST_P(StandardLibraryTest, EveryBoardHasOneCutSizeOnThePartsListAndTheLayout)
             const bool same = std::fabs(onLayout.first - onList.first) <= tolerance &&
                               std::fabs(onLayout.second - onList.second) <= tolerance;
             const auto joint = jointed.find(list.name);
-            const auto expected =
-                joint == jointed.end()
-                    ? part
-                    : sorted(joint->second.second.first, joint->second.second.second);
+            const auto expected = joint == jointed.end()
+                                      ? part
+                                      : sorted(joint->second.second.first, joint->second.second.second);
             const bool asExpected = std::fabs(onList.first - expected.first) <= tolerance &&
                                     std::fabs(onList.second - expected.second) <= tolerance;
             EXPECT_DOUBLE_EQ(list.cutThickness, list.partThickness) << list.name;

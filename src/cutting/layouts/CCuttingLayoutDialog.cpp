@@ -7,8 +7,8 @@
 #include "cutting/run/ModelLookup.h"
 #include "cutting/run/PartNames.h"
 #include "lengthinputs/MixedFraction.h"
-#include "materialtables/EnumerationTexts.h"
 #include "lengthinputs/TWDoubleSpinBox.h"
+#include "materialtables/EnumerationTexts.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/CTexture.h"
@@ -285,8 +285,9 @@ void CCuttingLayoutDialog::showOverallCost()
     for (const int id : filteredResult.materialIds)
         if (const IMaterial* material = cutting::findMaterial(*model, id))
         {
-            mixed = mixed || (cost && (*cost != material->getCostPerUnits() ||
-                                       currency != material->getCurrencyUnits()));
+            mixed =
+                mixed ||
+                (cost && (*cost != material->getCostPerUnits() || currency != material->getCurrencyUnits()));
             cost = material->getCostPerUnits();
             currency = material->getCurrencyUnits();
         }
@@ -351,7 +352,8 @@ void CCuttingLayoutDialog::showSheet(int index)
         caption += " - " + QString::fromStdString(material->getName()) + " " + number(m[0]) + sheetUnit + "x" +
                    number(m[2]) + sheetUnit + "x" + number(m[1]) + sheetUnit;
         texture = cutting::findTexture(*model, material->getTextureId());
-        spinBoxCost->setCost(material->getCostPerUnits(), codeTextOrNotice(currencyText, material->getCurrencyUnits()));
+        spinBoxCost->setCost(material->getCostPerUnits(),
+                             codeTextOrNotice(currencyText, material->getCurrencyUnits()));
     }
     else
     {

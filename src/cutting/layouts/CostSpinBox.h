@@ -1,6 +1,6 @@
 // A read-only box for a material's cost per unit. Its integer value is the cost rounded; its text is
-// the cost itself with two decimals, followed by its currency when one is given. Where no single cost applies it shows a note instead
-// of a number, never a 0 that is not the cost.
+// the cost itself with two decimals and, when one is given, its currency. Where no single cost applies
+// it shows a note instead of a number, never a 0 that is not the cost.
 #pragma once
 
 #include <QSpinBox>

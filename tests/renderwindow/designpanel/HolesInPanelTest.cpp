@@ -297,8 +297,8 @@ TEST(HolesInPanel, AChangeOnABoardTheSceneDoesNotHoldIsLoggedWhenItsHoleIsGone)
         const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
         form->UpdateHoleInSurface2(model, &gone, c.action, 1, true);
         qInstallMessageHandler(previous);
-        EXPECT_EQ(g_debugLines, c.logged ? QStringList{"OrgeForm::UpdateHoleInSurface2 - NULL pointer"}
-                                         : QStringList())
+        EXPECT_EQ(g_debugLines,
+                  c.logged ? QStringList{"OrgeForm::UpdateHoleInSurface2 - NULL pointer"} : QStringList())
             << c.action;
     }
     EXPECT_NE(registry().findHole(id), nullptr) << "the scene keeps what it has";

@@ -151,8 +151,8 @@ TEST_F(PartsListReportTest, SizesEdgesSurfacesAndMaterial)
     // Edge texts by the codes the boards store: contouring 2 is a cove; the grain runs along the length.
     // Of the side's joinery only the tenon on edge 4 makes the blank longer (by 1); butt and biscuit
     // add nothing.
-    const QStringList sideRow = {"Side", "18",          "400",   "600",  "400",
-                                 "601",  "Oak",         "Butt",  "Cove", "Mortise Tenon",
+    const QStringList sideRow = {"Side", "18",          "400",   "600",    "400",
+                                 "601",  "Oak",         "Butt",  "Cove",   "Mortise Tenon",
                                  "L",    "Sheet Goods", "Birch", "<null>", "<null>"};
     EXPECT_EQ(rows[4], sideRow);
 }

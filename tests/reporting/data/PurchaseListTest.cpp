@@ -156,10 +156,11 @@ TEST_F(PurchaseListTest, TheTotalCostComesWithItsCurrency)
     ASSERT_TRUE(write({{birch, 2440, 1220, 1000}, {oak, 3000, 200, 10}}));
     purchase_list_report report;
     QString error;
-    QSqlQuery query = report.createQuery({"Material name", "Total cost"}, {{"Material name", true}}, QString(), error);
+    QSqlQuery query =
+        report.createQuery({"Material name", "Total cost"}, {{"Material name", true}}, QString(), error);
     EXPECT_EQ(columnNames(query), QStringList({"Material name", "Total cost", "Currency"}));
-    EXPECT_EQ(rowTexts(query), (std::vector<QStringList>{{"Birch", "45.5", QString(QChar(0x20AC))},
-                                                         {"Oak", "12", "US$"}}));
+    EXPECT_EQ(rowTexts(query),
+              (std::vector<QStringList>{{"Birch", "45.5", QString(QChar(0x20AC))}, {"Oak", "12", "US$"}}));
     query = report.createQuery({"Currency", "Total cost"}, {}, QString(), error);
     EXPECT_EQ(columnNames(query), QStringList({"Currency", "Total cost"}));
     query = report.createQuery({"Material name"}, {}, QString(), error);
