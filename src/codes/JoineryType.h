@@ -36,6 +36,14 @@ constexpr bool staysInsideFaceBox(JoineryType type)
     return type == JoineryType::None || type == JoineryType::Biscuit || isProfiled(type);
 }
 
+// Tenon, tongue and both dovetails stand out of the edge by their first dimension ("Lengthen By"): the
+// blank is that much longer. Every other type takes wood away or adds none, so the blank is the part.
+constexpr bool lengthensBoard(JoineryType type)
+{
+    return type == JoineryType::Tenon || type == JoineryType::TongueAndGroove ||
+           type == JoineryType::ThroughDovetail || type == JoineryType::BlindDovetail;
+}
+
 constexpr bool isDovetail(JoineryType type)
 {
     return type == JoineryType::ThroughDovetail || type == JoineryType::BlindDovetail;

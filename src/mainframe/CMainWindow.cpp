@@ -257,13 +257,14 @@ void CMainWindow::placeFloatingDock(QDockWidget* dock)
     if (!dock->isFloating() || dock->property("placed").toBool() || !isVisible())
         return;
     dock->setProperty("placed", true);
-    // Over the views, its top left a little inside them, and on the screen.
+    // Over the views, its top left a little inside them, at its own size and on the screen; only a
+    // screen smaller than the dock makes it smaller.
     const QRect views(m_centralFrame->mapToGlobal(QPoint(0, 0)), m_centralFrame->size());
-    QRect place(views.topLeft() + QPoint(40, 40),
-                dock->size().boundedTo(views.size() - QSize(80, 80)).expandedTo(QSize(400, 200)));
+    QRect place(views.topLeft() + QPoint(40, 40), dock->size());
     if (QScreen* shown = screen())
     {
         const QRect area = shown->availableGeometry();
+        place.setSize(place.size().boundedTo(area.size()));
         place.moveRight(std::min(place.right(), area.right()));
         place.moveBottom(std::min(place.bottom(), area.bottom()));
         place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));

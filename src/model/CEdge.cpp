@@ -294,10 +294,9 @@ void CEdge::mirrorAttributes(int axis)
     }
     if (!hasJoinery())
         return;
-    // The dimension values are counted from 1 here: value 1 is the first of the list.
+    // The first dimension value is the depth of the cut, which a mirror keeps; the ones after it place
+    // the cut across the thickness, measured from the face that the type names.
     std::vector<double> dimensions = m_joinery->getDimensions();
-    if (dimensions.size() < 2)
-        dimensions.resize(2, 0.0);
     const JoineryType type = m_joinery->joineryType();
     switch (type)
     {
@@ -308,7 +307,10 @@ void CEdge::mirrorAttributes(int axis)
         m_joinery->setJoineryType(kindValue(JoineryType::Miter));
         break;
     case JoineryType::Dado:
-        std::swap(dimensions[0], dimensions[1]);
+        // The blocks kept below and above the channel change places.
+        if (dimensions.size() < 3)
+            dimensions.resize(3, 0.0);
+        std::swap(dimensions[1], dimensions[2]);
         m_joinery->setDimensions(dimensions);
         break;
     case JoineryType::Groove:
@@ -319,7 +321,10 @@ void CEdge::mirrorAttributes(int axis)
                                             : type == JoineryType::GrooveFlipped ? JoineryType::Groove
                                             : type == JoineryType::Rabbet        ? JoineryType::RabbetFlipped
                                                                                  : JoineryType::Rabbet));
-        dimensions[0] = thickness - dimensions[0];
+        // The flipped type measures the same cut from the other face.
+        if (dimensions.size() < 2)
+            dimensions.resize(2, 0.0);
+        dimensions[1] = thickness - dimensions[1];
         m_joinery->setDimensions(dimensions);
         break;
     case JoineryType::Tenon:

@@ -8,6 +8,7 @@
 #include "appcore/CCommandDB.h"
 #include "appcore/IDatabase.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
@@ -43,9 +44,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -465,6 +469,206 @@ TEST_P(StandardLibraryTest, EveryItemOfBothSetsGoesInWholeMeasuresTheSameAndIsCu
         for (const CuttingLayoutPiece& piece : sheet)
             placed += piece.board != nullptr && !piece.isWaste;
     EXPECT_EQ(placed, boards);
+}
+
+// One cut size for every board on every paper: the parts list's cut sizes are the cutting layout's,
+// over the whole library, a mirrored carcass and boards with a tenon and a tongue in each orientation.
+// A rabbet, dado, groove or miter takes wood away, so the blank is the part; a tenon or a tongue
+// stands out of its edge, so the blank is that much longer.
+TEST_P(StandardLibraryTest, EveryBoardHasOneCutSizeOnThePartsListAndTheLayout)
+{
+    const bool imperial = units() == 1;
+    const auto insertEvery = [&](int kind, ItemKind itemKind)
+    {
+        CSelectStandardDialog dialog(kind, QStringLiteral("Standards"));
+        dialog.fillTable(true);
+        for (int row = 0; row < dialog.provider()->getCount(); ++row)
+            EXPECT_EQ(insert(dialog, row, itemKind), std::list<std::string>()) << kind << " row " << row;
+    };
+    insertEvery(kAssemblies, ItemKind::Assembly);
+    // Doors, drawers and hardware in a pantry of their own each.
+    for (const auto& [kind, itemKind] :
+         {std::pair{kDoors, ItemKind::DoorInAssembly}, std::pair{kDrawers, ItemKind::DrawerInAssembly},
+          std::pair{kHardware, ItemKind::HardwareInAssembly}})
+    {
+        CSelectStandardDialog pantries(kAssemblies, QStringLiteral("Standards"));
+        pantries.fillTable(false);
+        const QList<QTableWidgetItem*> pantry =
+            pantries.table()->findItems(QStringLiteral("Pantry cabinet 24\""), Qt::MatchExactly);
+        ASSERT_FALSE(pantry.isEmpty());
+        ASSERT_TRUE(insert(pantries, pantry.front()->row(), ItemKind::Assembly).empty());
+        makeCurrent(*lastAssembly());
+        insertEvery(kind, itemKind);
+    }
+
+    // The first cabinet with rabbeted sides, cloned and mirrored: the same rabbets on the other face.
+    CAssembly* rabbeted = nullptr;
+    for (int a = 0; a < project()->CAssemblyMixinCollection::getCount() && !rabbeted; ++a)
+        forEveryBoard(*project()->CAssemblyMixinCollection::getAt(a, nullptr),
+                      [&](CBoard& board, IEntity& parent, ItemKind)
+                      {
+                          for (int e = 0; e < board.CEdgeMixinCollection::getCount(); ++e)
+                              if (const CJoinery* j = board.getEdgeAt(e, nullptr)->getJoinery())
+                                  if (j->joineryType() == JoineryType::Rabbet && !rabbeted)
+                                      rabbeted = dynamic_cast<CAssembly*>(&parent);
+                      });
+    ASSERT_NE(rabbeted, nullptr);
+    ItemIdentifier rabbetedId;
+    ASSERT_TRUE(rabbeted->makeIdentifier(&rabbetedId));
+    std::list<std::string> messages;
+    ASSERT_TRUE(controller()->executeCommand(createCloneAndMirrorObjectCommand(rabbetedId), &messages))
+        << (messages.empty() ? std::string() : messages.front());
+    CAssembly* mirrored = lastAssembly();
+    ASSERT_NE(mirrored, rabbeted);
+    ASSERT_EQ(mirrored->CBoardMixinCollection::getCount(), rabbeted->CBoardMixinCollection::getCount());
+    int mirroredRabbets = 0;
+    for (int b = 0; b < rabbeted->CBoardMixinCollection::getCount(); ++b)
+    {
+        CBoard* source = rabbeted->CBoardMixinCollection::getAt(b, nullptr);
+        CBoard* copy = mirrored->CBoardMixinCollection::getAt(b, nullptr);
+        const double thickness = source->getDimensions()[source->getThicknessDirection()];
+        for (int e = 0; e < source->CEdgeMixinCollection::getCount(); ++e)
+        {
+            const CJoinery* before = source->getEdgeAt(e, nullptr)->getJoinery();
+            if (!before || before->joineryType() != JoineryType::Rabbet)
+                continue;
+            // The mirror may renumber the outline; the rabbet is on one of the copy's edges.
+            bool found = false;
+            for (int f = 0; f < copy->CEdgeMixinCollection::getCount() && !found; ++f)
+            {
+                const CJoinery* after = copy->getEdgeAt(f, nullptr)->getJoinery();
+                if (!after || after->joineryType() != JoineryType::RabbetFlipped)
+                    continue;
+                found = true;
+                ++mirroredRabbets;
+                EXPECT_DOUBLE_EQ(after->getDimensions()[0], before->getDimensions()[0]) << copy->getName();
+                EXPECT_NEAR(after->getDimensions()[1], thickness - before->getDimensions()[1], 1e-9)
+                    << copy->getName();
+            }
+            EXPECT_TRUE(found) << copy->getName();
+        }
+    }
+    EXPECT_GT(mirroredRabbets, 0);
+
+    // Boards with a tenon on edge 1 and a tongue on edge 2 in every orientation the parts list tells
+    // apart, of the mirrored cabinet's first material.
+    const double tenon = imperial ? 0.5 : 10.0, tongue = imperial ? 0.25 : 5.0;
+    const double thick = imperial ? 0.75 : 18.0, faceA = imperial ? 12.0 : 300.0,
+                 faceB = imperial ? 20.0 : 500.0;
+    const int materialId = mirrored->CBoardMixinCollection::getAt(0, nullptr)->getMaterialId();
+    struct Orientation
+    {
+        ThicknessAxis thickness;
+        BoardGrain grain;
+    };
+    const Orientation orientations[] = {
+        {ThicknessAxis::Horizontal, BoardGrain::AlongWidth},
+        {ThicknessAxis::Horizontal, BoardGrain::AlongDepth},
+        {ThicknessAxis::Vertical, BoardGrain::AlongHeight},
+        {ThicknessAxis::Vertical, BoardGrain::AlongDepth},
+        {ThicknessAxis::Flat, BoardGrain::AlongWidth},
+        {ThicknessAxis::Flat, BoardGrain::AlongHeight},
+    };
+    // By board name: the part's face and what the blank adds along the outline's x and y axes.
+    std::map<std::string, std::pair<std::pair<double, double>, std::pair<double, double>>> jointed;
+    int n = 0;
+    for (const Orientation& o : orientations)
+    {
+        auto* board = new CBoard;
+        board->setName("Tenoned " + std::to_string(++n));
+        board->setThicknessDirection(kindValue(o.thickness));
+        board->setGrainDirection(kindValue(o.grain));
+        board->setMaterialId(materialId);
+        int xAxis = 1, yAxis = 2;
+        CBoard::getOutlineAxes(o.thickness, xAxis, yAxis);
+        double size[3];
+        size[kindValue(o.thickness)] = thick;
+        size[xAxis] = faceA;
+        size[yAxis] = faceB;
+        board->setDimensions(size);
+        const std::vector<CControlPoint*> outline = board->getControlPoints();
+        outline[1]->setX(faceA);
+        outline[2]->setX(faceA);
+        outline[2]->setY(faceB);
+        outline[3]->setY(faceB);
+        for (const auto& [edge, type, length] :
+             {std::tuple{0, JoineryType::Tenon, tenon}, std::tuple{1, JoineryType::TongueAndGroove, tongue}})
+        {
+            auto* joint = new CJoinery;
+            joint->setJoineryType(kindValue(type));
+            joint->setDimensions({length, 0.0, 0.0});
+            board->getEdgeAt(edge, nullptr)->setJoinery(joint);
+        }
+        mirrored->CBoardMixinCollection::add(board, -1);
+        // Edge 1 runs along the outline's x axis and stands out along y; edge 2 the other way round.
+        jointed[board->getName()] = {{faceA, faceB}, {faceA + tongue, faceB + tenon}};
+    }
+
+    ASSERT_TRUE(controller()->saveModel());
+    reporting::parts_list_report report(controller()->getModel());
+    QString error;
+    QSqlQuery rows = report.createQuery({"Part #", "Part Name", "Part Thickness", "Part Width", "Part Length",
+                                         "Cut Thickness", "Cut Width", "Cut Length"},
+                                        {}, "\"Part Name\" IS NOT NULL", error);
+    ASSERT_TRUE(rows.isActive()) << error.toStdString();
+    struct Sizes
+    {
+        std::string name;
+        double partThickness, partWidth, partLength, cutThickness, cutWidth, cutLength;
+    };
+    std::map<int, Sizes> listed;
+    while (rows.next())
+        listed[rows.value(0).toInt()] = {rows.value(1).toString().toStdString(),
+                                         rows.value(2).toDouble(),
+                                         rows.value(3).toDouble(),
+                                         rows.value(4).toDouble(),
+                                         rows.value(5).toDouble(),
+                                         rows.value(6).toDouble(),
+                                         rows.value(7).toDouble()};
+    ASSERT_GT(listed.size(), 500u);
+
+    CuttingLayoutRun run;
+    run.run(*model(), imperial ? 0.125 : 4.0, imperial ? 0.375 : 10.0);
+    ASSERT_FALSE(run.failed()) << run.failure();
+    EXPECT_TRUE(run.unplacedPieces().empty());
+    // The layout rounds inch lengths to the nearest 64th.
+    const double tolerance = imperial ? 1.0 / 128.0 : 1e-6;
+    const auto sorted = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+    std::set<int> cut;
+    int faults = 0;
+    for (const auto& sheet : run.result().sheets)
+        for (const CuttingLayoutPiece& piece : sheet)
+        {
+            if (piece.isWaste || !piece.board || faults > 10)
+                continue;
+            const int id = piece.board->getDatabaseId();
+            const auto row = listed.find(id);
+            ASSERT_NE(row, listed.end()) << piece.getBoardName();
+            cut.insert(id);
+            const Sizes& list = row->second;
+            const auto onLayout = sorted(piece.length, piece.width);
+            const auto onList = sorted(list.cutLength, list.cutWidth);
+            const auto part = sorted(list.partLength, list.partWidth);
+            const bool same = std::fabs(onLayout.first - onList.first) <= tolerance &&
+                              std::fabs(onLayout.second - onList.second) <= tolerance;
+            const auto joint = jointed.find(list.name);
+            const auto expected = joint == jointed.end()
+                                      ? part
+                                      : sorted(joint->second.second.first, joint->second.second.second);
+            const bool asExpected = std::fabs(onList.first - expected.first) <= tolerance &&
+                                    std::fabs(onList.second - expected.second) <= tolerance;
+            EXPECT_DOUBLE_EQ(list.cutThickness, list.partThickness) << list.name;
+            if (!same || !asExpected)
+            {
+                ++faults;
+                ADD_FAILURE() << list.name << ": parts list cuts " << list.cutLength << " x " << list.cutWidth
+                              << " (part " << list.partLength << " x " << list.partWidth << "), layout "
+                              << piece.length << " x " << piece.width << ", expected " << expected.second
+                              << " x " << expected.first;
+            }
+        }
+    EXPECT_EQ(cut.size(), listed.size());
+    EXPECT_EQ(faults, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, StandardLibraryTest, ::testing::Values(0, 1),

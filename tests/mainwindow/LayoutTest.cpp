@@ -437,6 +437,29 @@ TEST_F(Layout, DocksAndPanelsAtEveryLevel)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The floating spreadsheets open at 800 x 300 over the views, whatever room the views leave, and on the
+// screen.
+TEST_F(Layout, FloatingSpreadsheetsOpenAtTheirOwnSize)
+{
+    openKitchen();
+    // A window whose docks leave the views narrower than the spreadsheets.
+    window->setGeometry(QRect(screenArea().topLeft(), QSize(1000, 700)));
+    settle();
+    ASSERT_LT(window->centralWidget()->width(), 800 + 80);
+    window->ShowFullSpreadsheet();
+    window->ShowAssemblyBoardsSpreadsheet();
+    settle();
+    for (const char* name : {"fullSpreadsheetDock", "objectSpreadsheetDock"})
+    {
+        auto* dock = window->findChild<QDockWidget*>(QLatin1String(name));
+        ASSERT_NE(dock, nullptr) << name;
+        ASSERT_TRUE(dock->isVisible()) << name;
+        EXPECT_TRUE(dock->isFloating()) << name;
+        EXPECT_EQ(dock->size(), QSize(800, 300).boundedTo(screenArea().size())) << name;
+        EXPECT_TRUE(screenArea().contains(dock->geometry())) << name;
+    }
+}
+
 // The panels of an imperial project show lengths as inch fractions: they fit their fields too.
 TEST_F(Layout, PanelsOfAnImperialProject)
 {

@@ -84,10 +84,10 @@ TEST_F(BoardMirrorTest, AcrossTheThicknessJoineryTypesSwapAndComeBack)
     edge->mirrorAttributes(0);
     EXPECT_DOUBLE_EQ(round->getPosition()[0], 13.0);
     EXPECT_EQ(joinery->joineryType(), JoineryType::GrooveFlipped);
-    EXPECT_DOUBLE_EQ(joinery->getDimensions()[0], 13.0);
+    EXPECT_EQ(joinery->getDimensions(), (std::vector<double>{5.0, 16.0, 0.0}));
     edge->mirrorAttributes(0);
     EXPECT_EQ(joinery->joineryType(), JoineryType::Groove);
-    EXPECT_DOUBLE_EQ(joinery->getDimensions()[0], 5.0);
+    EXPECT_EQ(joinery->getDimensions(), (std::vector<double>{5.0, 2.0, 0.0}));
 
     // A profile takes precedence: it is flipped, the joinery left alone.
     auto* profile = new CContouring;
@@ -121,4 +121,40 @@ TEST_F(BoardMirrorTest, RectangularSurfaceHoleOnTheEdgeLine)
     EXPECT_TRUE(edge->touchesRectangularSurfaceHole());
     slot->setRound(true);
     EXPECT_FALSE(edge->touchesRectangularSurfaceHole()) << "round holes are not examined";
+}
+
+// A mirror across the thickness keeps the depth of every cut (what the parts list and the cutting
+// add or not) and only moves the cut to the other face: the library's left side, a flipped rabbet
+// 6 deep keeping 8 of 18, is the mirror of its right side, a rabbet 6 deep taking 10.
+TEST_F(BoardMirrorTest, AcrossTheThicknessACutKeepsItsDepthOnTheOtherFace)
+{
+    struct Case
+    {
+        JoineryType type;
+        std::vector<double> dimensions;
+        JoineryType mirroredType;
+        std::vector<double> mirroredDimensions;
+    };
+    const Case cases[] = {
+        {JoineryType::Rabbet, {6.0, 10.0}, JoineryType::RabbetFlipped, {6.0, 8.0}},
+        {JoineryType::RabbetFlipped, {6.0, 8.0}, JoineryType::Rabbet, {6.0, 10.0}},
+        {JoineryType::Rabbet, {0.25, 0.5}, JoineryType::RabbetFlipped, {0.25, 17.5}},
+        {JoineryType::GrooveFlipped, {5.0, 4.0, 0.0}, JoineryType::Groove, {5.0, 14.0, 0.0}},
+        {JoineryType::Dado, {0.5, 6.0, 4.0}, JoineryType::Dado, {0.5, 4.0, 6.0}},
+        {JoineryType::Miter, {0.0, 45.0}, JoineryType::MiterFlipped, {0.0, 45.0}},
+        {JoineryType::Tenon, {6.0, 0.0, 0.0}, JoineryType::Tenon, {6.0, 0.0, 0.0}},
+    };
+    for (const Case& c : cases)
+    {
+        auto* joinery = new CJoinery;
+        joinery->setJoineryType(kindValue(c.type));
+        joinery->setDimensions(c.dimensions);
+        edge->setJoinery(joinery);
+        edge->mirrorAttributes(0);
+        EXPECT_EQ(joinery->joineryType(), c.mirroredType) << kindValue(c.type);
+        EXPECT_EQ(joinery->getDimensions(), c.mirroredDimensions) << kindValue(c.type);
+        edge->mirrorAttributes(0);
+        EXPECT_EQ(joinery->joineryType(), c.type) << kindValue(c.type);
+        EXPECT_EQ(joinery->getDimensions(), c.dimensions) << kindValue(c.type);
+    }
 }

@@ -8,6 +8,7 @@
 #include "cutting/run/PartNames.h"
 #include "lengthinputs/MixedFraction.h"
 #include "lengthinputs/TWDoubleSpinBox.h"
+#include "materialtables/EnumerationTexts.h"
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/CTexture.h"
@@ -277,17 +278,21 @@ void CCuttingLayoutDialog::applyFiltersWithNoSheetReset()
 
 void CCuttingLayoutDialog::showOverallCost()
 {
-    // One cost per unit for the shown sheets when their materials agree on it.
+    // One cost per unit for the shown sheets when their materials agree on it and on its currency.
     std::optional<double> cost;
+    int currency = -1;
     bool mixed = false;
     for (const int id : filteredResult.materialIds)
         if (const IMaterial* material = cutting::findMaterial(*model, id))
         {
-            mixed = mixed || (cost && *cost != material->getCostPerUnits());
+            mixed =
+                mixed ||
+                (cost && (*cost != material->getCostPerUnits() || currency != material->getCurrencyUnits()));
             cost = material->getCostPerUnits();
+            currency = material->getCurrencyUnits();
         }
     if (cost && !mixed)
-        spinBoxCostAll->setCost(*cost);
+        spinBoxCostAll->setCost(*cost, codeTextOrNotice(currencyText, currency));
     else
         spinBoxCostAll->clearCost(mixed ? QString("Mixed") : QString());
 }
@@ -347,7 +352,8 @@ void CCuttingLayoutDialog::showSheet(int index)
         caption += " - " + QString::fromStdString(material->getName()) + " " + number(m[0]) + sheetUnit + "x" +
                    number(m[2]) + sheetUnit + "x" + number(m[1]) + sheetUnit;
         texture = cutting::findTexture(*model, material->getTextureId());
-        spinBoxCost->setCost(material->getCostPerUnits());
+        spinBoxCost->setCost(material->getCostPerUnits(),
+                             codeTextOrNotice(currencyText, material->getCurrencyUnits()));
     }
     else
     {

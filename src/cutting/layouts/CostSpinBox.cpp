@@ -17,7 +17,7 @@ CostSpinBox::CostSpinBox(QWidget* parent) : QSpinBox(parent)
     clearCost(QString());
 }
 
-void CostSpinBox::setCost(double cost)
+void CostSpinBox::setCost(double cost, const QString& currency)
 {
     if (!std::isfinite(cost) || cost < 0)
     {
@@ -25,6 +25,7 @@ void CostSpinBox::setCost(double cost)
         return;
     }
     m_cost = cost;
+    m_currency = currency;
     setValue(int(std::min(std::round(cost), double(INT_MAX))));
     // A new text for the same rounded value.
     lineEdit()->setText(textFromValue(value()));
@@ -33,6 +34,7 @@ void CostSpinBox::setCost(double cost)
 void CostSpinBox::clearCost(const QString& note)
 {
     m_cost.reset();
+    m_currency.clear();
     setSpecialValueText(note.isEmpty() ? QStringLiteral(" ") : note);
     setValue(kNoCost);
     lineEdit()->setText(specialValueText());
@@ -42,8 +44,9 @@ QString CostSpinBox::textFromValue(int value) const
 {
     if (m_cost && value == int(std::min(std::round(*m_cost), double(INT_MAX))))
     {
-        // Money always with its two decimals.
-        return QString::number(std::round(*m_cost * 100.0) / 100.0, 'f', 2);
+        // Money always with its two decimals and its currency.
+        const QString amount = QString::number(std::round(*m_cost * 100.0) / 100.0, 'f', 2);
+        return m_currency.isEmpty() ? amount : amount + QLatin1Char(' ') + m_currency;
     }
     return QSpinBox::textFromValue(value);
 }

@@ -90,8 +90,7 @@ void getCutBox(const CBoard& board, double location[3], double dimensions[3])
         const double ex = map.x(edge->getEndPoint()->getX()), ey = map.y(edge->getEndPoint()->getY());
         double ox = 0.0, oy = 0.0;
         const CJoinery* joinery = edge->getJoinery();
-        if (joinery && !joinery::staysInsideFaceBox(joinery->joineryType()) &&
-            !joinery->getDimensions().empty())
+        if (joinery && joinery::lengthensBoard(joinery->joineryType()) && !joinery->getDimensions().empty())
         {
             const double d = joinery->getDimensions().front();
             const double length = std::hypot(ex - sx, ey - sy);

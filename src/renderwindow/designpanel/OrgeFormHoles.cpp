@@ -81,6 +81,15 @@ Ogre::Vector2 edgePosition(const CHole& hole)
     return Ogre::Vector2{float(p[1]), float(p[0])};
 }
 
+// A board the scene does not hold leaves nothing to change; an insert or update whose hole the model
+// no longer has says so in the debug log, as it does on a board that is there.
+void logMissingHole(const char* text, const CHole* hole, int action)
+{
+    if (!hole && (action == ActionDetails::Inserted || action == ActionDetails::Cloned ||
+                  action == ActionDetails::Updated))
+        qDebug() << text;
+}
+
 // A scene hole of the other kind (round against rectangular) cannot take the update: it is made again.
 bool sameKind(Hole* scene, const CHole& hole)
 {
@@ -144,8 +153,13 @@ void OrgeForm::UpdateHoleInEdge2(IModel* model, AttributeIdentifier* id, int act
     Board* board = registry().findBoard(ItemIdentifier::fromItemPart(*id));
     int edge = -1;
     registry().findEdge(FaceIdentifier::fromFacePart(*id), edge);
-    if (edge < 0 || !board)
+    if (edge < 0)
         return;
+    if (!board)
+    {
+        logMissingHole("OrgeForm::UpdateHoleInEdge2 - NULL pointer", hole, action);
+        return;
+    }
     const auto size = [&]()
     {
         const double* s = hole->getSize();
@@ -185,7 +199,10 @@ void OrgeForm::UpdateHoleInSurface2(IModel* model, AttributeIdentifier* id, int 
     auto* hole = dynamic_cast<CHole*>(model->getEntityFromId(id));
     Board* board = registry().findBoard(ItemIdentifier::fromItemPart(*id));
     if (!board)
+    {
+        logMissingHole("OrgeForm::UpdateHoleInSurface2 - NULL pointer", hole, action);
         return;
+    }
     const auto position = [&]()
     {
         const double* p = hole->getPosition();

@@ -42,10 +42,12 @@ struct SizeBranch
     bool widthAlongEdges1And3; // the cut width adds edges 1 and 3 (else 2 and 4), the length the others
 };
 
+// Edges 1 and 3 run along the outline's x axis and so stand out along its y axis, edges 2 and 4 the
+// other way round: the part width takes the pair that stands out along the extent it is.
 const std::array<SizeBranch, 6> kSizeBranches = {{
-    {ThicknessAxis::Horizontal, "=", BoardGrain::AlongWidth, "board_depth", "board_width", false},
+    {ThicknessAxis::Horizontal, "=", BoardGrain::AlongWidth, "board_depth", "board_width", true},
     {ThicknessAxis::Horizontal, "<>", BoardGrain::AlongWidth, "board_width", "board_depth", false},
-    {ThicknessAxis::Vertical, "=", BoardGrain::AlongHeight, "board_depth", "board_height", false},
+    {ThicknessAxis::Vertical, "=", BoardGrain::AlongHeight, "board_depth", "board_height", true},
     {ThicknessAxis::Vertical, "<>", BoardGrain::AlongHeight, "board_height", "board_depth", false},
     {ThicknessAxis::Flat, "=", BoardGrain::AlongWidth, "board_height", "board_width", true},
     {ThicknessAxis::Flat, "<>", BoardGrain::AlongWidth, "board_width", "board_height", false},
@@ -247,7 +249,19 @@ QString boardBranch()
 #undef TW_HARDWARE_ROW
 #undef TW_OF_BOARD_HARDWARE
 
-// One row per board with edges: the text and value of each of its first four edges.
+// The joinery codes whose first dimension makes the blank longer; a cut that takes wood away (rabbet,
+// dado, groove, miter) leaves the blank the size of the part.
+QString lengtheningTypes()
+{
+    QStringList codes;
+    for (int code = kindValue(JoineryType::None); code <= kindValue(JoineryType::GrooveFlipped); ++code)
+        if (joinery::lengthensBoard(static_cast<JoineryType>(code)))
+            codes << QString::number(code);
+    return codes.join(QStringLiteral(", "));
+}
+
+// One row per board with edges: the text and value of each of its first four edges; the value is what
+// the edge's joinery adds to the blank.
 QString edgeAttributes()
 {
     QStringList maxima;
@@ -274,7 +288,7 @@ QString edgeAttributes()
            QStringLiteral("\n      WHEN ") + joinery + QStringLiteral(" <> \"\" THEN ") + joinery +
            QStringLiteral(
                "\n      ELSE \"\" END AS attribute_text,"
-               "\n    CASE WHEN [\"joinery\"].joinery_joinery_type <> %1 THEN "
+               "\n    CASE WHEN [\"joinery\"].joinery_joinery_type IN (%2) THEN "
                "[\"joinery\"].joinery_dimension_0 ELSE 0 END AS attribute_value"
                "\n   FROM \"edge\" AS [\"edge\"]"
                "\n   LEFT JOIN \"edging\" AS [\"edging\"] ON [\"edging\"].edging_id = [\"edge\"].edging_id"
@@ -286,7 +300,8 @@ QString edgeAttributes()
                "[\"edge\"].joinery_id AND [\"joinery\"].joinery_joinery_type <> %1) AS e"
                "\n  GROUP BY e.board_id) AS [\"edge_attributes\"] ON [\"edge_attributes\"].board_id = "
                "[\"board\"].board_id")
-               .arg(kindValue(JoineryType::None));
+               .arg(kindValue(JoineryType::None))
+               .arg(lengtheningTypes());
 }
 
 // The surfaced surfaces with their surfacing's material name, and per board its two names.

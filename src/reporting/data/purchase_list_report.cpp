@@ -13,7 +13,12 @@ QString purchase_list_report::getName() const
 QSqlQuery purchase_list_report::createQuery(const QStringList& captions, const ReportOrderList& order,
                                             const QString& filter, QString& error)
 {
-    return runColumnQuery(captions, order, filter, kPurchaseListColumns, error);
+    // A cost is not read without its currency: totals are kept per currency, so the currency comes
+    // along behind the chosen columns when the total cost is chosen without it.
+    QStringList columns = captions;
+    if (columns.contains(getTotalColumn()) && !columns.contains(QStringLiteral("Currency")))
+        columns << QStringLiteral("Currency");
+    return runColumnQuery(columns, order, filter, kPurchaseListColumns, error);
 }
 
 QSqlQuery purchase_list_report::createDefaultQuery(QString&)

@@ -295,7 +295,8 @@ ReportRows optimized_layouts_report_widget::buildHeaderTable() const
                << QString::fromStdString(material->getSupplier())
                << QStringLiteral("%1 x %2 x %3")
                       .arg(lengthText(size[0]), lengthText(size[2]), lengthText(size[1]))
-               << QString::number(material->getCostPerUnits(), 'f', 2);
+               << QString::number(material->getCostPerUnits(), 'f', 2) + QLatin1Char(' ') +
+                      codeTextOrNotice(currencyText, material->getCurrencyUnits());
     }
     else
         values << QString() << QString() << QString()

@@ -36,6 +36,9 @@ namespace reporting
 {
 namespace
 {
+// The purchase-list column that names each row's currency.
+const QString kCurrencyColumn = QStringLiteral("Currency");
+
 struct PageSizeEntry
 {
     const char* name;
@@ -93,6 +96,7 @@ void report_visualizer::fillFromQuery(QSqlQuery* query)
     if (m_rowNumbers)
         m_table->setHeaderColumn(0, QStringLiteral("#"));
     int totalField = -1;
+    int currencyField = -1;
     // A parts-list row of an assembly, door, drawer or hardware item that fills none of these
     // columns carries nothing to cut and is left out of the list.
     static const QStringList kContainerColumns = {
@@ -106,13 +110,26 @@ void report_visualizer::fillFromQuery(QSqlQuery* query)
         m_table->setHeaderColumn(offset + i, record.fieldName(i));
         if (!m_totalColumn.isEmpty() && record.fieldName(i) == m_totalColumn)
             totalField = i;
+        if (m_reportKind == PurchaseList && record.fieldName(i) == kCurrencyColumn)
+            currencyField = i;
         partContent[size_t(i)] = !kContainerColumns.contains(record.fieldName(i));
         money[size_t(i)] = m_reportKind == PurchaseList && kMoneyColumns.contains(record.fieldName(i));
     }
     if (!query || !query->isSelect() || !query->isActive())
         return;
     int row = 1;
-    double total = 0.0;
+    // Money of different currencies is never added: one sum per currency, in the order they appear.
+    std::vector<std::pair<QString, double>> totals;
+    const auto addToTotal = [&totals](const QString& currency, double value)
+    {
+        for (auto& [name, sum] : totals)
+            if (name == currency)
+            {
+                sum += value;
+                return;
+            }
+        totals.emplace_back(currency, value);
+    };
     while (query->next())
     {
         m_table->setCell(row, 0, QString::number(row), Qt::white);
@@ -130,7 +147,8 @@ void report_visualizer::fillFromQuery(QSqlQuery* query)
             anyText = anyText || !text.isEmpty();
             anyPartText = anyPartText || (partContent[size_t(j)] && !text.trimmed().isEmpty());
             if (j == totalField && number)
-                total += money[size_t(j)] ? std::round(value * 100.0) / 100.0 : value;
+                addToTotal(currencyField >= 0 ? query->value(currencyField).toString().trimmed() : QString(),
+                           money[size_t(j)] ? std::round(value * 100.0) / 100.0 : value);
         }
         if (m_reportKind == PartsList && !anyPartText)
             anyText = false;
@@ -143,13 +161,20 @@ void report_visualizer::fillFromQuery(QSqlQuery* query)
         m_table->setRowCount(row);
     if (totalField >= 0)
     {
-        // The total goes under the totalled column, on the caption colour, in its own row.
-        const int totalRow = m_table->rowCount();
-        for (int column = 0; column < m_table->columnCount(); ++column)
-            m_table->setCell(totalRow, column, QString(), Qt::lightGray);
-        m_table->setCell(totalRow, offset + totalField,
-                         QStringLiteral("%1 %2").arg(m_totalLabel.trimmed(), QString::number(total, 'f', 2)),
-                         Qt::lightGray);
+        // Each total goes under the totalled column, on the caption colour, in a row of its own that
+        // names its currency; no rows at all still give the one total of 0.
+        if (totals.empty())
+            totals.emplace_back(QString(), 0.0);
+        for (const auto& [currency, sum] : totals)
+        {
+            const int totalRow = m_table->rowCount();
+            for (int column = 0; column < m_table->columnCount(); ++column)
+                m_table->setCell(totalRow, column, QString(), Qt::lightGray);
+            QString text = QStringLiteral("%1 %2").arg(m_totalLabel.trimmed(), QString::number(sum, 'f', 2));
+            if (!currency.isEmpty())
+                text += QLatin1Char(' ') + currency;
+            m_table->setCell(totalRow, offset + totalField, text, Qt::lightGray);
+        }
     }
 }
 

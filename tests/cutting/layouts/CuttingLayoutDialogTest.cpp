@@ -4,6 +4,7 @@
 #include "CutFixtures.h"
 #include "LayoutValidator.h"
 
+#include "codes/SaleUnit.h"
 #include "commands/IController.h"
 #include "cutting/layouts/BoardGraphicsItem.h"
 #include "cutting/layouts/CCuttingLayoutDialog.h"
@@ -486,11 +487,11 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
 
     auto* cost = child<QSpinBox>(dialog, "spinBoxCost");
     auto* costAll = child<QSpinBox>(dialog, "spinBoxCostAll");
-    EXPECT_EQ("64.00", cost->text().toStdString()) << "money with two decimals on every sheet";
+    EXPECT_EQ("64.00 US$", cost->text().toStdString()) << "money with two decimals and its currency";
     EXPECT_EQ(64, cost->value());
     EXPECT_EQ("Mixed", costAll->text().toStdString()) << "two materials of different costs";
     child<QPushButton>(dialog, "pushButtonNext")->click();
-    EXPECT_EQ("27.50", cost->text().toStdString());
+    EXPECT_EQ("27.50 US$", cost->text().toStdString());
 
     // Shares show as percentages; the values stay shares of 1.
     auto* used = child<QDoubleSpinBox>(dialog, "doubleSpinBoxUtilized");
@@ -501,7 +502,13 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
     // A material with the same cost on every shown sheet gives the overall box that cost.
     mdf->setCostPerUnits(64);
     child<QPushButton>(dialog, "pushButtonReCut")->click();
-    EXPECT_EQ("64.00", costAll->text().toStdString());
+    EXPECT_EQ("64.00 US$", costAll->text().toStdString());
+    // The same number in another currency is not the same cost.
+    mdf->setCurrencyUnits(kindValue(Currency::Euro));
+    child<QPushButton>(dialog, "pushButtonReCut")->click();
+    EXPECT_EQ("Mixed", costAll->text().toStdString()) << "64 US$ and 64 euros";
+    child<QPushButton>(dialog, "pushButtonNext")->click();
+    EXPECT_EQ(QString::fromUtf8("64.00 €"), cost->text());
 
     // The size cells are as wide as their texts.
     auto* table = child<QTableWidget>(dialog, "tableWidgetPieces");

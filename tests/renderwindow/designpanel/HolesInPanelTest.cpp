@@ -253,6 +253,63 @@ TEST(HolesInPanel, AHoleInsertedAtTheAssemblyLevelRefocusesTheViews)
     EXPECT_EQ(form->getCurrentHole(), nullptr);
 }
 
+namespace
+{
+// The panel's own debug lines; the model's lookup writes lines of its own for the vanished hole.
+QStringList g_debugLines;
+void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg && message.startsWith(QLatin1String("OrgeForm::")))
+        g_debugLines << message;
+}
+} // namespace
+
+// A change for a hole on a board the scene does not hold changes nothing; an insert or update whose hole
+// the model no longer resolves says so in the debug log, a removal or a current change stays silent.
+TEST(HolesInPanel, AChangeOnABoardTheSceneDoesNotHoldIsLoggedWhenItsHoleIsGone)
+{
+    designtest::EditingPanel panel(true);
+    OrgeForm* form = panel.form();
+    panel.selectAssembly();
+    IModel* model = getController()->getModel();
+    CAssembly* assembly = model->getProject()->CAssemblyMixinCollection::getAt(0, nullptr);
+    CBoard* shelf = assembly->CBoardMixinCollection::getAt(5, nullptr);
+    const AttributeIdentifier id = insertIntoSurface(shelf, 1, roundHole("pin", 120.0, 150.0));
+    AttributeIdentifier gone = id;
+    gone.path[size_t(gone.itemLevelCount - 1)] = 4711; // a board key the assembly does not have
+    ASSERT_EQ(registry().findBoard(ItemIdentifier::fromItemPart(gone)), nullptr);
+    AttributeIdentifier goneEdge = gone;
+    goneEdge.faceKind = ItemKind::Edge;
+    goneEdge.attributeKind = ItemKind::HoleInEdge;
+    struct Case
+    {
+        int action;
+        bool logged;
+    };
+    const Case cases[] = {{ActionDetails::Inserted, true},
+                          {ActionDetails::Cloned, true},
+                          {ActionDetails::Updated, true},
+                          {ActionDetails::Removed, false},
+                          {ActionDetails::CurrentChanged, false}};
+    for (const Case& c : cases)
+    {
+        g_debugLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+        form->UpdateHoleInSurface2(model, &gone, c.action, 1, true);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(g_debugLines,
+                  c.logged ? QStringList{"OrgeForm::UpdateHoleInSurface2 - NULL pointer"} : QStringList())
+            << c.action;
+    }
+    EXPECT_NE(registry().findHole(id), nullptr) << "the scene keeps what it has";
+    // An edge hole of an edge the scene has not registered stays silent, as before.
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    form->UpdateHoleInEdge2(model, &goneEdge, ActionDetails::Inserted, 0, true);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_debugLines.isEmpty());
+}
+
 // A line from a board corner to a hole's centre is stored as a line to the hole, and after the project is
 // saved and opened again it is drawn anchored at that hole.
 TEST(HolesInPanel, ADimensionLineToAHoleSurvivesSaveAndReopen)

@@ -149,8 +149,10 @@ TEST_F(PartsListReportTest, SizesEdgesSurfacesAndMaterial)
     EXPECT_EQ(rows[2].mid(13), QStringList({"Maple", "Walnut"}));
     EXPECT_EQ(rows[3].mid(13), QStringList({"Walnut", "Maple"}));
     // Edge texts by the codes the boards store: contouring 2 is a cove; the grain runs along the length.
-    const QStringList sideRow = {"Side", "18",          "400",   "600",  "404",
-                                 "602",  "Oak",         "Butt",  "Cove", "Mortise Tenon",
+    // Of the side's joinery only the tenon on edge 4 makes the blank longer (by 1); butt and biscuit
+    // add nothing.
+    const QStringList sideRow = {"Side", "18",          "400",   "600",    "400",
+                                 "601",  "Oak",         "Butt",  "Cove",   "Mortise Tenon",
                                  "L",    "Sheet Goods", "Birch", "<null>", "<null>"};
     EXPECT_EQ(rows[4], sideRow);
 }
@@ -196,7 +198,7 @@ TEST_F(PartsListReportTest, SortTermsFollowTheColumnIds)
     QSqlQuery query =
         report->createQuery({"Part Name", "Cut Length"}, {{"Cut Length", false}, {"Part Name", true}},
                            "\"Part Name\" = 'Side'", error);
-    EXPECT_EQ(rowTexts(query), (std::vector<QStringList>{{"Side", "720"}, {"Side", "602"}}));
+    EXPECT_EQ(rowTexts(query), (std::vector<QStringList>{{"Side", "720"}, {"Side", "601"}}));
     EXPECT_TRUE(query.lastQuery().contains("board_board_name ASC,[\"parts_list\"].cut_length DESC"));
 }
 

@@ -149,6 +149,24 @@ TEST_F(PurchaseListTest, ReportSortsAndFilters)
     EXPECT_TRUE(error.isEmpty());
 }
 
+// A cost is never read without its currency: the total cost chosen alone brings the currency along
+// behind it, so that the preview can total each currency on its own.
+TEST_F(PurchaseListTest, TheTotalCostComesWithItsCurrency)
+{
+    ASSERT_TRUE(write({{birch, 2440, 1220, 1000}, {oak, 3000, 200, 10}}));
+    purchase_list_report report;
+    QString error;
+    QSqlQuery query =
+        report.createQuery({"Material name", "Total cost"}, {{"Material name", true}}, QString(), error);
+    EXPECT_EQ(columnNames(query), QStringList({"Material name", "Total cost", "Currency"}));
+    EXPECT_EQ(rowTexts(query),
+              (std::vector<QStringList>{{"Birch", "45.5", QString(QChar(0x20AC))}, {"Oak", "12", "US$"}}));
+    query = report.createQuery({"Currency", "Total cost"}, {}, QString(), error);
+    EXPECT_EQ(columnNames(query), QStringList({"Currency", "Total cost"}));
+    query = report.createQuery({"Material name"}, {}, QString(), error);
+    EXPECT_EQ(columnNames(query), QStringList({"Material name"}));
+}
+
 TEST_F(PurchaseListTest, PartsListCaptionsFailInThePurchaseList)
 {
     ASSERT_TRUE(write({{birch, 2440, 1220, 1000}}));

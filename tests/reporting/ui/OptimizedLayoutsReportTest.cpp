@@ -139,7 +139,7 @@ TEST_F(OptimizedLayoutsReport, PageTablesDescribeTheSheetAndItsParts)
     EXPECT_EQ(header[1][0], "Sheet Goods");
     EXPECT_EQ(header[1][1], "Birch");
     EXPECT_EQ(header[1][3], "18 x 2440 x 1220");
-    EXPECT_EQ(header[1][4], "0.00") << "money with two decimals";
+    EXPECT_EQ(header[1][4], "0.00 US$") << "money with two decimals and its currency";
     const double used = header[1][5].toDouble();
     EXPECT_GT(used, 50.0);
     EXPECT_NEAR(used + header[1][6].toDouble(), 100.0, 1e-6);
@@ -346,7 +346,7 @@ TEST_F(OptimizedLayoutsReport, AnImperialReportListsPartsOnTheNearest64th)
         cuts << parts[row][3] + " / " + parts[row][4];
     EXPECT_TRUE(cuts.join("\n").contains("29 3/4")) << cuts.join("\n").toStdString();
     EXPECT_FALSE(cuts.join("\n").contains("/64")) << cuts.join("\n").toStdString();
-    EXPECT_EQ(report.buildHeaderTable()[1][4], "68.50");
+    EXPECT_EQ(report.buildHeaderTable()[1][4], "68.50 US$");
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("imperial.pdf");

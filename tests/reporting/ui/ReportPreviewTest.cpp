@@ -128,6 +128,24 @@ TEST_F(ReportPreview, PurchaseListShowsItsTotalAndOffersNoHierarchy)
     EXPECT_EQ(table->item(5, 2)->background().color(), QColor(Qt::lightGray));
 }
 
+// Money of two currencies is never added up: one total row per currency, in the order the currencies
+// first appear, each naming its currency; an imperial project with one metric material priced in euros.
+TEST_F(ReportPreview, PurchaseListTotalsEachCurrencyOnItsOwn)
+{
+    QSqlQuery q = query(QString::fromUtf8(R"(select a as "Material name", cost as "Total cost",
+        case b when 'Top' then '€' else 'US$' end as "Currency" from rows)"));
+    report_visualizer preview(report_visualizer::PurchaseList, &q, false, "Total cost",
+                              "Total project material cost: ", nullptr, {});
+    reporting::reporting_table_widget* table = preview.table();
+    // Caption row, four records and two total rows.
+    ASSERT_EQ(table->rowCount(), 7);
+    EXPECT_EQ(table->item(2, 1)->text(), "20.00");
+    EXPECT_EQ(table->item(2, 2)->text(), QString::fromUtf8("€"));
+    EXPECT_EQ(table->item(5, 1)->text(), "Total project material cost: 40.50 US$");
+    EXPECT_EQ(table->item(6, 1)->text(), QString::fromUtf8("Total project material cost: 20.00 €"));
+    EXPECT_EQ(table->item(6, 1)->background().color(), QColor(Qt::lightGray));
+}
+
 TEST_F(ReportPreview, PageChoicesAreKeptInTheStore)
 {
     QSqlQuery q = query(R"(select a as "Material name" from rows)");

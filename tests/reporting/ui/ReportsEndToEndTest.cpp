@@ -153,7 +153,8 @@ class ReportsEndToEnd : public ::testing::Test
         exec("UPDATE material SET material_material_name='MDF', material_material_type=1, "
              "material_material_grain_direction=0, material_metrics=0, texture_id=NULL, "
              "material_thickness=8, material_width=1220, "
-             "material_length=2440, material_cost_per_units=20, material_units=2 WHERE material_id=11");
+             "material_length=2440, material_cost_per_units=20, material_units=2, material_currency_units=3 "
+             "WHERE material_id=11");
         exec("UPDATE material SET material_material_name='Oak veneer', material_material_type=3, "
              "material_material_grain_direction=2, material_metrics=0, texture_id=NULL, "
              "material_thickness=1, material_width=1250, "
@@ -360,14 +361,26 @@ TEST_F(ReportsEndToEnd, KitchenReportsToPdfAndCsvLeaveTheHistoryAsItWas)
     const QString purchaseCsv = m_dir.filePath("purchase.csv");
     const QList<QStringList> purchase =
         runTableReport([] { reporting::openPurchaseListReport(nullptr); }, {}, purchasePdf, purchaseCsv);
-    ASSERT_GE(purchase.size(), 3);
-    EXPECT_TRUE(purchase.back().join(" ").contains("Total project material cost: "))
-        << purchase.back().join("|").toStdString();
+    ASSERT_GE(purchase.size(), 4);
+    // The MDF is priced in euros, the rest in US dollars: a total for each, never one sum of both.
+    const QString euro = QString(QChar(0x20AC));
+    const QStringList totals = {purchase[purchase.size() - 2].join(" ").trimmed(),
+                                purchase.back().join(" ").trimmed()};
+    int dollarTotals = 0, euroTotals = 0;
+    for (const QString& total : totals)
+    {
+        EXPECT_TRUE(total.startsWith("Total project material cost: ")) << total.toStdString();
+        dollarTotals += total.endsWith(" US$");
+        euroTotals += total.endsWith(" " + euro);
+    }
+    EXPECT_EQ(dollarTotals, 1) << totals.join(" | ").toStdString();
+    EXPECT_EQ(euroTotals, 1) << totals.join(" | ").toStdString();
     expectBandsOnEveryPage(purchasePdf);
     expectCsvMatches(purchaseCsv, purchase);
     const QString purchaseText = reporttest::pdfText(purchasePdf);
     for (const char* material : {"Birch", "MDF", "Pine", "Total project material cost:"})
         EXPECT_TRUE(purchaseText.contains(material)) << material;
+    EXPECT_EQ(purchaseText.count("Total project material cost:"), 2);
     EXPECT_FALSE(reporttest::pdfPageToPng(purchasePdf, 1, folder + "/e2e-purchase").isEmpty());
     expectHistoryAsBefore("purchase list");
 
@@ -423,6 +436,9 @@ TEST_F(ReportsEndToEnd, KitchenReportsToPdfAndCsvLeaveTheHistoryAsItWas)
         ASSERT_GT(sheets, 1);
         EXPECT_GE(reporttest::pdfPageCount(pdf), sheets);
         EXPECT_TRUE(reporttest::pdfText(pdf).contains("Carcass 1"));
+        // Each sheet's cost per unit names its currency.
+        EXPECT_TRUE(reporttest::pdfText(pdf).contains("40.00 US$"));
+        EXPECT_TRUE(reporttest::pdfText(pdf).contains("20.00 " + QString(QChar(0x20AC))));
         EXPECT_FALSE(reporttest::pdfPageToPng(pdf, 1, folder + "/e2e-layouts").isEmpty());
     }
     expectHistoryAsBefore("optimised layouts");
