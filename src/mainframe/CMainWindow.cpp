@@ -258,16 +258,18 @@ void CMainWindow::placeFloatingDock(QDockWidget* dock)
         return;
     dock->setProperty("placed", true);
     // Over the views, its top left a little inside them, at its own size and on the screen; only a
-    // screen smaller than the dock makes it smaller.
+    // screen with less room than the dock between the views' top left and its far edges makes it smaller.
     const QRect views(m_centralFrame->mapToGlobal(QPoint(0, 0)), m_centralFrame->size());
     QRect place(views.topLeft() + QPoint(40, 40), dock->size());
     if (QScreen* shown = screen())
     {
         const QRect area = shown->availableGeometry();
-        place.setSize(place.size().boundedTo(area.size()));
+        const QPoint nearest(std::max(views.left(), area.left()), std::max(views.top(), area.top()));
+        place.setSize(
+            place.size().boundedTo(QSize(area.right() - nearest.x() + 1, area.bottom() - nearest.y() + 1)));
         place.moveRight(std::min(place.right(), area.right()));
         place.moveBottom(std::min(place.bottom(), area.bottom()));
-        place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
+        place.moveTopLeft(QPoint(std::max(place.left(), nearest.x()), std::max(place.top(), nearest.y())));
     }
     dock->setGeometry(place);
 }
