@@ -5,6 +5,7 @@
 #include "appcore/CCommandDB.h"
 #include "appcore/DatabaseFunctions.h"
 #include "appcore/Log.h"
+#include "appcore/PrivateFiles.h"
 #include "appcore/WorkFiles.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
             return 0;
         }
 
+        // The data and configuration folders, and what earlier runs left in them, are the user's alone.
+        privatefiles::restrictUserFolders();
         installMessageHandler();
         logVersionBanner();
         if (app.tookOverStaleSegment())
