@@ -110,6 +110,9 @@ int main(int argc, char* argv[])
             QObject::connect(&app, &SingleApplication::messageAvailable, &window,
                              &CMainWindow::onReceiveApplicationMessage);
             AutoUpdater updater(getUserDataFolder());
+            // The check the user did not ask for says what failed in the status bar, not in a box.
+            QObject::connect(&updater, &AutoUpdater::checkFailed, &window,
+                             [&window](const QString& message) { window.statusBar()->showMessage(message); });
             if (AutoUpdater::isAutoUpdateEnabled())
                 updater.checkForUpdates();
             QObject::connect(&updater, &AutoUpdater::updateDownloadProgress, &window,

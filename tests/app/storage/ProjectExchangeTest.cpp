@@ -350,6 +350,11 @@ TEST_F(ExchangeFixture, AnExportMissingATableOrParentRowsIsRefusedAndNamesWhatIs
     std::vector<Case> cases;
     for (const QString& table : tables)
         cases.push_back({"without " + table, {"DROP TABLE " + table}, "The table " + table + " is missing."});
+    // A file of an earlier build lacks no table that build had: the conversion must not make it anew.
+    for (const char* stamp : {"3300", "951"})
+        cases.push_back({QString("stamped %1, without surface").arg(stamp),
+                         {"DROP TABLE surface", QString("PRAGMA user_version = %1").arg(stamp)},
+                         "The table surface is missing."});
     cases.push_back({"boards without their assembly",
                      {"DELETE FROM assembly"},
                      "2 rows of the table board refer to rows of the table assembly that are missing."});
