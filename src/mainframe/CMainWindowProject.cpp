@@ -191,8 +191,8 @@ void CMainWindow::onSetConfiguration(bool isShowAtStartupCheckboxVisible)
 
 void CMainWindow::onSetupProjectInfo()
 {
-    const platform::MessageButton answer =
-        m_controller->isModified() ? askSaveChanges(true, tr("Confirmation needed")) : platform::Yes;
+    const int answer =
+        m_controller->isModified() ? askSaveChanges(true, tr("Confirmation needed")) : int(platform::Yes);
     if (answer == platform::Cancel)
         return;
     if (answer != platform::Yes)

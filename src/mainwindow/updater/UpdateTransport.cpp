@@ -67,7 +67,6 @@ UpdateTransport::Failure classify(CURLcode code, long responseCode, qint64 recei
         return UpdateTransport::Failure::None;
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
-    case CURLE_REMOTE_ACCESS_DENIED:
         return UpdateTransport::Failure::Missing;
     case CURLE_HTTP_RETURNED_ERROR:
         return responseCode == 404 || responseCode == 410 ? UpdateTransport::Failure::Missing
