@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,8 @@ BENCHMARK(BM_FreeExportSubMeshesFirst)->UseManualTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    // The export is made before any timing starts.
+    std::printf("the export: %zu bytes\n", exportedMesh().size());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
