@@ -1,6 +1,7 @@
 #include "mainwindow/updater/AutoUpdater.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/PrivateFiles.h"
 #include "appcore/WorkFiles.h"
 #include "mainwindow/updater/InstallerSignature.h"
 #include "mainwindow/updater/UpdateDescriptionDialog.h"
@@ -168,7 +169,9 @@ int AutoUpdater::downloadFile(const QString& remoteName, const QString& localPat
 {
     file->close();
     file->setFileName(localPath);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // In the data folder (the work folder, and the first download folder) it is the user's alone.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!(privatefiles::isInPrivateFolder(localPath) ? file->open(mode, privatefiles::kFile) : file->open(mode)))
     {
         qCritical().noquote() << "AutoUpdater: cannot write to file " + localPath;
         return -1;
@@ -215,7 +218,14 @@ void AutoUpdater::ftpCommandFinished(int id, bool error)
         file->remove();
         const UpdateTransport::Failure failure = m_transport->failure(id);
         if (failure == UpdateTransport::Failure::Aborted)
+        {
+            if (stage == InstallerArrived)
+            {
+                workfiles::forgetPartFile(installerPartPath());
+                emit installerDownloadEnded();
+            }
             return;
+        }
         const QString remoteName = stage == RevisionArrived      ? QStringLiteral("last_rev.txt")
                                    : stage == DescriptionArrived ? QStringLiteral("description.txt")
                                                                  : installerName();
