@@ -34,9 +34,11 @@ void CheckedMesh::release()
 {
     if (!m_mesh)
         return;
+    // The edge lists go first: each removal of a sub-mesh would otherwise build them again from the
+    // sub-meshes still there, which costs time growing with the square of their count.
+    m_mesh->freeEdgeList();
     while (m_mesh->getNumSubMeshes() > 0)
         m_mesh->destroySubMesh(m_mesh->getNumSubMeshes() - 1);
-    m_mesh->freeEdgeList();
     delete m_mesh->sharedVertexData;
     m_mesh->sharedVertexData = nullptr;
     if (Ogre::MeshManager* meshes = Ogre::MeshManager::getSingletonPtr())

@@ -231,6 +231,13 @@ Element readElement(Reader& r)
     if (!fits)
         throw Fault("a " + semanticName(e.semantic) + " element of type " + std::to_string(e.type) +
                     " is not supported");
+    // The engine finds a position, normal or colour under index 0 and texture coordinates under their
+    // set number: an element under another index is never found, and the edge lists and the writer
+    // then read vertex data that is not there.
+    const unsigned maxIndex = e.semantic == Ogre::VES_TEXTURE_COORDINATES ? OGRE_MAX_TEXTURE_COORD_SETS - 1 : 0;
+    if (e.index > maxIndex)
+        throw Fault("a " + semanticName(e.semantic) + " element has the index " + std::to_string(e.index) +
+                    " (at most " + std::to_string(maxIndex) + ")");
     return e;
 }
 
@@ -260,8 +267,13 @@ std::uint32_t checkGeometry(Reader& r, const std::string& owner)
                 const Reader::Chunk e =
                     content.chunk(Ogre::M_GEOMETRY_VERTEX_ELEMENT, owner + "'s vertex declaration", "vertex element");
                 Reader fields = content.inside(e);
-                elements.push_back(readElement(fields));
+                const Element element = readElement(fields);
                 fields.expectEnd(e);
+                for (const Element& other : elements)
+                    if (other.semantic == element.semantic && other.index == element.index)
+                        throw Fault(owner + " has two " + semanticName(element.semantic) + " elements of index " +
+                                    std::to_string(element.index));
+                elements.push_back(element);
             }
         }
         else if (c.id == Ogre::M_GEOMETRY_VERTEX_BUFFER && declared)

@@ -1,5 +1,6 @@
 #include "appcore/CApplicationSettings.h"
 
+#include "appcore/PrivateFiles.h"
 #include "appcore/StaticData.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ bool CApplicationSettings::writeConfiguration() const
     add(statics::kElemShowTimer, statics::kAttrShowAtStartup, flag(m_showTimer));
     add(statics::kElemShowAutoupdater, statics::kAttrShowAtStartup, flag(m_showAutoupdater));
 
-    if (!QDir().mkpath(QFileInfo(m_configurationFile).absolutePath()))
+    if (!privatefiles::makeFolder(QFileInfo(m_configurationFile).absolutePath()))
         return false;
     // Written whole through a temporary file, so a failed write never leaves half a file.
     QSaveFile file(m_configurationFile);
@@ -123,7 +124,8 @@ bool CApplicationSettings::writeConfiguration() const
     stream.setEncoding(QStringConverter::Utf8);
     document.save(stream, 4);
     stream.flush();
-    return file.commit();
+    // A new file gets the umask's permissions; an existing one keeps its own.
+    return file.commit() && privatefiles::restrictFile(m_configurationFile);
 }
 
 bool CApplicationSettings::showWizardAtStartup()

@@ -1,5 +1,6 @@
 // Database copies through sqlite3_backup on the connection's own handle or a read-only one.
 #include "appcore/DatabaseCopy.h"
+#include "appcore/PrivateFiles.h"
 #include "appcore/WorkFiles.h"
 
 #include <QDebug>
@@ -65,6 +66,16 @@ int backupInto(sqlite3* source, const QString& target, QString& error)
     {
         error = QStringLiteral("the file already there cannot be removed");
         return SQLITE_CANTOPEN;
+    }
+    // Made empty first with the user's permissions alone: SQLite would give a new file the umask's, and
+    // its journal takes the file's.
+    {
+        QFile empty(target);
+        if (!empty.open(QIODevice::WriteOnly, privatefiles::kFile))
+        {
+            error = QStringLiteral("the file cannot be made - ") + empty.errorString();
+            return SQLITE_CANTOPEN;
+        }
     }
     OwnConnection destination;
     int result = destination.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

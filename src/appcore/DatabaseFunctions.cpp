@@ -2,6 +2,7 @@
 #include "appcore/DatabaseFunctions.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/PrivateFiles.h"
 #include "appcore/IDatabase.h"
 #include "platform/UserMessages.h"
 
@@ -179,7 +180,7 @@ void ensureDataFolderAndDatabase()
     {
         qWarning().noquote() << "Folder '" + folder + "' not found. Creating";
         // The parent is the platform's data location, which a fresh account may not have yet.
-        if (!QDir().mkpath(folder))
+        if (!privatefiles::makeFolder(folder))
             qWarning().noquote() << "Folder '" + folder + "' cannot be created";
     }
 
@@ -195,9 +196,8 @@ void ensureDataFolderAndDatabase()
         return;
     }
     // An installed default copy may be read-only; the user's own database must not be, or no change
-    // could ever be saved.
-    if (!QFile::setPermissions(path,
-                               QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    // could ever be saved. It is the user's alone.
+    if (!QFile::setPermissions(path, privatefiles::kFile))
     {
         qWarning().noquote() << "File '" + path + "' cannot be made writable";
         platform::warning(nullptr, QStringLiteral("Database Error"),

@@ -1,6 +1,7 @@
 #include "appcore/Log.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/PrivateFiles.h"
 #include "platform/CrashReporter.h"
 
 #include <QDateTime>
@@ -44,7 +45,7 @@ void installMessageHandler(const QString& logFilePath)
         QMutexLocker lock(&g_logMutex);
         g_logFilePath = logFilePath;
         // Without its folder the log cannot be written: say so where it can still be seen.
-        if (!QDir().mkpath(QFileInfo(logFilePath).absolutePath()))
+        if (!privatefiles::makeFolder(QFileInfo(logFilePath).absolutePath()))
             std::fprintf(stderr, "The folder of the log file %s could not be made.\n", qUtf8Printable(logFilePath));
         // The previous run's log stays beside the new one: after a crash it holds the "Fatal:" line.
         const QString previous = previousLogFilePath(logFilePath);
@@ -85,7 +86,7 @@ void appendLogLine(const QString& text)
         path = getLogFilePath();
     QMutexLocker lock(&g_logMutex);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, privatefiles::kFile))
         return;
     file.write(line.toUtf8());
 }

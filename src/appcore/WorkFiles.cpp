@@ -2,6 +2,7 @@
 #include "appcore/WorkFiles.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/PrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -60,10 +61,10 @@ QString partFileRecords()
 void recordPartFile(const QString& path)
 {
     const QDir records(partFileRecords());
-    if (!QDir().mkpath(records.absolutePath()))
+    if (!privatefiles::makeFolder(records.absolutePath()))
         return;
     QFile record(records.absoluteFilePath(recordName(path)));
-    if (record.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (record.open(QIODevice::WriteOnly | QIODevice::Truncate, privatefiles::kFile))
         record.write(QFileInfo(path).absoluteFilePath().toUtf8());
 }
 

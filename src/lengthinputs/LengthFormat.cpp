@@ -36,6 +36,9 @@ QString formatDecimal(double value, int decimals)
 int lengthDecimals(double value, int decimals)
 {
     decimals = std::max(decimals, 0);
+    // Not a length: no digits to count (its text is the stream's "nan" or "inf" either way).
+    if (!std::isfinite(value))
+        return 0;
     // An exact 64th (an inch fraction written as a decimal) is shown in full.
     const double sixtyFourths = value * 64.0;
     if (std::fabs(sixtyFourths - std::round(sixtyFourths)) < 1e-9)

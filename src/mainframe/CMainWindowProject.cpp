@@ -133,10 +133,11 @@ void CMainWindow::onSetupCustomerInfo()
 
 void CMainWindow::onRestoreBackup()
 {
-    if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
-        return;
+    // The restore asks whether to close the open project and then offers its changes for saving, once;
+    // Cancel there keeps the project open and opens nothing.
     CConfigurationWizard manager(this, m_chosenProjectId);
-    manager.restoreBackup();
+    if (!manager.restoreBackup())
+        return;
     if (manager.exec() != QDialog::Accepted)
         return;
     leaveEditModes();
@@ -190,7 +191,11 @@ void CMainWindow::onSetConfiguration(bool isShowAtStartupCheckboxVisible)
 
 void CMainWindow::onSetupProjectInfo()
 {
-    if (m_controller->isModified() && askSaveChanges(false, tr("Confirmation needed")) != platform::Yes)
+    const int answer =
+        m_controller->isModified() ? askSaveChanges(true, tr("Confirmation needed")) : int(platform::Yes);
+    if (answer == platform::Cancel)
+        return;
+    if (answer != platform::Yes)
     {
         platform::warning(this, tr("Warning."),
                           tr("You must save your project before editing its properties."));

@@ -5,6 +5,7 @@
 #include "appcore/CCommandDB.h"
 #include "appcore/DatabaseFunctions.h"
 #include "appcore/Log.h"
+#include "appcore/PrivateFiles.h"
 #include "appcore/WorkFiles.h"
 #include "dataaccess/CDatabaseServiceManager.h"
 #include "dataaccess/CStatementCache.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
             return 0;
         }
 
+        // The data and configuration folders, and what earlier runs left in them, are the user's alone.
+        privatefiles::restrictUserFolders();
         installMessageHandler();
         logVersionBanner();
         if (app.tookOverStaleSegment())
@@ -107,6 +110,9 @@ int main(int argc, char* argv[])
             QObject::connect(&app, &SingleApplication::messageAvailable, &window,
                              &CMainWindow::onReceiveApplicationMessage);
             AutoUpdater updater(getUserDataFolder());
+            // The check the user did not ask for says what failed in the status bar, not in a box.
+            QObject::connect(&updater, &AutoUpdater::checkFailed, &window,
+                             [&window](const QString& message) { window.statusBar()->showMessage(message); });
             if (AutoUpdater::isAutoUpdateEnabled())
                 updater.checkForUpdates();
             QObject::connect(&updater, &AutoUpdater::updateDownloadProgress, &window,

@@ -4,6 +4,7 @@
 #include "appcore/CApplicationSettings.h"
 #include "appcore/DatabaseCopy.h"
 #include "appcore/DatabaseFunctions.h"
+#include "appcore/PrivateFiles.h"
 #include "appcore/WorkFiles.h"
 #include "platform/UserMessages.h"
 #include "storage/FileReplacement.h"
@@ -161,7 +162,7 @@ bool CBackupManager::copyIntoBackup(bool skipWhenUnchanged)
 {
     if (!QFileInfo(m_databaseFile).isFile())
         return false;
-    if (!QDir().mkpath(m_backupsFolder.absolutePath()))
+    if (!privatefiles::makeFolder(m_backupsFolder.absolutePath()))
     {
         qWarning().noquote() << "Cannot create the backups folder" << m_backupsFolder.absolutePath();
         return false;
@@ -238,7 +239,7 @@ bool CBackupManager::deleteBackup(const QString& name)
 
 bool CBackupManager::createBackup()
 {
-    if (!QDir().mkpath(m_backupsFolder.absolutePath()))
+    if (!privatefiles::makeFolder(m_backupsFolder.absolutePath()))
     {
         qWarning().noquote() << "Cannot create the backups folder" << m_backupsFolder.absolutePath();
         return false;

@@ -2,6 +2,7 @@
 #include "storage/FileReplacement.h"
 
 #include "appcore/DatabaseCopy.h"
+#include "appcore/PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>
@@ -43,6 +44,8 @@ ReplaceResult replaceFile(const QString& source, const QString& target, bool rem
         qWarning().noquote() << "Cannot replace" << target << "-" << out.errorString();
         return ReplaceResult::TargetFailed;
     }
+    // A new file gets the umask's permissions: in the data folder it is the user's alone.
+    privatefiles::restrictIfPrivate(target);
     if (removeSource && !QFile::remove(source))
         qWarning().noquote() << "Cannot remove" << source << "after it replaced" << target;
     return ReplaceResult::Done;

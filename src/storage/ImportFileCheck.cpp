@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -223,11 +224,20 @@ QStringList columnsOf(QSqlDatabase& db, const QString& table)
     return columns;
 }
 
-// A project file of this build must hold every table of the schema (the reports' scratch tables
+// The tables of today's schema that a later build than the first of its epoch made, with that build.
+// A file stamped by an earlier build lacks them rightly, and the conversion makes them; every table
+// not listed was there in every build of the epoch, so a file that lacks it is damaged.
+const QHash<QString, int>& tablesMadeLater()
+{
+    static const QHash<QString, int> tables;
+    return tables;
+}
+
+// A project file must hold every table of the schema its own stamp names (the reports' scratch tables
 // aside), and no row of any project file may refer to a parent row that is not there: a file with a
 // table dropped or rows lost would import a project with parts missing. What is missing, one line per
 // finding; empty when nothing is.
-QStringList missingTables(IDatabase& local, QSqlDatabase& db)
+QStringList missingTables(IDatabase& local, QSqlDatabase& db, int fileVersion)
 {
     QStringList missing;
     if (!local.open())
@@ -244,7 +254,7 @@ QStringList missingTables(IDatabase& local, QSqlDatabase& db)
     const QStringList fileTables = tablesOf(db);
     for (const QString& table : localTables)
         if (table != QLatin1String("purchase_list") && table != QLatin1String("optimized_layouts") &&
-            !fileTables.contains(table))
+            tablesMadeLater().value(table, 0) <= fileVersion && !fileTables.contains(table))
             missing << QStringLiteral("The table %1 is missing.").arg(table);
     return missing;
 }
@@ -289,7 +299,7 @@ QStringList danglingRows(QSqlDatabase& db)
 }
 
 // Checks and converts the copy; sets modified when the copy no longer equals the file.
-int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool currentSchema, bool& modified)
+int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, int fileVersion, bool& modified)
 {
     if (!db.open() || !isIntact(db))
         return ImportConversionFailed;
@@ -302,11 +312,11 @@ int checkCopy(IDatabase& local, QSqlDatabase& db, bool wholeDatabase, bool curre
         return ImportIncomplete;
     };
     // Checked before the conversion, which would make a missing table anew, empty. A file of an
-    // earlier build may lack tables made since; one stamped by this build lacks none unless it is
-    // damaged.
-    if (!wholeDatabase && currentSchema)
+    // earlier build may lack tables made since; it lacks none its own build had unless it is damaged.
+    // A file without a stamp names no schema and is converted as it is.
+    if (!wholeDatabase && fileVersion >= 1)
     {
-        const QStringList missing = missingTables(local, db);
+        const QStringList missing = missingTables(local, db, fileVersion);
         if (!missing.isEmpty())
             return incomplete(missing);
     }
@@ -409,7 +419,7 @@ int importProject(IDatabase* local, const QString& path, bool wholeDatabase)
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kValidityConnection));
         db.setDatabaseName(copy);
-        result = checkCopy(*local, db, wholeDatabase, fileVersion == getBuildNumber().toInt(), modified);
+        result = checkCopy(*local, db, wholeDatabase, fileVersion, modified);
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kValidityConnection));

@@ -428,8 +428,9 @@ TEST_F(QuorrelProgramTest, DamagedMeshesAreRefusedAndKeepTheOldPdf)
 }
 
 // The meshes that fuzzing found: the check refuses each before the engine reads it (no crash, no
-// unbounded allocation, no hang), and the one valid mesh among them, with a denormal normal, converts.
-TEST_F(QuorrelProgramTest, FuzzedMeshesAreRefusedAndADenormalNormalConverts)
+// unbounded allocation, no hang), and the valid meshes among them, one with a denormal normal and one
+// with edge lists, convert.
+TEST_F(QuorrelProgramTest, FuzzedMeshesAreRefusedAndValidOnesConvert)
 {
     const QDir fixtures(TW_MESH_FIXTURES);
     const struct
@@ -444,13 +445,19 @@ TEST_F(QuorrelProgramTest, FuzzedMeshesAreRefusedAndADenormalNormalConverts)
         {"mesh-nan-shade", "lies beyond 100000000"},
         {"mesh-line-int-overflow", "lies beyond 100000000"},
         {"mesh-denormal-normal", ""},
+        {"mesh-position-index-edgelists", "a position element has the index"},
+        {"two-boards-valid", ""},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.mesh);
         const QString work = path(c.mesh);
         ASSERT_TRUE(QDir().mkpath(work));
-        const QString ownView = fixtures.filePath(QString(c.mesh) + ".cfg");
+        // A mesh of the two-board scene goes with that scene's view.
+        const QString ownView = fixtures.filePath(QString(c.mesh).startsWith("mesh-position") ||
+                                                          QString(c.mesh).startsWith("two-boards")
+                                                      ? QString("two-boards-one-item.cfg")
+                                                      : QString(c.mesh) + ".cfg");
         ASSERT_TRUE(QFile::copy(fixtures.filePath(QString(c.mesh) + ".mesh"), QDir(work).filePath("out.mesh")));
         ASSERT_TRUE(QFile::copy(QFile::exists(ownView) ? ownView : fixtures.filePath("scene-three-items.cfg"),
                                 QDir(work).filePath("out.cfg")));

@@ -18,9 +18,10 @@ void releaseMesh(Ogre::MeshPtr& mesh)
 {
     if (!mesh)
         return;
+    // Edge lists first: each sub-mesh removal would build them again.
+    mesh->freeEdgeList();
     while (mesh->getNumSubMeshes() > 0)
         mesh->destroySubMesh(mesh->getNumSubMeshes() - 1);
-    mesh->freeEdgeList();
     delete mesh->sharedVertexData;
     mesh->sharedVertexData = nullptr;
     Ogre::MeshManager::getSingleton().remove(mesh);

@@ -16,6 +16,7 @@
 #include "model/CSurface.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <iostream>
 
 #include <X11/keysym.h>
@@ -466,4 +468,89 @@ TEST(SavedWorkTest, TheOpenProjectEditedInTheManagerKeepsItsEditThroughSave)
                   .toString(),
               "Workshop North");
     EXPECT_TRUE(ProgramRunner::terminate(program));
+}
+
+namespace
+{
+// Every entry below the folder (and the folder) whose permissions are not the user's alone: folders
+// 0700, files 0600.
+QStringList notPrivate(const QString& folder)
+{
+    QStringList found;
+    const auto check = [&](const QFileInfo& info)
+    {
+        const QFileDevice::Permissions mode = info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                                      QFileDevice::ExeUser);
+        const QFileDevice::Permissions wanted =
+            info.isDir() ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (mode != wanted)
+            found << info.absoluteFilePath() + QString(" (%1)").arg(int(mode), 0, 16);
+    };
+    check(QFileInfo(folder));
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        check(QFileInfo(it.next()));
+    return found;
+}
+
+// Sets the umask for the programs a test starts, and puts the old one back.
+struct Umask
+{
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+    mode_t old;
+};
+
+void makeOpen(const QString& folder)
+{
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther;
+    QFile::setPermissions(folder, open | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), open);
+}
+} // namespace
+
+// Under the usual umask 022 the data folder, the backups, the logs and the settings file are the user's
+// alone: after a first start, and after a save in a folder an earlier run left readable to all.
+TEST(SavedWorkTest, TheDataFolderAndItsFilesArePrivateToTheUser)
+{
+    ASSERT_TRUE(ProgramRunner::usePrivateDisplay(1600, 1000));
+    const Umask mask(022);
+    {
+        ProgramRunner runner;
+        QProcess* program = runner.start();
+        ASSERT_TRUE(ProgramRunner::waitFor([&] { return hasWindow(program, "Application Set-Up Wizard"); }, 60000));
+        EXPECT_TRUE(QFileInfo::exists(databaseOf(runner)));
+        EXPECT_TRUE(QFileInfo::exists(runner.dataFolder() + "/Ogre.log"));
+        EXPECT_FALSE(QDir(runner.dataFolder() + "/DBBackups").entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(ProgramRunner::terminate(program));
+        EXPECT_TRUE(notPrivate(runner.dataFolder()).isEmpty()) << notPrivate(runner.dataFolder()).join(", ").toStdString();
+        const QString config = QFileInfo(runner.configFile()).absolutePath();
+        ASSERT_TRUE(QFileInfo::exists(runner.configFile()));
+        EXPECT_TRUE(notPrivate(config).isEmpty()) << notPrivate(config).join(", ").toStdString();
+    }
+
+    ProgramRunner runner;
+    writeOptions(runner, false);
+    makeLargeProject(runner, 2);
+    ASSERT_TRUE(QDir().mkpath(runner.dataFolder() + "/DBBackups"));
+    ASSERT_TRUE(QFile::copy(databaseOf(runner), runner.dataFolder() + "/DBBackups/old copy.db3"));
+    makeOpen(runner.dataFolder());
+    makeOpen(QFileInfo(runner.configFile()).absolutePath());
+    ASSERT_FALSE(notPrivate(runner.dataFolder()).isEmpty());
+    QProcess* program = nullptr;
+    QStringList seen;
+    ASSERT_TRUE(startAndOpen(runner, program, seen)) << seen.join(", ").toStdString();
+    changeEveryBoardRow(databaseOf(runner));
+    clickSaveWithoutWaiting();
+    ASSERT_TRUE(ProgramRunner::waitForWindow(program, "Tarnwick 3D", 60000));
+    EXPECT_TRUE(notPrivate(runner.dataFolder()).isEmpty()) << notPrivate(runner.dataFolder()).join(", ").toStdString();
+    ProgramRunner::key(program->processId(), "Tarnwick 3D", "Return");
+    EXPECT_TRUE(ProgramRunner::terminate(program));
+    EXPECT_TRUE(notPrivate(runner.dataFolder()).isEmpty()) << notPrivate(runner.dataFolder()).join(", ").toStdString();
+    const QString config = QFileInfo(runner.configFile()).absolutePath();
+    EXPECT_TRUE(notPrivate(config).isEmpty()) << notPrivate(config).join(", ").toStdString();
 }

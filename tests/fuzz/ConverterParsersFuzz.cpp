@@ -6,7 +6,9 @@
 // Run by hand, best under AddressSanitizer:
 //   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_ASAN=ON
 //   cmake --build build-asan -j8 --target tw_converter_fuzz
-//   build-asan/tests/fuzz/tw_converter_fuzz [inputs=20000] [seed=1]
+//   build-asan/tests/fuzz/tw_converter_fuzz [inputs=20000] [seed=1] [folder of seed meshes]
+// The meshes of the seed folder (tests/converter/meshes: what earlier fuzzing found) are read as they
+// are first, then mutated beside the sample mesh.
 // It prints a summary and exits with 1 when a converted input's U3D file cannot be read back.
 #include "CheckedMesh.h"
 #include "IDTFSerializer.h"
@@ -279,6 +281,30 @@ int main(int argc, char** argv)
         return 1;
     }
     long meshesRead = 0, meshesRefused = 0;
+    std::vector<std::vector<uint8_t>> meshes = {mesh};
+    if (argc > 3)
+    {
+        const QDir seeds(QString::fromLocal8Bit(argv[3]));
+        const QStringList names = seeds.entryList({"*.mesh"}, QDir::Files, QDir::Name);
+        if (names.isEmpty())
+        {
+            std::printf("no seed meshes in %s\n", argv[3]);
+            return 1;
+        }
+        for (const QString& name : names)
+        {
+            QFile file(seeds.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+            {
+                std::printf("cannot read the seed %s\n", qPrintable(name));
+                return 1;
+            }
+            const QByteArray bytes = file.readAll();
+            meshes.emplace_back(bytes.begin(), bytes.end());
+            const bool converted = readMesh(meshes.back());
+            std::printf("seed %s: %s\n", qPrintable(name), converted ? "converted" : "refused");
+        }
+    }
 
     long converted = 0, refused = 0, read = 0, rejected = 0;
     for (long i = 0; i < inputs; ++i)
@@ -318,7 +344,7 @@ int main(int argc, char** argv)
         }
         warnings.clear();
 
-        std::vector<uint8_t> damaged = mutateBytes(mesh, random);
+        std::vector<uint8_t> damaged = mutateBytes(meshes[random() % meshes.size()], random);
         if (random() % 4 == 0)
             damaged.resize(random() % (damaged.size() + 1));
         if (readMesh(std::move(damaged)))

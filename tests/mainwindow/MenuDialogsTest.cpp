@@ -718,7 +718,7 @@ TEST_F(MenuDialogs, FileEntriesOfAModifiedProjectAskFirst)
         {"modified-exit", ENTRY(miFileExit), {"Project closing confirmation"}},
         {"modified-close-project", ENTRY(actionClose_project), {"Project closing confirmation"}},
         {"modified-new-open", ENTRY(actionNew_Open_Project), {"Project closing confirmation"}},
-        {"modified-edit-project", ENTRY(actionEdit_Project), {"Confirmation needed", "Warning."}},
+        {"modified-edit-project", ENTRY(actionEdit_Project), {"Confirmation needed"}},
     });
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(project(), nullptr);

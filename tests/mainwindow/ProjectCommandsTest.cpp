@@ -164,7 +164,7 @@ TEST_F(ProjectCommands, EveryPromptThatReplacesTheProjectOffersCancel)
     } cases[] = {
         {"Close Project", [this] { window->onCloseProject(); }, {platform::Yes, platform::Cancel}},
         {"New/Open Project", [this] { window->onOpenCreateProject(); }, {platform::Cancel}},
-        {"Restore Database Backup", [this] { window->onRestoreBackup(); }, {platform::Cancel}},
+        {"Restore Database Backup", [this] { window->onRestoreBackup(); }, {platform::Yes, platform::Cancel}},
         {"the manager's close", [this] { EXPECT_FALSE(window->closeProject()); }, {platform::Cancel}},
     };
     for (const auto& c : cases)
@@ -180,6 +180,34 @@ TEST_F(ProjectCommands, EveryPromptThatReplacesTheProjectOffersCancel)
         ASSERT_NE(project(), nullptr);
         EXPECT_TRUE(controller->isModified());
     }
+}
+
+// Restore Database Backup with unsaved changes asks whether to close the project, then the save
+// question once.
+TEST_F(ProjectCommands, RestoreAsksTheSaveQuestionOnce)
+{
+    openEditedKitchen();
+    boxes.clear();
+    answers = {platform::Yes, platform::No};
+    // The backup list and the project manager that follow are closed as they come.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout,
+                     []
+                     {
+                         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                             dialog->reject();
+                     });
+    closer.start(50);
+    window->onRestoreBackup();
+    closer.stop();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes[0].text.startsWith("Backup cannot be restored as there is a project opened."))
+        << boxes[0].text.toStdString();
+    int saveQuestions = 0;
+    for (const platform::MessageRequest& box : boxes)
+        saveQuestions += box.text == "The project has been modified.\nDo you want to save your changes?" ? 1 : 0;
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_EQ(project(), nullptr) << "closed without saving";
 }
 
 TEST_F(ProjectCommands, ClosingAsksOnlyWhatIsNeeded)

@@ -27,7 +27,7 @@ int CConfigurationWizard::getSelectedProjectId() const
     return m_page->getSelectedProjectId();
 }
 
-void CConfigurationWizard::restoreBackup()
+bool CConfigurationWizard::restoreBackup()
 {
-    m_page->onRestoreBackupClick();
+    return m_page->onRestoreBackupClick();
 }

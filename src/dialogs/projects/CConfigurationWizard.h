@@ -14,7 +14,8 @@ class CConfigurationWizard : public CHelpWizard
 
     int getSelectedProjectId() const;
     // Runs the page's restore of a backup (before the wizard is shown).
-    void restoreBackup();
+    // The page's restore; false when the open project's save question was cancelled.
+    bool restoreBackup();
     CCustomerInfoDialog* page() const { return m_page; }
 
   private:

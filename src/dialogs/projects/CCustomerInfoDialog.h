@@ -64,7 +64,9 @@ class CCustomerInfoDialog : public QWizardPage
     TWTableWidget* projectsTable() const { return m_projectsTable; }
 
   public slots:
-    void onRestoreBackupClick();
+    // False when the open project was kept because its save question was cancelled (or its save
+    // failed).
+    bool onRestoreBackupClick();
     void onSelectedCustomerInfoChanged(int index);
     void onCreateCustomerInfo();
     void onSaveCustomerInfo();

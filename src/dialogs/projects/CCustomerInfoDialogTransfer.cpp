@@ -94,7 +94,7 @@ void CCustomerInfoDialog::onProjectExportClick()
         exportProjectCommand(this, path, selectedProjectId);
 }
 
-void CCustomerInfoDialog::onRestoreBackupClick()
+bool CCustomerInfoDialog::onRestoreBackupClick()
 {
     IModel* model = getController()->getModel();
     if (model && model->getProject())
@@ -103,14 +103,14 @@ void CCustomerInfoDialog::onRestoreBackupClick()
                                QStringLiteral("Backup cannot be restored as there is a project opened.\n"
                                               "Do you want to close this project?"),
                                platform::Yes | platform::No) != platform::Yes)
-            return;
+            return true;
         if (!closeOpenProject(this))
-            return;
+            return false;
     }
     CBackupManager backups(getDatabaseFilePath());
-    if (!backups.showRestoreBackupDialog())
-        return;
-    reloadAfterRestore();
+    if (backups.showRestoreBackupDialog())
+        reloadAfterRestore();
+    return true;
 }
 
 void CCustomerInfoDialog::reloadAfterRestore()

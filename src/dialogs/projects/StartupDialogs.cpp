@@ -17,7 +17,7 @@
 int openProjectManager(QWidget* parent, int& lastProjectId)
 {
     // The chosen project replaces the open one: its changes are offered for saving first.
-    if (askSaveChanges(parent, false, QStringLiteral("Project closing confirmation")) == platform::Cancel)
+    if (askSaveChanges(parent, true, QStringLiteral("Project closing confirmation")) == platform::Cancel)
         return -1;
     CConfigurationWizard wizard(parent, lastProjectId);
     if (wizard.exec() != QDialog::Accepted)
@@ -52,8 +52,11 @@ bool editOpenProjectInformation(QWidget* parent)
     const CProject* project = model->getProject();
     if (!project)
         return false;
-    if (controller->isModified() &&
-        askSaveChanges(parent, false, QStringLiteral("Tarnwick 3D")) != platform::Yes)
+    const platform::MessageButton answer =
+        controller->isModified() ? askSaveChanges(parent, true, QStringLiteral("Tarnwick 3D")) : platform::Yes;
+    if (answer == platform::Cancel)
+        return false;
+    if (answer != platform::Yes)
     {
         platform::warning(parent, QStringLiteral("Warning."),
                           QStringLiteral("You must save your project before editing its properties."));

@@ -1,6 +1,8 @@
 #include "mainwindow/updater/AutoUpdater.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/PrivateFiles.h"
+#include "appcore/WorkFiles.h"
 #include "mainwindow/updater/InstallerSignature.h"
 #include "mainwindow/updater/UpdateDescriptionDialog.h"
 #include "mainwindow/updater/UpdateTransport.h"
@@ -10,8 +12,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -44,6 +48,52 @@ AutoUpdater::~AutoUpdater()
     // Ends any transfer before the files it writes go.
     delete m_transport;
     m_transport = nullptr;
+    removeUnfinishedDownloads();
+}
+
+void AutoUpdater::removeUnfinishedDownloads()
+{
+    // A file still open for writing is a download that did not end: a part file only.
+    for (QFile* file : {m_revisionFile.get(), m_descriptionFile.get(), m_installerFile.get(), m_signatureFile.get()})
+    {
+        if (!file->isOpen())
+            continue;
+        file->close();
+        if (file->remove())
+            qDebug().noquote() << "AutoUpdater removed the unfinished download " + file->fileName();
+    }
+    // Downloaded but never verified (the program ended while its signature came): never kept.
+    if (m_installerGetId != -1 && QFile::exists(installerPartPath()))
+    {
+        QFile::remove(installerPartPath());
+        qDebug().noquote() << "AutoUpdater removed the unverified installer " + installerPartPath();
+    }
+    if (m_installerGetId != -1)
+        workfiles::forgetPartFile(installerPartPath());
+}
+
+QString AutoUpdater::failureText(const QString& remoteName, int failure)
+{
+    QString what = remoteName;
+    if (remoteName == QLatin1String("last_rev.txt"))
+        what = QStringLiteral("revision file (last_rev.txt)");
+    else if (remoteName == QLatin1String("description.txt"))
+        what = QStringLiteral("description of the new version (description.txt)");
+    else if (remoteName == installerName())
+        what = QStringLiteral("installer (%1)").arg(installerName());
+    switch (UpdateTransport::Failure(failure))
+    {
+    case UpdateTransport::Failure::Missing:
+        return QStringLiteral("The updates server has no %1.").arg(what);
+    case UpdateTransport::Failure::NoAnswer:
+        return QStringLiteral("The updates server did not answer.");
+    case UpdateTransport::Failure::Transfer:
+        return QStringLiteral("The download of the %1 from the updates server was cut off before it was "
+                              "complete.")
+            .arg(what);
+    default:
+        return QStringLiteral("Unable to connect to the updates server.");
+    }
 }
 
 bool AutoUpdater::isAutoUpdateEnabled()
@@ -64,6 +114,12 @@ QString AutoUpdater::getApplicationVersion()
 QString AutoUpdater::installerPath() const
 {
     return m_installerPath.isEmpty() ? joinPath(m_downloadFolder, installerName()) : m_installerPath;
+}
+
+QString AutoUpdater::installerPartPath() const
+{
+    const QFileInfo installer(installerPath());
+    return installer.dir().filePath(QLatin1Char('.') + installer.fileName() + QStringLiteral(".part"));
 }
 
 QUrl AutoUpdater::remoteUrl(const QString& name) const
@@ -113,7 +169,9 @@ int AutoUpdater::downloadFile(const QString& remoteName, const QString& localPat
 {
     file->close();
     file->setFileName(localPath);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // In the data folder (the work folder, and the first download folder) it is the user's alone.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!(privatefiles::isInPrivateFolder(localPath) ? file->open(mode, privatefiles::kFile) : file->open(mode)))
     {
         qCritical().noquote() << "AutoUpdater: cannot write to file " + localPath;
         return -1;
@@ -158,15 +216,34 @@ void AutoUpdater::ftpCommandFinished(int id, bool error)
     {
         file->close();
         file->remove();
-        if (id == m_installerGetId)
-            emit installerDownloadEnded();
-        // No server or a refused login ends the automatic check quietly; a broken transfer, and
-        // any failure of the download the user asked for, is reported.
         const UpdateTransport::Failure failure = m_transport->failure(id);
-        if (failure == UpdateTransport::Failure::Transfer ||
-            (stage == InstallerArrived && failure == UpdateTransport::Failure::Unreachable))
-            platform::information(nullptr, QStringLiteral("Error"),
-                                  QStringLiteral("Unable to connect to the updates server."));
+        if (failure == UpdateTransport::Failure::Aborted)
+        {
+            if (stage == InstallerArrived)
+            {
+                workfiles::forgetPartFile(installerPartPath());
+                emit installerDownloadEnded();
+            }
+            return;
+        }
+        const QString remoteName = stage == RevisionArrived      ? QStringLiteral("last_rev.txt")
+                                   : stage == DescriptionArrived ? QStringLiteral("description.txt")
+                                                                 : installerName();
+        const QString message = failureText(remoteName, int(failure));
+        qWarning().noquote() << "AutoUpdater: " + message + " (" + m_transport->errorString(id) + ")";
+        if (stage == InstallerArrived)
+        {
+            // The download the user asked for: its failure is told at once.
+            workfiles::forgetPartFile(installerPartPath());
+            emit installerDownloadEnded();
+            platform::information(nullptr, QStringLiteral("Error"), message);
+        }
+        else if (failure != UpdateTransport::Failure::Unreachable)
+        {
+            // The check at start does not interrupt the user; no server or a refused login ends it
+            // quietly.
+            emit checkFailed(QStringLiteral("Update check failed: ") + message);
+        }
         return;
     }
     file->close();
@@ -221,7 +298,11 @@ void AutoUpdater::onStageFinished(AutoUpdater::UpdaterStages stage)
             m_launchAfterDownload = dialog.launchBox()->isChecked();
             m_installerPath = joinPath(m_downloadFolder, installerName());
             const QString path = m_installerPath;
-            m_installerGetId = downloadFile(installerName(), path, m_installerFile.get());
+            // Until it has verified it is a part file, which a later start removes when this run
+            // is killed.
+            m_installerGetId = downloadFile(installerName(), installerPartPath(), m_installerFile.get());
+            if (m_installerGetId != -1)
+                workfiles::recordPartFile(installerPartPath());
             qDebug().noquote() << "AutoUpdater downloading installer: " + path +
                                       " launchAfterDownload: " + (m_launchAfterDownload ? "1" : "0") +
                                       " ID: " + QString::number(m_installerGetId);
@@ -258,24 +339,39 @@ void AutoUpdater::onSignatureArrived(bool error)
         refuseInstaller(QStringLiteral("The update server has no signature for it."));
         return;
     }
-    if (!installerVerifies())
+    if (!installerVerifies(installerPartPath()))
     {
         refuseInstaller(QStringLiteral("Its signature does not match."));
         return;
     }
+    // Verified: it takes its own name, in place of any earlier installer there.
+    const QString path = installerPath();
+    if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(installerPartPath(), path))
+    {
+        refuseInstaller(QStringLiteral("It could not be saved as ") + path + QStringLiteral("."));
+        return;
+    }
+    m_installerKept = true;
+    workfiles::forgetPartFile(installerPartPath());
     if (m_launchAfterDownload)
         offerLaunch();
 }
 
-bool AutoUpdater::installerVerifies()
+bool AutoUpdater::installerVerifies(const QString& path)
 {
-    return installersignature::verifyFile(installerPath(), m_signature, m_publicKey);
+    return installersignature::verifyFile(path, m_signature, m_publicKey);
 }
 
 void AutoUpdater::refuseInstaller(const QString& reason)
 {
     qWarning().noquote() << "AutoUpdater installer refused: " + reason;
-    QFile::remove(installerPath());
+    QFile::remove(installerPartPath());
+    workfiles::forgetPartFile(installerPartPath());
+    // The installer that took its name and was changed since; an earlier file of that name that a
+    // refused download never reached stays.
+    if (m_installerKept)
+        QFile::remove(installerPath());
+    m_installerKept = false;
     platform::warning(
         nullptr, QStringLiteral("Auto Update"),
         QStringLiteral("The downloaded installer could not be verified and has been deleted.\n") + reason);
@@ -302,7 +398,7 @@ void AutoUpdater::offerLaunch()
         return;
     }
     // The file sits in a user folder: it is checked again right before it runs.
-    if (!QFile::exists(path) || !installerVerifies())
+    if (!QFile::exists(path) || !installerVerifies(path))
     {
         refuseInstaller(QStringLiteral("It was changed after the download."));
         return;

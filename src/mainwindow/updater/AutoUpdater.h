@@ -53,6 +53,9 @@ class AutoUpdater : public QObject
     QString downloadFolder() const { return m_downloadFolder; }
     // Where the installer is saved: fixed when its download starts.
     QString installerPath() const;
+    // Where it is downloaded to: a hidden part file beside it, which takes its name once its
+    // signature has verified.
+    QString installerPartPath() const;
     UpdateTransport* transport() const { return m_transport; }
 
     // Seams: the server (read from the settings at construction), the key the installer's signature
@@ -72,6 +75,9 @@ class AutoUpdater : public QObject
     void updateDownloadProgress(qint64 received, qint64 total);
     // The installer download ended without arriving whole.
     void installerDownloadEnded();
+    // The check that runs at start, which the user did not ask for, failed: the text says what failed,
+    // for the status bar.
+    void checkFailed(const QString& message);
 
   public slots:
     void ftpCommandFinished(int id, bool error);
@@ -83,9 +89,13 @@ class AutoUpdater : public QObject
     QUrl remoteUrl(const QString& name) const;
     void sendCounter(const QString& file, const QString& label);
     void onSignatureArrived(bool error);
-    bool installerVerifies();
+    bool installerVerifies(const QString& path);
     void refuseInstaller(const QString& reason);
     void offerLaunch();
+    // What failed, in words: the file the download was for and how it failed.
+    static QString failureText(const QString& remoteName, int failure);
+    // Removes what a download that did not end, or an installer not yet verified, left on disk.
+    void removeUnfinishedDownloads();
 
     QString m_workFolder;
     QString m_downloadFolder;
@@ -100,6 +110,8 @@ class AutoUpdater : public QObject
     int m_installerGetId = -1;
     int m_signatureGetId = -1;
     bool m_launchAfterDownload = true;
+    // The installer downloaded and verified: it stays in the download folder.
+    bool m_installerKept = false;
     int m_serverRevision = -1;
     QByteArray m_signature;
     QString m_installerPath;

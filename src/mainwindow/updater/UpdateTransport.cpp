@@ -59,12 +59,23 @@ int reportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t
     return 0;
 }
 
-UpdateTransport::Failure classify(CURLcode code)
+UpdateTransport::Failure classify(CURLcode code, long responseCode, qint64 received)
 {
     switch (code)
     {
     case CURLE_OK:
         return UpdateTransport::Failure::None;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return UpdateTransport::Failure::Missing;
+    case CURLE_HTTP_RETURNED_ERROR:
+        return responseCode == 404 || responseCode == 410 ? UpdateTransport::Failure::Missing
+                                                          : UpdateTransport::Failure::Transfer;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        // A stall after the first bytes is a download cut off; before them, a server that is silent.
+        return received > 0 ? UpdateTransport::Failure::Transfer : UpdateTransport::Failure::NoAnswer;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
@@ -155,6 +166,7 @@ int UpdateTransport::get(const QUrl& url, QFile* target)
             char errorBuffer[CURL_ERROR_SIZE] = {};
             CURL* curl = curl_easy_init();
             CURLcode code = CURLE_FAILED_INIT;
+            long responseCode = 0;
             if (curl)
             {
                 curl_easy_setopt(curl, CURLOPT_URL, address.constData());
@@ -180,10 +192,11 @@ int UpdateTransport::get(const QUrl& url, QFile* target)
                 curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
                 curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
                 code = curl_easy_perform(curl);
+                curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &responseCode);
                 curl_easy_cleanup(curl);
             }
             state->target->flush();
-            Failure failure = classify(code);
+            Failure failure = classify(code, responseCode, state->target->size());
             QString error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
             if (state->writeFailed)
             {

@@ -22,7 +22,9 @@ class UpdateTransport : public QObject
     {
         None,
         Unreachable, // no connection or refused login: nothing was transferred
-        Transfer,    // the connection broke, stalled or the file is missing on the server
+        Missing,     // the server answered, but has no such file
+        NoAnswer,    // connected, but the server said nothing within the time-out
+        Transfer,    // the download broke or stalled part way
         Aborted
     };
 

@@ -2,6 +2,7 @@
 #include "renderwindow/engine/OgreEngine.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/PrivateFiles.h"
 #include "renderwindow/engine/DefaultLogManager.h"
 #include "renderwindow/engine/EngineSceneManager.h"
 #include "renderwindow/engine/ISceneObject.h"
@@ -159,6 +160,16 @@ bool OgreEngine::initialise()
     // Ogre's log goes to its file only, not to the console as well.
     if (!Ogre::LogManager::getSingletonPtr())
     {
+        // Ogre's log keeps the permissions of a file already there: in the data folder it is made
+        // first, private to the user.
+        const QString logFile = QString::fromStdString(m_options.logFile);
+        if (privatefiles::isInPrivateFolder(logFile))
+        {
+            QFile made(logFile);
+            if (!made.open(QIODevice::WriteOnly | QIODevice::Append, privatefiles::kFile))
+                qWarning().noquote() << "Cannot make the engine log" << logFile;
+            privatefiles::restrictFile(logFile);
+        }
         m_ogreLogManager = new Ogre::LogManager();
         m_ogreLogManager->createLog(m_options.logFile, true, false, false);
     }

@@ -47,9 +47,11 @@ struct ManualMeshGuard
     Ogre::MeshPtr mesh;
     ~ManualMeshGuard()
     {
+        // The edge lists go first: each removal of a sub-mesh would otherwise build them again from the
+        // sub-meshes still there, which costs time growing with the square of their count.
+        mesh->freeEdgeList();
         while (mesh->getNumSubMeshes() > 0)
             mesh->destroySubMesh(mesh->getNumSubMeshes() - 1);
-        mesh->freeEdgeList();
         delete mesh->sharedVertexData;
         mesh->sharedVertexData = nullptr;
         Ogre::MeshManager::getSingleton().remove(mesh);

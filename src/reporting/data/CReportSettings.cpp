@@ -1,6 +1,7 @@
 // Reading and writing reporting_settings.xml (UTF-8, no XML declaration, one blank of indentation).
 #include "reporting/data/CReportSettings.h"
 
+#include "appcore/PrivateFiles.h"
 #include "platform/UserMessages.h"
 
 #include <QDomDocument>
@@ -84,7 +85,10 @@ bool writeDocument(const QDomDocument& document, const QString& path)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    privatefiles::restrictIfPrivate(path);
+    return true;
 }
 
 void appendTexts(QStringList& texts, const QDomElement& element)

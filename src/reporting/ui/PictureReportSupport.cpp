@@ -1,6 +1,7 @@
 // Picture report helpers.
 #include "reporting/ui/PictureReportSupport.h"
 
+#include "appcore/WorkFiles.h"
 #include "codes/ItemKind.h"
 #include "commands/IController.h"
 #include "dataaccess/ItemIdentifier.h"
@@ -21,7 +22,9 @@
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace reporting
 {
@@ -128,9 +131,16 @@ const CDimensionDrawing* drawingOpenInView(int viewNumber)
 
 QString getReportTempFolder()
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/Tarnwick 3D/");
-    QDir().mkpath(folder);
-    return folder;
+    // A work folder of this run, readable by the user alone: a folder of a fixed name in the shared
+    // temporary folder could belong to another account, which would then see or supply the pictures.
+    // Removed at exit; the next start removes the one a killed run left.
+    static const QTemporaryDir folder(workfiles::folderTemplate());
+    if (!folder.isValid())
+    {
+        qWarning().noquote() << "Cannot make the report work folder -" << folder.errorString();
+        return QString();
+    }
+    return folder.path() + QLatin1Char('/');
 }
 
 IEntity* currentLevelEntity()

@@ -8,6 +8,7 @@
 #include "renderwindow/views/OgreViewLayout.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -92,7 +93,8 @@ void images_report_dialog_print::paintCell(QPainter* painter, Object* object, co
 
 QString images_report_dialog_print_view::screenshotPath()
 {
-    return getReportTempFolder() + QStringLiteral("temp.png");
+    const QString folder = getReportTempFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("temp.png");
 }
 
 images_report_dialog_print_view::images_report_dialog_print_view(int viewNumber, QWidget* parent)
@@ -101,16 +103,22 @@ images_report_dialog_print_view::images_report_dialog_print_view(int viewNumber,
     OgreViewLayout* layout = OgreViewLayout::getInstance();
     OgreView* view = layout ? layout->findViewByNumber(viewNumber, false, true) : nullptr;
     // A screenshot left by an earlier print must not stand in for this view.
-    QFile::remove(screenshotPath());
-    if (!view)
+    const QString path = screenshotPath();
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+        qWarning().noquote() << "Cannot remove the earlier view picture" << path;
+    if (!view || path.isEmpty())
         return;
     const bool hints = view->isShowHints();
     view->setShowHints(false);
     QPixmap shot;
     view->captureViewImage(&shot);
     view->requestRedraw();
-    if (!shot.isNull())
-        shot.save(screenshotPath(), "PNG");
+    // A picture that cannot be written leaves none: the print then says the picture is missing.
+    if (!shot.isNull() && !shot.save(path, "PNG"))
+    {
+        qWarning().noquote() << "Cannot write the view picture" << path;
+        QFile::remove(path);
+    }
     view->setShowHints(hints);
 }
 
@@ -120,7 +128,8 @@ void images_report_dialog_print_view::paintCell(QPainter* painter, Object*, cons
 {
     const QString caption = QStringLiteral("3D View");
     const CellFrame frame = paintCellFrame(painter, caption, column, row, cellWidth, cellHeight, area, 3);
-    const QImage picture(screenshotPath());
+    const QString path = screenshotPath();
+    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
     if (picture.isNull())
     {
         notePictureMissing(index, caption);

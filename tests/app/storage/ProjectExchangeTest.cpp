@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "common/WriteInProgress.h"
 
+#include "appcore/CApplicationSettings.h"
 #include "appcore/CDatabase.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 using exchangetest::insertRow;
 using exchangetest::sheetMaterial;
@@ -279,6 +282,24 @@ TEST_F(ExchangeFixture, AFailedExportLeavesNoFileAndKeepsWhatWasThere)
     EXPECT_FALSE(exportProject(&local, localPath(), exportPath(), -1));
 }
 
+// An export written into the per-user data folder is the user's alone, whatever the umask; one written
+// elsewhere keeps the permissions the umask gives.
+TEST_F(ExchangeFixture, AnExportIntoTheDataFolderIsPrivateToTheUser)
+{
+    const mode_t old = ::umask(022);
+    ASSERT_TRUE(QDir().mkpath(getDataFolder()));
+    const QString inData = QDir(getDataFolder()).filePath("Kitchen export.db3");
+    EXPECT_TRUE(exportProject(&local, localPath(), inData, kitchen));
+    EXPECT_TRUE(exportProject(&local, localPath(), exportPath(), kitchen));
+    ::umask(old);
+    const auto mode = [](const QString& path)
+    { return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser); };
+    EXPECT_EQ(mode(inData), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(mode(exportPath()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::remove(inData);
+}
+
 // Whatever the file holds, a refused or failed import changes neither the local database nor the file.
 TEST_F(ExchangeFixture, CorruptedAndHostileFilesLeaveBothDatabasesUnchanged)
 {
@@ -350,6 +371,11 @@ TEST_F(ExchangeFixture, AnExportMissingATableOrParentRowsIsRefusedAndNamesWhatIs
     std::vector<Case> cases;
     for (const QString& table : tables)
         cases.push_back({"without " + table, {"DROP TABLE " + table}, "The table " + table + " is missing."});
+    // A file of an earlier build lacks no table that build had: the conversion must not make it anew.
+    for (const char* stamp : {"3300", "951"})
+        cases.push_back({QString("stamped %1, without surface").arg(stamp),
+                         {"DROP TABLE surface", QString("PRAGMA user_version = %1").arg(stamp)},
+                         "The table surface is missing."});
     cases.push_back({"boards without their assembly",
                      {"DELETE FROM assembly"},
                      "2 rows of the table board refer to rows of the table assembly that are missing."});

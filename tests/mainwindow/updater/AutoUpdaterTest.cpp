@@ -4,6 +4,7 @@
 #include "UpdateServerFixture.h"
 
 #include "appcore/CApplicationSettings.h"
+#include "appcore/WorkFiles.h"
 #include "commands/ICommand.h"
 #include "commands/IController.h"
 #include "dialogs/projects/SaveChangesPrompt.h"
@@ -69,6 +70,11 @@ class AutoUpdaterTest : public UpdateServerFixture
         return false;
     }
     QString installerAt() const { return QDir(m_workFolder).filePath(AutoUpdater::installerName()); }
+    // What a download leaves in the work folder: nothing once it has ended, whole or not.
+    QStringList leftInWorkFolder() const
+    {
+        return QDir(m_workFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 };
 
 TEST_F(AutoUpdaterTest, NoNewerRevisionEndsTheCheckQuietly)
@@ -252,26 +258,72 @@ TEST_F(AutoUpdaterTest, AServerThatDropsTheDownloadHalfWayEndsWithAMessage)
 
     ASSERT_TRUE(waitFor([&] { return !boxes().empty(); }, 10000));
     EXPECT_EQ(boxes().back().title, QStringLiteral("Error"));
-    EXPECT_EQ(boxes().back().text, QStringLiteral("Unable to connect to the updates server."));
+    EXPECT_EQ(boxes().back().text,
+              QStringLiteral("The download of the installer (%1) from the updates server was cut off before it "
+                             "was complete.")
+                  .arg(AutoUpdater::installerName()));
     EXPECT_FALSE(QFile::exists(installerAt())) << "the partial download is removed";
+    EXPECT_TRUE(leftInWorkFolder().isEmpty()) << leftInWorkFolder().join(", ").toStdString();
+    EXPECT_TRUE(QDir(workfiles::partFileRecords()).isEmpty());
     EXPECT_FALSE(status.installerDownloadRunning());
     EXPECT_TRUE(m_started.empty());
 }
 
-TEST_F(AutoUpdaterTest, AServerThatNeverAnswersTimesOutWithAMessage)
+// The check at start, which the user did not ask for, reports in the status bar, never in a box.
+TEST_F(AutoUpdaterTest, AServerThatNeverAnswersTimesOutWithAStatusBarMessage)
 {
     // Accepts connections and says nothing.
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     m_port = silent.serverPort();
     auto updater = makeUpdater();
+    QStringList failed;
+    QObject::connect(updater.get(), &AutoUpdater::checkFailed, [&](const QString& text) { failed << text; });
     QElapsedTimer clock;
     clock.start();
     updater->checkForUpdates();
-    ASSERT_TRUE(waitFor([&] { return !boxes().empty(); }, 20000)) << "the check hangs";
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }, 20000)) << "the check hangs";
     EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(boxes().back().text, QStringLiteral("Unable to connect to the updates server."));
-    EXPECT_FALSE(QFile::exists(QDir(m_workFolder).filePath(QStringLiteral("last_rev.txt"))));
+    EXPECT_EQ(failed, QStringList{"Update check failed: The updates server did not answer."});
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(leftInWorkFolder().isEmpty()) << leftInWorkFolder().join(", ").toStdString();
+}
+
+TEST_F(AutoUpdaterTest, AServerWithoutTheDescriptionSaysSoInTheStatusBar)
+{
+    startServer();
+    serve(QStringLiteral("last_rev.txt"), newerRevision().toUtf8());
+    auto updater = makeUpdater();
+    QStringList failed;
+    QObject::connect(updater.get(), &AutoUpdater::checkFailed, [&](const QString& text) { failed << text; });
+    updater->checkForUpdates();
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+    EXPECT_EQ(failed, QStringList{"Update check failed: The updates server has no description of the new "
+                                  "version (description.txt)."});
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(leftInWorkFolder().isEmpty()) << leftInWorkFolder().join(", ").toStdString();
+}
+
+// Quitting while the installer comes removes its part file; a kill leaves it to the next start.
+TEST_F(AutoUpdaterTest, QuittingDuringTheDownloadLeavesNoPartFile)
+{
+    startServer(100000);
+    serve(QStringLiteral("last_rev.txt"), newerRevision().toUtf8());
+    serve(QStringLiteral("description.txt"), "Better doors");
+    serveInstaller(2 * 1048576, m_key);
+    auto updater = makeUpdater();
+    qint64 received = 0;
+    QObject::connect(updater.get(), &AutoUpdater::updateDownloadProgress,
+                     [&](qint64 bytes, qint64) { received = bytes; });
+    chooseDownload(true);
+    updater->checkForUpdates();
+    ASSERT_TRUE(waitFor([&] { return received > 50000; }));
+    EXPECT_TRUE(QFile::exists(updater->installerPartPath()));
+    EXPECT_FALSE(QDir(workfiles::partFileRecords()).isEmpty()) << "recorded for the next start";
+    updater.reset();
+    EXPECT_TRUE(leftInWorkFolder().isEmpty()) << leftInWorkFolder().join(", ").toStdString();
+    EXPECT_TRUE(QDir(workfiles::partFileRecords()).isEmpty());
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(AutoUpdaterTest, NoServerAtAllEndsTheCheckQuietly)

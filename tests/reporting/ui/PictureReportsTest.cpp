@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -55,6 +57,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -609,4 +613,34 @@ TEST_F(PrintedDrawings, PickingADrawingShowsItsThumbnail)
             drawn += image.pixel(x, y) != background ? 1 : 0;
     EXPECT_GT(drawn, image.width() * image.height() / 5) << "the cabinet is in the thumbnail";
     dialog.grab().save(reporttest::pictureFolder() + "/shop-dialog.png");
+}
+
+// Another account's "Tarnwick 3D" folder in the shared temporary folder, or another run's picture, is
+// never printed: the picture lies in a folder of this run that only this user can open.
+TEST_F(PictureReports, ThePrintViewPictureIsPrivateToTheUserAndTheRun)
+{
+    const QString path = reporting::images_report_dialog_print_view::screenshotPath();
+    ASSERT_FALSE(path.isEmpty());
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    EXPECT_TRUE(folder.isDir());
+    EXPECT_EQ(folder.ownerId(), uint(::getuid()));
+    EXPECT_EQ(folder.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(folder.fileName().contains(QString::number(QCoreApplication::applicationPid())))
+        << folder.fileName().toStdString();
+    EXPECT_NE(QDir::cleanPath(folder.absoluteFilePath()), QDir::cleanPath(QDir::tempPath() + "/Tarnwick 3D"));
+    EXPECT_EQ(reporting::images_report_dialog_print_view::screenshotPath(), path) << "one folder a run";
+
+    // What lies in the fixed shared folder is not this run's picture.
+    const QString shared = QDir::tempPath() + "/Tarnwick 3D";
+    const bool made = !QFileInfo::exists(shared) && QDir().mkpath(shared);
+    QImage other(40, 30, QImage::Format_RGB32);
+    other.fill(Qt::red);
+    other.save(shared + "/temp.png", "PNG");
+    {
+        reporting::images_report_dialog_print_view dialog(99); // no such view: nothing captured
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    if (made)
+        QDir(shared).removeRecursively();
 }
