@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace privatefiles
 {
@@ -73,7 +74,8 @@ void restrictTree(const QString& folder)
 
 bool isInPrivateFolder(const QString& path)
 {
-    return isWithin(path, getDataFolder()) || isWithin(path, QFileInfo(getConfigurationFilePath()).absolutePath());
+    return isWithin(path, getDataFolder()) ||
+           isWithin(path, QFileInfo(getConfigurationFilePath()).absolutePath());
 }
 
 void restrictIfPrivate(const QString& path)
@@ -91,5 +93,27 @@ void restrictUserFolders()
         else
             makeFolder(folder);
     }
+    restrictOrganisationSettings();
+}
+
+void restrictOrganisationSettings()
+{
+    // The organisation's settings file holds the view choices and the update server's credentials.
+    // Made empty and private before its first write: Qt's later writes keep the mode of the file
+    // they replace.
+    const QString path =
+        QSettings(QStringLiteral("Tarnwick Inc."), QStringLiteral("Tarnwick 3D Pro")).fileName();
+    if (!makeFolder(QFileInfo(path).absolutePath()))
+        return;
+    if (QFileInfo::exists(path))
+    {
+        restrictFile(path);
+        return;
+    }
+    QFile made(path);
+    if (made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kFile))
+        made.close();
+    else
+        qWarning().noquote() << "Cannot make" << path << "private to the user:" << made.errorString();
 }
 } // namespace privatefiles

@@ -24,6 +24,9 @@ void restrictTree(const QString& folder);
 bool isInPrivateFolder(const QString& path);
 // restrictFile for a file that lies in a private folder; files elsewhere keep what they have.
 void restrictIfPrivate(const QString& path);
-// At start: the data folder, the configuration folder and all they hold.
+// At start: the data folder, the configuration folder and all they hold, and the organisation's
+// settings file.
 void restrictUserFolders();
+// The organisation's settings file (and its folder) private to the user, made empty when missing.
+void restrictOrganisationSettings();
 } // namespace privatefiles

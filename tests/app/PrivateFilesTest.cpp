@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,7 +16,8 @@ namespace
 {
 QFileDevice::Permissions ownerAndOthers(const QString& path)
 {
-    return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    return QFile::permissions(path) &
+           ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 const QFileDevice::Permissions kOpenFile =
@@ -53,4 +56,27 @@ TEST(PrivateFilesTest, FoldersAreMadeAndFilesRestrictedWhateverTheUmask)
     EXPECT_TRUE(privatefiles::restrictFile(root.filePath("missing")));
     EXPECT_TRUE(privatefiles::restrictFile(outside));
     EXPECT_EQ(ownerAndOthers(outside), privatefiles::kFile);
+}
+
+// The organisation's settings file keeps the update server's credentials: private from its first
+// write on, and an open one left by an earlier run is closed at start.
+TEST(PrivateFilesTest, TheOrganisationSettingsFileStaysPrivate)
+{
+    const QString path =
+        QSettings(QStringLiteral("Tarnwick Inc."), QStringLiteral("Tarnwick 3D Pro")).fileName();
+    QFile::remove(path);
+    const mode_t old = ::umask(022);
+    privatefiles::restrictUserFolders();
+    {
+        QSettings settings(QStringLiteral("Tarnwick Inc."), QStringLiteral("Tarnwick 3D Pro"));
+        settings.setValue(QStringLiteral("views/numberOfViews"), 4);
+        settings.sync();
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+    }
+    ::umask(old);
+    EXPECT_EQ(ownerAndOthers(path), privatefiles::kFile);
+    EXPECT_EQ(ownerAndOthers(QFileInfo(path).absolutePath()), privatefiles::kFolder);
+    ASSERT_TRUE(QFile::setPermissions(path, kOpenFile));
+    privatefiles::restrictUserFolders();
+    EXPECT_EQ(ownerAndOthers(path), privatefiles::kFile);
 }
