@@ -341,7 +341,8 @@ QList<int> table_print_view::keyColumns() const
     if (!source || source->rowCount() == 0)
         return keys;
     static const QStringList kKeys = {QStringLiteral("#"), QStringLiteral("Assembly"),
-                                      QStringLiteral("Part Name"), QStringLiteral("Item Name")};
+                                      QStringLiteral("Part Name"), QStringLiteral("Item Name"),
+                                      QStringLiteral("Material name")};
     for (int column = 0; column < source->columnCount(); ++column)
         if (kKeys.contains(source->index(0, column).data(Qt::DisplayRole).toString().trimmed()))
             keys << column;
@@ -357,16 +358,23 @@ int table_print_view::printedWidth(int column) const
 
 double table_print_view::smallestScale() const
 {
-    // The largest text of the table may shrink to the legible size, no further.
-    double points = font().pointSizeF();
+    // The smallest text of the table may shrink to the legible size, no further; a text chosen smaller
+    // than that is not shrunk at all.
+    double points = 0.0;
     const QAbstractItemModel* source = model();
     for (int row = 0; source && row < source->rowCount(); ++row)
         for (int column = 0; column < source->columnCount(); ++column)
         {
-            const QVariant cellFont = source->index(row, column).data(Qt::FontRole);
-            if (cellFont.isValid())
-                points = std::max(points, cellFont.value<QFont>().pointSizeF());
+            const QModelIndex index = source->index(row, column);
+            if (index.data(Qt::DisplayRole).toString().isEmpty())
+                continue;
+            const QVariant cellFont = index.data(Qt::FontRole);
+            const double size = cellFont.isValid() ? cellFont.value<QFont>().pointSizeF() : font().pointSizeF();
+            if (size > 0.0 && (points <= 0.0 || size < points))
+                points = size;
         }
+    if (points <= 0.0)
+        points = font().pointSizeF();
     return points > kLegiblePointSize ? kLegiblePointSize / points : 1.0;
 }
 
