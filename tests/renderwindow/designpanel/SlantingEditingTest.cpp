@@ -406,3 +406,49 @@ TEST(SlantingSession, ExplodeIsNotOfferedInSlantingModeAndNothingStaysExploded)
     ASSERT_NE(cabinet, nullptr);
     EXPECT_FALSE(cabinet->isExploded()) << "the model agrees with the views";
 }
+
+// A back slanted on its bottom edge (its top stays): the two angle planes end at the board's edges, so
+// that no view shows a band running past the cabinet (the vertical plane reached twice the back's height
+// down from its top, out of the cabinet to the edge of the Right view).
+TEST(SlantingSession, TheAnglePlanesOfASlantedBackStayOnTheBoard)
+{
+    designtest::EditingPanel panel;
+    CBoard* back = panel.selectBoard(14);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->thicknessAxis(), ThicknessAxis::Flat) << "a back";
+    ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(true), nullptr));
+    QApplication::processEvents();
+    OgreViewLayout* layout = panel.form()->getViewLayout();
+    auto* editor = dynamic_cast<SlantingEditor*>(layout->getSlantingEditor());
+    auto* widget = dynamic_cast<SlantingWidget*>(layout->getSlantingPanel());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(widget, nullptr);
+    auto renderAll = [&]
+    {
+        for (View* v : layout->getViews())
+            if (auto* ogre = qobject_cast<OgreView*>(v))
+                ogre->renderView();
+    };
+    renderAll();
+    editor->setEdge(0);
+    widget->refresh();
+    widget->mSpinBoxVerAngle->setValue(3.0);
+    widget->mBtnApply->click();
+    ASSERT_TRUE(back->hasNonZeroSlant()) << (panel.messages().empty() ? "" : panel.messages().back().text);
+    renderAll();
+    renderAll();
+    Board* node = panel.currentBoardNode();
+    ASSERT_NE(node, nullptr);
+    Ogre::AxisAlignedBox box = node->getShape().getBoundingBox(true);
+    box.setExtents(box.getMinimum() - Ogre::Vector3(0.5f), box.getMaximum() + Ogre::Vector3(0.5f));
+    for (int plane = 0; plane < 2; ++plane)
+        for (int k = 0; k < 3; ++k)
+        {
+            const Ogre::Vector3 corner = editor->getAnglePlane(plane)[k];
+            EXPECT_TRUE(box.contains(corner)) << "plane " << plane << " corner " << k << " " << corner << " outside "
+                                              << box.getMinimum() << " - " << box.getMaximum();
+        }
+    viewstest::saveShot(viewstest::layoutPicture(layout), "slanted-back-angle-planes.png");
+    ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(false), nullptr));
+    delete widget;
+}
