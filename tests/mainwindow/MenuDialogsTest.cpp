@@ -956,9 +956,9 @@ TEST_F(MenuDialogs, InsertCommandsAddTheirItemAndUndoTakesItBack)
         EXPECT_EQ(describeProject(*model()), project) << c.name;
     }
 }
-// The user's steps: Insert > Standard > Hardware on a door (and on a drawer) with the library's bar pull,
-// which the library holds at depth 0. The pull stands on the front face, its back against the face, and
-// never reaches behind it into the cabinet.
+// The user's steps: Insert > Standard > Hardware on a door (and on a drawer) with the library's 5 inch bar
+// pull, which the library holds at depth 0. The pull stands on the front face, its back against the face,
+// and never reaches behind it into the cabinet.
 TEST_F(MenuDialogs, AStandardPullGoesOntoTheFrontFaceOfTheDoorOrDrawer)
 {
     openKitchen();
@@ -1003,8 +1003,7 @@ TEST_F(MenuDialogs, AStandardPullGoesOntoTheFrontFaceOfTheDoorOrDrawer)
                 for (int row = 0; row < dialog->table()->rowCount() && chosen.isEmpty(); ++row)
                     for (int column = 0; column < dialog->table()->columnCount(); ++column)
                         if (const QTableWidgetItem* cell = dialog->table()->item(row, column))
-                            if (cell->text().startsWith(QStringLiteral("Bar pull")) ||
-                                cell->text().startsWith(QStringLiteral("Bar handle")))
+                            if (cell->text() == QStringLiteral("Bar pull 5\""))
                             {
                                 chosen = cell->text();
                                 dialog->table()->selectRow(row);
