@@ -349,11 +349,51 @@ QList<int> table_print_view::keyColumns() const
     return keys;
 }
 
+int table_print_view::summaryStart(int row, int column) const
+{
+    const QAbstractItemModel* source = model();
+    if (!source || row <= 0 || column <= 0 || source->index(row, column).data(Qt::DisplayRole).toString().isEmpty())
+        return -1;
+    for (int other = 0; other < source->columnCount(); ++other)
+        if (other != column && !source->index(row, other).data(Qt::DisplayRole).toString().isEmpty())
+            return -1;
+    return 0;
+}
+
+int table_print_view::cellWidthHint(int row, int column) const
+{
+    const QModelIndex index = model()->index(row, column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
+}
+
 int table_print_view::printedWidth(int column) const
 {
     // Text is set a little wider on a printer than on the screen the widths were fitted on: a few
     // pixels more keep a fitted text whole ("1559", not "1...").
-    return columnWidth(column) + kPrintedColumnPadding;
+    int width = columnWidth(column);
+    // A column as wide as a summary line made it prints as wide as its other cells need: the summary
+    // runs over the blank cells before it.
+    const QAbstractItemModel* source = model();
+    for (int row = 0; source && row < source->rowCount(); ++row)
+    {
+        const int start = summaryStart(row, column);
+        if (start < 0 || isRowHidden(row))
+            continue;
+        const int summary = cellWidthHint(row, column);
+        if (width > summary)
+            continue;
+        int others = 0;
+        for (int other = 0; other < source->rowCount(); ++other)
+            if (summaryStart(other, column) < 0)
+                others = std::max(others, cellWidthHint(other, column));
+        int before = 0;
+        for (int blank = start; blank < column; ++blank)
+            before += columnWidth(blank) + kPrintedColumnPadding;
+        width = std::min(width, std::max(others, summary - before));
+    }
+    return width + kPrintedColumnPadding;
 }
 
 double table_print_view::smallestScale() const
@@ -456,6 +496,7 @@ void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKi
             for (int row : rows)
             {
                 int x = 0;
+                std::vector<int> cellLefts;
                 for (int column : columns)
                 {
                     // A column wider than the page is cut at the page's edge.
@@ -466,6 +507,17 @@ void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKi
                     QStyleOptionViewItem option;
                     initViewItemOption(&option);
                     option.rect = QRect(x, y, width, rowHeight(row));
+                    // A summary line takes in the blank cells before it on this page, its text set
+                    // against its own column's right edge.
+                    const int start = summaryStart(row, column);
+                    if (start >= 0)
+                        for (int blank = int(cellLefts.size()) - 1;
+                             blank >= 0 && columns[size_t(blank)] >= start && columns[size_t(blank)] < column; --blank)
+                        {
+                            option.rect.setLeft(cellLefts[size_t(blank)]);
+                            option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+                        }
+                    cellLefts.push_back(x);
                     QString original;
                     if (fitTexts)
                         original = fitCellText(index, option, reportKind);

@@ -109,5 +109,9 @@ class table_print_view : public QTableView
     void drawPageMarkers(QPainter* painter);
     double smallestScale() const;
     int printedWidth(int column) const;
+    // A summary line's text (the only text of its row, after blank cells, like a list's grand total)
+    // is printed across the blank cells before it: the first of them, or -1 for any other cell.
+    int summaryStart(int row, int column) const;
+    int cellWidthHint(int row, int column) const;
 };
 } // namespace reporting
