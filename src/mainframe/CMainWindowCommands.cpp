@@ -23,6 +23,7 @@
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
 #include "model/CProject.h"
+#include "model/ContainerContents.h"
 #include "model/FloatSetting.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -35,6 +36,8 @@
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QUrl>
+
+#include <optional>
 
 namespace
 {
@@ -147,10 +150,22 @@ void insertStandard(QWidget* window, StandardKind kind)
     std::unique_ptr<IEntity> item = dialog.copySelectedForInsert();
     if (!item)
         return;
-    const ItemKind itemKind = standardItemKind(kind, controller->getModel()->getLevel());
+    IModel* model = controller->getModel();
+    const ItemKind itemKind = standardItemKind(kind, model->getLevel());
     if (itemKind == ItemKind::None)
         return;
-    // Where the stored location does not fit, the item goes to the origin of its parent.
+    // A handle or knob goes onto the front face of the door or drawer, standing out of it, whatever
+    // depth the library holds it at: it never reaches into the cabinet behind the face.
+    auto* hardware = dynamic_cast<CHardware*>(item.get());
+    std::optional<double> frontFace;
+    if (hardware && itemKind == ItemKind::HardwareInDoor && model->getCurrentDoor())
+        frontFace = containercontents::frontFaceDepth(*model->getCurrentDoor());
+    else if (hardware && itemKind == ItemKind::HardwareInDrawer && model->getCurrentDrawer())
+        frontFace = containercontents::frontFaceDepth(*model->getCurrentDrawer());
+    if (frontFace)
+        containercontents::placeOnFrontFace(*hardware, *frontFace);
+    // Where the stored location does not fit, the item goes to the origin of its parent (on the front
+    // face for hardware on a door or drawer).
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         std::list<std::string> messages;
@@ -158,7 +173,11 @@ void insertStandard(QWidget* window, StandardKind kind)
                                        &messages))
             return;
         if (attempt == 0)
+        {
             moveToOrigin(*item);
+            if (frontFace)
+                containercontents::placeOnFrontFace(*hardware, *frontFace);
+        }
         else
             showErrorList(window, messages);
     }

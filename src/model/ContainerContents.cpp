@@ -18,6 +18,7 @@
 #include "appcore/CCommandDB.h"
 #include "appcore/IDatabase.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <vector>
@@ -78,6 +79,41 @@ bool drawerContentsFit(const CDrawer& drawer)
     boxes.addFrontHardware(drawer.CHardwareMixinCollection::getCollection());
     boxes.add(drawer.CBoardMixinCollection::getCollection());
     return enclosesContents(drawer, boxes);
+}
+
+namespace
+{
+template <class C> double frontOfBoards(const C& container)
+{
+    bool any = false;
+    double front = 0.0;
+    for (const auto& entry : container.CBoardMixinCollection::getCollection().items())
+        if (entry.second)
+        {
+            const double depth = entry.second->getLocation()[2];
+            front = any ? std::min(front, depth) : depth;
+            any = true;
+        }
+    return front;
+}
+} // namespace
+
+double frontFaceDepth(const CDoor& door)
+{
+    return frontOfBoards(door);
+}
+
+double frontFaceDepth(const CDrawer& drawer)
+{
+    return frontOfBoards(drawer);
+}
+
+void placeOnFrontFace(CHardware& hardware, double frontFace)
+{
+    double location[3];
+    std::copy(hardware.getLocation(), hardware.getLocation() + 3, location);
+    location[2] = frontFace - hardware.getDimensions()[2];
+    hardware.setLocation(location);
 }
 
 bool doorContentsFit(const CDoor& door)

@@ -22,4 +22,11 @@ bool projectContentsFit(CProject& project);
 // A slanted board's scene box within the parent (0.001 tolerance), and every joinery of its edges
 // inside the assembly.
 bool boardFitsAssembly(const CAssembly& assembly, const CBoard& board);
+
+// The depth of a door's or drawer's front face in its own frame: the front of its frontmost board,
+// 0 without boards.
+double frontFaceDepth(const CDoor& door);
+double frontFaceDepth(const CDrawer& drawer);
+// Puts a handle or knob onto that face: its back against the face, standing out in front of it.
+void placeOnFrontFace(CHardware& hardware, double frontFace);
 } // namespace containercontents

@@ -33,7 +33,11 @@
 #include "help/HelpViewer.h"
 #include "mainframe/CMainWindow.h"
 #include "model/CEntityFactory.h"
+#include "model/CDoor.h"
+#include "model/CDrawer.h"
+#include "model/CHardware.h"
 #include "model/CMaterial.h"
+#include "model/ContainerContents.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 #include "platformwidgets/WidgetMessagePresenter.h"
@@ -83,6 +87,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -951,6 +956,78 @@ TEST_F(MenuDialogs, InsertCommandsAddTheirItemAndUndoTakesItBack)
         EXPECT_EQ(describeProject(*model()), project) << c.name;
     }
 }
+// The user's steps: Insert > Standard > Hardware on a door (and on a drawer) with the library's 5 inch bar
+// pull, which the library holds at depth 0. The pull stands on the front face, its back against the face,
+// and never reaches behind it into the cabinet.
+TEST_F(MenuDialogs, AStandardPullGoesOntoTheFrontFaceOfTheDoorOrDrawer)
+{
+    openKitchen();
+    CAssembly* cabinet = assembly();
+    CDoor* door = cabinet->CDoorMixinCollection::getAt(0, nullptr);
+    CDrawer* drawer = cabinet->CDrawerMixinCollection::getAt(0, nullptr);
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(drawer, nullptr);
+    auto keysOf = [](const auto& collection)
+    {
+        std::set<int> keys;
+        for (const auto& entry : collection.items())
+            keys.insert(entry.first);
+        return keys;
+    };
+    const struct
+    {
+        const char* name;
+        const IEntity* container;
+        EditingLevel level;
+        std::function<const EntityCollection<IHardware>&()> hardware;
+        double front;
+    } cases[] = {
+        {"door", door, EditingLevel::Door, [door]() -> const EntityCollection<IHardware>& { return door->CHardwareMixinCollection::getCollection(); },
+         containercontents::frontFaceDepth(*door)},
+        {"drawer", drawer, EditingLevel::Drawer, [drawer]() -> const EntityCollection<IHardware>& { return drawer->CHardwareMixinCollection::getCollection(); },
+         containercontents::frontFaceDepth(*drawer)},
+    };
+    for (const auto& c : cases)
+    {
+        goTo(*c.container, c.level);
+        const std::set<int> before = keysOf(c.hardware());
+        bool first = true;
+        QString chosen;
+        const std::vector<Shown> shown = run(
+            QStringLiteral("insert-standard-pull-") + QString::fromLatin1(c.name), window->ui.miInsertStandardHardware,
+            [&](QWidget* w)
+            {
+                auto* dialog = qobject_cast<CSelectStandardDialog*>(w);
+                if (!std::exchange(first, false) || !dialog)
+                    return false;
+                for (int row = 0; row < dialog->table()->rowCount() && chosen.isEmpty(); ++row)
+                    for (int column = 0; column < dialog->table()->columnCount(); ++column)
+                        if (const QTableWidgetItem* cell = dialog->table()->item(row, column))
+                            if (cell->text() == QStringLiteral("Bar pull 5\""))
+                            {
+                                chosen = cell->text();
+                                dialog->table()->selectRow(row);
+                            }
+                return !chosen.isEmpty() && clickButton(*dialog, QStringLiteral("OK"));
+            });
+        ASSERT_FALSE(chosen.isEmpty()) << c.name << ": the library's bar pull";
+        for (const Shown& window : shown)
+            EXPECT_EQ(window.closedBy, "handler") << c.name << ": " << window.title.toStdString() << " "
+                                                  << window.text.toStdString();
+        const IHardware* pull = nullptr;
+        for (const auto& entry : c.hardware().items())
+            if (!before.count(entry.first))
+                pull = entry.second;
+        ASSERT_NE(pull, nullptr) << c.name;
+        const double front = pull->getLocation()[2], back = front + pull->getDimensions()[2];
+        EXPECT_NEAR(back, c.front, 1e-9) << c.name << " " << chosen.toStdString() << ": front " << front;
+        EXPECT_LT(front, c.front) << c.name << ": it stands out of the face";
+        window->ui.actionUndo->trigger();
+        settle();
+        EXPECT_EQ(keysOf(c.hardware()), before) << c.name;
+    }
+}
+
 } // namespace
 
 #include "MenuDialogsTest.moc"

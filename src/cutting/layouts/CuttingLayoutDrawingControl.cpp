@@ -106,7 +106,11 @@ void CuttingLayoutDrawingControl::drawSheet(int length, int width, const ITextur
 
     if (!m_showDimensions)
     {
+        // The framing stays from sheet to sheet, grown where this sheet reaches past it (a portrait
+        // sheet after a landscape one) so that every sheet is shown whole.
         restoreSceneRect();
+        if (!m_savedSceneRect.isNull())
+            m_scene->setSceneRect(m_savedSceneRect.united(sheet->sceneBoundingRect()));
         return;
     }
     const QLineF axes[] = {

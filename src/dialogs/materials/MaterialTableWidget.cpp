@@ -24,8 +24,11 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -215,6 +218,11 @@ void MaterialTableWidget::setEditMode(int mode)
             cellValue(row, ColGroup).isValid() ? model->item(row, ColGroup)->data(KeyRole).toInt() : 0;
         auto usage = m_usageTexts.find(id);
         const bool usedByStoredProject = usage != m_usageTexts.end() && !usage->second.isEmpty();
+        // A locked cell says why: the projects that use the material, as its name cell lists them.
+        const QString lockReason =
+            usedByStoredProject && model->item(row, ColName)
+                ? model->item(row, ColName)->text() + QStringLiteral(" is used in projects:\r\n") + usage->second
+                : QString();
         for (int column = 0; column < model->columnCount(); ++column)
         {
             QStandardItem* item = model->item(row, column);
@@ -223,10 +231,15 @@ void MaterialTableWidget::setEditMode(int mode)
             Qt::ItemFlags flags = Qt::ItemIsSelectable;
             if (column != ColUsed)
                 flags |= Qt::ItemIsEnabled;
-            if (mode == ModeDatabase && column != ColUsed && column != ColChoiceTime &&
-                (!usedByStoredProject || !isLockedColumn(column)))
+            const bool locked = usedByStoredProject && isLockedColumn(column);
+            if (mode == ModeDatabase && column != ColUsed && column != ColChoiceTime && !locked)
                 flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
+            if (mode == ModeDatabase && locked)
+            {
+                item->setToolTip(lockReason);
+                item->setStatusTip(lockReason);
+            }
         }
     }
 }
@@ -536,6 +549,44 @@ void MaterialTableWidget::showChosenRow()
     const int row = lastChosenRow();
     if (row >= 0)
         scrollTo(standardModel()->index(row, ColName), QAbstractItemView::EnsureVisible);
+}
+
+bool MaterialTableWidget::isLockedCell(const QModelIndex& index) const
+{
+    return m_mode == ModeDatabase && index.isValid() && !(index.flags() & Qt::ItemIsEditable) &&
+           index.column() != ColUsed && index.column() != ColChoiceTime;
+}
+
+void MaterialTableWidget::showLockReason(const QModelIndex& index)
+{
+    const QString reason = index.data(Qt::ToolTipRole).toString();
+    if (reason.isEmpty())
+        return;
+    const QRect cell = visualRect(index);
+    QToolTip::showText(viewport()->mapToGlobal(cell.center()), reason, viewport(), cell);
+}
+
+void MaterialTableWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Typing into a locked cell changes nothing: without this the view's keyboard search would move
+    // the selection to another material, whose cell the next key would then edit.
+    const bool typing = !event->text().isEmpty() && event->text().front().isPrint() &&
+                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typing && state() != EditingState && isLockedCell(currentIndex()))
+    {
+        showLockReason(currentIndex());
+        event->accept();
+        return;
+    }
+    TWTableWidget::keyPressEvent(event);
+}
+
+void MaterialTableWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TWTableWidget::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (isLockedCell(index))
+        showLockReason(index);
 }
 
 void MaterialTableWidget::showEvent(QShowEvent* event)

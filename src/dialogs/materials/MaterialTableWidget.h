@@ -100,6 +100,8 @@ class MaterialTableWidget : public TWTableWidget
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void buildRow(int row, const IMaterial& record);
@@ -109,6 +111,10 @@ class MaterialTableWidget : public TWTableWidget
     QDateTime choiceTime(int id) const;
     int appendEmptyRow();
     static bool isLockedColumn(int column);
+    // A cell of a material that stored projects use, fixed in database mode.
+    bool isLockedCell(const QModelIndex& index) const;
+    // Shows the locked cell's reason as a tool tip over it.
+    void showLockReason(const QModelIndex& index);
 
     std::set<int> m_removedIds;
     std::map<int, QString> m_usageTexts;

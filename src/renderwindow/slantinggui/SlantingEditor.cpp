@@ -558,7 +558,9 @@ void SlantingEditor::buildAnglePlanes()
     const int t = thicknessAxis(orientation);
     R[size_t(t)] = Q[size_t(t)];
     const Ogre::Vector3 u = (R - Q).normalisedCopy();
-    const Ogre::Vector3 T = Q + normal * 2.0f * normal.dotProduct(R - Q);
+    // Straight across from Q at the board's own length: the planes end at the chosen edge and do not
+    // stand out past the board (twice the length reached out of the cabinet, to the edge of a view).
+    const Ogre::Vector3 T = Q + normal * normal.dotProduct(R - Q);
     auto cosine = [](const Ogre::Vector3& a, const Ogre::Vector3& b)
     {
         const float la = a.length(), lb = b.length();

@@ -124,8 +124,13 @@ QList<QTableWidgetItem*> reporting_table_widget::itemsFor(const QModelIndexList&
         if (QTableWidgetItem* cell = item(row, column))
             items << cell;
     }
+    // Nothing chosen: every cell. (A "*" wildcard search would leave out every text with a "/", such as
+    // the inch fractions of an imperial list.)
     if (items.isEmpty())
-        items = findItems(QStringLiteral("*"), Qt::MatchWildcard);
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                if (QTableWidgetItem* cell = item(row, column))
+                    items << cell;
     return items;
 }
 

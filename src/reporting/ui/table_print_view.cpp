@@ -341,32 +341,80 @@ QList<int> table_print_view::keyColumns() const
     if (!source || source->rowCount() == 0)
         return keys;
     static const QStringList kKeys = {QStringLiteral("#"), QStringLiteral("Assembly"),
-                                      QStringLiteral("Part Name"), QStringLiteral("Item Name")};
+                                      QStringLiteral("Part Name"), QStringLiteral("Item Name"),
+                                      QStringLiteral("Material name")};
     for (int column = 0; column < source->columnCount(); ++column)
         if (kKeys.contains(source->index(0, column).data(Qt::DisplayRole).toString().trimmed()))
             keys << column;
     return keys;
 }
 
+int table_print_view::summaryStart(int row, int column) const
+{
+    const QAbstractItemModel* source = model();
+    if (!source || row <= 0 || column <= 0 || source->index(row, column).data(Qt::DisplayRole).toString().isEmpty())
+        return -1;
+    for (int other = 0; other < source->columnCount(); ++other)
+        if (other != column && !source->index(row, other).data(Qt::DisplayRole).toString().isEmpty())
+            return -1;
+    return 0;
+}
+
+int table_print_view::cellWidthHint(int row, int column) const
+{
+    const QModelIndex index = model()->index(row, column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
+}
+
 int table_print_view::printedWidth(int column) const
 {
     // Text is set a little wider on a printer than on the screen the widths were fitted on: a few
     // pixels more keep a fitted text whole ("1559", not "1...").
-    return columnWidth(column) + kPrintedColumnPadding;
+    int width = columnWidth(column);
+    // A column as wide as a summary line made it prints as wide as its other cells need: the summary
+    // runs over the blank cells before it.
+    const QAbstractItemModel* source = model();
+    for (int row = 0; source && row < source->rowCount(); ++row)
+    {
+        const int start = summaryStart(row, column);
+        if (start < 0 || isRowHidden(row))
+            continue;
+        const int summary = cellWidthHint(row, column);
+        if (width > summary)
+            continue;
+        int others = 0;
+        for (int other = 0; other < source->rowCount(); ++other)
+            if (summaryStart(other, column) < 0)
+                others = std::max(others, cellWidthHint(other, column));
+        int before = 0;
+        for (int blank = start; blank < column; ++blank)
+            before += columnWidth(blank) + kPrintedColumnPadding;
+        width = std::min(width, std::max(others, summary - before));
+    }
+    return width + kPrintedColumnPadding;
 }
 
 double table_print_view::smallestScale() const
 {
-    // The largest text of the table may shrink to the legible size, no further.
-    double points = font().pointSizeF();
+    // The smallest text of the table may shrink to the legible size, no further; a text chosen smaller
+    // than that is not shrunk at all.
+    double points = 0.0;
     const QAbstractItemModel* source = model();
     for (int row = 0; source && row < source->rowCount(); ++row)
         for (int column = 0; column < source->columnCount(); ++column)
         {
-            const QVariant cellFont = source->index(row, column).data(Qt::FontRole);
-            if (cellFont.isValid())
-                points = std::max(points, cellFont.value<QFont>().pointSizeF());
+            const QModelIndex index = source->index(row, column);
+            if (index.data(Qt::DisplayRole).toString().isEmpty())
+                continue;
+            const QVariant cellFont = index.data(Qt::FontRole);
+            const double size = cellFont.isValid() ? cellFont.value<QFont>().pointSizeF() : font().pointSizeF();
+            if (size > 0.0 && (points <= 0.0 || size < points))
+                points = size;
         }
+    if (points <= 0.0)
+        points = font().pointSizeF();
     return points > kLegiblePointSize ? kLegiblePointSize / points : 1.0;
 }
 
@@ -448,6 +496,7 @@ void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKi
             for (int row : rows)
             {
                 int x = 0;
+                std::vector<int> cellLefts;
                 for (int column : columns)
                 {
                     // A column wider than the page is cut at the page's edge.
@@ -458,6 +507,17 @@ void table_print_view::printTable(QPrinter* printer, bool fitTexts, int reportKi
                     QStyleOptionViewItem option;
                     initViewItemOption(&option);
                     option.rect = QRect(x, y, width, rowHeight(row));
+                    // A summary line takes in the blank cells before it on this page, its text set
+                    // against its own column's right edge.
+                    const int start = summaryStart(row, column);
+                    if (start >= 0)
+                        for (int blank = int(cellLefts.size()) - 1;
+                             blank >= 0 && columns[size_t(blank)] >= start && columns[size_t(blank)] < column; --blank)
+                        {
+                            option.rect.setLeft(cellLefts[size_t(blank)]);
+                            option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+                        }
+                    cellLefts.push_back(x);
                     QString original;
                     if (fitTexts)
                         original = fitCellText(index, option, reportKind);

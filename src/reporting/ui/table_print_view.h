@@ -67,7 +67,7 @@ class table_print_view : public QTableView
         int pageCount() const { return int(columnPages.size() * rowPages.size()); }
     };
     // The smallest text, in points, that a fitted table is scaled down to before columns are split.
-    static constexpr double kLegiblePointSize = 6.0;
+    static constexpr double kLegiblePointSize = 7.0;
     // The plan for cells of the widths and heights on pages of the printable size (table rows that
     // are not printed are left out); the table is scaled down to fit the width, to minScale at least,
     // and split over pages of columns, each repeating the key columns, only where it still is wider.
@@ -80,7 +80,8 @@ class table_print_view : public QTableView
     QSizeF printableBetweenBands(const QSizeF& page, int resolution);
     // The plan the page markers show: the last page size set, between the bands measured then.
     PagePlan previewPlan();
-    // The columns repeated on every page width: "#", "Assembly", "Part Name" or "Item Name".
+    // The columns repeated on every page width: "#", "Assembly", "Part Name" or "Item Name", and a
+    // purchase list's "Material name".
     QList<int> keyColumns() const;
 
   public slots:
@@ -108,5 +109,9 @@ class table_print_view : public QTableView
     void drawPageMarkers(QPainter* painter);
     double smallestScale() const;
     int printedWidth(int column) const;
+    // A summary line's text (the only text of its row, after blank cells, like a list's grand total)
+    // is printed across the blank cells before it: the first of them, or -1 for any other cell.
+    int summaryStart(int row, int column) const;
+    int cellWidthHint(int row, int column) const;
 };
 } // namespace reporting

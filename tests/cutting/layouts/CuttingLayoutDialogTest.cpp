@@ -521,3 +521,52 @@ TEST_F(CuttingLayoutDialogTest, BladeWidthInTheProjectsUnitsCostsPercentagesAndW
             << cell->text().toStdString();
     }
 }
+
+// A landscape sheet first, then a portrait one (a sheet without grain is laid out across): every sheet is drawn whole
+// in the view, at the dialog's size and maximised, as the printed layouts draw it.
+TEST_F(CuttingLayoutDialogTest, APortraitSheetAfterALandscapeOneIsShownWhole)
+{
+    CAssembly* assembly = smallProject(1, 0.125, 0.5);
+    model->getMaterials().add(makeMaterial(10, "Birch", SheetGoods, GrainLength, 0.75, 48, 96, true), -1);
+    model->getMaterials().add(makeMaterial(11, "MDF 48 x 96", SheetGoods, GrainNone, 0.75, 48, 96, true), -1);
+    assembly->CBoardMixinCollection::add(makeBoard("Side", 10, 30, 23, 0.75));
+    assembly->CBoardMixinCollection::add(makeBoard("Back", 11, 40, 30, 0.75));
+    CCuttingLayoutDialog dialog(model, nullptr, true);
+    ASSERT_EQ(2, dialog.getResult().sheetCount());
+    CuttingLayoutDrawingControl* drawing = dialog.getDrawingControl();
+    CuttingLayoutView* view = drawing->view();
+    auto sheetItem = [&]() -> QGraphicsRectItem*
+    {
+        for (QGraphicsItem* item : drawing->scene()->items())
+            if (item->zValue() == -1000)
+                return dynamic_cast<QGraphicsRectItem*>(item);
+        return nullptr;
+    };
+    QDir().mkpath(QDir::tempPath() + "/cutlayouts");
+    for (const QSize size : {QSize(900, 700), QSize(1600, 1000)})
+    {
+        dialog.resize(size);
+        dialog.show();
+        child<QPushButton>(dialog, "pushButtonPrev")->click();
+        for (int sheet = 0; sheet < 2; ++sheet)
+        {
+            if (sheet == 1)
+                child<QPushButton>(dialog, "pushButtonNext")->click();
+            QTest::qWait(30);
+            QGraphicsRectItem* drawn = sheetItem();
+            ASSERT_NE(nullptr, drawn);
+            EXPECT_EQ(sheet == 0, drawn->rect().width() > drawn->rect().height()) << "landscape, then portrait";
+            const QRectF port = QRectF(view->viewport()->rect()).adjusted(-1, -1, 1, 1);
+            const QRectF shown = view->mapFromScene(drawn->rect()).boundingRect();
+            EXPECT_TRUE(port.contains(shown)) << size.width() << " sheet " << sheet << ": " << shown.top() << " to "
+                                              << shown.bottom() << " of " << port.bottom();
+            // The sheet's plain fill shows just above its bottom edge, in the grabbed view.
+            const QImage picture = view->viewport()->grab().toImage();
+            const QPoint nearBottom(int(shown.center().x()), int(shown.bottom()) - 12);
+            ASSERT_TRUE(picture.rect().contains(nearBottom)) << size.width() << " sheet " << sheet;
+            EXPECT_EQ(QColor(238, 226, 200), picture.pixelColor(nearBottom)) << size.width() << " sheet " << sheet;
+            dialog.grab().save(QDir::tempPath() +
+                               QString("/cutlayouts/portrait-%1-sheet%2.png").arg(size.width()).arg(sheet + 1));
+        }
+    }
+}

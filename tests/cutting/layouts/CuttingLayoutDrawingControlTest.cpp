@@ -184,15 +184,23 @@ TEST(CuttingLayoutDrawingControl, SelectionFollowsPickingAndHoverAndIgnoresOffcu
     EXPECT_EQ(-1, spy.last().at(0).toInt());
 }
 
-TEST(CuttingLayoutDrawingControl, KeepsTheFramingBetweenSheetsWithoutDimensions)
+TEST(CuttingLayoutDrawingControl, KeepsTheFramingBetweenSheetsWithoutDimensionsAndGrowsItForATallerSheet)
 {
     CuttingLayoutDrawingControl control;
     control.drawSheet(2440, 1220, nullptr);
     control.addPiece(part(0, 0, 2440, 1220));
     const QRectF first = control.scene()->sceneRect();
     control.clear();
-    control.drawSheet(1000, 3000, nullptr); // a narrow sheet, drawn in the same frame
+    control.drawSheet(2000, 1000, nullptr); // a smaller sheet, drawn in the same frame
     EXPECT_EQ(first, control.scene()->sceneRect());
+    control.clear();
+    control.drawSheet(1220, 2440, nullptr); // a portrait sheet: 162.5 x 325, taller than the frame
+    const QRectF grown = control.scene()->sceneRect();
+    EXPECT_TRUE(grown.contains(first));
+    EXPECT_TRUE(grown.contains(QRectF(10, 0, 1220 * 325.0 / 2440, 325)));
+    control.clear();
+    control.drawSheet(2440, 1220, nullptr); // and the grown frame stays for the next sheet
+    EXPECT_EQ(grown, control.scene()->sceneRect());
 }
 
 TEST(CuttingLayoutDrawingControl, TheSheetIsFilledWithItsTextureTurnedAndWireframeDrawsWithout)

@@ -25,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolTip>
 
 namespace
 {
@@ -53,6 +54,12 @@ class MaterialTableTest : public MaterialsFixture
             setText(table, row, column, QStringLiteral("10"), 10.0);
     }
     int firstTexture() { return value(QStringLiteral("SELECT MIN(texture_id) FROM texture")).toInt(); }
+    // A cell editor of the table has the focus.
+    static bool editorOpen(Table& table)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus != &table && focus != table.viewport() && table.isAncestorOf(focus);
+    }
     void selectRows(Table& table, std::initializer_list<int> rows)
     {
         table.clearSelection();
@@ -159,6 +166,81 @@ TEST_F(MaterialTableTest, UsedMaterialsAreLockedAndCannotBeDeletedWithOtherRows)
               QStringLiteral("Selected material cannot be deleted because it is used in a project."));
     EXPECT_EQ(table.rowCount(), count(QStringLiteral("SELECT COUNT(*) FROM material")));
     EXPECT_TRUE(table.removedIds().empty());
+}
+
+// The user's steps: a used material's Width cell double-clicked and "48" typed. Nothing changes, neither
+// in that row nor in the row the keyboard search would have jumped to, and the cell says why; OK stores
+// nothing new. The unlocked cells of the same row still take typing.
+TEST_F(MaterialTableTest, KeystrokesInALockedCellChangeNothingAndTheCellSaysWhy)
+{
+    const QString usedName = QStringLiteral("White Melamine 3/4\" 49 x 97");
+    const QString otherName = QStringLiteral("Walnut Plywood 3/4\" 48 x 96");
+    const QString byName = QStringLiteral("SELECT material_id FROM material WHERE material_material_name = ?");
+    const int used = value(byName, {usedName}).toInt();
+    const int other = value(byName, {otherName}).toInt();
+    ASSERT_GT(used, 0);
+    ASSERT_GT(other, 0);
+    addProjectUsing(QStringLiteral("Kitchen"), used);
+    CSpreadSheetMaterial dialog;
+    dialog.resize(1500, 700);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Table& table = *dialog.table();
+    const int row = table.rowOfMaterial(used);
+    const int otherRow = table.rowOfMaterial(other);
+    ASSERT_GE(row, 0);
+    const QString widthBefore = text(table, otherRow, Table::ColWidth);
+    ASSERT_EQ(QStringLiteral("48"), widthBefore);
+
+    // The reason is the name cell's: the projects that use the material (the library's standard items
+    // count as a project without a name).
+    const std::string why = cell(table, row, Table::ColName)->toolTip().toStdString();
+    EXPECT_EQ(0u, why.rfind((usedName + QStringLiteral(" is used in projects:\r\n")).toStdString(), 0)) << why;
+    EXPECT_NE(std::string::npos, why.find("\r\nKitchen")) << why;
+    for (int column : {Table::ColWidth, Table::ColLength, Table::ColThickness, Table::ColSystem})
+    {
+        const QModelIndex index = table.model()->index(row, column);
+        EXPECT_EQ(why, index.data(Qt::ToolTipRole).toString().toStdString()) << column;
+        EXPECT_EQ(why, index.data(Qt::StatusTipRole).toString().toStdString()) << column;
+        table.scrollTo(index);
+        const QPoint centre = table.visualRect(index).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_FALSE(editorOpen(table)) << "no editor on a locked cell";
+        EXPECT_TRUE(QToolTip::isVisible()) << column;
+        EXPECT_EQ(why, QToolTip::text().toStdString()) << column;
+        QTest::keyClicks(table.viewport(), QStringLiteral("48"));
+        EXPECT_EQ(index, table.currentIndex()) << "the selection stays on the locked cell";
+        EXPECT_EQ(QList<int>{row}, [&] {
+            QList<int> rows;
+            for (const QModelIndex& selected : table.selectionModel()->selectedRows())
+                rows << selected.row();
+            return rows;
+        }()) << column;
+        EXPECT_FALSE(editorOpen(table)) << column;
+    }
+    EXPECT_EQ(QStringLiteral("49"), text(table, row, Table::ColWidth));
+    EXPECT_EQ(widthBefore, text(table, otherRow, Table::ColWidth));
+    EXPECT_DOUBLE_EQ(48.0, cell(table, otherRow, Table::ColWidth)->data(Table::SortRole).toDouble());
+
+    // The notes of the used material are not locked: typing there starts an editor as before.
+    const QModelIndex notes = table.model()->index(row, Table::ColNotes);
+    table.scrollTo(notes);
+    table.setCurrentIndex(notes);
+    QTest::keyClicks(table.viewport(), QStringLiteral("E"));
+    ASSERT_TRUE(editorOpen(table));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dge"));
+    shoot(&dialog, QStringLiteral("material-locked-cell"));
+
+    dialog.onOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QString widthOf = QStringLiteral("SELECT material_width FROM material WHERE material_id = ?");
+    EXPECT_DOUBLE_EQ(49.0, value(widthOf, {used}).toDouble());
+    EXPECT_DOUBLE_EQ(48.0, value(widthOf, {other}).toDouble());
+    EXPECT_EQ(QStringLiteral("Edge"),
+              value(QStringLiteral("SELECT material_material_notes FROM material WHERE material_id = ?"), {used})
+                  .toString());
 }
 
 TEST_F(MaterialTableTest, DeleteDuplicateAndSaveWriteOneTransaction)

@@ -406,3 +406,143 @@ TEST(SlantingSession, ExplodeIsNotOfferedInSlantingModeAndNothingStaysExploded)
     ASSERT_NE(cabinet, nullptr);
     EXPECT_FALSE(cabinet->isExploded()) << "the model agrees with the views";
 }
+
+// A back slanted on its bottom edge (its top stays): the two angle planes end at the board's edges, so
+// that no view shows a band running past the cabinet (the vertical plane reached twice the back's height
+// down from its top, out of the cabinet to the edge of the Right view).
+TEST(SlantingSession, TheAnglePlanesOfASlantedBackStayOnTheBoard)
+{
+    designtest::EditingPanel panel;
+    CBoard* back = panel.selectBoard(14);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->thicknessAxis(), ThicknessAxis::Flat) << "a back";
+    ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(true), nullptr));
+    QApplication::processEvents();
+    OgreViewLayout* layout = panel.form()->getViewLayout();
+    auto* editor = dynamic_cast<SlantingEditor*>(layout->getSlantingEditor());
+    auto* widget = dynamic_cast<SlantingWidget*>(layout->getSlantingPanel());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(widget, nullptr);
+    auto renderAll = [&]
+    {
+        for (View* v : layout->getViews())
+            if (auto* ogre = qobject_cast<OgreView*>(v))
+                ogre->renderView();
+    };
+    renderAll();
+    editor->setEdge(0);
+    widget->refresh();
+    widget->mSpinBoxVerAngle->setValue(3.0);
+    widget->mBtnApply->click();
+    ASSERT_TRUE(back->hasNonZeroSlant()) << (panel.messages().empty() ? "" : panel.messages().back().text);
+    renderAll();
+    renderAll();
+    Board* node = panel.currentBoardNode();
+    ASSERT_NE(node, nullptr);
+    Ogre::AxisAlignedBox box = node->getShape().getBoundingBox(true);
+    box.setExtents(box.getMinimum() - Ogre::Vector3(0.5f), box.getMaximum() + Ogre::Vector3(0.5f));
+    for (int plane = 0; plane < 2; ++plane)
+        for (int k = 0; k < 3; ++k)
+        {
+            const Ogre::Vector3 corner = editor->getAnglePlane(plane)[k];
+            EXPECT_TRUE(box.contains(corner)) << "plane " << plane << " corner " << k << " " << corner << " outside "
+                                              << box.getMinimum() << " - " << box.getMaximum();
+        }
+    viewstest::saveShot(viewstest::layoutPicture(layout), "slanted-back-angle-planes.png");
+    ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(false), nullptr));
+    delete widget;
+}
+
+// The users' steps on a back standing on its cabinet's bottom, through the panel: a square-edged board
+// turned about its far edge stands out past that edge by its thickness times the sine of the angle, as
+// drawn; so the top edge slanted inward is refused untrimmed (the back would reach below the cabinet's
+// bottom) and accepted with Trim Edges, outward it leaves through the cabinet's back, and the bottom
+// edge slanted inward turns about the top, where the cabinet has room.
+TEST(SlantingSession, ABackSlantedInwardAtItsTurningEdgeNeedsTrimmedEdges)
+{
+    designtest::EditingPanel panel;
+    CBoard* back = panel.selectBoard(14);
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(true), nullptr));
+    QApplication::processEvents();
+    OgreViewLayout* layout = panel.form()->getViewLayout();
+    auto* editor = dynamic_cast<SlantingEditor*>(layout->getSlantingEditor());
+    auto* widget = dynamic_cast<SlantingWidget*>(layout->getSlantingPanel());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(widget, nullptr);
+    auto renderAll = [&]
+    {
+        for (View* v : layout->getViews())
+            if (auto* ogre = qobject_cast<OgreView*>(v))
+                ogre->renderView();
+    };
+    renderAll();
+    Board* node = panel.currentBoardNode();
+    ASSERT_NE(node, nullptr);
+    const Ogre::AxisAlignedBox square = node->getShape().getBoundingBox(false);
+    ASSERT_NEAR(square.getMinimum().y, 0.0f, 1e-4f) << "the back stands on the cabinet's bottom";
+    struct Row
+    {
+        int edge;
+        double angle;
+        bool trim;
+        const char* refusal; // empty: accepted
+    };
+    const Row rows[] = {{2, 3.0, false, "Board goes outside the assembly."},
+                        {2, 3.0, true, ""},
+                        {2, -3.0, false, "Board goes outside the assembly."},
+                        {2, -3.0, true, "Board goes outside the assembly."},
+                        {0, 3.0, false, ""}};
+    for (const Row& row : rows)
+    {
+        const std::string name = "edge " + std::to_string(row.edge) + " angle " + std::to_string(row.angle) +
+                                 (row.trim ? " trimmed" : "");
+        editor->setEdge(row.edge);
+        widget->refresh();
+        widget->mCheckBoxTrimEdges->setChecked(row.trim);
+        widget->mSpinBoxVerAngle->setValue(row.angle);
+        // The preview frame, as the board would be drawn: its lowest corner.
+        float lowest = 0.0f;
+        for (int face = 0; face < 2; ++face)
+            for (const Ogre::Vector3& corner : editor->getRing(face))
+                lowest = std::min(lowest, corner.y);
+        const size_t before = panel.messages().size();
+        widget->mBtnApply->click();
+        QApplication::processEvents();
+        const float thickness = node->getShape().getModelSize().y;
+        if (row.edge == 2 && row.angle > 0.0 && !row.trim)
+        {
+            EXPECT_NEAR(lowest, -thickness * std::sin(3.0 * M_PI / 180.0), 0.01)
+                << "the square-edged back turned about its bottom reaches below it by thickness x sin(angle)";
+        }
+        else if (row.angle > 0.0)
+        {
+            EXPECT_GE(lowest, -0.001f) << name;
+        }
+        if (*row.refusal)
+        {
+            EXPECT_FALSE(back->hasNonZeroSlant()) << name;
+            ASSERT_GT(panel.messages().size(), before) << name;
+            EXPECT_EQ(panel.messages().back().text, row.refusal) << name;
+            continue;
+        }
+        EXPECT_EQ(panel.messages().size(), before)
+            << name << ": " << (panel.messages().empty() ? "" : panel.messages().back().text);
+        ASSERT_TRUE(back->hasNonZeroSlant()) << name;
+        const Ogre::AxisAlignedBox box = node->getShape().getBoundingBox(true);
+        EXPECT_GE(box.getMinimum().y, -0.001f) << name;
+        EXPECT_GE(box.getMinimum().z, -0.001f) << name;
+        if (row.edge == 2)
+        {
+            renderAll();
+            renderAll();
+            viewstest::saveShot(viewstest::layoutPicture(layout), "slanted-back-trimmed.png");
+        }
+        getController()->Undo(true);
+        QApplication::processEvents();
+        EXPECT_FALSE(back->hasNonZeroSlant()) << name << ": undone";
+        renderAll();
+    }
+    ASSERT_TRUE(getController()->executeCommand(createSwitchEditSlantingCommand(false), nullptr));
+    delete widget;
+}

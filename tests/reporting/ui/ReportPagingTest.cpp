@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using reporting::report_visualizer;
+using reporting::table_print_view;
 
 namespace
 {
@@ -315,4 +316,105 @@ TEST_F(ReportPaging, SaveAddsThePdfExtensionOnlyWhereItIsMissing)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("kept.PDF")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("plain.pdf")));
     EXPECT_EQ(reporting::withPdfSuffix("  "), "  ");
+}
+
+// The user's steps: an imperial cut list (sizes and material names with inch marks), 12 pt bold chosen
+// in the preview, saved as PDF on every paper. The text is never set below the legible size: where the
+// columns do not fit at it, they go onto further pages, each with the key columns.
+TEST_F(ReportPaging, TwelvePointBoldStaysReadableAndSplitsTheColumnsWithTheKeysRepeated)
+{
+    BandTexts bands({"Cut list", "", ""}, {"", "Page %PAGE%", ""});
+    CReportPreviewOptions* options = CReportSettings::getInstance()->getPartsListSettings()->getPreviewOptions();
+    ASSERT_NE(options, nullptr);
+    const bool bold = options->isBold();
+    const int size = options->getFontSize();
+    options->setBold(true);
+    options->setFontSize(12);
+    struct Restore
+    {
+        CReportPreviewOptions* options;
+        bool bold;
+        int size;
+        ~Restore()
+        {
+            options->setBold(bold);
+            options->setFontSize(size);
+        }
+    } restore{options, bold, size};
+
+    QSqlDatabase db = QSqlDatabase::database("paging");
+    QSqlQuery create(db);
+    QStringList columns;
+    for (size_t c = 0; c < kCutListColumns.size(); ++c)
+        columns << QStringLiteral("c%1 text").arg(c);
+    ASSERT_TRUE(create.exec("create table imperial (" + columns.join(", ") + ")"));
+    for (int part = 1; part <= 24; ++part)
+    {
+        QStringList values;
+        for (const auto& [caption, tag] : kCutListColumns)
+        {
+            const QString t = QLatin1String(tag);
+            QString value = cellText(tag, part);
+            if (t == "PL" || t == "CL")
+                value = QStringLiteral("%1 23 1/2\"").arg(value);
+            else if (t == "MN")
+                value = QStringLiteral("%1 White Melamine 3/4\" 49 x 97\"").arg(value);
+            values << "'" + QString(value).replace('\'', "''") + "'";
+        }
+        ASSERT_TRUE(create.exec("insert into imperial values (" + values.join(", ") + ")"));
+    }
+    QStringList select;
+    for (size_t c = 0; c < kCutListColumns.size(); ++c)
+        select << QStringLiteral("c%1 as \"%2\"").arg(c).arg(QLatin1String(kCutListColumns[c].first));
+
+    QTemporaryDir dir;
+    for (const char* paper : {"Letter", "A4"})
+        for (const char* orientation : {"Landscape", "Portrait"})
+        {
+            const std::string name = std::string(paper) + " " + orientation;
+            QSqlQuery q = query("select " + select.join(", ") + " from imperial");
+            report_visualizer preview(report_visualizer::PartsList, &q, true, "", "", nullptr, {});
+            action(&preview, paper)->trigger();
+            action(&preview, orientation)->trigger();
+            const auto plan = preview.printView()->previewPlan();
+            const QString pdf = save(preview, dir.filePath(QString::fromStdString(name).replace(' ', '-')));
+            ASSERT_EQ(lastBox().title, "Save succeeded") << name;
+            const int pages = reporttest::pdfPageCount(pdf);
+            EXPECT_EQ(plan.pageCount(), pages) << name;
+            EXPECT_GT(plan.columnPages.size(), 1u) << name << ": the columns are split, not shrunk further";
+            EXPECT_GE(12.0 * plan.scale, table_print_view::kLegiblePointSize - 1e-9) << name;
+            // Every word of the table, inch fractions included, in one size: 12 pt at the plan's scale (a
+            // DejaVu word box is 1.16 times the point size high), never below the legible size.
+            const QStringList texts = reporttest::pdfPageTexts(pdf);
+            for (int page = 1; page <= pages; ++page)
+            {
+                const QString& text = texts.value(page - 1);
+                for (const char* key : {"#", "Assembly", "Part Name"})
+                    EXPECT_TRUE(text.contains(QLatin1String(key))) << name << " page " << page << " " << key;
+                for (const reporttest::PdfWord& word : reporttest::pdfWords(pdf, page))
+                {
+                    if (word.text == "Cut" || word.text == "list" || word.text == "Page" ||
+                        word.text == QString::number(page))
+                        continue; // the bands, in the painter's own font
+                    EXPECT_NEAR(word.height, 12.0 * plan.scale * 1.164, 0.3)
+                        << name << " page " << page << ": " << word.text.toStdString();
+                }
+            }
+            // Every cell of every part stands on a line with the part's name.
+            for (int part = 1; part <= 24; ++part)
+                for (const char* tag : {"MN", "CL", "SB", "No"})
+                {
+                    bool found = false;
+                    for (const QString& page : texts)
+                        for (const QString& line : page.split('\n'))
+                            found = found || (line.contains(cellText(tag, part)) && line.contains(cellText("Part", part)));
+                    EXPECT_TRUE(found) << name << ": " << cellText(tag, part).toStdString();
+                }
+            QFile::remove(reporttest::pictureFolder() + "/12pt-" + QFileInfo(pdf).fileName());
+            QFile::copy(pdf, reporttest::pictureFolder() + "/12pt-" + QFileInfo(pdf).fileName());
+            for (int page : {1, 2})
+                reporttest::pdfPageToPng(pdf, page,
+                                         reporttest::pictureFolder() + "/cutlist-12pt-" +
+                                             QString::fromStdString(name).replace(' ', '-'));
+        }
 }

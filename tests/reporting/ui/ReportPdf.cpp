@@ -56,6 +56,22 @@ QString pdfPageToPng(const QString& pdf, int page, const QString& prefix)
     return QFileInfo::exists(png) ? png : QString();
 }
 
+std::vector<PdfWord> pdfWords(const QString& pdf, int page)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                           QStringLiteral("-l"), QString::number(page), pdf,
+                                                           QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();)
+    {
+        const QRegularExpressionMatch match = it.next();
+        words.push_back({match.captured(5), match.captured(4).toDouble() - match.captured(2).toDouble()});
+    }
+    return words;
+}
+
 QString pictureFolder()
 {
     const QString folder = QDir::tempPath() + QStringLiteral("/tarnwick-report-pictures");

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace reporttest
 {
 int pdfPageCount(const QString& pdf);
@@ -13,6 +15,13 @@ QString pdfText(const QString& pdf, int page = 0);
 QStringList pdfPageTexts(const QString& pdf);
 // Writes page (1-based) as prefix-N.png beside the prefix; the PNG's path, empty on failure.
 QString pdfPageToPng(const QString& pdf, int page, const QString& prefix);
+// The words of one page (1-based) with the height of their boxes, in points.
+struct PdfWord
+{
+    QString text;
+    double height = 0.0;
+};
+std::vector<PdfWord> pdfWords(const QString& pdf, int page);
 // The folder where tests leave pictures to look at.
 QString pictureFolder();
 } // namespace reporttest
