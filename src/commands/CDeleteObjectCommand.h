@@ -28,6 +28,7 @@ class CDeleteObjectCommand : public ICommand
 
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
     const IEntity* getBackup() const { return m_backup; }
+    std::string describe() const override;
 
   private:
     std::unique_ptr<ActionDetails> m_details;
@@ -38,6 +39,7 @@ class CDeleteObjectCommand : public ICommand
     bool m_backupInModel = false;
     // The last execute took the element out; undo only puts back what an execute removed.
     bool m_removed = false;
+    std::string m_name;
 };
 
 ICommand* createDeleteObjectCommand(const ItemIdentifier& identifier);

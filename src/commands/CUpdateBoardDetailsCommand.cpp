@@ -98,6 +98,8 @@ ActionDetails* CUpdateBoardDetailsCommand::apply(IModel* model, bool undone)
 {
     m_details = std::make_unique<ActionDetails>();
     CBoard* board = findBoard(model);
+    if (!undone)
+        setMissed(!board);
     if (!board)
         return m_details.get();
     ValueSwap swap;
