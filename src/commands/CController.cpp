@@ -5,6 +5,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CRotateItemCommand.h"
 #include "commands/ICommandSelectionPredicate.h"
+#include "commands/ObjectCommandSupport.h"
 #include "commands/SaveHold.h"
 #include "dataaccess/IEntity.h"
 #include "model/CBoard.h"
@@ -336,9 +337,39 @@ void CController::Redo()
     m_historyMutex.unlock();
 }
 
+namespace
+{
+// A step in words: its own, else what its change source names.
+std::string wordsFor(ICommand* command)
+{
+    if (std::string words = command->describe(); !words.empty())
+        return words;
+    const eElementChangeSource source = command->getChangeSource();
+    if (isItemSource(source) && source != eElementChangeSource::ecsHoleInEdge &&
+        source != eElementChangeSource::ecsHoleInSurface)
+        return "Change of " + objectcommands::kindWord(itemKindOf(source));
+    switch (source)
+    {
+    case eElementChangeSource::ecsShapeEdit:
+        return "Outline edit";
+    case eElementChangeSource::ecsSlant:
+        return "Slant";
+    case eElementChangeSource::ecsHoleInEdge:
+    case eElementChangeSource::ecsHoleInSurface:
+        return "Hole";
+    case eElementChangeSource::ecsDimDrawing:
+        return "Dimension drawing";
+    case eElementChangeSource::ecsDimLine:
+        return "Dimension line";
+    default:
+        return std::string();
+    }
+}
+} // namespace
+
 std::string CController::stepWords(ICommand* command)
 {
-    const std::string words = command->describe();
+    const std::string words = wordsFor(command);
     return words.empty() ? std::string("the step") : "the step (" + words + ")";
 }
 
@@ -355,8 +386,8 @@ void CController::redoStopped(ICommand* command)
            "this step was applied; it and the steps after it stay undone.")
             .arg(m_position + 1)
             .arg(m_history.size())
-            .arg(command->describe().empty() ? QString()
-                                             : QStringLiteral(" (%1)").arg(QString::fromStdString(command->describe())));
+            .arg(wordsFor(command).empty() ? QString()
+                                           : QStringLiteral(" (%1)").arg(QString::fromStdString(wordsFor(command))));
     qWarning("%s", qPrintable(text));
     postInfoMessage(text);
     platform::warning(nullptr, tr("Redo"), text);

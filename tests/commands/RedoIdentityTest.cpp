@@ -752,6 +752,30 @@ TEST_F(RedoStopTest, AStepWhoseTargetIsGoneStopsTheRedoWithNothingHalfApplied)
         EXPECT_EQ(entry.details ? entry.details->action : ActionDetails::CurrentChanged, ActionDetails::CurrentChanged);
 }
 
+// A step without words of its own is named by what it changes.
+TEST_F(RedoStopTest, AnUpdateIsNamedByTheKindItChanges)
+{
+    auto* widen = new CUpdateAssemblyCommand;
+    widen->setAssemblyId(1);
+    widen->values().copyFrom(*f.spare);
+    widen->values().dimensions[0] = 450.0;
+    ASSERT_TRUE(controller->executeCommand(widen, nullptr));
+    controller->Undo();
+    f.project->CAssemblyMixinCollection::remove(1);
+    delete f.spare;
+    std::vector<std::string> boxes;
+    platform::ScopedMessagePresenter presenter(
+        [&boxes](const platform::MessageRequest& request)
+        {
+            boxes.push_back(request.text.toStdString());
+            return platform::Ok;
+        });
+    controller->Redo();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Redo stopped at step 1 of 1 (Change of assembly): ", 0), 0u) << boxes[0];
+    EXPECT_EQ(controller->getPosition(), 0);
+}
+
 // The first run of a step that finds nothing is refused, with the reason, and leaves no history entry.
 TEST_F(RedoStopTest, AStepThatFindsNothingOnItsFirstRunIsRefused)
 {
