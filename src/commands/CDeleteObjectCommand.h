@@ -21,7 +21,8 @@ class CDeleteObjectCommand : public ICommand
     // Frees the copy while it is out of the model.
     ~CDeleteObjectCommand() override;
 
-    // Null, and nothing changed, when the identifier names nothing.
+    // Null, missed and nothing changed when the identifier names nothing. After an earlier step's undo
+    // took the element this command put back, the element there now is copied afresh.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     eElementChangeSource getChangeSource() override { return changeSourceOf(m_kind); }

@@ -35,7 +35,8 @@ class ICommand
     int getId() const { return m_id; }
 
     // The last execute found nothing of what it acts on (an element, its parent or a free key) and
-    // changed nothing; a redo stops at such a step.
+    // changed nothing (a composite stopped at such a child; its undo takes back the children that
+    // ran). The controller refuses such a step, and a redo stops before it.
     bool hasMissed() const { return m_missed; }
     // What the last execute acts on, in words, for the message of a redo that stops at it.
     virtual std::string describe() const { return std::string(); }
