@@ -7,6 +7,7 @@
 
 #include "../model/TestDatabase.h"
 #include "commands/CChangeCurrentElement.h"
+#include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CChangeShapeCommand.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"
@@ -308,6 +309,25 @@ void insertBoard(Session& s)
     s.run(createInsertObjectCommands<ItemKind::BoardInAssembly>("", nullptr));
 }
 
+// A board into a door: the door picked, then the insert behind its change to the door level, and back
+// to the project level.
+void insertIntoDoor(Session& s)
+{
+    std::vector<ItemIdentifier> doors;
+    for (const ItemIdentifier& id : s.elements())
+        if (id.itemKind == ItemKind::DoorInAssembly)
+            doors.push_back(id);
+    if (doors.empty())
+        return;
+    ItemIdentifier id = s.pickFrom(doors);
+    auto* door = dynamic_cast<CDoor*>(s.controller->getModel()->getEntityFromId(&id));
+    const int boards = door->CBoardMixinCollection::getCount();
+    s.pick(id);
+    s.run(createInsertObjectCommands<ItemKind::BoardInDoor>("", nullptr));
+    EXPECT_EQ(door->CBoardMixinCollection::getCount(), boards + 1) << "the board goes into the picked door";
+    s.run(createChangeLevelCommand(EditingLevel::Project));
+}
+
 void insertAssembly(Session& s)
 {
     // A copy of a furnished assembly, as a standard item is inserted.
@@ -517,7 +537,7 @@ void dimensions(Session& s)
 const std::vector<std::pair<const char*, Edit>>& allEdits()
 {
     static const std::vector<std::pair<const char*, Edit>> edits = {
-        {"insert board", insertBoard},   {"insert assembly", insertAssembly}, {"clone", cloneElement},
+        {"insert board", insertBoard},   {"insert into a door", insertIntoDoor}, {"insert assembly", insertAssembly}, {"clone", cloneElement},
         {"clone and space", cloneAndSpace}, {"clone and mirror", cloneAndMirror}, {"merge", merge},
         {"delete", deleteElement},       {"shrink/stretch", shrinkStretch},  {"batch move", batchMove},
         {"rotate", rotate},              {"shape", shape},                   {"slant", slant},
@@ -655,7 +675,7 @@ std::vector<Row> rows()
         {"CloneAndMirrorDeleteTheCopy", {mirrorThenDeleteTheCopy}},
         {"MergeShrinkStretchByOne", {mergeThenStretchByOne}},
         {"EveryKindOnce",
-         {insertBoard, insertAssembly, cloneElement, cloneAndSpace, cloneAndMirror, merge, deleteElement,
+         {insertBoard, insertIntoDoor, insertAssembly, cloneElement, cloneAndSpace, cloneAndMirror, merge, deleteElement,
           shrinkStretch, batchMove, rotate, shape, slant, holes, dimensions}},
         {"SlantThenStretchAcrossIt",
          {[](Session& s) { slantBoard(s, s.assembly(ItemIdentifier::makeOneLevel(4, ItemKind::Assembly))->CBoardMixinCollection::getById(0)); },
