@@ -10,10 +10,12 @@
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CChangeShapeCommand.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneHole.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CInsertDimDrawingCommand.h"
 #include "commands/CInsertDimLineCommand.h"
+#include "commands/CInsertHole.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CMergeAssembliesCommand.h"
 #include "commands/CNestedCommands.h"
@@ -21,8 +23,6 @@
 #include "commands/CSlantCommand.h"
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "commands/CUpdateAssemblyCommand.h"
-#include "commands/CCloneHole.h"
-#include "commands/CInsertHole.h"
 #include "commands/HoleCommands.h"
 #include "dataaccess/AttributeIdentifier.h"
 #include "dialogs/assemblyplanner/ShrinkStretchPlanner.h"
@@ -55,7 +55,8 @@ namespace
 
 void put(std::ostream& out, const double* values)
 {
-    out << std::fixed << std::setprecision(3) << "(" << values[0] << "," << values[1] << "," << values[2] << ")";
+    out << std::fixed << std::setprecision(3) << "(" << values[0] << "," << values[1] << "," << values[2]
+        << ")";
 }
 
 void dumpHoles(std::ostream& out, const CHoleMixinCollection& holes, const std::string& indent)
@@ -69,13 +70,15 @@ void dumpHoles(std::ostream& out, const CHoleMixinCollection& holes, const std::
     }
 }
 
-void dumpDrawings(std::ostream& out, const CDimensionDrawingMixinCollection& drawings, const std::string& indent)
+void dumpDrawings(std::ostream& out, const CDimensionDrawingMixinCollection& drawings,
+                  const std::string& indent)
 {
     for (const auto& [key, entity] : drawings.getCollection().items())
     {
         auto* drawing = dynamic_cast<const CDimensionDrawing*>(entity);
         out << indent << "drawing " << key << " " << drawing->getName() << "\n";
-        for (const auto& [lineKey, lineEntity] : drawing->CDimensionLineMixinCollection::getCollection().items())
+        for (const auto& [lineKey, lineEntity] :
+             drawing->CDimensionLineMixinCollection::getCollection().items())
         {
             auto* line = dynamic_cast<const CDimensionLine*>(lineEntity);
             out << indent << "  line " << lineKey << " offset " << line->getOffset() << " from";
@@ -106,8 +109,8 @@ void dumpBoards(std::ostream& out, const CBoardMixinCollection& boards, const st
             int edgeKey = -1;
             const CEdge* edge = board->CEdgeMixinCollection::getEdgeInOrderWithKey(i, edgeKey);
             const CControlPoint* p = edge ? edge->getStartPoint() : nullptr;
-            out << " [" << edgeKey << ":" << (p ? p->getCollectionKey() : -1) << " " << (p ? p->getX() : 0) << ","
-                << (p ? p->getY() : 0) << "]";
+            out << " [" << edgeKey << ":" << (p ? p->getCollectionKey() : -1) << " " << (p ? p->getX() : 0)
+                << "," << (p ? p->getY() : 0) << "]";
         }
         out << "\n";
         for (int i = 0; i < board->CEdgeMixinCollection::getCount(); ++i)
@@ -120,7 +123,8 @@ void dumpBoards(std::ostream& out, const CBoardMixinCollection& boards, const st
     }
 }
 
-template <class T> void dumpBox(std::ostream& out, const char* word, int key, const T& item, const std::string& indent)
+template <class T>
+void dumpBox(std::ostream& out, const char* word, int key, const T& item, const std::string& indent)
 {
     out << indent << word << " " << key << " " << item.getName() << " ";
     put(out, item.getLocation());
@@ -160,7 +164,8 @@ std::string dumpTree(const CProject& project)
         dumpBoards(out, *assembly, "  ");
         dumpHardware(out, *assembly, "  ");
         dumpDoorsOrDrawers<CDoor>(out, static_cast<const CDoorMixinCollection&>(*assembly), "door", "  ");
-        dumpDoorsOrDrawers<CDrawer>(out, static_cast<const CDrawerMixinCollection&>(*assembly), "drawer", "  ");
+        dumpDoorsOrDrawers<CDrawer>(out, static_cast<const CDrawerMixinCollection&>(*assembly), "drawer",
+                                    "  ");
         dumpDrawings(out, *assembly, "  ");
     }
     dumpDrawings(out, project, "");
@@ -213,7 +218,10 @@ struct Session
     CController* controller;
     std::mt19937 random;
     CProject* project() const { return controller->getModel()->getProject(); }
-    int below(int count) { return count <= 1 ? 0 : static_cast<int>(random() % static_cast<unsigned>(count)); }
+    int below(int count)
+    {
+        return count <= 1 ? 0 : static_cast<int>(random() % static_cast<unsigned>(count));
+    }
     bool run(ICommand* command) { return command && controller->executeCommand(command, nullptr); }
     // The user's pick of an element before an edit: a current-element step on the history.
     void pick(const ItemIdentifier& item) { run(createChangeCurrentElementCommand(item, false)); }
@@ -286,7 +294,10 @@ struct Session
                 result.push_back(board);
         return result;
     }
-    template <class T> T pickFrom(const std::vector<T>& items) { return items[below(static_cast<int>(items.size()))]; }
+    template <class T> T pickFrom(const std::vector<T>& items)
+    {
+        return items[below(static_cast<int>(items.size()))];
+    }
     CAssembly* assembly(const ItemIdentifier& id) const
     {
         return project()->CAssemblyMixinCollection::getById(id.path.at(0));
@@ -409,26 +420,10 @@ void batchMove(Session& s)
     pressPlanner(s, s.pickFrom(s.assemblies()), 5.0 + s.below(40), true, s.below(2));
 }
 
-bool holdsSlantedBoard(Session& s, const ItemIdentifier& id)
-{
-    for (CBoard* board : s.boards())
-    {
-        ItemIdentifier own;
-        board->makeIdentifier(&own);
-        bool inside = own.path.size() >= id.path.size() &&
-                      std::equal(id.path.begin(), id.path.end(), own.path.begin());
-        if (inside && board->hasNonZeroSlant())
-            return true;
-    }
-    return false;
-}
-
 void rotate(Session& s)
 {
     const ItemIdentifier id = s.pickFrom(s.elements());
-    // A turned slanted board drifts on redo (the known fault of the disabled test below).
-    if (!holdsSlantedBoard(s, id))
-        s.run(createRotateCommand(id.itemKind, id, raLeft90, false));
+    s.run(createRotateCommand(id.itemKind, id, raLeft90, false));
 }
 
 ContourPointData pointData(const CControlPoint& p)
@@ -450,7 +445,8 @@ void shape(Session& s)
     BoardActionData insert;
     insert.action = BoardActionData::InsertPoint;
     insert.pointIndex = 2;
-    insert.pointData.point = Ogre::Vector2(float((p1->getX() + p2->getX()) / 2), float((p1->getY() + p2->getY()) / 2));
+    insert.pointData.point =
+        Ogre::Vector2(float((p1->getX() + p2->getX()) / 2), float((p1->getY() + p2->getY()) / 2));
     insert.neighboursBefore = {{1, pointData(*p1)}, {2, pointData(*p2)}};
     BoardActionData move;
     move.action = BoardActionData::MovePoint;
@@ -536,12 +532,21 @@ void dimensions(Session& s)
 
 const std::vector<std::pair<const char*, Edit>>& allEdits()
 {
-    static const std::vector<std::pair<const char*, Edit>> edits = {
-        {"insert board", insertBoard},   {"insert into a door", insertIntoDoor}, {"insert assembly", insertAssembly}, {"clone", cloneElement},
-        {"clone and space", cloneAndSpace}, {"clone and mirror", cloneAndMirror}, {"merge", merge},
-        {"delete", deleteElement},       {"shrink/stretch", shrinkStretch},  {"batch move", batchMove},
-        {"rotate", rotate},              {"shape", shape},                   {"slant", slant},
-        {"holes", holes},                {"dimension lines", dimensions}};
+    static const std::vector<std::pair<const char*, Edit>> edits = {{"insert board", insertBoard},
+                                                                    {"insert into a door", insertIntoDoor},
+                                                                    {"insert assembly", insertAssembly},
+                                                                    {"clone", cloneElement},
+                                                                    {"clone and space", cloneAndSpace},
+                                                                    {"clone and mirror", cloneAndMirror},
+                                                                    {"merge", merge},
+                                                                    {"delete", deleteElement},
+                                                                    {"shrink/stretch", shrinkStretch},
+                                                                    {"batch move", batchMove},
+                                                                    {"rotate", rotate},
+                                                                    {"shape", shape},
+                                                                    {"slant", slant},
+                                                                    {"holes", holes},
+                                                                    {"dimension lines", dimensions}};
     return edits;
 }
 
@@ -550,7 +555,8 @@ const std::vector<std::pair<const char*, Edit>>& allEdits()
 // Clone and Mirror an assembly; Delete the copy.
 void mirrorThenDeleteTheCopy(Session& s)
 {
-    ASSERT_TRUE(s.run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly))));
+    ASSERT_TRUE(
+        s.run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly))));
     // The copy is current, as the Assembly panel shows it.
     ASSERT_TRUE(s.run(createDeleteObjectCommand(s.controller->getModel()->getCurrentIdentifier())));
 }
@@ -675,17 +681,26 @@ std::vector<Row> rows()
         {"CloneAndMirrorDeleteTheCopy", {mirrorThenDeleteTheCopy}},
         {"MergeShrinkStretchByOne", {mergeThenStretchByOne}},
         {"EveryKindOnce",
-         {insertBoard, insertIntoDoor, insertAssembly, cloneElement, cloneAndSpace, cloneAndMirror, merge, deleteElement,
-          shrinkStretch, batchMove, rotate, shape, slant, holes, dimensions}},
+         {insertBoard, insertIntoDoor, insertAssembly, cloneElement, cloneAndSpace, cloneAndMirror, merge,
+          deleteElement, shrinkStretch, batchMove, rotate, shape, slant, holes, dimensions}},
         {"SlantThenStretchAcrossIt",
-         {[](Session& s) { slantBoard(s, s.assembly(ItemIdentifier::makeOneLevel(4, ItemKind::Assembly))->CBoardMixinCollection::getById(0)); },
-          [](Session& s) { pressPlanner(s, ItemIdentifier::makeOneLevel(4, ItemKind::Assembly), 5.0, false, 0); }}},
+         {[](Session& s)
+          {
+              slantBoard(s, s.assembly(ItemIdentifier::makeOneLevel(4, ItemKind::Assembly))
+                                ->CBoardMixinCollection::getById(0));
+          },
+          [](Session& s)
+          { pressPlanner(s, ItemIdentifier::makeOneLevel(4, ItemKind::Assembly), 5.0, false, 0); }}},
         {"DeleteWhatAnInsertMade",
          {insertAssembly, [](Session& s) { s.run(createDeleteObjectCommand(s.assemblies().back())); }}},
         {"MergeTheMirroredCopy",
-         {[](Session& s) { s.run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(4, ItemKind::Assembly))); },
-          [](Session& s) { s.run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly),
-                                                              s.assemblies().back())); },
+         {[](Session& s)
+          { s.run(createCloneAndMirrorObjectCommand(ItemIdentifier::makeOneLevel(4, ItemKind::Assembly))); },
+          [](Session& s)
+          {
+              s.run(createMergeAssembliesCommand(ItemIdentifier::makeOneLevel(0, ItemKind::Assembly),
+                                                 s.assemblies().back()));
+          },
           shrinkStretch, holes, dimensions}},
     };
     for (unsigned seed = 1; seed <= 12; ++seed)
@@ -693,17 +708,40 @@ std::vector<Row> rows()
     return result;
 }
 
-// Known fault, left for the model's board copy: a slanted board turned and then moved by Batch Move
-// comes back from the redo with the outline of the slant before the turn (the turn's snapshot of the
-// board does not recompute like the board itself).
-TEST_F(RedoIdentityBase, DISABLED_TurnedSlantedBoardMovedByBatchMove)
+// A slanted shelf turned (the turn fits) and then moved with the rest of its cabinet by Batch Move.
+TEST_F(RedoIdentityBase, TurnedSlantedBoardMovedByBatchMove)
+{
+    const ItemIdentifier cabinet = ItemIdentifier::makeOneLevel(0, ItemKind::Assembly);
+    const ItemIdentifier shelf = ItemIdentifier::makeTwoLevels(0, 3, ItemKind::BoardInAssembly);
+    CBoard* board = f.cabinet->CBoardMixinCollection::getById(3);
+    roundTrip({"TurnedSlantedBoardMovedByBatchMove",
+               {[board](Session& s) { slantBoard(s, board); },
+                [shelf](Session& s)
+                { ASSERT_TRUE(s.run(createRotateCommand(shelf.itemKind, shelf, raLeft90, false))); },
+                [cabinet](Session& s) { pressPlanner(s, cabinet, 5.0, true, 0); }}});
+    EXPECT_TRUE(board->hasNonZeroSlant());
+    EXPECT_EQ(board->getLocation()[0], 105.0) << "the move was applied";
+    EXPECT_EQ(board->getDimensions()[2], 19.0) << "the turn was applied";
+}
+
+// The same steps on a slanted top whose turn and move do not fit: both are refused, and each, taken
+// back, leaves the slant as the slant command left it.
+TEST_F(RedoIdentityBase, RefusedTurnAndBatchMoveLeaveASlantedBoardAsItWas)
 {
     const ItemIdentifier tall = ItemIdentifier::makeOneLevel(4, ItemKind::Assembly);
     const ItemIdentifier top = ItemIdentifier::makeTwoLevels(4, 0, ItemKind::BoardInAssembly);
-    roundTrip({"TurnedSlantedBoardMovedByBatchMove",
-               {[tall](Session& s) { slantBoard(s, s.assembly(tall)->CBoardMixinCollection::getById(0)); },
-                [top](Session& s) { s.run(createRotateCommand(top.itemKind, top, raLeft90, false)); },
-                [tall](Session& s) { pressPlanner(s, tall, 5.0, true, 0); }}});
+    CBoard* board = f.project->CAssemblyMixinCollection::getById(4)->CBoardMixinCollection::getById(0);
+    std::string slanted;
+    roundTrip(
+        {"RefusedTurnAndBatchMove",
+         {[board, &slanted](Session& s)
+          {
+              slantBoard(s, board);
+              slanted = dumpTree(*s.project());
+          },
+          [top](Session& s) { EXPECT_FALSE(s.run(createRotateCommand(top.itemKind, top, raLeft90, false))); },
+          [tall](Session& s) { pressPlanner(s, tall, 5.0, true, 0); }}});
+    EXPECT_EQ(dumpTree(*controller->getModel()->getProject()), slanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, RedoIdentityTest, ::testing::ValuesIn(rows()),
@@ -736,8 +774,8 @@ TEST_F(RedoStopTest, AStepWhoseTargetIsGoneStopsTheRedoWithNothingHalfApplied)
     widen->values().copyFrom(*f.spare);
     widen->values().dimensions[0] = 450.0;
     steps->addCommand(widen);
-    auto* clone = createCloneObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly), nullptr,
-                                           QString(), 0, 0);
+    auto* clone = createCloneObjectCommand(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly),
+                                           nullptr, QString(), 0, 0);
     steps->addCommand(clone);
     ASSERT_TRUE(controller->executeCommand(steps, nullptr));
     ASSERT_TRUE(controller->executeCommand(
@@ -761,15 +799,17 @@ TEST_F(RedoStopTest, AStepWhoseTargetIsGoneStopsTheRedoWithNothingHalfApplied)
     AnnouncementRecorder recorder;
     controller->Redo();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Redo: Redo stopped at step 1 of 2 (Clone board \"Side\"): what it acts on is not in the "
-                        "project as it was. Nothing of this step was applied; it and the steps after it stay undone.");
+    EXPECT_EQ(boxes[0],
+              "Redo: Redo stopped at step 1 of 2 (Clone board \"Side\"): what it acts on is not in the "
+              "project as it was. Nothing of this step was applied; it and the steps after it stay undone.");
     EXPECT_EQ(f.spare->getDimensions()[0], 400.0) << "the update before the clone is taken back";
     EXPECT_EQ(f.cabinet->CBoardMixinCollection::getCount(), boards - 1);
     EXPECT_EQ(controller->getPosition(), 0);
     EXPECT_TRUE(controller->canRedo());
     // Only the selection's move off the vanished board may be announced; no change of the design.
     for (const auto& entry : recorder.entries)
-        EXPECT_EQ(entry.details ? entry.details->action : ActionDetails::CurrentChanged, ActionDetails::CurrentChanged);
+        EXPECT_EQ(entry.details ? entry.details->action : ActionDetails::CurrentChanged,
+                  ActionDetails::CurrentChanged);
 }
 
 // A step without words of its own is named by what it changes.
@@ -801,9 +841,11 @@ TEST_F(RedoStopTest, AStepThatFindsNothingOnItsFirstRunIsRefused)
 {
     std::list<std::string> messages;
     EXPECT_FALSE(controller->executeCommand(
-        createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 9, ItemKind::BoardInAssembly)), &messages));
-    EXPECT_EQ(messages, (std::list<std::string>{"Nothing was changed: the step (Delete board) found nothing to act "
-                                                "on in the project."}));
+        createDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 9, ItemKind::BoardInAssembly)),
+        &messages));
+    EXPECT_EQ(messages,
+              (std::list<std::string>{"Nothing was changed: the step (Delete board) found nothing to act "
+                                      "on in the project."}));
     EXPECT_EQ(controller->getHistorySize(), 0);
 }
 } // namespace
