@@ -5,10 +5,105 @@
 #include "commands/ValueSwap.h"
 #include "geometryrules/MaterialUnits.h"
 #include "model/CBoard.h"
+#include "model/CControlPoint.h"
 #include "model/CMaterial.h"
+#include "model/CNonslantedControlPoint.h"
+#include "model/CSlantingData.h"
 #include "model/IModel.h"
 
 #include <cmath>
+
+namespace
+{
+SlantedShape::Point pointOf(const CControlPoint& p)
+{
+    SlantedShape::Point point;
+    point.x = p.getX();
+    point.y = p.getY();
+    point.tangent1[0] = p.getTangent1X();
+    point.tangent1[1] = p.getTangent1Y();
+    point.tangent2[0] = p.getTangent2X();
+    point.tangent2[1] = p.getTangent2Y();
+    point.hasTangent1 = p.hasTangent1();
+    point.hasTangent2 = p.hasTangent2();
+    return point;
+}
+
+void putPoint(CControlPoint& p, const SlantedShape::Point& point)
+{
+    p.setX(point.x);
+    p.setY(point.y);
+    p.setTangent1X(point.tangent1[0]);
+    p.setTangent1Y(point.tangent1[1]);
+    p.setTangent2X(point.tangent2[0]);
+    p.setTangent2Y(point.tangent2[1]);
+    p.setHasTangent1(point.hasTangent1);
+    p.setHasTangent2(point.hasTangent2);
+}
+
+std::vector<CControlPoint*> nonslantedPoints(const CSlantingData& data)
+{
+    std::vector<CControlPoint*> points;
+    for (const auto& entry : data.getCollection().items())
+        if (auto* nonslanted = dynamic_cast<const CNonslantedControlPoint*>(entry.second))
+            points.push_back(nonslanted->getControlPoint());
+    return points;
+}
+} // namespace
+
+SlantedShape SlantedShape::of(const CBoard& board)
+{
+    SlantedShape shape;
+    const CSlantingData* data = board.getSlantingData();
+    if (!data || !board.hasNonZeroSlant())
+        return shape;
+    shape.held = true;
+    for (int i = 0; i < board.CEdgeMixinCollection::getCount(); ++i)
+    {
+        const CControlPoint* p = board.getEdgeStartPoint(i);
+        shape.outline.push_back(p ? pointOf(*p) : Point());
+    }
+    for (const CControlPoint* p : nonslantedPoints(*data))
+        shape.nonslanted.push_back(p ? pointOf(*p) : Point());
+    shape.referenceDimensions[0] = data->getReferenceDimension0();
+    shape.referenceDimensions[1] = data->getReferenceDimension1();
+    shape.referenceDimensions[2] = data->getReferenceDimension2();
+    shape.modeFlags = data->getModeFlags();
+    shape.parameterA = data->getParameterA();
+    shape.parameterB = data->getParameterB();
+    for (int i = 0; i < 3; ++i)
+    {
+        shape.boxMinimum[i] = data->getBoxMinimum()[i];
+        shape.boxMaximum[i] = data->getBoxMaximum()[i];
+    }
+    return shape;
+}
+
+void SlantedShape::restoreOn(CBoard& board) const
+{
+    CSlantingData* data = board.getSlantingData(false);
+    if (!held || !data || !board.hasNonZeroSlant() ||
+        board.CEdgeMixinCollection::getCount() != static_cast<int>(outline.size()))
+        return;
+    const std::vector<CControlPoint*> points = nonslantedPoints(*data);
+    if (points.size() != nonslanted.size())
+        return;
+    for (size_t i = 0; i < outline.size(); ++i)
+        if (CControlPoint* p = board.getEdgeStartPoint(static_cast<int>(i)))
+            putPoint(*p, outline[i]);
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i])
+            putPoint(*points[i], nonslanted[i]);
+    data->setReferenceDimension0(referenceDimensions[0]);
+    data->setReferenceDimension1(referenceDimensions[1]);
+    data->setReferenceDimension2(referenceDimensions[2]);
+    if (data->getModeFlags() != modeFlags)
+        data->setModeFlags(static_cast<std::uint16_t>(modeFlags));
+    data->setParameterA(parameterA);
+    data->setParameterB(parameterB);
+    data->setBoxMinimum(boxMinimum);
+    data->setBoxMaximum(boxMaximum);
+}
 
 void BoardValues::copyFrom(const CBoard& board)
 {
@@ -32,6 +127,7 @@ void BoardValues::copyFrom(const CBoard& board)
     costFlag = board.isCostEnabled();
     colour = board.getColor();
     slantAdjustmentPending = false;
+    replacedShape = SlantedShape();
     slantValue = objectgeometry::hasNonZeroSlant(board)
                      ? static_cast<float>(objectgeometry::getFirstSlant(board))
                      : 0.0f;
@@ -40,6 +136,7 @@ void BoardValues::copyFrom(const CBoard& board)
 bool applyBoardValues(IModel* model, CBoard& board, BoardValues& v, bool undone)
 {
     ValueSwap swap;
+    const SlantedShape shapeBefore = SlantedShape::of(board);
     // Slant: the first execute converts the requested box for a slanted board; later runs exchange
     // the first slant value.
     if (v.slantAdjustmentPending && objectgeometry::hasNonZeroSlant(board) && !undone)
@@ -96,5 +193,8 @@ bool applyBoardValues(IModel* model, CBoard& board, BoardValues& v, bool undone)
                   [&](bool f) { board.setDisplayUnitsChosen(f); });
     if (v.colour.isValid())
         swap.compared(board.getColor(), v.colour, [&](const QColor& c) { board.setColor(c); });
+    // An undo or redo gives back the slanted shape as the run it reverses found it, not as rebuilt.
+    v.replacedShape.restoreOn(board);
+    v.replacedShape = shapeBefore;
     return swap.isChanged();
 }

@@ -118,10 +118,13 @@ ActionDetails* CChangeShapeCommand::applyAll(IModel* model, bool undoing)
 {
     if (undoing != m_applied)
         return nullptr;
+    if (!undoing)
+        setMissed(false);
     CBoard* board = resolveBoard(model);
     if (!board)
     {
         qWarning("Outline edit: the board is no longer in the model; nothing changed.");
+        setMissed(!undoing);
         return nullptr;
     }
     const int count = pointCount(*board);
@@ -130,6 +133,7 @@ ActionDetails* CChangeShapeCommand::applyAll(IModel* model, bool undoing)
         simulate(count, undoing) < 0)
     {
         qWarning("Outline edit: the board's outline no longer matches the edit; nothing changed.");
+        setMissed(!undoing);
         return nullptr;
     }
 

@@ -20,14 +20,22 @@ CCloneAndMirrorObjectCommand::CCloneAndMirrorObjectCommand(const ItemIdentifier&
 
 ActionDetails* CCloneAndMirrorObjectCommand::execute(IModel* model)
 {
+    setMissed(false);
     const IEntity* source = model->getEntityFromId(&m_sourceId);
     IEntity* parent = resolveParent(model, m_sourceId);
-    if (!source || !parent)
+    if (!source || !parent || (m_key >= 0 && model->getEntityFromId(&m_targetId)))
+    {
+        setMissed(true);
         return nullptr;
+    }
     const ItemKind kind = source->getItemKind();
+    m_sourceName = objectgeometry::getName(source);
     IEntity* copy = cloneAs(source, kind, true, false);
     if (!copy)
+    {
+        setMissed(true);
         return nullptr;
+    }
     // The copy still names the source's parent, so it mirrors inside the same extent.
     objectgeometry::mirror(copy, kMirrorAxis);
     if (kind == ItemKind::Assembly)
@@ -39,11 +47,14 @@ ActionDetails* CCloneAndMirrorObjectCommand::execute(IModel* model)
         location[kMirrorAxis] += dimensions[kMirrorAxis];
         objectgeometry::moveTo(copy, location);
     }
-    if (addToParent(parent, kind, copy, -1) < 0)
+    const int key = addToParent(parent, kind, copy, m_key);
+    if (key < 0)
     {
         delete copy;
+        setMissed(true);
         return nullptr;
     }
+    m_key = key;
     ItemIdentifier target;
     if (copy->makeIdentifier(&target))
         m_targetId = target;
@@ -59,6 +70,11 @@ ActionDetails* CCloneAndMirrorObjectCommand::undo(IModel* model)
     model->setCurrentItem(m_sourceId);
     m_details = std::make_unique<ActionDetails>(ActionDetails::Cloned, &m_targetId, true);
     return m_details.get();
+}
+
+std::string CCloneAndMirrorObjectCommand::describe() const
+{
+    return stepName("Clone and Mirror", m_sourceId.itemKind, m_sourceName);
 }
 
 ICommand* createCloneAndMirrorObjectCommand(const ItemIdentifier& source)

@@ -13,6 +13,8 @@
 ActionDetails* CCloneHole::run(IModel* model, bool undoing)
 {
     CHoleMixinCollection* holes = holesupport::holesOf(model, sourceId);
+    if (!undoing)
+        setMissed(!holes);
     if (!holes)
         return nullptr;
     if (undoing)
@@ -25,11 +27,12 @@ ActionDetails* CCloneHole::run(IModel* model, bool undoing)
     else
     {
         CHole* source = holes->getById(holesupport::holeKeyOf(sourceId));
-        if (!source)
-            return nullptr;
         int key = cloneId.itemKind != ItemKind::None ? holesupport::holeKeyOf(cloneId) : -1;
-        if (key >= 0 && holes->getById(key))
+        if (!source || (key >= 0 && holes->getById(key)))
+        {
+            setMissed(true);
             return nullptr;
+        }
         CHole* hole = holesupport::copyOf(*source);
         std::string wanted = name.empty() ? hole->getName() + "_Cloned" : name;
         const ItemIdentifier boardId = ItemIdentifier::fromItemPart(sourceId);

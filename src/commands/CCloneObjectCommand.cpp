@@ -23,14 +23,23 @@ void CCloneObjectCommand::setDirection(const double* direction)
 
 ActionDetails* CCloneObjectCommand::execute(IModel* model)
 {
+    setMissed(false);
     const IEntity* source = model->getEntityFromId(&m_sourceId);
     IEntity* parent = resolveParent(model, m_sourceId);
-    if (!source || !parent)
+    // A redo's key held by another element would lose that element.
+    if (!source || !parent || (m_key >= 0 && model->getEntityFromId(&m_targetId)))
+    {
+        setMissed(true);
         return nullptr;
+    }
     const ItemKind kind = source->getItemKind();
+    m_sourceName = objectgeometry::getName(source);
     IEntity* copy = cloneAs(source, kind, true, false);
     if (!copy)
+    {
+        setMissed(true);
         return nullptr;
+    }
 
     double location[3];
     objectgeometry::getLocation(copy, location);
@@ -50,6 +59,7 @@ ActionDetails* CCloneObjectCommand::execute(IModel* model)
     if (key < 0)
     {
         delete copy;
+        setMissed(true);
         return nullptr;
     }
     m_key = key;
@@ -67,6 +77,11 @@ ActionDetails* CCloneObjectCommand::undo(IModel* model)
     model->setCurrentItem(m_sourceId);
     m_details = std::make_unique<ActionDetails>(ActionDetails::Cloned, &m_targetId, true);
     return m_details.get();
+}
+
+std::string CCloneObjectCommand::describe() const
+{
+    return stepName("Clone", m_sourceId.itemKind, m_sourceName);
 }
 
 ICommand* createCloneObjectCommand(const ItemIdentifier& source, const double* direction, const QString& name,

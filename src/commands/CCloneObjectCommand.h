@@ -33,6 +33,7 @@ class CCloneObjectCommand : public CCommand
     const ItemIdentifier& getTargetId() const { return m_targetId; }
     const ItemIdentifier& getSourceId() const { return m_sourceId; }
     int getKey() const { return m_key; }
+    std::string describe() const override;
 
   private:
     double m_direction[3] = {0.0, 1.0, 0.0};
@@ -44,6 +45,7 @@ class CCloneObjectCommand : public CCommand
     ItemIdentifier m_targetId;
     ItemIdentifier m_sourceId;
     int m_key = -1;
+    std::string m_sourceName;
 };
 
 // Without a direction: a copy on the source (number 1, the source's name, marked common). With one:

@@ -5,6 +5,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CRotateItemCommand.h"
 #include "commands/ICommandSelectionPredicate.h"
+#include "commands/ObjectCommandSupport.h"
 #include "commands/SaveHold.h"
 #include "dataaccess/IEntity.h"
 #include "model/CBoard.h"
@@ -14,6 +15,7 @@
 #include "model/ModelHooks.h"
 #include "platform/BusyStep.h"
 #include "platform/DeferredUpdates.h"
+#include "platform/UserMessages.h"
 
 #include <QtDebug>
 
@@ -196,6 +198,15 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
         steps->setNotifyPerChild(false);
         command->execute(m_model);
         ++m_appliedCount;
+        if (command->hasMissed())
+        {
+            // A composite that stopped at a child is taken back as far as it ran.
+            missedStep(command, messages);
+            command->undo(m_model);
+            --m_appliedCount;
+            delete command;
+            return false;
+        }
         // The verifiers see the composite itself, never a wrapper.
         ok = verifyResults(steps, composite, messages);
     }
@@ -203,6 +214,14 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     {
         record = command->execute(m_model);
         ++m_appliedCount;
+        if (command->hasMissed())
+        {
+            // It changed nothing: there is nothing to undo and nothing to keep on the history.
+            missedStep(command, messages);
+            --m_appliedCount;
+            delete command;
+            return false;
+        }
         ok = verifyRecord(command->getChangeSource(), record, nullptr, messages);
     }
 
@@ -285,17 +304,93 @@ void CController::Redo()
         if (canRedo())
         {
             ICommand* command = m_history[m_position];
-            if (CNestedCommands* composite = CNestedCommands::exactly(command))
+            CNestedCommands* composite = CNestedCommands::exactly(command);
+            bool found = true;
+            if (composite)
+            {
+                // A trial run without announcements: a step whose later child misses its target is taken
+                // back whole before anyone has been told about its first children.
+                composite->setNotifyPerChild(false);
+                command->execute(m_model);
+                found = !command->hasMissed();
+                command->undo(m_model);
                 composite->setNotifyPerChild(true);
-            ActionDetails* record = command->execute(m_model);
-            ++m_appliedCount;
-            ++m_position;
-            emit ModelChanged(command->getChangeSource(), record);
+            }
+            ActionDetails* record = found ? command->execute(m_model) : nullptr;
+            if (found && !command->hasMissed())
+            {
+                ++m_appliedCount;
+                ++m_position;
+                emit ModelChanged(command->getChangeSource(), record);
+            }
+            else
+            {
+                // The redo stops before this step; it and the steps after it stay undone.
+                if (composite && found)
+                    command->undo(m_model);
+                redoStopped(command);
+            }
         }
         traceClosing("Redo after: ");
         m_redoing = false;
     }
     m_historyMutex.unlock();
+}
+
+namespace
+{
+// A step in words: its own, else what its change source names.
+std::string wordsFor(ICommand* command)
+{
+    if (std::string words = command->describe(); !words.empty())
+        return words;
+    const eElementChangeSource source = command->getChangeSource();
+    if (isItemSource(source) && source != eElementChangeSource::ecsHoleInEdge &&
+        source != eElementChangeSource::ecsHoleInSurface)
+        return "Change of " + objectcommands::kindWord(itemKindOf(source));
+    switch (source)
+    {
+    case eElementChangeSource::ecsShapeEdit:
+        return "Outline edit";
+    case eElementChangeSource::ecsSlant:
+        return "Slant";
+    case eElementChangeSource::ecsHoleInEdge:
+    case eElementChangeSource::ecsHoleInSurface:
+        return "Hole";
+    case eElementChangeSource::ecsDimDrawing:
+        return "Dimension drawing";
+    case eElementChangeSource::ecsDimLine:
+        return "Dimension line";
+    default:
+        return std::string();
+    }
+}
+} // namespace
+
+std::string CController::stepWords(ICommand* command)
+{
+    const std::string words = wordsFor(command);
+    return words.empty() ? std::string("the step") : "the step (" + words + ")";
+}
+
+void CController::missedStep(ICommand* command, std::list<std::string>* messages)
+{
+    if (messages)
+        messages->push_back("Nothing was changed: " + stepWords(command) + " found nothing to act on in the project.");
+}
+
+void CController::redoStopped(ICommand* command)
+{
+    const QString text =
+        tr("Redo stopped at step %1 of %2%3: what it acts on is not in the project as it was. Nothing of "
+           "this step was applied; it and the steps after it stay undone.")
+            .arg(m_position + 1)
+            .arg(m_history.size())
+            .arg(wordsFor(command).empty() ? QString()
+                                           : QStringLiteral(" (%1)").arg(QString::fromStdString(wordsFor(command))));
+    qWarning("%s", qPrintable(text));
+    postInfoMessage(text);
+    platform::warning(nullptr, tr("Redo"), text);
 }
 
 void CController::undoMatching(int count, ICommandSelectionPredicate& predicate)

@@ -85,6 +85,12 @@ class CController : public IController
     bool verifyRecord(eElementChangeSource source, ActionDetails* record, ICommand* command,
                       std::list<std::string>* messages);
     void replaceModel();
+    // The step in words for a message: its own description in quotes, else "the step".
+    static std::string stepWords(ICommand* command);
+    // A command that found nothing to act on: the reason for the caller's list.
+    static void missedStep(ICommand* command, std::list<std::string>* messages);
+    // Tells the user that the redo stopped before the command at the history position.
+    void redoStopped(ICommand* command);
     // Takes the commands from position to the end off the history; they are freed once the outermost
     // controller operation has finished announcing.
     void dropFromPosition();

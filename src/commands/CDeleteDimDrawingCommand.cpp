@@ -16,12 +16,17 @@ CDeleteDimDrawingCommand::~CDeleteDimDrawingCommand() = default;
 ActionDetails* CDeleteDimDrawingCommand::execute(IModel* model)
 {
     m_details.undone = false;
+    bool found = false;
     if (CDimensionDrawingMixinCollection* drawings = getDimensionDrawingCollection(*model, m_ownerIdentifier))
     {
         // The rows stay until the next save, which deletes the drawing with its lines.
         if (auto removed = removedchildren::takeOut<CDimensionDrawing>(*drawings, m_details.drawingKey))
+        {
             m_removedDrawing = std::move(removed);
+            found = true;
+        }
     }
+    setMissed(!found);
     return &m_details;
 }
 

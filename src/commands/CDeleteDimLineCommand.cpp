@@ -52,12 +52,17 @@ CDimensionLine* CDeleteDimLineCommand::getLine(IModel* model) const
 ActionDetails* CDeleteDimLineCommand::execute(IModel* model)
 {
     m_details.undone = false;
+    bool found = false;
     if (CDimensionDrawing* drawing = findDrawing(model, m_ownerIdentifier, m_drawingKey))
     {
         // The row stays until the drawing's next save deletes it.
         if (auto removed = removedchildren::takeOut<CDimensionLine>(*drawing, m_details.lineKey))
+        {
             m_removedLine = std::move(removed);
+            found = true;
+        }
     }
+    setMissed(!found);
     return &m_details;
 }
 

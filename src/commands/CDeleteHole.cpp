@@ -9,6 +9,7 @@ ActionDetails* CDeleteHole::execute(IModel* model)
     CHoleMixinCollection* holes = holesupport::holesOf(model, holeId);
     const int key = holesupport::holeKeyOf(holeId);
     CHole* hole = holes ? holes->getById(key) : nullptr;
+    setMissed(!hole);
     if (!hole)
         return nullptr;
     removedHole.reset(holesupport::copyOf(*hole));

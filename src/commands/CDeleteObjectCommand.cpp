@@ -3,6 +3,7 @@
 
 #include "commands/IController.h"
 #include "commands/ObjectCommandSupport.h"
+#include "commands/ObjectGeometry.h"
 #include "dataaccess/IEntity.h"
 #include "model/IModel.h"
 
@@ -14,7 +15,10 @@ CDeleteObjectCommand::CDeleteObjectCommand(const ItemIdentifier& identifier)
     IModel* model = getController()->getModel();
     const IEntity* element = model ? model->getEntityFromId(&m_identifier) : nullptr;
     if (element)
+    {
         m_backup = cloneAs(element, element->getItemKind(), true, true);
+        m_name = objectgeometry::getName(element);
+    }
 }
 
 CDeleteObjectCommand::~CDeleteObjectCommand()
@@ -25,11 +29,29 @@ CDeleteObjectCommand::~CDeleteObjectCommand()
 
 ActionDetails* CDeleteObjectCommand::execute(IModel* model)
 {
+    setMissed(false);
     IEntity* element = model->getEntityFromId(&m_identifier);
     IEntity* parent = resolveParent(model, m_identifier);
+    if (!element || !parent)
+    {
+        m_removed = false;
+        setMissed(true);
+        return nullptr;
+    }
+    if (m_backupInModel && element != m_backup)
+    {
+        // The backup that the last undo put back left the model with an earlier step's undo, and a
+        // redo of that step made the element anew under the same key: the backup is no longer this
+        // command's, and the element as it is now is what an undo must bring back.
+        m_backup = cloneAs(element, element->getItemKind(), true, true);
+        m_backupInModel = false;
+    }
     m_removed = removeFromParent(model, m_identifier, m_backup);
     if (!m_removed)
+    {
+        setMissed(true);
         return nullptr;
+    }
     if (element == m_backup)
     {
         m_backupInModel = false;
@@ -75,6 +97,11 @@ ActionDetails* CDeleteObjectCommand::undo(IModel* model)
     }
     m_details = std::make_unique<ActionDetails>(ActionDetails::Removed, &m_identifier, true);
     return m_details.get();
+}
+
+std::string CDeleteObjectCommand::describe() const
+{
+    return stepName("Delete", m_kind, m_name);
 }
 
 ICommand* createDeleteObjectCommand(const ItemIdentifier& identifier)

@@ -21,13 +21,15 @@ class CDeleteObjectCommand : public ICommand
     // Frees the copy while it is out of the model.
     ~CDeleteObjectCommand() override;
 
-    // Null, and nothing changed, when the identifier names nothing.
+    // Null, missed and nothing changed when the identifier names nothing. After an earlier step's undo
+    // took the element this command put back, the element there now is copied afresh.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     eElementChangeSource getChangeSource() override { return changeSourceOf(m_kind); }
 
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
     const IEntity* getBackup() const { return m_backup; }
+    std::string describe() const override;
 
   private:
     std::unique_ptr<ActionDetails> m_details;
@@ -38,6 +40,7 @@ class CDeleteObjectCommand : public ICommand
     bool m_backupInModel = false;
     // The last execute took the element out; undo only puts back what an execute removed.
     bool m_removed = false;
+    std::string m_name;
 };
 
 ICommand* createDeleteObjectCommand(const ItemIdentifier& identifier);

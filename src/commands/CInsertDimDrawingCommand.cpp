@@ -18,6 +18,7 @@ ActionDetails* CInsertDimDrawingCommand::execute(IModel* model)
 {
     m_details.undone = false;
     CDimensionDrawingMixinCollection* drawings = m_owner.resolve(model);
+    setMissed(!drawings);
     if (!drawings)
         return &m_details;
     int key = -1;
@@ -26,7 +27,10 @@ ActionDetails* CInsertDimDrawingCommand::execute(IModel* model)
     else if (m_removed && removedchildren::putBack(*drawings, m_drawingKey, *m_removed))
         key = m_drawingKey;
     if (key < 0)
+    {
+        setMissed(true);
         return &m_details;
+    }
     m_removed.reset();
     m_drawingKey = key;
     m_details.ownerIdentifier = m_owner.get();

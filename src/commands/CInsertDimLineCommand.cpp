@@ -26,6 +26,7 @@ ActionDetails* CInsertDimLineCommand::execute(IModel* model)
     CDimensionDrawingMixinCollection* drawings = m_owner.resolve(model);
     m_details.ownerIdentifier = m_owner.get();
     CDimensionDrawing* drawing = drawings ? drawings->getById(m_drawingKey) : nullptr;
+    setMissed(!drawing || !m_line);
     if (!drawing || !m_line)
         return &m_details;
     if (m_details.lineKey < 0)
@@ -35,6 +36,8 @@ ActionDetails* CInsertDimLineCommand::execute(IModel* model)
     }
     else if (removedchildren::putBack(*drawing, m_details.lineKey, *m_line))
         m_line.reset();
+    else
+        setMissed(true);
     return &m_details;
 }
 

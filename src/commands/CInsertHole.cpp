@@ -8,9 +8,9 @@
 ActionDetails* CInsertHole::execute(IModel* model)
 {
     CHoleMixinCollection* holes = holesupport::holesOf(model, faceId);
-    if (!holes || !templateHole)
-        return nullptr;
-    if (key >= 0 && holes->getById(key))
+    const bool found = holes && templateHole && !(key >= 0 && holes->getById(key));
+    setMissed(!found);
+    if (!found)
         return nullptr;
     CHole* hole = holesupport::copyOf(*templateHole);
     key = holes->add(hole, key);

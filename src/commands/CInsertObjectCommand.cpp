@@ -29,18 +29,28 @@ CInsertObjectCommand::~CInsertObjectCommand()
 
 ActionDetails* CInsertObjectCommand::execute(IModel* model)
 {
+    setMissed(false);
     IEntity* parent = currentParentFor(model, m_kind);
-    if (!parent)
+    // A redo goes back under the first run's container and key, or nowhere.
+    if (!parent || (m_key >= 0 && (resolveParent(model, m_identifier) != parent ||
+                                   model->getEntityFromId(&m_identifier))))
+    {
+        setMissed(true);
         return nullptr;
+    }
     IEntity* entity = m_prototype ? cloneAs(m_prototype, m_kind, true, false) : createBlank(m_kind);
     if (!entity)
+    {
+        setMissed(true);
         return nullptr;
+    }
     if (!m_prototype)
         fitBlankIntoParent(entity, parent);
     const int key = addToParent(parent, m_kind, entity, m_key);
     if (key < 0)
     {
         delete entity;
+        setMissed(true);
         return nullptr;
     }
     ItemIdentifier identifier;
@@ -65,6 +75,11 @@ ActionDetails* CInsertObjectCommand::undo(IModel* model)
     model->setCurrentEntity(nullptr);
     m_details = std::make_unique<ActionDetails>(ActionDetails::Inserted, &m_identifier, true);
     return m_details.get();
+}
+
+std::string CInsertObjectCommand::describe() const
+{
+    return stepName("Insert", m_kind, m_name);
 }
 
 namespace

@@ -23,7 +23,8 @@ class CInsertObjectCommand : public ICommand
     ~CInsertObjectCommand() override;
 
     // Makes a new entity, adds it under the stored key (-1: the next free one), names it uniquely
-    // and makes it current. Null when the model has no current container of the kind.
+    // and makes it current. Null, and missed, when the model has no current container of the kind, or
+    // on a redo when that container is not the first run's or the key is taken.
     ActionDetails* execute(IModel* model) override;
     // Takes the element out again; nothing is current afterwards.
     ActionDetails* undo(IModel* model) override;
@@ -33,6 +34,7 @@ class CInsertObjectCommand : public ICommand
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
     int getKey() const { return m_key; }
     const IEntity* getPrototype() const { return m_prototype; }
+    std::string describe() const override;
 
   private:
     std::string m_name;

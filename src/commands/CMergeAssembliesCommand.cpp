@@ -29,13 +29,20 @@ std::unique_ptr<ActionDetails> CMergeAssembliesCommand::makeRecord(bool undone) 
 
 ActionDetails* CMergeAssembliesCommand::execute(IModel* model)
 {
+    setMissed(false);
     CProject* project = model->getProject();
-    if (!project || !m_prototype)
+    if (!project || !m_prototype || (m_key >= 0 && project->CAssemblyMixinCollection::getById(m_key)))
+    {
+        setMissed(true);
         return nullptr;
+    }
     auto* merged = static_cast<CAssembly*>(m_prototype->clone(true, false));
-    const int key = project->CAssemblyMixinCollection::add(merged, -1);
+    const int key = project->CAssemblyMixinCollection::add(merged, m_key);
+    m_key = key;
     if (!merged->makeIdentifier(&m_identifier))
         m_identifier = ItemIdentifier::makeOneLevel(key, ItemKind::Assembly);
+    // The merged assembly is what the user works on next: it becomes the pick.
+    model->setCurrentItem(m_identifier);
     m_details = makeRecord(false);
     return m_details.get();
 }
@@ -45,6 +52,11 @@ ActionDetails* CMergeAssembliesCommand::undo(IModel* model)
     removeFromParent(model, m_identifier);
     m_details = makeRecord(true);
     return m_details.get();
+}
+
+std::string CMergeAssembliesCommand::describe() const
+{
+    return stepName("Merge into", ItemKind::Assembly, m_prototype ? m_prototype->getName() : std::string());
 }
 
 namespace

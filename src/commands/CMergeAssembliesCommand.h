@@ -20,13 +20,16 @@ class CMergeAssembliesCommand : public ICommand
     explicit CMergeAssembliesCommand(CAssembly* prepared);
     ~CMergeAssembliesCommand() override;
 
-    // Inserts a copy of the prepared assembly (new records) under the project's next free key.
+    // Inserts a copy of the prepared assembly (new records) under the project's next free key, on a
+    // redo under the key of the first run, and makes it the current element. Missed when the key is
+    // taken.
     ActionDetails* execute(IModel* model) override;
     ActionDetails* undo(IModel* model) override;
     eElementChangeSource getChangeSource() override { return eElementChangeSource::ecsAssembly; }
 
     const ItemIdentifier& getIdentifier() const { return m_identifier; }
     const CAssembly* getPrototype() const { return m_prototype.get(); }
+    std::string describe() const override;
 
   private:
     std::unique_ptr<ActionDetails> makeRecord(bool undone) const;
@@ -34,6 +37,7 @@ class CMergeAssembliesCommand : public ICommand
     std::unique_ptr<ActionDetails> m_details;
     std::unique_ptr<CAssembly> m_prototype;
     ItemIdentifier m_identifier;
+    int m_key = -1;
 };
 
 // Null when either identifier names no assembly of the current project or both name the same one.

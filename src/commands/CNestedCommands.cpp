@@ -4,6 +4,7 @@
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/IController.h"
 
+#include <algorithm>
 #include <set>
 
 #include <typeinfo>
@@ -41,8 +42,11 @@ ActionDetails* CNestedCommands::execute(IModel* model)
 {
     m_undone = false;
     m_results.clear();
+    setMissed(false);
+    m_missedChild = nullptr;
     ActionDetails* record = nullptr;
     const size_t count = m_children.size();
+    m_executedCount = 0;
     for (size_t i = 0; i < count; ++i)
     {
         ICommand* child = m_children[i];
@@ -50,6 +54,17 @@ ActionDetails* CNestedCommands::execute(IModel* model)
         if (nested)
             nested->setNotifyPerChild(m_notifyPerChild);
         record = child->execute(model);
+        if (child->hasMissed())
+        {
+            // The rest would act on a state the step never had: stop here; undo takes back the
+            // children that ran.
+            setMissed(true);
+            m_missedChild = nested && nested->m_missedChild ? nested->m_missedChild : child;
+            if (nested)
+                m_executedCount = i + 1;
+            return nullptr;
+        }
+        m_executedCount = i + 1;
         const eElementChangeSource source = child->getChangeSource();
         if (nested)
             m_results.insert(m_results.end(), nested->m_results.begin(), nested->m_results.end());
@@ -86,10 +101,35 @@ bool CNestedCommands::deletesSiblings() const
     return true;
 }
 
+std::string CNestedCommands::describe() const
+{
+    if (m_missedChild)
+        return m_missedChild->describe();
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+        if (std::string text = (*it)->describe(); !text.empty())
+            return text;
+    return std::string();
+}
+
 ActionDetails* CNestedCommands::undo(IModel* model)
 {
     m_undone = true;
     IController* controller = getController();
+    if (hasMissed())
+    {
+        // Only the children before the one that missed ran; they go back silently, newest first.
+        const bool notify = m_notifyPerChild;
+        for (size_t i = std::min(m_executedCount, m_children.size()); i-- > 0;)
+        {
+            if (CNestedCommands* nested = exactly(m_children[i]))
+                nested->setNotifyPerChild(false);
+            m_children[i]->undo(model);
+        }
+        m_notifyPerChild = notify;
+        m_executedCount = 0;
+        setMissed(false);
+        return nullptr;
+    }
     if (deletesSiblings())
     {
         // Elements deleted side by side come back in their own order, so that whatever lists them

@@ -32,7 +32,8 @@ class CNestedCommands : public CCommand
     bool hasNotifyingChild() const;
 
     // With notifyPerChild set, every child but the last is announced through the controller; the
-    // last one is left to the caller. Expects at least one child.
+    // last one is left to the caller. Expects at least one child. Stops at a child that misses its
+    // target (then missed itself); its undo then takes back, silently, only the children that ran.
     ActionDetails* execute(IModel* model) override;
     // The reverse: children n-1 to 1 are announced under the controller's execution block, child 0
     // is left to the caller. Deletions of sibling elements of one kind undo in their own order
@@ -42,6 +43,8 @@ class CNestedCommands : public CCommand
     eElementChangeSource getChangeSource() override;
     // Whether any child changes the design.
     bool changesDesign() const override;
+    // The child that missed in the last execute, else the last child that has words for itself.
+    std::string describe() const override;
 
   private:
     // Every child deletes a different element of one kind under the same parent.
@@ -52,4 +55,7 @@ class CNestedCommands : public CCommand
     bool m_notifyPerChild = false;
     std::vector<ChildResult> m_results;
     bool m_ownsChildren;
+    // Children that ran in the last execute; all of them unless one missed (then the execute stopped).
+    size_t m_executedCount = 0;
+    const ICommand* m_missedChild = nullptr;
 };

@@ -16,7 +16,9 @@ class CProviderOwnerCommand : public ICommand
     // Without a worker nothing changes and there is no record.
     ActionDetails* execute(IModel* model) override
     {
-        return m_provider ? m_provider->execute(model) : nullptr;
+        ActionDetails* record = m_provider ? m_provider->execute(model) : nullptr;
+        setMissed(m_provider && m_provider->hasMissed());
+        return record;
     }
     ActionDetails* undo(IModel* model) override { return m_provider ? m_provider->undo(model) : nullptr; }
     // The worker's; none without one.

@@ -53,9 +53,11 @@ bool turnOrRestore(IEntity* entity, bool undone, std::unique_ptr<IEntity>& befor
     if (!item)
         return false;
     // A restore copies the snapshot's parent and key, which may name a container that was replaced
-    // since (a delete and its undo); the item keeps its own.
+    // since (a delete and its undo); the item keeps its own. So it does its record: a save between
+    // the snapshot and the restore stored it, and a copied id of 0 would leave that row behind.
     IEntity* parent = item->getParent();
     const int key = item->getCollectionKey();
+    const int databaseId = item->getDatabaseId();
     if (undone)
     {
         if (auto* saved = dynamic_cast<T*>(before.get()))
@@ -74,6 +76,7 @@ bool turnOrRestore(IEntity* entity, bool undone, std::unique_ptr<IEntity>& befor
     }
     item->setParent(parent);
     item->setCollectionKey(key);
+    item->setDatabaseId(databaseId);
     return true;
 }
 } // namespace
@@ -91,6 +94,8 @@ ActionDetails* CRotateItemCommand::apply(IModel* model, bool undone)
     IEntity* entity = model->getEntityFromId(&m_identifier);
     const int code = m_code;
     const bool onItsOwn = m_boardOnItsOwn;
+    if (!undone)
+        setMissed(!entity);
     if (entity)
     {
         turnOrRestore<CAssembly>(entity, undone, m_before, m_after, snapshotAssembly, false,

@@ -82,15 +82,19 @@ ActionDetails* CSlantCommand::apply(IModel* model, bool undoing)
 {
     if (undoing != m_applied)
         return nullptr;
+    if (!undoing)
+        setMissed(false);
     CBoard* board = resolveBoard(model);
     if (!board)
     {
         qWarning("Slant: the board is no longer in the model; nothing changed.");
+        setMissed(!undoing);
         return nullptr;
     }
     if (!(undoing ? undoOn(*board) : executeOn(*board)))
     {
         qWarning("Slant: the board's outline no longer matches the slant; nothing changed.");
+        setMissed(!undoing);
         return nullptr;
     }
     m_applied = !undoing;

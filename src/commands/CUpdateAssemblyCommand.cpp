@@ -8,6 +8,8 @@
 ActionDetails* CUpdateAssemblyCommand::apply(IModel* model, bool undone)
 {
     CProject* project = model->getProject();
-    return runContainerUpdate(project ? project->CAssemblyMixinCollection::getById(m_assemblyId) : nullptr,
-                              m_values, undone, m_details);
+    CAssembly* assembly = project ? project->CAssemblyMixinCollection::getById(m_assemblyId) : nullptr;
+    if (!undone)
+        setMissed(!assembly);
+    return runContainerUpdate(assembly, m_values, undone, m_details);
 }

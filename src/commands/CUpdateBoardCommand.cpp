@@ -18,6 +18,8 @@ ActionDetails* CUpdateBoardCommand::apply(IModel* model, bool undone)
     CProject* project = model->getProject();
     CAssembly* assembly = project ? project->CAssemblyMixinCollection::getById(m_assemblyId) : nullptr;
     CBoard* board = assembly ? assembly->CBoardMixinCollection::getById(m_boardId) : nullptr;
+    if (!undone)
+        setMissed(!board);
     if (!board)
         return m_details.get();
     const bool changed = applyBoardValues(model, *board, m_values, undone);

@@ -98,6 +98,8 @@ ActionDetails* CUpdateBoardDetailsCommand::apply(IModel* model, bool undone)
 {
     m_details = std::make_unique<ActionDetails>();
     CBoard* board = findBoard(model);
+    if (!undone)
+        setMissed(!board);
     if (!board)
         return m_details.get();
     ValueSwap swap;
@@ -109,8 +111,11 @@ ActionDetails* CUpdateBoardDetailsCommand::apply(IModel* model, bool undone)
         objectgeometry::getBoardBox(*board, location, dimensions);
         swap.markChanged(!vectorsNearlyEqual(dimensions, m_dimensions));
         swap.markChanged(!vectorsNearlyEqual(location, m_location));
+        const SlantedShape shapeBefore = SlantedShape::of(*board);
         objectgeometry::setBoardBox(*board, m_location, m_dimensions, CBoard::kKeepThicknessDirection, 0.0,
                                     nullptr);
+        m_replacedShape.restoreOn(*board);
+        m_replacedShape = shapeBefore;
         setLocation(location);
         setDimensions(dimensions);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/ActionDetails.h"
+#include "commands/BoardValues.h"
 #include "commands/ICommand.h"
 #include "dataaccess/ItemIdentifier.h"
 #include "model/ElementChangeSource.h"
@@ -48,6 +49,8 @@ class CUpdateBoardDetailsCommand : public ICommand
 
     double m_location[3] = {0.0, 0.0, 0.0};
     double m_dimensions[3] = {0.0, 0.0, 0.0};
+    // The slanted shape the last resize replaced, put back by the next run.
+    SlantedShape m_replacedShape;
     bool m_fractionMode = false;
     bool m_fractionModeSet = false;
     std::string m_name;

@@ -55,6 +55,9 @@ class CUpdateBoardInObjectBase : public CProviderOwnerCommand
         ActionDetails* run(IModel* model, bool undone)
         {
             m_owner.exchangeWithBoard(model, undone, m_details);
+            // The exchange leaves an empty record when the identifier names no board.
+            if (!undone)
+                setMissed(!m_details || m_details->action != ActionDetails::Updated);
             return m_details.get();
         }
 

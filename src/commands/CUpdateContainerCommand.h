@@ -33,8 +33,10 @@ template <ItemKind Kind> class CUpdateContainerCommand : public CCommand
   private:
     ActionDetails* apply(IModel* model, bool undone)
     {
-        return runContainerUpdate(findAssemblyChild(model, m_assemblyId, Kind, m_itemId), m_values, undone,
-                                  m_details);
+        IEntity* item = findAssemblyChild(model, m_assemblyId, Kind, m_itemId);
+        if (!undone)
+            setMissed(!item);
+        return runContainerUpdate(item, m_values, undone, m_details);
     }
 
     ContainerValues m_values;

@@ -21,6 +21,7 @@ ActionDetails* CUpdateDimLineCommand::exchange(IModel* model)
     m_details.ownerIdentifier = m_owner.get();
     CDimensionDrawing* drawing = drawings ? drawings->getById(m_drawingKey) : nullptr;
     CDimensionLine* line = drawing ? drawing->getById(m_lineKey) : nullptr;
+    setMissed(!line);
     if (!line)
         return &m_details;
     const double offset = line->getOffset();

@@ -46,6 +46,8 @@ template <class T> class CUpdateHardwareInObjectCmd::UpdateHardwareProviderBase 
         T* container = assembly ? findContainer(*assembly, m_owner.m_containerId) : nullptr;
         CHardware* hardware =
             container ? container->CHardwareMixinCollection::getById(m_owner.m_hardwareId) : nullptr;
+        if (!undone)
+            setMissed(!hardware);
         return runContainerUpdate(hardware, m_owner.m_values, undone, m_details);
     }
 

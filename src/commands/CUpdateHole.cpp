@@ -7,6 +7,8 @@
 ActionDetails* CUpdateHole::exchange(IModel* model, bool undoing)
 {
     CHole* hole = holesupport::holeOf(model, holeId);
+    if (!undoing)
+        setMissed(!hole);
     if (!hole || !otherState)
         return nullptr;
     std::unique_ptr<CHole> old(dynamic_cast<CHole*>(hole->clone(true, true)));

@@ -4,6 +4,8 @@
 
 #include "model/ElementChangeSource.h"
 
+#include <string>
+
 class ActionDetails;
 class IModel;
 
@@ -32,8 +34,20 @@ class ICommand
     // model was saved.
     int getId() const { return m_id; }
 
+    // The last execute found nothing of what it acts on (an element, its parent or a free key) and
+    // changed nothing (a composite stopped at such a child; its undo takes back the children that
+    // ran). The controller refuses such a step, and a redo stops before it.
+    bool hasMissed() const { return m_missed; }
+    // What the last execute acts on, in words, for the message of a redo that stops at it.
+    virtual std::string describe() const { return std::string(); }
+
+  protected:
+    // Commands call it at the start of every execute (false) and where they find no target (true).
+    void setMissed(bool missed) { m_missed = missed; }
+
   private:
     int m_id;
+    bool m_missed = false;
     bool m_notifying = true;
     bool m_redoable = true;
 };

@@ -257,6 +257,29 @@ IEntity* takeRemoved(IEntity* parent, ItemKind kind, int key)
     return nullptr;
 }
 
+std::string kindWord(ItemKind kind)
+{
+    if (kind == ItemKind::Assembly)
+        return "assembly";
+    if (isBoardKind(kind))
+        return "board";
+    if (isHardwareKind(kind))
+        return "hardware item";
+    if (kind == ItemKind::DoorInAssembly)
+        return "door";
+    if (kind == ItemKind::DrawerInAssembly)
+        return "drawer";
+    return "element";
+}
+
+std::string stepName(const char* action, ItemKind kind, const std::string& name)
+{
+    std::string text = std::string(action) + " " + kindWord(kind);
+    if (!name.empty())
+        text += " \"" + name + "\"";
+    return text;
+}
+
 std::string assignUniqueName(IModel* model, const ItemIdentifier& identifier, const std::string& proposal)
 {
     return assignUniqueNameIn(resolveParent(model, identifier), identifier.itemKind, ownKey(identifier),

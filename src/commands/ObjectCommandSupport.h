@@ -43,6 +43,11 @@ bool removeFromParent(IModel* model, const ItemIdentifier& identifier, const IEn
 // that was kept there (the caller owns it now), or null.
 IEntity* takeRemoved(IEntity* parent, ItemKind kind, int key);
 
+// The element class of a kind in words ("assembly", "board", "hardware item", "door", "drawer").
+std::string kindWord(ItemKind kind);
+// A history step in words: the action, the kind's word and the element's name in quotes when it has one.
+std::string stepName(const char* action, ItemKind kind, const std::string& name);
+
 // Makes the name of the element the identifier names unique among its parent's children of its kind,
 // starting from the proposal or, when empty, its own name; returns the name it got (the proposal when
 // the element or its parent cannot be found).

@@ -354,9 +354,9 @@ TEST_F(ObjectCommandsTest, MirroredDoorIsFlippedInsideTheAssemblyWithItsContents
     EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(1), nullptr);
     EXPECT_EQ(current(), f.door);
     controller->Redo();
-    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(1), nullptr) << "a redo takes the next free key";
-    ASSERT_NE(f.cabinet->CDoorMixinCollection::getById(2), nullptr);
-    EXPECT_EQ(current(), f.cabinet->CDoorMixinCollection::getById(2));
+    ASSERT_NE(f.cabinet->CDoorMixinCollection::getById(1), nullptr) << "a redo puts the copy back under its key";
+    EXPECT_EQ(f.cabinet->CDoorMixinCollection::getById(2), nullptr);
+    EXPECT_EQ(current(), f.cabinet->CDoorMixinCollection::getById(1));
 }
 
 TEST_F(ObjectCommandsTest, MirroredAssemblyStandsAgainstTheOriginalsSideAndFlipsEverythingInside)
@@ -408,10 +408,10 @@ TEST_F(ObjectCommandsTest, MergeEnclosesBothAssembliesAndKeepsEveryPartInPlace)
             &messages))
             << (messages.empty() ? std::string() : messages.front());
         EXPECT_EQ(f.project->CAssemblyMixinCollection::getCount(), assemblies - 1);
-        EXPECT_EQ(current(), nullptr) << "the deletes left nothing current";
-        // The merged assembly has the highest key.
+        // The merged assembly has the highest key and is what is current.
         CAssembly* merged = f.project->CAssemblyMixinCollection::getAt(assemblies - 2, nullptr);
         ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(current(), merged);
         const int mergedKey = merged->getCollectionKey();
         EXPECT_EQ(merged->getName(), "A");
         EXPECT_EQ(triple(merged->getLocation()), (Triple{c.merged0, 0, 2000}));
@@ -439,8 +439,10 @@ TEST_F(ObjectCommandsTest, MergeEnclosesBothAssembliesAndKeepsEveryPartInPlace)
         EXPECT_EQ(current(), backB) << "B is restored last";
 
         controller->Redo();
-        EXPECT_NE(f.project->CAssemblyMixinCollection::getById(mergedKey + 1), nullptr)
-            << "a redo takes the next free key";
+        EXPECT_NE(f.project->CAssemblyMixinCollection::getById(mergedKey), nullptr)
+            << "a redo puts the merged assembly back under its key";
+        EXPECT_EQ(f.project->CAssemblyMixinCollection::getById(mergedKey + 1), nullptr);
+        EXPECT_EQ(current(), f.project->CAssemblyMixinCollection::getById(mergedKey));
     }
 }
 
@@ -457,8 +459,9 @@ TEST_F(ObjectCommandsTest, DeleteOfAnElementThatIsGoneChangesNothingEitherWay)
 {
     auto* command = new CDeleteObjectCommand(ItemIdentifier::makeTwoLevels(0, 9, ItemKind::BoardInAssembly));
     EXPECT_EQ(command->getBackup(), nullptr);
-    ASSERT_TRUE(run(command));
-    controller->Undo();
+    // It finds nothing to take out: refused, and no step on the history.
+    EXPECT_FALSE(run(command));
+    EXPECT_FALSE(controller->canUndo());
     EXPECT_EQ(f.cabinet->CBoardMixinCollection::getCount(), 3);
 
     // Built while the board existed, run after it went: nothing is taken out, nothing put back.

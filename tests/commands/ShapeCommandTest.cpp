@@ -211,7 +211,7 @@ TEST_F(ShapeCommandTest, UndoReachesTheEditedBoardAndRefusesAnOutlineThatNoLonge
     EXPECT_EQ(outlineOf(*board), before);
     EXPECT_EQ(outlineOf(*other), otherBefore);
 
-    // A point added behind the command's back: redo changes nothing.
+    // A point added behind the command's back: the redo stops there, changes nothing, announces nothing.
     controller->Redo();
     controller->Undo();
     board->CControlPointMixinCollection::add(new CControlPoint);
@@ -219,12 +219,12 @@ TEST_F(ShapeCommandTest, UndoReachesTheEditedBoardAndRefusesAnOutlineThatNoLonge
     AnnouncementRecorder recorder;
     controller->Redo();
     EXPECT_EQ(point(1)->getX(), before[1].x);
-    ASSERT_EQ(recorder.entries.size(), 1u);
-    EXPECT_EQ(recorder.entries[0].details, nullptr);
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_TRUE(controller->canRedo());
 
     // A record that does not fit the outline is refused before anything changes.
     BoardActionData far = record(BoardActionData::DeletePoint, 9);
-    EXPECT_TRUE(run({move, far}));
+    EXPECT_FALSE(run({move, far}));
     EXPECT_EQ(point(1)->getX(), before[1].x);
 
     // The board is gone: undo does nothing.
@@ -253,7 +253,7 @@ TEST_F(ShapeCommandTest, RestoringTheStoredOutlineAlternatesWithTheShownOne)
     EXPECT_EQ(board->CEdgeMixinCollection::getOutlineKeys(), (std::vector<int>{0, 1, 2, 3}));
 
     // Without a stored board the record is refused.
-    EXPECT_TRUE(run({restore}));
+    EXPECT_FALSE(run({restore}));
     EXPECT_EQ(outlineOf(*board), storedOutline);
 }
 

@@ -205,6 +205,6 @@ TEST_F(SlantCommandTest, UndoReachesTheSlantedBoardAndRefusesAnOutlineOfAnotherP
     SlantingActionData tooMany = slantOfFourPoints(4.0f);
     tooMany.slantedPoints.resize(9);
     controller->getModel()->setCurrentItem(ItemIdentifier::makeTwoLevels(0, 0, ItemKind::BoardInAssembly));
-    EXPECT_TRUE(controller->executeCommand(createSlantCommand(tooMany), nullptr));
+    EXPECT_FALSE(controller->executeCommand(createSlantCommand(tooMany), nullptr));
     EXPECT_EQ(describe(*board), slanted);
 }

@@ -15,13 +15,18 @@
 #include "commands/CUpdateHardwareCommand.h"
 #include "commands/CUpdateHardwareInObjectCmd.h"
 #include "model/CContouring.h"
+#include "model/CControlPoint.h"
 #include "model/CEdge.h"
 #include "model/CJoinery.h"
+#include "model/CNonslantedControlPoint.h"
 #include "model/CSlantingData.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <iomanip>
+#include <sstream>
 
 using namespace objectfixture;
 
@@ -399,4 +404,131 @@ TEST_F(UpdateCommandsTest, SlantedBoardIsConvertedOnceAndItsSlantSwappedAfterwar
     EXPECT_FLOAT_EQ(static_cast<float>(side->getSlantingData()->getParameterA()),
                     static_cast<float>(converted));
     EXPECT_FALSE(command.values().slantAdjustmentPending) << "the conversion happens once";
+}
+
+namespace
+{
+std::string describePoint(const CControlPoint* p)
+{
+    std::ostringstream out;
+    out << std::setprecision(17);
+    if (p)
+        out << " (" << p->getX() << "," << p->getY() << " t " << p->hasTangent1() << p->hasTangent2() << " "
+            << p->getTangent1X() << "," << p->getTangent1Y() << " " << p->getTangent2X() << ","
+            << p->getTangent2Y() << ")";
+    return out.str();
+}
+
+// Everything a slanted board's shape is made of, at full precision.
+std::string describeSlantedShape(const CBoard& board)
+{
+    std::ostringstream out;
+    out << std::setprecision(17);
+    for (int i = 0; i < 3; ++i)
+        out << board.getLocation()[i] << " " << board.getDimensions()[i] << " ";
+    out << "\noutline";
+    for (int i = 0; i < board.CEdgeMixinCollection::getCount(); ++i)
+        out << describePoint(board.getEdgeStartPoint(i));
+    const CSlantingData* data = board.getSlantingData();
+    if (!data)
+        return out.str();
+    out << "\nnot slanted";
+    for (const auto& entry : data->getCollection().items())
+        out << describePoint(dynamic_cast<const CNonslantedControlPoint*>(entry.second)->getControlPoint());
+    out << "\nreference " << data->getReferenceDimension0() << " " << data->getReferenceDimension1() << " "
+        << data->getReferenceDimension2() << " mode " << data->getModeFlags() << " slant "
+        << data->getParameterA() << " " << data->getParameterB() << " box";
+    for (int i = 0; i < 3; ++i)
+        out << " " << data->getBoxMinimum()[i] << ".." << data->getBoxMaximum()[i];
+    return out.str();
+}
+
+// A slant as the slant command leaves it: the outline's second edge risen by 4 and the box the slant
+// tool reported, neither of them what the model rebuilds from the slant.
+void slantAsTheToolLeftIt(CBoard& board)
+{
+    auto* slanting = new CSlantingData;
+    for (int i = 0; i < board.CEdgeMixinCollection::getCount(); ++i)
+    {
+        auto* point = new CNonslantedControlPoint;
+        point->setIndex(i);
+        point->setControlPoint(dynamic_cast<CControlPoint*>(board.getEdgeStartPoint(i)->clone(true, false)));
+        slanting->CNonslantedControlPointMixinCollection::add(point);
+    }
+    const double* d = board.getDimensions();
+    slanting->setReferenceDimension0(d[0]);
+    slanting->setReferenceDimension1(d[1]);
+    slanting->setReferenceDimension2(d[2]);
+    slanting->setModeFlags(1);
+    slanting->setParameterA(4.0);
+    slanting->setBox(Ogre::AxisAlignedBox(0.0f, 0.0f, 0.0f, 5.0f, 1.0f, 19.0f));
+    board.setSlantingData(slanting);
+    for (int i : {1, 2})
+        board.getEdgeStartPoint(i)->setX(board.getEdgeStartPoint(i)->getX() + 4.0);
+}
+
+struct SlantedUpdate
+{
+    const char* name;
+    std::function<ICommand*(CBoard&)> make;
+};
+} // namespace
+
+// A resize of a slanted board rebuilds its outline and box from the slant. Its undo (also when the
+// controller refuses the step) gives back the shape the board had, and its redo the shape of the first
+// run, whatever the rebuild would make of them.
+TEST_F(UpdateCommandsTest, UndoAndRedoGiveASlantedBoardBackItsOwnShape)
+{
+    const SlantedUpdate cases[] = {
+        {"board update moving it",
+         [](CBoard& board)
+         {
+             auto* command = new CUpdateBoardCommand(board, 0, 2);
+             command->values().location[0] += 5.0;
+             return static_cast<ICommand*>(command);
+         }},
+        {"board update widening it",
+         [](CBoard& board)
+         {
+             auto* command = new CUpdateBoardCommand(board, 0, 2);
+             command->values().dimensions[0] += 40.0;
+             return static_cast<ICommand*>(command);
+         }},
+        {"board details moving and widening it",
+         [](CBoard& board)
+         {
+             auto* command = new CUpdateBoardDetailsCommand(true, -1);
+             command->setIdentifier(ItemIdentifier::makeTwoLevels(0, 2, ItemKind::BoardInAssembly));
+             const double location[3] = {board.getLocation()[0] + 5.0, board.getLocation()[1],
+                                         board.getLocation()[2]};
+             const double dimensions[3] = {board.getDimensions()[0] + 40.0, board.getDimensions()[1],
+                                           board.getDimensions()[2]};
+             command->setLocation(location);
+             command->setDimensions(dimensions);
+             command->setName(board.getName());
+             return static_cast<ICommand*>(command);
+         }},
+    };
+    for (const SlantedUpdate& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        controller->newModel();
+        f = install();
+        model = controller->getModel();
+        CBoard* board = cabinetBoard(2);
+        slantAsTheToolLeftIt(*board);
+        ASSERT_TRUE(board->hasNonZeroSlant());
+        const std::string before = describeSlantedShape(*board);
+
+        std::unique_ptr<ICommand> command(c.make(*board));
+        command->execute(model);
+        const std::string after = describeSlantedShape(*board);
+        ASSERT_NE(after, before);
+        command->undo(model);
+        EXPECT_EQ(describeSlantedShape(*board), before);
+        command->execute(model);
+        EXPECT_EQ(describeSlantedShape(*board), after);
+        command->undo(model);
+        EXPECT_EQ(describeSlantedShape(*board), before);
+    }
 }

@@ -56,6 +56,7 @@
 #include <QStandardItem>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -810,6 +811,45 @@ TEST_F(Selection, EveryObserverShowsTheOneSelectionAndActionsTakeExactlyIt)
            }},
           {"redo", [](Selection& t) { t.redo(); }},
           {"undo again", [](Selection& t) { t.undo(); }}}},
+        // A merge from the view menu: the merged assembly is what the user sees picked; undo and redo
+        // keep it so.
+        {"merge two cabinets",
+         {{"project level, first cabinet picked",
+           [](Selection& t)
+           {
+               t.pickLevel(EditingLevel::Project);
+               t.clickInView(*t.assembly(0));
+               t.expectPicked({t.assembly(0)}, "the first cabinet");
+           }},
+          {"merge this assembly with another",
+           [](Selection& t)
+           {
+               // The box that asks for the second assembly: its first entry (the other cabinet), Ok.
+               QTimer::singleShot(100,
+                                  []
+                                  {
+                                      QWidget* box = QApplication::activeModalWidget();
+                                      for (QPushButton* button : box ? box->findChildren<QPushButton*>()
+                                                                     : QList<QPushButton*>())
+                                          if (button->text().remove(QLatin1Char('&')) == QStringLiteral("Ok"))
+                                              button->click();
+                                  });
+               ASSERT_TRUE(t.runMenuEntry(QStringLiteral("Merge this assembly with another")));
+               ASSERT_EQ(t.project()->CAssemblyMixinCollection::getCount(), 1);
+               t.expectPicked({t.assembly(0)}, "the merged assembly");
+               SHItem* row = t.window->levelSpreadsheet()->model()->findRow(idOf(*t.assembly(0)));
+               ASSERT_NE(row, nullptr);
+               EXPECT_EQ(t.window->levelSpreadsheet()->selectedRows(), std::vector<SHItem*>{row});
+               t.shoot(QStringLiteral("merge-picks-the-merged-assembly"));
+           }},
+          {"undo of the merge", [](Selection& t) { t.undo(); }},
+          {"redo of the merge",
+           [](Selection& t)
+           {
+               t.redo();
+               ASSERT_EQ(t.project()->CAssemblyMixinCollection::getCount(), 1);
+               t.expectPicked({t.assembly(0)}, "the merged assembly again");
+           }}}},
     };
 
     for (const Sequence& sequence : sequences)

@@ -35,6 +35,7 @@ ActionDetails* CStretchBoardOutlineCommand::execute(IModel* model)
     }
     const ThicknessAxis thicknessBefore = board ? board->thicknessAxis() : ThicknessAxis::Horizontal;
     ActionDetails* details = m_update->execute(model);
+    setMissed(!board || m_update->hasMissed());
     if (!board || !m_stretchPoint || board->hasNonZeroSlant())
         return details;
     int xAxis = 1;
