@@ -403,6 +403,24 @@ TEST(HolesInPanel, TheViewFacingAHoleSnapsADimensionToItsCentreAndTheBoardsCorne
     EXPECT_EQ(item.kinds[0], DimensionItem::HoleCentre);
     EXPECT_EQ(item.holes[0], hole);
     EXPECT_EQ(item.kinds[1], DimensionItem::ObjectPoint);
+    EXPECT_GT(item.length, 1.0f);
+    // Stored and drawn: the line's key is mapped, it has its place on the screen, and dragging it aside
+    // stores its offset.
+    EXPECT_GE(coordinator->lineIdAt(0), 0) << "the line is stored";
+    view->renderView();
+    EXPECT_GE(coordinator->getItems().front().hitBand.getVertexCount(), 3u) << "the line is drawn";
+    toolbar->pushButtonSelect->click();
+    view->renderView();
+    const QPoint middle = (designtest::EditingPanel::pixelOf(view, world(centre)) +
+                           designtest::EditingPanel::pixelOf(view, world(corners[0]))) /
+                          2;
+    const QPoint aside = middle + (std::abs(item.firstPoint.y - item.secondPoint.y) >
+                                           std::abs(item.firstPoint.z - item.secondPoint.z)
+                                       ? QPoint(0, 40)
+                                       : QPoint(40, 0));
+    designtest::EditingPanel::drag(view, middle, aside);
+    ASSERT_EQ(coordinator->getItems().size(), 1u);
+    EXPECT_GT(std::fabs(coordinator->getItems().front().offset), 5.0f) << "dragged aside";
     view->renderView();
     viewstest::saveShot(viewstest::viewPicture(view), "dimension-to-hole-centre.png");
 }
