@@ -21,6 +21,9 @@
 #include "renderwindow/views/View.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreDataStream.h>
+#include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreMeshSerializer.h>
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreSceneNode.h>
@@ -28,6 +31,11 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +99,26 @@ class RoomWalls : public ::testing::Test
     CProject* project = nullptr;
     Project* node = nullptr;
 };
+
+// The names of the room's parts in an exported out.mesh ("Wall_" and the part's index).
+std::set<std::string> exportedRoomParts(const QString& path)
+{
+    std::set<std::string> names;
+    std::ifstream input(path.toStdString(), std::ios::binary);
+    Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(&input, false));
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(
+        "RoomReadBack", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    Ogre::MeshSerializer().importMesh(stream, mesh.get());
+    for (const auto& [name, index] : mesh->getSubMeshNameMap())
+        if (name.rfind("Wall_", 0) == 0)
+            names.insert(name);
+    // Read by hand into a manual mesh: Ogre frees its sub-meshes and edge lists only for a mesh it loaded.
+    while (mesh->getNumSubMeshes() > 0)
+        mesh->destroySubMesh(mesh->getNumSubMeshes() - 1);
+    mesh->freeEdgeList();
+    Ogre::MeshManager::getSingleton().remove(mesh);
+    return names;
+}
 
 // The world point of a point in the project's model axes.
 Ogre::Vector3 projectPointInWorld(Project* node, const Ogre::Vector3& model)
@@ -194,6 +222,16 @@ TEST_F(RoomWalls, TheViewsLeaveOutTheWallsThatWouldHideTheKitchen)
     // The near wall along the width faces the camera: it is not drawn.
     EXPECT_FALSE(drawn[size_t(first)]);
     viewstest::saveShot(viewstest::viewPicture(perspective), "room-perspective-auto-hide.png");
+    // The 3D PDF's export leaves out the walls the view leaves out: the floor and the drawn walls only.
+    {
+        QTemporaryDir folder;
+        ASSERT_TRUE(perspective->exportScene({}, {}, folder.path().toStdString()));
+        const std::set<std::string> names = exportedRoomParts(folder.filePath("out.mesh"));
+        EXPECT_EQ(names.count("Wall_0"), 1u) << "the floor";
+        for (int w = 0; w < 6; ++w)
+            EXPECT_EQ(names.count("Wall_" + std::to_string(first + w)), drawn[size_t(first + w)] ? 1u : 0u)
+                << "wall " << w;
+    }
     perspective->toggleAutoHideWalls();
     ASSERT_FALSE(node->isAutoHideWalls());
 
@@ -224,19 +262,14 @@ TEST_F(RoomWalls, TheViewsLeaveOutTheWallsThatWouldHideTheKitchen)
     viewstest::saveShot(viewstest::viewPicture(perspective), "room-perspective-transparent.png");
 }
 
-// At the project level a dimension line reaches the room: Loc on the room's front-left corner snaps
-// there (no cabinet vertex is near), and the inner corner of the L is a wall's corner to pick; the
-// marker is where the line starts; the line is stored and drawn.
+// At the project level a dimension line reaches the room: Loc on the room's back-left corner snaps
+// there (the nearest cabinet vertex is far), and the inner corner of the L is a wall's corner to pick;
+// the marker is where the line starts; the line is stored and drawn.
 TEST_F(RoomWalls, ADimensionLineGoesFromARoomCornerToTheInnerCornerOfTheL)
 {
     OgreView* top = view(View::Top);
     ASSERT_NE(top, nullptr);
     const int number = top->getViewNumber();
-    // The cabinet away from the corners.
-    auto* cabinet = project->CAssemblyMixinCollection::getAt(0, nullptr);
-    const double location[3] = {0.0, 900.0, 900.0};
-    cabinet->setLocation(location);
-    getController()->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
     top->renderView();
     form->onInsertDimDrawing(number);
     QApplication::processEvents();
@@ -247,7 +280,8 @@ TEST_F(RoomWalls, ADimensionLineGoesFromARoomCornerToTheInnerCornerOfTheL)
     top->renderView();
     toolbar->pushButtonLocation->click();
 
-    const QPoint corner = designtest::EditingPanel::pixelOf(top, projectPointInWorld(node, {0, 0, 0}));
+    // The back-left corner of the room: no cabinet near it.
+    const QPoint corner = designtest::EditingPanel::pixelOf(top, projectPointInWorld(node, {0, 4200, 0}));
     // The inner corner of the L on the floor side: the inner face of both inner walls at (1800, 2000).
     const QPoint inner = designtest::EditingPanel::pixelOf(top, projectPointInWorld(node, {1800, 2000, 0}));
     // The pointer resting on the corner: the marker shows the point the line will use.
@@ -263,7 +297,7 @@ TEST_F(RoomWalls, ADimensionLineGoesFromARoomCornerToTheInnerCornerOfTheL)
     ASSERT_EQ(coordinator->getItems().size(), 1u) << "and shown";
     const DimensionItem& item = coordinator->getItems().front();
     EXPECT_NEAR(item.firstPoint.x, 0.0f, 0.01f);
-    EXPECT_NEAR(item.firstPoint.y, 0.0f, 0.01f);
+    EXPECT_NEAR(item.firstPoint.y, 4200.0f, 0.01f);
     EXPECT_LT(Object::swapYZ(item.firstPoint).distance(marker), 0.01f) << "the line starts at the marker";
     EXPECT_NEAR(item.secondPoint.x, 1800.0f, 0.01f);
     EXPECT_NEAR(item.secondPoint.y, 2000.0f, 0.01f);

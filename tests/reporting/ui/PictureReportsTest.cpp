@@ -643,8 +643,9 @@ TEST_F(PrintedDrawings, AShopDrawingOfAnLShapedRoomDrawsItsWallsAsItsPrintDoes)
     drawing->setViewNumber(top->getViewNumber());
     drawing->setViewType(int(View::Top));
     project->CDimensionDrawingMixinCollection::add(drawing, -1);
+    // The room as the scene registers it.
     ItemIdentifier room;
-    ASSERT_TRUE(project->makeIdentifier(&room));
+    room.itemKind = ItemKind::Project;
     auto* line = new CDimensionLine();
     line->setOrientation(1); // horizontal
     line->setFirstReference(room, 0);
@@ -652,7 +653,18 @@ TEST_F(PrintedDrawings, AShopDrawingOfAnLShapedRoomDrawsItsWallsAsItsPrintDoes)
     line->setOffset(-300.0);
     drawing->CDimensionLineMixinCollection::add(line, -1);
 
-    // Grey wall tops: the walls are greyer than the white floor and the bluish background.
+    // Grey wall tops: the walls are greyer than the light floor and the white paper.
+    const auto redPixels = [](const QImage& page)
+    {
+        int red = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2)
+            {
+                const QColor c = page.pixelColor(x, y);
+                red += c.red() > 110 && c.green() < 70 && c.blue() < 70;
+            }
+        return red;
+    };
     const auto wallPixels = [](const QImage& page)
     {
         int grey = 0;
@@ -684,6 +696,7 @@ TEST_F(PrintedDrawings, AShopDrawingOfAnLShapedRoomDrawsItsWallsAsItsPrintDoes)
     const QString page = reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/room-shop-drawing");
     ASSERT_FALSE(page.isEmpty());
     const int shopWalls = wallPixels(QImage(page));
+    EXPECT_GT(redPixels(QImage(page)), 20) << "the room's dimension is on the page";
     viewstest::saveShot(QImage(page), "room-shop-drawing.png");
 
     // The same drawing open in the plan view, printed with its Prt button.
@@ -707,5 +720,6 @@ TEST_F(PrintedDrawings, AShopDrawingOfAnLShapedRoomDrawsItsWallsAsItsPrintDoes)
     const int printWalls = wallPixels(QImage(printPage));
     viewstest::saveShot(QImage(printPage), "room-print.png");
     EXPECT_GT(printWalls, 200) << "the print draws the walls";
+    EXPECT_GT(redPixels(QImage(printPage)), 20) << "and the room's dimension";
     EXPECT_GT(shopWalls, printWalls / 2) << "the shop drawing draws the walls the print draws";
 }
