@@ -100,20 +100,6 @@ Object* ViewDimensioningCoordinator::pickObjectTry(const Ogre::Ray& ray, Ogre::V
     return object;
 }
 
-Object* ViewDimensioningCoordinator::pickObject(const Ogre::Ray& ray, Ogre::Vector3& hit)
-{
-    m_pickedOwner = false;
-    for (int attempt = 0; attempt < 2; ++attempt)
-    {
-        bool stop = false;
-        if (Object* object = pickObjectTry(ray, hit, attempt, stop))
-            return object;
-        if (stop)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 bool ViewDimensioningCoordinator::pickAndTake(const Ogre::Ray& ray, DimensionItem& item, int& pickCount)
 {
     m_pickedOwner = false;

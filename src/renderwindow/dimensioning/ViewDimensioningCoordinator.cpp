@@ -177,7 +177,7 @@ bool ViewDimensioningCoordinator::onMousePress(const Ogre::Ray& ray, const Ogre:
     if (m_pickCount == 0)
         m_building = DimensionItem();
     if (!pickAndTake(isConstrained() ? constrainRay(ray) : ray, m_building, m_pickCount))
-        return m_currentObject != nullptr ? false : true;
+        return m_currentObject == nullptr;
     if (m_pickCount == 1)
         m_firstPoint = Object::swapYZ(m_building.firstPoint);
     if (m_pickCount == 2)
