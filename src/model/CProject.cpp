@@ -212,7 +212,9 @@ int CProject::getAssemblyCount() const
 
 double CProject::getWallTolerance() const
 {
-    return modelhooks::wallTolerance();
+    // The setting is in inches; a metric project measures in millimetres.
+    const double inches = modelhooks::wallTolerance();
+    return units::isMetric(unitSystem()) ? inches * 25.4 : inches;
 }
 
 QDateTime CProject::getMaterialLastUsed(int materialId) const

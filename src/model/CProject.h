@@ -111,7 +111,8 @@ class CProject : public CEntityBase<IProject>,
     void setBladeWidth(double value) { m_bladeWidth = value; }
     double getTrimWidth() const { return m_trimWidth; }
     void setTrimWidth(double value) { m_trimWidth = value; }
-    // The width of the strip each wall is taken as in the assembly-against-wall test.
+    // The width of the strip each wall is taken as in the assembly-against-wall test, in the
+    // project's units: the thickness the views draw the walls with.
     double getWallTolerance() const;
 
     // A null date-time when the material was not recorded.

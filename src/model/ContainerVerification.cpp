@@ -74,7 +74,9 @@ bool CAssembly::verify(IEntity* parent, ICommand*, ItemKind, std::list<std::stri
     std::vector<const IWall*> walls;
     for (const auto& entry : project->CWallMixinCollection::getCollection().items())
         walls.push_back(entry.second);
-    if (!helpers::isClearOfWalls(*this, walls, project->getWallTolerance()))
+    const double* room = project->getSize();
+    const double roomWidthDepth[2] = {room[1], room[2]};
+    if (!helpers::isClearOfWalls(*this, walls, project->getWallTolerance(), roomWidthDepth))
         return fail("intersects walls of the current project.");
     if (!containercontents::assemblyContentsFit(*this))
         return fail("dimensions can't be less than its contents. Resizement calculations are done from the "

@@ -33,6 +33,7 @@
 #include "model/CMaterial.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
+#include "model/CWall.h"
 #include "model/IItemDelegate.h"
 #include "model/IModel.h"
 #include "model/IVerifiable.h"
@@ -48,6 +49,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -711,3 +713,46 @@ TEST_P(StandardLibraryTest, LibraryItemsAreRenamedAndDeletedWithAllTheirRecords)
     db->close();
 }
 } // namespace
+
+// Insert Walls round an L-shaped room, then Insert > Standard > Assembly: every cabinet of the
+// library goes in at its stored place (the room's corner, against the edge walls) without a message;
+// the edge walls stand outside the room, as the views draw them.
+TEST_P(StandardLibraryTest, CabinetsGoInAgainstTheWallsOfAnLShapedRoom)
+{
+    const bool imperial = units() == 1;
+    const double f = imperial ? 1.0 / 25.4 : 1.0;
+    const double room[3] = {2500.0 * f, 3600.0 * f, 4200.0 * f};
+    project()->setSize(room);
+    const double corners[6][2] = {{0, 0}, {3600, 0}, {3600, 2000}, {1800, 2000}, {1800, 4200}, {0, 4200}};
+    std::list<IWall*> walls;
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* wall = new CWall;
+        wall->setStartWidth(corners[i][0] * f);
+        wall->setStartDepth(corners[i][1] * f);
+        wall->setEndWidth(corners[(i + 1) % 6][0] * f);
+        wall->setEndDepth(corners[(i + 1) % 6][1] * f);
+        walls.push_back(wall);
+    }
+    project()->setWalls(walls);
+    CSelectStandardDialog dialog(kAssemblies, QStringLiteral("Standards"));
+    dialog.fillTable(true);
+    IStandardDataProvider* listed = dialog.provider();
+    ASSERT_GT(listed->getCount(), 0);
+    std::vector<std::unique_ptr<CAssembly>> takenOut;
+    for (int row = 0; row < listed->getCount(); ++row)
+    {
+        int key = -1;
+        const std::string name = listed->getName(listed->getAt(row, key)).toStdString();
+        EXPECT_EQ(insert(dialog, row, ItemKind::Assembly), std::list<std::string>()) << name;
+        CAssembly* inserted = lastAssembly();
+        ASSERT_NE(inserted, nullptr) << name;
+        EXPECT_EQ(inserted->getLocation()[1], 0.0) << name << " stands at Left 0, against the left wall";
+        // Out again, so that the next one has the corner (kept aside until the end of the test).
+        int last = -1;
+        project()->CAssemblyMixinCollection::getAt(project()->CAssemblyMixinCollection::getCount() - 1, &last);
+        project()->CAssemblyMixinCollection::remove(last);
+        takenOut.emplace_back(inserted);
+    }
+    EXPECT_TRUE(boxes.empty());
+}

@@ -94,19 +94,38 @@ TEST_F(ContainerVerificationTest, AssemblyBoundaryWallsAndContents)
               Messages{"Assembly \"Cabinet\" does not fit into the boundary of the current project."});
     EXPECT_FALSE(result);
 
-    // A wall along depth 0 is a strip 2 wide: it reaches depth 1. At depth 10 the cabinet is clear,
-    // at depth 0.5 it is not.
+    // A wall along the room's edge at depth 0 stands outside the room: a cabinet flush against it, or
+    // half a unit off, goes in. A wall standing in the room is a strip 2 wide centred on its line.
     auto* wall = new CWall;
     wall->setEndWidth(3000.0);
     project->CWallMixinCollection::add(wall);
+    auto* inner = new CWall;
+    inner->setStartDepth(590.0);
+    inner->setEndWidth(3000.0);
+    inner->setEndDepth(590.0);
+    project->CWallMixinCollection::add(inner);
+    const struct
+    {
+        const char* where;
+        double front;
+        bool accepted;
+    } rows[] = {{"flush against the edge wall", 0.0, true},
+                {"half a unit off the edge wall", 0.5, true},
+                {"touching the inner wall's strip", 29.0, true},
+                {"half a unit into the inner wall's strip", 29.5, false}};
+    for (const auto& row : rows)
+    {
+        const double at[3] = {0.0, 100.0, row.front};
+        setBox(assembly, at, size);
+        const Messages messages = verify(*assembly, project, ItemKind::Assembly);
+        EXPECT_EQ(result, row.accepted) << row.where;
+        if (!row.accepted)
+        {
+            EXPECT_EQ(messages, Messages{"Assembly \"Cabinet\" intersects walls of the current project."})
+                << row.where;
+        }
+    }
     const double clear[3] = {0.0, 100.0, 10.0};
-    setBox(assembly, clear, size);
-    EXPECT_TRUE(verify(*assembly, project, ItemKind::Assembly).empty());
-    const double againstWall[3] = {0.0, 100.0, 0.5};
-    setBox(assembly, againstWall, size);
-    EXPECT_EQ(verify(*assembly, project, ItemKind::Assembly),
-              Messages{"Assembly \"Cabinet\" intersects walls of the current project."});
-
     // Made narrower than its board: refused only because the dimensions were changed.
     setBox(assembly, clear, size);
     auto* board = new CBoard;

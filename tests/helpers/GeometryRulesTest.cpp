@@ -354,6 +354,65 @@ TEST(ContainerFit, WallClearanceTouchingIsClearOverlappingIsNot)
     EXPECT_FALSE(getContentBounds({}, {}).defined);
 }
 
+// Where the walls stand, for the views and the check alike: on a room edge outside the room; in a closed
+// outline (an L) away from the enclosed floor; a lone wall in the room centred on its line.
+TEST(ContainerFit, WallLinesStandOutsideTheFloor)
+{
+    const auto make = [](double x1, double y1, double x2, double y2)
+    {
+        auto wall = std::make_unique<CWall>();
+        wall->setStartWidth(x1);
+        wall->setStartDepth(y1);
+        wall->setEndWidth(x2);
+        wall->setEndDepth(y2);
+        return wall;
+    };
+    std::vector<std::unique_ptr<CWall>> owned;
+    for (const auto& w : std::vector<std::array<double, 4>>{{0, 0, 3600, 0},
+                                                            {3600, 0, 3600, 2000},
+                                                            {3600, 2000, 1800, 2000},
+                                                            {1800, 2000, 1800, 4200},
+                                                            {1800, 4200, 0, 4200},
+                                                            {0, 4200, 0, 0}})
+        owned.push_back(make(w[0], w[1], w[2], w[3]));
+    std::vector<const IWall*> walls;
+    for (const auto& w : owned)
+        walls.push_back(w.get());
+    const double room[2] = {3600.0, 4200.0};
+    const struct
+    {
+        double dx, dy;
+    } shifts[] = {{0, -25}, {25, 0}, {0, 25}, {25, 0}, {0, 25}, {-25, 0}};
+    for (const double* size : {room, static_cast<const double*>(nullptr)})
+    {
+        const std::vector<WallLine> lines = wallLines(walls, 50.0, size);
+        ASSERT_EQ(lines.size(), 6u);
+        for (size_t i = 0; i < 6; ++i)
+        {
+            EXPECT_DOUBLE_EQ(lines[i].startWidth, owned[i]->getStartWidth() + shifts[i].dx) << i;
+            EXPECT_DOUBLE_EQ(lines[i].startDepth, owned[i]->getStartDepth() + shifts[i].dy) << i;
+            EXPECT_DOUBLE_EQ(lines[i].endWidth, owned[i]->getEndWidth() + shifts[i].dx) << i;
+            EXPECT_DOUBLE_EQ(lines[i].endDepth, owned[i]->getEndDepth() + shifts[i].dy) << i;
+        }
+    }
+    // A wall standing alone in the room is centred on its line; on an edge it stands outside.
+    const auto lone = make(1000, 500, 1000, 1500);
+    const auto edge = make(0, 3000, 2000, 3000);
+    const double small[2] = {2000.0, 3000.0};
+    const std::vector<WallLine> lines = wallLines({lone.get(), edge.get()}, 50.0, small);
+    EXPECT_DOUBLE_EQ(lines[0].startWidth, 1000.0);
+    EXPECT_DOUBLE_EQ(lines[1].startDepth, 3025.0);
+
+    // The check takes the same lines: a cabinet flush against the inner wall of the L is clear.
+    CAssembly cabinet;
+    const double at[3] = {0.0, 3000.0, 1440.0};
+    const double size[3] = {720.0, 600.0, 560.0};
+    cabinet.setLocation(at);
+    cabinet.setDimensions(size);
+    EXPECT_TRUE(isClearOfWalls(cabinet, walls, 50.0, room));
+    EXPECT_FALSE(isClearOfWalls(cabinet, walls, 50.0)) << "centred on its line, the wall reaches into it";
+}
+
 TEST(OrientedBox2, SeparatingAxes)
 {
     OrientedBox2 a;

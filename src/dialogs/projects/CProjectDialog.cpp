@@ -365,25 +365,36 @@ void CProjectDialog::onInsertWallsClicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    // Each wall stands where the views draw it, which depends on the room and on the other walls.
+    const std::vector<const WallEntry*> entries(dialog.getWalls().begin(), dialog.getWalls().end());
+    std::vector<CWall> probes(entries.size());
+    std::vector<const IWall*> probed;
+    for (size_t w = 0; w < probes.size(); ++w)
+    {
+        const WallEntry* entry = entries[w];
+        probes[w].setStartWidth(entry->startWidth);
+        probes[w].setStartDepth(entry->startDepth);
+        probes[w].setEndWidth(entry->endWidth);
+        probes[w].setEndDepth(entry->endDepth);
+        probed.push_back(&probes[w]);
+    }
+    const double room[2] = {width, depth};
+    const double thickness = owner->getWallTolerance();
+    const std::vector<helpers::WallLine> lines = helpers::wallLines(probed, thickness, room);
+
     std::vector<WallValues> after;
     bool leftOut = false;
-    for (const WallEntry* entry : dialog.getWalls())
+    for (size_t w = 0; w < probes.size(); ++w)
     {
+        const WallEntry* entry = entries[w];
         const WallValues values{entry->name.toStdString(), entry->notes.toStdString(),
                                 entry->startWidth,         entry->startDepth,
                                 entry->endWidth,           entry->endDepth};
         bool clear = true;
         if (projectId != 0)
-        {
-            CWall probe;
-            probe.setStartWidth(values.startWidth);
-            probe.setStartDepth(values.startDepth);
-            probe.setEndWidth(values.endWidth);
-            probe.setEndDepth(values.endDepth);
             for (int i = 0; clear && i < assemblies.getCount(); ++i)
                 if (const IAssembly* assembly = assemblies.getAt(i, nullptr))
-                    clear = helpers::isClearOfWalls(*assembly, {&probe}, owner->getWallTolerance());
-        }
+                    clear = helpers::isClearOfWall(*assembly, lines[w], thickness);
         if (clear)
             after.push_back(values);
         else

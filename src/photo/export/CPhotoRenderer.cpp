@@ -323,9 +323,10 @@ void CPhotoRenderer::exportEntity(Ogre::Entity* entity, yafaray::material_t* mat
     yafaray::yafrayInterface_t& r = *renderer;
     subEntities = std::min(subEntities, size_t(entity->getNumSubEntities()));
     ISceneObject* object = ISceneObject::fromMovable(entity);
+    const Project* project = nullptr;
     if (object && object->getObjectKind() == ObjectKind::Project)
     {
-        const auto* project = dynamic_cast<const Project*>(object);
+        project = dynamic_cast<const Project*>(object);
         if (project && !project->isWallsVisible())
             subEntities = std::min<size_t>(subEntities, 1);
     }
@@ -337,6 +338,9 @@ void CPhotoRenderer::exportEntity(Ogre::Entity* entity, yafaray::material_t* mat
 
     for (size_t i = 0; i < subEntities && i < mesh->getNumSubMeshes(); ++i)
     {
+        // The walls the view leaves out (auto-hidden, or standing for the room's own) stay out of the picture.
+        if (project && i > 0 && !project->isRoomPartDrawn(int(i)))
+            continue;
         Ogre::SubMesh* sub = mesh->getSubMesh(unsigned(i));
         Ogre::VertexData* vertexData = sub->vertexData;
         Ogre::IndexData* indexData = sub->indexData;

@@ -1,12 +1,12 @@
 // The design panel's set-up, the dispatch of model changes and the scene nodes per item kind.
 #include "renderwindow/designpanel/OrgeForm.h"
 
-#include "codes/Units.h"
 #include "commands/CChangeCurrentElement.h"
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CNestedCommands.h"
 #include "commands/IController.h"
 #include "commands/ProjectSelection.h"
+#include "geometryrules/ContainerFit.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
@@ -21,7 +21,6 @@
 #include "renderwindow/designpanel/DesignViews.h"
 #include "renderwindow/dimensioning/DimensioningInstall.h"
 #include "renderwindow/engine/ViewMode.h"
-#include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Board.h"
 #include "renderwindow/scene/Hardware.h"
@@ -40,29 +39,6 @@
 
 namespace
 {
-// The view settings give the walls' thickness in inches; a metric project measures in millimetres.
-float roomWallThickness(const CProject& project)
-{
-    const ViewSettings* settings = ViewSettings::getInstance();
-    const float inches = settings ? settings->wallThickness : 2.0f;
-    return units::isImperial(project.unitSystem()) ? inches : inches * 25.4f;
-}
-
-// A wall entered along a side of the room stands outside it, its inner face on that side; any other
-// wall is centred on its line.
-Ogre::Vector2 outwardShift(const Ogre::Vector2& s, const Ogre::Vector2& e, const Ogre::Vector2& room, float half)
-{
-    if (s.x == e.x && s.x <= 0)
-        return {-half, 0};
-    if (s.x == e.x && s.x >= room.x)
-        return {half, 0};
-    if (s.y == e.y && s.y <= 0)
-        return {0, -half};
-    if (s.y == e.y && s.y >= room.y)
-        return {0, half};
-    return {0, 0};
-}
-
 bool sameWalls(const std::vector<Project::ModelWall>& a, const std::vector<Project::ModelWall>& b)
 {
     if (a.size() != b.size())
@@ -563,18 +539,19 @@ void OrgeForm::updateProjectInScene(IModel* model)
     {
         m_project->setSize(Ogre::Vector3(float(r[1]), float(r[2]), float(r[0])));
         const std::vector<Project::ModelWall> before = m_project->getWalls();
-        m_project->setWallThickness(roomWallThickness(*project));
+        // The walls stand where the assembly-against-wall test takes them, as thick.
+        const float thickness = float(project->getWallTolerance());
+        m_project->setWallThickness(thickness);
         m_project->clearWalls();
-        const Ogre::Vector2 room{float(r[1]), float(r[2])};
+        std::vector<const IWall*> walls;
         for (int w = 0; w < project->CWallMixinCollection::getCount(); ++w)
+            walls.push_back(project->CWallMixinCollection::getAt(w, nullptr));
+        const double room[2] = {r[1], r[2]};
+        for (const helpers::WallLine& line : helpers::wallLines(walls, thickness, room))
         {
-            const CWall* wall = project->CWallMixinCollection::getAt(w, nullptr);
-            const Ogre::Vector2 s(float(wall->getStartWidth()), float(wall->getStartDepth()));
-            const Ogre::Vector2 e(float(wall->getEndWidth()), float(wall->getEndDepth()));
-            const float thickness = m_project->getWallThickness();
-            const Ogre::Vector2 shift = outwardShift(s, e, room, thickness / 2);
-            m_project->addWall(Ogre::Vector3(s.x + shift.x, s.y + shift.y, 0),
-                               Ogre::Vector3(thickness, (e - s).length(), float(r[0])),
+            const Ogre::Vector2 s(float(line.startWidth), float(line.startDepth));
+            const Ogre::Vector2 e(float(line.endWidth), float(line.endDepth));
+            m_project->addWall(Ogre::Vector3(s.x, s.y, 0), Ogre::Vector3(thickness, (e - s).length(), float(r[0])),
                                -std::atan2(e.x - s.x, e.y - s.y));
         }
         // New or changed walls are shown as entered; a project without walls shows none. Walls that

@@ -20,6 +20,8 @@
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
+#include <OGRE/OgreSceneNode.h>
+
 #include <QDebug>
 
 #include <exception>
@@ -369,7 +371,7 @@ void OrgeForm::showHoleInView(AttributeIdentifier id)
             auto* edge = dynamic_cast<CEdge*>(model->getEntityFromId(&faceId));
             if (!modelBoard || !edge)
                 return;
-            plane = board->getShape().getEdgePlane(modelBoard->getEdgeIndex(edge), false);
+            plane = board->getShape().getEdgePlane(modelBoard->getEdgeIndex(edge), true);
         }
         else
         {
@@ -377,15 +379,19 @@ void OrgeForm::showHoleInView(AttributeIdentifier id)
             bool top = faceKeyOf(id) != 0;
             if (Hole* scene = registry().findHole(id))
                 top = scene->getDepthRange().x > 0.0f;
-            plane = board->getShape().getFacePlane(top, false);
+            // A board standing up is drawn with its thickness turned (as its hole outlines are): the
+            // face its depth starts on is then the far one of its shape.
+            const bool turned = board->getOrientation() != ThicknessAxis::Horizontal;
+            plane = board->getShape().getFacePlane(top != turned, true);
         }
-        // The camera goes to the outer side of the face, whatever way the plane's normal points; the
-        // plane is in the board's own frame, the camera in the world.
+        // The camera goes to the outer side of the face, whatever way the plane's normal points: away
+        // from the board's middle, all in the world (the board's own frame may be mirrored, and its
+        // local size is not ordered by the thickness).
         Ogre::Vector3 direction = plane.normal.normalisedCopy();
-        if (plane.getDistance(board->getShape().getLocalSize() * 0.5f) > 0.0f)
+        const Ogre::SceneNode* node = board->getSceneNode();
+        if (node && plane.getDistance(node->_getWorldAABB().getCenter()) > 0.0f)
             direction = -direction;
-        const Ogre::Matrix4 full = board->getShape().getFullTransform();
-        view->lookFromDirection((full.linear() * direction).normalisedCopy());
+        view->lookFromDirection(direction);
         if (view->getViewMode() == BoardViewMode && view->getViewType() == View::Perspective && hole)
         {
             AttributeIdentifier again;

@@ -9,6 +9,7 @@
 #include "renderwindow/geometry/NonRoundHole.h"
 #include "renderwindow/geometry/RoundHole.h"
 #include "renderwindow/scene/Board.h"
+#include "renderwindow/scene/Project.h"
 #include "renderwindow/views/View.h"
 
 #include <limits>
@@ -43,16 +44,16 @@ Ogre::Vector2 onEdge(Board* board, int edge, float x, float y)
     return start->point + x * d + y * Ogre::Vector2(-d.y, d.x);
 }
 
-void ringSegments(int p, std::vector<std::pair<int, int>>& segments)
+void ringSegments(int p, std::vector<std::pair<int, int>>& segments, int base = 0)
 {
     for (int i = 0; i + 1 < p; ++i)
-        segments.emplace_back(i, i + 1);
-    segments.emplace_back(0, p - 1);
+        segments.emplace_back(base + i, base + i + 1);
+    segments.emplace_back(base, base + p - 1);
     for (int i = p; i + 1 < 2 * p; ++i)
-        segments.emplace_back(i, i + 1);
-    segments.emplace_back(p, 2 * p - 1);
+        segments.emplace_back(base + i, base + i + 1);
+    segments.emplace_back(base + p, base + 2 * p - 1);
     for (int i = 0; i < p; ++i)
-        segments.emplace_back(i, i + p);
+        segments.emplace_back(base + i, base + i + p);
 }
 } // namespace
 
@@ -107,6 +108,21 @@ void ViewDimensioningCoordinator::collectSnapPoints(Object* object, std::vector<
         for (int i = 0; i < 8; ++i)
             points.push_back(Object::swapYZ(
                 Ogre::Vector3((i & 4) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 1) ? hi.z : lo.z)));
+    }
+    // A room offers its walls after its own corners: the 8 corners of every entered wall, so that a
+    // line can reach a wall's face where it is not at the room's box (the inner walls of an L).
+    if (auto* project = dynamic_cast<Project*>(object))
+    {
+        for (int w = 0; w < int(project->getWalls().size()); ++w)
+            for (const Ogre::Vector3& corner : project->getWallCorners(w))
+                points.push_back(corner);
+        if (segments)
+        {
+            segments->clear();
+            for (int base = 0; base + 8 <= int(points.size()); base += 8)
+                ringSegments(4, *segments, base);
+        }
+        return;
     }
     if (segments)
     {

@@ -71,31 +71,58 @@ template <class Test> bool anyVisibleHole(Board* board, bool faceOn, Test&& test
 }
 } // namespace
 
-Object* ViewDimensioningCoordinator::pickObject(const Ogre::Ray& ray, Ogre::Vector3& hit)
+Object* ViewDimensioningCoordinator::pickObjectTry(const Ogre::Ray& ray, Ogre::Vector3& hit, int attempt,
+                                                   bool& stop)
 {
-    m_pickedOwner = false;
+    stop = false;
     OgreEngine* engine = OgreEngine::getInstance();
     if (!engine)
+    {
+        stop = true;
         return nullptr;
+    }
     Ogre::uint32 masks[2];
     pickMasks(m_ownerKind, masks[0], masks[1]);
+    if (masks[attempt] == 0)
+        return nullptr;
+    Ogre::Entity* entity = isSizeMode() ? engine->pickEntityByRay(ray, masks[attempt], &hit)
+                                        : engine->pickNearestVertex(ray, int(masks[attempt]), hit, -1.0f);
+    Object* object = entity ? dynamic_cast<Object*>(ISceneObject::fromMovable(entity)) : nullptr;
+    if (!object)
+        return nullptr;
+    if (attempt == 0 && m_ownerKind == ObjectKind::Assembly && object->getObjectKind() == ObjectKind::Board &&
+        (!object->getParent() || object->getParent()->getObjectKind() != ObjectKind::Assembly))
+    {
+        stop = true;
+        return nullptr;
+    }
+    m_pickedOwner = attempt == 1;
+    return object;
+}
+
+bool ViewDimensioningCoordinator::pickAndTake(const Ogre::Ray& ray, DimensionItem& item, int& pickCount)
+{
+    m_pickedOwner = false;
+    m_currentObject = nullptr;
+    Ogre::uint32 masks[2];
+    pickMasks(m_ownerKind, masks[0], masks[1]);
+    Object* first = nullptr;
     for (int attempt = 0; attempt < 2; ++attempt)
     {
-        if (masks[attempt] == 0)
+        bool stop = false;
+        Ogre::Vector3 hit;
+        Object* object = pickObjectTry(ray, hit, attempt, stop);
+        if (stop)
+            return false;
+        // The same object again (a board drawing's two tries) offers nothing new.
+        if (!object || (attempt == 1 && object == first && masks[0] == masks[1]))
             continue;
-        Ogre::Entity* entity = isSizeMode() ? engine->pickEntityByRay(ray, masks[attempt], &hit)
-                                            : engine->pickNearestVertex(ray, int(masks[attempt]), hit, -1.0f);
-        Object* object = entity ? dynamic_cast<Object*>(ISceneObject::fromMovable(entity)) : nullptr;
-        if (!object)
-            continue;
-        if (attempt == 0 && m_ownerKind == ObjectKind::Assembly &&
-            object->getObjectKind() == ObjectKind::Board &&
-            (!object->getParent() || object->getParent()->getObjectKind() != ObjectKind::Assembly))
-            return nullptr;
-        m_pickedOwner = attempt == 1;
-        return object;
+        first = object;
+        m_currentObject = object;
+        if (pickReference(item, pickCount, hit))
+            return true;
     }
-    return nullptr;
+    return false;
 }
 
 bool ViewDimensioningCoordinator::pickReference(DimensionItem& item, int& pickCount, const Ogre::Vector3& hit)

@@ -172,14 +172,12 @@ bool ViewDimensioningCoordinator::onMousePress(const Ogre::Ray& ray, const Ogre:
         m_items[size_t(line)].displayFlag = 1;
         return true;
     }
-    Ogre::Vector3 hit;
-    m_currentObject = pickObject(isConstrained() ? constrainRay(ray) : ray, hit);
-    if (!m_currentObject || m_pickState == DraggingLine)
+    if (m_pickState == DraggingLine)
         return true;
     if (m_pickCount == 0)
         m_building = DimensionItem();
-    if (!pickReference(m_building, m_pickCount, hit))
-        return false;
+    if (!pickAndTake(isConstrained() ? constrainRay(ray) : ray, m_building, m_pickCount))
+        return m_currentObject == nullptr;
     if (m_pickCount == 1)
         m_firstPoint = Object::swapYZ(m_building.firstPoint);
     if (m_pickCount == 2)
@@ -228,11 +226,9 @@ bool ViewDimensioningCoordinator::onMouseMove(const Ogre::Ray& ray)
     }
     if (m_pickState == PickingPoints && m_enabled)
     {
-        Ogre::Vector3 hit;
-        m_currentObject = pickObject(isConstrained() ? constrainRay(ray) : ray, hit);
         DimensionItem probe;
         int count = 0;
-        if (m_currentObject && pickReference(probe, count, hit))
+        if (pickAndTake(isConstrained() ? constrainRay(ray) : ray, probe, count))
         {
             m_pendingLine.firstPoint = Object::swapYZ(probe.firstPoint);
             m_pendingLine.secondPoint =
@@ -412,6 +408,15 @@ void ViewDimensioningCoordinator::addDimensionLine(int lineId, DimensionItem ite
                 }
                 else if (board)
                     point = outlinePoint(board, pointIndices[r]);
+                else if (pointIndices[r] >= 8 && object->getObjectKind() == ObjectKind::Project)
+                {
+                    // A room's wall corner: after the room's own 8 corners.
+                    std::vector<Ogre::Vector3> candidates;
+                    collectSnapPoints(object, candidates, nullptr);
+                    if (pointIndices[r] >= int(candidates.size()))
+                        return;
+                    point = candidates[size_t(pointIndices[r])];
+                }
                 else
                     point = boxCorner(object, pointIndices[r]);
                 break;

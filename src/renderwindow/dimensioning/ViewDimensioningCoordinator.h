@@ -104,7 +104,12 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     float pixel() const;
 
     // Picking (DimensioningPicking.cpp).
-    Object* pickObject(const Ogre::Ray& ray, Ogre::Vector3& hit);
+    // One try of the object pick (attempt 0 or 1, by the owner's kind masks); stop is set when the
+    // pick is to fail outright (a board of a door, drawer or hardware in an assembly drawing).
+    Object* pickObjectTry(const Ogre::Ray& ray, Ogre::Vector3& hit, int attempt, bool& stop);
+    // The object under the mouse and the reference taken on it: the first try's object, and when none
+    // of its candidates lies near the pointer, the second try's (the owner: a room's corners and walls).
+    bool pickAndTake(const Ogre::Ray& ray, DimensionItem& item, int& pickCount);
     bool pickReference(DimensionItem& item, int& pickCount, const Ogre::Vector3& hit);
     Ogre::Ray constrainRay(const Ogre::Ray& ray) const;
     bool acceptConstrainedPoint(const Ogre::Vector3& point) const;

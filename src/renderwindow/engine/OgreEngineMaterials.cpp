@@ -382,6 +382,18 @@ void OgreEngine::createSystemMaterials()
                          std::string());
     buildBlendedMaterial("SystemProjectHiddenMaterial", Ogre::ColourValue(0.0f, 0.0f, 0.0f, 0.0f), false,
                          std::string());
+    // A see-through or hidden wall stands in front of the room: the modulating tint pass would darken
+    // everything behind it by the wall's colour. The wall's colour (its highlight) enters the blended
+    // pass instead.
+    for (const char* name : {"SystemProjectTransparentMaterial", "SystemProjectHiddenMaterial"})
+        if (Ogre::MaterialPtr wall = Ogre::MaterialManager::getSingleton().getByName(name, defaultGroup()))
+        {
+            Ogre::Technique* technique = wall->getTechnique(0);
+            while (technique->getNumPasses() > 1)
+                technique->removePass(1);
+            technique->getPass(0)->setVertexColourTracking(Ogre::TVC_AMBIENT | Ogre::TVC_DIFFUSE);
+            wall->load();
+        }
     buildContourMaterial("SystemProjectContourMaterial", Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1.0f));
     buildContourMaterial("SystemHoleContourMaterial", Ogre::ColourValue(0.0f, 0.0f, 0.0f, 1.0f));
     buildContourMaterial("SystemInvalidHoleContourMaterial", Ogre::ColourValue(1.0f, 0.0f, 0.0f, 1.0f));

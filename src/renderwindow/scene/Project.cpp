@@ -346,7 +346,11 @@ void Project::updateMaterials(const Ogre::Camera& camera)
 {
     if (!m_autoHideWalls)
         return;
-    const Ogre::Vector3 d = camera.getDerivedDirection();
+    hideFacingWalls(camera.getDerivedDirection());
+}
+
+void Project::hideFacingWalls(const Ogre::Vector3& d)
+{
     for (auto& part : m_roomParts)
     {
         const int i = part.first;
@@ -359,6 +363,44 @@ void Project::updateMaterials(const Ogre::Camera& camera)
             hide = hide || Ogre::Vector3(-n.x, 0.0f, -n.z).dotProduct(d) <= -0.2f;
         setPartMaterial(i, hide ? HiddenMaterial : ProjectMaterial);
     }
+    m_facingPassApplied = true;
+}
+
+void Project::prepareWallsForView(const Ogre::Camera& camera, bool acrossHidden)
+{
+    if (m_autoHideWalls || (acrossHidden && m_wallsVisible && !m_wallsTransparent))
+        hideFacingWalls(camera.getDerivedDirection());
+    else if (m_facingPassApplied)
+    {
+        // Another view's pass changed the shared materials: this view draws the walls as switched.
+        m_facingPassApplied = false;
+        setWallsVisible(m_wallsVisible);
+        setWallsTransparent(m_wallsTransparent);
+    }
+}
+
+bool Project::isRoomPartDrawn(int part) const
+{
+    auto it = m_roomParts.find(part);
+    if (it == m_roomParts.end() || !it->second.subEntity || !it->second.subEntity->isVisible())
+        return false;
+    const Ogre::MaterialPtr& material = it->second.subEntity->getMaterial();
+    return !material || material->getName() != HiddenMaterial;
+}
+
+std::vector<Ogre::Vector3> Project::getWallCorners(int index) const
+{
+    std::vector<Ogre::Vector3> corners;
+    if (index < 0 || index >= int(m_walls.size()))
+        return corners;
+    const ModelWall& wall = m_walls[std::size_t(index)];
+    const float T = wall.size.x, H = wall.size.y, L = wall.size.z;
+    const Ogre::Vector3 ring[4] = {Ogre::Vector3(-T / 2, 0, 0), Ogre::Vector3(T / 2, 0, 0),
+                                   Ogre::Vector3(T / 2, 0, L), Ogre::Vector3(-T / 2, 0, L)};
+    for (float height : {0.0f, H})
+        for (const Ogre::Vector3& corner : ring)
+            corners.push_back(swapYZ(wall.start + rotY(corner + Ogre::Vector3(0, height, 0), wall.angle)));
+    return corners;
 }
 
 void Project::setOutlineVisible(bool show)

@@ -71,6 +71,15 @@ class Project : public Object
     bool isFloorVisible() const { return m_floorVisible; }
     // Hides the walls that stand between the camera and the room.
     void updateMaterials(const Ogre::Camera& camera);
+    // A view's pass before its frame: auto-hide as updateMaterials; a plane view (acrossHidden) also
+    // leaves out the walls that stand across its line of sight while the walls are shown opaque, so an
+    // elevation is not covered by the wall in front of it. Otherwise the walls' own state comes back.
+    void prepareWallsForView(const Ogre::Camera& camera, bool acrossHidden);
+    // A room part drawn in the current frame: shown, and not in the hidden material.
+    bool isRoomPartDrawn(int part) const;
+    // Model walls, model axes: the 8 corners of wall i's slab (bottom ring, then top ring), in the
+    // order of the box corners of the other objects.
+    std::vector<Ogre::Vector3> getWallCorners(int index) const;
     void setOutlineVisible(bool show);
     void setWallSelected(int wallIndex, bool selected, const Ogre::ColourValue& colour);
     int getWallIndex(uint16_t subEntityIndex) const;
@@ -90,6 +99,7 @@ class Project : public Object
     void rebuildRoom();
     void rebuildOutline();
     void setPartMaterial(int index, const std::string& material);
+    void hideFacingWalls(const Ogre::Vector3& direction);
 
     bool isRoomWallShown(int part) const;
 
@@ -106,5 +116,6 @@ class Project : public Object
     Ogre::Entity* m_outlineEntity = nullptr;
     Ogre::MeshPtr m_outlineMesh;
     bool m_outlineShown = false;
+    bool m_facingPassApplied = false;
     Ogre::AxisAlignedBox m_roomBox;
 };

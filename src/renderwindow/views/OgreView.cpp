@@ -8,6 +8,7 @@
 #include "renderwindow/engine/ViewSettings.h"
 #include "renderwindow/scene/Assembly.h"
 #include "renderwindow/scene/Object.h"
+#include "renderwindow/scene/Project.h"
 #include "renderwindow/views/BoardQueries.h"
 #include "renderwindow/views/DimensioningCoordinator.h"
 #include "renderwindow/views/ModelViewCamera.h"
@@ -652,6 +653,9 @@ void OgreView::resizeRenderWindow(int w, int h, bool resizeWindow)
 void OgreView::prepareFrame(bool showOverlays)
 {
     showOverlays = showOverlays || m_printMode;
+    // The room's walls are shared by the views: each view sets them for its own camera.
+    if (auto* project = dynamic_cast<Project*>(m_focusedObject); project && m_camera)
+        project->prepareWallsForView(*m_camera, m_viewType != Perspective);
     if (m_focusedObject && m_viewType != Perspective)
     {
         if (m_viewMode == ModeBoard || (m_viewMode >= ModeProject && m_viewMode <= ModeAutoAdjust))

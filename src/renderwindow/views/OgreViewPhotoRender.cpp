@@ -1,4 +1,5 @@
 // The hand-off of a view's camera to photo rendering.
+#include "renderwindow/scene/Project.h"
 #include "renderwindow/views/ModelViewCamera.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/PhotoRenderHandOff.h"
@@ -13,10 +14,16 @@ void OgreView::startPhotoRender(QWidget* target, float* quality, const bool* sim
     if (!renderer.prepareScene || !renderer.exportCamera || !renderer.render || !m_camera || !m_sceneManager)
         return;
     const bool lighting = simplified && *simplified;
-    renderer.prepareScene();
-    renderer.setColorFactor(lighting ? 1.0f : 0.65f);
+    auto* project = dynamic_cast<Project*>(m_focusedObject);
     if (m_viewType == Perspective || !m_modelViewCamera)
+    {
+        // The picture leaves out the walls this view leaves out.
+        if (project)
+            project->prepareWallsForView(*m_camera, false);
+        renderer.prepareScene();
+        renderer.setColorFactor(lighting ? 1.0f : 0.65f);
         renderer.exportCamera(m_camera);
+    }
     else
     {
         // A plan view renders as a perspective shot of its focused object.
@@ -37,6 +44,11 @@ void OgreView::startPhotoRender(QWidget* target, float* quality, const bool* sim
             controller->activate();
             controller->focusObject(m_focusedObject, true);
             controller->update();
+            // The shot is a perspective one: its walls are those a perspective view of it shows.
+            if (project)
+                project->prepareWallsForView(*camera, false);
+            renderer.prepareScene();
+            renderer.setColorFactor(lighting ? 1.0f : 0.65f);
             renderer.exportCamera(camera);
         }
         m_sceneManager->destroyCamera(camera);
@@ -51,6 +63,8 @@ void OgreView::photoRender(float quality, bool simplified, bool ownWindow)
     const photohandoff::PhotoRenderer& renderer = photohandoff::installed();
     if (!renderer.prepareScene || !renderer.exportCamera || !renderer.renderInWindow || !m_camera)
         return;
+    if (auto* project = dynamic_cast<Project*>(m_focusedObject))
+        project->prepareWallsForView(*m_camera, m_viewType != Perspective);
     renderer.prepareScene();
     renderer.setColorFactor(0.65f);
     renderer.exportCamera(m_camera);

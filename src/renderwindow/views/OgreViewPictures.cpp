@@ -2,8 +2,11 @@
 #include "renderwindow/engine/OgreEngine.h"
 #include "renderwindow/engine/SelectionManager.h"
 #include "renderwindow/scene/Object.h"
+#include "renderwindow/scene/Project.h"
 #include "renderwindow/views/ModelViewCamera.h"
 #include "renderwindow/views/OgreView.h"
+
+#include "renderwindow/scene/Project.h"
 #include "renderwindow/views/OgreViewTitle.h"
 #include "renderwindow/views/PlainViewCamera.h"
 #include "renderwindow/views/SceneExporter.h"
@@ -210,6 +213,9 @@ bool OgreView::exportScene(const std::map<std::string, std::string>& textures,
                            const std::map<int, std::string>& objectNames, const std::string& folder)
 {
     OgreEngine* engine = OgreEngine::getInstance();
+    // The export leaves out the walls this view leaves out.
+    if (auto* project = dynamic_cast<Project*>(m_focusedObject); project && m_camera)
+        project->prepareWallsForView(*m_camera, m_viewType != Perspective);
     return SceneExporter(engine ? engine->getSceneManager() : m_sceneManager, m_camera)
         .exportScene(textures, objectNames, folder);
 }

@@ -83,6 +83,7 @@ class OgreViewTitle : public Ogre::RenderTargetListener
     void setDimensionItems(std::vector<DimensionItem>* items, DimensionPendingLine* pendingLine);
     int findDimensionItemAt(const Ogre::Vector3& point) const;
     void prepareDimensionDisplay();
+    // A point of the lines' frame (scene axes) on the screen, in pixels from the bottom left.
     Ogre::Vector2 projectToScreen(const Ogre::Vector3& point) const;
     static int adjustLineOrientation(int orientation, const Ogre::Vector2& s1, const Ogre::Vector2& s2);
     float measureDimension(const DimensionItem& item, int orientation) const;
@@ -110,6 +111,7 @@ class OgreViewTitle : public Ogre::RenderTargetListener
     Ogre::OverlayElement* pooledElement(const std::string& name, const char* type,
                                         const std::string& material, unsigned& created, unsigned index);
     Ogre::Matrix4 projectionFor(const Ogre::Affine3& nodeTransform) const;
+    Ogre::Affine3 lineFrame() const;
     Ogre::Vector2 toScreen(const Ogre::Vector3& point) const;
     std::string valueText(double value, bool trimmed) const;
 
@@ -139,6 +141,8 @@ class OgreViewTitle : public Ogre::RenderTargetListener
     std::optional<ViewType> m_recordedViewType; // none before the first grid check
     float m_recordedGridSpacing = 0.0f;
     Ogre::Matrix4 m_projection = Ogre::Matrix4::IDENTITY;
+    // The frame the dimension lines' points are given in, as of the last display.
+    Ogre::Affine3 m_ownerTransform = Ogre::Affine3::IDENTITY;
     int m_viewportWidth = 1;
     int m_viewportHeight = 1;
     std::vector<DimensionItem>* m_items = nullptr;

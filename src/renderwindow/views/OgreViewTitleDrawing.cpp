@@ -57,36 +57,25 @@ void OgreViewTitle::showDimensionDrawing()
 
 void OgreViewTitle::prepareDimensionDisplay()
 {
-    Object* focused = m_view->getFocusedObject();
-    const Ogre::Affine3 node = focused && focused->getSceneNode()
-                                   ? focused->getSceneNode()->_getFullTransform()
-                                   : Ogre::Affine3::IDENTITY;
-    m_projection = projectionFor(node);
+    m_ownerTransform = lineFrame();
+    m_projection = projectionFor(m_ownerTransform);
     ensureDimensionMaterials();
+}
+
+Ogre::Affine3 OgreViewTitle::lineFrame() const
+{
+    // The lines' points are in the frame of the drawing's owner; a board shown alone is measured in
+    // its parent's frame, where its position and its outline's axes are given.
+    const Object* focused = m_view->getFocusedObject();
+    if (focused && focused->getObjectKind() == ObjectKind::Board && focused->getParent())
+        focused = focused->getParent();
+    return focused && focused->getSceneNode() ? focused->getSceneNode()->_getFullTransform()
+                                              : Ogre::Affine3::IDENTITY;
 }
 
 Ogre::Vector2 OgreViewTitle::projectToScreen(const Ogre::Vector3& point) const
 {
-    Ogre::Vector3 p = point;
-    Object* focused = m_view->getFocusedObject();
-    if (focused && focused->getObjectKind() == ObjectKind::Board)
-        if (const auto* board = dynamic_cast<const Board*>(focused))
-        {
-            const Ogre::Vector3 pos = board->getPosition();
-            const float t = board->getSize()[size_t(std::clamp(kindValue(board->getOrientation()), 0, 2))];
-            switch (board->getOrientation())
-            {
-            case ThicknessAxis::Vertical:
-                p = {point.y - pos.z, -(point.x - (pos.x + t)), point.z - pos.y};
-                break;
-            case ThicknessAxis::Flat:
-                p = {point.x - pos.x, -(point.z - (pos.y + t)), point.y - pos.z};
-                break;
-            default:
-                p = {point.x - pos.x, point.y - pos.z, point.z - pos.y};
-            }
-        }
-    return toScreen(p);
+    return toScreen(point);
 }
 
 int OgreViewTitle::adjustLineOrientation(int orientation, const Ogre::Vector2& s1, const Ogre::Vector2& s2)
@@ -132,8 +121,8 @@ float OgreViewTitle::measureDimension(const DimensionItem& item, int orientation
 
 void OgreViewTitle::layoutDimensionItem(DimensionItem& item)
 {
-    const Ogre::Vector2 s1 = toScreen(Object::swapYZ(item.firstPoint));
-    const Ogre::Vector2 s2 = toScreen(Object::swapYZ(item.secondPoint));
+    const Ogre::Vector2 s1 = projectToScreen(Object::swapYZ(item.firstPoint));
+    const Ogre::Vector2 s2 = projectToScreen(Object::swapYZ(item.secondPoint));
     const Ogre::Vector2 a = toScreen(Ogre::Vector3(1, 1, 1)) - toScreen(Ogre::Vector3::ZERO);
     if (a.x == 0.0f || a.y == 0.0f)
         return;
@@ -187,7 +176,8 @@ int OgreViewTitle::findDimensionItemAt(const Ogre::Vector3& point) const
 {
     if (!m_items)
         return -1;
-    const Ogre::Vector2 p = projectToScreen(point);
+    // A point in the world: into the lines' frame first.
+    const Ogre::Vector2 p = projectToScreen(m_ownerTransform.inverse() * point);
     for (size_t i = 0; i < m_items->size(); ++i)
     {
         const Ogre::Polygon& band = (*m_items)[i].hitBand;

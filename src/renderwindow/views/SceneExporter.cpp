@@ -186,18 +186,19 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
             continue;
         if (kind == ObjectKind::Project)
         {
-            std::vector<std::pair<int, unsigned>> parts;
-            for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
-                if (object->getPartIndex(int(i)) >= 0)
-                    parts.emplace_back(object->getPartIndex(int(i)), i);
-            std::sort(parts.begin(), parts.end());
-            room.entity = entity;
-            room.object = object;
-            room.subEntities.clear();
-            for (const auto& part : parts)
-                room.subEntities.push_back(part.second);
-            if (const auto* project = dynamic_cast<const Project*>(object))
+            // The room entity (not the outline of the wall tops): the floor first, then the walls the
+            // view draws, by their index in the room.
+            const auto* project = dynamic_cast<const Project*>(object);
+            if (project && entity->getMesh() == project->getRoomMesh())
+            {
+                room.entity = entity;
+                room.object = object;
+                room.subEntities.clear();
+                for (const auto& part : project->getRoomParts())
+                    if (part.first == Project::FloorPart || project->isRoomPartDrawn(part.first))
+                        room.subEntities.push_back(unsigned(part.first));
                 wallsVisible = project->isWallsVisible();
+            }
             continue;
         }
         Source source{entity, object, {}, false};
@@ -249,7 +250,7 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
             const Ogre::SubMesh* sub = mesh->getSubMesh(index);
             std::string subName;
             if (source.room)
-                subName = "Wall_" + std::to_string(k);
+                subName = "Wall_" + std::to_string(index);
             else
                 for (const auto& [alias, aliasIndex] : mesh->getSubMeshNameMap())
                     if (aliasIndex == index)

@@ -395,3 +395,46 @@ TEST(PhotoExportTest, AHardwareItemWithoutBoardsOfItsOwnIsRendered)
                 ++changed;
     EXPECT_GT(changed, with.width * with.height / 100) << "the handle shows";
 }
+
+// A photo render with the walls shown leaves out the walls the view leaves out: seen from in front of
+// the room, the near wall hides the red cabinet; with Auto Hide Walls the wall facing the camera stays
+// out of the picture and the cabinet shows, with no veil over it.
+TEST(PhotoExportTest, WallsTheViewLeavesOutStayOutOfThePicture)
+{
+    CabinetStage stage;
+    stage.view.engine()->getColourMaterial("Red lacquer", EngineMaterialKind::Default,
+                                           Ogre::ColourValue(0.8f, 0.1f, 0.1f), 0.0);
+    stage.useMaterial("Red lacquer");
+    Project* room = stage.scene->project.get();
+    room->setWallsVisible(true);
+    Ogre::AxisAlignedBox cabinet;
+    for (size_t i = 0; i < size_t(scenetest::KitchenBoardsPerAssembly); ++i)
+        cabinet.merge(stage.scene->boards[i]->getEntity()->getWorldBoundingBox(true));
+    const Ogre::Vector3 centre = cabinet.getCenter();
+    const float reach = cabinet.getSize().length();
+    stage.lookAt(centre + Ogre::Vector3(0.0f, 0.3f, -2.5f) * reach, centre);
+
+    const auto redShare = [](const phototest::MemoryOutput& out)
+    {
+        int red = 0;
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x)
+            {
+                const std::array<float, 3> c = out.at(x, y);
+                red += c[0] > 0.3f && c[0] > 2.0f * c[1] && c[0] > 2.0f * c[2];
+            }
+        return double(red) / double(out.width * out.height);
+    };
+    RendererInstance instance;
+    phototest::MemoryOutput blocked(160, 128), open(160, 128);
+    room->prepareWallsForView(*stage.view.camera(), false);
+    stage.render(*instance.renderer, blocked, true);
+    room->setAutoHideWalls(true);
+    room->prepareWallsForView(*stage.view.camera(), false);
+    EXPECT_FALSE(room->isRoomPartDrawn(Project::NearZWallPart)) << "the wall facing the camera";
+    stage.render(*instance.renderer, open, true);
+    blocked.save("walls-shown");
+    open.save("walls-auto-hidden");
+    EXPECT_LT(redShare(blocked), 0.002) << "the near wall hides the cabinet";
+    EXPECT_GT(redShare(open), 0.05) << "left out, it shows the cabinet";
+}

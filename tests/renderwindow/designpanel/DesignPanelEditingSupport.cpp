@@ -139,6 +139,11 @@ void EditingPanel::drag(OgreView* view, const QPoint& from, const QPoint& to, in
     send(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
+void EditingPanel::move(OgreView* view, const QPoint& at)
+{
+    send(view, QEvent::MouseMove, at, Qt::NoButton);
+}
+
 void EditingPanel::click(OgreView* view, const QPoint& at)
 {
     send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);

@@ -38,6 +38,8 @@ class EditingPanel
     // A press, moves in steps and a release with the left button, as the window system sends them.
     static void drag(OgreView* view, const QPoint& from, const QPoint& to, int steps = 4);
     static void click(OgreView* view, const QPoint& at);
+    // The pointer moved to at with no button held.
+    static void move(OgreView* view, const QPoint& at);
     const std::vector<enginetest::Message>& messages() const { return m_engine.messages(); }
 
   private:

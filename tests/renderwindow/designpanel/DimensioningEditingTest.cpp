@@ -18,11 +18,15 @@
 #include "renderwindow/scene/SceneRegistry.h"
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
+#include "renderwindow/views/View.h"
 
+#include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneNode.h>
 
 #include <QApplication>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +133,59 @@ TEST(DimensioningSession, ALinePlacedInTheViewIsACommandThatUndoesRedoesAndIsSav
     toolbar->pushButtonCancel->click();
     EXPECT_EQ(drawings->getCount(), 1);
     EXPECT_FALSE(coordinator->isEnabled());
+}
+
+// A front-view dimension from the carcass's left outer corner to its right outer corner measures the
+// cabinet's width, at the panel's zoom and zoomed out until a side's thickness is a few pixels; the marker
+// shown before each click is the point the line takes.
+TEST(DimensioningSession, CarcassCornerToCarcassCornerMeasuresTheWidth)
+{
+    designtest::EditingPanel panel;
+    panel.selectAssembly();
+    OrgeForm* form = panel.form();
+    OgreView* view = form->getViewLayout()->getView(FrontView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getViewType(), View::Front);
+    view->renderView();
+    form->onInsertDimDrawing(FrontView);
+    QApplication::processEvents();
+    DimensioningToolbar* toolbar = form->getDimensioningToolbar(FrontView);
+    ViewDimensioningCoordinator* coordinator = form->getDimensioningCoordinator(FrontView);
+    ASSERT_NE(coordinator, nullptr);
+    std::vector<Board*> sides;
+    for (Object* child : view->getFocusedObject()->getChildren())
+        if (auto* board = dynamic_cast<Board*>(child); board && board->getOrientation() == ThicknessAxis::Vertical)
+            sides.push_back(board);
+    ASSERT_GE(sides.size(), 2u);
+    std::sort(sides.begin(), sides.end(),
+              [](Board* a, Board* b) { return a->getPosition().x < b->getPosition().x; });
+    Board* left = sides.front();
+    Board* right = sides.back();
+    const int n = left->getOuterContour().getControlPointCount();
+    const float width = view->getFocusedObject()->getSize().x;
+    const float ortho = view->getCamera()->getOrthoWindowWidth();
+    for (const float zoom : {1.0f, 8.0f})
+    {
+        SCOPED_TRACE(zoom);
+        view->getCamera()->setOrthoWindowWidth(ortho * zoom);
+        view->renderView();
+        toolbar->pushButtonLocation->click();
+        const size_t before = coordinator->getItems().size();
+        // The left side's outer face is at its thickness 0, the right side's at its full thickness.
+        Ogre::Vector3 marker[2];
+        const Ogre::Vector3 ends[2] = {candidateInWorld(left, 0), candidateInWorld(right, n)};
+        for (int r = 0; r < 2; ++r)
+        {
+            const QPoint at = designtest::EditingPanel::pixelOf(view, ends[r]);
+            designtest::EditingPanel::move(view, at);
+            marker[r] = coordinator->getPendingLine().firstPoint;
+            designtest::EditingPanel::click(view, at);
+        }
+        ASSERT_EQ(coordinator->getItems().size(), before + 1);
+        const DimensionItem& item = coordinator->getItems().back();
+        EXPECT_NEAR(std::fabs(item.secondPoint.x - item.firstPoint.x), width, 0.01f);
+        EXPECT_LT(Object::swapYZ(item.firstPoint).distance(marker[0]), 0.01f);
+        EXPECT_LT(Object::swapYZ(item.secondPoint).distance(marker[1]), 0.01f);
+    }
+    view->getCamera()->setOrthoWindowWidth(ortho);
 }

@@ -102,6 +102,25 @@ bool outlineShown(Board* board)
     return board->getSelectedHoleOutlineEntity() && board->getSelectedHoleOutlineEntity()->isVisible();
 }
 
+// The middle of the lines an outline entity draws, in the world.
+Ogre::Vector3 drawnCentre(Ogre::Entity* entity)
+{
+    const Ogre::VertexData* data = entity->getMesh()->getSubMesh(0)->vertexData;
+    const Ogre::VertexElement* position = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+    Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(position->getSource());
+    auto* base = static_cast<unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+    Ogre::Vector3 sum = Ogre::Vector3::ZERO;
+    for (size_t v = 0; v < data->vertexCount; ++v)
+    {
+        float* p = nullptr;
+        position->baseVertexPointerToElement(base + (data->vertexStart + v) * buffer->getVertexSize(), &p);
+        sum += Ogre::Vector3(p[0], p[1], p[2]);
+    }
+    buffer->unlock();
+    const Ogre::Vector3 local = data->vertexCount ? sum / float(data->vertexCount) : sum;
+    return entity->getParentSceneNode()->_getFullTransform() * local;
+}
+
 // The perspective view's looking direction.
 Ogre::Vector3 lookDirection(OgreView* view)
 {
@@ -460,6 +479,24 @@ TEST(HolesInPanel, TheViewFacingAHoleSnapsADimensionToItsCentreAndTheBoardsCorne
     EXPECT_EQ(item.kinds[0], DimensionItem::HoleCentre);
     EXPECT_EQ(item.holes[0], hole);
     EXPECT_EQ(item.kinds[1], DimensionItem::ObjectPoint);
+    EXPECT_GT(item.length, 1.0f);
+    // Stored and drawn: the line's key is mapped, it has its place on the screen, and dragging it aside
+    // stores its offset.
+    EXPECT_GE(coordinator->lineIdAt(0), 0) << "the line is stored";
+    view->renderView();
+    EXPECT_GE(coordinator->getItems().front().hitBand.getVertexCount(), 3u) << "the line is drawn";
+    toolbar->pushButtonSelect->click();
+    view->renderView();
+    const QPoint middle = (designtest::EditingPanel::pixelOf(view, world(centre)) +
+                           designtest::EditingPanel::pixelOf(view, world(corners[0]))) /
+                          2;
+    const QPoint aside = middle + (std::abs(item.firstPoint.y - item.secondPoint.y) >
+                                           std::abs(item.firstPoint.z - item.secondPoint.z)
+                                       ? QPoint(0, 40)
+                                       : QPoint(40, 0));
+    designtest::EditingPanel::drag(view, middle, aside);
+    ASSERT_EQ(coordinator->getItems().size(), 1u);
+    EXPECT_GT(std::fabs(coordinator->getItems().front().offset), 5.0f) << "dragged aside";
     view->renderView();
     viewstest::saveShot(viewstest::viewPicture(view), "dimension-to-hole-centre.png");
 }
@@ -493,4 +530,55 @@ TEST(HolesInPanel, AHolePickedInTheHolesWindowIsOutlinedInThePerspectiveView)
     ASSERT_NE(perspective, nullptr);
     perspective->renderView();
     viewstest::saveShot(viewstest::viewPicture(perspective), "hole-picked-from-the-holes-window.png");
+}
+
+// A hole picked in the Holes window, on either face of a side or of a shelf: the perspective view
+// looks at the face that holds the hole (against its outward normal) and outlines the hole.
+TEST(HolesInPanel, TheHolesWindowsPickTurnsTheViewToTheFaceHoldingTheHole)
+{
+    designtest::EditingPanel panel(true);
+    OrgeForm* form = panel.form();
+    struct Row
+    {
+        const char* board;
+        int index;
+        int surface;
+    };
+    const Row rows[] = {{"left side, first face", 0, 0}, {"left side, second face", 0, 1},
+                        {"right side, second face", 1, 1}, {"shelf, first face", 5, 0},
+                        {"shelf, second face", 5, 1}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.board);
+        CBoard* board = panel.selectBoard(row.index);
+        Board* node = panel.currentBoardNode();
+        ASSERT_NE(node, nullptr);
+        insertIntoSurface(board, row.surface, roundHole("first", 100.0, 120.0));
+        const AttributeIdentifier picked = insertIntoSurface(board, row.surface, roundHole("pin", 300.0, 240.0));
+        HSForm holes(nullptr, eElementChangeSource::ecsBoardInAssembly);
+        holes.show();
+        holes.fillFromBoard(board, true);
+        const int rowsShown = holes.view()->model()->rowCount();
+        ASSERT_GE(rowsShown, 2);
+        form->HideHoleSelection();
+        holes.view()->setCurrentIndex(holes.view()->model()->index(rowsShown - 1, 1));
+        QApplication::processEvents();
+        ASSERT_NE(form->getCurrentHole(), nullptr);
+        EXPECT_EQ(*form->getCurrentHole(), picked);
+        EXPECT_TRUE(outlineShown(node)) << "the hole is outlined";
+        OgreView* perspective = form->getViewLayout()->getPerspectiveView(true);
+        ASSERT_NE(perspective, nullptr);
+        Hole* scene = registry().findHole(picked);
+        ASSERT_NE(scene, nullptr);
+        // The outlined hole is drawn on the camera's side of the board: nearer to the camera than the
+        // board's middle, with the camera square to the face.
+        Ogre::Entity* outline = node->getSelectedHoleOutlineEntity();
+        ASSERT_NE(outline, nullptr);
+        const Ogre::Vector3 drawn = drawnCentre(outline);
+        const Ogre::Vector3 middle = node->getSceneNode()->_getWorldAABB().getCenter();
+        const Ogre::Vector3 d = lookDirection(perspective);
+        EXPECT_GT((drawn - middle).dotProduct(-d), 1.0f) << "the hole faces the camera";
+        perspective->renderView();
+        viewstest::saveShot(viewstest::viewPicture(perspective), QString("hole-window-pick-%1-%2.png").arg(row.index).arg(row.surface));
+    }
 }

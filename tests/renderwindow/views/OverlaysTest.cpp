@@ -470,7 +470,7 @@ struct Expected
 };
 
 // What the export should hold, counted from the scene: visible entities of boards and assemblies,
-// their non-empty triangle-list sub-meshes.
+// their non-empty triangle-list sub-meshes; of the room, its floor and the walls the view draws.
 Expected countShown(Ogre::SceneManager* scene)
 {
     Expected expected;
@@ -479,10 +479,15 @@ Expected countShown(Ogre::SceneManager* scene)
         auto* entity = static_cast<Ogre::Entity*>(movable);
         Object* object = Object::fromMovable(entity);
         if (!object || !entity->isVisible() || !entity->isInScene() ||
-            object->getObjectKind() == ObjectKind::Hardware || object->getObjectKind() == ObjectKind::Project)
+            object->getObjectKind() == ObjectKind::Hardware)
+            continue;
+        const auto* room = dynamic_cast<const Project*>(object);
+        if (room && entity->getMesh() != room->getRoomMesh())
             continue;
         for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
         {
+            if (room && i > 0 && !(room->isWallsVisible() && room->isRoomPartDrawn(int(i))))
+                continue;
             const Ogre::SubMesh* sub = entity->getMesh()->getSubMesh(i);
             // The assemblies' stretch planes are not exported.
             if (sub->operationType != Ogre::RenderOperation::OT_TRIANGLE_LIST ||

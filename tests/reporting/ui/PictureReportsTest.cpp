@@ -20,6 +20,7 @@
 #include "model/CDimensionDrawing.h"
 #include "model/CDimensionLine.h"
 #include "model/CProject.h"
+#include "model/CWall.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
 #include "renderwindow/designpanel/OrgeForm.h"
@@ -643,4 +644,116 @@ TEST_F(PictureReports, ThePrintViewPictureIsPrivateToTheUserAndTheRun)
     }
     if (made)
         QDir(shared).removeRecursively();
+}
+
+// The Shop Drawings page of a plan of an L-shaped room with its walls: the plan draws the walls the
+// drawing's Prt print draws, the inner walls of the L among them (their grey tops between the floor
+// and the background).
+TEST_F(PrintedDrawings, AShopDrawingOfAnLShapedRoomDrawsItsWallsAsItsPrintDoes)
+{
+    CProject* project = getController()->getModel()->getProject();
+    project->setUnits(0);
+    const double size[3] = {2500.0, 3600.0, 4200.0};
+    project->setSize(size);
+    const double corners[6][2] = {{0, 0}, {3600, 0}, {3600, 2000}, {1800, 2000}, {1800, 4200}, {0, 4200}};
+    std::list<IWall*> walls;
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* wall = new CWall;
+        wall->setStartWidth(corners[i][0]);
+        wall->setStartDepth(corners[i][1]);
+        wall->setEndWidth(corners[(i + 1) % 6][0]);
+        wall->setEndDepth(corners[(i + 1) % 6][1]);
+        walls.push_back(wall);
+    }
+    project->setWalls(walls);
+    getController()->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
+    QApplication::processEvents();
+
+    OgreView* top = m_form->getViewLayout()->findViewByType(View::Top, false, false);
+    ASSERT_NE(top, nullptr);
+    auto* drawing = new CDimensionDrawing();
+    drawing->setName("Kitchen plan");
+    drawing->setViewNumber(top->getViewNumber());
+    drawing->setViewType(int(View::Top));
+    project->CDimensionDrawingMixinCollection::add(drawing, -1);
+    // The room as the scene registers it.
+    ItemIdentifier room;
+    room.itemKind = ItemKind::Project;
+    auto* line = new CDimensionLine();
+    line->setOrientation(1); // horizontal
+    line->setFirstReference(room, 0);
+    line->setSecondReference(room, 1);
+    line->setOffset(-300.0);
+    drawing->CDimensionLineMixinCollection::add(line, -1);
+
+    // Grey wall tops: the walls are greyer than the light floor and the white paper.
+    const auto redPixels = [](const QImage& page)
+    {
+        int red = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2)
+            {
+                const QColor c = page.pixelColor(x, y);
+                red += c.red() > 110 && c.green() < 70 && c.blue() < 70;
+            }
+        return red;
+    };
+    const auto wallPixels = [](const QImage& page)
+    {
+        int grey = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2)
+            {
+                const QColor c = page.pixelColor(x, y);
+                if (std::abs(c.red() - c.blue()) < 12 && std::abs(c.red() - c.green()) < 12 && c.red() > 90 &&
+                    c.red() < 215)
+                    ++grey;
+            }
+        return grey;
+    };
+
+    reporting::images_report_dialog_drawings dialog;
+    for (QComboBox* combo : dialog.findChildren<QComboBox*>())
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+    QTableWidget* list = dialog.drawingPicker()->tableWidgetDrawings;
+    ASSERT_GE(list->rowCount(), 1);
+    list->selectRow(0);
+    const QString pdf = saveAs("room-shop-drawing.pdf");
+    {
+        reporting::ScopedReportDialogAnswers answers(
+            {[&](QWidget*, reporting::SaveFileKind, const QString&) { return pdf; }, {}, {}});
+        dialog.on_generate_click();
+    }
+    ASSERT_EQ(boxes.back().title, "Save succeeded");
+    const QString page = reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/room-shop-drawing");
+    ASSERT_FALSE(page.isEmpty());
+    const int shopWalls = wallPixels(QImage(page));
+    EXPECT_GT(redPixels(QImage(page)), 20) << "the room's dimension is on the page";
+    viewstest::saveShot(QImage(page), "room-shop-drawing.png");
+
+    // The same drawing open in the plan view, printed with its Prt button.
+    int key = -1;
+    project->CDimensionDrawingMixinCollection::getAt(0, &key);
+    m_form->onOpenDimMode(top->getViewNumber(), key, false);
+    const QString printed = saveAs("room-print.pdf");
+    {
+        reporting::ScopedReportDialogAnswers answers({{},
+                                                      [&](QPrinter* printer, QWidget*)
+                                                      {
+                                                          printer->setOutputFormat(QPrinter::PdfFormat);
+                                                          printer->setOutputFileName(printed);
+                                                          return true;
+                                                      },
+                                                      {}});
+        reporting::printDimensioningView(top->getViewNumber());
+    }
+    const QString printPage = reporttest::pdfPageToPng(printed, 1, reporttest::pictureFolder() + "/room-print");
+    ASSERT_FALSE(printPage.isEmpty());
+    const int printWalls = wallPixels(QImage(printPage));
+    viewstest::saveShot(QImage(printPage), "room-print.png");
+    EXPECT_GT(printWalls, 200) << "the print draws the walls";
+    EXPECT_GT(redPixels(QImage(printPage)), 20) << "and the room's dimension";
+    EXPECT_GT(shopWalls, printWalls / 2) << "the shop drawing draws the walls the print draws";
 }
