@@ -4,7 +4,10 @@
 #include "KitchenScene.h"
 #include "ViewsTestSupport.h"
 
+#include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteObjectCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/IController.h"
 #include "model/CAssembly.h"
@@ -25,6 +28,9 @@
 #include <OGRE/Ogre.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -398,4 +404,101 @@ TEST_F(BoardBatchesInPanel, BoardsOfTheSameShapeShareOneMeshUntilOneIsColouredOr
     drawViews();
     EXPECT_EQ(node(modelBoard(2, 5))->getMesh(0), shared);
     expectPictureAsUnbatched("the edit undone");
+}
+
+namespace
+{
+// The frame a view draws by itself after a change, read back before it reaches the screen: the event
+// loop runs until the view's own redraw has drawn one frame, and nothing is drawn again for the picture.
+class FrameGrab : public Ogre::RenderTargetListener
+{
+  public:
+    void postRenderTargetUpdate(const Ogre::RenderTargetEvent& event) override
+    {
+        if (!picture.isNull())
+            return;
+        Ogre::RenderTarget* target = event.source;
+        QImage image(int(target->getWidth()), int(target->getHeight()), QImage::Format_RGBA8888);
+        Ogre::PixelBox box(target->getWidth(), target->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
+        target->copyContentsToMemory(Ogre::Box(0, 0, target->getWidth(), target->getHeight()), box);
+        picture = image.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage picture;
+};
+
+QImage firstFrameAfterChange(OgreView* view)
+{
+    FrameGrab grab;
+    view->getRenderWindow()->addListener(&grab);
+    QDeadlineTimer deadline(10000);
+    while (grab.picture.isNull() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    view->getRenderWindow()->removeListener(&grab);
+    return grab.picture;
+}
+
+// The view drawn again, read back the same way.
+QImage redrawnFrame(OgreView* view)
+{
+    FrameGrab grab;
+    view->getRenderWindow()->addListener(&grab);
+    view->getRenderWindow()->update(true);
+    view->getRenderWindow()->removeListener(&grab);
+    return grab.picture;
+}
+} // namespace
+
+// The first frame the perspective view draws by itself after a move, a clone step and their undos shows
+// the cabinets where the model has them (the picture of every board drawn on its own), from afar.
+TEST_F(BoardBatchesInPanel, ThePerspectiveViewsFirstFrameShowsMovedAndRestoredCabinetsWhereTheyAre)
+{
+    OgreView* view = m_form->getViewLayout()->getPerspectiveView(false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getRenderWindow(), nullptr);
+    IController* controller = getController();
+    CAssembly* cabinet = m_project->CAssemblyMixinCollection::getAt(1, nullptr);
+    ItemIdentifier id;
+    ASSERT_TRUE(cabinet->makeIdentifier(&id));
+    const auto expectFirstFrameAsRedrawn = [&](const std::string& step)
+    {
+        const QImage first = firstFrameAfterChange(view);
+        ASSERT_FALSE(first.isNull()) << step << ": the view drew no frame by itself";
+        // What the scene holds now: every board drawn on its own.
+        BoardBatches::getInstance().setEnabled(false);
+        const QImage alone = redrawnFrame(view);
+        BoardBatches::getInstance().setEnabled(true);
+        EXPECT_LT(differingShare(first, alone), 0.0001) << step;
+        viewstest::saveShot(alone, QString::fromStdString("alone-" + step + ".png"));
+        viewstest::saveShot(first, QString::fromStdString("first-frame-" + step + ".png"));
+    };
+    QApplication::processEvents();
+    // The kitchen seen from afar, as a room of cabinets is: the view draws the plain batches.
+    Ogre::Camera* camera = view->getCamera();
+    if (Ogre::SceneNode* eye = camera->getParentSceneNode())
+        eye->translate(Ogre::Vector3(0.0f, 0.0f, 40000.0f), Ogre::Node::TS_LOCAL);
+    redrawnFrame(view);
+    ASSERT_TRUE(
+        BoardBatches::isFar(*camera, SceneRegistry::getInstance().findObject(id)->getWorldBoundingBox()));
+
+    // The cabinet's Front and Bottom typed: it moves 1500 to the back and 800 up.
+    auto* move = new CUpdateAssemblyCommand;
+    move->setAssemblyId(id.path[0]);
+    move->values().copyFrom(*cabinet);
+    move->values().location[2] += 1500.0;
+    move->values().location[0] += 800.0;
+    ASSERT_TRUE(controller->executeCommand(move, nullptr));
+    expectFirstFrameAsRedrawn("moved");
+    controller->Undo();
+    expectFirstFrameAsRedrawn("move-undone");
+
+    // Clone and Space: two copies above the cabinet, then undone.
+    std::list<std::string> messages;
+    double up[3] = {1.0, 0.0, 0.0};
+    auto* clones = new CNestedCommands;
+    for (int i = 1; i <= 2; ++i)
+        clones->addCommand(createCloneObjectCommand(id, up, QString(), i * 800.0, i));
+    ASSERT_TRUE(controller->executeCommand(clones, &messages));
+    expectFirstFrameAsRedrawn("cloned");
+    controller->Undo();
+    expectFirstFrameAsRedrawn("clones-undone");
 }
