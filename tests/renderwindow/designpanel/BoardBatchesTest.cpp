@@ -10,6 +10,7 @@
 #include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CProject.h"
@@ -437,19 +438,20 @@ QImage firstFrameAfterChange(OgreView* view)
     return grab.picture;
 }
 
-// The view drawn again, read back the same way.
+// The view drawn again as it draws itself, read back the same way.
 QImage redrawnFrame(OgreView* view)
 {
     FrameGrab grab;
     view->getRenderWindow()->addListener(&grab);
-    view->getRenderWindow()->update(true);
+    view->renderView();
     view->getRenderWindow()->removeListener(&grab);
     return grab.picture;
 }
 } // namespace
 
-// The first frame the perspective view draws by itself after a move, a clone step and their undos shows
-// the cabinets where the model has them (the picture of every board drawn on its own), from afar.
+// The first frame the perspective view draws by itself after a move of the current (picked) cabinet, a
+// clone step and their undos shows the cabinets where the model has them, from afar: the same picture
+// as every board drawn on its own, and as a later redraw.
 TEST_F(BoardBatchesInPanel, ThePerspectiveViewsFirstFrameShowsMovedAndRestoredCabinetsWhereTheyAre)
 {
     OgreView* view = m_form->getViewLayout()->getPerspectiveView(false);
@@ -468,10 +470,19 @@ TEST_F(BoardBatchesInPanel, ThePerspectiveViewsFirstFrameShowsMovedAndRestoredCa
         const QImage alone = redrawnFrame(view);
         BoardBatches::getInstance().setEnabled(true);
         EXPECT_LT(differingShare(first, alone), 0.0001) << step;
+        const QImage later = redrawnFrame(view);
+        EXPECT_LT(differingShare(first, later), 0.0001) << step << " later";
+        viewstest::saveShot(later, QString::fromStdString("later-" + step + ".png"));
         viewstest::saveShot(alone, QString::fromStdString("alone-" + step + ".png"));
         viewstest::saveShot(first, QString::fromStdString("first-frame-" + step + ".png"));
     };
     QApplication::processEvents();
+    // The cabinet is the current one, highlighted in the views.
+    controller->getModel()->setCurrentItem(id);
+    ProjectSelection::instance()->setPicked({id});
+    controller->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
+    redrawnFrame(view);
+
     // The kitchen seen from afar, as a room of cabinets is: the view draws the plain batches.
     Ogre::Camera* camera = view->getCamera();
     if (Ogre::SceneNode* eye = camera->getParentSceneNode())
