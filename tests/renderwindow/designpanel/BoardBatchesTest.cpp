@@ -13,6 +13,7 @@
 #include "commands/ProjectSelection.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CDoor.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
@@ -449,9 +450,9 @@ QImage redrawnFrame(OgreView* view)
 }
 } // namespace
 
-// The first frame the perspective view draws by itself after a move of the current (picked) cabinet, a
-// clone step and their undos shows the cabinets where the model has them, from afar: the same picture
-// as every board drawn on its own, and as a later redraw.
+// The first frame the perspective view draws by itself after a move of the current (picked) cabinet with a
+// door, a clone step and their undos shows the cabinets and their doors where the model has them, from
+// afar: the same picture as every board drawn on its own, and as a later redraw.
 TEST_F(BoardBatchesInPanel, ThePerspectiveViewsFirstFrameShowsMovedAndRestoredCabinetsWhereTheyAre)
 {
     OgreView* view = m_form->getViewLayout()->getPerspectiveView(false);
@@ -459,8 +460,27 @@ TEST_F(BoardBatchesInPanel, ThePerspectiveViewsFirstFrameShowsMovedAndRestoredCa
     ASSERT_NE(view->getRenderWindow(), nullptr);
     IController* controller = getController();
     CAssembly* cabinet = m_project->CAssemblyMixinCollection::getAt(1, nullptr);
+    // The cabinet has a door: its boards hang under the door's node, one below the cabinet's.
+    auto* door = new CDoor;
+    door->setDefaultName(0);
+    const double doorAt[3] = {0.0, 0.0, -20.0};
+    const double doorSize[3] = {720.0, 600.0, 18.0};
+    door->setLocation(doorAt);
+    door->setDimensions(doorSize);
+    for (int b : {0, 14})
+    {
+        auto* panel = static_cast<CBoard*>(modelBoard(1, b)->clone(true, false));
+        door->CBoardMixinCollection::add(panel);
+    }
+    cabinet->CDoorMixinCollection::add(door);
+    controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    drawViews();
     ItemIdentifier id;
     ASSERT_TRUE(cabinet->makeIdentifier(&id));
+    ItemIdentifier doorId;
+    ASSERT_TRUE(door->makeIdentifier(&doorId));
+    ASSERT_NE(SceneRegistry::getInstance().findObject(doorId), nullptr);
     const auto expectFirstFrameAsRedrawn = [&](const std::string& step)
     {
         const QImage first = firstFrameAfterChange(view);
