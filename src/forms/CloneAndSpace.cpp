@@ -12,12 +12,15 @@
 #include "helpers/showErrorList.h"
 #include "model/ElementChangeSource.h"
 
+#include "lengthinputs/LengthFormat.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
 #include "model/CDoor.h"
 #include "model/CDrawer.h"
 #include "model/CHardware.h"
+#include "model/CProject.h"
 #include "model/IModel.h"
+#include <QStringList>
 #include <QWidget>
 
 namespace
@@ -86,6 +89,86 @@ std::string nameOf(const IEntity& element)
         return drawer->getName();
     if (const auto* hardware = as<CHardware>(element))
         return hardware->getName();
+    return {};
+}
+
+// The box a copy must stay in: the project's size for an assembly, else the dimensions of the door,
+// drawer, assembly or hardware item that holds the element; the word names that parent.
+bool parentLimit(const ItemIdentifier& identifier, const double*& limit, const char*& word)
+{
+    IModel* model = getController()->getModel();
+    if (identifier.itemKind == ItemKind::Assembly)
+    {
+        const CProject* project = model->getProject();
+        limit = project ? project->getSize() : nullptr;
+        word = "the project";
+        return limit != nullptr;
+    }
+    ItemIdentifier parentId = ItemIdentifier::fromItemPart(identifier);
+    parentId.moveToParent();
+    const IEntity* parent = model->getEntityFromId(&parentId);
+    limit = nullptr;
+    if (!parent)
+        return false;
+    if (const auto* assembly = as<CAssembly>(*parent))
+    {
+        limit = assembly->getDimensions();
+        word = "the assembly";
+    }
+    else if (const auto* door = as<CDoor>(*parent))
+    {
+        limit = door->getDimensions();
+        word = "the door";
+    }
+    else if (const auto* drawer = as<CDrawer>(*parent))
+    {
+        limit = drawer->getDimensions();
+        word = "the drawer";
+    }
+    else if (const auto* hardware = as<CHardware>(*parent))
+    {
+        limit = hardware->getDimensions();
+        word = "the hardware item";
+    }
+    return limit != nullptr;
+}
+
+// After a refusal: the first copy whose box leaves its parent, where it would have stood and what the
+// parent spans on each axis it leaves. Empty when every copy lies inside (a refusal for another reason).
+std::string outsideMessage(const IEntity& element, const ItemIdentifier& identifier, int count,
+                           const double direction[3], double step, const QString& name)
+{
+    const double* limit = nullptr;
+    const char* word = "";
+    if (!parentLimit(identifier, limit, word))
+        return {};
+    static const char* const axisNames[3] = {"Bottom", "Left", "Front"};
+    const bool imperial = panelsupport::isImperial(getController()->getModel());
+    double location[3] = {0.0, 0.0, 0.0};
+    cloneSourceLocation(element, location);
+    for (int i = 1; i <= count; ++i)
+    {
+        QStringList outside;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const double from = location[axis] + i * step * direction[axis];
+            const double to = from + cloneSourceExtent(element, axis);
+            constexpr double tolerance = 1e-6;
+            if (from >= -tolerance && to <= limit[axis] + tolerance)
+                continue;
+            outside << QStringLiteral("%1 from %2 to %3, where %4 spans 0 to %5")
+                           .arg(QLatin1String(axisNames[axis]), formatLength(from, imperial),
+                                formatLength(to, imperial), QLatin1String(word),
+                                formatLength(limit[axis], imperial));
+        }
+        if (outside.isEmpty())
+            continue;
+        const QString copyName = (name.isEmpty() ? QString::fromStdString(nameOf(element)) : name) +
+                                 QStringLiteral("(clone%1)").arg(i);
+        return QStringLiteral("The copy \"%1\" would land outside %2: %3.")
+            .arg(copyName, QLatin1String(word), outside.join(QStringLiteral("; ")))
+            .toStdString();
+    }
     return {};
 }
 } // namespace
@@ -168,7 +251,12 @@ bool cloneAndSpace(const IEntity& element, const ItemIdentifier& identifier, Ite
         composite->addCommand(createChangeLevelCommand(*targetLevel));
     for (int i = 1; i <= count; ++i)
         composite->addCommand(createCloneObjectCommand(identifier, direction, name, i * step, i));
-    return controller->executeCommand(composite, &messages);
+    if (controller->executeCommand(composite, &messages))
+        return true;
+    const std::string where = outsideMessage(element, identifier, count, direction, step, name);
+    if (!where.empty())
+        messages.push_back(where);
+    return false;
 }
 
 bool runCloneAndSpace(QWidget* panel, const IEntity& element, const ItemIdentifier& identifier,

@@ -3,8 +3,9 @@
 // Kitchens of 60, 240 and 960 cabinets (20 boards each) are stored in a test database first;
 // TW_BENCHMARK_ITERATIONS=n runs every case n times; TW_BENCHMARK_KEEP_DATABASE=file keeps a copy of the
 // database with the stored projects (to open them in the program).
-// openToFirstFrames/N: the stored kitchen opened as the project manager opens it, until every shown
-//   3D view has drawn it.
+// openToFirstFrames/N: the stored kitchen opened as the user opens it: File > Open (the project manager)
+//   in the program's set-up (every seam of the composition root installed), the kitchen's row chosen,
+//   timed from "Load selected project" until every shown 3D view has drawn the kitchen.
 // saveAs/N: Save Project As of the open kitchen under a new name, until the views show the copy.
 // undoDeleteQuarter/N: undo of one step that deleted every fourth cabinet, until the views show them.
 // holeClones/N: 40 clones of a hole (one Clone & Space step) on a side face of a 60-cabinet kitchen
@@ -16,20 +17,26 @@
 #include "ViewsTestSupport.h"
 #include "common/TestSupport.h"
 
+#include "appcore/CApplicationSettings.h"
+#include "appcore/CCommandDB.h"
 #include "commands/CCloneHole.h"
 #include "commands/CController.h"
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/HoleCommands.h"
 #include "dataaccess/AttributeIdentifier.h"
+#include "dataaccess/CDatabaseServiceManager.h"
+#include "dialogs/projects/CConfigurationWizard.h"
+#include "dialogs/projects/CCustomerInfoDialog.h"
 #include "mainframe/CMainWindow.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CEntityFactory.h"
 #include "model/CHole.h"
 #include "model/CModel.h"
 #include "model/CProject.h"
 #include "model/CSurface.h"
-#include "program/EngineHooks.h"
+#include "program/ProgramSeams.h"
 #include "renderwindow/designpanel/OrgeForm.h"
 #include "renderwindow/scene/SceneHooks.h"
 #include "renderwindow/views/MainViewProject.h"
@@ -43,9 +50,14 @@
 
 #include <OGRE/OgreRenderWindow.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -129,24 +141,47 @@ bool openAndShow(int projectId)
     return getController()->getModel()->getProject() && waitForFrames(counts);
 }
 
+// Opens the stored project through the project manager as the user does; the clock runs from the
+// click on "Load selected project" until every shown view has drawn at least minTriangles triangles.
+bool openThroughProjectManager(int projectId, double minTriangles, QElapsedTimer& clock)
+{
+    bool chosen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* manager =
+                             dynamic_cast<CConfigurationWizard*>(QApplication::activeModalWidget());
+                         if (!manager || chosen)
+                             return;
+                         chosen = true;
+                         manager->page()->selectProjectById(projectId);
+                         clock.start();
+                         manager->button(QWizard::FinishButton)->click();
+                     });
+    poll.start(10);
+    g_window->onOpenCreateProject();
+    poll.stop();
+    const CProject* project = getController()->getModel()->getProject();
+    return chosen && project && project->getDatabaseId() == projectId && waitForDrawing(minTriangles);
+}
+
 void openToFirstFrames(benchmark::State& state)
 {
     const int projectId = g_kitchens[int(state.range(0))];
+    const double boards = double(state.range(0) * scenetest::KitchenBoardsPerAssembly);
     for (auto _ : state)
     {
-        state.PauseTiming();
         getController()->newModel();
         g_window->SetCurrentLevel(eElementChangeSource::ecsCurrentLevel, nullptr);
         QApplication::processEvents();
-        const auto counts = shownFrameCounts();
-        state.ResumeTiming();
-        g_window->openProject(projectId);
         // Every view sees the whole kitchen: a drawing of it has at least a triangle a board.
-        if (!getController()->getModel()->getProject() || !waitForFrames(counts) ||
-            !waitForDrawing(double(state.range(0) * scenetest::KitchenBoardsPerAssembly)))
+        QElapsedTimer clock;
+        if (!openThroughProjectManager(projectId, boards, clock))
             state.SkipWithError("the kitchen was not shown");
+        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
     }
-    state.counters["boards"] = double(state.range(0) * scenetest::KitchenBoardsPerAssembly);
+    state.counters["boards"] = boards;
 }
 
 void saveAs(benchmark::State& state)
@@ -265,7 +300,8 @@ void holeClones(benchmark::State& state)
         state.PauseTiming();
         auto* step = new CNestedCommands;
         for (int k = 0; k < ClonesPerStep; ++k)
-            step->addCommand(createCloneHoleCommand(sourceId, 20.0 + GridStep * k, 520.0, 0.0, std::string()));
+            step->addCommand(
+                createCloneHoleCommand(sourceId, 20.0 + GridStep * k, 520.0, 0.0, std::string()));
         const auto counts = shownFrameCounts();
         state.ResumeTiming();
         std::list<std::string> refusals;
@@ -311,8 +347,12 @@ CHole* gridHole(int index)
     return hole;
 }
 
+// The customer the stored projects belong to: the project manager lists a customer's projects.
+int g_customerId = 0;
+
 int store(CProject* project)
 {
+    project->setCustomerInfoId(g_customerId);
     IController* controller = getController();
     controller->newModel();
     controller->getModel()->setProject(project);
@@ -323,6 +363,13 @@ int store(CProject* project)
 
 bool storeProjects()
 {
+    if (!g_database->exec(QStringLiteral("INSERT INTO customer_info (customer_info_name, customer_info_city) "
+                                         "VALUES ('Kitchen customer', 'Town')")))
+        return false;
+    QSqlQuery last = g_database->newQuery();
+    if (!last.exec(QStringLiteral("SELECT MAX(customer_info_id) FROM customer_info")) || !last.next())
+        return false;
+    g_customerId = last.value(0).toInt();
     for (int cabinets : {60, 240, 960})
     {
         CProject* kitchen = scenetest::makeKitchenModel(cabinets).release();
@@ -354,16 +401,22 @@ bool storeProjects()
 void registerBenchmarks()
 {
     const int iterations = qEnvironmentVariableIntValue("TW_BENCHMARK_ITERATIONS");
-    const auto add = [&](const char* name, void (*run)(benchmark::State&), std::initializer_list<int> args, int count)
+    const auto add = [&](const char* name, void (*run)(benchmark::State&), std::initializer_list<int> args,
+                         int count, bool manualTime = false)
     {
         for (int arg : args)
-            benchmark::RegisterBenchmark(name, run)
-                ->Arg(arg)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(iterations > 0 ? iterations : count)
-                ->UseRealTime();
+        {
+            benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name, run)
+                                                            ->Arg(arg)
+                                                            ->Unit(benchmark::kMillisecond)
+                                                            ->Iterations(iterations > 0 ? iterations : count);
+            if (manualTime)
+                benchmark->UseManualTime();
+            else
+                benchmark->UseRealTime();
+        }
     };
-    add("openToFirstFrames", openToFirstFrames, {60, 240, 960}, 2);
+    add("openToFirstFrames", openToFirstFrames, {60, 240, 960}, 2, true);
     add("saveAs", saveAs, {60, 240, 960}, 2);
     add("undoDeleteQuarter", undoDeleteQuarter, {60, 240, 960}, 2);
     add("holeClones", holeClones, {0, 40, 200, 1000}, 3);
@@ -378,11 +431,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     {
         viewstest::ViewsEngine engine;
-        installEngineHooks();
-        installSceneHooks();
-        installViewOverlays();
-        OrgeForm::install();
-        spreadsheets::installSpreadsheetHooks();
+        // The program's own set-up: boxes, the busy window, panels, views and the scene as it runs them.
+        installProgramSeams();
         TestDatabase database;
         g_database = &database;
         auto* controller = static_cast<CController*>(getController());
@@ -391,6 +441,15 @@ int main(int argc, char** argv)
             return 1;
         if (const QString kept = qEnvironmentVariable("TW_BENCHMARK_KEEP_DATABASE"); !kept.isEmpty())
             database.exec(QStringLiteral("VACUUM INTO ?"), {kept});
+        // From here on the program's own database, as the user's program has it: the stored projects
+        // copied into its file, read through its connection by the project manager and the model.
+        const QString programFile = getDatabaseFilePath();
+        QDir().mkpath(QFileInfo(programFile).absolutePath());
+        if (!database.exec(QStringLiteral("VACUUM INTO ?"), {programFile}))
+            return 1;
+        CEntityFactory factory;
+        CDatabaseServiceManager::init(currentDatabase(), &factory);
+        controller->setModelFactory(nullptr);
         {
             CMainWindow window;
             g_window = &window;
@@ -403,7 +462,7 @@ int main(int argc, char** argv)
             benchmark::Shutdown();
             controller->newModel();
         }
-        controller->setModelFactory(nullptr);
+        CDatabaseServiceManager::init(&database, nullptr);
     }
     return 0;
 }

@@ -350,14 +350,14 @@ void CCloneDialog::accepted()
     m_lastClonePosition[0] = m_endY1->value() - shownOrigin(0);
     m_lastClonePosition[1] = m_endX1->value() - shownOrigin(1);
     m_lastClonePosition[2] = m_endZ1->value() - shownOrigin(2);
-    // The clones go to the side the radio names: towards smaller left, front or bottom coordinates.
+    // The radio names the axis; the clones follow each other along its positive direction.
     m_direction = CloneVector();
     if (m_radioLeft->isChecked())
-        m_direction[1] = -1.0;
+        m_direction[1] = 1.0;
     else if (m_radioFront->isChecked())
-        m_direction[2] = -1.0;
+        m_direction[2] = 1.0;
     else if (m_radioBottom->isChecked())
-        m_direction[0] = -1.0;
+        m_direction[0] = 1.0;
     m_name = m_lineEditName->text();
     m_count = m_spinClonesCount->value();
     m_spacing = m_distance->value();

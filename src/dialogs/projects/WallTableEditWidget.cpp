@@ -1,8 +1,10 @@
 // The wall point editor.
 #include "dialogs/projects/WallTableEditWidget.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSpacerItem>
 
 namespace
@@ -39,6 +41,64 @@ WallTableEditWidget::WallTableEditWidget(QWidget* parent) : QWidget(parent)
     inner->addItem(new QSpacerItem(39, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     inner->addWidget(m_depthSpinBox);
     outer->addLayout(inner);
+    // Typing goes to the width as soon as the view opens the editor.
+    setFocusProxy(m_widthSpinBox);
+    m_widthSpinBox->installEventFilter(this);
+    m_depthSpinBox->installEventFilter(this);
+}
+
+bool WallTableEditWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_widthSpinBox && watched != m_depthSpinBox)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn)
+    {
+        // The editor has the focus while either number has it: the view then takes the focus back
+        // before it closes the editor, instead of the focus moving on by itself.
+        setFocusProxy(static_cast<QWidget*>(watched));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    const bool backward = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!forward && !backward)
+        return false;
+    QDoubleSpinBox* next = nullptr;
+    if (forward && watched == m_widthSpinBox)
+        next = m_depthSpinBox;
+    else if (backward && watched == m_depthSpinBox)
+        next = m_widthSpinBox;
+    if (next)
+    {
+        next->setFocus(Qt::TabFocusReason);
+        next->selectAll();
+        return true;
+    }
+    // Out of the pair: the view's delegate watches the editor itself and commits the cell.
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+    QCoreApplication::sendEvent(this, &copy);
+    return true;
+}
+
+void WallTableEditWidget::showEvent(QShowEvent* event)
+{
+    // The number shown is typed over, as in the table's other cells.
+    m_widthSpinBox->selectAll();
+    QWidget::showEvent(event);
+}
+
+void WallTableEditWidget::keyPressEvent(QKeyEvent* event)
+{
+    // The delegate has seen Return and commits the cell; the dialog must not take it for OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WallTableEditWidget::setWidthMaximum(double maximum)

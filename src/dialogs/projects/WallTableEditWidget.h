@@ -1,10 +1,14 @@
 // The editor of a wall point cell: a spin box for the coordinate along the project's width and one
-// for the coordinate along its depth, each limited by the project's size.
+// for the coordinate along its depth, each limited by the project's size. Tab and Shift+Tab move
+// between the two numbers; Tab past the depth (or Shift+Tab before the width) and Return reach the
+// delegate, which commits the cell; Return never reaches the dialog's default button.
 #pragma once
 
 #include <QWidget>
 
 class QDoubleSpinBox;
+class QKeyEvent;
+class QShowEvent;
 
 class WallTableEditWidget : public QWidget
 {
@@ -20,6 +24,11 @@ class WallTableEditWidget : public QWidget
     // A value outside 0 to the maximum is held at the nearer end.
     void setWidthValue(double value);
     void setDepthValue(double value);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QDoubleSpinBox* m_widthSpinBox = nullptr;

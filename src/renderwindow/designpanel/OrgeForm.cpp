@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +221,8 @@ void OrgeForm::refreshFromModel(IModel* model, eElementChangeSource source, Acti
     const ItemIdentifier itemId = details && details->getItemIdentifier()
                                       ? ItemIdentifier::fromItemPart(*details->getItemIdentifier())
                                       : ItemIdentifier();
+    if (source != eElementChangeSource::ecsCurrentLevel && source != eElementChangeSource::ecsGeneralRefresh)
+        m_projectJustShown = false;
     switch (source)
     {
     case eElementChangeSource::ecsCurrentLevel:
@@ -514,9 +517,14 @@ void OrgeForm::focusCurrentElement(IModel* model)
     if (!model || !levelView(model->getLevel(), view))
         return;
     Object* node = findCurrentObject(model, view.kind);
+    const bool shown = m_projectJustShown;
+    m_projectJustShown = false;
     if (view.kind == ItemKind::Project)
+    {
         // Without a project the views show nothing, not the last project's room.
-        m_views.setRootObject(model->getProject() ? m_project.get() : nullptr);
+        if (!shown || !model->getProject())
+            m_views.setRootObject(model->getProject() ? m_project.get() : nullptr);
+    }
     else if (node && view.board)
         m_views.focusBoard(node);
     else if (node)
@@ -593,6 +601,8 @@ void OrgeForm::buildScene(IModel* model)
             selection->clearSelection(true);
     suspend(false);
     m_views.reapplyExplosion();
+    m_projectJustShown = true;
+    QTimer::singleShot(0, this, [this] { m_projectJustShown = false; });
 }
 
 Assembly* OrgeForm::createAssembly(CAssembly* entity, const ItemIdentifier& id, bool withChildren)

@@ -227,4 +227,8 @@ class OrgeForm : public ViewPanel
     bool m_creatingBoard = false;
     // The key of the focus that a run of hole announcements leaves for its end.
     bool m_focusQueued = false;
+    // The views were just given the project built by buildScene, in the announcements still running
+    // (a load announces the level next): focusing the same project again would refit every view over
+    // the whole scene for nothing. Cleared by any other announcement and when the event loop runs.
+    bool m_projectJustShown = false;
 };

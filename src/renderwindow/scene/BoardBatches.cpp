@@ -513,6 +513,12 @@ void BoardBatches::update(const Ogre::Camera* camera)
     attach(engine ? engine->getSceneManager() : nullptr);
     if (!m_scene)
         return;
+    // The batches follow their nodes' world placement and bounds, which the scene's update (following
+    // this one before a render) brings up to date: a node under a moved one (a door of a moved
+    // cabinet) still has its old placement until then. They are brought up to date here; the scene's
+    // own update then finds little left to do.
+    Ogre::Node::processQueuedUpdates();
+    m_scene->getRootSceneNode()->_update(true, false);
 
     // The states are gathered into storage kept from update to update: most updates change nothing.
     for (auto& entry : m_groups)
@@ -572,10 +578,6 @@ void BoardBatches::update(const Ogre::Camera* camera)
         }
         bool built = false; // the faces' batches
         // The faces this camera draws; the other kind waits for a camera that draws it.
-        // A node placed since the last frame (a cabinet brought back) has its bounds from the scene's
-        // update, which follows this one: they are worked out here for the choice.
-        if (camera && reference->_getWorldAABB().isNull())
-            reference->_update(true, false);
         const bool far = camera && isFar(*camera, reference->_getWorldAABB());
         group.farFor = camera;
         group.far = far;

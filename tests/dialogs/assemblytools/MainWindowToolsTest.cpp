@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -36,18 +35,14 @@ TEST_F(MainWindowTest, AssemblyToolsAreReachedFromTheAssemblyPanel)
     EXPECT_FALSE(project()->isShrinkStretchMode());
     EXPECT_TRUE(panel->isHidden());
 
-    // Clone and Space: two copies beside the cabinet, on its right up to two widths away (the fixed
-    // space places them to the left, where the cabinet meets the wall).
+    // Clone and Space: two copies beside the cabinet.
     const int assemblies = project()->CAssemblyMixinCollection::getCount();
     QTimer::singleShot(0,
-                       [width]
+                       []
                        {
                            auto* dialog = qobject_cast<CCloneDialog*>(QApplication::activeModalWidget());
                            ASSERT_NE(nullptr, dialog);
                            dialog->findChild<QSpinBox*>(QStringLiteral("spinClonesCount"))->setValue(2);
-                           dialog->findChild<QRadioButton*>(QStringLiteral("radioUseEndPoint"))->setChecked(true);
-                           auto* endLeft = dialog->findChild<FractionSpinBox*>(QStringLiteral("fractEndX1"));
-                           endLeft->setExactValue(endLeft->value() + 2.0 * width);
                            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")),
                                              Qt::LeftButton);
                        });

@@ -5,6 +5,8 @@
 #include "dialogs/projects/WallTableEditWidget.h"
 #include "model/CWall.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -80,6 +82,7 @@ TEST(WallsTable, AddedWallsAreDrawnOnceTheirPointIsSetAndOnlyOnce)
 {
     CInsertWallsDialog dialog(380, 190, 240);
     QTest::mouseClick(buttonOf(dialog, "addWallButton"), Qt::LeftButton);
+    QApplication::processEvents();
     QTableWidget* table = tableOf(dialog);
     ASSERT_EQ(1, table->rowCount());
     EXPECT_EQ((QStringList{"", "0 / 0", "0 / 0", ""}), rowTexts(table, 0));
@@ -215,4 +218,97 @@ TEST(WallsTable, OkTakesAPointEditorThatIsStillOpen)
     EXPECT_EQ(QDialog::Accepted, dialog.result());
     EXPECT_DOUBLE_EQ(77.5, dialog.getWallEndWidth(0));
     EXPECT_DOUBLE_EQ(88, dialog.getWallEndDepth(0));
+}
+
+namespace
+{
+// Keys as the user types them: to whatever widget has the focus at the time.
+void type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void doubleClickCell(QTableWidget* table, int row, int column)
+{
+    // A double-click as the window system delivers it: a click, then the second press as a double-click.
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+} // namespace
+
+// Mended: the point editor left the typing to the dialog: Tab jumped out of the table to "Height" and
+// Return pressed OK with the wall still at 0 / 0.
+TEST(WallsTable, ThePointEditorTakesTypedNumbersWithTabAndReturn)
+{
+    CInsertWallsDialog dialog(3600, 4200, 2500);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(buttonOf(dialog, "addWallButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    QTableWidget* table = tableOf(dialog);
+
+    // Double-click Start Point, 0, Tab, 4200, Return: the cell holds the point, the dialog stays.
+    doubleClickCell(table, 0, 1);
+    auto* editor = qobject_cast<WallTableEditWidget*>(table->indexWidget(table->model()->index(0, 1)));
+    ASSERT_NE(nullptr, editor);
+    ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget())) << "typing goes to the editor";
+    type(QStringLiteral("0"));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget())) << "Tab stays between the numbers";
+    type(QStringLiteral("4200"));
+    press(Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialog.isVisible()) << "Return commits the cell, not the dialog";
+    EXPECT_EQ(QStringLiteral("0 / 4200"), table->item(0, 1)->text());
+    EXPECT_DOUBLE_EQ(0, dialog.getWallStartWidth(0));
+    EXPECT_DOUBLE_EQ(4200, dialog.getWallStartDepth(0));
+    EXPECT_EQ(nullptr, table->indexWidget(table->model()->index(0, 1))) << "the editor is closed";
+
+    // End Point: 3600, Tab, 4200, Shift+Tab back to the width and 3500 over it; OK takes the open editor.
+    doubleClickCell(table, 0, 2);
+    type(QStringLiteral("3600"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("4200"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    type(QStringLiteral("3500"));
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(
+        dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok),
+        Qt::LeftButton);
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    EXPECT_DOUBLE_EQ(3500, dialog.getWallEndWidth(0));
+    EXPECT_DOUBLE_EQ(4200, dialog.getWallEndDepth(0));
+    EXPECT_DOUBLE_EQ(4200, dialog.getWallStartDepth(0));
+}
+
+// Tab past the depth commits the cell and opens the next cell of the table; Escape drops that edit.
+TEST(WallsTable, TabPastTheDepthCommitsAndEscapeDropsTheEdit)
+{
+    CInsertWallsDialog dialog(3600, 4200, 2500);
+    dialog.addWallRow(QStringLiteral("North"), QString(), 0, 4200, 3600, 4200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTableWidget* table = tableOf(dialog);
+    doubleClickCell(table, 0, 1);
+    type(QStringLiteral("100"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("4100"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QStringLiteral("100 / 4100"), table->item(0, 1)->text());
+    // The next cell, End Point, is open for typing: 5, Escape.
+    EXPECT_EQ(table->model()->index(0, 2), table->currentIndex());
+    auto* next = qobject_cast<WallTableEditWidget*>(table->indexWidget(table->model()->index(0, 2)));
+    ASSERT_NE(nullptr, next);
+    ASSERT_TRUE(next->isAncestorOf(QApplication::focusWidget()));
+    type(QStringLiteral("5"));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape closes the editor, not the dialog";
+    EXPECT_EQ(QStringLiteral("3600 / 4200"), table->item(0, 2)->text());
+    EXPECT_DOUBLE_EQ(3600, dialog.getWallEndWidth(0));
 }

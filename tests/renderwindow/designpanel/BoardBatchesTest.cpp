@@ -4,11 +4,16 @@
 #include "KitchenScene.h"
 #include "ViewsTestSupport.h"
 
+#include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteObjectCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 #include "commands/IController.h"
+#include "commands/ProjectSelection.h"
 #include "model/CAssembly.h"
 #include "model/CBoard.h"
+#include "model/CDoor.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "renderwindow/designpanel/OrgeForm.h"
@@ -25,6 +30,9 @@
 #include <OGRE/Ogre.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -398,4 +406,130 @@ TEST_F(BoardBatchesInPanel, BoardsOfTheSameShapeShareOneMeshUntilOneIsColouredOr
     drawViews();
     EXPECT_EQ(node(modelBoard(2, 5))->getMesh(0), shared);
     expectPictureAsUnbatched("the edit undone");
+}
+
+namespace
+{
+// The frame a view draws by itself after a change, read back before it reaches the screen: the event
+// loop runs until the view's own redraw has drawn one frame, and nothing is drawn again for the picture.
+class FrameGrab : public Ogre::RenderTargetListener
+{
+  public:
+    void postRenderTargetUpdate(const Ogre::RenderTargetEvent& event) override
+    {
+        if (!picture.isNull())
+            return;
+        Ogre::RenderTarget* target = event.source;
+        QImage image(int(target->getWidth()), int(target->getHeight()), QImage::Format_RGBA8888);
+        Ogre::PixelBox box(target->getWidth(), target->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
+        target->copyContentsToMemory(Ogre::Box(0, 0, target->getWidth(), target->getHeight()), box);
+        picture = image.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage picture;
+};
+
+QImage firstFrameAfterChange(OgreView* view)
+{
+    FrameGrab grab;
+    view->getRenderWindow()->addListener(&grab);
+    QDeadlineTimer deadline(10000);
+    while (grab.picture.isNull() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    view->getRenderWindow()->removeListener(&grab);
+    return grab.picture;
+}
+
+// The view drawn again as it draws itself, read back the same way.
+QImage redrawnFrame(OgreView* view)
+{
+    FrameGrab grab;
+    view->getRenderWindow()->addListener(&grab);
+    view->renderView();
+    view->getRenderWindow()->removeListener(&grab);
+    return grab.picture;
+}
+} // namespace
+
+// The first frame the perspective view draws by itself after a move of the current (picked) cabinet with a
+// door, a clone step and their undos shows the cabinets and their doors where the model has them, from
+// afar: the same picture as every board drawn on its own, and as a later redraw.
+TEST_F(BoardBatchesInPanel, ThePerspectiveViewsFirstFrameShowsMovedAndRestoredCabinetsWhereTheyAre)
+{
+    OgreView* view = m_form->getViewLayout()->getPerspectiveView(false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getRenderWindow(), nullptr);
+    IController* controller = getController();
+    CAssembly* cabinet = m_project->CAssemblyMixinCollection::getAt(1, nullptr);
+    // The cabinet has a door: its boards hang under the door's node, one below the cabinet's.
+    auto* door = new CDoor;
+    door->setDefaultName(0);
+    const double doorAt[3] = {0.0, 0.0, -20.0};
+    const double doorSize[3] = {720.0, 600.0, 18.0};
+    door->setLocation(doorAt);
+    door->setDimensions(doorSize);
+    for (int b : {0, 14})
+    {
+        auto* panel = static_cast<CBoard*>(modelBoard(1, b)->clone(true, false));
+        door->CBoardMixinCollection::add(panel);
+    }
+    cabinet->CDoorMixinCollection::add(door);
+    controller->notifyModelChanged(eElementChangeSource::ecsProject, nullptr);
+    controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+    drawViews();
+    ItemIdentifier id;
+    ASSERT_TRUE(cabinet->makeIdentifier(&id));
+    ItemIdentifier doorId;
+    ASSERT_TRUE(door->makeIdentifier(&doorId));
+    ASSERT_NE(SceneRegistry::getInstance().findObject(doorId), nullptr);
+    const auto expectFirstFrameAsRedrawn = [&](const std::string& step)
+    {
+        const QImage first = firstFrameAfterChange(view);
+        ASSERT_FALSE(first.isNull()) << step << ": the view drew no frame by itself";
+        // What the scene holds now: every board drawn on its own.
+        BoardBatches::getInstance().setEnabled(false);
+        const QImage alone = redrawnFrame(view);
+        BoardBatches::getInstance().setEnabled(true);
+        EXPECT_LT(differingShare(first, alone), 0.0001) << step;
+        const QImage later = redrawnFrame(view);
+        EXPECT_LT(differingShare(first, later), 0.0001) << step << " later";
+        viewstest::saveShot(later, QString::fromStdString("later-" + step + ".png"));
+        viewstest::saveShot(alone, QString::fromStdString("alone-" + step + ".png"));
+        viewstest::saveShot(first, QString::fromStdString("first-frame-" + step + ".png"));
+    };
+    QApplication::processEvents();
+    // The cabinet is the current one, highlighted in the views.
+    controller->getModel()->setCurrentItem(id);
+    ProjectSelection::instance()->setPicked({id});
+    controller->notifyModelChanged(eElementChangeSource::ecsCurrentLevel, nullptr);
+    redrawnFrame(view);
+
+    // The kitchen seen from afar, as a room of cabinets is: the view draws the plain batches.
+    Ogre::Camera* camera = view->getCamera();
+    if (Ogre::SceneNode* eye = camera->getParentSceneNode())
+        eye->translate(Ogre::Vector3(0.0f, 0.0f, 40000.0f), Ogre::Node::TS_LOCAL);
+    redrawnFrame(view);
+    ASSERT_TRUE(
+        BoardBatches::isFar(*camera, SceneRegistry::getInstance().findObject(id)->getWorldBoundingBox()));
+
+    // The cabinet's Front and Bottom typed: it moves 1500 to the back and 800 up.
+    auto* move = new CUpdateAssemblyCommand;
+    move->setAssemblyId(id.path[0]);
+    move->values().copyFrom(*cabinet);
+    move->values().location[2] += 1500.0;
+    move->values().location[0] += 800.0;
+    ASSERT_TRUE(controller->executeCommand(move, nullptr));
+    expectFirstFrameAsRedrawn("moved");
+    controller->Undo();
+    expectFirstFrameAsRedrawn("move-undone");
+
+    // Clone and Space: two copies above the cabinet, then undone.
+    std::list<std::string> messages;
+    double up[3] = {1.0, 0.0, 0.0};
+    auto* clones = new CNestedCommands;
+    for (int i = 1; i <= 2; ++i)
+        clones->addCommand(createCloneObjectCommand(id, up, QString(), i * 800.0, i));
+    ASSERT_TRUE(controller->executeCommand(clones, &messages));
+    expectFirstFrameAsRedrawn("cloned");
+    controller->Undo();
+    expectFirstFrameAsRedrawn("clones-undone");
 }
