@@ -20,6 +20,7 @@
 #include "dialogs/projects/SaveChangesPrompt.h"
 #include "dialogs/projects/StartupDialogs.h"
 #include "forms/CAbstractForm.h"
+#include "forms/FieldInEdit.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -78,6 +79,14 @@ int CMainWindow::askSaveChanges(bool offerCancel, const QString& title)
     return ::askSaveChanges(this, offerCancel, title);
 }
 
+bool CMainWindow::applyFieldInEdit(const QString& step)
+{
+    if (!fieldinedit::applyFocusedField().refused)
+        return true;
+    platform::warning(this, tr("Tarnwick 3D"), fieldinedit::refusedText(step));
+    return false;
+}
+
 void CMainWindow::leaveEditModes()
 {
     CProject* project = m_controller->getModel()->getProject();
@@ -110,6 +119,8 @@ void CMainWindow::loadChosenProject(int projectId)
 
 void CMainWindow::onOpenCreateProject()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return;
     if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return;
     CConfigurationWizard manager(this, m_chosenProjectId);
@@ -133,6 +144,8 @@ void CMainWindow::onSetupCustomerInfo()
 
 void CMainWindow::onRestoreBackup()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return;
     if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return;
     CConfigurationWizard manager(this, m_chosenProjectId);
@@ -146,6 +159,8 @@ void CMainWindow::onRestoreBackup()
 
 void CMainWindow::onCloseProject()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return;
     if (platform::question(this, tr("Project closing confirmation"),
                            tr("Do you really want to close this project?"),
                            platform::Yes | platform::No) != platform::Yes)
@@ -171,6 +186,8 @@ void CMainWindow::onCloseProject()
 
 bool CMainWindow::closeProject()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return false;
     if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return false;
     leaveEditModes();
@@ -210,6 +227,8 @@ void CMainWindow::onSetupMaterialDatabase()
 
 void CMainWindow::onSaveModel()
 {
+    if (!applyFieldInEdit(tr("saved")))
+        return;
     if (m_controller->saveModel())
         platform::information(this, tr("Tarnwick 3D"), tr("Project successfully saved"));
     else
@@ -219,7 +238,7 @@ void CMainWindow::onSaveModel()
 void CMainWindow::onSaveModelAs()
 {
     CProject* project = m_controller->getModel()->getProject();
-    if (!project)
+    if (!project || !applyFieldInEdit(tr("saved")))
         return;
     const bool changeMaterials = project->isInsertMaterialsMode();
     QString name = QString::fromStdString(project->getName()) + QStringLiteral("(copy)");
@@ -312,6 +331,11 @@ void CMainWindow::onFileExit()
 
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!applyFieldInEdit(tr("closed")))
+    {
+        event->ignore();
+        return;
+    }
     const int answer = askSaveChanges(true, tr("Project closing confirmation"));
     if (answer == platform::Cancel)
         event->ignore();
