@@ -667,36 +667,90 @@ TEST_F(EditModes, TheShapeTableShowsTheStoredOutlineOfANotchedRoundedSide)
     EXPECT_NEAR(picked.location.y, 0.0, 1e-3) << "Point Bottom in the toolbar";
 }
 
-// Every undo in the shape editor steps back one edit, after the toolbar's Cancel and its undo too.
+// Every undo in the shape editor steps back one edit, after the toolbar's Cancel and its undo too. The
+// plain side is reshaped as users do it: a notch from two inserted points and a dragged corner, and a
+// rounded corner.
 TEST_F(EditModes, EveryUndoOfTheShapeEditorStepsBackOneEdit)
 {
-    enterShapeMode();
-    editor()->getToolBar()->ui().mBtnSelect->click();
-    // Five points moved a little inwards, one drag each.
-    const double drags[5][4] = {{720, 0, 710, 10}, {0, 510, 10, 500}, {0, 60, 10, 70}, {100, 60, 110, 70},
-                                {100, 0, 110, 10}};
-    std::vector<std::vector<std::pair<double, double>>> states{sideOutline()};
-    for (const auto& drag : drags)
+    // The side as a plain rectangle first.
     {
-        dragOutlinePoint(drag[0], drag[1], drag[2], drag[3]);
-        ASSERT_NE(sideOutline(), states.back()) << "the drag from " << drag[0] << ", " << drag[1] << " moved it";
+        CBoard* plain = side();
+        std::vector<OutlinePoint> rectangle = {{0, 0}, {720, 0}, {720, 510}, {0, 510}};
+        auto* replacement = makeSide(rectangle);
+        replacement->setLocation(plain->getLocation());
+        int key = -1;
+        for (int i = 0; i < assembly()->CBoardMixinCollection::getCount(); ++i)
+            if (assembly()->CBoardMixinCollection::getAt(i, &key) == plain)
+                break;
+        assembly()->CBoardMixinCollection::remove(key);
+        assembly()->CBoardMixinCollection::add(replacement, key);
+        controller->notifyModelChanged(eElementChangeSource::ecsProjectLoaded, nullptr);
+        settle();
+    }
+    enterShapeMode();
+    ShapeToolBar* toolbar = editor()->getToolBar();
+    OgreView* view = editorView();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::vector<std::pair<double, double>>> states{sideOutline()};
+    auto clickAt = [&](double bottom, double front)
+    {
+        const QPoint at = pixelOfOutline(view, bottom, front);
+        sendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        settle();
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        int commands; // undo steps the edit takes
+    };
+    const std::vector<Step> steps = {
+        {"a point inserted on the front edge", [&] { toolbar->ui().mBtnInsertPoint->click(); clickAt(100, 0); }, 1},
+        {"a point inserted on the bottom edge", [&] { clickAt(0, 60); }, 1},
+        {"the corner dragged in to make the notch",
+         [&]
+         {
+             toolbar->ui().mBtnSelect->click();
+             dragOutlinePoint(0, 0, 100, 60);
+         },
+         1},
+        {"the top back corner rounded", [&] { toolbar->ui().mBtnPointFillet->click(); clickAt(720, 510); }, 1},
+    };
+    std::vector<std::vector<std::pair<double, double>>> afterEach;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        const int before = controller->getCurrentCommandId();
+        step.run();
+        ASSERT_NE(sideOutline(), states.back()) << "the step reached the side";
+        ASSERT_NE(controller->getCurrentCommandId(), before);
         states.push_back(sideOutline());
     }
-    editor()->getToolBar()->ui().mBtnCancel->click();
+    toolbar->ui().mBtnCancel->click();
     settle();
     EXPECT_EQ(sideOutline(), states.front()) << "Cancel brings back the outline of the start";
     window->activateWindow();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sideOutline(), states.back()) << "the undo of Cancel brings the edits back";
-    for (int step = 5; step >= 1; --step)
-    {
-        SCOPED_TRACE("undo of edit " + std::to_string(step));
-        press(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(sideOutline(), states[size_t(step - 1)]);
-        EXPECT_TRUE(project()->isEditSurfaceMode());
-    }
+    // Each undo steps back one shape command: the outline changes every time until the start.
+    int undos = 0;
+    for (size_t step = steps.size(); step >= 1; --step)
+        for (int command = 0; command < steps[step - 1].commands; ++command)
+        {
+            SCOPED_TRACE(std::string("undo ") + std::to_string(++undos) + " in " + steps[step - 1].what);
+            const auto before = sideOutline();
+            press(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_TRUE(project()->isEditSurfaceMode());
+            EXPECT_NE(sideOutline(), before) << "the undo did something";
+            if (command + 1 == steps[step - 1].commands)
+            {
+                EXPECT_EQ(sideOutline(), states[step - 1]);
+            }
+        }
+    EXPECT_EQ(sideOutline(), states.front());
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(project()->isEditSurfaceMode()) << "the sixth undo leaves shape mode";
+    EXPECT_FALSE(project()->isEditSurfaceMode()) << "the next undo leaves shape mode";
     EXPECT_EQ(sideOutline(), states.front());
 }
 
