@@ -50,7 +50,10 @@ CNestedCommands* createChangeLevelCommand(EditingLevel level)
         if (project->isEditSlantingMode())
             composite->addCommand(createSwitchEditSlantingCommand(false));
     }
-    if (const CAssembly* assembly = model->getCurrentAssembly(); assembly && assembly->isExploded())
+    // Nothing is shown exploded at the project level: an assembly stored exploded (as a reopened
+    // project has it) keeps its mode on the way to its own level, where the 3D panel shows it again.
+    const bool toStoredMode = model->getLevel() == EditingLevel::Project && level == EditingLevel::Assembly;
+    if (const CAssembly* assembly = model->getCurrentAssembly(); assembly && assembly->isExploded() && !toStoredMode)
         composite->addCommand(createToggleExplodeModeCommand(false));
 
     if (isBoardLevel(level) && model->getCurrentEntity())

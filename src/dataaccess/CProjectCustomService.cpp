@@ -2,6 +2,7 @@
 #include "dataaccess/CProjectCustomService.h"
 
 #include "dataaccess/CCascadeDelete.h"
+#include "dataaccess/ValueCodec.h"
 
 int CProjectCustomService::countOthersNamed(IDatabase* database, int customerId, int projectId,
                                             const std::string& name)
@@ -49,6 +50,22 @@ bool CProjectCustomService::deleteWithChildrenById(IDatabase* database, int id)
 bool CProjectCustomService::deleteWithChildrenById(int id)
 {
     return withDefault([&](IDatabase* db) { return deleteWithChildrenById(db, id); });
+}
+
+bool CProjectCustomService::storeTimeSpent(IDatabase* database, int projectId, const QDateTime& timeSpent)
+{
+    CStatementRun statement(database,
+                            QStringLiteral("UPDATE project SET project_time_spent = ? WHERE project_id = ?"));
+    if (!statement.isValid())
+        return false;
+    statement.bindValue(valuecodec::fromDateTime(timeSpent));
+    statement.bindInt(projectId);
+    return statement.exec();
+}
+
+bool CProjectCustomService::storeTimeSpent(int projectId, const QDateTime& timeSpent)
+{
+    return withDefault([&](IDatabase* db) { return storeTimeSpent(db, projectId, timeSpent); });
 }
 
 bool CProjectCustomService::getProjectNames(IDatabase* database, std::map<int, std::string>& names)

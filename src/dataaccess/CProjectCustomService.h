@@ -19,6 +19,9 @@ class CProjectCustomService : public CProjectService
     // the caller's transaction when there is one.
     bool deleteWithChildrenById(IDatabase* database, int id);
     bool deleteWithChildrenById(int id);
+    // Writes the project's time spent alone, for a project that is otherwise stored as it stands.
+    bool storeTimeSpent(IDatabase* database, int projectId, const QDateTime& timeSpent);
+    bool storeTimeSpent(int projectId, const QDateTime& timeSpent);
     // Project id -> project name, for every stored project.
     bool getProjectNames(IDatabase* database, std::map<int, std::string>& names);
     bool getProjectNames(std::map<int, std::string>& names);

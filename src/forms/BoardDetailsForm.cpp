@@ -321,6 +321,16 @@ void BoardDetailsForm::refreshBoard(IModel* model)
     const bool enable = shapeMode;
     setEnabled(enable);
     ui.DimLocWidget->setEnabled(enable);
+    // Inside shape mode the face tools stay grey as on entering it, also when an undo brings back the
+    // faces that leaving it had cleared.
+    if (shapeMode)
+    {
+        for (QWidget* w : std::initializer_list<QWidget*>{ui.btnHoles, ui.btnNonRound, ui.groupBoxEdge,
+                                                          ui.btnSurfacing, ui.labelSurfacing,
+                                                          ui.btnHolesSpreadsheet})
+            w->setEnabled(false);
+        ui.pushButtonRemove->hide();
+    }
 }
 
 void BoardDetailsForm::updateEdgeAttributes(const IJoinery* joinery, const IContouring* contouring,
@@ -377,7 +387,7 @@ void BoardDetailsForm::updateHoleButtons()
         return;
     CEdge* edge = board->CEdgeMixinCollection::getCurrent(nullptr);
     CSurface* surface = board->CSurfaceMixinCollection::getCurrent(nullptr);
-    if (!board->hasNonZeroSlant() && !(project && project->isEditSlantingMode()))
+    if (!board->hasNonZeroSlant() && !(project && (project->isEditSlantingMode() || project->isEditSurfaceMode())))
     {
         const bool holesAllowed =
             surface || (edge && !edge->hasContouring() && !edge->hasJoinery() && !edge->isCurved());

@@ -33,7 +33,10 @@ void CAbstractForm::onBlinking(bool) {}
 void CAbstractForm::VerifyAndApply()
 {
     if (!verifyInput())
+    {
+        m_bRefusedWhileWatched = true;
         return;
+    }
     if (m_bUpdating)
         return;
     ICommand* command = createUpdateCommand();
@@ -50,6 +53,7 @@ void CAbstractForm::VerifyAndApply()
 void CAbstractForm::NotifyNotVerified(std::list<std::string>& p_lsMessages)
 {
     m_bApplying = false;
+    m_bRefusedWhileWatched = true;
     clearErrors();
     showErrors(p_lsMessages);
     m_blinker.start();

@@ -42,6 +42,10 @@ class CAbstractForm : public QWidget
     CBlinker& blinker() { return m_blinker; }
     bool isUpdating() const { return m_bUpdating; }
     bool isApplying() const { return m_bApplying; }
+    // Around an apply made for a save or an undo: whether the panel refused what it was given, or
+    // still shows input it refused before.
+    void beginWatchingApply() { m_bRefusedWhileWatched = false; }
+    bool endWatchingApply() const { return m_bRefusedWhileWatched || m_blinker.isActive(); }
 
   public slots:
     void VerifyAndApply();
@@ -61,4 +65,5 @@ class CAbstractForm : public QWidget
     // True from handing a command to the controller until its echo (or its refusal): the first
     // ModelChanged meanwhile is this panel's own change and is dropped.
     bool m_bApplying = false;
+    bool m_bRefusedWhileWatched = false;
 };

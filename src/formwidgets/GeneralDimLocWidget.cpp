@@ -538,6 +538,8 @@ bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && ui.textEdit->hasFocus())
         {
+            // The note is applied here: where the chain ends inside the panel the focus never leaves.
+            NotesChanged();
             emit FocusForwards();
             return true;
         }

@@ -17,6 +17,7 @@
 #include "renderwindow/views/OgreView.h"
 #include "spreadsheets/SpreadsheetForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
@@ -28,6 +29,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace
 {
@@ -52,7 +56,13 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
     ui.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/TW_V21/Resources/AppIcon.PNG")));
 
-    connect(ui.actionUndo, &QAction::triggered, m_controller, [this] { m_controller->Undo(); });
+    // A value still being typed is applied first, so that Undo takes it back and Redo restores it.
+    connect(ui.actionUndo, &QAction::triggered, m_controller,
+            [this]
+            {
+                if (applyFieldInEdit(tr("undone")))
+                    m_controller->Undo();
+            });
     connect(ui.actionRedo, &QAction::triggered, m_controller, [this] { m_controller->Redo(); });
     connectActions();
 
@@ -104,6 +114,8 @@ CMainWindow::CMainWindow(QWidget* parent, Qt::WindowFlags flags)
         connect(selection, &ProjectSelection::changed, this, &CMainWindow::onProjectSelectionChanged);
 
     ui.actionNew_Open_Project->setShortcuts({QKeySequence(tr("Ctrl+N")), QKeySequence(tr("Ctrl+O"))});
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &CMainWindow::shareShortcutsWith);
 
     m_deleteShortcut = new QShortcut(QKeySequence(Qt::Key_Delete), this);
     m_deleteShortcut->setContext(Qt::ApplicationShortcut);
@@ -399,6 +411,51 @@ void CMainWindow::updateDeleteShortcut()
 {
     const CProject* project = m_controller->getModel()->getProject();
     m_deleteShortcut->setEnabled(!m_blockedByModal && !(project && project->isInsertMaterialsMode()));
+}
+
+namespace
+{
+// Whether a key sequence already starts a command of the window itself.
+bool windowUsesKeys(QWidget* window, const QList<QKeySequence>& keys)
+{
+    const auto taken = [&keys](const QKeySequence& own)
+    { return !own.isEmpty() && std::find(keys.begin(), keys.end(), own) != keys.end(); };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets)
+    {
+        for (const QAction* action : widget->actions())
+            for (const QKeySequence& own : action->shortcuts())
+                if (taken(own))
+                    return true;
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget); button && taken(button->shortcut()))
+            return true;
+    }
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+        if (shortcut->isEnabled() && taken(shortcut->key()))
+            return true;
+    return false;
+}
+} // namespace
+
+void CMainWindow::shareShortcutsWith(QWindow* window)
+{
+    if (!window)
+        return;
+    QWidget* top = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            top = widget;
+    // Modal dialogs hold their own state until they close; floating docks and menus are this window's.
+    if (!top || top == this || top->isModal() || top->windowModality() != Qt::NonModal ||
+        qobject_cast<QDockWidget*>(top) || qobject_cast<QMenu*>(top))
+        return;
+    const Qt::WindowType type = top->windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+        return;
+    for (QAction* action : {ui.miFileSaveProject, ui.actionUndo, ui.actionRedo, ui.actionNew_Open_Project})
+        if (!top->actions().contains(action) && !windowUsesKeys(top, action->shortcuts()))
+            top->addAction(action);
 }
 
 bool CMainWindow::event(QEvent* event)

@@ -35,6 +35,7 @@ class QShortcut;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
+class QWindow;
 class SpreadsheetForm;
 class View;
 
@@ -246,6 +247,9 @@ class CMainWindow : public QMainWindow
     void onAutosave();
     // The Delete key works everywhere except in change-materials mode and in modal dialogs.
     void updateDeleteShortcut();
+    // A non-modal window of the program (the holes table, the help, a tool window) takes this window's
+    // shortcut actions when it gets the focus, except a key it uses for its own command.
+    void shareShortcutsWith(QWindow* window);
 
   private:
     void createFormsDock();
@@ -259,6 +263,9 @@ class CMainWindow : public QMainWindow
     void connectViewSignals();
     void connectActions();
 
+    // Applies the value being typed in the focused field before a save, a close or an undo; false (and
+    // said so) when its panel refused it, and the step, named as done ("saved"), is not taken.
+    bool applyFieldInEdit(const QString& step);
     // Project steps shared by open, close and restore.
     void leaveEditModes();
     void resetViews();

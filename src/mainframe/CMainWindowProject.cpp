@@ -20,6 +20,7 @@
 #include "dialogs/projects/SaveChangesPrompt.h"
 #include "dialogs/projects/StartupDialogs.h"
 #include "forms/CAbstractForm.h"
+#include "forms/FieldInEdit.h"
 #include "model/CProject.h"
 #include "model/IModel.h"
 #include "platform/UserMessages.h"
@@ -78,6 +79,14 @@ int CMainWindow::askSaveChanges(bool offerCancel, const QString& title)
     return ::askSaveChanges(this, offerCancel, title);
 }
 
+bool CMainWindow::applyFieldInEdit(const QString& step)
+{
+    if (!fieldinedit::applyFocusedField().refused)
+        return true;
+    platform::warning(this, tr("Tarnwick 3D"), fieldinedit::refusedText(step));
+    return false;
+}
+
 void CMainWindow::leaveEditModes()
 {
     CProject* project = m_controller->getModel()->getProject();
@@ -110,6 +119,8 @@ void CMainWindow::loadChosenProject(int projectId)
 
 void CMainWindow::onOpenCreateProject()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return;
     if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return;
     CConfigurationWizard manager(this, m_chosenProjectId);
@@ -135,6 +146,8 @@ void CMainWindow::onRestoreBackup()
 {
     // The restore asks whether to close the open project and then offers its changes for saving, once;
     // Cancel there keeps the project open and opens nothing.
+    if (!applyFieldInEdit(tr("closed")))
+        return;
     CConfigurationWizard manager(this, m_chosenProjectId);
     if (!manager.restoreBackup())
         return;
@@ -147,6 +160,8 @@ void CMainWindow::onRestoreBackup()
 
 void CMainWindow::onCloseProject()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return;
     if (platform::question(this, tr("Project closing confirmation"),
                            tr("Do you really want to close this project?"),
                            platform::Yes | platform::No) != platform::Yes)
@@ -172,6 +187,8 @@ void CMainWindow::onCloseProject()
 
 bool CMainWindow::closeProject()
 {
+    if (!applyFieldInEdit(tr("closed")))
+        return false;
     if (askSaveChanges(true, tr("Project closing confirmation")) == platform::Cancel)
         return false;
     leaveEditModes();
@@ -215,6 +232,8 @@ void CMainWindow::onSetupMaterialDatabase()
 
 void CMainWindow::onSaveModel()
 {
+    if (!applyFieldInEdit(tr("saved")))
+        return;
     if (m_controller->saveModel())
         platform::information(this, tr("Tarnwick 3D"), tr("Project successfully saved"));
     else
@@ -224,7 +243,7 @@ void CMainWindow::onSaveModel()
 void CMainWindow::onSaveModelAs()
 {
     CProject* project = m_controller->getModel()->getProject();
-    if (!project)
+    if (!project || !applyFieldInEdit(tr("saved")))
         return;
     const bool changeMaterials = project->isInsertMaterialsMode();
     QString name = QString::fromStdString(project->getName()) + QStringLiteral("(copy)");
@@ -317,6 +336,11 @@ void CMainWindow::onFileExit()
 
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!applyFieldInEdit(tr("closed")))
+    {
+        event->ignore();
+        return;
+    }
     const int answer = askSaveChanges(true, tr("Project closing confirmation"));
     if (answer == platform::Cancel)
         event->ignore();

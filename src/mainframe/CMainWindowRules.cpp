@@ -143,6 +143,15 @@ void CMainWindow::checkMenuAvailablility(eElementChangeSource p_eChangeSource)
         ui.menuBoard_attribute->setEnabled(false);
         break;
     }
+    case eElementChangeSource::ecsCurrentLevel:
+        // An assembly shown exploded again at its level (a reopened project's) takes the explode rule.
+        if (CAssembly* assembly = m_controller->getModel()->getCurrentAssembly();
+            assembly && assembly->isExploded() && s.is(EditingLevel::Assembly))
+        {
+            ui.miInsert->setEnabled(false);
+            m_assemblyToolbar->setEnabled(false);
+        }
+        break;
     case eElementChangeSource::ecsExplodeMode:
     {
         CAssembly* assembly = m_controller->getModel()->getCurrentAssembly();

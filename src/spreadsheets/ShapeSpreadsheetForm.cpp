@@ -8,6 +8,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 ShapeSpreadsheetForm::ShapeSpreadsheetForm(QWidget* parent) : CAbstractForm(parent)
 {
     m_widget = new ShapeSpreadsheetWidget(this);
@@ -50,16 +52,13 @@ void ShapeSpreadsheetForm::fillFromBoard(IModel* model)
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
     if (!board)
         return;
-    const double a = board->getDimensions()[0];
     const bool turned = board->thicknessAxis() == ThicknessAxis::Vertical;
-    // Face coordinates of a vertical board: (x, y) shown as (a - y, x).
-    const auto toFace = [a, turned](double& x, double& y)
+    // A vertical board stores (bottom, front): the face shows front first, as the shape toolbar and
+    // the pointer hint do.
+    const auto toFace = [turned](double& x, double& y)
     {
-        if (!turned)
-            return;
-        const double shifted = y - a;
-        y = x;
-        x = -shifted;
+        if (turned)
+            std::swap(x, y);
     };
     for (int i = 0; i < board->CControlPointMixinCollection::getCount(); ++i)
     {

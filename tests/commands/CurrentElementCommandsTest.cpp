@@ -130,13 +130,14 @@ TEST_F(CurrentElementCommandsTest, LevelChangeToABoardLevelClearsFacesAndUndoRes
 TEST_F(CurrentElementCommandsTest, LevelChangeSwitchesOffTheModesThatAreOn)
 {
     ASSERT_TRUE(select(ItemIdentifier::makeOneLevel(1, ItemKind::Assembly)));
+    model->setLevel(EditingLevel::Assembly);
     project->setEditSurfaceMode(true);
     project->setEditSlantingMode(true);
     CAssembly* assembly = model->getCurrentAssembly();
     ASSERT_NE(assembly, nullptr);
     assembly->setExploded(true);
 
-    CNestedCommands* change = createChangeLevelCommand(EditingLevel::Assembly);
+    CNestedCommands* change = createChangeLevelCommand(EditingLevel::Project);
     ASSERT_EQ(change->getCommands().size(), 5u)
         << "element, three switches, level; no faces off a board level";
     AnnouncementRecorder recorder;
@@ -145,13 +146,31 @@ TEST_F(CurrentElementCommandsTest, LevelChangeSwitchesOffTheModesThatAreOn)
     EXPECT_FALSE(project->isEditSurfaceMode());
     EXPECT_FALSE(project->isEditSlantingMode());
     EXPECT_FALSE(assembly->isExploded());
-    EXPECT_EQ(model->getLevel(), EditingLevel::Assembly);
+    EXPECT_EQ(model->getLevel(), EditingLevel::Project);
 
     controller->Undo();
     EXPECT_TRUE(project->isEditSurfaceMode());
     EXPECT_TRUE(project->isEditSlantingMode());
     EXPECT_TRUE(assembly->isExploded());
-    EXPECT_EQ(model->getLevel(), EditingLevel::Project);
+    EXPECT_EQ(model->getLevel(), EditingLevel::Assembly);
+}
+
+// A reopened project keeps an assembly's stored explode mode on the way from the project level to the
+// assembly's level, where the views show it exploded again.
+TEST_F(CurrentElementCommandsTest, TheWayToTheAssemblyLevelKeepsItsStoredExplodeMode)
+{
+    ASSERT_TRUE(select(ItemIdentifier::makeOneLevel(1, ItemKind::Assembly)));
+    ASSERT_EQ(model->getLevel(), EditingLevel::Project);
+    CAssembly* assembly = model->getCurrentAssembly();
+    ASSERT_NE(assembly, nullptr);
+    assembly->setExploded(true);
+    CNestedCommands* change = createChangeLevelCommand(EditingLevel::Assembly);
+    EXPECT_EQ(change->getCommands().size(), 2u) << "element and level";
+    ASSERT_TRUE(controller->executeCommand(change, nullptr));
+    EXPECT_TRUE(assembly->isExploded());
+    // Leaving that level again ends the explosion as before.
+    ASSERT_TRUE(controller->executeCommand(createChangeLevelCommand(EditingLevel::Project), nullptr));
+    EXPECT_FALSE(assembly->isExploded());
 }
 
 TEST_F(CurrentElementCommandsTest, FaceSelectionIsUndoneToThePreviousFaceOrNone)

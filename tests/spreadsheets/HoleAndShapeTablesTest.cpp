@@ -203,10 +203,13 @@ TEST_F(TablesTest, ShapeTableListsPointsInFaceCoordinates)
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Point Front");
     EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "Tangent2 Bottom");
     EXPECT_EQ(table->item(0, 3)->background().color(), QColor(200, 200, 200));
-    // Thickness direction 1, first dimension 700: a stored (x, y) shows as (700 - y, x).
-    const CControlPoint* second = firstBoard()->getEdgeStartPoint(1);
-    EXPECT_EQ(table->item(1, 1)->text(), ShapeSpreadsheetWidget::number(700.0 - second->getY()));
-    EXPECT_EQ(table->item(1, 2)->text(), ShapeSpreadsheetWidget::number(second->getX()));
+    // Thickness direction 1: a stored (bottom, front) shows as (front, bottom), as the toolbar shows it.
+    for (int row = 0; row < 4; ++row)
+    {
+        const CControlPoint* stored = firstBoard()->getEdgeStartPoint(row);
+        EXPECT_EQ(table->item(row, 1)->text(), ShapeSpreadsheetWidget::number(stored->getY())) << row;
+        EXPECT_EQ(table->item(row, 2)->text(), ShapeSpreadsheetWidget::number(stored->getX())) << row;
+    }
     EXPECT_EQ(ShapeSpreadsheetWidget::number(1234567.0), "1.23457e+06");
 
     controller->notifyModelChanged(eElementChangeSource::ecsModelReplaced, nullptr);

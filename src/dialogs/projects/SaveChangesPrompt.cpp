@@ -3,8 +3,12 @@
 
 #include "appcore/CApplicationSettings.h"
 #include "appcore/CDatabase.h"
+#include "appcore/TimeManager.h"
 #include "commands/IController.h"
 #include "dataaccess/CDatabaseServiceManager.h"
+#include "dataaccess/CProjectCustomService.h"
+#include "model/CProject.h"
+#include "model/IModel.h"
 #include "platform/Hook.h"
 #include "storage/SaveFailure.h"
 
@@ -20,11 +24,34 @@ QString saveErrorText()
            QStringLiteral("\n\nThe project stays open with all its changes.");
 }
 
+namespace
+{
+// The time worked on an unmodified project since its last save goes to its row, as a save would store
+// it; nothing else is written. A failure is logged and closes nothing less.
+void storeTrackedTime(IController* controller)
+{
+    IModel* model = controller->getModel();
+    CProject* project = model ? model->getProject() : nullptr;
+    if (!project || project->getDatabaseId() <= 0)
+        return;
+    const QDateTime tracked = getTimeManager().getElapsed();
+    if (TimeManager::validOrEpoch(project->getTimeSpent()) == tracked)
+        return;
+    if (CDatabaseServiceManager::ProjectCustomService()->storeTimeSpent(project->getDatabaseId(), tracked))
+        project->setTimeSpent(tracked);
+    else
+        qWarning("The time spent on the project could not be stored.");
+}
+} // namespace
+
 platform::MessageButton askSaveChanges(QWidget* parent, bool offerCancel, const QString& title)
 {
     IController* controller = getController();
     if (!controller->isModified())
+    {
+        storeTrackedTime(controller);
         return platform::No;
+    }
     platform::MessageRequest request;
     request.kind = platform::MessageKind::Warning;
     request.title = title;

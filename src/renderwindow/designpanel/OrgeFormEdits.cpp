@@ -21,8 +21,20 @@
 #include "renderwindow/views/OgreView.h"
 #include "renderwindow/views/OgreViewLayout.h"
 
+#include <algorithm>
+
 void OrgeForm::onShapeChanged(const std::vector<BoardActionData>& changes)
 {
+    // The release of a point just inserted and not moved reports its state unchanged: as a step of its
+    // own it would be an undo that does nothing.
+    const bool unchanged = std::all_of(changes.begin(), changes.end(),
+                                       [](const BoardActionData& record)
+                                       {
+                                           return record.action == BoardActionData::MovePoint &&
+                                                  record.pointData.equals(record.newPointData);
+                                       });
+    if (changes.empty() || unchanged)
+        return;
     CBoard* snapshot = nullptr;
     if (changes.size() == 1 && changes.front().action == BoardActionData::RestoreOutline && m_outlineSnapshot)
         snapshot = static_cast<CBoard*>(m_outlineSnapshot->clone(true, true));

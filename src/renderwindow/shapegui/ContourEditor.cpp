@@ -39,6 +39,11 @@ ContourEditor::ContourEditor(Board* board) : m_board(board)
     rebuildEditorMeshes();
 }
 
+ShapeToolBar* ContourEditor::getToolBar() const
+{
+    return m_toolBar;
+}
+
 ContourEditor::~ContourEditor()
 {
     // The main window may still hold the docked toolbar in this same change notification: it goes

@@ -10,6 +10,8 @@
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreVector.h>
 
+#include <QPointer>
+
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ class ContourEditor : public OgreContourEditor
     void setCamera(Ogre::Camera* camera) override { m_camera = camera; }
     void createShapeToolBar() override;
     QWidget* getShapeToolBar() override;
-    ShapeToolBar* getToolBar() const { return m_toolBar; }
+    ShapeToolBar* getToolBar() const;
     void refreshToolBar() override;
     void refreshGridControls() override;
     void setToolBarFractionMode(bool locked, bool fraction) override;
@@ -202,7 +204,8 @@ class ContourEditor : public OgreContourEditor
     float m_dragLength = 0.0f;
     int m_handleCount = 0;
     int m_lineSegmentCount = 0;
-    ShapeToolBar* m_toolBar = nullptr;
+    // Docked, the toolbar belongs to the main window, which may go first (at exit in shape mode).
+    QPointer<ShapeToolBar> m_toolBar;
     int m_toolMode = ToolNone;
     bool m_inserting = false;
     bool m_insertedMoved = false;

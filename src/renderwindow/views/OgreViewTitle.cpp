@@ -547,7 +547,34 @@ void OgreViewTitle::layoutHints()
     m_hintPanel->setDimensions(float(m_hintWidth), float(m_hintHeight));
     int x = 0, y = 0;
     m_view->getMousePosition(x, y);
-    m_hintPanel->setPosition(float(x + 20), float(y + 20));
+    m_hintPanel->setPosition(float(hintOffset(x, m_hintWidth, m_viewportWidth)),
+                             float(hintOffset(y, m_hintHeight, m_viewportHeight)));
+}
+
+float OgreViewTitle::getHintLeft() const
+{
+    return m_hintPanel ? m_hintPanel->getLeft() : 0.0f;
+}
+
+float OgreViewTitle::getHintTop() const
+{
+    return m_hintPanel ? m_hintPanel->getTop() : 0.0f;
+}
+
+int OgreViewTitle::hintOffset(int pointer, int extent, int viewExtent)
+{
+    // Beside the pointer, 20 pixels down and right; where the view ends first, on the pointer's other
+    // side; never past the view's edges (a small view of the seven-view layout is narrower than a
+    // hint is wide beside the pointer).
+    constexpr int gap = 20;
+    int offset = pointer + gap;
+    if (viewExtent > 0 && offset + extent > viewExtent)
+    {
+        offset = pointer - gap - extent;
+        if (offset < 0)
+            offset = viewExtent - extent;
+    }
+    return std::max(0, offset);
 }
 
 void OgreViewTitle::layoutZoomRectangle()

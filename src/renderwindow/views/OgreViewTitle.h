@@ -97,12 +97,19 @@ class OgreViewTitle : public Ogre::RenderTargetListener
     unsigned getLabelCount() const { return m_labelCount; }
     int getHintWidth() const { return m_hintWidth; }
     int getHintHeight() const { return m_hintHeight; }
+    // The hint panel's top left corner in the view, as last laid out.
+    float getHintLeft() const;
+    float getHintTop() const;
+    int getViewportWidth() const { return m_viewportWidth; }
+    int getViewportHeight() const { return m_viewportHeight; }
 
   private:
     void createSharedOverlay();
     void fetchSharedOverlay();
     void layoutSideNames();
     void layoutHints();
+    // Where the hint panel starts along one axis: beside the pointer, kept inside the view.
+    static int hintOffset(int pointer, int extent, int viewExtent);
     void layoutZoomRectangle();
     void showDimensionDrawing();
     void applyGridScale();
