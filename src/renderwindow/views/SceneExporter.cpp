@@ -230,6 +230,8 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
     std::vector<const Object*> meshObjects;
     std::vector<std::vector<unsigned>> relations;
     Ogre::AxisAlignedBox sceneBox;
+    // What the camera frames: the design, not the whole floor of its room.
+    Ogre::AxisAlignedBox designBox;
 
     for (const Source& source : sources)
     {
@@ -314,6 +316,8 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
         if (mesh->sharedVertexData && !combined->sharedVertexData)
             combined->sharedVertexData = mesh->sharedVertexData->clone(true);
         sceneBox.merge(entityBox);
+        if (!source.room)
+            designBox.merge(entityBox);
     }
 
     bool written = true;
@@ -332,8 +336,9 @@ bool SceneExporter::exportScene(const std::map<std::string, std::string>& textur
         }
 
         std::string cfg = "[Camera]\n";
-        const Ogre::Vector3 centre = sceneBox.isFinite() ? sceneBox.getCenter() : Ogre::Vector3::ZERO;
-        const Ogre::Vector3 size = sceneBox.isFinite() ? sceneBox.getSize() : Ogre::Vector3::ZERO;
+        const Ogre::AxisAlignedBox& framed = designBox.isFinite() ? designBox : sceneBox;
+        const Ogre::Vector3 centre = framed.isFinite() ? framed.getCenter() : Ogre::Vector3::ZERO;
+        const Ogre::Vector3 size = framed.isFinite() ? framed.getSize() : Ogre::Vector3::ZERO;
         cfg += "TargetX=" + fixed4(centre.x) + "\nTargetY=" + fixed4(centre.y) +
                "\nTargetZ=" + fixed4(centre.z) + "\n";
         cfg += "CamVectorX=0\nCamVectorY=0\nCamVectorZ=-1\n";
