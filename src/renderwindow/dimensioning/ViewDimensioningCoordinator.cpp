@@ -226,19 +226,38 @@ bool ViewDimensioningCoordinator::onMouseMove(const Ogre::Ray& ray)
     }
     if (m_pickState == PickingPoints && m_enabled)
     {
-        DimensionItem probe;
-        int count = 0;
-        if (pickAndTake(isConstrained() ? constrainRay(ray) : ray, probe, count))
-        {
-            m_pendingLine.firstPoint = Object::swapYZ(probe.firstPoint);
-            m_pendingLine.secondPoint =
-                isLocationMode() ? m_pendingLine.firstPoint : Object::swapYZ(probe.secondPoint);
-            return true;
-        }
-        m_pendingLine.firstPoint = m_pendingLine.secondPoint;
-        return false;
+        m_lastRay = ray;
+        m_hasLastRay = true;
+        return probePending(ray);
     }
     return false;
+}
+
+bool ViewDimensioningCoordinator::probePending(const Ogre::Ray& ray)
+{
+    m_pendingLine.pairPicked = m_pendingLine.accepted = m_pendingLine.locationPicked = 0;
+    DimensionItem probe;
+    int count = 0;
+    if (pickAndTake(isConstrained() ? constrainRay(ray) : ray, probe, count))
+    {
+        m_pendingLine.firstPoint = Object::swapYZ(probe.firstPoint);
+        m_pendingLine.secondPoint =
+            isLocationMode() ? m_pendingLine.firstPoint : Object::swapYZ(probe.secondPoint);
+        return true;
+    }
+    m_pendingLine.firstPoint = m_pendingLine.secondPoint;
+    return false;
+}
+
+bool ViewDimensioningCoordinator::setShiftHeld(bool held)
+{
+    const bool constrained = isConstrained();
+    m_shiftHeld = held;
+    if (constrained == isConstrained() || m_pickState != PickingPoints || !m_hasLastRay)
+        return false;
+    // The marker follows the constraint at once: the next click takes the point it shows.
+    probePending(m_lastRay);
+    return true;
 }
 
 void ViewDimensioningCoordinator::setLineOffset(const Ogre::Vector2& a, const Ogre::Vector2& b,
@@ -322,7 +341,7 @@ bool ViewDimensioningCoordinator::isConstrained() const
 bool ViewDimensioningCoordinator::onKeyPress(int key)
 {
     if (m_enabled && key == Qt::Key_Shift && m_toolMode == Location)
-        m_shiftHeld = true;
+        return setShiftHeld(true);
     return false;
 }
 
@@ -338,7 +357,7 @@ bool ViewDimensioningCoordinator::onKeyRelease(int key)
         m_pickState = WaitingForLine;
     }
     if (key == Qt::Key_Shift)
-        m_shiftHeld = false;
+        return setShiftHeld(false);
     return false;
 }
 

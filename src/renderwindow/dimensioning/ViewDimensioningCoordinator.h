@@ -142,6 +142,10 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     void emitUpdate(int index);
     void emitDeleteLine(int index);
     void reindexLines(int erased);
+    // The marker for the pointer's ray: the reference a click there takes; true when one is found.
+    bool probePending(const Ogre::Ray& ray);
+    // Shift down or up; true when the marker was taken again under the changed constraint.
+    bool setShiftHeld(bool held);
 
     OgreView* m_ogreView;
     bool m_enabled = false;
@@ -151,6 +155,9 @@ class ViewDimensioningCoordinator : public DimensioningCoordinator
     int m_pickState = WaitingForLine;
     int m_pickCount = 0;
     bool m_shiftHeld = false;
+    // The last pointer ray while points are picked, for taking the marker again when Shift changes.
+    Ogre::Ray m_lastRay;
+    bool m_hasLastRay = false;
     Object* m_currentObject = nullptr;
     bool m_pickedOwner = false;
     // The view's looking direction in the owner's frame, model axes, while a reference is picked: points

@@ -24,6 +24,7 @@
 #include <OGRE/OgreSceneNode.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -137,7 +138,8 @@ TEST(DimensioningSession, ALinePlacedInTheViewIsACommandThatUndoesRedoesAndIsSav
 
 // A front-view dimension from the carcass's left outer corner to its right outer corner measures the
 // cabinet's width, at the panel's zoom and zoomed out until a side's thickness is a few pixels; the marker
-// shown before each click is the point the line takes.
+// shown before each click is the point the line takes. Shift pressed with the pointer still on the right
+// side's top corner constrains the pick to the first point's column: the marker moves there at once.
 TEST(DimensioningSession, CarcassCornerToCarcassCornerMeasuresTheWidth)
 {
     designtest::EditingPanel panel;
@@ -163,27 +165,47 @@ TEST(DimensioningSession, CarcassCornerToCarcassCornerMeasuresTheWidth)
     Board* right = sides.back();
     const int n = left->getOuterContour().getControlPointCount();
     const float width = view->getFocusedObject()->getSize().x;
+    const float height = left->getSize().z;
     const float ortho = view->getCamera()->getOrthoWindowWidth();
-    for (const float zoom : {1.0f, 8.0f})
+    struct Row
     {
-        SCOPED_TRACE(zoom);
-        view->getCamera()->setOrthoWindowWidth(ortho * zoom);
+        float zoom;
+        bool shift;
+        float across, up;
+    };
+    for (const Row& row : {Row{1.0f, false, width, 0.0f}, Row{8.0f, false, width, 0.0f},
+                           Row{1.0f, true, 0.0f, height}})
+    {
+        SCOPED_TRACE(testing::Message() << "zoom " << row.zoom << (row.shift ? ", Shift" : ""));
+        view->getCamera()->setOrthoWindowWidth(ortho * row.zoom);
         view->renderView();
         toolbar->pushButtonLocation->click();
         const size_t before = coordinator->getItems().size();
-        // The left side's outer face is at its thickness 0, the right side's at its full thickness.
+        // The left side's outer face is at its thickness 0, the right side's at its full thickness;
+        // the right end is its top corner for the Shift row.
         Ogre::Vector3 marker[2];
-        const Ogre::Vector3 ends[2] = {candidateInWorld(left, 0), candidateInWorld(right, n)};
+        const Ogre::Vector3 ends[2] = {candidateInWorld(left, 0), candidateInWorld(right, row.shift ? n + 1 : n)};
         for (int r = 0; r < 2; ++r)
         {
             const QPoint at = designtest::EditingPanel::pixelOf(view, ends[r]);
             designtest::EditingPanel::move(view, at);
+            if (r == 1 && row.shift)
+            {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+                QApplication::sendEvent(view, &press);
+            }
             marker[r] = coordinator->getPendingLine().firstPoint;
             designtest::EditingPanel::click(view, at);
         }
+        if (row.shift)
+        {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+            QApplication::sendEvent(view, &release);
+        }
         ASSERT_EQ(coordinator->getItems().size(), before + 1);
         const DimensionItem& item = coordinator->getItems().back();
-        EXPECT_NEAR(std::fabs(item.secondPoint.x - item.firstPoint.x), width, 0.01f);
+        EXPECT_NEAR(std::fabs(item.secondPoint.x - item.firstPoint.x), row.across, 0.01f);
+        EXPECT_NEAR(std::fabs(item.secondPoint.z - item.firstPoint.z), row.up, 0.01f);
         EXPECT_LT(Object::swapYZ(item.firstPoint).distance(marker[0]), 0.01f);
         EXPECT_LT(Object::swapYZ(item.secondPoint).distance(marker[1]), 0.01f);
     }
