@@ -89,19 +89,6 @@ class ProgramEnvironment : public ::testing::Environment
 
 const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
-QAction* findEntry(const QMenu& menu, const QString& text)
-{
-    for (QAction* action : menu.actions())
-    {
-        if (action->text() == text && !action->menu())
-            return action;
-        if (action->menu())
-            if (QAction* inner = findEntry(*action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
 void sendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)),
@@ -281,7 +268,7 @@ class EditModes : public ::testing::Test
                                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                                if (!menu)
                                    return;
-                               if (QAction* action = findEntry(*menu, text))
+                               if (QAction* action = programtest::findMenuEntry(*menu, text))
                                {
                                    checked = action->isChecked();
                                    if (click && action->isEnabled())

@@ -49,6 +49,20 @@ inline void uninstallProgram()
         database->close();
 }
 
+// The entry (not a submenu) of the menu or its submenus with the text.
+inline QAction* findMenuEntry(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+    {
+        if (action->text() == text && !action->menu())
+            return action;
+        if (action->menu())
+            if (QAction* inner = findMenuEntry(*action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
 // The window an entry brought up: the active modal one, else a shown dialog, window or tool window
 // other than the main window, its floating docks and its menus.
 inline QWidget* foreignWindow(const QWidget* mainWindow)

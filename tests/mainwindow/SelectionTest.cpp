@@ -126,18 +126,6 @@ std::string nameOf(IEntity* entity)
     return std::string();
 }
 
-QAction* findEntry(const QMenu& menu, const QString& text)
-{
-    for (QAction* action : menu.actions())
-    {
-        if (action->text() == text && !action->menu())
-            return action;
-        if (action->menu())
-            if (QAction* inner = findEntry(*action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
 } // namespace
 
 class Selection : public ::testing::Test
@@ -338,7 +326,7 @@ class Selection : public ::testing::Test
     bool runMenuEntry(const QString& text)
     {
         std::unique_ptr<QMenu> menu(window->buildViewsContextMenu(nullptr));
-        QAction* action = findEntry(*menu, text);
+        QAction* action = programtest::findMenuEntry(*menu, text);
         if (!action || !action->isEnabled())
             return false;
         action->trigger();
