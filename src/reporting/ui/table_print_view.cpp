@@ -683,9 +683,12 @@ void table_print_view::drawPageMarkers(QPainter* painter)
     else
     {
         // One page width: the printable width at the table's scale, less what printing adds to
-        // the columns.
-        const int x = columnViewportPosition(0) + int(m_pageWidth / plan.scale) -
-                      kPrintedColumnPadding * model()->columnCount();
+        // the columns; a column printed narrower than shown here (one a summary line widened)
+        // moves the page's edge on by what it saves.
+        int printedExtra = 0;
+        for (int column = 0; column < model()->columnCount(); ++column)
+            printedExtra += printedWidth(column) - columnWidth(column);
+        const int x = columnViewportPosition(0) + int(m_pageWidth / plan.scale) - printedExtra;
         painter->drawLine(x, 0, x, height);
     }
     for (size_t page = 0; page + 1 < plan.rowPages.size(); ++page)

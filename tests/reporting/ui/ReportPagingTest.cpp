@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -292,6 +294,27 @@ TEST_F(ReportPaging, APurchaseListPrintsEachMaterialWithItsCostOnOneLine)
                 << orientation << ": " << line.toStdString();
         }
         EXPECT_FALSE(lineWith("Total project material cost: 336.20").isEmpty()) << orientation;
+
+        // The preview's page edge stands past the last column, as the page holds them all: the total's
+        // column, shown as wide as its summary line, prints narrower.
+        table_print_view* view = preview.printView();
+        view->setShowPageMarkers(true);
+        preview.setWindowState(Qt::WindowNoState);
+        preview.resize(1600, 800);
+        preview.show();
+        QApplication::processEvents();
+        const QImage shown = view->viewport()->grab().toImage();
+        int edge = -1;
+        for (int x = 0; x < shown.width() && edge < 0; ++x)
+            if (shown.pixelColor(x, shown.height() / 2) == QColor(Qt::red))
+                edge = x;
+        const int last = view->model()->columnCount() - 1;
+        const int tableRight = view->columnViewportPosition(last) + view->columnWidth(last);
+        if (edge >= 0)
+        {
+            EXPECT_GE(edge, tableRight - 2) << orientation;
+        }
+        preview.hide();
         QFile::remove(reporttest::pictureFolder() + "/" + QFileInfo(pdf).fileName());
         QFile::copy(pdf, reporttest::pictureFolder() + "/" + QFileInfo(pdf).fileName());
         reporttest::pdfPageToPng(pdf, 1, reporttest::pictureFolder() + "/purchase-" + orientation);
