@@ -303,7 +303,10 @@ TEST_F(ReportPaging, APurchaseListPrintsEachMaterialWithItsCostOnOneLine)
         preview.resize(1600, 800);
         preview.show();
         QApplication::processEvents();
-        const QImage shown = view->viewport()->grab().toImage();
+        // Painted straight into an image of the screen's format: no conversion afterwards.
+        QImage shown(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::white);
+        view->viewport()->render(&shown);
         int edge = -1;
         for (int x = 0; x < shown.width() && edge < 0; ++x)
             if (shown.pixelColor(x, shown.height() / 2) == QColor(Qt::red))
