@@ -63,31 +63,8 @@
 
 namespace
 {
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public slots:
-    void open(const QUrl&) {}
-};
-
-class ProgramEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        sink = new UrlSink;
-        programtest::installProgram(sink, "open");
-    }
-    void TearDown() override
-    {
-        programtest::uninstallProgram();
-        delete sink;
-        sink = nullptr;
-    }
-    UrlSink* sink = nullptr;
-};
-
-const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new programtest::ProgramEnvironment);
 
 void sendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
 {
@@ -853,4 +830,3 @@ TEST_F(EditModes, ThePointerHintStaysInsideTheSmallViews)
     }
 }
 
-#include "EditModesTest.moc"

@@ -70,27 +70,8 @@
 
 namespace
 {
-// Receives the URLs the program asks the desktop to open.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public slots:
-    void open(const QUrl&) {}
-};
-
-// The program's start-up once per process, as main makes it.
-class ProgramEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        static UrlSink sink;
-        programtest::installProgram(&sink, "open");
-    }
-    void TearDown() override { programtest::uninstallProgram(); }
-};
-
-const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new programtest::ProgramEnvironment);
 
 QRect screenArea()
 {
@@ -526,4 +507,3 @@ TEST_F(Layout, ClosingTheProjectTakesTheFloorAway)
 }
 } // namespace
 
-#include "LayoutTest.moc"

@@ -99,38 +99,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace
 {
-// Receives the URLs the program asks the desktop to open.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-
-  public:
-    QList<QUrl> opened;
-};
-UrlSink* urls = nullptr;
-
-// The program's start-up once per process: the engine with OpenGL views, the hooks main installs,
-// real message boxes and the URL handler held back from the desktop.
-class ProgramEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        urls = new UrlSink;
-        programtest::installProgram(urls, "open");
-    }
-    void TearDown() override
-    {
-        programtest::uninstallProgram();
-        delete urls;
-        urls = nullptr;
-    }
-};
-
 const ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+    ::testing::AddGlobalTestEnvironment(new programtest::ProgramEnvironment);
 
 // One window shown while an entry ran: its title, its class, and how it went away.
 struct Shown
@@ -664,15 +634,16 @@ TEST_F(MenuDialogs, EntriesWithoutAProject)
         {"help-about", ENTRY(miHelpAbout), {"About"}},
         {"help-manual", ENTRY(miHelpManual), {"Welcome to Tarnwick 3D Pro"}},
     });
-    urls->opened.clear();
+    QList<QUrl>& opened = programtest::ProgramEnvironment::urls()->opened;
+    opened.clear();
     checkEntries({
         {"help-contact", ENTRY(miHelpContact), {}},
         {"help-tutorials", ENTRY(miHelpTutorials), {}},
     });
-    ASSERT_EQ(urls->opened.size(), 2);
-    EXPECT_EQ(urls->opened[0].scheme(), "mailto");
-    EXPECT_EQ(urls->opened[0].query(), "subject=Tarnwick");
-    EXPECT_TRUE(urls->opened[1].scheme().startsWith("http"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].scheme(), "mailto");
+    EXPECT_EQ(opened[0].query(), "subject=Tarnwick");
+    EXPECT_TRUE(opened[1].scheme().startsWith("http"));
 }
 
 // Without a browser Help > Tutorials did nothing the user could see (only the log said so).
@@ -692,7 +663,7 @@ TEST_F(MenuDialogs, TutorialsWithoutABrowserSaySo)
         window->ui.miHelpTutorials->trigger();
     }
     qputenv("PATH", path);
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), programtest::ProgramEnvironment::urls(), "open");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, platform::MessageKind::Warning);
     EXPECT_EQ(shown[0].title, "Tutorials");
@@ -1030,4 +1001,3 @@ TEST_F(MenuDialogs, AStandardPullGoesOntoTheFrontFaceOfTheDoorOrDrawer)
 
 } // namespace
 
-#include "MenuDialogsTest.moc"

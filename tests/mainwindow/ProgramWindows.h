@@ -14,12 +14,16 @@
 #include "model/IModel.h"
 #include "program/ProgramSeams.h"
 
+#include "UrlSink.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -48,6 +52,28 @@ inline void uninstallProgram()
     if (IDatabase* database = currentDatabase())
         database->close();
 }
+
+// The program's start-up once per test program, as main makes it, with its URLs kept in the sink.
+class ProgramEnvironment : public ::testing::Environment
+{
+  public:
+    void SetUp() override
+    {
+        urls() = new UrlSink;
+        installProgram(urls(), "open");
+    }
+    void TearDown() override
+    {
+        uninstallProgram();
+        delete urls();
+        urls() = nullptr;
+    }
+    static UrlSink*& urls()
+    {
+        static UrlSink* sink = nullptr;
+        return sink;
+    }
+};
 
 // The entry (not a submenu) of the menu or its submenus with the text.
 inline QAction* findMenuEntry(const QMenu& menu, const QString& text)

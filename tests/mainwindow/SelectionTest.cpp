@@ -70,31 +70,8 @@
 
 namespace
 {
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public slots:
-    void open(const QUrl&) {}
-};
-
-class ProgramEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        sink = new UrlSink;
-        programtest::installProgram(sink, "open");
-    }
-    void TearDown() override
-    {
-        programtest::uninstallProgram();
-        delete sink;
-        sink = nullptr;
-    }
-    UrlSink* sink = nullptr;
-};
-
-const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+const ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new programtest::ProgramEnvironment);
 
 ItemIdentifier idOf(const IEntity& entity)
 {
@@ -895,4 +872,3 @@ TEST_F(Selection, UndoOfADeleteBringsTheRowsBackAtTheirPlaces)
     shoot(QStringLiteral("rows-restored-in-place"));
 }
 
-#include "SelectionTest.moc"
