@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <memory>
 
 ProgramRunner::ProgramRunner()
@@ -54,8 +55,35 @@ QProcess* ProgramRunner::start()
     return start(testsupport::programFolder() + "/TW_V21");
 }
 
+namespace
+{
+// Waits until the display DISPLAY names takes a connection, so that a program started next does not
+// fail for the display's sake; says so when it never does.
+void waitForDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    QDeadlineTimer deadline(15000);
+    while (true)
+    {
+        if (Display* display = XOpenDisplay(nullptr))
+        {
+            XCloseDisplay(display);
+            return;
+        }
+        if (deadline.hasExpired())
+        {
+            std::fprintf(stderr, "display %s takes no connection\n", qgetenv("DISPLAY").constData());
+            return;
+        }
+        QThread::msleep(100);
+    }
+}
+} // namespace
+
 QProcess* ProgramRunner::start(const QString& program)
 {
+    waitForDisplay();
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", m_home.path());
@@ -195,9 +223,12 @@ QImage grabDisplay()
 bool ProgramRunner::usePrivateDisplay(int width, int height)
 {
     auto server = std::make_unique<QProcess>();
-    // Xvfb writes the number of the display it took to the descriptor given.
+    // What the server says goes to the test's output.
+    server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Xvfb writes the number of the display it took to the descriptor given. -noreset: the server
+    // stays as it is when its last client goes, as it does each time a test kills the program.
     server->start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
-                           "-nolisten", "tcp"});
+                           "-nolisten", "tcp", "-noreset"});
     if (!server->waitForStarted(10000) || !server->waitForReadyRead(20000))
         return false;
     const QByteArray number = server->readAllStandardOutput().trimmed();
